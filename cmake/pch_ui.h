@@ -1,0 +1,12 @@
+#pragma once
+#include "pch_core.h"
+#include <QWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPainter>
+#include <QDialog>
+#include <QApplication>

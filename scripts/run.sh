@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and starts NAVO. Without a display it runs
+# under a virtual one (xvfb-run).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = "" ]; then
+  exec xvfb-run -a ./build/bin/navo "$@"
+fi
+exec ./build/bin/navo "$@"

@@ -1,0 +1,135 @@
+#include "app/app_navigator.h"
+
+#include "core/services/service_registry.h"
+
+#include <QDebug>
+#include <QStackedWidget>
+
+AppNavigator::AppNavigator(QStackedWidget* stack, QObject* parent) : Navigator(parent), m_stack(stack) {}
+
+AppNavigator::~AppNavigator() = default;
+
+void AppNavigator::setRoutes(const QList<AppRoute>& routes) {
+    m_routes = routes;
+    m_index.clear();
+    for (int i = 0; i < m_routes.size(); ++i)
+        if (!m_index.contains(m_routes[i].name)) m_index.insert(m_routes[i].name, i);
+}
+
+const AppRoute* AppNavigator::route(const QString& name) const {
+    const auto it = m_index.constFind(name);
+    return it == m_index.constEnd() ? nullptr : &m_routes[*it];
+}
+
+bool AppNavigator::open(const QString& requested, const QVariant& args, ResultCallback onResult) {
+    QString name = requested;
+    const AppRoute* r = route(name);
+    // Middlewares may send the user elsewhere; a bounded number of hops.
+    for (int hop = 0; r && hop < 8; ++hop) {
+        QString redirect;
+        for (const Middleware& m : r->middlewares) {
+            redirect = m(name, args);
+            if (!redirect.isEmpty()) break;
+        }
+        if (redirect.isEmpty() || redirect == name) break;
+        name = redirect;
+        r = route(name);
+    }
+    if (!r) {
+        qWarning().noquote() << "⚠️ No route named" << name;
+        return false;
+    }
+    Entry e;
+    e.id = m_nextId++;
+    e.name = name;
+    e.args = args;
+    e.onResult = std::move(onResult);
+    Services::setCurrentScope(e.id);
+    r->runBinding();
+    m_entries.append(e);
+    QWidget* page = r->page ? r->page(args) : nullptr;
+    m_entries.last().page = page;
+    if (page) m_stack->addWidget(page);
+    showTop();
+    Q_EMIT routeChanged(name);
+    return true;
+}
+
+void AppNavigator::popTop() {
+    if (m_entries.isEmpty()) return;
+    Entry e = m_entries.takeLast();
+    if (e.page) {
+        m_stack->removeWidget(e.page);
+        delete e.page.data();
+    }
+    Services::releaseScope(e.id);
+    Services::setCurrentScope(m_entries.isEmpty() ? 0 : m_entries.last().id);
+}
+
+void AppNavigator::showTop() {
+    if (!m_entries.isEmpty() && m_entries.last().page) m_stack->setCurrentWidget(m_entries.last().page);
+}
+
+void AppNavigator::to(const QString& name, const QVariant& args, ResultCallback onResult) {
+    open(name, args, std::move(onResult));
+}
+
+void AppNavigator::off(const QString& name, const QVariant& args) {
+    if (!route(name)) {
+        qWarning().noquote() << "⚠️ No route named" << name;
+        return;
+    }
+    popTop();
+    open(name, args, {});
+}
+
+void AppNavigator::offAllNamed(const QString& name, const QVariant& args) {
+    if (!route(name)) {
+        qWarning().noquote() << "⚠️ No route named" << name;
+        return;
+    }
+    clear();
+    open(name, args, {});
+}
+
+void AppNavigator::back(const QVariant& result) {
+    if (m_entries.isEmpty()) return;
+    ResultCallback cb = m_entries.last().onResult;
+    popTop();
+    showTop();
+    if (!m_entries.isEmpty()) Q_EMIT routeChanged(m_entries.last().name);
+    if (cb) cb(result);
+}
+
+QString AppNavigator::currentRoute() const { return m_entries.isEmpty() ? QString() : m_entries.last().name; }
+QVariant AppNavigator::arguments() const { return m_entries.isEmpty() ? QVariant() : m_entries.last().args; }
+
+QStringList AppNavigator::stack() const {
+    QStringList names;
+    for (const Entry& e : m_entries) names.append(e.name);
+    return names;
+}
+
+QWidget* AppNavigator::currentPage() const { return m_entries.isEmpty() ? nullptr : m_entries.last().page.data(); }
+
+void AppNavigator::rebuildPages() {
+    const int scope = Services::currentScope();
+    for (Entry& e : m_entries) {
+        const AppRoute* r = route(e.name);
+        if (!r || !r->page) continue;
+        Services::setCurrentScope(e.id);
+        QWidget* fresh = r->page(e.args);
+        if (e.page) {
+            m_stack->removeWidget(e.page);
+            e.page->deleteLater();
+        }
+        e.page = fresh;
+        m_stack->addWidget(fresh);
+    }
+    Services::setCurrentScope(scope);
+    showTop();
+}
+
+void AppNavigator::clear() {
+    while (!m_entries.isEmpty()) popTop();
+}

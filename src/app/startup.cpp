@@ -1,0 +1,116 @@
+#include "app/startup.h"
+
+#include "app/my_app.h"
+#include "bindings/initial_bindings.h"
+#include "core/class/dialog_presenter.h"
+#include "core/class/secure_http_client.h"
+#include "core/constant/app_link.h"
+#include "core/localization/my_translation.h"
+#include "core/services/customer_display_service.h"
+#include "core/services/error_log_service.h"
+#include "core/services/my_services.h"
+#include "core/services/payment_service.h"
+#include "core/services/service_registry.h"
+#include "core/services/session_manager.h"
+#include "widget/general/widget_dialog_presenter.h"
+#include "zatca_settings/services/zatca_main_service.h"
+
+#include <QDebug>
+#include <QFontDatabase>
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+void messageHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+    if (g_previousHandler) g_previousHandler(type, ctx, msg);
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        const QString line = QString(35, QChar(0x2501));
+        std::cerr << line.toStdString() << '\n' << msg.toStdString() << '\n' << line.toStdString() << std::endl;
+        const QString where = ctx.file ? QStringLiteral("%1:%2").arg(QString::fromUtf8(ctx.file)).arg(ctx.line) : QString();
+        ErrorLogService::logError(QString::fromLatin1(Startup::kToolkitSource), msg, where);
+    }
+}
+
+void logUncaught(const QString& what) {
+    std::cerr << "Uncaught: " << what.toStdString() << std::endl;
+    ErrorLogService::logError(QStringLiteral("Uncaught"), what);
+}
+
+}  // namespace
+
+NavoApplication::NavoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool NavoApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        logUncaught(QString::fromUtf8(e.what()));
+    } catch (...) {
+        logUncaught(QStringLiteral("unknown exception"));
+    }
+    return false;
+}
+
+namespace Startup {
+
+void installErrorHandlers() {
+    g_previousHandler = qInstallMessageHandler(messageHandler);
+    std::set_terminate([] {
+        QString what = QStringLiteral("terminate");
+        if (auto ep = std::current_exception()) {
+            try {
+                std::rethrow_exception(ep);
+            } catch (const std::exception& e) {
+                what = QString::fromUtf8(e.what());
+            } catch (...) {
+            }
+        }
+        logUncaught(what);
+        std::abort();
+    });
+}
+
+void initialServices() {
+    auto* services = Services::put<MyServices>((new MyServices)->init());
+    MyTranslation::setCurrentLanguage(services->lang);
+    Services::put<SessionManager>(new SessionManager(SessionManager::kDefaultTimeoutSeconds));
+    auto* display = new CustomerDisplayService;
+    display->start();
+    Services::put<CustomerDisplayService>(display, true);
+    Services::put<PaymentService>(new PaymentService, true);
+}
+
+bool prepare() {
+    if (!SecureHttpClient::initialize()) {
+        logUncaught(QStringLiteral("certificate bundle assets/cert/cacert.pem could not be loaded"));
+        return false;
+    }
+    initialServices();
+    AppLink::loadApiUrl();
+    auto* zatca = Services::put<ZatcaMainService>(new ZatcaMainService);
+    zatca->enableAutoProcessing();
+    return true;
+}
+
+int run(int argc, char** argv) {
+    NavoApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("NAVO"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    installErrorHandlers();
+    if (!prepare()) return 1;
+
+    InitialBindings::dependencies();
+    MyApp window;
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(&window), true);
+    window.show();
+    window.start(QStringLiteral("/splash"));
+    const int rc = app.exec();
+    Services::reset();
+    return rc;
+}
+
+}  // namespace Startup

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class QGraphicsProxyWidget;
+
+// Lays the page out at the window's size, scales it as a whole about its
+// top-left corner and lets the scaled page scroll in both directions.
+class ZoomableContent : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit ZoomableContent(QWidget* page, QWidget* parent = nullptr);
+    void setZoomFactor(double z);
+    double zoomFactor() const { return m_zoom; }
+    QWidget* page() const { return m_page; }
+    QGraphicsProxyWidget* proxy() const { return m_proxy; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void relayout();
+    QWidget* m_page;
+    QGraphicsProxyWidget* m_proxy = nullptr;
+    double m_zoom = 1.0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// Services the root needs before its first route is built.
+class InitialBindings {
+public:
+    static void dependencies();
+};

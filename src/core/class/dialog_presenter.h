@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// How controllers show dialogs. Dialogs open without a nested event loop: the
+// answer arrives in the callback. The interface library gives the real
+// dialogs; tests register a recording presenter that answers as scripted.
+class DialogPresenter : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { Success, Error, Warning, Info, PermissionDenied, Confirm, Custom };
+
+    struct Request {
+        Kind kind = Kind::Info;
+        QString title;
+        QString message;
+        QString confirmText;  // the accepting button ("16" Yes, "Change", OK...)
+        QString cancelText;   // empty: no cancelling button
+        QString helpTopic;    // non-empty: offer "How do I fix this?"
+        QString id;           // free tag that tests and callers match on
+    };
+    // accepted is true for the accepting button, false for cancel or close.
+    using Answer = std::function<void(bool accepted)>;
+
+    explicit DialogPresenter(QObject* parent = nullptr) : QObject(parent) {}
+    virtual void show(const Request& request, Answer answer = {}) = 0;
+
+    // The registered presenter.
+    static DialogPresenter* get();
+
+    // Convenience for a yes/no question.
+    static void confirm(const QString& title, const QString& message, const QString& yes,
+                        const QString& no, Answer answer, const QString& id = {});
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// The keyed interface texts ("105" -> "❌ Error"), Arabic and English, loaded
+// once from the compiled-in resources.
+class MyTranslation {
+public:
+    using Table = QHash<QString, QString>;
+    // "ar" and "en" tables, built on first use.
+    static const QHash<QString, Table>& keys();
+    // The text of key in the current language, or key itself when that
+    // language lacks it (no fallback to the other language).
+    static QString lookup(const QString& key);
+    static QString lookup(const QString& key, const QString& lang);
+    // The language lookups use now: "ar" or "en".
+    static QString currentLanguage();
+    static void setCurrentLanguage(const QString& lang);
+};
+
+// Short form used everywhere: txt("14").
+inline QString txt(const QString& key) { return MyTranslation::lookup(key); }
+inline QString txt(const char* key) { return MyTranslation::lookup(QString::fromUtf8(key)); }
+
+// A record's Arabic name when the interface language is exactly "ar",
+// otherwise its English name, unchanged even when empty.
+QString translateDatabase(const QString& ar, const QString& en);

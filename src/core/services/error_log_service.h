@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// Appends errors to "<NavoDB>/navo_error.log" and to the preference list
+// "error_log_entries" (the last 100). Logging never fails for its callers.
+class ErrorLogService {
+public:
+    static constexpr qint64 kMaxFileBytes = 5242880;
+    static constexpr int kMaxEntries = 100;
+
+    static void logError(const QString& source, const QString& message,
+                         const QString& stackTrace = QString());
+    // Newest first.
+    static QStringList getEntries();
+    static void clear();
+    // Empty when the folder cannot be worked out.
+    static QString filePath();
+
+    static QString formatEntry(const QDateTime& at, const QString& source, const QString& message,
+                               const QString& stackTrace);
+    // Forgets the cached path (tests switch LOCALAPPDATA between cases).
+    static void resetPath();
+};

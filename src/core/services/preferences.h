@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+// The one flat key-value store of the installation (an INI file). Lists and
+// maps are kept as JSON text so that the file stays readable and portable.
+class Preferences {
+public:
+    explicit Preferences(const QString& filePath);
+
+    bool contains(const QString& key) const;
+    QVariant value(const QString& key, const QVariant& fallback = {}) const;
+    QString getString(const QString& key, const QString& fallback = {}) const;
+    // True for true/"true"/"1", false for false/"false"/"0"; fallback otherwise.
+    bool getBool(const QString& key, bool fallback) const;
+    double getDouble(const QString& key, double fallback) const;
+    int getInt(const QString& key, int fallback) const;
+    QStringList getStringList(const QString& key) const;
+    QVariant getJson(const QString& key) const;
+
+    void setString(const QString& key, const QString& v);
+    void setBool(const QString& key, bool v);
+    void setDouble(const QString& key, double v);
+    void setInt(const QString& key, int v);
+    void setStringList(const QString& key, const QStringList& v);
+    void setJson(const QString& key, const QVariant& v);
+    void remove(const QString& key);
+    QStringList keys() const;
+    void sync();
+    QString filePath() const;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};

@@ -1,0 +1,125 @@
+#include "core/services/service_registry.h"
+
+#include "core/class/lifecycle.h"
+
+#include <QPointer>
+
+namespace {
+
+struct Entry {
+    QPointer<QObject> instance;
+    Services::Factory factory;
+    bool permanent = false;
+    int scope = 0;
+    bool started = false;
+};
+
+struct Registry {
+    QHash<QString, Entry> entries;
+    QStringList order;  // registration order, released newest first
+    int scope = 0;
+};
+
+Registry& reg() {
+    static Registry r;
+    return r;
+}
+
+void start(Entry& e) {
+    if (e.started || !e.instance) return;
+    e.started = true;
+    if (auto* lc = dynamic_cast<Lifecycle*>(e.instance.data())) lc->onInit();
+}
+
+void finish(Entry& e) {
+    if (!e.instance) return;
+    QObject* obj = e.instance.data();
+    if (e.started) {
+        if (auto* lc = dynamic_cast<Lifecycle*>(obj)) lc->onClose();
+    }
+    delete obj;
+}
+
+}  // namespace
+
+QObject* Services::putNamed(const QString& name, QObject* obj, bool permanent) {
+    auto& r = reg();
+    auto it = r.entries.find(name);
+    if (it != r.entries.end()) {
+        if (obj != it->instance) delete obj;
+        return findNamed(name);
+    }
+    Entry e;
+    e.instance = obj;
+    e.permanent = permanent;
+    e.scope = r.scope;
+    r.entries.insert(name, e);
+    r.order.append(name);
+    start(r.entries[name]);
+    return obj;
+}
+
+void Services::lazyPutNamed(const QString& name, Factory factory, bool permanent) {
+    auto& r = reg();
+    if (r.entries.contains(name)) return;
+    Entry e;
+    e.factory = std::move(factory);
+    e.permanent = permanent;
+    e.scope = r.scope;
+    r.entries.insert(name, e);
+    r.order.append(name);
+}
+
+QObject* Services::replaceNamed(const QString& name, QObject* obj, bool permanent) {
+    removeNamed(name, true);
+    return putNamed(name, obj, permanent);
+}
+
+QObject* Services::findNamed(const QString& name) {
+    auto& r = reg();
+    auto it = r.entries.find(name);
+    if (it == r.entries.end()) return nullptr;
+    if (!it->instance && it->factory) {
+        it->instance = it->factory();
+        start(*it);
+    }
+    return it->instance.data();
+}
+
+bool Services::isRegisteredNamed(const QString& name) { return reg().entries.contains(name); }
+
+bool Services::removeNamed(const QString& name, bool force) {
+    auto& r = reg();
+    auto it = r.entries.find(name);
+    if (it == r.entries.end()) return false;
+    if (it->permanent && !force) return false;
+    Entry e = *it;
+    r.entries.erase(it);
+    r.order.removeAll(name);
+    finish(e);
+    return true;
+}
+
+void Services::setCurrentScope(int routeId) { reg().scope = routeId; }
+int Services::currentScope() { return reg().scope; }
+
+void Services::releaseScope(int routeId) {
+    if (routeId == 0) return;
+    auto& r = reg();
+    const QStringList names = r.order;
+    for (auto it = names.crbegin(); it != names.crend(); ++it) {
+        auto e = r.entries.find(*it);
+        if (e != r.entries.end() && e->scope == routeId && !e->permanent) removeNamed(*it);
+    }
+}
+
+QStringList Services::registeredNames() { return reg().order; }
+
+void Services::reset() {
+    auto& r = reg();
+    const QStringList names = r.order;
+    for (auto it = names.crbegin(); it != names.crend(); ++it) removeNamed(*it, true);
+    r.entries.clear();
+    r.order.clear();
+    r.scope = 0;
+}

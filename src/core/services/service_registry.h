@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// The service locator. Instances are keyed by class name (the name the route
+// tables use), so a binding can register a controller by name before the
+// class exists in code. An instance registered while a route is the current
+// one belongs to that route and is released with it, unless permanent.
+class Services {
+public:
+    using Factory = std::function<QObject*()>;
+
+    // Registers obj under name. When name is taken already, obj is dropped
+    // unstarted and the registered instance is returned.
+    static QObject* putNamed(const QString& name, QObject* obj, bool permanent = false);
+    static void lazyPutNamed(const QString& name, Factory factory, bool permanent = false);
+    // Removes a registration (even a permanent one) and registers a new one.
+    static QObject* replaceNamed(const QString& name, QObject* obj, bool permanent = false);
+    static QObject* findNamed(const QString& name);
+    static bool isRegisteredNamed(const QString& name);
+    // A permanent registration is removed only with force.
+    static bool removeNamed(const QString& name, bool force = false);
+
+    template <class T> static T* put(T* obj, bool permanent = false) {
+        return qobject_cast<T*>(putNamed(nameOf<T>(), obj, permanent));
+    }
+    template <class T> static void lazyPut(std::function<T*()> f, bool permanent = false) {
+        lazyPutNamed(nameOf<T>(), [f] { return static_cast<QObject*>(f()); }, permanent);
+    }
+    template <class T> static T* find() { return qobject_cast<T*>(findNamed(nameOf<T>())); }
+    template <class T> static bool isRegistered() { return isRegisteredNamed(nameOf<T>()); }
+    template <class T> static bool remove(bool force = false) { return removeNamed(nameOf<T>(), force); }
+    template <class T> static QString nameOf() { return QString::fromLatin1(T::staticMetaObject.className()); }
+
+    // Route scoping, driven by the navigator: 0 means "outside any route".
+    static void setCurrentScope(int routeId);
+    static int currentScope();
+    static void releaseScope(int routeId);
+
+    static QStringList registeredNames();
+    // Drops every registration, permanent ones too (end of run, tests).
+    static void reset();
+};

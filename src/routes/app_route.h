@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+// How a route registers its controllers when it opens.
+enum class BindingKind {
+    None,    // the page obtains what it needs itself
+    Single,  // one instance; an existing registration is kept
+    Lazy,    // factories, built at first lookup
+    Fresh,   // any existing registration is removed and a new instance made
+};
+
+struct ControllerSpec {
+    QString className;
+    // Empty while the controller's feature is not built: a named stand-in is
+    // registered so that the binding behaves as it will with the real class.
+    std::function<QObject*()> create;
+    QObject* make() const;
+};
+
+using PageBuilder = std::function<QWidget*(const QVariant& args)>;
+// Returns the name of a route to open instead, or an empty text to go on.
+using Middleware = std::function<QString(const QString& name, const QVariant& args)>;
+
+struct AppRoute {
+    QString name;
+    QString pageClass;
+    BindingKind binding = BindingKind::None;
+    QList<ControllerSpec> controllers;
+    PageBuilder page;
+    QList<Middleware> middlewares;
+
+    // Registers the controllers by kind, in the listed order.
+    void runBinding() const;
+};
+
+template <class C> ControllerSpec controllerOf() {
+    return {QString::fromLatin1(C::staticMetaObject.className()), [] { return static_cast<QObject*>(new C); }};
+}
+inline ControllerSpec pendingController(const char* className) { return {QString::fromLatin1(className), {}}; }
+
+template <class P> PageBuilder pageOf() {
+    return [](const QVariant&) { return static_cast<QWidget*>(new P); };
+}
+// A plain page naming the screen, for screens whose feature is not built yet.
+PageBuilder placeholderPageOf(const QString& pageClass, const QString& routeName);
+
+QString bindingKindName(BindingKind kind);

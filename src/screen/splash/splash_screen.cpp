@@ -1,0 +1,185 @@
+#include "screen/splash/splash_screen.h"
+
+#include "controller/splash/splash_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+const QColor kNavy(0x16, 0x24, 0x47);
+const QColor kGold(0xC9, 0xA8, 0x4C);
+
+QColor white(double opacity) { return QColor(255, 255, 255, int(opacity * 255)); }
+
+QLabel* label(const QString& text, int pt, double opacity, QWidget* parent, int weight = QFont::Normal,
+              double spacing = 0) {
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setPointSize(pt);
+    f.setWeight(QFont::Weight(weight));
+    if (spacing > 0) f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, white(opacity));
+    l->setPalette(pal);
+    return l;
+}
+
+void fadeIn(QWidget* w, int ms) {
+    auto* eff = new QGraphicsOpacityEffect(w);
+    eff->setOpacity(0);
+    w->setGraphicsEffect(eff);
+    auto* a = new QPropertyAnimation(eff, "opacity", w);
+    a->setDuration(ms);
+    a->setStartValue(0.0);
+    a->setEndValue(1.0);
+    a->setEasingCurve(QEasingCurve::OutCubic);
+    a->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// A track with a gold fill from the start edge of the interface direction.
+class LoadingBar : public QWidget {
+public:
+    explicit LoadingBar(QWidget* parent) : QWidget(parent) { setFixedHeight(3); }
+    void setValue(double v) { m_v = v; update(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white(0.10));
+        p.drawRoundedRect(rect(), 4, 4);
+        const int w = int(width() * qBound(0.0, m_v, 1.0));
+        QRect fill(0, 0, w, height());
+        if (layoutDirection() == Qt::RightToLeft) fill.moveRight(width() - 1);
+        p.setBrush(kGold);
+        p.drawRoundedRect(fill, 4, 4);
+    }
+
+private:
+    double m_v = 0;
+};
+}  // namespace
+
+SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SplashScreen"));
+    setAutoFillBackground(false);
+    m_controller = Services::find<SplashController>();
+    const bool ar = MyTranslation::currentLanguage() == QLatin1String("ar");
+
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(60, 0, 60, 24);
+    col->addStretch(2);
+
+    auto* logoBox = new QLabel(this);
+    logoBox->setFixedSize(120, 120);
+    logoBox->setAlignment(Qt::AlignCenter);
+    logoBox->setStyleSheet(QStringLiteral("background: white; border-radius: 28px; padding: 22px;"));
+    QPixmap logo(QStringLiteral(":/assets/images/logo.png"));
+    if (!logo.isNull()) logoBox->setPixmap(logo.scaled(76, 76, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    auto* shadow = new QGraphicsDropShadowEffect(logoBox);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 6);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    logoBox->setGraphicsEffect(shadow);
+    col->addWidget(logoBox, 0, Qt::AlignHCenter);
+    col->addSpacing(32);
+
+    auto* nameAr = label(QStringLiteral("نافو"), 42, 1.0, this, QFont::ExtraBold, 6);
+    auto* nameEn = label(QStringLiteral("NAVO"), 13, 0.5, this, QFont::Normal, 8);
+    col->addWidget(nameAr);
+    col->addWidget(nameEn);
+    fadeIn(nameAr, 1100);
+    fadeIn(nameEn, 1100);
+    col->addSpacing(8);
+
+    auto* tagRow = new QHBoxLayout;
+    auto goldLine = [this] {
+        auto* l = new QWidget(this);
+        l->setFixedSize(28, 1);
+        l->setStyleSheet(QStringLiteral("background: rgba(201,168,76,178);"));
+        return l;
+    };
+    auto* tagline = label(ar ? QStringLiteral("نظام محاسبة متكامل") : QStringLiteral("Integrated Accounting System"),
+                          13, 0.65, this, QFont::Normal, 1.5);
+    tagRow->addStretch();
+    tagRow->addWidget(goldLine(), 0, Qt::AlignVCenter);
+    tagRow->addWidget(tagline);
+    tagRow->addWidget(goldLine(), 0, Qt::AlignVCenter);
+    tagRow->addStretch();
+    col->addLayout(tagRow);
+    fadeIn(tagline, 1300);
+    col->addStretch(1);
+
+    auto* bar = new LoadingBar(this);
+    col->addWidget(bar);
+    m_percent = label(QStringLiteral("0%"), 11, 0.4, this);
+    m_percent->setObjectName(QStringLiteral("splashPercent"));
+    col->addWidget(m_percent);
+    col->addSpacing(14);
+    m_message = label(QString(), 12, 0.45, this);
+    m_message->setObjectName(QStringLiteral("splashMessage"));
+    col->addWidget(m_message);
+    col->addStretch(1);
+    col->addWidget(label(QStringLiteral("Version 1.0.0"), 10, 0.25, this, QFont::Normal, 2));
+    col->addWidget(label(QStringLiteral("Powered by Navo · نافو"), 10, 0.20, this));
+
+    m_bar = new QVariantAnimation(this);
+    m_bar->setDuration(400);
+    m_bar->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_bar, &QVariantAnimation::valueChanged, this, [this, bar](const QVariant& v) {
+        m_shown = v.toDouble();
+        bar->setValue(m_shown);
+        m_percent->setText(percentText());
+    });
+
+    if (m_controller) {
+        connect(m_controller, &SplashController::progressChanged, this, &SplashScreen::onProgress);
+        connect(m_controller, &SplashController::messageChanged, m_message, &QLabel::setText);
+        connect(m_controller, &SplashController::animationTick, this, [this](double t) {
+            m_t = t;
+            update();
+        });
+        m_message->setText(m_controller->message());
+        m_shown = m_controller->progress();
+        bar->setValue(m_shown);
+        m_percent->setText(percentText());
+    }
+}
+
+QString SplashScreen::percentText() const { return QString::number(int(m_shown * 100 + 1e-9)) + QLatin1Char('%'); }
+QString SplashScreen::messageText() const { return m_message->text(); }
+
+void SplashScreen::onProgress(double p) {
+    m_bar->stop();
+    m_bar->setStartValue(m_shown);
+    m_bar->setEndValue(p);
+    m_bar->start();
+}
+
+void SplashScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double W = width(), H = height();
+    p.fillRect(rect(), kNavy);
+    p.setPen(QPen(white(0.04), 1));
+    for (int i = 0; i < 8; ++i) p.drawLine(QPointF(0.12 * W * i, 0), QPointF(0.12 * W * i + 0.3 * H, H));
+    p.setPen(QPen(white(0.03), 1));
+    const double fw = 0.7 * W * 0.955, fh = 0.55 * H * 0.955;
+    p.drawRoundedRect(QRectF((W - fw) / 2, (H - fh) / 2, fw, fh), 24, 24);
+    QColor gold = kGold;
+    gold.setAlphaF(0.15);
+    p.setPen(QPen(gold, 1));
+    p.drawLine(QPointF(0.2 * W, 0.82 * H), QPointF(0.8 * W, 0.82 * H));
+    Q_UNUSED(m_t)
+}

@@ -1,0 +1,141 @@
+#include "support/fake_company_server.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QSslConfiguration>
+
+FakeCompanyServer::FakeCompanyServer(QObject* parent) : QObject(parent), m_server(std::make_unique<QHttpServer>()) {
+    m_default.body = R"({"status":"success","data":[]})";
+    m_server->setMissingHandler([this](const QHttpServerRequest& req, QHttpServerResponder&& responder) {
+        Request r;
+        r.path = req.url().path();
+        r.query = req.query();
+        switch (req.method()) {
+        case QHttpServerRequest::Method::Get: r.method = QStringLiteral("GET"); break;
+        case QHttpServerRequest::Method::Post: r.method = QStringLiteral("POST"); break;
+        case QHttpServerRequest::Method::Put: r.method = QStringLiteral("PUT"); break;
+        case QHttpServerRequest::Method::Delete: r.method = QStringLiteral("DELETE"); break;
+        default: r.method = QStringLiteral("OTHER"); break;
+        }
+        for (const auto& h : req.headers())
+            r.headers.insert(QString::fromLatin1(h.first).toLower(), QString::fromUtf8(h.second));
+        r.body = req.body();
+        const QString ct = r.header(QStringLiteral("content-type"));
+        if (ct.startsWith(QLatin1String("application/x-www-form-urlencoded"))) {
+            QByteArray b = r.body;
+            b.replace('+', ' ');
+            const QUrlQuery q(QString::fromUtf8(b));
+            for (const auto& item : q.queryItems(QUrl::FullyDecoded)) r.form.insert(item.first, item.second);
+        } else if (ct.startsWith(QLatin1String("multipart/"))) {
+            r.parts = parseMultipart(r.body, ct.toUtf8());
+            for (const Part& p : r.parts)
+                if (p.fileName.isEmpty()) r.form.insert(p.name, QString::fromUtf8(p.data));
+        }
+        m_requests.append(r);
+        Q_EMIT requestReceived(r.path);
+
+        const Reply reply = m_replies.value(r.path, m_default);
+        if (reply.never) {
+            m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+            return;
+        }
+        responder.write(reply.body, reply.contentType, QHttpServerResponder::StatusCode(reply.status));
+    });
+}
+
+FakeCompanyServer::~FakeCompanyServer() = default;
+
+void FakeCompanyServer::useTls(const QSslCertificate& cert, const QSslKey& key, const QList<QSslCertificate>& chain) {
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.setLocalCertificate(cert);
+    if (!chain.isEmpty()) conf.setLocalCertificateChain(QList<QSslCertificate>{cert} + chain);
+    conf.setPrivateKey(key);
+    conf.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_server->sslSetup(conf);
+    m_tls = true;
+}
+
+bool FakeCompanyServer::listen() {
+    m_port = m_server->listen(QHostAddress::LocalHost, 0);
+    return m_port != 0;
+}
+
+QString FakeCompanyServer::baseUrl() const {
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
+}
+
+void FakeCompanyServer::setReply(const QString& path, const Reply& reply) { m_replies.insert(path, reply); }
+
+void FakeCompanyServer::replyJson(const QString& path, const QJsonObject& obj, const QByteArray& textBefore) {
+    Reply r;
+    r.body = textBefore + QJsonDocument(obj).toJson(QJsonDocument::Compact);
+    r.contentType = textBefore.isEmpty() ? "application/json" : "text/html; charset=UTF-8";
+    setReply(path, r);
+}
+
+void FakeCompanyServer::replyRaw(const QString& path, const QByteArray& body, int status, const QByteArray& contentType) {
+    Reply r;
+    r.body = body;
+    r.status = status;
+    r.contentType = contentType;
+    setReply(path, r);
+}
+
+void FakeCompanyServer::replyHtmlError(const QString& path) {
+    replyRaw(path, "<html><body><h1>Fatal error</h1><p>Uncaught exception in <b>/var/www/api.php</b></p></body></html>");
+}
+
+void FakeCompanyServer::replyStatus(const QString& path, int status) {
+    replyRaw(path, "<html><body>Internal Server Error</body></html>", status);
+}
+
+void FakeCompanyServer::replyNever(const QString& path) {
+    Reply r;
+    r.never = true;
+    setReply(path, r);
+}
+
+int FakeCompanyServer::count(const QString& path) const {
+    int n = 0;
+    for (const Request& r : m_requests)
+        if (r.path == path) ++n;
+    return n;
+}
+
+QList<FakeCompanyServer::Part> FakeCompanyServer::parseMultipart(const QByteArray& body, const QByteArray& contentType) {
+    QList<Part> parts;
+    const int bi = contentType.indexOf("boundary=");
+    if (bi < 0) return parts;
+    QByteArray boundary = contentType.mid(bi + 9);
+    if (boundary.startsWith('"')) boundary = boundary.mid(1, boundary.indexOf('"', 1) - 1);
+    const QByteArray delim = "--" + boundary;
+    int pos = body.indexOf(delim);
+    while (pos >= 0) {
+        pos += delim.size();
+        if (body.mid(pos, 2) == "--") break;
+        pos += 2;  // CRLF
+        const int headerEnd = body.indexOf("\r\n\r\n", pos);
+        if (headerEnd < 0) break;
+        const QByteArray headers = body.mid(pos, headerEnd - pos);
+        const int next = body.indexOf(delim, headerEnd);
+        if (next < 0) break;
+        Part p;
+        p.data = body.mid(headerEnd + 4, next - headerEnd - 4 - 2);
+        for (const QByteArray& line : headers.split('\n')) {
+            const QByteArray l = line.trimmed();
+            if (l.toLower().startsWith("content-disposition:")) {
+                const int n = l.indexOf("name=\"");
+                if (n >= 0) p.name = QString::fromUtf8(l.mid(n + 6, l.indexOf('"', n + 6) - n - 6));
+                const int f = l.indexOf("filename=\"");
+                if (f >= 0) p.fileName = QString::fromUtf8(l.mid(f + 10, l.indexOf('"', f + 10) - f - 10));
+            } else if (l.toLower().startsWith("content-type:")) {
+                p.contentType = QString::fromUtf8(l.mid(13).trimmed());
+            }
+        }
+        parts.append(p);
+        pos = next;
+    }
+    return parts;
+}

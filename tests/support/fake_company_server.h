@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QUrlQuery>
+
+#include <memory>
+#include <vector>
+
+class QHttpServer;
+class QHttpServerResponder;
+
+// Stands in for the company's server on 127.0.0.1: records every request and
+// answers what the test scripts for its path (or the default answer).
+class FakeCompanyServer : public QObject {
+    Q_OBJECT
+public:
+    struct Part {
+        QString name;
+        QString fileName;
+        QString contentType;
+        QByteArray data;
+    };
+    struct Request {
+        QString path;
+        QString method;
+        QUrlQuery query;
+        QMap<QString, QString> form;       // form-encoded fields, and the text parts of a multipart body
+        QHash<QString, QString> headers;   // names in lower case
+        QList<Part> parts;                 // multipart parts
+        QByteArray body;
+        QString header(const QString& name) const { return headers.value(name.toLower()); }
+    };
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        bool never = false;  // hold the connection open without answering
+    };
+
+    explicit FakeCompanyServer(QObject* parent = nullptr);
+    ~FakeCompanyServer() override;
+
+    // Listens on 127.0.0.1 at a free port; with TLS when a certificate is set first.
+    bool listen();
+    void useTls(const QSslCertificate& cert, const QSslKey& key, const QList<QSslCertificate>& chain = {});
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>" (or https).
+    QString baseUrl() const;
+
+    void setReply(const QString& path, const Reply& reply);
+    void setDefaultReply(const Reply& reply) { m_default = reply; }
+    // Shortcuts for the usual scripts.
+    void replyJson(const QString& path, const QJsonObject& obj, const QByteArray& textBefore = {});
+    void replyRaw(const QString& path, const QByteArray& body, int status = 200,
+                  const QByteArray& contentType = "text/html; charset=UTF-8");
+    void replyHtmlError(const QString& path);
+    void replyStatus(const QString& path, int status);
+    void replyNever(const QString& path);
+
+    QList<Request> requests() const { return m_requests; }
+    Request last() const { return m_requests.isEmpty() ? Request{} : m_requests.last(); }
+    int count(const QString& path) const;
+    void clearRequests() { m_requests.clear(); }
+
+    static QList<Part> parseMultipart(const QByteArray& body, const QByteArray& contentType);
+
+Q_SIGNALS:
+    void requestReceived(const QString& path);
+
+private:
+    std::unique_ptr<QHttpServer> m_server;
+    QHash<QString, Reply> m_replies;
+    Reply m_default;
+    QList<Request> m_requests;
+    std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
+    quint16 m_port = 0;
+    bool m_tls = false;
+};

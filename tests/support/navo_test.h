@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/services/preferences.h"
+#include "support/recording_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Each test gets its own LOCALAPPDATA (and home, so the documents folder is
+// private too), a fresh preferences file, an empty service registry with
+// MyServices registered, Arabic as the interface language and a recording
+// dialog presenter.
+class NavoTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString tempPath() const { return m_tmp->path(); }
+    QString navoDbDir() const;
+    Preferences& prefs();
+    // Sets the interface language the way a stored preference would at start.
+    void setLanguage(const QString& lang);
+
+    RecordingDialogs* dialogs = nullptr;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QByteArray m_oldLocal;
+    QByteArray m_oldHome;
+};
