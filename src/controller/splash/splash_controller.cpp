@@ -10,7 +10,10 @@
 
 namespace {
 constexpr int kAnimationPeriodMs = 15000;
+double g_pauseScale = 1.0;
 }
+
+void SplashController::setPauseScale(double scale) { g_pauseScale = scale; }
 
 SplashController::SplashController(QObject* parent) : Controller(parent) {
     m_stepTimer.setSingleShot(true);
@@ -78,7 +81,7 @@ void SplashController::runStep(int index) {
         else
             runStep(index + 1);
     });
-    m_stepTimer.start(s.pauseMs);
+    m_stepTimer.start(int(s.pauseMs * g_pauseScale));
 }
 
 void SplashController::navigate() {

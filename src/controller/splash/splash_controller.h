@@ -32,6 +32,8 @@ public:
     // The first working route from the stored session.
     static QString nextRoute();
     static QList<Step> sequence();
+    // Scales every pause (tests run the sequence fast; 1.0 in the program).
+    static void setPauseScale(double scale);
 
 Q_SIGNALS:
     void progressChanged(double);
