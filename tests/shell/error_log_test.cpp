@@ -1,3 +1,4 @@
+#include "core/localization/bidi_text.h"
 #include "core/services/error_log_service.h"
 #include "screen/error_log/error_log_view.h"
 #include "support/navo_test.h"
@@ -81,7 +82,7 @@ TEST_F(ErrorLogTest, ViewerFiltersByDayCopiesAndClears) {
     ErrorLogView view;
     EXPECT_EQ(view.shownEntries().size(), 2);
     EXPECT_TRUE(view.shownEntries().first().contains("second today"));
-    EXPECT_EQ(view.filterText(), "Showing: " + QDate::currentDate().toString("yyyy-MM-dd") + "  (2)");
+    EXPECT_EQ(view.filterText(), "Showing: " + ltrIsolate(QDate::currentDate().toString("yyyy-MM-dd")) + "  (2)");
 
     view.copyShown();
     const QString clip = QApplication::clipboard()->text();
@@ -93,7 +94,7 @@ TEST_F(ErrorLogTest, ViewerFiltersByDayCopiesAndClears) {
     ASSERT_EQ(view.shownEntries(), QStringList{old});
     view.showDay(QDate(2023, 5, 5));
     EXPECT_TRUE(view.shownEntries().isEmpty());
-    EXPECT_EQ(view.emptyText(), QStringLiteral("No errors on 2023-05-05"));
+    EXPECT_EQ(view.emptyText(), "No errors on " + ltrIsolate("2023-05-05"));
     EXPECT_FALSE(view.copyEnabled());
     EXPECT_TRUE(view.clearEnabled());
     view.showAll();

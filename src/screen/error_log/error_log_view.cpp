@@ -1,6 +1,7 @@
 #include "screen/error_log/error_log_view.h"
 
 #include "core/class/navigator.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 
@@ -147,7 +148,7 @@ QStringList ErrorLogView::shownEntries() const {
 }
 
 QString ErrorLogView::filterText() const {
-    const QString which = m_all ? t("الكل", "All") : m_day.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString which = m_all ? t("الكل", "All") : ltrIsolate(m_day.toString(QStringLiteral("yyyy-MM-dd")));
     return t("العرض", "Showing") + QStringLiteral(": ") + which + QStringLiteral("  (") +
            QString::number(shownEntries().size()) + QLatin1Char(')');
 }
@@ -157,7 +158,7 @@ bool ErrorLogView::clearEnabled() const { return !m_entries.isEmpty(); }
 
 QString ErrorLogView::emptyText() const {
     if (m_all) return t("لا توجد أخطاء مسجّلة", "No errors logged");
-    return t("لا أخطاء في ", "No errors on ") + m_day.toString(QStringLiteral("yyyy-MM-dd"));
+    return t("لا أخطاء في ", "No errors on ") + ltrIsolate(m_day.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 void ErrorLogView::copyShown() {
@@ -191,7 +192,7 @@ void ErrorLogView::refresh() {
     m_filter->setText(filterText());
     const QString path = ErrorLogService::filePath();
     m_file->setVisible(!path.isEmpty());
-    m_file->setText(t("الملف", "File") + QStringLiteral(": ") + path);
+    m_file->setText(t("الملف", "File") + QStringLiteral(": ") + ltrIsolate(path));
     m_empty->setVisible(shown.isEmpty());
     m_empty->setText(emptyText());
     m_copy->setEnabled(copyEnabled());

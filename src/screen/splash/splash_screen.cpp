@@ -5,11 +5,9 @@
 #include "core/services/service_registry.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -34,15 +32,19 @@ QLabel* label(const QString& text, int pt, double opacity, QWidget* parent, int 
     return l;
 }
 
-void fadeIn(QWidget* w, int ms) {
-    auto* eff = new QGraphicsOpacityEffect(w);
-    eff->setOpacity(0);
-    w->setGraphicsEffect(eff);
-    auto* a = new QPropertyAnimation(eff, "opacity", w);
+// Fades a label in by animating its text colour: graphics effects do not
+// render reliably inside the zoom frame's proxy widget.
+void fadeIn(QLabel* l, int ms, double opacity) {
+    auto* a = new QVariantAnimation(l);
     a->setDuration(ms);
     a->setStartValue(0.0);
-    a->setEndValue(1.0);
+    a->setEndValue(opacity);
     a->setEasingCurve(QEasingCurve::OutCubic);
+    QObject::connect(a, &QVariantAnimation::valueChanged, l, [l](const QVariant& v) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, white(v.toDouble()));
+        l->setPalette(pal);
+    });
     a->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
@@ -99,8 +101,8 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     auto* nameEn = label(QStringLiteral("NAVO"), 13, 0.5, this, QFont::Normal, 8);
     col->addWidget(nameAr);
     col->addWidget(nameEn);
-    fadeIn(nameAr, 1100);
-    fadeIn(nameEn, 1100);
+    fadeIn(nameAr, 1100, 1.0);
+    fadeIn(nameEn, 1100, 0.5);
     col->addSpacing(8);
 
     auto* tagRow = new QHBoxLayout;
@@ -118,7 +120,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     tagRow->addWidget(goldLine(), 0, Qt::AlignVCenter);
     tagRow->addStretch();
     col->addLayout(tagRow);
-    fadeIn(tagline, 1300);
+    fadeIn(tagline, 1300, 0.65);
     col->addStretch(1);
 
     auto* bar = new LoadingBar(this);
