@@ -12,11 +12,16 @@
 #include "core/services/payment_service.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
+#include "core/services/snackbar_service.h"
+#include "core/services/sqlite_service.h"
+#include "screen/auth/lock_screens.h"
 #include "widget/general/widget_dialog_presenter.h"
+#include "widget/snackbar/snackbar_overlay.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QDebug>
 #include <QFontDatabase>
+#include <QMessageBox>
 
 #include <exception>
 #include <iostream>
@@ -85,12 +90,17 @@ void initialServices() {
 }
 
 bool prepare() {
+    SqliteService::initializeFfi();
     if (!SecureHttpClient::initialize()) {
         logUncaught(QStringLiteral("certificate bundle assets/cert/cacert.pem could not be loaded"));
         return false;
     }
     initialServices();
     AppLink::loadApiUrl();
+    if (!SqliteService::db().isValid()) {
+        logUncaught(SqliteService::lastError());
+        return false;
+    }
     auto* zatca = Services::put<ZatcaMainService>(new ZatcaMainService);
     zatca->enableAutoProcessing();
     return true;
@@ -101,11 +111,18 @@ int run(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("NAVO"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     installErrorHandlers();
-    if (!prepare()) return 1;
+    if (!prepare()) {
+        // Without its database the program cannot run; say why on screen, not only in the log.
+        const QString databaseError = SqliteService::lastError();
+        if (!databaseError.isEmpty()) QMessageBox::critical(nullptr, QStringLiteral("NAVO"), databaseError);
+        return 1;
+    }
 
     InitialBindings::dependencies();
     MyApp window;
     Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(&window), true);
+    LockScreens::install();
+    new SnackbarOverlay(Services::put<SnackbarService>(new SnackbarService, true), &window);
     window.show();
     window.start(QStringLiteral("/splash"));
     const int rc = app.exec();

@@ -1,8 +1,13 @@
 #include "bindings/initial_bindings.h"
 
+#include "core/class/crud.h"
+#include "core/class/file_picker.h"
 #include "core/services/service_registry.h"
 #include "core/shared/zoom_controller.h"
+#include "widget/general/widget_file_picker.h"
 
 void InitialBindings::dependencies() {
+    Services::put<Crud>(new Crud);
     Services::put<ZoomController>(new ZoomController, true);
+    Services::put<FilePicker>(new WidgetFilePicker, true);
 }

@@ -1,13 +1,25 @@
 #include "routes/app_routes.h"
 
+#include "controller/auth/first_run_setup_controller.h"
+#include "screen/auth/first_run_setup_view.h"
+#include "screen/auth/system_login_view.h"
 #include "screen/error_log/error_log_view.h"
+
+namespace {
+const QString kSystemLogin = QStringLiteral("/systemLogin");
+const QString kFirstRunSetup = QStringLiteral("/firstRunSetup");
+}  // namespace
 
 QList<AppRoute> appRoutes() {
     QList<AppRoute> all;
-    all.append({QStringLiteral("/systemLogin"), QStringLiteral("SystemLoginView"), BindingKind::None, {},
-                placeholderPageOf(QStringLiteral("SystemLoginView"), QStringLiteral("/systemLogin")), {}});
+    // A new installation is set up before anybody can sign in; the set-up
+    // itself opens only while it is due, so it is shown once.
+    all.append({kSystemLogin, QStringLiteral("SystemLoginView"), BindingKind::None, {}, pageOf<SystemLoginView>(),
+                {[](const QString&, const QVariant&) { return FirstRunSetupController::isDue() ? kFirstRunSetup : QString(); }}});
     all.append({QStringLiteral("/errorLog"), QStringLiteral("ErrorLogView"), BindingKind::None, {},
                 pageOf<ErrorLogView>(), {}});
+    all.append({kFirstRunSetup, QStringLiteral("FirstRunSetupView"), BindingKind::None, {}, pageOf<FirstRunSetupView>(),
+                {[](const QString&, const QVariant&) { return FirstRunSetupController::isDue() ? QString() : kSystemLogin; }}});
     all.append(onlineRoutes());
     all.append(localRoutes());
     return all;

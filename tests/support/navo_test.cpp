@@ -6,6 +6,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "core/services/sqlite_service.h"
 
 #include <QGuiApplication>
 
@@ -16,6 +17,8 @@ void NavoTest::SetUp() {
     m_oldHome = qgetenv("HOME");
     qputenv("LOCALAPPDATA", m_tmp->filePath(QStringLiteral("appdata")).toUtf8());
     qputenv("HOME", m_tmp->filePath(QStringLiteral("home")).toUtf8());
+    // The database handle is process-wide: never let one test see another's file.
+    if (SqliteService::isOpen()) SqliteService::close();
     Services::reset();
     ErrorLogService::resetPath();
     SecureHttpClient::reset();
@@ -27,6 +30,7 @@ void NavoTest::SetUp() {
 
 void NavoTest::TearDown() {
     Services::reset();
+    if (SqliteService::isOpen()) SqliteService::close();
     ErrorLogService::resetPath();
     SecureHttpClient::reset();
     dialogs = nullptr;

@@ -21,6 +21,10 @@ public:
         QString cancelText;   // empty: no cancelling button
         QString helpTopic;    // non-empty: offer "How do I fix this?"
         QString id;           // free tag that tests and callers match on
+        QString helpText;     // the help button's label (empty: "6019")
+        // Run after the dialog has closed through its help button; the
+        // answer callback is not called then.
+        std::function<void()> onHelp;
     };
     // accepted is true for the accepting button, false for cancel or close.
     using Answer = std::function<void(bool accepted)>;

@@ -6,6 +6,8 @@
 SessionManager::SessionManager(int timeoutSeconds, QObject* parent)
     : QObject(parent), m_timeoutMs(timeoutSeconds * 1000) {
     m_timer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: 45 seconds on the full timeout.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &SessionManager::lockScreen);
 }
 

@@ -1,52 +1,246 @@
 #include "widget/general/widget_dialog_presenter.h"
 
+#include "core/localization/my_translation.h"
+
 #include <QDialog>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+const QColor kNavy(0x1F, 0x3A, 0x6E);
+const QColor kInk(0x16, 0x24, 0x47);
+
+QString rgba(QColor c, qreal alpha) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
+}
+
+// The round badge at the top of the card with the kind's outline icon.
+class DialogIcon : public QWidget {
+public:
+    DialogIcon(DialogPresenter::Kind kind, QColor color, QWidget* parent)
+        : QWidget(parent), m_kind(kind), m_color(color) {
+        setFixedSize(64, 64);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor fill = m_color;
+        fill.setAlphaF(0.12f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawEllipse(rect());
+        const QRectF icon(14, 14, 36, 36);
+        p.setPen(QPen(m_color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const QRectF ring = icon.adjusted(3, 3, -3, -3);
+        const QPointF c = icon.center();
+        switch (m_kind) {
+        case DialogPresenter::Kind::Success:
+            p.drawEllipse(ring);
+            p.drawPolyline(QPolygonF({c + QPointF(-8, 0), c + QPointF(-2, 6), c + QPointF(9, -6)}));
+            break;
+        case DialogPresenter::Kind::Error:
+            p.drawEllipse(ring);
+            p.drawLine(c + QPointF(0, -8), c + QPointF(0, 2));
+            p.drawPoint(c + QPointF(0, 8));
+            break;
+        case DialogPresenter::Kind::Warning: {
+            QPainterPath tri;
+            tri.moveTo(c.x(), icon.top() + 3);
+            tri.lineTo(icon.right() - 2, icon.bottom() - 4);
+            tri.lineTo(icon.left() + 2, icon.bottom() - 4);
+            tri.closeSubpath();
+            p.drawPath(tri);
+            p.drawLine(c + QPointF(0, -4), c + QPointF(0, 4));
+            p.drawPoint(c + QPointF(0, 10));
+            break;
+        }
+        case DialogPresenter::Kind::PermissionDenied: {
+            const QRectF body(c.x() - 11, c.y() - 2, 22, 17);
+            p.drawRoundedRect(body, 3, 3);
+            p.drawArc(QRectF(c.x() - 7, c.y() - 15, 14, 20), 0, 180 * 16);
+            p.drawLine(QPointF(c.x() - 7, c.y() - 5), QPointF(c.x() - 7, c.y() - 2));
+            p.drawLine(QPointF(c.x() + 7, c.y() - 5), QPointF(c.x() + 7, c.y() - 2));
+            p.drawPoint(QPointF(c.x(), c.y() + 6));
+            break;
+        }
+        case DialogPresenter::Kind::Info:
+        case DialogPresenter::Kind::Confirm:
+        case DialogPresenter::Kind::Custom:
+            p.drawEllipse(ring);
+            p.drawLine(c + QPointF(0, -1), c + QPointF(0, 8));
+            p.drawPoint(c + QPointF(0, -7));
+            break;
+        }
+    }
+
+private:
+    DialogPresenter::Kind m_kind;
+    QColor m_color;
+};
+
+QIcon questionIcon() {
+    QPixmap pm(36, 36);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kNavy, 3));
+    p.drawEllipse(QRectF(3, 3, 30, 30));
+    QFont f = p.font();
+    f.setPixelSize(20);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(3, 3, 30, 30), Qt::AlignCenter, QStringLiteral("?"));
+    return QIcon(pm);
+}
+
+// The whole window dimmed at 40 %, with the card in the middle; a press
+// outside the card closes it.
+class CardDialog : public QDialog {
+public:
+    explicit CardDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    QWidget* card = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, 102));
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (card && !card->geometry().contains(e->position().toPoint())) {
+            reject();
+            return;
+        }
+        QDialog::mousePressEvent(e);
+    }
+};
+
+}  // namespace
+
 WidgetDialogPresenter::WidgetDialogPresenter(QWidget* host, QObject* parent) : DialogPresenter(parent), m_host(host) {}
 
+QDialog* WidgetDialogPresenter::current() const {
+    for (auto it = m_open.crbegin(); it != m_open.crend(); ++it)
+        if (*it && (*it)->isVisible()) return *it;
+    return nullptr;
+}
+
+QColor WidgetDialogPresenter::colorOf(Kind kind) {
+    switch (kind) {
+    case Kind::Success: return QColor(0x3D, 0x6B, 0x2A);
+    case Kind::Error:
+    case Kind::PermissionDenied: return QColor(0xC0, 0x39, 0x2B);
+    case Kind::Warning: return QColor(0xC9, 0xA8, 0x4C);
+    case Kind::Info:
+    case Kind::Confirm:
+    case Kind::Custom: break;
+    }
+    return kNavy;
+}
+
 void WidgetDialogPresenter::show(const Request& r, Answer answer) {
-    auto* dlg = new QDialog(m_host);
+    m_open.removeAll(QPointer<QDialog>());
+    const QColor color = colorOf(r.kind);
+    auto* dlg = new CardDialog(m_host);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setObjectName(r.id.isEmpty() ? QStringLiteral("navoDialog") : r.id);
     dlg->setWindowTitle(r.title);
     dlg->setModal(true);
-    auto* layout = new QVBoxLayout(dlg);
-    auto* title = new QLabel(r.title, dlg);
+    dlg->setLayoutDirection(MyTranslation::currentLanguage() == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    if (m_host) dlg->setGeometry(m_host->window()->geometry());
+
+    auto* outer = new QVBoxLayout(dlg);
+    outer->setContentsMargins(24, 24, 24, 24);
+    auto* card = new QFrame(dlg);
+    card->setObjectName(QStringLiteral("dialogCard"));
+    // As wide as the window allows, up to 480, so that the buttons share
+    // the width evenly.
+    const int room = m_host ? m_host->window()->width() - 48 : 480;
+    card->setFixedWidth(qBound(280, room, 480));
+    card->setStyleSheet(QStringLiteral("#dialogCard { background: #F8F6F0; border-radius: 16px; border: 1.5px solid %1; }")
+                            .arg(rgba(color, 0.3)));
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 8);
+    shadow->setColor(QColor(0, 0, 0, 38));
+    card->setGraphicsEffect(shadow);
+    dlg->card = card;
+    outer->addStretch();
+    outer->addWidget(card, 0, Qt::AlignHCenter);
+    outer->addStretch();
+
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(0);
+    layout->addWidget(new DialogIcon(r.kind, color, card), 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    auto* title = new QLabel(r.title, card);
     title->setObjectName(QStringLiteral("dialogTitle"));
     title->setAlignment(Qt::AlignCenter);
-    QFont tf = title->font();
-    tf.setBold(true);
-    tf.setPointSizeF(tf.pointSizeF() * 1.2);
-    title->setFont(tf);
-    auto* message = new QLabel(r.message, dlg);
+    title->setWordWrap(true);
+    title->setStyleSheet(QStringLiteral("color: #162447; font-size: 18px; font-weight: bold; border: none;"));
+    layout->addWidget(title);
+    auto* message = new QLabel(r.message, card);
     message->setObjectName(QStringLiteral("dialogMessage"));
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
-    layout->addWidget(message);
+    message->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; border: none;").arg(rgba(kInk, 0.85)));
+    if (r.message.isEmpty()) {
+        message->hide();
+    } else {
+        layout->addSpacing(8);
+        layout->addWidget(message);
+    }
+    layout->addSpacing(24);
+
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(r.confirmText.isEmpty() ? QStringLiteral("OK") : r.confirmText, dlg);
-    ok->setObjectName(QStringLiteral("dialogAccept"));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    QPushButton* cancel = nullptr;
+    buttons->setSpacing(12);
+    if (!r.helpTopic.isEmpty()) {
+        auto* help = new QPushButton(questionIcon(), r.helpText.isEmpty() ? txt("6019") : r.helpText, card);
+        help->setObjectName(QStringLiteral("dialogHelp"));
+        help->setStyleSheet(QStringLiteral("QPushButton { color: #1F3A6E; background: transparent; border: 1.5px solid #1F3A6E;"
+                                           " border-radius: 8px; padding: 8px 12px; }"));
+        buttons->addWidget(help, 1);
+        connect(help, &QPushButton::clicked, dlg, [dlg] { dlg->done(kHelpResult); });
+    }
     if (!r.cancelText.isEmpty()) {
-        cancel = new QPushButton(r.cancelText, dlg);
+        auto* cancel = new QPushButton(r.cancelText, card);
         cancel->setObjectName(QStringLiteral("dialogReject"));
-        buttons->addWidget(cancel);
+        cancel->setStyleSheet(QStringLiteral("QPushButton { color: #162447; background: transparent; border: 1.5px solid %1;"
+                                             " border-radius: 8px; padding: 8px 12px; }").arg(rgba(kInk, 0.3)));
+        buttons->addWidget(cancel, 1);
         connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
     }
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    auto* ok = new QPushButton(r.confirmText.isEmpty() ? QStringLiteral("OK") : r.confirmText, card);
+    ok->setObjectName(QStringLiteral("dialogAccept"));
+    ok->setDefault(true);
+    ok->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px;"
+                                     " padding: 8px 12px; }").arg(color.name()));
+    buttons->addWidget(ok, 1);
     connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
-    connect(dlg, &QDialog::finished, this, [answer](int result) {
+    for (int i = 0; i < buttons->count(); ++i)
+        if (QWidget* w = buttons->itemAt(i)->widget()) w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addLayout(buttons);
+
+    std::function<void()> onHelp = r.onHelp;
+    connect(dlg, &QDialog::finished, this, [answer, onHelp](int result) {
+        if (result == kHelpResult) {
+            if (onHelp) onHelp();
+            return;
+        }
         if (answer) answer(result == QDialog::Accepted);
     });
-    m_current = dlg;
+    m_open.append(dlg);
     dlg->open();
 }

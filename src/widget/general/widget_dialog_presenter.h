@@ -2,13 +2,16 @@
 
 #include "core/class/dialog_presenter.h"
 
+#include <QColor>
+#include <QList>
 #include <QPointer>
 
 class QWidget;
 class QDialog;
 
-// Real dialogs for the DialogPresenter facade: each opens window-modal with
-// open(), never with a nested event loop, and answers through its callback.
+// Real dialogs for the DialogPresenter facade: a card over a dimmed window,
+// opened with open(), never with a nested event loop, answering through its
+// callback. A click outside the card closes it like a cancel.
 class WidgetDialogPresenter : public DialogPresenter {
     Q_OBJECT
 public:
@@ -16,9 +19,16 @@ public:
     void show(const Request& request, Answer answer = {}) override;
     void setHost(QWidget* host) { m_host = host; }
     // The dialog on screen now, if any (for tests and the lock screen).
-    QDialog* current() const { return m_current; }
+    QDialog* current() const;
+
+    // The colour of a kind: green success, red error and refusal, gold
+    // warning, dark blue for the rest.
+    static QColor colorOf(Kind kind);
+
+    // finished() result of a dialog closed through its help button.
+    static constexpr int kHelpResult = 2;
 
 private:
     QPointer<QWidget> m_host;
-    QPointer<QDialog> m_current;
+    QList<QPointer<QDialog>> m_open;  // stacked, newest last
 };

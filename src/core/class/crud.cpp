@@ -1,0 +1,333 @@
+#include "core/class/crud.h"
+
+#include "core/class/secure_http_client.h"
+#include "core/class/server_credential.h"
+#include "core/functions/console_print.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+using Deliver = std::function<void(const CrudResult&)>;
+
+QString formText(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+        return QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(v.toList())).toJson(QJsonDocument::Compact));
+    case QMetaType::QVariantMap:
+        return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(v.toMap())).toJson(QJsonDocument::Compact));
+    case QMetaType::QJsonObject:
+        return QString::fromUtf8(QJsonDocument(v.toJsonObject()).toJson(QJsonDocument::Compact));
+    case QMetaType::QJsonArray:
+        return QString::fromUtf8(QJsonDocument(v.toJsonArray()).toJson(QJsonDocument::Compact));
+    default:
+        return v.toString();
+    }
+}
+
+// Decodes a 200/201 reply: one JSON object, possibly after stray text.
+CrudResult decodeObject(const QString& text) {
+    const QString json = Crud::_cleanJson(text);
+    if (json.trimmed().isEmpty()) return CrudResult::fail(StatusRequest::serverException, QStringLiteral("empty reply"));
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError)
+        return CrudResult::fail(StatusRequest::serverException, QStringLiteral("invalid JSON: ") + err.errorString());
+    if (!doc.isObject())
+        return CrudResult::fail(StatusRequest::serverException, QStringLiteral("the reply is not a JSON object"));
+    return CrudResult::ok(doc.object());
+}
+
+void printException(const QString& where, const QString& error) {
+    Console::print(QStringLiteral("❌ Exception في ") + where + QLatin1Char(':'));
+    Console::print(QStringLiteral("Error: ") + error);
+    Console::print(QStringLiteral("StackTrace: (none)"));
+}
+
+// Each request gets its own client, owned by the receiver so that a closed
+// screen takes its requests with it. The inactivity timer aborts a request
+// that makes no progress for timeoutMs.
+void send(QObject* ctx, int timeoutMs, const std::function<QNetworkReply*(QNetworkAccessManager*)>& start,
+          std::function<void(QNetworkReply*, bool timedOut)> onDone) {
+    auto* nam = new QNetworkAccessManager(ctx);
+    QNetworkReply* reply = start(nam);
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    auto timedOut = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    auto restart = [timer, timeoutMs] { timer->start(timeoutMs); };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, timer, restart);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
+    timer->start(timeoutMs);
+    QObject::connect(reply, &QNetworkReply::finished, ctx, [reply, nam, timer, timedOut, onDone = std::move(onDone)] {
+        timer->stop();
+        onDone(reply, *timedOut);
+        nam->deleteLater();
+    });
+}
+
+int httpStatus(QNetworkReply* reply) {
+    const QVariant v = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return v.isValid() ? v.toInt() : 0;
+}
+
+QString transportError(QNetworkReply* reply, bool timedOut, int timeoutMs) {
+    if (timedOut) return QStringLiteral("no answer within %1 ms").arg(timeoutMs);
+    return reply->errorString();
+}
+
+}  // namespace
+
+Crud::Crud(QObject* parent) : QObject(parent) {}
+
+Crud* Crud::get() { return Services::find<Crud>(); }
+
+QString Crud::_cleanJson(const QString& text) {
+    const qsizetype brace = text.indexOf(QLatin1Char('{'));
+    const qsizetype bracket = text.indexOf(QLatin1Char('['));
+    qsizetype start = -1;
+    if (brace >= 0 && bracket >= 0)
+        start = qMin(brace, bracket);
+    else
+        start = brace >= 0 ? brace : bracket;
+    if (start <= 0) return text;
+    return text.mid(start);
+}
+
+QString Crud::decodeReplyText(const QByteArray& body, const QByteArray& contentType) {
+    const QList<QByteArray> params = contentType.split(';');
+    const QByteArray mime = params.value(0).trimmed().toLower();
+    QByteArray charset;
+    for (qsizetype i = 1; i < params.size(); ++i) {
+        const QByteArray p = params.at(i).trimmed();
+        if (p.toLower().startsWith("charset=")) {
+            charset = p.mid(8).trimmed();
+            if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"')) charset = charset.mid(1, charset.size() - 2);
+        }
+    }
+    if (charset.isEmpty()) {
+        if (mime == "application/json") return QString::fromUtf8(body);
+        return QString::fromLatin1(body);
+    }
+    QStringDecoder decoder(charset.constData());
+    // A charset that Qt cannot decode is read as ISO-8859-1, which at least
+    // keeps every byte.
+    if (!decoder.isValid()) return QString::fromLatin1(body);
+    return decoder.decode(body);
+}
+
+QByteArray Crud::encodeForm(const QVariantMap& fields) {
+    QByteArray body;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (!body.isEmpty()) body += '&';
+        body += QUrl::toPercentEncoding(it.key());
+        body += '=';
+        body += QUrl::toPercentEncoding(formText(it.value()));
+    }
+    return body;
+}
+
+void Crud::postData(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done) {
+    QObject* ctx = receiver ? receiver : this;
+    const int timeoutMs = m_timeoutMs;
+    Console::print(QStringLiteral("🌐 Sending POST to: ") + address);
+    Console::print(QStringLiteral("📦 Data: ") + Console::describe(fields));
+    QPointer<QObject> guard(ctx);
+    auto deliver = [guard, done](const CrudResult& r) {
+        if (guard && done) done(r);
+    };
+    checkInternet(ctx, [ctx, address, fields, timeoutMs, deliver](bool online) {
+        if (!online) {
+            deliver(CrudResult::fail(StatusRequest::offlineFailure, QStringLiteral("the server's host cannot be resolved")));
+            return;
+        }
+        const QUrl url(address);
+        if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+            const QString why = QStringLiteral("not a server address: ") + address;
+            printException(QStringLiteral("postData"), why);
+            deliver(CrudResult::fail(StatusRequest::serverException, why));
+            return;
+        }
+        const QByteArray body = Crud::encodeForm(fields);
+        send(ctx, timeoutMs, [url, body](QNetworkAccessManager* nam) {
+            QNetworkRequest req(url);
+            req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+            // A redirect is an answer other than 200/201, not a hop to follow.
+            req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+            SecureHttpClient::prepare(req);
+            return nam->post(req, body);
+        }, [deliver, timeoutMs](QNetworkReply* reply, bool timedOut) {
+            const int status = httpStatus(reply);
+            if (status == 0 || timedOut) {
+                const QString why = transportError(reply, timedOut, timeoutMs);
+                printException(QStringLiteral("postData"), why);
+                deliver(CrudResult::fail(StatusRequest::serverException, why));
+                return;
+            }
+            const QString text = Crud::decodeReplyText(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+            Console::print(QStringLiteral("📡 Response Status: ") + QString::number(status));
+            Console::print(QStringLiteral("📄 Response Body: ") + Console::maskedReplyText(text));
+            if (status != 200 && status != 201) {
+                Console::print(QStringLiteral("❌ HTTP Error: ") + QString::number(status));
+                deliver(CrudResult::fail(StatusRequest::serverFailure, QStringLiteral("HTTP %1").arg(status)));
+                return;
+            }
+            if (reply->error() != QNetworkReply::NoError) {
+                const QString why = reply->errorString();
+                printException(QStringLiteral("postData"), why);
+                deliver(CrudResult::fail(StatusRequest::serverException, why));
+                return;
+            }
+            const CrudResult r = decodeObject(text);
+            if (!r.isSuccess()) printException(QStringLiteral("postData"), r.error);
+            deliver(r);
+        });
+    }, address, timeoutMs);
+}
+
+void Crud::addRequestWithImageOne(const QString& address, const QMap<QString, QString>& fields,
+                                  const QString& filePath, QObject* receiver, Callback done) {
+    QObject* ctx = receiver ? receiver : this;
+    QPointer<QObject> guard(ctx);
+    auto deliver = [guard, done](const CrudResult& r) {
+        if (guard && done) done(r);
+    };
+    auto failLater = [ctx, deliver](const QString& why) {
+        printException(QStringLiteral("addRequestWithImageOne"), why);
+        // The result always arrives asynchronously, like every other one.
+        QTimer::singleShot(0, ctx, [deliver, why] { deliver(CrudResult::fail(StatusRequest::serverException, why)); });
+    };
+
+    const QUrl url(address);
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+        failLater(QStringLiteral("not a server address: ") + address);
+        return;
+    }
+    auto file = std::make_unique<QFile>(filePath);
+    if (!file->open(QIODevice::ReadOnly)) {
+        failLater(QStringLiteral("cannot read the file to upload: ") + file->errorString());
+        return;
+    }
+
+    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart filePart;
+    QString fileName = QFileInfo(filePath).fileName();
+    fileName.replace(QLatin1Char('"'), QLatin1Char('_'));
+    filePart.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QByteArrayLiteral("form-data; name=\"files\"; filename=\"") + fileName.toUtf8() + '"');
+    // Streamed from disk: the picture is never read into memory whole.
+    filePart.setBodyDevice(file.get());
+    file.release()->setParent(multi);
+    multi->append(filePart);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        QHttpPart text;
+        QString name = it.key();
+        name.replace(QLatin1Char('"'), QLatin1Char('_'));
+        text.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QByteArrayLiteral("form-data; name=\"") + name.toUtf8() + '"');
+        text.setBody(it.value().toUtf8());
+        multi->append(text);
+    }
+
+    const QByteArray authorization = ServerCredential::authorizationFor(url);
+    if (authorization.isEmpty() && ServerCredential::isConfigured())
+        Console::print(QStringLiteral("⚠️ Server credential withheld: the address is neither https nor this machine"));
+    const int timeoutMs = m_timeoutMs;
+    send(ctx, timeoutMs, [url, multi, authorization](QNetworkAccessManager* nam) {
+        QNetworkRequest req(url);
+        req.setRawHeader("accept", "application/json");
+        if (!authorization.isEmpty()) req.setRawHeader("authorization", authorization);
+        // Never carry the credential on to wherever a redirect points.
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        SecureHttpClient::prepare(req);
+        QNetworkReply* reply = nam->post(req, multi);
+        multi->setParent(reply);
+        return reply;
+    }, [deliver, timeoutMs](QNetworkReply* reply, bool timedOut) {
+        const int status = httpStatus(reply);
+        if (status == 0 || timedOut) {
+            const QString why = transportError(reply, timedOut, timeoutMs);
+            printException(QStringLiteral("addRequestWithImageOne"), why);
+            deliver(CrudResult::fail(StatusRequest::serverException, why));
+            return;
+        }
+        if (status != 200 && status != 201) {
+            deliver(CrudResult::fail(StatusRequest::serverFailure, QStringLiteral("HTTP %1").arg(status)));
+            return;
+        }
+        const QString text = Crud::decodeReplyText(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+        Console::print(Console::maskedReplyText(text));
+        if (reply->error() != QNetworkReply::NoError) {
+            const QString why = reply->errorString();
+            printException(QStringLiteral("addRequestWithImageOne"), why);
+            deliver(CrudResult::fail(StatusRequest::serverException, why));
+            return;
+        }
+        const CrudResult r = decodeObject(text);
+        if (!r.isSuccess()) printException(QStringLiteral("addRequestWithImageOne"), r.error);
+        deliver(r);
+    });
+}
+
+void checkInternet(QObject* receiver, std::function<void(bool)> done, const QString& address, int timeoutMs) {
+    if (!receiver) receiver = QCoreApplication::instance();
+    QString host = QUrl(address).host();
+    if (host.isEmpty()) {
+        if (MyServices* s = Services::find<MyServices>())
+            host = QUrl(s->sharedPreferences().getString(QStringLiteral("api_url")).trimmed()).host();
+    }
+    const bool noLookupNeeded = host.isEmpty() || !QHostAddress(host).isNull()
+        || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+    if (noLookupNeeded) {
+        QTimer::singleShot(0, receiver, [done] { if (done) done(true); });
+        return;
+    }
+    struct State {
+        bool finished = false;
+        int lookupId = -1;
+    };
+    auto state = std::make_shared<State>();
+    auto finish = [state, done](bool online) {
+        if (state->finished) return;
+        state->finished = true;
+        if (done) done(online);
+    };
+    QTimer::singleShot(timeoutMs, receiver, [state, finish] {
+        if (state->finished) return;
+        QHostInfo::abortHostLookup(state->lookupId);
+        finish(false);
+    });
+    state->lookupId = QHostInfo::lookupHost(host, receiver, [finish](const QHostInfo& info) {
+        const bool resolved = info.error() == QHostInfo::NoError && !info.addresses().isEmpty()
+            && !info.addresses().first().isNull();
+        finish(resolved);
+    });
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/class/status_request.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class QNetworkReply;
+
+// What a request to the company server gives back: a failure state
+// (serverFailure, serverException, offlineFailure) or the server's JSON
+// object ("status", "data", "message").
+struct CrudResult {
+    StatusRequest status = StatusRequest::serverException;
+    QJsonObject data;
+    QString error;  // why it failed, for the console and for tests
+
+    bool isSuccess() const { return status == StatusRequest::success; }
+    static CrudResult ok(const QJsonObject& data) { return {StatusRequest::success, data, {}}; }
+    static CrudResult fail(StatusRequest s, const QString& why = {}) { return {s, {}, why}; }
+};
+
+// The online system's road to the company server. Every request is
+// asynchronous: its result goes to a callback bound to a receiver object and
+// is dropped when the receiver is gone. Nothing is retried, nothing is
+// logged to the error log, and every failure is a result, never an error.
+class Crud : public QObject {
+    Q_OBJECT
+public:
+    using Callback = std::function<void(const CrudResult&)>;
+    // A request (or the connectivity check) that goes this long without any
+    // progress ends as serverException.
+    static constexpr int kDefaultTimeoutMs = 30000;
+
+    explicit Crud(QObject* parent = nullptr);
+
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    int timeoutMs() const { return m_timeoutMs; }
+
+    // A form-encoded POST after a connectivity check. An absent (null) value
+    // is sent empty, numbers and booleans in their text form.
+    void postData(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done);
+
+    // A multipart POST with the fields and one file (part "files"), carrying
+    // the installation's server credential as Basic authorization when the
+    // address may carry it (https, or this machine).
+    void addRequestWithImageOne(const QString& address, const QMap<QString, QString>& fields,
+                                const QString& filePath, QObject* receiver, Callback done);
+
+    // The text from the first "{" or "[" on: drops what a server prints
+    // before its JSON reply.
+    static QString _cleanJson(const QString& text);
+
+    // The reply text by the charset of its Content-Type; without a charset
+    // UTF-8 for application/json and ISO-8859-1 otherwise.
+    static QString decodeReplyText(const QByteArray& body, const QByteArray& contentType);
+
+    // The form body: key=value pairs percent-encoded from UTF-8.
+    static QByteArray encodeForm(const QVariantMap& fields);
+
+    // The registered instance, if any.
+    static Crud* get();
+
+private:
+    int m_timeoutMs = kDefaultTimeoutMs;
+};
+
+// Whether the company server's host can be resolved: the host of address,
+// or of the preference "api_url" when address has none. IP literals and
+// localhost need no lookup. With no host to check at all there is nothing to
+// be offline from, so the answer is true and the request itself reports.
+// A lookup that fails, or takes longer than timeoutMs, gives false.
+void checkInternet(QObject* receiver, std::function<void(bool)> done, const QString& address = {},
+                   int timeoutMs = Crud::kDefaultTimeoutMs);

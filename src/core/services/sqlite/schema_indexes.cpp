@@ -1,0 +1,77 @@
+#include "core/services/sqlite/local_schema.h"
+
+// Secondary indexes of the register, report and queue queries. None is unique:
+// uniqueness lives in the table definitions.
+
+namespace LocalSchema {
+
+const QList<IndexDef>& indexes() {
+    static const QList<IndexDef> list = {
+        {"idx_sales_invoices_created_at", "sales_invoices", "created_at"},
+        {"idx_sales_invoices_payment", "sales_invoices", "selected_payment_method, selected_network_or_cash_payment"},
+        {"idx_sales_closure", "sales_invoices", "closure_id, created_at"},
+        {"idx_sales_user", "sales_invoices", "user_id, created_at"},
+        {"idx_returns_sales_invoices_created_at", "returns_sales_invoices", "created_at"},
+        {"idx_returns_closure", "returns_sales_invoices", "closure_id, created_at"},
+        {"idx_returns_user", "returns_sales_invoices", "user_id, created_at"},
+        {"idx_cashier_closures_range", "cashier_closures", "shift_start_date, shift_end_date"},
+        {"idx_cashier_closures_created_at", "cashier_closures", "created_at"},
+        {"idx_closures_user", "cashier_closures", "user_id"},
+        {"idx_cashier_closure_details_closure", "cashier_closure_details", "closure_id"},
+        {"idx_cashier_closure_details_invoice", "cashier_closure_details", "invoice_id"},
+        {"idx_employees_code", "employees", "employee_code"},
+        {"idx_employees_email", "employees", "email"},
+        {"idx_employees_phone", "employees", "phone"},
+        {"idx_employees_national_id", "employees", "national_id"},
+        {"idx_employees_department", "employees", "department_name"},
+        {"idx_employees_status", "employees", "employee_status"},
+        {"idx_allowances_employee", "employee_allowances_data", "employee_id"},
+        {"idx_salaries_employee", "employee_salaries", "employee_id"},
+        {"idx_salaries_date", "employee_salaries", "salary_year, salary_month"},
+        {"idx_rv_invoice_id", "receipt_vouchers", "invoice_id"},
+        {"idx_pv_invoice_id", "payment_vouchers", "invoice_id"},
+        {"idx_zatca_invoices_status", "zatca_invoices", "status"},
+        {"idx_zatca_invoices_type", "zatca_invoices", "invoiceType"},
+        {"idx_zatca_invoices_created", "zatca_invoices", "createdAt"},
+        {"idx_zatca_queue_status", "zatca_queue", "status"},
+        {"idx_zatca_queue_priority", "zatca_queue", "priority DESC, createdAt"},
+        {"idx_zatca_logs_invoice", "zatca_logs", "invoiceId"},
+        {"idx_zatca_logs_created", "zatca_logs", "createdAt"},
+        {"idx_accounts_code", "accounts", "code"},
+        {"idx_accounts_parent", "accounts", "parent_id"},
+        {"idx_accounts_type", "accounts", "account_type"},
+        {"idx_journal_entries_date", "journal_entries", "entry_date"},
+        {"idx_journal_entries_reference", "journal_entries", "reference_type, reference_id"},
+        {"idx_journal_entry_lines_account", "journal_entry_lines", "account_id"},
+        {"idx_fixed_assets_number", "fixed_assets", "asset_number"},
+        {"idx_fixed_assets_category", "fixed_assets", "asset_category"},
+        {"idx_fixed_assets_status", "fixed_assets", "status"},
+        {"idx_depreciation_entries_asset", "depreciation_entries", "fixed_asset_id"},
+        {"idx_depreciation_entries_date", "depreciation_entries", "period_date"},
+        {"idx_asset_maintenance_asset", "asset_maintenance", "fixed_asset_id"},
+        {"idx_cost_centers_code", "cost_centers", "code"},
+        {"idx_cost_centers_parent", "cost_centers", "parent_id"},
+        {"idx_account_cost_center_account", "account_cost_center_mapping", "account_id"},
+        {"idx_account_cost_center_cost_center", "account_cost_center_mapping", "cost_center_id"},
+        {"idx_je_cost_centers_line", "journal_entry_cost_centers", "journal_entry_line_id"},
+        {"idx_je_cost_centers_cc", "journal_entry_cost_centers", "cost_center_id"},
+        {"idx_budgets_year", "budgets", "budget_year"},
+        {"idx_budget_lines_budget", "budget_lines", "budget_id"},
+        {"idx_budget_lines_account", "budget_lines", "account_id"},
+        {"idx_budget_lines_period", "budget_lines", "period"},
+        {"idx_budget_revisions_line", "budget_revisions", "budget_line_id"},
+        {"idx_periods_year", "accounting_periods", "fiscal_year"},
+        {"idx_periods_status", "accounting_periods", "status"},
+        {"idx_closing_log_period", "period_closing_log", "period_id"},
+        {"idx_temp_closings_period", "temporary_account_closings", "period_id"},
+        {"idx_audit_log_table", "audit_log", "table_name, record_id"},
+        {"idx_audit_log_user", "audit_log", "user_id"},
+        {"idx_audit_log_date", "audit_log", "action_date"},
+        {"idx_login_log_user", "login_log", "user_id"},
+        {"idx_login_log_date", "login_log", "login_date"},
+        {"idx_approval_log_record", "approval_log", "table_name, record_id"},
+    };
+    return list;
+}
+
+}  // namespace LocalSchema

@@ -1,0 +1,88 @@
+#include "core/services/sqlite/sql_runner.h"
+
+#include <QSqlError>
+
+#include <cstdio>
+
+namespace SqlRunner {
+
+namespace {
+
+QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw Error(describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw Error(describe(q.lastError()), sql);
+    return q;
+}
+
+}  // namespace
+
+QString describe(const QSqlError& error) {
+    const QString own = error.databaseText().trimmed();
+    return own.isEmpty() ? error.text() : own;
+}
+
+Error::Error(const QString& message, const QString& statement)
+    : std::runtime_error(message.toStdString()), m_message(message), m_statement(statement.simplified()) {}
+
+void exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery q = run(db, sql, values);
+    q.finish();
+}
+
+bool tryExec(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    try {
+        exec(db, sql, values);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery q = run(db, sql, values);
+    QVariant v;
+    if (q.next()) v = q.value(0);
+    q.finish();
+    return v;
+}
+
+QVariantList column(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery q = run(db, sql, values);
+    QVariantList list;
+    while (q.next()) list.append(q.value(0));
+    q.finish();
+    return list;
+}
+
+Batch::Batch(const QSqlDatabase& db, const QString& sql) : m_sql(sql), m_query(std::make_unique<QSqlQuery>(db)) {
+    if (!m_query->prepare(sql)) throw Error(describe(m_query->lastError()), sql);
+}
+
+void Batch::run(const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i) m_query->bindValue(i, values.at(i));
+    if (!m_query->exec()) throw Error(describe(m_query->lastError()), m_sql);
+    m_query->finish();
+}
+
+bool tableExists(const QSqlDatabase& db, const QString& table) {
+    return scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
+               .toInt() > 0;
+}
+
+QStringList tableColumns(const QSqlDatabase& db, const QString& table) {
+    QStringList names;
+    for (const QVariant& v : column(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        names.append(v.toString());
+    return names;
+}
+
+void console(const QString& line) {
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace SqlRunner

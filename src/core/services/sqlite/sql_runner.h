@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <stdexcept>
+
+// Small statement helpers for the database service: every value goes in as a
+// bound parameter, and a failing statement becomes an exception that carries
+// SQLite's message and the statement, so one catch at the top of an open can
+// roll the whole transaction back.
+namespace SqlRunner {
+
+class Error : public std::runtime_error {
+public:
+    Error(const QString& message, const QString& statement = QString());
+    const QString& message() const { return m_message; }
+    const QString& statement() const { return m_statement; }
+
+private:
+    QString m_message;
+    QString m_statement;
+};
+
+// SQLite's own words when it has any ("table x already exists"), else Qt's.
+QString describe(const QSqlError& error);
+
+// Runs one statement; throws Error when it fails.
+void exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// Runs one statement; false (and the statement left undone) when it fails.
+bool tryExec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// First column of the first row, or an invalid QVariant when there is no row.
+QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// First column of every row.
+QVariantList column(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+
+// Prepares once and runs the statement for every row of values.
+class Batch {
+public:
+    Batch(const QSqlDatabase& db, const QString& sql);
+    void run(const QVariantList& values);
+
+private:
+    QString m_sql;
+    std::unique_ptr<QSqlQuery> m_query;
+};
+
+bool tableExists(const QSqlDatabase& db, const QString& table);
+QStringList tableColumns(const QSqlDatabase& db, const QString& table);
+
+// A progress line on the standard output (not the error log).
+void console(const QString& line);
+
+}  // namespace SqlRunner

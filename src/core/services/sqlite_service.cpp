@@ -1,0 +1,273 @@
+#include "core/services/sqlite_service.h"
+
+#include "core/services/app_paths.h"
+#include "core/services/error_log_service.h"
+#include "core/services/sqlite/sql_runner.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSqlError>
+#include <QWaitCondition>
+
+using SqlRunner::console;
+
+namespace {
+
+// The one handle and the open in progress. Deliberately never destroyed: the
+// SQL driver registry outlives ordinary statics and tidies up the connection
+// itself at exit.
+struct State {
+    QMutex mutex;
+    QWaitCondition settled;
+    QSqlDatabase connection;  // registered once, reopened after close()
+    bool open = false;
+    bool opening = false;
+    quint64 attempt = 0;
+    int waiters = 0;
+    quint64 opens = 0;
+    QString lastError;
+    bool driverReady = false;
+    std::function<QString()> hook;
+};
+
+State& state() {
+    static State* s = new State;
+    return *s;
+}
+
+const QString kDriver = QStringLiteral("QSQLITE");
+
+QString newerVersionMessage(int found, const QString& path) {
+    return QStringLiteral("قاعدة البيانات من إصدار أحدث من هذا البرنامج (إصدار المخطط %1، والمدعوم حتى %2)؛ لم تُفتح ولم يُغيَّر الملف.\n"
+                          "The database was written by a newer version of NAVO (schema version %1; this program "
+                          "supports up to %2). It was not opened and the file was left unchanged: %3")
+        .arg(found)
+        .arg(SqliteService::kVersion)
+        .arg(QDir::toNativeSeparators(path));
+}
+
+}  // namespace
+
+void SqliteService::initializeFfi() {
+    State& s = state();
+    {
+        QMutexLocker lock(&s.mutex);
+        if (s.driverReady) return;
+    }
+    bool ready = false;
+    if (QSqlDatabase::isDriverAvailable(kDriver)) {
+        const QString name = QStringLiteral("navo_sqlite_check");
+        {
+            QSqlDatabase check = QSqlDatabase::addDatabase(kDriver, name);
+            check.setDatabaseName(QStringLiteral(":memory:"));
+            if (check.open()) {
+                ready = SqlRunner::scalar(check, QStringLiteral("SELECT sqlite_version()")).isValid();
+                check.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (!ready) {
+        console(QStringLiteral("❌ SQLite driver (QSQLITE) is not available"));
+        return;
+    }
+    {
+        QMutexLocker lock(&s.mutex);
+        s.driverReady = true;
+    }
+    console(QStringLiteral("✅ SQLite FFI initialized for desktop"));
+}
+
+QString SqliteService::databasePath() {
+    return QDir(QDir(AppPaths::localAppData()).filePath(QStringLiteral("NavoDB"))).filePath(QString::fromLatin1(kFileName));
+}
+
+QSqlDatabase SqliteService::db() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    if (s.open && s.connection.isOpen()) return s.connection;
+    s.open = false;  // closed behind our back: open it again
+    if (s.opening) {
+        // Somebody else is opening the file: share that open and its outcome.
+        const quint64 attempt = s.attempt;
+        ++s.waiters;
+        while (s.opening && s.attempt == attempt) s.settled.wait(&s.mutex);
+        --s.waiters;
+        return s.open ? s.connection : QSqlDatabase();
+    }
+    s.opening = true;
+    ++s.attempt;
+    const bool needDriver = !s.driverReady;
+    lock.unlock();
+
+    if (needDriver) initializeFfi();
+    QString error;
+    try {
+        _initDB();
+    } catch (const SqlRunner::Error& e) {
+        error = e.message();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    } catch (...) {
+        // Whatever went wrong, the waiters must be released and the next call may try again.
+        error = QStringLiteral("the database could not be opened");
+    }
+
+    lock.relock();
+    s.opening = false;
+    if (error.isEmpty()) {
+        s.open = true;
+        ++s.opens;
+        s.lastError.clear();
+    } else {
+        s.lastError = error;
+    }
+    s.settled.wakeAll();
+    return s.open ? s.connection : QSqlDatabase();
+}
+
+bool SqliteService::isOpen() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.open;
+}
+
+QString SqliteService::lastError() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.lastError;
+}
+
+quint64 SqliteService::openCount() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.opens;
+}
+
+int SqliteService::waitingCallers() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.waiters;
+}
+
+void SqliteService::setOpenHookForTesting(std::function<QString()> hook) {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.hook = std::move(hook);
+}
+
+void SqliteService::close() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    while (s.opening) s.settled.wait(&s.mutex);
+    if (s.connection.isValid() && s.connection.isOpen()) s.connection.close();
+    s.open = false;
+    console(QStringLiteral("✅ تم إغلاق قاعدة البيانات"));
+}
+
+QSqlDatabase SqliteService::_initDB() {
+    State& s = state();
+    console(QStringLiteral("🔄 بدء تهيئة قاعدة البيانات..."));
+    try {
+        std::function<QString()> hook;
+        {
+            QMutexLocker lock(&s.mutex);
+            hook = s.hook;
+            if (!s.driverReady)
+                throw SqlRunner::Error(QStringLiteral("databaseFactory not initialized: the SQLite driver (QSQLITE) is not available"));
+        }
+        if (hook) {
+            const QString injected = hook();
+            if (!injected.isEmpty()) throw SqlRunner::Error(injected);
+        }
+
+        const QString folder = QDir(AppPaths::localAppData()).filePath(QStringLiteral("NavoDB"));
+        if (!QFileInfo(folder).isDir()) {
+            console(QStringLiteral("📁 إنشاء المجلد الآمن: ") + QDir::toNativeSeparators(folder));
+            if (!QDir().mkpath(folder))
+                throw SqlRunner::Error(QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder)));
+        }
+        const QString path = QDir(folder).filePath(QString::fromLatin1(kFileName));
+        console(QStringLiteral("📁 مسار قاعدة البيانات الآمن: ") + QDir::toNativeSeparators(path));
+        console(QStringLiteral("🔓 فتح قاعدة البيانات..."));
+
+        // Only the opener touches the connection while `opening` is set.
+        if (!s.connection.isValid()) s.connection = QSqlDatabase::addDatabase(kDriver, QString::fromLatin1(kConnectionName));
+        _openAndPrepare(s.connection, path);
+        console(QStringLiteral("✅ تم تهيئة قاعدة البيانات بنجاح"));
+        return s.connection;
+    } catch (const SqlRunner::Error& e) {
+        console(QStringLiteral("❌ فشل تهيئة قاعدة البيانات: ") + e.message());
+        console(QStringLiteral("Stack trace: ") + e.statement());
+        throw;
+    }
+}
+
+void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
+    db.setDatabaseName(path);
+    if (!db.open()) throw SqlRunner::Error(SqlRunner::describe(db.lastError()));
+    try {
+        // A new connection has foreign keys off; say so anyway, because dropping a
+        // table during an upgrade must never cascade into the rows that name it.
+        SqlRunner::exec(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
+
+        const int stored = SqlRunner::scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+        if (stored > kVersion) {
+            // A newer program's file: relabelling it would let this program write
+            // rows into a shape it does not know. Leave every byte as it is.
+            const QString message = newerVersionMessage(stored, path);
+            ErrorLogService::logError(QString::fromLatin1(kLogSource), message);
+            throw SqlRunner::Error(message);
+        }
+        if (stored != kVersion) {
+            SqlRunner::exec(db, QStringLiteral("BEGIN EXCLUSIVE"));
+            try {
+                const int version = SqlRunner::scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+                if (version > kVersion) {
+                    const QString message = newerVersionMessage(version, path);
+                    ErrorLogService::logError(QString::fromLatin1(kLogSource), message);
+                    throw SqlRunner::Error(message);
+                }
+                if (version == 0) {
+                    _onCreate(db, kVersion);
+                } else if (version < kVersion) {
+                    _onUpgrade(db, version, kVersion);
+                }
+                // The pragma takes no bound value; the number is our own constant.
+                SqlRunner::exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kVersion));
+                SqlRunner::exec(db, QStringLiteral("COMMIT"));
+            } catch (...) {
+                SqlRunner::tryExec(db, QStringLiteral("ROLLBACK"));
+                throw;
+            }
+        }
+
+        console(QStringLiteral("✅ تم فتح قاعدة البيانات بنجاح"));
+        SqlRunner::exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        if (SqlRunner::scalar(db, QStringLiteral("PRAGMA foreign_keys")).toInt() != 1)
+            throw SqlRunner::Error(QStringLiteral("foreign key enforcement could not be switched on"));
+        try {
+            _markSystemAccounts(db);
+        } catch (const SqlRunner::Error&) {
+            // A damaged chart must not keep the program from starting.
+        }
+    } catch (...) {
+        db.close();
+        throw;
+    }
+}
+
+void SqliteService::_markSystemAccounts(QSqlDatabase& db) {
+    const QStringList& codes = LocalSeeds::systemAccountCodes();
+    QStringList marks;
+    QVariantList values;
+    for (const QString& code : codes) {
+        marks.append(QStringLiteral("?"));
+        values.append(code);
+    }
+    SqlRunner::exec(db, QStringLiteral("UPDATE accounts SET is_system = 1 WHERE code IN (") + marks.join(QLatin1Char(',')) +
+                            QLatin1Char(')'),
+                    values);
+}

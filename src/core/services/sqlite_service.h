@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/services/sqlite/local_seeds.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+// The local system's one SQLite database, "<NavoDB>/local_navo_desktop.db".
+//
+// The first db() opens the file and, in one exclusive transaction, creates and
+// seeds it (new file) or brings it up to kVersion (older file); foreign keys are
+// switched on only afterwards, so rebuilding a table never cascades. Every
+// later call returns the same handle. A file written by a newer program
+// (user_version above kVersion) is refused and left untouched.
+//
+// All members are static: any number of SqliteService values may exist and they
+// share the one handle. Calls are meant for the interface thread; callers that
+// arrive from elsewhere while the first open runs wait for it and share its
+// outcome instead of opening the file a second time.
+class SqliteService {
+public:
+    static constexpr int kVersion = 21;
+    static constexpr const char* kFileName = "local_navo_desktop.db";
+    static constexpr const char* kConnectionName = "navo_local";
+    static constexpr const char* kLogSource = "SqliteService";
+
+    // Checks that the SQLite driver loads and answers. Start-up calls it once;
+    // db() calls it itself when nobody has.
+    static void initializeFfi();
+
+    // The open database; an invalid QSqlDatabase when the open failed, with the
+    // reason in lastError(). A failed open is tried again at the next call.
+    static QSqlDatabase db();
+    static bool isOpen();
+    // Why the most recent open failed; empty once an open has succeeded.
+    static QString lastError();
+    // Closes the handle (if any) so that the next db() opens the file afresh;
+    // the restore of a backup calls it before replacing the file. Never fails.
+    static void close();
+
+    static QString databasePath();
+    // Successful opens in this run: lets holders of cached statements notice a reopen.
+    static quint64 openCount();
+
+    // Test seams. The hook runs at the start of every open, before the file is
+    // touched; a non-empty result fails that open with it as the message.
+    static void setOpenHookForTesting(std::function<QString()> hook);
+    // Callers currently waiting for an open that another caller started.
+    static int waitingCallers();
+
+private:
+    static QSqlDatabase _initDB();
+    static void _openAndPrepare(QSqlDatabase& db, const QString& path);
+    static void _onCreate(QSqlDatabase& db, int version);
+    static void _onUpgrade(QSqlDatabase& db, int oldVersion, int newVersion);
+    static void _completeUpgradedShape(QSqlDatabase& db, int oldVersion);
+    static void _createIndexes(QSqlDatabase& db);
+    static void _seedPermissions(QSqlDatabase& db);
+    static void _seedRolePermissions(QSqlDatabase& db);
+    static void _seedChartAndPeriods(QSqlDatabase& db);
+    static QVariantList _rp(int roleId, qint64 permissionId, const LocalSeeds::RoleFlags& flags);
+    static void _markSystemAccounts(QSqlDatabase& db);
+};

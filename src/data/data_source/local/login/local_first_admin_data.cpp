@@ -1,0 +1,105 @@
+#include "data/data_source/local/login/local_first_admin_data.h"
+
+#include "core/functions/password_hash.h"
+#include "core/services/sqlite_service.h"
+#include "data/model/managers_model.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+void setError(QString* out, const QString& why) {
+    if (out) *out = why;
+}
+
+QString openError() {
+    const QString why = SqliteService::lastError();
+    return why.isEmpty() ? QStringLiteral("the local database could not be opened") : why;
+}
+
+// Rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase& db) : m_db(db), m_open(db.transaction()) {}
+    ~Transaction() {
+        if (m_open) m_db.rollback();
+    }
+    bool isOpen() const { return m_open; }
+    bool commit() {
+        if (!m_open) return false;
+        m_open = false;
+        return m_db.commit();
+    }
+
+private:
+    QSqlDatabase& m_db;
+    bool m_open;
+};
+
+}  // namespace
+
+std::optional<bool> LocalFirstAdminData::hasAnyUser(QString* error) {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        setError(error, openError());
+        return std::nullopt;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM myadmin)")) || !q.next()) {
+        setError(error, q.lastError().text());
+        return std::nullopt;
+    }
+    return q.value(0).toInt() != 0;
+}
+
+LocalFirstAdminData::Result LocalFirstAdminData::createAdmin(const QString& userName, const QString& name,
+                                                             const QString& password, QString* error) {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        setError(error, openError());
+        return Result::Error;
+    }
+    const QString hash = PasswordHash::hash(password);
+    if (hash.isEmpty()) {
+        setError(error, QStringLiteral("the password could not be hashed"));
+        return Result::Error;
+    }
+    Transaction tx(db);
+    if (!tx.isOpen()) {
+        setError(error, db.lastError().text());
+        return Result::Error;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM myadmin)")) || !q.next()) {
+        setError(error, q.lastError().text());
+        return Result::Error;
+    }
+    if (q.value(0).toInt() != 0) return Result::AlreadyHasUsers;
+
+    // Every local flag except the credit-limit override, which administrators
+    // pass by their type.
+    QStringList flags = ManagersModel::localFlagKeys();
+    flags.removeAll(QStringLiteral("can_override_credit_limit"));
+    QString columns = QStringLiteral("user_name, name, password, user_type, is_active");
+    QString marks = QStringLiteral("?, ?, ?, 'admin', 1");
+    for (const QString& f : flags) {
+        columns += QStringLiteral(", ") + f;  // fixed names from the model, never input
+        marks += QStringLiteral(", 1");
+    }
+    QSqlQuery ins(db);
+    ins.prepare(QStringLiteral("INSERT INTO myadmin (") + columns + QStringLiteral(") VALUES (") + marks +
+                QLatin1Char(')'));
+    ins.addBindValue(userName);
+    ins.addBindValue(name.isEmpty() ? QStringLiteral("المدير") : name);
+    ins.addBindValue(hash);
+    if (!ins.exec()) {
+        setError(error, ins.lastError().text());
+        return Result::Error;
+    }
+    if (!tx.commit()) {
+        setError(error, db.lastError().text());
+        return Result::Error;
+    }
+    return Result::Created;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/class/crud.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+// The administrators' device requests to the company server. Each answer is
+// the server's reply map, or {"status": "error", "message": "StatusRequest.<failure>"}
+// when the request itself failed.
+class DevicesService {
+public:
+    using Callback = std::function<void(const QVariantMap&)>;
+
+    explicit DevicesService(Crud* crud) : m_crud(crud) {}
+
+    void listDevices(int adminId, QObject* receiver, Callback done) const;
+    // action: "approve", "reject" or "block".
+    void deviceAction(const QString& action, int adminId, int deviceId, QObject* receiver, Callback done) const;
+
+    static QVariantMap toReply(const CrudResult& r);
+
+private:
+    Crud* m_crud;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+// One form-encoded POST sent straight away, without Crud's connectivity
+// check, for the requests that bring their own waiting limit: the vendor's
+// sign-in and create-administrator calls and the device-status poll. The
+// status code is not judged here; callers read the body whatever it is.
+struct DirectPostResult {
+    enum class Outcome {
+        Replied,       // a reply came (any status code)
+        NoConnection,  // the host cannot be reached
+        Timeout,       // no reply within the limit
+        Failed,        // anything else (bad address, TLS refusal...)
+    };
+    Outcome outcome = Outcome::Failed;
+    int httpStatus = 0;
+    QByteArray body;
+    QString error;  // for the console and the error dialog; never holds a field value
+};
+
+namespace DirectFormPost {
+
+using Callback = std::function<void(const DirectPostResult&)>;
+
+// The callback runs on the receiver's thread and is dropped when the
+// receiver is destroyed first.
+void post(const QString& address, const QVariantMap& fields, int timeoutMs, QObject* receiver, Callback done);
+
+}  // namespace DirectFormPost

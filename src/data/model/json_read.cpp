@@ -1,0 +1,228 @@
+#include "data/model/json_read.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdio>
+
+namespace JsonRead {
+
+namespace {
+
+QString describe(const QVariant& value) {
+    if (isNull(value)) return QStringLiteral("null");
+    if (value.typeId() == QMetaType::QString) return QStringLiteral("text \"%1\"").arg(value.toString());
+    if (value.typeId() == QMetaType::Bool) return QStringLiteral("boolean %1").arg(textOf(value));
+    if (isNumber(value)) return QStringLiteral("number %1").arg(textOf(value));
+    if (isList(value)) return QStringLiteral("a list");
+    return QStringLiteral("a value of type %1").arg(QString::fromLatin1(value.typeName()));
+}
+
+[[noreturn]] void fail(const QString& key, const QString& expected, const QVariant& value) {
+    throw RecordReadError(QStringLiteral("\"%1\": expected %2, got %3").arg(key, expected, describe(value)));
+}
+
+// Decimal reals as a user or a server writes them: digits with an optional
+// sign, point and exponent, or the words NaN and Infinity. No group separators,
+// no hexadecimal.
+std::optional<double> parseReal(const QString& raw) {
+    const QString t = raw.trimmed();
+    if (t == QLatin1String("NaN")) return std::nan("");
+    if (t == QLatin1String("Infinity") || t == QLatin1String("+Infinity")) return HUGE_VAL;
+    if (t == QLatin1String("-Infinity")) return -HUGE_VAL;
+    static const QRegularExpression kDecimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!kDecimal.match(t).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+std::optional<qint64> parseInteger(const QString& raw) {
+    const QString t = raw.trimmed();
+    static const QRegularExpression kDecimal(QStringLiteral("^[+-]?\\d+$"));
+    static const QRegularExpression kHex(QStringLiteral("^([+-]?)0[xX]([0-9a-fA-F]+)$"));
+    bool ok = false;
+    if (kDecimal.match(t).hasMatch()) {
+        const qint64 v = t.toLongLong(&ok);
+        if (ok) return v;
+        return std::nullopt;
+    }
+    const auto hex = kHex.match(t);
+    if (hex.hasMatch()) {
+        const qint64 v = hex.captured(2).toLongLong(&ok, 16);
+        if (ok) return hex.captured(1) == QLatin1String("-") ? -v : v;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+RecordReadError::RecordReadError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+bool isNull(const QVariant& value) { return !value.isValid() || value.isNull(); }
+
+bool isInteger(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return !value.isNull();
+    default:
+        return false;
+    }
+}
+
+bool isNumber(const QVariant& value) {
+    return isInteger(value) ||
+           ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) && !value.isNull());
+}
+
+bool isList(const QVariant& value) {
+    return value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList;
+}
+
+QString realText(double value) {
+    if (std::isnan(value)) return QStringLiteral("NaN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    const QString sign = std::signbit(value) ? QStringLiteral("-") : QString();
+    if (value == 0) return sign + QStringLiteral("0.0");
+
+    // Shortest digits that read back to the same value, then laid out the way
+    // JavaScript-family runtimes print numbers: plain up to 21 integer digits,
+    // exponent form below 1e-6 and from 1e21 on.
+    const QString sci = QString::number(std::fabs(value), 'e', QLocale::FloatingPointShortest);
+    const qsizetype e = sci.indexOf(QLatin1Char('e'));
+    QString digits = sci.left(e);
+    digits.remove(QLatin1Char('.'));
+    const int exponent = sci.mid(e + 1).toInt();
+    const int k = int(digits.size());
+    const int n = exponent + 1;
+
+    QString out;
+    if (k <= n && n <= 21) {
+        out = digits + QString(n - k, QLatin1Char('0')) + QStringLiteral(".0");
+    } else if (0 < n && n <= 21) {
+        out = digits.left(n) + QLatin1Char('.') + digits.mid(n);
+    } else if (-6 < n && n <= 0) {
+        out = QStringLiteral("0.") + QString(-n, QLatin1Char('0')) + digits;
+    } else {
+        const int shown = n - 1;
+        out = digits.left(1) + (k > 1 ? QLatin1Char('.') + digits.mid(1) : QString()) + QLatin1Char('e') +
+              (shown >= 0 ? QLatin1Char('+') : QLatin1Char('-')) + QString::number(std::abs(shown));
+    }
+    return sign + out;
+}
+
+QString textOf(const QVariant& value) {
+    if (isNull(value)) return QStringLiteral("null");
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return realText(value.toDouble());
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+        return QString::number(value.toULongLong());
+    default:
+        break;
+    }
+    if (isInteger(value)) return QString::number(value.toLongLong());
+    if (isList(value)) {
+        QStringList parts;
+        for (const QVariant& v : value.toList()) parts.append(textOf(v));
+        return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    if (value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantHash) {
+        QStringList parts;
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) parts.append(it.key() + QStringLiteral(": ") + textOf(it.value()));
+        return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+    }
+    return value.toString();
+}
+
+QString text(const QVariantMap& map, const QString& key) { return textOf(map.value(key)); }
+
+std::optional<QString> textOrNull(const QVariantMap& map, const QString& key) {
+    const QVariant v = map.value(key);
+    if (isNull(v)) return std::nullopt;
+    return textOf(v);
+}
+
+std::optional<QString> string(const QVariantMap& map, const QString& key) {
+    const QVariant v = map.value(key);
+    if (isNull(v)) return std::nullopt;
+    if (v.typeId() != QMetaType::QString) fail(key, QStringLiteral("text or null"), v);
+    return v.toString();
+}
+
+QString requiredString(const QVariantMap& map, const QString& key) {
+    const QVariant v = map.value(key);
+    if (isNull(v) || v.typeId() != QMetaType::QString) fail(key, QStringLiteral("text"), v);
+    return v.toString();
+}
+
+std::optional<qint64> integer(const QVariantMap& map, const QString& key) {
+    const QVariant v = map.value(key);
+    if (isNull(v)) return std::nullopt;
+    if (!isInteger(v)) fail(key, QStringLiteral("an integer or null"), v);
+    return v.toLongLong();
+}
+
+double realStrict(const QVariantMap& map, const QString& key) {
+    const QVariant v = map.value(key);
+    if (isNull(v)) return 0.0;
+    const std::optional<double> d = parseReal(textOf(v));
+    if (!d) fail(key, QStringLiteral("a decimal number"), v);
+    return *d;
+}
+
+std::optional<double> realOrNull(const QVariantMap& map, const QString& key) {
+    const QVariant v = map.value(key);
+    if (isNull(v)) return std::nullopt;
+    return parseReal(textOf(v));
+}
+
+std::optional<double> numberAsReal(const QVariantMap& map, const QString& key) {
+    const QVariant v = map.value(key);
+    if (isNull(v)) return std::nullopt;
+    if (!isNumber(v)) fail(key, QStringLiteral("a number or null"), v);
+    return v.toDouble();
+}
+
+double requiredNumber(const QVariantMap& map, const QString& key) {
+    const QVariant v = map.value(key);
+    if (!isNumber(v)) fail(key, QStringLiteral("a number"), v);
+    return v.toDouble();
+}
+
+qint64 parsedIntegerOr(const QVariantMap& map, const QString& key, qint64 fallback) {
+    const QVariant v = map.value(key);
+    if (isNull(v)) return fallback;
+    return parseInteger(textOf(v)).value_or(fallback);
+}
+
+bool isOneOrTrue(const QVariantMap& map, const QString& key) {
+    const QVariant v = map.value(key);
+    if (isNull(v)) return false;
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    return isNumber(v) && v.toDouble() == 1.0;
+}
+
+void console(const QString& line) {
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace JsonRead

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+#include <stdexcept>
+
+// The one reader of record fields, shared by every record type. A map is a
+// database row or one object of a server reply; a missing key reads as null.
+// Strict rules throw RecordReadError; tolerant rules never do.
+namespace JsonRead {
+
+class RecordReadError : public std::runtime_error {
+public:
+    explicit RecordReadError(const QString& message);
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// Missing, invalid or null.
+bool isNull(const QVariant& value);
+bool isInteger(const QVariant& value);
+bool isNumber(const QVariant& value);
+bool isList(const QVariant& value);
+
+// The text form of a value: text unchanged; an integer in plain digits; a real in
+// its shortest round-trip form with ".0" when whole (5.0, 12.5, 1e+21); true and
+// false as words; null as "null".
+QString textOf(const QVariant& value);
+QString realText(double value);
+
+// "text": the text form; a missing key or null gives "null".
+QString text(const QVariantMap& map, const QString& key);
+// "text or null": null stays absent, anything else becomes its text form.
+std::optional<QString> textOrNull(const QVariantMap& map, const QString& key);
+// "string": must be text or null.
+std::optional<QString> string(const QVariantMap& map, const QString& key);
+// Text that must be present: null, a missing key or a non-text value fails.
+QString requiredString(const QVariantMap& map, const QString& key);
+// "integer": must be an integer or null; a real or a text fails.
+std::optional<qint64> integer(const QVariantMap& map, const QString& key);
+// "real, strict": null gives 0.0; otherwise the text form must parse as a real.
+double realStrict(const QVariantMap& map, const QString& key);
+// "real or null": the text form parsed as a real; absent when missing, null or
+// not a number (never fails).
+std::optional<double> realOrNull(const QVariantMap& map, const QString& key);
+// "number as real": null stays absent; an integer or a real becomes a real;
+// anything else fails.
+std::optional<double> numberAsReal(const QVariantMap& map, const QString& key);
+// A number that must be present: null, a missing key or a text fails.
+double requiredNumber(const QVariantMap& map, const QString& key);
+// The text form parsed as a whole number; `fallback` when missing or not a number.
+qint64 parsedIntegerOr(const QVariantMap& map, const QString& key, qint64 fallback);
+// True for the number 1 and for true; false for anything else, "1" included.
+bool isOneOrTrue(const QVariantMap& map, const QString& key);
+
+// A list of maps read element by element with `read`; `whenNull` when the value
+// is missing or null; any other non-list value fails, and so does an element
+// that is not a map or that `read` refuses.
+template <typename T, typename Read>
+std::optional<QList<T>> listOf(const QVariantMap& map, const QString& key, Read read,
+                               std::optional<QList<T>> whenNull) {
+    const QVariant value = map.value(key);
+    if (isNull(value)) return whenNull;
+    if (!isList(value)) throw RecordReadError(QStringLiteral("\"%1\" must be a list").arg(key));
+    QList<T> out;
+    for (const QVariant& element : value.toList()) {
+        if (element.typeId() != QMetaType::QVariantMap && element.typeId() != QMetaType::QVariantHash)
+            throw RecordReadError(QStringLiteral("an element of \"%1\" is not an object").arg(key));
+        out.append(read(element.toMap()));
+    }
+    return out;
+}
+
+// A map value for toJson: absent becomes null.
+template <typename T>
+QVariant value(const std::optional<T>& field) {
+    return field ? QVariant::fromValue(*field) : QVariant();
+}
+
+// A progress or problem line on the standard output (not the error log).
+void console(const QString& line);
+
+}  // namespace JsonRead

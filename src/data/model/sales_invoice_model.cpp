@@ -1,0 +1,57 @@
+#include "data/model/sales_invoice_model.h"
+
+#include "data/model/json_read.h"
+
+SalesInvoiceModel SalesInvoiceModel::fromJson(const QVariantMap& json) {
+    (void)JsonRead::integer(json, QStringLiteral("has_returns"));  // must be an integer or null; not kept
+    SalesInvoiceModel r;
+    r.id = JsonRead::integer(json, QStringLiteral("id"));
+    r.branchId = JsonRead::text(json, QStringLiteral("branch_id"));
+    r.customerName = JsonRead::string(json, QStringLiteral("customer_name"));
+    r.deliveryNumber = JsonRead::string(json, QStringLiteral("delivery_number"));
+    r.customerTaxNumber = JsonRead::string(json, QStringLiteral("customer_tax_number"));
+    r.createdAt = JsonRead::string(json, QStringLiteral("created_at"));
+    r.selectedPaymentMethod = JsonRead::string(json, QStringLiteral("selected_payment_method"));
+    r.selectedNetworkOrCashPayment = JsonRead::string(json, QStringLiteral("selected_network_or_cash_payment"));
+    r.totalAmount = JsonRead::realOrNull(json, QStringLiteral("total_amount"));
+    r.taxPercent = JsonRead::realOrNull(json, QStringLiteral("tax_percent"));
+    r.discountPercent = JsonRead::realOrNull(json, QStringLiteral("discount_percent"));
+    r.taxAmount = JsonRead::realOrNull(json, QStringLiteral("tax_amount"));
+    r.discountAmount = JsonRead::realOrNull(json, QStringLiteral("discount_amount"));
+    r.finalAmount = JsonRead::realOrNull(json, QStringLiteral("final_amount"));
+    // Some queries hand the closure over as the text "null".
+    const std::optional<QString> closure = JsonRead::textOrNull(json, QStringLiteral("closure_id"));
+    if (closure && *closure != QLatin1String("null")) r.closureId = closure;
+    r.details = *JsonRead::listOf<SalesInvoiceDetailModel>(json, QStringLiteral("details"),
+                                                          &SalesInvoiceDetailModel::fromJson,
+                                                          QList<SalesInvoiceDetailModel>());
+    r.payments = *JsonRead::listOf<SalesPaymentModel>(json, QStringLiteral("payments"), &SalesPaymentModel::fromJson,
+                                                      QList<SalesPaymentModel>());
+    return r;
+}
+
+QVariantMap SalesInvoiceModel::toJson() const {
+    QVariantMap m;
+    m.insert(QStringLiteral("id"), JsonRead::value(id));
+    m.insert(QStringLiteral("branch_id"), JsonRead::value(branchId));
+    m.insert(QStringLiteral("customer_name"), JsonRead::value(customerName));
+    m.insert(QStringLiteral("delivery_number"), JsonRead::value(deliveryNumber));
+    m.insert(QStringLiteral("customer_tax_number"), JsonRead::value(customerTaxNumber));
+    m.insert(QStringLiteral("created_at"), JsonRead::value(createdAt));
+    m.insert(QStringLiteral("selected_payment_method"), JsonRead::value(selectedPaymentMethod));
+    m.insert(QStringLiteral("selected_network_or_cash_payment"), JsonRead::value(selectedNetworkOrCashPayment));
+    m.insert(QStringLiteral("total_amount"), JsonRead::value(totalAmount));
+    m.insert(QStringLiteral("tax_percent"), JsonRead::value(taxPercent));
+    m.insert(QStringLiteral("discount_percent"), JsonRead::value(discountPercent));
+    m.insert(QStringLiteral("tax_amount"), JsonRead::value(taxAmount));
+    m.insert(QStringLiteral("discount_amount"), JsonRead::value(discountAmount));
+    m.insert(QStringLiteral("final_amount"), JsonRead::value(finalAmount));
+    m.insert(QStringLiteral("closure_id"), JsonRead::value(closureId));
+    QVariantList lines;
+    for (const SalesInvoiceDetailModel& d : details) lines.append(d.toJson());
+    m.insert(QStringLiteral("details"), lines);
+    QVariantList paid;
+    for (const SalesPaymentModel& p : payments) paid.append(p.toJson());
+    m.insert(QStringLiteral("payments"), paid);
+    return m;
+}

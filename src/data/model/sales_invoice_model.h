@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/model/sales_invoice_detail_model.h"
+#include "data/model/sales_payment_model.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// A sales invoice header with its lines and payments. Amounts are read
+// tolerantly (text or number; absent when not a number), lines and payments
+// strictly.
+class SalesInvoiceModel {
+public:
+    std::optional<qint64> id;
+    std::optional<QString> branchId;  // "null" when the reply has no branch
+    std::optional<QString> customerName;
+    std::optional<QString> deliveryNumber;
+    std::optional<QString> customerTaxNumber;
+    std::optional<QString> createdAt;
+    std::optional<QString> selectedPaymentMethod;
+    std::optional<QString> selectedNetworkOrCashPayment;  // card (network) or cash
+    std::optional<double> totalAmount;
+    std::optional<double> taxPercent;
+    std::optional<double> discountPercent;
+    std::optional<double> taxAmount;
+    std::optional<double> discountAmount;
+    std::optional<double> finalAmount;
+    std::optional<QString> closureId;  // the cashier closure that counted the invoice
+    QList<SalesInvoiceDetailModel> details;
+    QList<SalesPaymentModel> payments;
+
+    static SalesInvoiceModel fromJson(const QVariantMap& json);
+    QVariantMap toJson() const;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// One payment recorded against a sales invoice.
+class SalesPaymentModel {
+public:
+    std::optional<qint64> id;
+    std::optional<double> paidAmount;  // absent when not a number
+    std::optional<QString> paymentDate;
+    std::optional<QString> paymentMethod;
+    std::optional<QString> notes;
+
+    static SalesPaymentModel fromJson(const QVariantMap& json);
+    QVariantMap toJson() const;
+};

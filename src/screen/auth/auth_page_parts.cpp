@@ -1,0 +1,110 @@
+#include "screen/auth/auth_page_parts.h"
+
+#include "core/class/text_editing_controller.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+#include "widget/general/status_animation.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace AuthPageParts {
+
+QLabel* text(const QString& s, int px, const QString& color, bool bold, QWidget* parent) {
+    auto* l = new QLabel(s, parent);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; %3 background: transparent;")
+                         .arg(color)
+                         .arg(px)
+                         .arg(bold ? QStringLiteral("font-weight: bold;") : QString()));
+    return l;
+}
+
+Field field(const QString& caption, AppIcon icon, TextEditingController* controller, bool password, QWidget* parent) {
+    Field f;
+    f.box = new QWidget(parent);
+    auto* col = new QVBoxLayout(f.box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(6);
+    col->addWidget(text(caption, 13, KitPalette::css(KitPalette::darkNavy), true, f.box));
+
+    auto* frame = new QFrame(f.box);
+    frame->setObjectName(QStringLiteral("authFrame"));
+    frame->setStyleSheet(QStringLiteral("QFrame#authFrame { background: %1; border: 1.5px solid %2; border-radius: 12px; }")
+                             .arg(KitPalette::css(KitPalette::cream), KitPalette::css(KitPalette::line)));
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(12, 0, 6, 0);
+    auto* iconLabel = new QLabel(frame);
+    iconLabel->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 20));
+    row->addWidget(iconLabel);
+    f.edit = new QLineEdit(frame);
+    f.edit->setFrame(false);
+    f.edit->setMinimumHeight(46);
+    f.edit->setLayoutDirection(Qt::LeftToRight);
+    f.edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    f.edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; font-size: 15px; }"));
+    if (password) f.edit->setEchoMode(QLineEdit::Password);
+    row->addWidget(f.edit, 1);
+    if (password) {
+        f.eye = new QToolButton(frame);
+        f.eye->setAutoRaise(true);
+        f.eye->setCursor(Qt::PointingHandCursor);
+        f.eye->setIcon(AppIcons::icon(AppIcon::Visibility, KitPalette::grey, 20));
+        row->addWidget(f.eye);
+    }
+    col->addWidget(frame);
+    f.error = text(QString(), 12, KitPalette::css(KitPalette::red), false, f.box);
+    f.error->hide();
+    col->addWidget(f.error);
+
+    if (controller) {
+        f.edit->setText(controller->text());
+        QLineEdit* edit = f.edit;
+        QPointer<TextEditingController> c(controller);
+        QObject::connect(edit, &QLineEdit::textEdited, controller, [c](const QString& t) {
+            if (c) c->setText(t);
+        });
+        QObject::connect(controller, &TextEditingController::textChanged, edit, [edit](const QString& t) {
+            if (edit->text() != t) edit->setText(t);
+        });
+    }
+    return f;
+}
+
+namespace {
+class BrandPane : public QWidget {
+public:
+    explicit BrandPane(QWidget* parent) : QWidget(parent) {
+        auto* col = new QVBoxLayout(this);
+        col->setAlignment(Qt::AlignCenter);
+        col->setSpacing(16);
+        col->addWidget(new StatusAnimation(StatusAnimation::Kind::Loading, 200, this), 0, Qt::AlignHCenter);
+        auto* name = text(QStringLiteral("NAVO — نافو"), 30, QStringLiteral("white"), true, this);
+        name->setAlignment(Qt::AlignCenter);
+        col->addWidget(name);
+        auto* tagline = text(translateDatabase(QStringLiteral("نظام محاسبي متكامل"), QStringLiteral("Integrated Accounting System")),
+                             16, KitPalette::css(KitPalette::gold), false, this);
+        tagline->setAlignment(Qt::AlignCenter);
+        col->addWidget(tagline);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient g(rect().topLeft(), rect().bottomRight());
+        g.setColorAt(0, KitPalette::darkNavy);
+        g.setColorAt(1, KitPalette::navy);
+        p.fillRect(rect(), g);
+    }
+};
+}  // namespace
+
+QWidget* brandPane(QWidget* parent) { return new BrandPane(parent); }
+
+}  // namespace AuthPageParts

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/constant/app_icon.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+// Draws the interface's line icons (24-unit drawings, 2-unit strokes) in
+// any colour and size. Icons that point along the reading direction (back,
+// sign-out, return) are mirrored for right-to-left.
+namespace AppIcons {
+QPixmap pixmap(AppIcon icon, const QColor& color, int size, Qt::LayoutDirection dir = Qt::LeftToRight,
+               qreal devicePixelRatio = 2.0);
+QIcon icon(AppIcon icon, const QColor& color, int size = 20, Qt::LayoutDirection dir = Qt::LeftToRight);
+// True for the icons that mirror in right-to-left.
+bool isDirectional(AppIcon icon);
+}  // namespace AppIcons

@@ -1,0 +1,340 @@
+#include "widget/general/custom_confirmation_dialog.h"
+
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/dialog_host.h"
+#include "widget/general/kit_palette.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEasingCurve>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+// Draws its widget faded and scaled about its centre: the opening animation.
+class PopEffect : public QGraphicsEffect {
+public:
+    explicit PopEffect(QObject* parent) : QGraphicsEffect(parent) {}
+    void setOpacity(qreal o) {
+        m_opacity = o;
+        update();
+    }
+    void setScale(qreal s) {
+        m_scale = s;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override {
+        if (qFuzzyCompare(m_scale, 1.0) && qFuzzyCompare(m_opacity, 1.0)) {
+            drawSource(painter);
+            return;
+        }
+        QPoint offset;
+        const QPixmap pm = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+        const QRectF r(offset, QSizeF(pm.size()) / pm.devicePixelRatio());
+        painter->save();
+        painter->setOpacity(m_opacity);
+        painter->translate(r.center());
+        painter->scale(m_scale, m_scale);
+        painter->translate(-r.center());
+        painter->drawPixmap(offset, pm);
+        painter->restore();
+    }
+
+private:
+    qreal m_opacity = 0;
+    qreal m_scale = 0.8;
+};
+
+namespace {
+
+QPointer<CustomConfirmationDialog>& openDialog() {
+    static QPointer<CustomConfirmationDialog> d;
+    return d;
+}
+
+// One of the two answers: filled in its colour with an icon when selected,
+// pale with grey text otherwise; the change of selection fades over 200 ms.
+class ChoiceButton : public QAbstractButton {
+public:
+    ChoiceButton(const QString& text, AppIcon icon, const QColor& color, QWidget* parent)
+        : QAbstractButton(parent), m_icon(icon), m_color(color) {
+        setText(text);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setMinimumHeight(44);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_anim = new QVariantAnimation(this);
+        m_anim->setDuration(200);
+        m_anim->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            m_level = v.toReal();
+            update();
+        });
+    }
+    void setSelected(bool on, bool animate) {
+        if (on == m_selected && (animate || m_level == (on ? 1.0 : 0.0))) return;
+        m_selected = on;
+        m_anim->stop();
+        if (!animate) {
+            m_level = on ? 1.0 : 0.0;
+            update();
+            return;
+        }
+        m_anim->setStartValue(m_level);
+        m_anim->setEndValue(on ? 1.0 : 0.0);
+        m_anim->start();
+    }
+    bool isSelected() const { return m_selected; }
+    QSize sizeHint() const override { return {120, 44}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        auto mix = [](const QColor& a, const QColor& b, qreal t) {
+            return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                                    a.blueF() + (b.blueF() - a.blueF()) * t);
+        };
+        const QColor pale(0xF2, 0xF3, 0xF6);
+        const QColor fill = mix(pale, m_color, m_level);
+        const QColor border = mix(KitPalette::line, m_color, m_level);
+        const QColor fg = mix(KitPalette::grey, Qt::white, m_level);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+        p.fillPath(path, fill);
+        p.setPen(QPen(border, 2));
+        p.drawPath(path);
+        QFont f = font();
+        f.setPixelSize(14);
+        f.setBold(true);
+        p.setFont(f);
+        const QFontMetrics fm(f);
+        const int iconW = m_level > 0.01 ? 18 + 6 : 0;
+        const int contentW = iconW + fm.horizontalAdvance(text());
+        QRect content((width() - contentW) / 2, 0, contentW, height());
+        content = QStyle::visualRect(layoutDirection(), rect(), content);
+        const Qt::LayoutDirection dir = layoutDirection();
+        if (iconW) {
+            const QRect iconRect = QStyle::alignedRect(dir, Qt::AlignLeading | Qt::AlignVCenter, QSize(18, 18), content);
+            p.setOpacity(m_level);
+            p.drawPixmap(iconRect, AppIcons::pixmap(m_icon, Qt::white, 18, dir));
+            p.setOpacity(1);
+        }
+        p.setPen(fg);
+        p.drawText(content, int(QStyle::visualAlignment(dir, Qt::AlignTrailing | Qt::AlignVCenter)), text());
+    }
+
+private:
+    AppIcon m_icon;
+    QColor m_color;
+    QVariantAnimation* m_anim;
+    bool m_selected = false;
+    qreal m_level = 0;
+};
+
+}  // namespace
+
+CustomConfirmationDialog* CustomConfirmationDialog::current() { return openDialog(); }
+
+CustomConfirmationDialog* CustomConfirmationDialog::show(const QString& title, const QString& message,
+                                                         std::function<void()> onConfirm, QWidget* parent) {
+    auto* d = new CustomConfirmationDialog(title, message, std::move(onConfirm), dialogHost(parent));
+    openDialog() = d;
+    d->open();
+    return d;
+}
+
+CustomConfirmationDialog::CustomConfirmationDialog(const QString& title, const QString& message,
+                                                   std::function<void()> onConfirm, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_title(title),
+      m_message(message),
+      m_onConfirm(std::move(onConfirm)) {
+    setObjectName(QStringLiteral("customConfirmationDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setModal(true);
+    setLayoutDirection(QGuiApplication::layoutDirection());
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 24, 24, 24);
+    auto* stage = new QWidget(this);
+    m_pop = new PopEffect(stage);
+    stage->setGraphicsEffect(m_pop);
+    auto* stageLayout = new QVBoxLayout(stage);
+    stageLayout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(stage);
+
+    auto* panel = new QFrame(stage);
+    panel->setObjectName(QStringLiteral("confirmationPanel"));
+    panel->setFixedWidth(kWidth);
+    panel->setStyleSheet(QStringLiteral("QFrame#confirmationPanel { background: white; border-radius: 18px; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(panel);
+    shadow->setBlurRadius(30);
+    shadow->setOffset(0, 8);
+    shadow->setColor(KitPalette::alpha(KitPalette::darkNavy, 0.28));
+    panel->setGraphicsEffect(shadow);
+    stageLayout->addWidget(panel);
+
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(24, 24, 24, 18);
+    v->setSpacing(10);
+    auto* icon = new QLabel(panel);
+    icon->setFixedSize(60, 60);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Question, Qt::white, 32));
+    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 30px;").arg(KitPalette::gold.name()));
+    v->addWidget(icon, 0, Qt::AlignHCenter);
+    v->addSpacing(4);
+
+    auto* titleLabel = new QLabel(title, panel);
+    titleLabel->setObjectName(QStringLiteral("confirmationTitle"));
+    QFont tf = font();
+    tf.setPixelSize(18);
+    tf.setBold(true);
+    titleLabel->setFont(tf);
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setWordWrap(true);
+    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+    v->addWidget(titleLabel);
+
+    auto* messageLabel = new QLabel(message, panel);
+    messageLabel->setObjectName(QStringLiteral("confirmationMessage"));
+    QFont mf = font();
+    mf.setPixelSize(14);
+    messageLabel->setFont(mf);
+    messageLabel->setAlignment(Qt::AlignCenter);
+    messageLabel->setWordWrap(true);
+    messageLabel->setStyleSheet(QStringLiteral("color: #4A5568;"));
+    v->addWidget(messageLabel);
+    v->addSpacing(8);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    m_yes = new ChoiceButton(txt("16"), AppIcon::CheckCircle, KitPalette::green, panel);
+    m_yes->setObjectName(QStringLiteral("confirmYes"));
+    m_no = new ChoiceButton(txt("17"), AppIcon::Cancel, KitPalette::red, panel);
+    m_no->setObjectName(QStringLiteral("confirmNo"));
+    row->addWidget(m_yes, 1);
+    row->addWidget(m_no, 1);
+    v->addLayout(row);
+
+    auto* hint = new QLabel(txt("386"), panel);
+    hint->setObjectName(QStringLiteral("confirmationHint"));
+    QFont hf = font();
+    hf.setPixelSize(11);
+    hint->setFont(hf);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    hint->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::alpha(KitPalette::grey, 0.85))));
+    v->addWidget(hint);
+
+    static_cast<ChoiceButton*>(m_yes)->setSelected(true, false);
+    static_cast<ChoiceButton*>(m_no)->setSelected(false, false);
+    for (QObject* o : {static_cast<QObject*>(this), static_cast<QObject*>(m_yes), static_cast<QObject*>(m_no)})
+        o->installEventFilter(this);
+    connect(m_yes, &QAbstractButton::clicked, this, [this] {
+        select(Choice::Yes);
+        handleAction();
+    });
+    connect(m_no, &QAbstractButton::clicked, this, [this] {
+        select(Choice::No);
+        handleAction();
+    });
+
+    m_fadeAnimation = new QVariantAnimation(this);
+    m_fadeAnimation->setDuration(300);
+    m_fadeAnimation->setStartValue(0.0);
+    m_fadeAnimation->setEndValue(1.0);
+    m_fadeAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_fadeAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { m_pop->setOpacity(v.toReal()); });
+    m_scaleAnimation = new QVariantAnimation(this);
+    m_scaleAnimation->setDuration(200);
+    m_scaleAnimation->setStartValue(0.8);
+    m_scaleAnimation->setEndValue(1.0);
+    m_scaleAnimation->setEasingCurve(QEasingCurve::OutElastic);
+    connect(m_scaleAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { m_pop->setScale(v.toReal()); });
+}
+
+void CustomConfirmationDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (QWidget* host = parentWidget()) {
+        adjustSize();
+        const QRect hr(host->mapToGlobal(QPoint(0, 0)), host->size());
+        move(hr.center() - rect().center());
+    }
+    m_fadeAnimation->start();
+    m_scaleAnimation->start();
+    // After the first frame.
+    QTimer::singleShot(0, this, [this] {
+        if (m_selected == Choice::Yes) m_yes->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void CustomConfirmationDialog::select(Choice c) {
+    m_selected = c;
+    static_cast<ChoiceButton*>(m_yes)->setSelected(c == Choice::Yes, true);
+    static_cast<ChoiceButton*>(m_no)->setSelected(c == Choice::No, true);
+    (c == Choice::Yes ? m_yes : m_no)->setFocus(Qt::OtherFocusReason);
+}
+
+void CustomConfirmationDialog::handleAction() {
+    if (m_acted) return;
+    m_acted = true;
+    const bool yes = m_selected == Choice::Yes;
+    std::function<void()> action = yes ? m_onConfirm : std::function<void()>();
+    if (yes)
+        accept();
+    else
+        reject();
+    // Once the dialog has gone: the action may close the page under it.
+    if (action) QTimer::singleShot(0, qApp, action);
+}
+
+bool CustomConfirmationDialog::handleKey(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        select(m_selected == Choice::Yes ? Choice::No : Choice::Yes);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The Enter that opened the dialog from a text field may still be
+        // held: only a fresh press answers.
+        if (!e->isAutoRepeat()) handleAction();
+        return true;
+    case Qt::Key_Escape:
+        if (!m_acted) {
+            m_acted = true;
+            reject();
+        }
+        return true;
+    default:
+        // Keys never reach the page under the dialog.
+        return true;
+    }
+}
+
+bool CustomConfirmationDialog::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && (o == m_yes || o == m_no || o == this))
+        return handleKey(static_cast<QKeyEvent*>(e));
+    // Space on a button would otherwise click it on release as well.
+    if (e->type() == QEvent::KeyRelease && (o == m_yes || o == m_no)) return true;
+    return QDialog::eventFilter(o, e);
+}
+
+void CustomConfirmationDialog::keyPressEvent(QKeyEvent* e) {
+    if (!handleKey(e)) QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,105 @@
+#include "widget/general/custom_table_view_screen.h"
+
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/field_frame.h"
+#include "widget/general/kit_button.h"
+#include "widget/general/kit_palette.h"
+#include "widget/general/reading_alignment.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+class SearchFocus : public QObject {
+public:
+    explicit SearchFocus(FieldFrame* f) : QObject(f), m_frame(f) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) m_frame->setFocused(true);
+        if (e->type() == QEvent::FocusOut) m_frame->setFocused(false);
+        return false;
+    }
+
+private:
+    FieldFrame* m_frame;
+};
+}  // namespace
+
+CustomTableViewScreen::CustomTableViewScreen(Options options, QWidget* parent)
+    : QWidget(parent), m_o(std::move(options)) {
+    setObjectName(QStringLiteral("CustomTableViewScreen"));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
+    if (m_o.showSearch || m_o.showAddButton) v->addWidget(buildToolBar());
+    m_table = new CustomDataTable(m_o.columns, m_o.rows, this);
+    v->addWidget(m_table, 1);
+    m_o.rows.clear();
+}
+
+QWidget* CustomTableViewScreen::buildToolBar() {
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("listToolBar"));
+    bar->setStyleSheet(QStringLiteral("QFrame#listToolBar { background: white; border: 1px solid %1; border-radius: 12px; }")
+                           .arg(KitPalette::line.name()));
+    auto* h = new QHBoxLayout(bar);
+    h->setContentsMargins(12, 10, 12, 10);
+    h->setSpacing(10);
+    if (m_o.showSearch) {
+        auto* frame = new FieldFrame(bar);
+        frame->setObjectName(QStringLiteral("searchBox"));
+        frame->setMinimumHeight(kAddButtonHeight);
+        frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        auto* s = new QHBoxLayout(frame);
+        s->setContentsMargins(12, 0, 12, 0);
+        s->setSpacing(8);
+        auto* icon = new QLabel(frame);
+        icon->setPixmap(AppIcons::pixmap(AppIcon::Search, KitPalette::grey, 18));
+        s->addWidget(icon);
+        m_search = new QLineEdit(frame);
+        m_search->setObjectName(QStringLiteral("searchField"));
+        m_search->setFrame(false);
+        m_search->setPlaceholderText(txt("60"));
+        m_search->setAlignment(readingStart(this));
+        m_search->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }")
+                                    .arg(KitPalette::darkNavy.name()));
+        QFont f = m_search->font();
+        f.setPixelSize(14);
+        m_search->setFont(f);
+        m_search->installEventFilter(new SearchFocus(frame));
+        s->addWidget(m_search, 1);
+        auto onSearch = m_o.onSearch;
+        // The whole text at every change, cleared text included.
+        connect(m_search, &QLineEdit::textChanged, this, [onSearch](const QString& t) {
+            if (onSearch) onSearch(t);
+        });
+        h->addWidget(frame, 5);
+    }
+    if (m_o.showAddButton) {
+        m_add = new KitButton(m_o.addButtonText, AppIcon::Plus, bar);
+        m_add->setObjectName(QStringLiteral("addButton"));
+        m_add->setFixedHeight(kAddButtonHeight);
+        m_add->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        m_add->setMinimumWidth(120);
+        QFont f = m_add->font();
+        f.setPixelSize(14);
+        f.setBold(true);
+        m_add->setFont(f);
+        auto onAdd = m_o.onAdd;
+        connect(m_add, &QPushButton::clicked, this, [this, onAdd] {
+            if (onAdd) QMetaObject::invokeMethod(this, onAdd, Qt::QueuedConnection);
+        });
+        h->addWidget(m_add, 2);
+    }
+    m_toolBar = bar;
+    return bar;
+}
+
+void CustomTableViewScreen::setRows(const QList<TableRow>& rows) { m_table->setRows(rows); }

@@ -1,0 +1,203 @@
+#include "widget/general/date_field.h"
+
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/dialog_host.h"
+#include "widget/general/field_frame.h"
+#include "widget/general/field_label.h"
+#include "widget/general/kit_palette.h"
+#include "widget/general/reading_alignment.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QDate DateField::kFirstDate(2000, 1, 1);
+const QDate DateField::kLastDate(2100, 1, 1);
+
+namespace {
+
+QString calendarStyle() {
+    return QStringLiteral(
+               "QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }"
+               "QCalendarWidget QToolButton { color: white; background: transparent; font-weight: bold; "
+               "  padding: 4px 8px; border-radius: 6px; }"
+               "QCalendarWidget QToolButton:hover { background: rgba(255,255,255,30); }"
+               "QCalendarWidget QAbstractItemView { selection-background-color: %1; selection-color: white; "
+               "  outline: none; }"
+               "QCalendarWidget QAbstractItemView:disabled { color: %2; }")
+        .arg(KitPalette::navy.name(), KitPalette::grey.name());
+}
+
+QString buttonStyle(bool filled) {
+    if (filled)
+        return QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; "
+                              "padding: 8px 18px; font-weight: bold; }")
+            .arg(KitPalette::navy.name());
+    return QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1; border-radius: 8px; "
+                          "padding: 8px 18px; }")
+        .arg(KitPalette::navy.name());
+}
+
+}  // namespace
+
+DateField::DateField(const QString& label, const QString& placeholder, std::optional<QDate> date,
+                     std::function<void(const QDate&)> onPicked, DateValidator validator, bool readOnly,
+                     QWidget* parent)
+    : QWidget(parent),
+      m_placeholder(placeholder),
+      m_value(date),
+      m_onPicked(std::move(onPicked)),
+      m_validator(std::move(validator)),
+      m_readOnly(readOnly) {
+    setObjectName(QStringLiteral("dateField"));
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setMinimumWidth(140);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(new FieldLabel(label, AppIcon::Calendar, false, this));
+    v->addSpacing(6);
+
+    m_frame = new FieldFrame(this);
+    m_frame->setObjectName(QStringLiteral("dateBox"));
+    m_frame->setReadOnly(readOnly);
+    m_frame->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+    m_frame->setCursor(readOnly ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    m_frame->setMinimumHeight(44);
+    m_frame->installEventFilter(this);
+    auto* h = new QHBoxLayout(m_frame);
+    h->setContentsMargins(12, 4, 12, 4);
+    h->setSpacing(8);
+    auto* lead = new QLabel(m_frame);
+    lead->setPixmap(AppIcons::pixmap(AppIcon::Calendar, readOnly ? KitPalette::grey : KitPalette::navy, 18));
+    h->addWidget(lead);
+    m_text = new QLabel(m_frame);
+    m_text->setObjectName(QStringLiteral("dateText"));
+    QFont f = font();
+    f.setPixelSize(14);
+    m_text->setFont(f);
+    m_text->setAlignment(readingStart(this));
+    h->addWidget(m_text, 1);
+    auto* trail = new QLabel(m_frame);
+    trail->setPixmap(AppIcons::pixmap(AppIcon::CalendarOutline, readOnly ? KitPalette::grey : KitPalette::navy, 18));
+    h->addWidget(trail);
+    v->addWidget(m_frame);
+
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("errorText"));
+    m_error->setWordWrap(true);
+    QFont ef = font();
+    ef.setPixelSize(12);
+    m_error->setFont(ef);
+    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::red.name()));
+    m_error->setContentsMargins(12, 4, 12, 0);
+    m_error->setAlignment(readingStart(this, Qt::AlignTop));
+    m_error->hide();
+    v->addWidget(m_error);
+    showValue();
+}
+
+QString DateField::formatDate(const QDate& d) {
+    return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
+}
+
+QWidget* DateField::box() const { return m_frame; }
+
+QString DateField::shownText() const { return m_text->text(); }
+
+void DateField::setDate(std::optional<QDate> date) {
+    m_value = date;
+    showValue();
+}
+
+void DateField::showValue() {
+    const bool has = m_value && m_value->isValid();
+    m_text->setText(has ? formatDate(*m_value) : m_placeholder);
+    const QColor c = !has ? KitPalette::grey : (m_readOnly ? KitPalette::grey : KitPalette::darkNavy);
+    m_text->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
+}
+
+QString DateField::errorText() const { return m_error->text(); }
+
+bool DateField::validateField() {
+    const std::optional<QString> error = m_validator(m_value);
+    m_error->setText(error.value_or(QString()));
+    m_error->setVisible(error.has_value());
+    m_frame->setError(error.has_value());
+    return !error;
+}
+
+QDialog* DateField::openPicker() {
+    if (m_readOnly) return nullptr;
+    if (m_picker) return m_picker;
+    auto* dlg = new QDialog(dialogHost(this));
+    dlg->setObjectName(QStringLiteral("datePickerDialog"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setModal(true);
+    dlg->setLayoutDirection(layoutDirection());
+    dlg->setStyleSheet(QStringLiteral("QDialog#datePickerDialog { background: white; }"));
+    auto* v = new QVBoxLayout(dlg);
+    auto* cal = new QCalendarWidget(dlg);
+    cal->setObjectName(QStringLiteral("datePickerCalendar"));
+    cal->setMinimumDate(kFirstDate);
+    cal->setMaximumDate(kLastDate);
+    cal->setGridVisible(false);
+    cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    cal->setSelectedDate(m_value && m_value->isValid() ? *m_value : QDate::currentDate());
+    cal->setStyleSheet(calendarStyle());
+    v->addWidget(cal);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* cancel = new QPushButton(translateDatabase(QStringLiteral("إلغاء"), QStringLiteral("Cancel")), dlg);
+    cancel->setObjectName(QStringLiteral("datePickerCancel"));
+    cancel->setStyleSheet(buttonStyle(false));
+    auto* ok = new QPushButton(translateDatabase(QStringLiteral("حسناً"), QStringLiteral("OK")), dlg);
+    ok->setObjectName(QStringLiteral("datePickerOk"));
+    ok->setStyleSheet(buttonStyle(true));
+    ok->setDefault(true);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    v->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
+    connect(cal, &QCalendarWidget::activated, dlg, &QDialog::accept);
+    QPointer<DateField> self(this);
+    connect(dlg, &QDialog::accepted, this, [self, cal] {
+        if (!self) return;
+        const QDate picked = cal->selectedDate();
+        // The box shows what its validator sees, so the two never disagree
+        // even when the page does not store the date.
+        self->m_value = picked;
+        self->showValue();
+        if (self->m_onPicked) self->m_onPicked(picked);
+    });
+    m_picker = dlg;
+    dlg->open();
+    return dlg;
+}
+
+bool DateField::eventFilter(QObject* o, QEvent* e) {
+    if (o == m_frame && !m_readOnly) {
+        if (e->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && m_frame->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+            openPicker();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                openPicker();
+                return true;
+            }
+        }
+        if (e->type() == QEvent::FocusIn) m_frame->setFocused(true);
+        if (e->type() == QEvent::FocusOut) m_frame->setFocused(false);
+    }
+    return QWidget::eventFilter(o, e);
+}

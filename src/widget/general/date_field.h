@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/class/field_validator.h"
+#include "widget/general/kit_form_field.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class FieldFrame;
+class QDialog;
+class QLabel;
+
+using DateValidator = FieldValidator<std::optional<QDate>>;
+
+// A labelled date row item: a box with the date as day/month/year without
+// leading zeros (5/3/2026), or the placeholder in grey, between two calendar
+// icons. A click opens the date picker (1 January 2000 to 1 January 2100,
+// starting on the date or today); a picked date goes to onPicked and becomes
+// the field's value; cancelling changes nothing. Read-only, the box only
+// shows its date.
+class DateField : public QWidget, public KitFormField {
+    Q_OBJECT
+public:
+    DateField(const QString& label, const QString& placeholder, std::optional<QDate> date,
+              std::function<void(const QDate&)> onPicked, DateValidator validator, bool readOnly,
+              QWidget* parent = nullptr);
+
+    std::optional<QDate> value() const { return m_value; }
+    // What the page stores when it redraws.
+    void setDate(std::optional<QDate> date);
+    QString shownText() const;
+    bool isReadOnly() const { return m_readOnly; }
+    QWidget* box() const;
+    QString errorText() const;
+    bool validateField() override;
+
+    // Opens the picker (what a click on the box does); nullptr when read-only.
+    QDialog* openPicker();
+
+    static QString formatDate(const QDate& d);
+    static const QDate kFirstDate;
+    static const QDate kLastDate;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void showValue();
+
+    FieldFrame* m_frame;
+    QLabel* m_text;
+    QLabel* m_error;
+    QString m_placeholder;
+    std::optional<QDate> m_value;
+    std::function<void(const QDate&)> m_onPicked;
+    DateValidator m_validator;
+    bool m_readOnly;
+    QPointer<QDialog> m_picker;
+};

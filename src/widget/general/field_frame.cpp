@@ -1,0 +1,81 @@
+#include "widget/general/field_frame.h"
+
+#include "widget/general/kit_palette.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+
+namespace {
+QFont labelFont(const QFont& base) {
+    QFont f = base;
+    f.setPixelSize(11);
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+}  // namespace
+
+FieldFrame::FieldFrame(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::NoFrame);
+    updateMargins();
+}
+
+int FieldFrame::labelOffset() const {
+    return m_label.isEmpty() ? 0 : QFontMetrics(labelFont(font())).height() / 2;
+}
+
+void FieldFrame::updateMargins() { setContentsMargins(12, labelOffset() + 2, 6, 2); }
+
+void FieldFrame::setFloatingLabel(const QString& text) {
+    m_label = text;
+    updateMargins();
+    update();
+}
+
+void FieldFrame::setFocused(bool on) {
+    m_focused = on;
+    update();
+}
+
+void FieldFrame::setError(bool on) {
+    m_error = on;
+    update();
+}
+
+void FieldFrame::setReadOnly(bool on) {
+    m_readOnly = on;
+    update();
+}
+
+void FieldFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int top = labelOffset();
+    const QRectF box = QRectF(rect()).adjusted(1, top + 1, -1, -1);
+    QPainterPath path;
+    path.addRoundedRect(box, kRadius, kRadius);
+    p.fillPath(path, m_readOnly ? KitPalette::readOnlyFill : KitPalette::cream);
+    QColor border = KitPalette::line;
+    qreal penWidth = 1.2;
+    if (m_error) {
+        border = KitPalette::red;
+        penWidth = m_focused ? 2 : 1.4;
+    } else if (m_focused && !m_readOnly) {
+        border = KitPalette::navy;
+        penWidth = 2;
+    }
+    p.setPen(QPen(border, penWidth));
+    p.drawPath(path);
+    if (m_label.isEmpty()) return;
+    const QFont f = labelFont(font());
+    const QFontMetrics fm(f);
+    const int w = fm.horizontalAdvance(m_label) + 8;
+    const QRect logical(14, 0, qMin(w, width() - 28), fm.height());
+    const QRect r = QStyle::visualRect(layoutDirection(), rect(), logical);
+    // The label interrupts the outline: a strip of the page colour behind it.
+    p.fillRect(r.adjusted(0, top, 0, -top + 1), m_readOnly ? KitPalette::readOnlyFill : KitPalette::cream);
+    p.fillRect(QRect(r.left(), 0, r.width(), top + 1), Qt::white);
+    p.setFont(f);
+    p.setPen(m_error ? KitPalette::red : (m_focused ? KitPalette::navy : KitPalette::grey));
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, fm.elidedText(m_label, Qt::ElideRight, r.width() - 4));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/constant/app_icon.h"
+
+#include <QWidget>
+
+class ElidedLabel;
+
+// The line above a form control: a short gold accent bar, the control's
+// icon in a small tinted square, its label (cut with an ellipsis when it
+// does not fit) and a red "*" for a required field.
+class FieldLabel : public QWidget {
+    Q_OBJECT
+public:
+    FieldLabel(const QString& text, AppIcon icon, bool required, QWidget* parent = nullptr);
+    QString text() const;
+    bool isRequired() const { return m_required; }
+
+private:
+    ElidedLabel* m_text;
+    bool m_required;
+};

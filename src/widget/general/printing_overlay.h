@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class StatusAnimation;
+
+// The dimmed layer over a page that prints: black at 40 % over the whole
+// parent with the loading animation (160 square) in its centre. It follows
+// its parent's size, takes every click and, while shown, the keyboard, so
+// the form below cannot be used.
+//
+//   auto* overlay = new PrintingOverlay(formPage);
+//   overlay->setVisible(controller->isPrinting());
+class PrintingOverlay : public QWidget {
+    Q_OBJECT
+public:
+    explicit PrintingOverlay(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    void fitParent();
+    StatusAnimation* m_animation;
+    QPointer<QWidget> m_focusBefore;
+};

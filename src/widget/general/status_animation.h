@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QVariantAnimation;
+
+// The looping pictures of a page's load state, drawn with QPainter: a
+// spinner while loading, a crossed-out signal when offline, a failing
+// server, and an empty tray when there is nothing to show.
+class StatusAnimation : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Loading, Offline, Server, NoData };
+
+    StatusAnimation(Kind kind, int side, QWidget* parent = nullptr);
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind);
+    bool isRunning() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void paintLoading(class QPainter& p, const QRectF& r) const;
+    void paintOffline(QPainter& p, const QRectF& r) const;
+    void paintServer(QPainter& p, const QRectF& r) const;
+    void paintNoData(QPainter& p, const QRectF& r) const;
+
+    Kind m_kind;
+    qreal m_phase = 0;
+    QVariantAnimation* m_anim;
+};

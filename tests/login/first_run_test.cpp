@@ -1,0 +1,221 @@
+#include "controller/auth/first_run_setup_controller.h"
+#include "controller/auth/system_login_controller.h"
+#include "controller/splash/splash_controller.h"
+#include "core/class/text_editing_controller.h"
+#include "core/constant/app_link.h"
+#include "login/login_fixture.h"
+#include "screen/auth/first_run_setup_view.h"
+#include "screen/auth/system_login_view.h"
+#include "widget/auth/busy_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+class FirstRunTest : public LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        useEnglish();
+    }
+    void TearDown() override {
+        SplashController::setPauseScale(1.0);
+        LoginTest::TearDown();
+    }
+    FirstRunSetupView* setupPage() const { return qobject_cast<FirstRunSetupView*>(nav()->currentPage()); }
+    void type(FirstRunSetupView* page, const QString& field, const QString& text) {
+        QLineEdit* e = page->edit(field);
+        ASSERT_NE(e, nullptr) << field.toStdString();
+        e->clear();
+        QTest::keyClicks(e, text);
+    }
+};
+
+TEST_F(FirstRunTest, AFreshInstallationIsSetUpOnceAndTheAdministratorSignsIn) {
+    SplashController::setPauseScale(0.01);
+    openApp(QStringLiteral("/splash"));
+    ASSERT_TRUE(waitFor([this] { return route() == QStringLiteral("/firstRunSetup"); }));
+    FirstRunSetupView* page = setupPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->localChoice()->isChecked());
+    EXPECT_FALSE(page->edit(FirstRunSetupController::kApiUrlField)->isVisible()) << "only the cloud system asks for a server";
+
+    type(page, FirstRunSetupController::kUserNameField, QStringLiteral("  owner "));
+    type(page, FirstRunSetupController::kPasswordField, QStringLiteral("Owner#2024"));
+    type(page, FirstRunSetupController::kConfirmField, QStringLiteral("Owner#2024"));
+    page->saveButton()->click();
+    ASSERT_TRUE(waitFor([this] { return route() == QStringLiteral("/systemLogin"); }));
+    EXPECT_EQ(nav()->stack(), QStringList{QStringLiteral("/systemLogin")});
+    EXPECT_EQ(prefs().getString("mode"), QStringLiteral("local"));
+
+    const QList<QVariantMap> users = rows(QStringLiteral("SELECT * FROM myadmin"));
+    ASSERT_EQ(users.size(), 1);
+    const QVariantMap admin = users.first();
+    EXPECT_EQ(admin.value("user_name").toString(), QStringLiteral("owner"));
+    EXPECT_EQ(admin.value("name").toString(), QStringLiteral("المدير")) << "an empty display name";
+    EXPECT_EQ(admin.value("user_type").toString(), QStringLiteral("admin"));
+    EXPECT_EQ(admin.value("is_active").toInt(), 1);
+    for (const char* flag : {"can_update_stock", "can_add_items", "can_delete_items", "can_view_reports", "can_edit_invoice",
+                             "can_delete_invoice", "can_approve_invoice", "can_manage_customers", "can_manage_suppliers",
+                             "can_view_prices", "can_apply_discount", "can_export_data"})
+        EXPECT_EQ(admin.value(flag).toInt(), 1) << flag;
+    EXPECT_EQ(admin.value("can_override_credit_limit").toInt(), 0);
+    EXPECT_TRUE(admin.value("password").toString().startsWith(QStringLiteral("$argon2id$")));
+
+    // The administrator signs in on the page that follows.
+    auto* login = qobject_cast<SystemLoginView*>(nav()->currentPage());
+    ASSERT_NE(login, nullptr);
+    QTest::keyClicks(login->userNameEdit(), QStringLiteral("owner"));
+    QTest::keyClicks(login->passwordEdit(), QStringLiteral("Owner#2024"));
+    login->signInButton()->click();
+    ASSERT_TRUE(waitFor([this] { return route() == QStringLiteral("/localHome"); }));
+    EXPECT_EQ(prefs().getString("userType"), QStringLiteral("admin"));
+
+    // Never again: neither signed out nor by asking for the set-up directly.
+    prefs().remove("id");
+    nav()->offAllNamed(QStringLiteral("/systemLogin"));
+    EXPECT_EQ(route(), QStringLiteral("/systemLogin"));
+    nav()->offAllNamed(QStringLiteral("/firstRunSetup"));
+    EXPECT_EQ(route(), QStringLiteral("/systemLogin"));
+    // Losing the "mode" setting does not bring it back while a user exists.
+    prefs().remove("mode");
+    nav()->offAllNamed(QStringLiteral("/firstRunSetup"));
+    EXPECT_EQ(route(), QStringLiteral("/systemLogin"));
+}
+
+TEST_F(FirstRunTest, TheFormRefusesMissingAndMismatchedValues) {
+    openApp(QStringLiteral("/systemLogin"));
+    ASSERT_EQ(route(), QStringLiteral("/firstRunSetup"));
+    FirstRunSetupView* page = setupPage();
+    page->onlineChoice()->click();
+    EXPECT_TRUE(page->edit(FirstRunSetupController::kApiUrlField)->isVisible());
+    type(page, FirstRunSetupController::kApiUrlField, QStringLiteral("company server"));
+    type(page, FirstRunSetupController::kPasswordField, QStringLiteral("abc"));
+    type(page, FirstRunSetupController::kConfirmField, QStringLiteral("abd"));
+    page->saveButton()->click();
+    const auto error = [page](const QString& f) { return page->errorLabel(f)->text(); };
+    EXPECT_EQ(error(FirstRunSetupController::kApiUrlField), QStringLiteral("Enter a valid address beginning with https://"));
+    EXPECT_EQ(error(FirstRunSetupController::kUserNameField), QStringLiteral("Cannot be empty"));
+    EXPECT_EQ(error(FirstRunSetupController::kPasswordField), QStringLiteral("Minimum value 4"));
+    EXPECT_EQ(error(FirstRunSetupController::kConfirmField), QStringLiteral("The passwords do not match"));
+    EXPECT_TRUE(error(FirstRunSetupController::kNameField).isEmpty());
+    type(page, FirstRunSetupController::kPasswordField, QString(51, QLatin1Char('x')));
+    page->saveButton()->click();
+    EXPECT_EQ(error(FirstRunSetupController::kPasswordField), QStringLiteral("Maximum value 50"));
+    QTest::qWait(50);
+    EXPECT_EQ(route(), QStringLiteral("/firstRunSetup"));
+    EXPECT_FALSE(prefs().contains("mode"));
+    EXPECT_FALSE(prefs().contains("api_url"));
+    EXPECT_TRUE(rows(QStringLiteral("SELECT id FROM myadmin")).isEmpty());
+}
+
+TEST_F(FirstRunTest, AnExistingUserIsNeverOverwritten) {
+    addUser(QStringLiteral("owner"), QStringLiteral("original"), QStringLiteral("admin"), false, QStringLiteral("Old"));
+    const QString before = storedHash(QStringLiteral("owner"));
+    // No "mode" stored, but the table has a row: no set-up.
+    EXPECT_FALSE(FirstRunSetupController::isDue());
+    openApp(QStringLiteral("/systemLogin"));
+    EXPECT_EQ(route(), QStringLiteral("/systemLogin"));
+
+    FirstRunSetupController c;
+    FirstRunSetupController::AdminOutcome outcome;
+    int calls = 0;
+    for (const char* userName : {"owner", "intruder"}) {
+        c._createAdminIfNotExists(QStringLiteral("desktop"), QStringLiteral("New"), QStringLiteral("reset!"),
+                                  QString::fromLatin1(userName), [&](const FirstRunSetupController::AdminOutcome& o) {
+                                      outcome = o;
+                                      ++calls;
+                                  });
+        EXPECT_EQ(outcome.local, FirstRunSetupController::AdminOutcome::Kind::AlreadyHasUsers) << userName;
+    }
+    EXPECT_EQ(calls, 2);
+    const QList<QVariantMap> users = rows(QStringLiteral("SELECT * FROM myadmin"));
+    ASSERT_EQ(users.size(), 1);
+    EXPECT_EQ(users.first().value("password").toString(), before);
+    EXPECT_EQ(users.first().value("name").toString(), QStringLiteral("Old"));
+    EXPECT_EQ(users.first().value("is_active").toInt(), 0) << "a deactivated user stays deactivated";
+}
+
+TEST_F(FirstRunTest, TheCloudSystemCreatesItsAdministratorThroughTheVendor) {
+    startCloud();
+    cloud->replyJson("/navo_api/auth/create_admin.php", {{"status", "success"}});
+    openApp(QStringLiteral("/systemLogin"));
+    FirstRunSetupView* page = setupPage();
+    ASSERT_NE(page, nullptr);
+    page->onlineChoice()->click();
+    type(page, FirstRunSetupController::kApiUrlField, QStringLiteral("https://erp.shop.example/api"));
+    type(page, FirstRunSetupController::kUserNameField, QStringLiteral("chief"));
+    type(page, FirstRunSetupController::kNameField, QStringLiteral("Chief"));
+    type(page, FirstRunSetupController::kPasswordField, QStringLiteral("pass word"));
+    type(page, FirstRunSetupController::kConfirmField, QStringLiteral("pass word"));
+    QTest::keyClick(page->edit(FirstRunSetupController::kConfirmField), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return route() == QStringLiteral("/systemLogin"); }));
+    ASSERT_EQ(cloud->count("/navo_api/auth/create_admin.php"), 1);
+    const auto sent = cloud->last();
+    EXPECT_EQ(sent.form.value("user_name"), QStringLiteral("chief"));
+    EXPECT_EQ(sent.form.value("name"), QStringLiteral("Chief"));
+    EXPECT_EQ(sent.form.value("password"), QStringLiteral("pass word"));
+    EXPECT_EQ(sent.form.value("api_url"), QStringLiteral("https://erp.shop.example/api"));
+    EXPECT_EQ(prefs().getString("mode"), QStringLiteral("online"));
+    EXPECT_EQ(AppLink::server(), QStringLiteral("https://erp.shop.example/api"));
+    EXPECT_TRUE(rows(QStringLiteral("SELECT id FROM myadmin")).isEmpty()) << "the cloud system keeps no local user";
+    nav()->offAllNamed(QStringLiteral("/firstRunSetup"));
+    EXPECT_EQ(route(), QStringLiteral("/systemLogin"));
+}
+
+TEST_F(FirstRunTest, AnUnreachableCloudLeavesTheSetUpToTryAgain) {
+    startCloud();
+    cloud->replyNever("/navo_api/auth/create_admin.php");
+    openApp(QStringLiteral("/systemLogin"));
+    auto* c = Services::find<FirstRunSetupController>();
+    ASSERT_NE(c, nullptr);
+    c->setCloudTimeoutMs(200);
+    c->setSystem(FirstRunSetupController::kOnline);
+    c->apiUrl()->setText(QStringLiteral("https://erp.shop.example/api"));
+    c->userName()->setText(QStringLiteral("chief"));
+    c->password()->setText(QStringLiteral("secret"));
+    c->confirmPassword()->setText(QStringLiteral("secret"));
+    c->submit();
+    EXPECT_TRUE(c->isBusy());
+    ASSERT_TRUE(waitFor([c] { return !c->isBusy(); }));
+    EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Error);
+    EXPECT_EQ(lastDialogMessage(), QStringLiteral("The administrator could not be created: Connection timeout"));
+    EXPECT_FALSE(prefs().contains("mode"));
+    EXPECT_EQ(route(), QStringLiteral("/firstRunSetup"));
+    EXPECT_TRUE(FirstRunSetupController::isDue());
+}
+
+TEST_F(FirstRunTest, TheRoutineIgnoresUnknownTargetsAndNeedsAServerAddress) {
+    FirstRunSetupController c;
+    int calls = 0;
+    FirstRunSetupController::AdminOutcome got;
+    const auto done = [&](const FirstRunSetupController::AdminOutcome& o) {
+        got = o;
+        ++calls;
+    };
+    c._createAdminIfNotExists(QStringLiteral("cloud"), QString(), QStringLiteral("pw"), QStringLiteral("x"), done);
+    EXPECT_EQ(got.local, FirstRunSetupController::AdminOutcome::Kind::Skipped);
+    EXPECT_EQ(got.server, FirstRunSetupController::AdminOutcome::Kind::Skipped);
+    startCloud();
+    prefs().remove("api_url");
+    c._createAdminIfNotExists(QStringLiteral("online"), QString(), QStringLiteral("pw"), QStringLiteral("x"), done);
+    EXPECT_EQ(got.server, FirstRunSetupController::AdminOutcome::Kind::Skipped);
+    EXPECT_EQ(calls, 2);
+    QTest::qWait(50);
+    EXPECT_EQ(cloud->requests().size(), 0) << "nothing is sent without api_url";
+    EXPECT_TRUE(rows(QStringLiteral("SELECT id FROM myadmin")).isEmpty());
+
+    // "both": the local row first, then the server.
+    prefs().setString("api_url", "https://erp.shop.example/api");
+    cloud->replyJson("/navo_api/auth/create_admin.php", {{"status", "exists"}});
+    c._createAdminIfNotExists(QStringLiteral("both"), QString(), QStringLiteral("pw"), QStringLiteral("x"), done);
+    ASSERT_TRUE(waitFor([&] { return calls == 3; }));
+    EXPECT_EQ(got.local, FirstRunSetupController::AdminOutcome::Kind::Created);
+    EXPECT_EQ(got.server, FirstRunSetupController::AdminOutcome::Kind::Sent);
+    EXPECT_EQ(got.serverStatus, QStringLiteral("exists"));
+    EXPECT_EQ(cloud->last().form.value("name"), QString()) << "the server gets the name as typed";
+}
+
+}  // namespace

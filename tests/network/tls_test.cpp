@@ -1,0 +1,82 @@
+#include "core/class/crud.h"
+#include "core/class/secure_http_client.h"
+#include "core/class/server_credential.h"
+#include "network/test_certificates.h"
+#include "support/fake_company_server.h"
+#include "support/navo_test.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+class TlsTest : public NavoTest {
+protected:
+    void SetUp() override {
+        NavoTest::SetUp();
+        testCa = TestCertificates::makeAuthority(QStringLiteral("NAVO Test CA"));
+        otherCa = TestCertificates::makeAuthority(QStringLiteral("Unrelated CA"));
+        ASSERT_FALSE(testCa.isNull());
+        ASSERT_FALSE(otherCa.isNull());
+        const TestIdentity leaf = TestCertificates::makeServer(QStringLiteral("127.0.0.1"), testCa);
+        ASSERT_FALSE(leaf.isNull());
+        server.useTls(leaf.certificate, leaf.key);
+        ASSERT_TRUE(server.listen());
+        ASSERT_TRUE(server.baseUrl().startsWith(QStringLiteral("https://")));
+        server.replyJson(QStringLiteral("/company_info/viewcompanyinfo.php"),
+                         QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
+    }
+
+    CrudResult post() {
+        std::optional<CrudResult> out;
+        QObject receiver;
+        crud.postData(server.baseUrl() + QStringLiteral("/company_info/viewcompanyinfo.php"), {}, &receiver,
+                      [&](const CrudResult& r) { out = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 10000));
+        return out.value_or(CrudResult{});
+    }
+
+    TestIdentity testCa;
+    TestIdentity otherCa;
+    FakeCompanyServer server;
+    Crud crud;
+};
+
+}  // namespace
+
+TEST_F(TlsTest, OnlyTheTrustedBundleDecidesWhetherTheServerIsAccepted) {
+    SecureHttpClient::setTrustedCertificates({testCa.certificate});
+    CrudResult r = post();
+    EXPECT_EQ(r.status, StatusRequest::success) << r.error.toStdString();
+    EXPECT_EQ(server.count(QStringLiteral("/company_info/viewcompanyinfo.php")), 1);
+
+    // The same server, now with a bundle that holds only an unrelated
+    // authority: the handshake fails before any request reaches it.
+    SecureHttpClient::setTrustedCertificates({otherCa.certificate});
+    r = post();
+    EXPECT_EQ(r.status, StatusRequest::serverException);
+    EXPECT_EQ(server.count(QStringLiteral("/company_info/viewcompanyinfo.php")), 1);
+
+    SecureHttpClient::setTrustedCertificates({otherCa.certificate, testCa.certificate});
+    EXPECT_EQ(post().status, StatusRequest::success);
+}
+
+TEST_F(TlsTest, UploadOverHttpsCarriesTheCredential) {
+    SecureHttpClient::setTrustedCertificates({testCa.certificate});
+    ServerCredential::setCredential(QStringLiteral("IDENTIFIER1:key"));
+    const QString file = tempPath() + QStringLiteral("/logo.png");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("png");
+    f.close();
+    std::optional<CrudResult> out;
+    QObject receiver;
+    crud.addRequestWithImageOne(server.baseUrl() + QStringLiteral("/company_info/editcompanyinfo.php"), {}, file, &receiver,
+                                [&](const CrudResult& r) { out = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 10000));
+    EXPECT_TRUE(out->isSuccess()) << out->error.toStdString();
+    EXPECT_EQ(server.last().header(QStringLiteral("authorization")),
+              QStringLiteral("Basic ") + QString::fromLatin1(QByteArray("IDENTIFIER1:key").toBase64()));
+}

@@ -1,0 +1,336 @@
+#include "app/app_navigator.h"
+#include "core/class/controller.h"
+#include "core/services/service_registry.h"
+#include "routes/app_routes.h"
+#include "routes/route_builder.h"
+#include "support/navo_test.h"
+#include "routes/qstring_printer.h"
+#include "widget/general/placeholder_page.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace {
+
+// What happened to each controller class: built, started by the registry,
+// ended by it.
+struct Counts {
+    QHash<QString, int> made, started, ended;
+};
+Counts counts;
+
+// Stands in for every controller of the tables so that the test can see
+// when the registry builds, starts and ends it.
+class Probe : public Controller {
+public:
+    explicit Probe(const QString& name) {
+        setObjectName(name);
+        ++counts.made[name];
+    }
+    void onInit() override { ++counts.started[objectName()]; }
+    void onClose() override { ++counts.ended[objectName()]; }
+};
+
+// The root's routes with each controller factory replaced by a probe of the
+// same class name: names, kinds and order stay as they are. Pages become
+// plain stand-ins unless asked for, so that a screen that already exists
+// never meets a probe where it expects its own controller.
+QList<AppRoute> probedRoutes(bool realPages = false) {
+    QList<AppRoute> routes = appRoutes();
+    for (AppRoute& r : routes) {
+        for (ControllerSpec& c : r.controllers)
+            c.create = [name = c.className] { return static_cast<QObject*>(new Probe(name)); };
+        if (!realPages)
+            r.page = [name = r.pageClass](const QVariant&) {
+                auto* w = new QWidget;
+                w->setObjectName(name);
+                return w;
+            };
+    }
+    return routes;
+}
+
+// Whether a route still shows the stand-in page of a screen not built yet.
+bool showsPlaceholder(const AppRoute& r) {
+    static const auto plain = placeholderPageOf(QString(), QString()).target_type().hash_code();
+    static const auto history = routes::historyRoute("/h", "H", "id").page.target_type().hash_code();
+    const auto type = r.page.target_type().hash_code();
+    return type == plain || type == history;
+}
+
+class RouteBindingsTest : public NavoTest {
+protected:
+    void SetUp() override {
+        NavoTest::SetUp();
+        counts = {};
+        stack = std::make_unique<QStackedWidget>();
+        nav = std::make_unique<AppNavigator>(stack.get());
+        nav->setRoutes(probedRoutes());
+    }
+    void TearDown() override {
+        nav->clear();
+        nav.reset();
+        stack.reset();
+        NavoTest::TearDown();
+    }
+
+    static QObject* lookup(const char* name) { return Services::findNamed(QString::fromLatin1(name)); }
+    static bool registered(const char* name) { return Services::isRegisteredNamed(QString::fromLatin1(name)); }
+    static QVariantMap statementArgs(const char* type, int id) {
+        return {{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("id"), id}};
+    }
+
+    std::unique_ptr<QStackedWidget> stack;
+    std::unique_ptr<AppNavigator> nav;
+};
+
+TEST_F(RouteBindingsTest, FreshRoutesGiveEachOpeningANewControllerAndEndTheOld) {
+    struct Case {
+        const char* home;
+        const char* route;
+        const char* controller;
+    };
+    const Case cases[] = {
+        {"/localHome", "/localStatementView", "LocalStatementViewControllerImp"},
+        {"/localHome", "/localCashierClosureReport", "LocalCashierClosureReportController"},
+        {"/onlineHome", "/onlineStatementView", "OnlineStatementViewControllerImp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        counts = {};
+        nav->offAllNamed(QString::fromLatin1(c.home));
+        nav->to(QString::fromLatin1(c.route), statementArgs("customer", 4));
+        QPointer<QObject> first = lookup(c.controller);
+        ASSERT_TRUE(first);
+        // A supplier's statement over the customer's one still open beneath.
+        nav->to(QString::fromLatin1(c.route), statementArgs("supplier", 9));
+        QPointer<QObject> second = lookup(c.controller);
+        ASSERT_TRUE(second);
+        EXPECT_NE(first.data(), second.data());
+        EXPECT_FALSE(first) << "the first controller is deleted";
+        EXPECT_EQ(counts.started[c.controller], 2);
+        EXPECT_EQ(counts.ended[c.controller], 1);
+        EXPECT_EQ(nav->arguments().toMap().value(QStringLiteral("type")), QStringLiteral("supplier"));
+
+        nav->back();
+        EXPECT_FALSE(second);
+        EXPECT_FALSE(registered(c.controller));
+        EXPECT_EQ(counts.ended[c.controller], 2);
+    }
+}
+
+TEST_F(RouteBindingsTest, FreshVoucherAddReplacesTheListsAddControllerWithAnInitialOne) {
+    for (const char* system : {"local", "online"}) {
+        SCOPED_TRACE(system);
+        counts = {};
+        const QString prefix = QString::fromLatin1(system);
+        const QString add = prefix == QLatin1String("local") ? QStringLiteral("LocalPaymentVoucherAddControllerImp")
+                                                               : QStringLiteral("OnlinePaymentVoucherAddControllerImp");
+        nav->offAllNamed(QStringLiteral("/%1Home").arg(prefix));
+        nav->to(QStringLiteral("/%1-payment-voucher-view").arg(prefix));
+        QPointer<QObject> listsOwn = Services::findNamed(add);
+        ASSERT_TRUE(listsOwn);
+        nav->to(QStringLiteral("/%1-payment-voucher-add").arg(prefix));
+        QObject* addsOwn = Services::findNamed(add);
+        EXPECT_FALSE(listsOwn);
+        EXPECT_NE(addsOwn, nullptr);
+        EXPECT_EQ(counts.ended[add], 1);
+        EXPECT_EQ(counts.made[add], 2);
+    }
+}
+
+TEST_F(RouteBindingsTest, SingleRouteSharesTheRegisteredControllerAndBuildsNoSecond) {
+    nav->offAllNamed(QStringLiteral("/localHome"));
+    QPointer<QObject> home = lookup("LocalHomeController");
+    ASSERT_TRUE(home);
+    nav->to(QStringLiteral("/localCustomersView"));
+    nav->to(QStringLiteral("/localHome"));
+    EXPECT_EQ(lookup("LocalHomeController"), home.data());
+    EXPECT_EQ(counts.made["LocalHomeController"], 1);
+
+    // The report routes share one controller the same way.
+    nav->to(QStringLiteral("/localAccountsStatementView"));
+    QObject* reports = lookup("LocalAccountsFinancialReportsController");
+    nav->to(QStringLiteral("/localAccountsTrialBalanceView"));
+    EXPECT_EQ(lookup("LocalAccountsFinancialReportsController"), reports);
+    EXPECT_EQ(counts.made["LocalAccountsFinancialReportsController"], 1);
+
+    // The online closure report is single: a second closing keeps the instance.
+    nav->to(QStringLiteral("/onlineCashierClosureReport"), QVariantMap{{QStringLiteral("closure_id"), 1}});
+    QObject* report = lookup("OnlineCashierClosureReportController");
+    nav->to(QStringLiteral("/onlineCashierClosureReport"), QVariantMap{{QStringLiteral("closure_id"), 2}});
+    EXPECT_EQ(lookup("OnlineCashierClosureReportController"), report);
+
+    // The home controller belongs to the route that registered it.
+    while (nav->stack().size() > 1) nav->back();
+    EXPECT_TRUE(home);
+    EXPECT_EQ(counts.ended["LocalHomeController"], 0);
+}
+
+TEST_F(RouteBindingsTest, LazyRouteRegistersWithoutBuildingUntilLookedUp) {
+    nav->offAllNamed(QStringLiteral("/localHome"));
+    nav->to(QStringLiteral("/localItemsView"));
+    EXPECT_TRUE(registered("LocalAddItemsControllerImp"));
+    EXPECT_TRUE(registered("LocalViewItemsControllerImp"));
+    EXPECT_EQ(counts.made["LocalAddItemsControllerImp"], 0);
+    EXPECT_EQ(counts.made["LocalViewItemsControllerImp"], 0);
+
+    QObject* view = lookup("LocalViewItemsControllerImp");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(counts.started["LocalViewItemsControllerImp"], 1);
+    EXPECT_EQ(counts.made["LocalAddItemsControllerImp"], 0);
+
+    // The add page opened from the list works with the list's instance.
+    QPointer<QObject> listsAdd = lookup("LocalAddItemsControllerImp");
+    nav->to(QStringLiteral("/localItemsAdd"));
+    EXPECT_EQ(lookup("LocalAddItemsControllerImp"), listsAdd.data());
+    EXPECT_EQ(counts.made["LocalAddItemsControllerImp"], 1);
+    nav->back();
+    EXPECT_TRUE(listsAdd) << "the add route does not own the list's instance";
+    nav->back();
+    EXPECT_FALSE(listsAdd);
+    EXPECT_FALSE(registered("LocalAddItemsControllerImp"));
+    EXPECT_FALSE(registered("LocalViewItemsControllerImp"));
+}
+
+TEST_F(RouteBindingsTest, BackReleasesThePoppedRoutesControllersBuiltOrNot) {
+    nav->offAllNamed(QStringLiteral("/localHome"));
+    const QStringList before = Services::registeredNames();
+    nav->to(QStringLiteral("/localSalesInvoiceAdd"));
+    lookup("LocalSalesCartController");
+    nav->back();
+    EXPECT_EQ(Services::registeredNames(), before);
+    EXPECT_EQ(counts.ended["LocalSalesCartController"], 1);
+    EXPECT_EQ(counts.made["LocalSalesInvoiceAddControllerImp"], 0) << "never looked up, never built";
+    EXPECT_EQ(nav->currentRoute(), QStringLiteral("/localHome"));
+}
+
+TEST_F(RouteBindingsTest, ReplacingEveryRouteReleasesEveryControllerOfTheReplacedRoutes) {
+    nav->offAllNamed(QStringLiteral("/localHome"));
+    const QStringList base = Services::registeredNames();
+    nav->to(QStringLiteral("/localItemsView"));
+    nav->to(QStringLiteral("/localSalesInvoiceView"));
+    nav->to(QStringLiteral("/localStatementView"), statementArgs("customer", 1));
+    QList<QPointer<QObject>> live;
+    for (const QString& name : Services::registeredNames())
+        if (!base.contains(name) || name == QLatin1String("LocalHomeController"))
+            live << Services::findNamed(name);  // builds the lazy ones too
+    ASSERT_GE(live.size(), 6);
+
+    nav->offAllNamed(QStringLiteral("/localHome"));
+    for (const QPointer<QObject>& p : live) EXPECT_FALSE(p);
+    EXPECT_EQ(Services::registeredNames(), base);
+    EXPECT_NE(lookup("LocalHomeController"), nullptr);
+    EXPECT_EQ(counts.made["LocalHomeController"], 2);
+    for (auto it = counts.started.cbegin(); it != counts.started.cend(); ++it) {
+        const int stillOpen = it.key() == QLatin1String("LocalHomeController") ? 1 : 0;
+        EXPECT_EQ(counts.ended.value(it.key()), it.value() - stillOpen) << it.key().toStdString();
+    }
+    EXPECT_EQ(nav->stack(), QStringList{QStringLiteral("/localHome")});
+}
+
+// Every route of both tables registers exactly its controllers when it
+// opens, and closing it gives back what was registered before.
+TEST_F(RouteBindingsTest, EveryRouteRegistersItsControllersAndReleasesThemOnBack) {
+    nav->offAllNamed(QStringLiteral("/errorLog"));
+    const QStringList before = Services::registeredNames();
+    for (const QList<AppRoute>* table : {&localRoutes(), &onlineRoutes()}) {
+        for (const AppRoute& r : *table) {
+            SCOPED_TRACE(r.name.toStdString());
+            nav->to(r.name);
+            ASSERT_EQ(nav->currentRoute(), r.name);
+            EXPECT_EQ(nav->currentPage()->objectName(), r.pageClass);
+            QSet<QString> expected;
+            for (const ControllerSpec& c : r.controllers) expected << c.className;
+            const QStringList now = Services::registeredNames();
+            QSet<QString> added(now.begin(), now.end());
+            added.subtract(QSet<QString>(before.begin(), before.end()));
+            EXPECT_EQ(added, expected);
+            nav->back();
+            EXPECT_EQ(Services::registeredNames(), before);
+        }
+    }
+}
+
+// Screens not built yet still open on a page that names them and their route.
+TEST_F(RouteBindingsTest, RoutesWithoutTheirScreenYetOpenOnANamedPlaceholder) {
+    nav->setRoutes(probedRoutes(true));
+    nav->offAllNamed(QStringLiteral("/errorLog"));
+    for (const QList<AppRoute>* table : {&localRoutes(), &onlineRoutes()}) {
+        for (const AppRoute& r : *table) {
+            if (!showsPlaceholder(r)) continue;
+            SCOPED_TRACE(r.name.toStdString());
+            nav->to(r.name);
+            auto* page = qobject_cast<PlaceholderPage*>(nav->currentPage());
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->pageClass(), r.pageClass);
+            EXPECT_EQ(page->routeName(), r.name);
+            nav->back();
+        }
+    }
+}
+
+// The history screens are still placeholders, which carry the two values as
+// properties named after the argument keys; the screens replace this check.
+TEST_F(RouteBindingsTest, StockHistoryPagesReadTheirArgumentsWhenBuilt) {
+    struct Case {
+        const char* route;
+        const char* idKey;
+        const char* ownController;  // the page's own, registered when it is built
+    };
+    const Case cases[] = {
+        {"/local_stock_adjustments_history_view", "stock_id", "LocalStockAdjustmentsHistoryController"},
+        {"/online_stock_adjustments_history_view", "stock_id", "OnlineStockAdjustmentsHistoryController"},
+        {"/online_stock_transfers_history_view", "item_id", "OnlineStockTransfersHistoryController"},
+    };
+    nav->setRoutes(probedRoutes(true));
+    nav->offAllNamed(QStringLiteral("/errorLog"));
+    const QStringList before = Services::registeredNames();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        nav->to(QString::fromLatin1(c.route));
+        QWidget* bare = nav->currentPage();
+        ASSERT_NE(bare, nullptr);
+        EXPECT_FALSE(bare->property(c.idKey).isValid());
+        EXPECT_FALSE(bare->property("item_name").isValid());
+        QStringList added = Services::registeredNames();
+        for (const QString& n : before) added.removeAll(n);
+        added.removeAll(QString::fromLatin1(c.ownController));
+        EXPECT_TRUE(added.isEmpty()) << "the route itself binds nothing";
+
+        const QString name = QStringLiteral("قلم رصاص");
+        nav->to(QString::fromLatin1(c.route),
+                QVariantMap{{QString::fromLatin1(c.idKey), QStringLiteral("17")}, {QStringLiteral("item_name"), name}});
+        QWidget* page = nav->currentPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->property(c.idKey).toString(), QStringLiteral("17"));
+        EXPECT_EQ(page->property("item_name").toString(), name);
+        nav->back();
+        nav->back();
+    }
+}
+
+TEST_F(RouteBindingsTest, HistoryArgumentsKeepAbsentApartFromEmpty) {
+    using routes::HistoryPageArgs;
+    const HistoryPageArgs none = HistoryPageArgs::read(QVariant(), QStringLiteral("item_id"));
+    EXPECT_FALSE(none.id.has_value());
+    EXPECT_FALSE(none.itemName.has_value());
+
+    // The other system's id key is not read.
+    const HistoryPageArgs other = HistoryPageArgs::read(
+        QVariantMap{{QStringLiteral("stock_id"), QStringLiteral("3")}, {QStringLiteral("item_name"), QString()}},
+        QStringLiteral("item_id"));
+    EXPECT_FALSE(other.id.has_value());
+
+    const HistoryPageArgs empty = HistoryPageArgs::read(
+        QVariantMap{{QStringLiteral("item_id"), QStringLiteral("")}, {QStringLiteral("item_name"), QStringLiteral("")}},
+        QStringLiteral("item_id"));
+    ASSERT_TRUE(empty.id.has_value());
+    EXPECT_TRUE(empty.id->isEmpty());
+    ASSERT_TRUE(empty.itemName.has_value());
+}
+
+}  // namespace

@@ -1,0 +1,353 @@
+#include "routes/app_routes.h"
+#include "support/navo_test.h"
+#include "routes/qstring_printer.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// One row per route, in table order: name, page class, binding kind, then
+// the binding's controllers in the order they are registered.
+const char* const kLocalRows[] = {
+    "/splash SplashScreen single SplashController",
+    "/localAddManagers LocalManagersAdd single LocalAddManagersControllerImp",
+    "/localEditManagers LocalManagersEdit single LocalEditManagersControllerImp",
+    "/localViewManagers LocalManagersView single LocalViewManagersControllerImp",
+    "/localHome LocalHome single LocalHomeController",
+    "/localCategoriesView LocalCategoriesView single LocalViewCategoriesControllerImp",
+    "/localCategoriesAdd LocalCategoriesAdd single LocalAddCategoriesControllerImp",
+    "/localCategoriesEdit LocalCategoriesEdit single LocalEditCategoriesControllerImp",
+    "/localStockView LocalStockView single LocalStockViewControllerImp",
+    "/local_stock_adjustments_history_view LocalStockAdjustmentsHistoryView none",
+    "/localSupplierView LocalSupplierView single LocalViewSupplierControllerImp",
+    "/localSupplierAdd LocalSupplierAdd single LocalAddSupplierControllerImp",
+    "/localSupplierEdit LocalSupplierEdit single LocalEditSupplierControllerImp",
+    "/localCustomersView LocalCustomersView single LocalViewCustomersControllerImp",
+    "/localCustomersAdd LocalCustomersAdd single LocalAddCustomersControllerImp",
+    "/localCustomersEdit LocalCustomersEdit single LocalEditCustomersControllerImp",
+    "/localItemsView LocalItemsView lazy LocalAddItemsControllerImp LocalViewItemsControllerImp",
+    "/localItemsAdd LocalItemsAdd single LocalAddItemsControllerImp",
+    "/localItemsEdit LocalItemsEdit single LocalEditItemsControllerImp",
+    "/localCompanyInfoView LocalCompanyInfoView single LocalViewCompanyInfoControllerImp",
+    "/localCompanyInfoAdd LocalCompanyInfoAdd single LocalAddCompanyInfoControllerImp",
+    "/localCompanyInfoEdit LocalCompanyInfoEdit single LocalEditCompanyInfoControllerImp",
+    "/localPurchasesInvoiceAdd LocalPurchasesInvoiceAdd lazy LocalAddItemsControllerImp "
+        "LocalPurchasesInvoiceAddControllerImp LocalPurchasesCartController",
+    "/localPurchasesInvoiceView LocalPurchasesInvoiceView single LocalPurchasesInvoiceViewControllerImp",
+    "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
+        "LocalReturnsPurchasesInvoiceViewControllerImp",
+    "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd none",
+    "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy LocalAddItemsControllerImp LocalSalesInvoiceAddControllerImp "
+        "LocalSalesCartController",
+    "/localSalesInvoiceView LocalSalesInvoiceView lazy LocalSalesInvoiceViewControllerImp "
+        "LocalSalesInvoiceAddControllerImp LocalAddItemsControllerImp",
+    "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single LocalReturnsSalesInvoiceViewControllerImp",
+    "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd none",
+    "/localSettings LocalSettings single LocalPrintingSettingsController",
+    "/localCashierClosure LocalCashierClosure single LocalCashierClosureControllerImp",
+    "/localCashierClosureReport LocalCashierClosureReport fresh LocalCashierClosureReportController",
+    "/localClosuresHistoryView LocalClosuresHistoryView single LocalClosuresHistoryControllerImp",
+    "/localEmployeesView LocalEmployeesView single LocalEmployeesViewControllerImp",
+    "/localEmployeesAdd LocalEmployeesAdd single LocalEmployeesAddControllerImp",
+    "/localEmployeesEdit LocalEmployeesEdit single LocalEmployeesEditControllerImp",
+    "/localSalaryManagementView LocalSalaryManagementView single LocalSalaryControllerImp",
+    "/localExpensesView LocalExpensesView single LocalViewExpensesControllerImp",
+    "/localExpensesAdd LocalExpensesAdd single LocalAddExpensesControllerImp",
+    "/localExpensesEdit LocalExpensesEdit single LocalEditExpensesControllerImp",
+    "/localFinancialReportsView LocalFinancialReportsView single LocalFinancialReportsControllerImp",
+    "/localWarehouseView LocalWarehouseView single LocalWarehouseControllerImp",
+    "/localBackup BackupScreenLocal none",
+    "/local-treasury-view LocalTreasuryView single LocalTreasuryControllerImp",
+    "/local-treasury-add LocalTreasuryAdd single LocalTreasuryAddControllerImp",
+    "/local-treasury-edit LocalTreasuryEdit single LocalTreasuryEditControllerImp",
+    "/local-treasury-transactions LocalTreasuryTransactionsView single LocalTreasuryTransactionsControllerImp",
+    "/local-bank-view LocalBankView single LocalBankControllerImp",
+    "/local-bank-add LocalBankAdd single LocalBankAddControllerImp",
+    "/local-bank-edit LocalBankEdit single LocalBankEditControllerImp",
+    "/local-bank-transactions LocalBankTransactionsView single LocalBankTransactionsControllerImp",
+    "/local-receipt-voucher-view LocalReceiptVoucherView lazy LocalReceiptVoucherControllerImp "
+        "LocalReceiptVoucherAddControllerImp",
+    "/local-receipt-voucher-add LocalReceiptVoucherAdd fresh LocalReceiptVoucherAddControllerImp",
+    "/local-payment-voucher-view LocalPaymentVoucherView lazy LocalPaymentVoucherControllerImp "
+        "LocalPaymentVoucherAddControllerImp",
+    "/local-payment-voucher-add LocalPaymentVoucherAdd fresh LocalPaymentVoucherAddControllerImp",
+    "/localAccountsView LocalAccountsView single LocalAccountsViewControllerImp",
+    "/localAccountsAdd LocalAccountsAdd single LocalAccountsAddControllerImp",
+    "/localAccountsEdit LocalAccountsEdit single LocalAccountsEditControllerImp",
+    "/localJournalEntriesView LocalJournalEntriesView single LocalJournalEntriesViewControllerImp",
+    "/localJournalEntriesAdd LocalJournalEntriesAdd single LocalJournalEntriesAddControllerImp",
+    "/localAccountsStatementView LocalAccountsStatementView single LocalAccountsFinancialReportsController",
+    "/localAccountsTrialBalanceView LocalAccountsTrialBalanceView single LocalAccountsFinancialReportsController",
+    "/localAccountsIncomeStatementView LocalAccountsIncomeStatementView single "
+        "LocalAccountsFinancialReportsController",
+    "/localAccountsBalanceSheetView LocalAccountsBalanceSheetView single LocalAccountsFinancialReportsController",
+    "/local-fixed-assets-view LocalFixedAssetsView single LocalFixedAssetsViewControllerImp",
+    "/local-fixed-assets-add LocalFixedAssetsAdd single LocalFixedAssetsAddControllerImp",
+    "/local-fixed-assets-edit LocalFixedAssetsEdit single LocalFixedAssetsEditControllerImp",
+    "/local-depreciation-calculate LocalDepreciationCalculate single LocalDepreciationCalculateControllerImp",
+    "/local-cost-centers-view LocalCostCentersView single LocalCostCentersViewControllerImp",
+    "/local-cost-centers-add LocalCostCentersAdd single LocalCostCentersAddControllerImp",
+    "/local-cost-centers-edit LocalCostCentersEdit single LocalCostCentersEditControllerImp",
+    "/local-cost-center-performance LocalCostCentersPerformanceView single LocalCostCentersPerformanceControllerImp",
+    "/local-cost-center-report LocalCostCenterReportView single LocalCostCenterReportControllerImp",
+    "/local-budgets-view LocalBudgetsView single LocalBudgetsViewControllerImp",
+    "/local-budgets-add LocalBudgetsAdd single LocalBudgetsAddControllerImp",
+    "/local-budgets-edit LocalBudgetsEdit single LocalBudgetsEditControllerImp",
+    "/local-budget-analysis LocalBudgetAnalysis single LocalBudgetAnalysisControllerImp",
+    "/local-period-closing-view LocalPeriodClosingView single LocalPeriodClosingControllerImp",
+    "/local_cash_flow_view LocalCashFlowView single LocalCashFlowControllerImp",
+    "/local_customers_aging_view LocalCustomersAgingView single LocalCustomersAgingControllerImp",
+    "/local_suppliers_aging_view LocalSuppliersAgingView single LocalSuppliersAgingControllerImp",
+    "/localTransferView LocalTransferView single LocalTransferControllerImp",
+    "/local-purchase-orders_view LocalPurchaseOrdersViewScreen single LocalPurchaseOrdersViewControllerImp",
+    "/local-purchase-orders_add LocalPurchaseOrdersAddScreen single LocalPurchaseOrdersAddControllerImp",
+    "/local-purchase-orders_edit LocalPurchaseOrdersEditScreen single LocalPurchaseOrdersEditControllerImp",
+    "/local-purchase-orders_print LocalPurchaseOrderPrintScreen none",
+    "/local_quote-invoice-add LocalScreenQuoteInvoiceAdd lazy LocalSalesInvoiceAddControllerImp "
+        "LocalQuoteCartController LocalAddItemsControllerImp",
+    "/local_quote-invoice-view LocalScreenQuoteInvoiceView lazy LocalQuoteInvoiceViewControllerImp",
+    "/localAboutPage LocalAboutPage none",
+    "/local_login_log LocalLoginLogScreen single LocalLoginLogController",
+    "/localTaxReport LocalTaxReportView single LocalTaxReportControllerImp",
+    "/helpCenter HelpCenterScreen single HelpCenterController",
+    "/localStatementView LocalStatementView fresh LocalStatementViewControllerImp",
+};
+
+const char* const kOnlineRows[] = {
+    "/splash SplashScreen single SplashController",
+    "/devicesManagement DevicesManagementScreen single DevicesManagementController",
+    "/pendingApproval PendingApprovalScreen single PendingApprovalController",
+    "/onlineAddManagers OnlineManagersAdd single OnlineAddManagersControllerImp",
+    "/onlineEditManagers OnlineManagersEdit single OnlineEditManagersControllerImp",
+    "/onlineViewManagers OnlineManagersView single OnlineViewManagersControllerImp",
+    "/onlineHome OnlineHome single OnlineHomeController",
+    "/onlineCategoriesView OnlineCategoriesView single OnlineCategoriesViewControllerImp",
+    "/onlineCategoriesAdd OnlineCategoriesAdd single OnlineCategoriesAddControllerImp",
+    "/onlineCategoriesEdit OnlineCategoriesEdit single OnlineCategoriesEditControllerImp",
+    "/onlineStockView OnlineStockView single OnlineStockViewControllerImp",
+    "/online_stock_adjustments_history_view OnlineStockAdjustmentsHistoryView none",
+    "/online_stock_transfers_history_view OnlineStockTransfersHistoryView none",
+    "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy OnlineItemsAddControllerImp "
+        "OnlinePurchasesInvoiceAddControllerImp OnlinePurchasesCartController",
+    "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single OnlinePurchasesInvoiceViewControllerImp",
+    "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd none",
+    "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
+        "OnlineReturnsPurchasesInvoiceViewControllerImp",
+    "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy OnlineItemsAddControllerImp "
+        "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController",
+    "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy OnlineSalesInvoiceViewControllerImp "
+        "OnlineSalesInvoiceAddControllerImp OnlineItemsAddControllerImp",
+    "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd none",
+    "/onlineReturnsSalesInvoiceView OnlineReturnsSalesInvoiceView single OnlineReturnsSalesInvoiceViewControllerImp",
+    "/onlineBranchesView OnlineBranchesView single OnlineBranchesViewControllerImp",
+    "/onlineBranchesAdd OnlineBranchesAdd single OnlineBranchesAddControllerImp",
+    "/onlineBranchesEdit OnlineBranchesEdit single OnlineBranchesEditControllerImp",
+    "/onlineSupplierView OnlineSupplierView single OnlineSupplierViewControllerImp",
+    "/onlineSupplierAdd OnlineSupplierAdd single OnlineSupplierAddControllerImp",
+    "/onlineSupplierEdit OnlineSupplierEdit single OnlineSupplierEditControllerImp",
+    "/onlineItemsView OnlineItemsView lazy OnlineItemsAddControllerImp OnlineItemsViewControllerImp",
+    "/onlineItemsAdd OnlineItemsAdd single OnlineItemsAddControllerImp",
+    "/onlineItemsEdit OnlineItemsEdit single OnlineItemsEditControllerImp",
+    "/onlineCompanyInfoView OnlineCompanyInfoView single OnlineCompanyInfoViewControllerImp",
+    "/onlineCompanyInfoAdd OnlineCompanyInfoAdd single OnlineCompanyInfoAddControllerImp",
+    "/onlineCompanyInfoEdit OnlineCompanyInfoEdit single OnlineCompanyInfoEditControllerImp",
+    "/onlineCustomersView OnlineCustomersView single OnlineCustomersViewControllerImp",
+    "/onlineCustomersAdd OnlineCustomersAdd single OnlineCustomersAddControllerImp",
+    "/onlineCustomersEdit OnlineCustomersEdit single OnlineCustomersEditControllerImp",
+    "/onlineSettings OnlineSettings single OnlinePrintingSettingsController",
+    "/onlineCashierClosure OnlineCashierClosure single OnlineCashierClosureControllerImp",
+    "/onlineCashierClosureReport OnlineCashierClosureReport single OnlineCashierClosureReportController",
+    "/onlineClosuresHistoryView OnlineClosuresHistoryView single OnlineClosuresHistoryControllerImp",
+    "/onlineEmployeesView OnlineEmployeesView single OnlineEmployeesViewControllerImp",
+    "/onlineEmployeesAdd OnlineEmployeesAdd single OnlineEmployeesAddControllerImp",
+    "/onlineEmployeesEdit OnlineEmployeesEdit single OnlineEmployeesEditControllerImp",
+    "/onlineSalaryManagementView OnlineSalaryManagementView single OnlineSalaryControllerImp",
+    "/onlineFinancialReportsView OnlineFinancialReportsView single OnlineFinancialReportsControllerImp",
+    "/onlineExpensesView OnlineExpensesView single OnlineExpensesViewControllerImp",
+    "/onlineExpensesAdd OnlineExpensesAdd single OnlineExpensesAddControllerImp",
+    "/onlineExpensesEdit OnlineExpensesEdit single OnlineExpensesEditControllerImp",
+    "/onlineWarehouseView OnlineWarehouseView single OnlineWarehouseControllerImp",
+    "/onlineBackup BackupScreenOnline none",
+    "/online-treasury-view OnlineTreasuryView single OnlineTreasuryControllerImp",
+    "/online-treasury-add OnlineTreasuryAdd single OnlineTreasuryAddControllerImp",
+    "/online-treasury-edit OnlineTreasuryEdit single OnlineTreasuryEditControllerImp",
+    "/online-treasury-transactions OnlineTreasuryTransactionsView single OnlineTreasuryTransactionsControllerImp",
+    "/online-bank-view OnlineBankView single OnlineBankControllerImp",
+    "/online-bank-add OnlineBankAdd single OnlineBankAddControllerImp",
+    "/online-bank-edit OnlineBankEdit single OnlineBankEditControllerImp",
+    "/online-bank-transactions OnlineBankTransactionsView single OnlineBankTransactionsControllerImp",
+    "/online-receipt-voucher-view OnlineReceiptVoucherView lazy OnlineReceiptVoucherControllerImp "
+        "OnlineReceiptVoucherAddControllerImp",
+    "/online-receipt-voucher-add OnlineReceiptVoucherAdd fresh OnlineReceiptVoucherAddControllerImp",
+    "/online-payment-voucher-view OnlinePaymentVoucherView lazy OnlinePaymentVoucherControllerImp "
+        "OnlinePaymentVoucherAddControllerImp",
+    "/online-payment-voucher-add OnlinePaymentVoucherAdd fresh OnlinePaymentVoucherAddControllerImp",
+    "/onlineAccountsView OnlineAccountsView single OnlineAccountsViewControllerImp",
+    "/onlineAccountsAdd OnlineAccountsAdd single OnlineAccountsAddControllerImp",
+    "/onlineAccountsEdit OnlineAccountsEdit single OnlineAccountsEditControllerImp",
+    "/onlineJournalEntriesView OnlineJournalEntriesView single OnlineJournalEntriesViewControllerImp",
+    "/onlineJournalEntriesAdd OnlineJournalEntriesAdd single OnlineJournalEntriesAddControllerImp",
+    "/onlineAccountsStatementView OnlineAccountsStatementView single OnlineAccountsFinancialReportsController",
+    "/onlineAccountsTrialBalanceView OnlineAccountsTrialBalanceView single OnlineAccountsFinancialReportsController",
+    "/onlineAccountsIncomeStatementView OnlineAccountsIncomeStatementView single "
+        "OnlineAccountsFinancialReportsController",
+    "/onlineAccountsBalanceSheetView OnlineAccountsBalanceSheetView single OnlineAccountsFinancialReportsController",
+    "/online-fixed-assets-view OnlineFixedAssetsView single OnlineFixedAssetsViewControllerImp",
+    "/online-fixed-assets-add OnlineFixedAssetsAdd single OnlineFixedAssetsAddControllerImp",
+    "/online-fixed-assets-edit OnlineFixedAssetsEdit single OnlineFixedAssetsEditControllerImp",
+    "/online-depreciation-calculate OnlineDepreciationCalculate single OnlineDepreciationCalculateControllerImp",
+    "/online-cost-centers-view OnlineCostCentersView single OnlineCostCentersViewControllerImp",
+    "/online-cost-centers-add OnlineCostCentersAdd single OnlineCostCentersAddControllerImp",
+    "/online-cost-centers-edit OnlineCostCentersEdit single OnlineCostCentersEditControllerImp",
+    "/online-cost-center-performance OnlineCostCentersPerformanceView single "
+        "OnlineCostCentersPerformanceControllerImp",
+    "/online-cost-center-report OnlineCostCenterReportView single OnlineCostCenterReportControllerImp",
+    "/online-budgets-view OnlineBudgetsView single OnlineBudgetsViewControllerImp",
+    "/online-budgets-add OnlineBudgetsAdd single OnlineBudgetsAddControllerImp",
+    "/online-budgets-edit OnlineBudgetsEdit single OnlineBudgetsEditControllerImp",
+    "/online-budget-analysis OnlineBudgetAnalysis single OnlineBudgetAnalysisControllerImp",
+    "/online-period-closing-view OnlinePeriodClosingView single OnlinePeriodClosingControllerImp",
+    "/online_cash_flow_view OnlineCashFlowView single OnlineCashFlowControllerImp",
+    "/online_customers_aging_view OnlineCustomersAgingView single OnlineCustomersAgingControllerImp",
+    "/online_suppliers_aging_view OnlineSuppliersAgingView single OnlineSuppliersAgingControllerImp",
+    "/onlineTransferView OnlineTransferView single OnlineTransferControllerImp",
+    "/online-purchase-orders_view OnlinePurchaseOrdersViewScreen single OnlinePurchaseOrdersViewControllerImp",
+    "/online-purchase-orders_add OnlinePurchaseOrdersAddScreen single OnlinePurchaseOrdersAddControllerImp",
+    "/online-purchase-orders_edit OnlinePurchaseOrdersEditScreen single OnlinePurchaseOrdersEditControllerImp",
+    "/online-purchase-orders_print OnlinePurchaseOrderPrintScreen none",
+    "/online_quote-invoice-add OnlineScreenQuoteInvoiceAdd lazy OnlineSalesInvoiceAddControllerImp "
+        "OnlineQuoteCartController OnlineItemsAddControllerImp",
+    "/online_quote-invoice-view OnlineScreenQuoteInvoiceView lazy OnlineQuoteInvoiceViewControllerImp",
+    "/onlineAboutPage OnlineAboutPage none",
+    "/online_login_log OnlineLoginLogScreen single OnlineLoginLogController",
+    "/onlineTaxReport OnlineTaxReportView single OnlineTaxReportControllerImp",
+    "/helpCenter HelpCenterScreen single HelpCenterController",
+    "/onlineStatementView OnlineStatementView fresh OnlineStatementViewControllerImp",
+};
+
+QString describe(const AppRoute& r) {
+    QStringList parts{r.name, r.pageClass, bindingKindName(r.binding)};
+    for (const ControllerSpec& c : r.controllers) parts << c.className;
+    return parts.join(QLatin1Char(' '));
+}
+
+QStringList names(const QList<AppRoute>& table) {
+    QStringList out;
+    for (const AppRoute& r : table) out << r.name;
+    return out;
+}
+
+template <size_t N> void expectTable(const QList<AppRoute>& table, const char* const (&rows)[N]) {
+    ASSERT_EQ(table.size(), qsizetype(N));
+    for (size_t i = 0; i < N; ++i)
+        EXPECT_EQ(describe(table[qsizetype(i)]), QString::fromLatin1(rows[i])) << "row " << i;
+    const QStringList n = names(table);
+    EXPECT_EQ(QSet<QString>(n.begin(), n.end()).size(), n.size()) << "a name occurs twice";
+}
+
+const AppRoute* find(const QList<AppRoute>& table, const QString& name) {
+    for (const AppRoute& r : table)
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+// How the online system names the twin of a local route and its parts.
+QString twinName(const QString& local) { return QStringLiteral("/online") + local.mid(6); }
+QString twinPage(QString page) { return page.replace(QLatin1String("Local"), QLatin1String("Online")); }
+QString twinController(const QString& local) {
+    // These features name the action last online ("OnlineItemsAdd...") and
+    // first locally ("LocalAddItems..."); every other class keeps its order.
+    static const QRegularExpression swapped(QStringLiteral(
+        "^Local(View|Add|Edit)(Categories|Supplier|Customers|Items|CompanyInfo|Expenses)ControllerImp$"));
+    const auto m = swapped.match(local);
+    if (m.hasMatch()) return QStringLiteral("Online%1%2ControllerImp").arg(m.captured(2), m.captured(1));
+    return QStringLiteral("Online") + local.mid(5);
+}
+
+const QStringList kShared{QStringLiteral("/splash"), QStringLiteral("/helpCenter")};
+const QStringList kOnlineOnly{QStringLiteral("/devicesManagement"), QStringLiteral("/pendingApproval"),
+                              QStringLiteral("/online_stock_transfers_history_view"),
+                              QStringLiteral("/onlineBranchesView"), QStringLiteral("/onlineBranchesAdd"),
+                              QStringLiteral("/onlineBranchesEdit")};
+
+using RouteTablesTest = NavoTest;
+
+TEST_F(RouteTablesTest, LocalTableHoldsEveryRouteInOrder) {
+    expectTable(localRoutes(), kLocalRows);
+    EXPECT_EQ(localRoutes().first().name, QStringLiteral("/splash"));
+    EXPECT_EQ(localRoutes().at(92).name, QStringLiteral("/helpCenter"));
+}
+
+TEST_F(RouteTablesTest, OnlineTableHoldsEveryRouteInOrder) {
+    expectTable(onlineRoutes(), kOnlineRows);
+    EXPECT_EQ(onlineRoutes().first().name, QStringLiteral("/splash"));
+    EXPECT_EQ(onlineRoutes().at(98).name, QStringLiteral("/helpCenter"));
+}
+
+TEST_F(RouteTablesTest, TablesAreBuiltOnceAndRootListsItsOwnThenOnlineThenLocal) {
+    EXPECT_EQ(&localRoutes(), &localRoutes());
+    EXPECT_EQ(&onlineRoutes(), &onlineRoutes());
+    const QStringList all = names(appRoutes());
+    const QStringList tables = names(onlineRoutes()) + names(localRoutes());
+    ASSERT_GT(all.size(), tables.size());
+    const QStringList own = all.first(all.size() - tables.size());
+    EXPECT_EQ(all.mid(own.size()), tables);
+    ASSERT_GE(own.size(), 2);
+    EXPECT_EQ(own[0], QStringLiteral("/systemLogin"));
+    EXPECT_EQ(own[1], QStringLiteral("/errorLog"));
+    for (const QString& n : own) EXPECT_FALSE(tables.contains(n)) << n.toStdString();
+}
+
+TEST_F(RouteTablesTest, EveryLocalRouteHasItsOnlineTwinAndOnlyTheOnlineExtrasAreOnlineOnly) {
+    QSet<QString> twins;
+    for (const AppRoute& local : localRoutes()) {
+        SCOPED_TRACE(local.name.toStdString());
+        if (kShared.contains(local.name)) {
+            const AppRoute* same = find(onlineRoutes(), local.name);
+            ASSERT_NE(same, nullptr);
+            EXPECT_EQ(describe(*same), describe(local));
+            twins << local.name;
+            continue;
+        }
+        ASSERT_TRUE(local.name.startsWith(QLatin1String("/local")));
+        const AppRoute* twin = find(onlineRoutes(), twinName(local.name));
+        ASSERT_NE(twin, nullptr);
+        twins << twin->name;
+        EXPECT_EQ(twin->pageClass, twinPage(local.pageClass));
+        // The online closure report's page reads its arguments itself, so one
+        // controller per registration is enough there.
+        const BindingKind kind = local.name == QLatin1String("/localCashierClosureReport") ? BindingKind::Single
+                                                                                           : local.binding;
+        EXPECT_EQ(twin->binding, kind);
+        QStringList expected;
+        for (const ControllerSpec& c : local.controllers) expected << twinController(c.className);
+        QStringList actual;
+        for (const ControllerSpec& c : twin->controllers) actual << c.className;
+        EXPECT_EQ(actual, expected);
+    }
+    QStringList onlineOnly;
+    for (const AppRoute& r : onlineRoutes())
+        if (!twins.contains(r.name)) onlineOnly << r.name;
+    EXPECT_EQ(onlineOnly, kOnlineOnly);
+    const QStringList local = names(localRoutes());
+    for (const QString& n : kOnlineOnly) EXPECT_FALSE(local.contains(n)) << n.toStdString();
+}
+
+TEST_F(RouteTablesTest, BothTablesRunInStepOutsideThePurchaseSalesAndPartiesBlock) {
+    const QList<AppRoute>& local = localRoutes();
+    const QList<AppRoute>& online = onlineRoutes();
+    auto onlineIndexOf = [](int localIndex) {
+        if (localIndex < 10) return localIndex + 2;                      // managers, home, categories, stock
+        if (localIndex >= 38 && localIndex <= 40) return localIndex + 7;  // expenses after the reports
+        if (localIndex == 41) return 44;                                 // financial reports
+        return localIndex + 6;
+    };
+    for (int i = 1; i < local.size(); ++i) {
+        if (i >= 10 && i < 30) continue;
+        const QString expected = kShared.contains(local[i].name) ? local[i].name : twinName(local[i].name);
+        EXPECT_EQ(online[onlineIndexOf(i)].name, expected) << "local row " << i;
+    }
+}
+
+}  // namespace
