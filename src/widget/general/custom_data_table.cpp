@@ -1,5 +1,7 @@
 #include "widget/general/custom_data_table.h"
 
+#include "core/localization/bidi_text.h"
+
 #include "widget/general/kit_palette.h"
 
 #include <QHBoxLayout>
@@ -36,7 +38,9 @@ public:
         if (!text.isEmpty()) {
             p->setFont(cellFont(option.font));
             p->setPen(KitPalette::darkNavy);
-            p->drawText(option.rect.adjusted(kPadX, kPadY, -kPadX, -kPadY), Qt::AlignCenter | Qt::TextWordWrap, text);
+            // Amounts, dates and codes keep reading left to right in Arabic ("-75.50", not "75.50-").
+            p->drawText(option.rect.adjusted(kPadX, kPadY, -kPadX, -kPadY), Qt::AlignCenter | Qt::TextWordWrap,
+                        isolateIfNeutral(text));
         }
         p->restore();
     }
