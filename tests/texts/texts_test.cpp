@@ -1,3 +1,4 @@
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "support/navo_test.h"
@@ -116,6 +117,23 @@ TEST_F(TextsTest, TranslateDatabasePicksArabicOnlyForExactlyAr) {
         MyServices::instance()->lang = QString::fromLatin1(c.lang);
         EXPECT_EQ(translateDatabase(QString::fromUtf8(c.ar), QString::fromUtf8(c.en)), QString::fromUtf8(c.expected))
             << c.lang << " " << c.en;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BidiText, NeutralValuesAreIsolatedLeftToRight) {
+    const QString lri(QChar(0x2066)), pdi(QChar(0x2069));
+    struct Case {
+        const char* in;
+        bool isolated;
+    } cases[] = {{"-75.50", true}, {"2026-12-16", true}, {"INV-0012", true},
+                 {"مؤسسة النور", false}, {"فاتورة 12", false}, {"", false}};
+    for (const Case& c : cases) {
+        const QString in = QString::fromUtf8(c.in);
+        EXPECT_EQ(isolateIfNeutral(in), c.isolated ? lri + in + pdi : in) << c.in;
     }
 }
 
