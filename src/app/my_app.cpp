@@ -8,6 +8,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
+#include "core/shared/main_layout_actions.h"
 #include "core/shared/zoom_controller.h"
 #include "routes/app_routes.h"
 
@@ -123,8 +124,10 @@ void MyApp::onWindowClose() {
         if (!self) return;
         self->m_asking = false;
         if (!yes) return;
+        // The per-user permission flags go with the session, as at sign-out:
+        // the next user must never start with the last user's rights.
         if (MyServices* s = MyServices::instance())
-            for (const QString& k : sessionKeys()) s->sharedPreferences().remove(k);
+            for (const QString& k : MainLayoutActions::signOutKeys(sessionKeys())) s->sharedPreferences().remove(k);
         self->m_closeConfirmed = true;
         self->close();
     }, QStringLiteral("close_window"));

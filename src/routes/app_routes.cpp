@@ -20,6 +20,15 @@ QList<AppRoute> appRoutes() {
                 pageOf<ErrorLogView>(), {}});
     all.append({kFirstRunSetup, QStringLiteral("FirstRunSetupView"), BindingKind::None, {}, pageOf<FirstRunSetupView>(),
                 {[](const QString&, const QVariant&) { return FirstRunSetupController::isDue() ? QString() : kSystemLogin; }}});
+    // Favorites and the e-invoice list are pages that the frames open without
+    // a table route of their own; they get one here so the menus reach them.
+    for (const auto& [name, page] : {std::pair{"/localFavorites", "FavoritesScreenLocal"},
+                                     std::pair{"/onlineFavorites", "FavoritesScreenOnline"},
+                                     std::pair{"/localZatcaInvoices", "ZatcaInvoicesScreenLocal"},
+                                     std::pair{"/onlineZatcaInvoices", "ZatcaInvoicesScreenOnline"}}) {
+        const QString route = QString::fromLatin1(name), pageClass = QString::fromLatin1(page);
+        all.append({route, pageClass, BindingKind::None, {}, placeholderPageOf(pageClass, route), {}});
+    }
     all.append(onlineRoutes());
     all.append(localRoutes());
     return all;

@@ -89,12 +89,3 @@ FakeCompanyServer* LoginTest::startCompanyServer() {
     return company.get();
 }
 
-bool LoginTest::waitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}

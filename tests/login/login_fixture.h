@@ -51,8 +51,6 @@ protected:
         setLanguage(QStringLiteral("en"));
     }
 
-    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 4000);
-
     // The text of the last recorded dialog.
     QString lastDialogMessage() const { return dialogs->lastRequest().message; }
 

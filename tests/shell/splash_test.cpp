@@ -66,13 +66,24 @@ TEST_F(SplashTest, FreshStartShowsArabicMessagesRightToLeftAndLandsOnSignIn) {
     QSignalSpy messages(ctrl, &SplashController::messageChanged);
     QStringList seen{ctrl->message()};
     QObject::connect(ctrl, &SplashController::messageChanged, [&](const QString& m) { seen.append(m); });
-    QTRY_COMPARE_WITH_TIMEOUT(w->navigator()->currentRoute(), QStringLiteral("/systemLogin"), 3000);
+    // A new installation goes on from the sign-in route to its first-run set-up.
+    ASSERT_TRUE(waitFor([&] { return w->navigator()->currentRoute() == QStringLiteral("/firstRunSetup"); }, 3000))
+        << w->navigator()->currentRoute().toStdString();
     EXPECT_EQ(seen.first(), QStringLiteral("مرحباً بك"));
     EXPECT_EQ(seen.last(), QStringLiteral("جاهز!"));
     EXPECT_EQ(seen.size(), 8);
     // The splash route and its controller are gone with the replaced stack.
-    EXPECT_EQ(w->navigator()->stack(), QStringList{QStringLiteral("/systemLogin")});
+    EXPECT_EQ(w->navigator()->stack(), QStringList{QStringLiteral("/firstRunSetup")});
     EXPECT_FALSE(Services::isRegistered<SplashController>());
+}
+
+TEST_F(SplashTest, SignedOutInstallationLandsOnSignIn) {
+    SplashController::setPauseScale(0.02);
+    prefs().setString("mode", "local");
+    MyApp* w = openApp();
+    w->start();
+    ASSERT_TRUE(waitFor([&] { return w->navigator()->currentRoute() == QStringLiteral("/systemLogin"); }, 3000))
+        << w->navigator()->currentRoute().toStdString();
 }
 
 TEST_F(SplashTest, StoredSessionLandsByModeAndEnglishMessagesAreUsed) {
@@ -87,18 +98,25 @@ TEST_F(SplashTest, StoredSessionLandsByModeAndEnglishMessagesAreUsed) {
     auto* ctrl = Services::find<SplashController>();
     ASSERT_NE(ctrl, nullptr);
     EXPECT_EQ(ctrl->message(), QStringLiteral("Welcome"));
-    QTRY_COMPARE_WITH_TIMEOUT(w->navigator()->currentRoute(), QStringLiteral("/onlineHome"), 3000);
+    ASSERT_TRUE(waitFor([&] { return w->navigator()->currentRoute() == QStringLiteral("/onlineHome"); }, 3000))
+        << w->navigator()->currentRoute().toStdString();
 }
 
 TEST_F(SplashTest, PercentUnderTheBarFollowsTheProgress) {
-    SplashController::setPauseScale(0.5);
-    MyApp* w = openApp();
-    w->start();
-    auto* page = qobject_cast<SplashScreen*>(w->navigator()->currentPage());
-    ASSERT_NE(page, nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(page->percentText(), QStringLiteral("10%"), 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(page->percentText(), QStringLiteral("20%"), 2000);
-    EXPECT_EQ(page->messageText(), QStringLiteral("بدء التشغيل..."));
+    // The controller is driven by hand (its sequence never starts) so that
+    // the bar alone sets the pace.
+    struct IdleSplash : SplashController {
+        void onInit() override {}
+    };
+    auto* ctrl = new IdleSplash;
+    Services::putNamed(Services::nameOf<SplashController>(), ctrl);
+    SplashScreen page;
+    EXPECT_EQ(page.percentText(), QStringLiteral("0%"));
+    for (const double p : {0.1, 0.2, 0.3, 0.4, 0.8, 0.95, 1.0}) {
+        Q_EMIT ctrl->progressChanged(p);
+        const QString expected = QString::number(int(p * 100 + 1e-9)) + QLatin1Char('%');
+        ASSERT_TRUE(waitFor([&] { return page.percentText() == expected; }, 2000)) << expected.toStdString() << " shown " << page.percentText().toStdString();
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(WindowTest, CloseAsksAndNoChangesNothing) {
     for (const QString& k : MyApp::sessionKeys()) EXPECT_TRUE(prefs().contains(k)) << k.toStdString();
 }
 
-TEST_F(WindowTest, CloseConfirmedRemovesTheSixSessionKeysOnly) {
+TEST_F(WindowTest, CloseConfirmedRemovesTheSessionKeysAndPermissionFlagsOnly) {
     for (const QString& k : MyApp::sessionKeys()) prefs().setString(k, "x");
     prefs().setString("mode", "online");
     prefs().setString("can_edit_invoice", "true");
@@ -39,6 +39,7 @@ TEST_F(WindowTest, CloseConfirmedRemovesTheSixSessionKeysOnly) {
     dialogs->answer(true);
     EXPECT_FALSE(w->isVisible());
     for (const QString& k : MyApp::sessionKeys()) EXPECT_FALSE(prefs().contains(k)) << k.toStdString();
+    EXPECT_FALSE(prefs().contains("can_edit_invoice"));
     EXPECT_EQ(prefs().getString("mode"), QStringLiteral("online"));
 }
 

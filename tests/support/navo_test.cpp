@@ -8,7 +8,9 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTest>
 
 void NavoTest::SetUp() {
     m_tmp = std::make_unique<QTemporaryDir>();
@@ -47,4 +49,14 @@ void NavoTest::setLanguage(const QString& lang) {
     MyServices::instance()->lang = lang;
     MyTranslation::setCurrentLanguage(lang);
     QGuiApplication::setLayoutDirection(lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+bool NavoTest::waitFor(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QTest::qWait(10);
+    }
+    return true;
 }

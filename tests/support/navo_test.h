@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Each test gets its own LOCALAPPDATA (and home, so the documents folder is
@@ -23,6 +24,10 @@ protected:
     Preferences& prefs();
     // Sets the interface language the way a stored preference would at start.
     void setLanguage(const QString& lang);
+    // Runs the event loop until condition holds; false when timeoutMs passed
+    // first. Use it as ASSERT_TRUE(waitFor(...)): QTRY_* macros only return
+    // from a GoogleTest test, they never fail it.
+    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 4000);
 
     RecordingDialogs* dialogs = nullptr;
 

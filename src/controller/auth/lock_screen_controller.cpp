@@ -47,5 +47,3 @@ bool LockScreenController::isSignedInUser(const QString& id) {
 }
 
 void LockScreenController::showError(const QString& messageKey) { CustomDefaultDialogs::error(txt("105"), txt(messageKey)); }
-
-QString LockScreenController::typedPasswordOf(const LockScreenController* c) { return c->m_password->text(); }

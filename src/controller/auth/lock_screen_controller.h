@@ -37,7 +37,6 @@ protected:
     // True when the id of the user who passed the check is the signed-in one.
     static bool isSignedInUser(const QString& id);
     static void showError(const QString& messageKey);
-    static QString typedPasswordOf(const LockScreenController* c);
 
 private:
     TextEditingController* m_password;

@@ -2,6 +2,7 @@
 
 #include "core/class/crud.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/session_manager.h"
 #include "data/data_source/remote/auth/online_login_data.h"
@@ -18,7 +19,7 @@ Crud* OnlineLockScreenController::crud() {
 
 void OnlineLockScreenController::unlock() {
     setBusy(true);
-    OnlineLoginData(crud()).postData(userName(), typedPasswordOf(this), this, [this](const CrudResult& r) {
+    OnlineLoginData(crud()).postData(userName(), password()->text(), this, [this](const CrudResult& r) {
         if (!r.isSuccess()) {
             showError(QStringLiteral("479"));
             setBusy(false);

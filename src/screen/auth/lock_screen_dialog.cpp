@@ -124,6 +124,10 @@ void LockScreenDialog::build() {
 
     m_button = new BusyButton(txt("2149"), KitPalette::navy, 54, AppIcon::Lock);
     m_button->setObjectName(QStringLiteral("lockUnlockButton"));
+    // Enter in the field submits already; as the dialog's default button it
+    // would submit a second time.
+    m_button->setAutoDefault(false);
+    m_button->setDefault(false);
     content->addWidget(m_button);
     connect(m_button, &QPushButton::clicked, c.data(), &LockScreenController::submit);
 }

@@ -18,12 +18,14 @@ using AuthPageParts::text;
 PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PendingApprovalScreen"));
     m_controller = Services::find<PendingApprovalController>();
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#PendingApprovalScreen { background: %1; }").arg(KitPalette::css(KitPalette::cream)));
 
     auto* outer = new QVBoxLayout(this);
     outer->setAlignment(Qt::AlignCenter);
     auto* body = new QWidget(this);
     body->setMaximumWidth(480);
+    body->setMinimumWidth(420);
     auto* col = new QVBoxLayout(body);
     col->setSpacing(16);
     outer->addWidget(body, 0, Qt::AlignCenter);
@@ -52,6 +54,7 @@ PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent) 
     m_ring = new StatusAnimation(StatusAnimation::Kind::Loading, 18, body);
     m_status = text(QString(), 13, KitPalette::css(KitPalette::grey), false, body);
     m_status->setObjectName(QStringLiteral("pendingStatus"));
+    m_status->setWordWrap(false);
     statusRow->addWidget(m_ring);
     statusRow->addWidget(m_status);
     col->addLayout(statusRow);
