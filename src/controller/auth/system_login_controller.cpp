@@ -1,5 +1,7 @@
 #include "controller/auth/system_login_controller.h"
 
+#include "data/model/json_read.h"
+
 #include "controller/auth/auth_navigation.h"
 
 #include "core/class/crud.h"
@@ -69,22 +71,9 @@ void SystemLoginControllerImp::togglePassword() {
 }
 
 bool SystemLoginControllerImp::sessionFlag(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return false;
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return v.toLongLong() == 1;
-    default:
-        return false;
-    }
+    if (JsonRead::isNull(v)) return false;
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    return JsonRead::isInteger(v) && v.toLongLong() == 1;
 }
 
 bool SystemLoginControllerImp::sessionFlag(const QJsonValue& v) {

@@ -1,5 +1,7 @@
 #include "data/model/managers_model.h"
 
+#include "data/model/json_read.h"
+
 #include "core/localization/my_translation.h"
 
 namespace {
@@ -92,30 +94,14 @@ void ManagersModel::setFlag(const QString& key, bool value) {
 }
 
 bool ManagersModel::_b(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return false;
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return v.toLongLong() == 1;
-    case QMetaType::QString: {
+    if (JsonRead::isNull(v)) return false;
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (JsonRead::isInteger(v)) return v.toLongLong() == 1;
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
         const QString s = v.toString();
         return s == QLatin1String("1") || s.toLower() == QLatin1String("true");
     }
-    case QMetaType::QByteArray: {
-        const QString s = QString::fromUtf8(v.toByteArray());
-        return s == QLatin1String("1") || s.toLower() == QLatin1String("true");
-    }
-    default:
-        return false;
-    }
+    return false;
 }
 
 ManagersModel ManagersModel::fromJson(const QVariantMap& json) {

@@ -1,5 +1,7 @@
 #include "screen/auth/auth_page_parts.h"
 
+#include <QScrollArea>
+
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
@@ -106,5 +108,14 @@ protected:
 }  // namespace
 
 QWidget* brandPane(QWidget* parent) { return new BrandPane(parent); }
+
+QScrollArea* formPane(QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea { background: white; } QScrollArea > QWidget > QWidget { background: white; }"));
+    return scroll;
+}
 
 }  // namespace AuthPageParts

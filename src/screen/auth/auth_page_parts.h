@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QToolButton;
 class QWidget;
 class TextEditingController;
@@ -24,6 +25,9 @@ struct Field {
     QLabel* error = nullptr;
 };
 Field field(const QString& caption, AppIcon icon, TextEditingController* controller, bool password, QWidget* parent);
+
+// The white scrolling pane that holds a page's form beside the brand pane.
+QScrollArea* formPane(QWidget* parent);
 
 // The product's brand pane: dark blue gradient, spinner, name and tagline.
 QWidget* brandPane(QWidget* parent);

@@ -31,10 +31,7 @@ FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; } QScrollArea > QWidget > QWidget { background: white; }"));
+    QScrollArea* scroll = AuthPageParts::formPane(this);
     auto* holder = new QWidget;
     auto* holderCol = new QVBoxLayout(holder);
     holderCol->setAlignment(Qt::AlignCenter);

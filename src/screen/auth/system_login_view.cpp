@@ -27,10 +27,7 @@ SystemLoginView::SystemLoginView(QWidget* parent) : QWidget(parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; } QScrollArea > QWidget > QWidget { background: white; }"));
+    QScrollArea* scroll = AuthPageParts::formPane(this);
     m_formPane = scroll;
     auto* holder = new QWidget;
     auto* holderCol = new QVBoxLayout(holder);

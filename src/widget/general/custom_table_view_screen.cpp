@@ -15,23 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-class SearchFocus : public QObject {
-public:
-    explicit SearchFocus(FieldFrame* f) : QObject(f), m_frame(f) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) m_frame->setFocused(true);
-        if (e->type() == QEvent::FocusOut) m_frame->setFocused(false);
-        return false;
-    }
-
-private:
-    FieldFrame* m_frame;
-};
-}  // namespace
-
 CustomTableViewScreen::CustomTableViewScreen(Options options, QWidget* parent)
     : QWidget(parent), m_o(std::move(options)) {
     setObjectName(QStringLiteral("CustomTableViewScreen"));
@@ -73,7 +56,7 @@ QWidget* CustomTableViewScreen::buildToolBar() {
         QFont f = m_search->font();
         f.setPixelSize(14);
         m_search->setFont(f);
-        m_search->installEventFilter(new SearchFocus(frame));
+        frame->followFocusOf(m_search);
         s->addWidget(m_search, 1);
         auto onSearch = m_o.onSearch;
         // The whole text at every change, cleared text included.

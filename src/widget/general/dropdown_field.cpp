@@ -12,23 +12,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-class FocusFrameFilter : public QObject {
-public:
-    explicit FocusFrameFilter(FieldFrame* frame) : QObject(frame), m_frame(frame) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) m_frame->setFocused(true);
-        if (e->type() == QEvent::FocusOut) m_frame->setFocused(false);
-        return false;
-    }
-
-private:
-    FieldFrame* m_frame;
-};
-}  // namespace
-
 DropdownField::DropdownField(const QString& label, const QString& hint, AppIcon icon, const QStringList& texts,
                              int currentIndex, std::function<void(int)> onChosen, IndexValidator validator,
                              QWidget* parent)
@@ -63,7 +46,7 @@ DropdownField::DropdownField(const QString& label, const QString& hint, AppIcon 
     QPalette p = m_combo->palette();
     p.setColor(QPalette::PlaceholderText, KitPalette::grey);
     m_combo->setPalette(p);
-    m_combo->installEventFilter(new FocusFrameFilter(m_frame));
+    m_frame->followFocusOf(m_combo);
     setFocusProxy(m_combo);
     h->addWidget(m_combo, 1);
     v->addWidget(m_frame);

@@ -1,5 +1,26 @@
 #include "widget/general/field_frame.h"
 
+#include <QEvent>
+
+namespace {
+class FocusFollower : public QObject {
+public:
+    explicit FocusFollower(FieldFrame* frame) : QObject(frame), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) m_frame->setFocused(true);
+        if (e->type() == QEvent::FocusOut) m_frame->setFocused(false);
+        return false;
+    }
+
+private:
+    FieldFrame* m_frame;
+};
+}  // namespace
+
+void FieldFrame::followFocusOf(QWidget* w) { w->installEventFilter(new FocusFollower(this)); }
+
 #include "widget/general/kit_palette.h"
 
 #include <QPainter>

@@ -14,6 +14,8 @@ public:
     void setFloatingLabel(const QString& text);
     QString floatingLabel() const { return m_label; }
     void setFocused(bool on);
+    // Outlines the frame while w has the keyboard focus.
+    void followFocusOf(QWidget* w);
     void setError(bool on);
     void setReadOnly(bool on);
     bool hasError() const { return m_error; }
