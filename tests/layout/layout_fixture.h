@@ -11,6 +11,7 @@
 #include "support/navo_test.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTest>
@@ -66,7 +67,9 @@ protected:
     }
 
     std::unique_ptr<QStackedWidget> stack;
-    AppNavigator* nav = nullptr;
+    // A test may open its own MyApp, whose navigator replaces (and deletes)
+    // this one: the guarded pointer then reads null.
+    QPointer<AppNavigator> nav;
     ZoomController* zoom = nullptr;
     LocaleController* locale = nullptr;
     SessionManager* session = nullptr;
