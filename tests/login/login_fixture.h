@@ -18,9 +18,6 @@
 #include <memory>
 #include <ostream>
 
-// Failure messages show texts as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 // The real root window over the test's private folders and database, with
 // cheap password hashes and a recorder of transient notices.
 class LoginTest : public NavoTest {

@@ -4,7 +4,7 @@
 #include "routes/app_routes.h"
 #include "routes/route_builder.h"
 #include "support/navo_test.h"
-#include "routes/qstring_printer.h"
+#include "support/qstring_printer.h"
 #include "widget/general/placeholder_page.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "routes/app_routes.h"
 #include "support/navo_test.h"
-#include "routes/qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/preferences.h"
+#include "support/qstring_printer.h"
 #include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>

@@ -4,5 +4,5 @@
 
 #include <ostream>
 
-// Lets failure messages show route names and classes as text.
+// Lets failure messages show QStrings as text rather than as bytes.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
