@@ -16,29 +16,11 @@ namespace OldDatabase {
 
 namespace {
 
-QStringList splitTopLevel(const QString& columns) {
-    QStringList items;
-    int depth = 0;
-    QString current;
-    for (const QChar c : columns) {
-        if (c == QLatin1Char('(')) ++depth;
-        if (c == QLatin1Char(')')) --depth;
-        if (c == QLatin1Char(',') && depth == 0) {
-            items.append(current.trimmed());
-            current.clear();
-        } else {
-            current.append(c);
-        }
-    }
-    if (!current.trimmed().isEmpty()) items.append(current.trimmed());
-    return items;
-}
-
 // Today's definition of `table` without the `dropped` columns.
 QString olderTable(const QString& table, const QStringList& dropped) {
     const QString full = LocalSchema::createTableSql(table);
     const qsizetype open = full.indexOf(QLatin1Char('('));
-    QStringList items = splitTopLevel(full.mid(open + 1, full.size() - open - 2));
+    QStringList items = LocalSchema::topLevelItems(full.mid(open + 1, full.size() - open - 2));
     items.erase(std::remove_if(items.begin(), items.end(),
                                [&](const QString& item) { return dropped.contains(item.section(QLatin1Char(' '), 0, 0)); }),
                 items.end());

@@ -1,5 +1,6 @@
 #include "controller/splash/splash_controller.h"
 
+#include "controller/auth/system_login_controller.h"
 #include "core/class/navigator.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
@@ -93,8 +94,7 @@ void SplashController::navigate() {
 QString SplashController::nextRoute() {
     Preferences& p = prefs();
     if (p.getString(QStringLiteral("id")).isEmpty()) return QStringLiteral("/systemLogin");
-    const bool online = p.getString(QStringLiteral("mode")) == QLatin1String("online");
-    const bool warehouse = p.getString(QStringLiteral("userType")) == QLatin1String("warehouse");
-    if (online) return warehouse ? QStringLiteral("/onlineWarehouseView") : QStringLiteral("/onlineHome");
-    return warehouse ? QStringLiteral("/localWarehouseView") : QStringLiteral("/localHome");
+    // The same landing a fresh sign-in chooses.
+    return SystemLoginControllerImp::homeRoute(p.getString(QStringLiteral("mode")) == QLatin1String("online"),
+                                               p.getString(QStringLiteral("userType")));
 }

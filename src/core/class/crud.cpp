@@ -154,6 +154,20 @@ QByteArray Crud::encodeForm(const QVariantMap& fields) {
     return body;
 }
 
+void Crud::sendForm(const QUrl& url, const QVariantMap& fields, int timeoutMs, QObject* receiver,
+                    std::function<void(QNetworkReply*, bool)> onDone) {
+    const QByteArray body = encodeForm(fields);
+    send(receiver, timeoutMs, [url, body](QNetworkAccessManager* nam) {
+        QNetworkRequest req(url);
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+        // A redirect is an answer of its own, not a hop to follow: fields and
+        // credentials never travel on to another host.
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        SecureHttpClient::prepare(req);
+        return nam->post(req, body);
+    }, std::move(onDone));
+}
+
 void Crud::postData(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done) {
     QObject* ctx = receiver ? receiver : this;
     const int timeoutMs = m_timeoutMs;
@@ -175,15 +189,7 @@ void Crud::postData(const QString& address, const QVariantMap& fields, QObject* 
             deliver(CrudResult::fail(StatusRequest::serverException, why));
             return;
         }
-        const QByteArray body = Crud::encodeForm(fields);
-        send(ctx, timeoutMs, [url, body](QNetworkAccessManager* nam) {
-            QNetworkRequest req(url);
-            req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-            // A redirect is an answer other than 200/201, not a hop to follow.
-            req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-            SecureHttpClient::prepare(req);
-            return nam->post(req, body);
-        }, [deliver, timeoutMs](QNetworkReply* reply, bool timedOut) {
+        Crud::sendForm(url, fields, timeoutMs, ctx, [deliver, timeoutMs](QNetworkReply* reply, bool timedOut) {
             const int status = httpStatus(reply);
             if (status == 0 || timedOut) {
                 const QString why = transportError(reply, timedOut, timeoutMs);

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QNetworkReply;
+class QUrl;
 
 // What a request to the company server gives back: a failure state
 // (serverFailure, serverException, offlineFailure) or the server's JSON
@@ -51,6 +52,14 @@ public:
     // address may carry it (https, or this machine).
     void addRequestWithImageOne(const QString& address, const QMap<QString, QString>& fields,
                                 const QString& filePath, QObject* receiver, Callback done);
+
+    // The transport under postData, for requests that bring their own waiting
+    // limit and read the answer themselves: one form-encoded POST on its own
+    // client (owned by receiver), no connectivity check, redirects not
+    // followed, aborted after timeoutMs without progress. onDone gets the
+    // finished reply (deleted afterwards) and whether it timed out.
+    static void sendForm(const QUrl& url, const QVariantMap& fields, int timeoutMs, QObject* receiver,
+                         std::function<void(QNetworkReply* reply, bool timedOut)> onDone);
 
     // The text from the first "{" or "[" on: drops what a server prints
     // before its JSON reply.

@@ -96,16 +96,7 @@ CustomTextForm::CustomTextForm(Options options, QWidget* parent)
     }
     v->addWidget(m_frame);
 
-    m_error = new QLabel(this);
-    m_error->setObjectName(QStringLiteral("errorText"));
-    m_error->setWordWrap(true);
-    QFont ef = font();
-    ef.setPixelSize(12);
-    m_error->setFont(ef);
-    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::red.name()));
-    m_error->setAlignment(readingStart(this, Qt::AlignTop));
-    m_error->setContentsMargins(12, 0, 12, 0);
-    m_error->hide();
+    m_error = FieldFrame::errorLabel(this, 0);
     v->addWidget(m_error);
 
     if (m_controller) {

@@ -54,16 +54,7 @@ DropdownField::DropdownField(const QString& label, const QString& hint, AppIcon 
         if (onChosen && index >= 0) onChosen(index);
     });
 
-    m_error = new QLabel(this);
-    m_error->setObjectName(QStringLiteral("errorText"));
-    m_error->setWordWrap(true);
-    QFont ef = font();
-    ef.setPixelSize(12);
-    m_error->setFont(ef);
-    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::red.name()));
-    m_error->setContentsMargins(12, 4, 12, 0);
-    m_error->setAlignment(readingStart(this, Qt::AlignTop));
-    m_error->hide();
+    m_error = FieldFrame::errorLabel(this);
     v->addWidget(m_error);
 }
 

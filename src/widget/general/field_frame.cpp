@@ -1,6 +1,10 @@
 #include "widget/general/field_frame.h"
 
 #include <QEvent>
+#include <QLabel>
+
+#include "widget/general/kit_palette.h"
+#include "widget/general/reading_alignment.h"
 
 namespace {
 class FocusFollower : public QObject {
@@ -18,6 +22,20 @@ private:
     FieldFrame* m_frame;
 };
 }  // namespace
+
+QLabel* FieldFrame::errorLabel(QWidget* field, int topMargin) {
+    auto* l = new QLabel(field);
+    l->setObjectName(QStringLiteral("errorText"));
+    l->setWordWrap(true);
+    QFont ef = field->font();
+    ef.setPixelSize(12);
+    l->setFont(ef);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::red.name()));
+    l->setContentsMargins(12, topMargin, 12, 0);
+    l->setAlignment(readingStart(field, Qt::AlignTop));
+    l->hide();
+    return l;
+}
 
 void FieldFrame::followFocusOf(QWidget* w) { w->installEventFilter(new FocusFollower(this)); }
 

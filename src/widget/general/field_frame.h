@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class QLabel;
+
 // The box of a form control: a rounded, filled outline whose colour tells
 // the state (navy while focused, red with an error, pale blue-grey when
 // read-only) and, when given, a label that floats on the top border at the
@@ -14,6 +16,8 @@ public:
     void setFloatingLabel(const QString& text);
     QString floatingLabel() const { return m_label; }
     void setFocused(bool on);
+    // The hidden red line under a field that shows its validation message.
+    static QLabel* errorLabel(QWidget* field, int topMargin = 4);
     // Outlines the frame while w has the keyboard focus.
     void followFocusOf(QWidget* w);
     void setError(bool on);

@@ -19,24 +19,6 @@ const QHash<QString, const TableDef*>& byName() {
     return map;
 }
 
-// Splits a column list at the commas that are not inside parentheses.
-QStringList topLevelItems(const QString& columns) {
-    QStringList items;
-    int depth = 0;
-    QString current;
-    for (const QChar c : columns) {
-        if (c == QLatin1Char('(')) ++depth;
-        if (c == QLatin1Char(')')) --depth;
-        if (c == QLatin1Char(',') && depth == 0) {
-            items.append(current.trimmed());
-            current.clear();
-        } else {
-            current.append(c);
-        }
-    }
-    if (!current.trimmed().isEmpty()) items.append(current.trimmed());
-    return items;
-}
 
 }  // namespace
 
@@ -109,6 +91,25 @@ QStringList columnNames(const QString& table) {
 QString createIndexSql(const IndexDef& index) {
     return QStringLiteral("CREATE INDEX %1 ON %2(%3)")
         .arg(QString::fromLatin1(index.name), QString::fromLatin1(index.table), QString::fromLatin1(index.columns));
+}
+
+// Splits a column list at the commas that are not inside parentheses.
+QStringList topLevelItems(const QString& columns) {
+    QStringList items;
+    int depth = 0;
+    QString current;
+    for (const QChar c : columns) {
+        if (c == QLatin1Char('(')) ++depth;
+        if (c == QLatin1Char(')')) --depth;
+        if (c == QLatin1Char(',') && depth == 0) {
+            items.append(current.trimmed());
+            current.clear();
+        } else {
+            current.append(c);
+        }
+    }
+    if (!current.trimmed().isEmpty()) items.append(current.trimmed());
+    return items;
 }
 
 }  // namespace LocalSchema

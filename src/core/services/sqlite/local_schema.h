@@ -41,6 +41,8 @@ inline constexpr const char* kSettingsRowAfter = "zatca_queue";
 // "CREATE TABLE <as> (<columns of table>)"; `as` defaults to the table's own
 // name. Empty when the table is unknown.
 QString createTableSql(const QString& table, const QString& as = QString());
+// Splits a column list at the commas that are not inside parentheses.
+QStringList topLevelItems(const QString& columns);
 // The column names of a table in definition order (empty when unknown).
 QStringList columnNames(const QString& table);
 

@@ -1,16 +1,12 @@
 #include "data/data_source/remote/auth/direct_form_post.h"
 
 #include "core/class/crud.h"
-#include "core/class/secure_http_client.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
-
-#include <memory>
 
 namespace {
 
@@ -47,28 +43,11 @@ void post(const QString& address, const QVariantMap& fields, int timeoutMs, QObj
         QTimer::singleShot(0, receiver, [deliver, r] { deliver(r); });
         return;
     }
-    auto* nam = new QNetworkAccessManager(receiver);
-    QNetworkRequest req(url);
-    req.setHeader(QNetworkRequest::ContentTypeHeader,
-                  QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-    SecureHttpClient::prepare(req);
-    QNetworkReply* reply = nam->post(req, Crud::encodeForm(fields));
-
-    auto timedOut = std::make_shared<bool>(false);
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    timer->start(timeoutMs);
-
-    QObject::connect(reply, &QNetworkReply::finished, nam, [reply, nam, timer, timedOut, timeoutMs, deliver] {
-        timer->stop();
+    Crud::sendForm(url, fields, timeoutMs, receiver, [timeoutMs, deliver](QNetworkReply* reply, bool timedOut) {
         DirectPostResult r;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         r.httpStatus = status.isValid() ? status.toInt() : 0;
-        if (*timedOut) {
+        if (timedOut) {
             r.outcome = DirectPostResult::Outcome::Timeout;
             r.error = QStringLiteral("no reply within %1 ms").arg(timeoutMs);
         } else if (r.httpStatus != 0) {
@@ -81,8 +60,6 @@ void post(const QString& address, const QVariantMap& fields, int timeoutMs, QObj
             r.outcome = DirectPostResult::Outcome::Failed;
             r.error = reply->errorString();
         }
-        reply->deleteLater();
-        nam->deleteLater();
         deliver(r);
     });
 }

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-// One form-encoded POST sent straight away, without Crud's connectivity
-// check, for the requests that bring their own waiting limit: the vendor's
+// One form-encoded POST sent straight away through Crud's transport, without
+// its connectivity check, for the requests that bring their own waiting limit: the vendor's
 // sign-in and create-administrator calls and the device-status poll. The
 // status code is not judged here; callers read the body whatever it is.
 struct DirectPostResult {
