@@ -6,7 +6,13 @@
 #include "support/navo_test.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScopeGuard>
+#include <QSslConfiguration>
 #include <QTest>
+
+#include <memory>
 
 #include <optional>
 
@@ -61,6 +67,38 @@ TEST_F(TlsTest, OnlyTheTrustedBundleDecidesWhetherTheServerIsAccepted) {
 
     SecureHttpClient::setTrustedCertificates({otherCa.certificate, testCa.certificate});
     EXPECT_EQ(post().status, StatusRequest::success);
+}
+
+// The process's default trust is what any Qt request uses unless told
+// otherwise; here it is made to trust the test authority, so only a client
+// that keeps to its own bundle can refuse the server.
+TEST_F(TlsTest, AnAuthorityTheProcessTrustsIsRefusedUnlessTheBundleHoldsIt) {
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([before] { QSslConfiguration::setDefaultConfiguration(before); });
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificates({testCa.certificate});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const QString path = QStringLiteral("/company_info/viewcompanyinfo.php");
+
+    // Qt's defaults now accept the server...
+    QNetworkAccessManager plain;
+    std::unique_ptr<QNetworkReply> reply(plain.post(QNetworkRequest(QUrl(server.baseUrl() + path)), QByteArray()));
+    ASSERT_TRUE(waitFor([&] { return reply->isFinished(); }, 10000));
+    ASSERT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
+    ASSERT_EQ(server.count(path), 1);
+
+    // ...and ours does not: the shipped bundle, loaded on first use, does
+    // not hold the test authority.
+    ASSERT_FALSE(SecureHttpClient::isInitialized());
+    CrudResult r = post();
+    EXPECT_EQ(r.status, StatusRequest::serverException) << r.error.toStdString();
+    EXPECT_TRUE(SecureHttpClient::isInitialized());
+    EXPECT_EQ(server.count(path), 1);
+
+    // Nor with a bundle of another authority.
+    SecureHttpClient::setTrustedCertificates({otherCa.certificate});
+    EXPECT_EQ(post().status, StatusRequest::serverException);
+    EXPECT_EQ(server.count(path), 1);
 }
 
 TEST_F(TlsTest, UploadOverHttpsCarriesTheCredential) {

@@ -7,6 +7,7 @@
 #include "core/services/service_registry.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -68,27 +71,41 @@ void printException(const QString& where, const QString& error) {
     Console::print(QStringLiteral("StackTrace: (none)"));
 }
 
+// Set on a reply that a time limit aborted: why, for the console and tests.
+constexpr char kTimeLimitProperty[] = "navoTimeLimit";
+
+int clampMs(qint64 ms) { return int(std::clamp<qint64>(ms, 1, std::numeric_limits<int>::max())); }
+
 // Each request gets its own client, owned by the receiver so that a closed
-// screen takes its requests with it. The inactivity timer aborts a request
-// that makes no progress for timeoutMs.
-void send(QObject* ctx, int timeoutMs, const std::function<QNetworkReply*(QNetworkAccessManager*)>& start,
+// screen takes its requests with it. Two limits end it: idleMs without any
+// progress, and overallMs in all, which progress never extends.
+void send(QObject* ctx, int idleMs, int overallMs, const std::function<QNetworkReply*(QNetworkAccessManager*)>& start,
           std::function<void(QNetworkReply*, bool timedOut)> onDone) {
     auto* nam = new QNetworkAccessManager(ctx);
     QNetworkReply* reply = start(nam);
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    auto timedOut = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
+    auto abortFor = [reply](const QString& why) {
+        if (!reply->property(kTimeLimitProperty).isValid()) reply->setProperty(kTimeLimitProperty, why);
         reply->abort();
+    };
+    auto* idle = new QTimer(reply);
+    idle->setSingleShot(true);
+    QObject::connect(idle, &QTimer::timeout, reply, [abortFor, idleMs] {
+        abortFor(QStringLiteral("no progress for %1 ms").arg(idleMs));
     });
-    auto restart = [timer, timeoutMs] { timer->start(timeoutMs); };
-    QObject::connect(reply, &QNetworkReply::uploadProgress, timer, restart);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
-    timer->start(timeoutMs);
-    QObject::connect(reply, &QNetworkReply::finished, ctx, [reply, nam, timer, timedOut, onDone = std::move(onDone)] {
-        timer->stop();
-        onDone(reply, *timedOut);
+    auto* overall = new QTimer(reply);
+    overall->setSingleShot(true);
+    QObject::connect(overall, &QTimer::timeout, reply, [abortFor, overallMs] {
+        abortFor(QStringLiteral("not finished within %1 ms").arg(overallMs));
+    });
+    auto restart = [idle, idleMs] { idle->start(idleMs); };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, idle, restart);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, idle, restart);
+    idle->start(idleMs);
+    overall->start(overallMs);
+    QObject::connect(reply, &QNetworkReply::finished, ctx, [reply, nam, idle, overall, onDone = std::move(onDone)] {
+        idle->stop();
+        overall->stop();
+        onDone(reply, !Crud::timeLimitText(reply).isEmpty());
         nam->deleteLater();
     });
 }
@@ -98,8 +115,8 @@ int httpStatus(QNetworkReply* reply) {
     return v.isValid() ? v.toInt() : 0;
 }
 
-QString transportError(QNetworkReply* reply, bool timedOut, int timeoutMs) {
-    if (timedOut) return QStringLiteral("no answer within %1 ms").arg(timeoutMs);
+QString transportError(QNetworkReply* reply, bool timedOut) {
+    if (timedOut) return Crud::timeLimitText(reply);
     return reply->errorString();
 }
 
@@ -154,10 +171,19 @@ QByteArray Crud::encodeForm(const QVariantMap& fields) {
     return body;
 }
 
+int Crud::uploadLimitMs(qint64 bytes) const {
+    const qint64 rate = qMax<qint64>(1, m_uploadMinRate);
+    return clampMs(qint64(m_overallLimitMs) + qMax<qint64>(0, bytes) * 1000 / rate);
+}
+
+QString Crud::timeLimitText(const QNetworkReply* reply) {
+    return reply ? reply->property(kTimeLimitProperty).toString() : QString();
+}
+
 void Crud::sendForm(const QUrl& url, const QVariantMap& fields, int timeoutMs, QObject* receiver,
-                    std::function<void(QNetworkReply*, bool)> onDone) {
+                    std::function<void(QNetworkReply*, bool)> onDone, int overallMs) {
     const QByteArray body = encodeForm(fields);
-    send(receiver, timeoutMs, [url, body](QNetworkAccessManager* nam) {
+    send(receiver, timeoutMs, clampMs(overallMs), [url, body](QNetworkAccessManager* nam) {
         QNetworkRequest req(url);
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
         // A redirect is an answer of its own, not a hop to follow: fields and
@@ -171,13 +197,16 @@ void Crud::sendForm(const QUrl& url, const QVariantMap& fields, int timeoutMs, Q
 void Crud::postData(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done) {
     QObject* ctx = receiver ? receiver : this;
     const int timeoutMs = m_timeoutMs;
+    const int overallMs = m_overallLimitMs;
+    QElapsedTimer clock;
+    clock.start();
     Console::print(QStringLiteral("🌐 Sending POST to: ") + address);
     Console::print(QStringLiteral("📦 Data: ") + Console::describe(fields));
     QPointer<QObject> guard(ctx);
     auto deliver = [guard, done](const CrudResult& r) {
         if (guard && done) done(r);
     };
-    checkInternet(ctx, [ctx, address, fields, timeoutMs, deliver](bool online) {
+    checkInternet(ctx, [ctx, address, fields, timeoutMs, overallMs, clock, deliver](bool online) {
         if (!online) {
             deliver(CrudResult::fail(StatusRequest::offlineFailure, QStringLiteral("the server's host cannot be resolved")));
             return;
@@ -189,10 +218,12 @@ void Crud::postData(const QString& address, const QVariantMap& fields, QObject* 
             deliver(CrudResult::fail(StatusRequest::serverException, why));
             return;
         }
-        Crud::sendForm(url, fields, timeoutMs, ctx, [deliver, timeoutMs](QNetworkReply* reply, bool timedOut) {
+        // The connectivity check spent part of the overall limit already.
+        const qint64 leftMs = qMax<qint64>(1, overallMs - clock.elapsed());
+        Crud::sendForm(url, fields, timeoutMs, ctx, [deliver](QNetworkReply* reply, bool timedOut) {
             const int status = httpStatus(reply);
             if (status == 0 || timedOut) {
-                const QString why = transportError(reply, timedOut, timeoutMs);
+                const QString why = transportError(reply, timedOut);
                 printException(QStringLiteral("postData"), why);
                 deliver(CrudResult::fail(StatusRequest::serverException, why));
                 return;
@@ -214,8 +245,8 @@ void Crud::postData(const QString& address, const QVariantMap& fields, QObject* 
             const CrudResult r = decodeObject(text);
             if (!r.isSuccess()) printException(QStringLiteral("postData"), r.error);
             deliver(r);
-        });
-    }, address, timeoutMs);
+        }, clampMs(leftMs));
+    }, address, qMin(timeoutMs, overallMs));
 }
 
 void Crud::addRequestWithImageOne(const QString& address, const QMap<QString, QString>& fields,
@@ -242,6 +273,7 @@ void Crud::addRequestWithImageOne(const QString& address, const QMap<QString, QS
         return;
     }
 
+    const qint64 uploadBytes = file->size();
     auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart filePart;
     QString fileName = QFileInfo(filePath).fileName();
@@ -266,8 +298,7 @@ void Crud::addRequestWithImageOne(const QString& address, const QMap<QString, QS
     const QByteArray authorization = ServerCredential::authorizationFor(url);
     if (authorization.isEmpty() && ServerCredential::isConfigured())
         Console::print(QStringLiteral("⚠️ Server credential withheld: the address is neither https nor this machine"));
-    const int timeoutMs = m_timeoutMs;
-    send(ctx, timeoutMs, [url, multi, authorization](QNetworkAccessManager* nam) {
+    send(ctx, m_timeoutMs, uploadLimitMs(uploadBytes), [url, multi, authorization](QNetworkAccessManager* nam) {
         QNetworkRequest req(url);
         req.setRawHeader("accept", "application/json");
         if (!authorization.isEmpty()) req.setRawHeader("authorization", authorization);
@@ -277,10 +308,10 @@ void Crud::addRequestWithImageOne(const QString& address, const QMap<QString, QS
         QNetworkReply* reply = nam->post(req, multi);
         multi->setParent(reply);
         return reply;
-    }, [deliver, timeoutMs](QNetworkReply* reply, bool timedOut) {
+    }, [deliver](QNetworkReply* reply, bool timedOut) {
         const int status = httpStatus(reply);
         if (status == 0 || timedOut) {
-            const QString why = transportError(reply, timedOut, timeoutMs);
+            const QString why = transportError(reply, timedOut);
             printException(QStringLiteral("addRequestWithImageOne"), why);
             deliver(CrudResult::fail(StatusRequest::serverException, why));
             return;

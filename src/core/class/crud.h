@@ -37,11 +37,27 @@ public:
     // A request (or the connectivity check) that goes this long without any
     // progress ends as serverException.
     static constexpr int kDefaultTimeoutMs = 30000;
+    // Progress alone never keeps a request alive for ever: a server that
+    // sends a byte now and then would hold it open indefinitely. A form post
+    // ends as serverException this long after it began (its connectivity
+    // check included), however the bytes trickle in.
+    static constexpr int kDefaultOverallLimitMs = 120000;
+    // An upload is given the form post's limit plus the time its file takes
+    // at this rate (16 KiB/s, a poor mobile link): 2 minutes for a small
+    // picture, about 12.7 minutes for 10 MiB.
+    static constexpr qint64 kDefaultUploadMinBytesPerSecond = 16 * 1024;
 
     explicit Crud(QObject* parent = nullptr);
 
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     int timeoutMs() const { return m_timeoutMs; }
+    void setOverallLimitMs(int ms) { m_overallLimitMs = ms; }
+    int overallLimitMs() const { return m_overallLimitMs; }
+    void setUploadMinBytesPerSecond(qint64 rate) { m_uploadMinRate = rate; }
+    qint64 uploadMinBytesPerSecond() const { return m_uploadMinRate; }
+    // The overall limit of an upload of that many bytes: overallLimitMs()
+    // plus bytes at uploadMinBytesPerSecond().
+    int uploadLimitMs(qint64 bytes) const;
 
     // A form-encoded POST after a connectivity check. An absent (null) value
     // is sent empty, numbers and booleans in their text form.
@@ -56,10 +72,16 @@ public:
     // The transport under postData, for requests that bring their own waiting
     // limit and read the answer themselves: one form-encoded POST on its own
     // client (owned by receiver), no connectivity check, redirects not
-    // followed, aborted after timeoutMs without progress. onDone gets the
-    // finished reply (deleted afterwards) and whether it timed out.
+    // followed, aborted after timeoutMs without progress or overallMs in all.
+    // onDone gets the finished reply (deleted afterwards) and whether it was
+    // aborted by either limit (timeLimitText says which).
     static void sendForm(const QUrl& url, const QVariantMap& fields, int timeoutMs, QObject* receiver,
-                         std::function<void(QNetworkReply* reply, bool timedOut)> onDone);
+                         std::function<void(QNetworkReply* reply, bool timedOut)> onDone,
+                         int overallMs = kDefaultOverallLimitMs);
+
+    // Why the transport aborted a reply ("no progress for 30000 ms", "not
+    // finished within 120000 ms"); empty when no limit ended it.
+    static QString timeLimitText(const QNetworkReply* reply);
 
     // The text from the first "{" or "[" on: drops what a server prints
     // before its JSON reply.
@@ -77,6 +99,8 @@ public:
 
 private:
     int m_timeoutMs = kDefaultTimeoutMs;
+    int m_overallLimitMs = kDefaultOverallLimitMs;
+    qint64 m_uploadMinRate = kDefaultUploadMinBytesPerSecond;
 };
 
 // Whether the company server's host can be resolved: the host of address,

@@ -4,12 +4,33 @@
 #include <QNetworkRequest>
 
 namespace {
-bool g_ready = false;
-QSslConfiguration g_config;
+
+struct TrustContext {
+    bool ready = false;
+    QSslConfiguration config;
+};
+
+// Built on first use: a QSslConfiguration made during static initialisation
+// reaches Qt's TLS backend before the application object exists.
+TrustContext& context() {
+    static TrustContext c;
+    return c;
+}
+
+QSslConfiguration pinned(const QList<QSslCertificate>& cas) {
+    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+    // setCaCertificates replaces whatever the default holds (the platform
+    // roots, or authorities added to the process's default) and stops Qt from
+    // loading the platform roots on demand.
+    c.setCaCertificates(cas);
+    c.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    return c;
+}
+
 }  // namespace
 
 bool SecureHttpClient::initialize(const QString& bundlePath) {
-    if (g_ready) return true;
+    if (context().ready) return true;
     QFile f(bundlePath);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QList<QSslCertificate> cas = QSslCertificate::fromData(f.readAll(), QSsl::Pem);
@@ -18,26 +39,25 @@ bool SecureHttpClient::initialize(const QString& bundlePath) {
     return true;
 }
 
-bool SecureHttpClient::isInitialized() { return g_ready; }
+bool SecureHttpClient::isInitialized() { return context().ready; }
 
 QSslConfiguration SecureHttpClient::configuration() {
-    return g_ready ? g_config : QSslConfiguration::defaultConfiguration();
+    // Without the bundle, trusting nobody is the only answer that keeps the
+    // rule: the platform's roots are never a fallback.
+    if (!initialize()) return pinned({});
+    return context().config;
 }
 
-void SecureHttpClient::prepare(QNetworkRequest& request) {
-    if (g_ready) request.setSslConfiguration(g_config);
-}
+void SecureHttpClient::prepare(QNetworkRequest& request) { request.setSslConfiguration(configuration()); }
 
 void SecureHttpClient::setTrustedCertificates(const QList<QSslCertificate>& cas) {
-    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-    // setCaCertificates replaces the platform roots rather than adding to them.
-    c.setCaCertificates(cas);
-    c.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    g_config = c;
-    g_ready = true;
+    TrustContext& c = context();
+    c.config = pinned(cas);
+    c.ready = true;
 }
 
 void SecureHttpClient::reset() {
-    g_ready = false;
-    g_config = QSslConfiguration();
+    TrustContext& c = context();
+    c.ready = false;
+    c.config = QSslConfiguration();
 }

@@ -29,7 +29,8 @@ bool isConnectionError(QNetworkReply::NetworkError e) {
 
 namespace DirectFormPost {
 
-void post(const QString& address, const QVariantMap& fields, int timeoutMs, QObject* receiver, Callback done) {
+void post(const QString& address, const QVariantMap& fields, int timeoutMs, QObject* receiver, Callback done,
+          int overallMs) {
     if (!receiver) return;  // nobody to hand the answer to
     QPointer<QObject> guard(receiver);
     auto deliver = [guard, done](const DirectPostResult& r) {
@@ -43,13 +44,13 @@ void post(const QString& address, const QVariantMap& fields, int timeoutMs, QObj
         QTimer::singleShot(0, receiver, [deliver, r] { deliver(r); });
         return;
     }
-    Crud::sendForm(url, fields, timeoutMs, receiver, [timeoutMs, deliver](QNetworkReply* reply, bool timedOut) {
+    Crud::sendForm(url, fields, timeoutMs, receiver, [deliver](QNetworkReply* reply, bool timedOut) {
         DirectPostResult r;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         r.httpStatus = status.isValid() ? status.toInt() : 0;
         if (timedOut) {
             r.outcome = DirectPostResult::Outcome::Timeout;
-            r.error = QStringLiteral("no reply within %1 ms").arg(timeoutMs);
+            r.error = QStringLiteral("no reply: ") + Crud::timeLimitText(reply);
         } else if (r.httpStatus != 0) {
             r.outcome = DirectPostResult::Outcome::Replied;
             r.body = reply->readAll();
@@ -61,7 +62,7 @@ void post(const QString& address, const QVariantMap& fields, int timeoutMs, QObj
             r.error = reply->errorString();
         }
         deliver(r);
-    });
+    }, overallMs);
 }
 
 }  // namespace DirectFormPost

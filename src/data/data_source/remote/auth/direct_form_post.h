@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/class/crud.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -15,7 +17,7 @@ struct DirectPostResult {
     enum class Outcome {
         Replied,       // a reply came (any status code)
         NoConnection,  // the host cannot be reached
-        Timeout,       // no reply within the limit
+        Timeout,       // no progress within the idle limit, or not done within the overall one
         Failed,        // anything else (bad address, TLS refusal...)
     };
     Outcome outcome = Outcome::Failed;
@@ -28,8 +30,11 @@ namespace DirectFormPost {
 
 using Callback = std::function<void(const DirectPostResult&)>;
 
-// The callback runs on the receiver's thread and is dropped when the
-// receiver is destroyed first.
-void post(const QString& address, const QVariantMap& fields, int timeoutMs, QObject* receiver, Callback done);
+// timeoutMs is the caller's idle limit (no progress for that long);
+// overallMs bounds the whole request however the bytes trickle in. The
+// callback runs on the receiver's thread and is dropped when the receiver is
+// destroyed first.
+void post(const QString& address, const QVariantMap& fields, int timeoutMs, QObject* receiver, Callback done,
+          int overallMs = Crud::kDefaultOverallLimitMs);
 
 }  // namespace DirectFormPost
