@@ -3,6 +3,8 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_button.h"
 #include "widget/general/custom_table_view_screen.h"
+#include "widget/general/handling_data_view.h"
+#include "widget/general/kit_palette.h"
 #include "widget/general/printing_overlay.h"
 
 #include <QHeaderView>
@@ -31,7 +33,7 @@ TEST_F(ListScreenTest, SearchReportsTheWholeTextAtEveryChange) {
     QTest::keyClicks(search, " x ");
     EXPECT_EQ(calls.last(), " x ");  // untrimmed
     // New rows from the page keep the search text.
-    list.setRows({{"1"}});
+    list.setRows({TableRow{1, {"1"}}});
     EXPECT_EQ(search->text(), " x ");
 }
 
@@ -68,20 +70,47 @@ TEST_F(ListScreenTest, ToolBarShowsWhatTheFlagsAsk) {
     }
 }
 
-TEST_F(ListScreenTest, TableSizesColumnsToTheirWidestCellAndSharesTheRest) {
-    auto* button = new QPushButton("Open");
-    CustomDataTable table({"#", "Name", ""}, {{"1", "A fairly long customer name", button}, {"22", "B", ""}});
+// The colour a 5 % tint leaves on white.
+QColor onWhite(const QColor& c, double a) {
+    return QColor(int(255 * (1 - a) + c.red() * a + 0.5), int(255 * (1 - a) + c.green() * a + 0.5),
+                  int(255 * (1 - a) + c.blue() * a + 0.5));
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+}
+
+TEST_F(ListScreenTest, TableLooksAsTheKitSays) {
+    CustomDataTable table({"#", "Name", ""},
+                          {TableRow{1, {"1", "A fairly long customer name", TableAction{.id = "open", .text = "Open"}}},
+                           TableRow{22, {"22", "B", ""}},
+                           TableRow{23, {"23", "C", ""}}});
     table.resize(1200, 400);
     table.show();
     QApplication::processEvents();
     EXPECT_EQ(table.horizontalHeader()->height(), CustomDataTable::kHeaderHeight);
-    EXPECT_EQ(table.cellElement(0, 2), button);
     EXPECT_EQ(table.cellText(1, 0), "22");
+    EXPECT_EQ(table.selectionMode(), QAbstractItemView::NoSelection);
     int total = 0;
     for (int c = 0; c < 3; ++c) total += table.columnWidth(c);
     EXPECT_NEAR(total, table.viewport()->width(), 3);
     EXPECT_GT(table.columnWidth(1), table.columnWidth(0));
-    EXPECT_EQ(table.selectionMode(), QAbstractItemView::NoSelection);
+
+    // Navy header; rows tinted navy, gold, navy by position (read just inside
+    // each row's first cell, away from its text). The table has the focus
+    // here, as a page's only control would: no cell shows a keyboard ring
+    // until the keyboard is used.
+    const QImage shot = table.grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("NAVO_SHOTS")) shot.save("/tmp/kit_shots/table.png");
+    const QPoint header = table.horizontalHeader()->mapTo(&table, table.horizontalHeader()->rect().center());
+    EXPECT_TRUE(near(shot.pixelColor(header.x() + 200, header.y()), KitPalette::navy));
+    const QColor expected[] = {onWhite(KitPalette::navy, 0.05), onWhite(KitPalette::gold, 0.05),
+                               onWhite(KitPalette::navy, 0.05)};
+    for (int r = 0; r < 3; ++r) {
+        const QRect cell = table.visualRect(table.model()->index(r, 0));
+        const QPoint at = table.viewport()->mapTo(&table, QPoint(cell.left() + 6, cell.center().y()));
+        EXPECT_TRUE(near(shot.pixelColor(at), expected[r])) << "row " << r << " " << shot.pixelColor(at).name().toStdString();
+    }
 
     // Narrow: every column keeps its widest cell and the table scrolls sideways.
     table.resize(160, 400);
@@ -90,11 +119,23 @@ TEST_F(ListScreenTest, TableSizesColumnsToTheirWidestCellAndSharesTheRest) {
     cellFont.setPixelSize(13);
     EXPECT_GE(table.columnWidth(1), QFontMetrics(cellFont).horizontalAdvance("A fairly long customer name"));
     EXPECT_GT(table.horizontalScrollBar()->maximum(), 0);
+}
 
-    // No rows: the header alone.
-    table.setRows({});
-    EXPECT_EQ(table.rowCount(), 0);
-    EXPECT_TRUE(table.horizontalHeader()->isVisible());
+TEST_F(ListScreenTest, AListWithNoRowsShowsItsHeaderUnderTheNoDataState) {
+    auto* list = new CustomTableViewScreen({.showSearch = true, .columns = {"#", "Name"}});
+    list->setRows({TableRow{1, {"1", "A"}}});
+    HandlingDataView view(list);
+    view.resize(900, 600);
+    view.show();
+    QApplication::processEvents();
+    list->setRows({});
+    view.setStatusRequest(StatusRequest::empty);
+    QApplication::processEvents();
+    EXPECT_EQ(view.layer(), HandlingDataView::Layer::Empty);
+    EXPECT_TRUE(view.findChild<QWidget*>("statusEmpty")->isVisible());
+    EXPECT_EQ(list->table()->rowCount(), 0);
+    EXPECT_TRUE(list->table()->horizontalHeader()->isVisible());
+    EXPECT_TRUE(list->searchField()->isVisible());
 }
 
 TEST_F(ListScreenTest, CustomButtonAndPrintingOverlay) {

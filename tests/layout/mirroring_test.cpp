@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QFont>
-#include <QPushButton>
 
 namespace {
 
@@ -26,7 +25,7 @@ namespace {
 // would make them.
 CustomTableViewScreen* listBody() {
     const bool ar = isArabicUi();
-    auto* edit = new QPushButton(ar ? "تعديل" : "Edit");
+    const TableAction edit{.id = "edit", .text = ar ? "تعديل" : "Edit", .icon = AppIcon::Edit};
     return new CustomTableViewScreen({
         .onSearch = [](const QString&) {},
         .onAdd = [] {},
@@ -34,9 +33,9 @@ CustomTableViewScreen* listBody() {
         .showSearch = true,
         .showAddButton = true,
         .columns = {"#", txt("425"), ar ? "الهاتف" : "Phone", ar ? "الرصيد" : "Balance", ""},
-        .rows = {{"1", ar ? "مؤسسة النور للتجارة" : "Al Noor Trading", "0501234567", "1,250.00", edit},
-                 {"2", ar ? "شركة الأفق" : "Horizon Co.", "0559876543", "0.00", ""},
-                 {"3", ar ? "محل السلام" : "Salam Store", "0533334444", "-75.50", ""}},
+        .rows = {TableRow{1, {"1", ar ? "مؤسسة النور للتجارة" : "Al Noor Trading", "0501234567", "1,250.00", edit}},
+                 TableRow{2, {"2", ar ? "شركة الأفق" : "Horizon Co.", "0559876543", "0.00", edit}},
+                 TableRow{3, {"3", ar ? "محل السلام" : "Salam Store", "0533334444", "-75.50", edit}}},
     });
 }
 
@@ -95,8 +94,8 @@ TEST_F(MirroringTest, FramesListsAndFormsRunInTheReadingDirection) {
         EXPECT_EQ(rtl, centreX(back, &local) > local.width() / 2);
         EXPECT_EQ(rtl, centreX(brand, &local) > local.width() / 2);
         CustomDataTable* table = list->table();
-        EXPECT_TRUE(before(table->visualItemRect(table->item(0, 0)).center().x(),
-                           table->visualItemRect(table->item(0, 1)).center().x()));
+        EXPECT_TRUE(before(table->visualRect(table->model()->index(0, 0)).center().x(),
+                           table->visualRect(table->model()->index(0, 1)).center().x()));
         QWidget* search = list->findChild<QWidget*>("searchBox");
         EXPECT_TRUE(before(centreX(search, list), centreX(list->addButton(), list)));
         shoot(&local, "local_" + lang);

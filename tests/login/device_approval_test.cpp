@@ -7,6 +7,7 @@
 #include "screen/online_screen/devices/pending_approval_screen.h"
 #include "widget/auth/busy_button.h"
 #include "widget/general/bar_button.h"
+#include "widget/general/custom_data_table.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -144,14 +145,26 @@ protected:
         return c;
     }
     DevicesManagementScreen* screen() const { return qobject_cast<DevicesManagementScreen*>(nav()->currentPage()); }
+    // The actions of a device's row, by name, in the order they show.
     QStringList buttonsOf(int id) const {
-        QWidget* row = screen()->rowOf(id);
-        if (!row) return {QStringLiteral("<no row>")};
+        const int row = screen()->rowOf(id);
+        if (row < 0) return {QStringLiteral("<no row>")};
         QStringList names;
-        for (QPushButton* b : row->findChildren<QPushButton*>()) names << b->objectName();
+        for (const TableAction& a : screen()->table()->rowAt(row)->cells[DevicesManagementScreen::Actions].actions)
+            names << a.id;
         return names;
     }
-    QString badgeOf(int id) const { return screen()->rowOf(id)->findChild<QLabel*>(QStringLiteral("badge"))->text(); }
+    QString badgeOf(int id) const {
+        return screen()->table()->cellText(screen()->rowOf(id), DevicesManagementScreen::Status);
+    }
+    // Clicks a row's action where the table draws it.
+    void clickAction(int id, const QString& name) const {
+        CustomDataTable* table = screen()->table();
+        const QModelIndex cell = table->model()->index(screen()->rowOf(id), DevicesManagementScreen::Actions);
+        const int action = int(buttonsOf(id).indexOf(name));
+        ASSERT_GE(action, 0) << name.toStdString();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->actionRect(cell, action).center());
+    }
 };
 
 TEST_F(DevicesTableTest, EachRowShowsTheButtonsOfItsStatus) {
@@ -174,8 +187,8 @@ TEST_F(DevicesTableTest, EachRowShowsTheButtonsOfItsStatus) {
     c->changeFilter("blocked");
     QTest::qWait(20);
     EXPECT_EQ(c->filteredDevices().size(), 1);
-    EXPECT_NE(screen()->rowOf(33), nullptr);
-    EXPECT_EQ(screen()->rowOf(31), nullptr);
+    EXPECT_GE(screen()->rowOf(33), 0);
+    EXPECT_EQ(screen()->rowOf(31), -1);
     EXPECT_EQ(c->count("pending"), 1) << "counters stay those of all devices";
     EXPECT_EQ(company->count("/auth/devices_list.php"), fetched);
     // "all" lists every device, whatever its status.
@@ -187,7 +200,8 @@ TEST_F(DevicesTableTest, EachRowShowsTheButtonsOfItsStatus) {
     screen()->findChild<BarButton*>(QStringLiteral("devicesRefresh"))->click();
     ASSERT_TRUE(waitFor([c] { return !c->isBusy() && c->allDevices().isEmpty(); }));
     QTest::qWait(20);
-    EXPECT_NE(screen()->findChild<QLabel*>(QStringLiteral("devicesEmpty")), nullptr);
+    EXPECT_FALSE(screen()->findChild<QLabel*>(QStringLiteral("devicesEmpty"))->isHidden());
+    EXPECT_TRUE(screen()->table()->isHidden());
     EXPECT_EQ(c->count("pending"), 0);
 
     // A refused list keeps what was shown.
@@ -202,7 +216,7 @@ TEST_F(DevicesTableTest, EachRowShowsTheButtonsOfItsStatus) {
 TEST_F(DevicesTableTest, ActionsPostAndReloadOrShowTheServersMessage) {
     DevicesManagementController* c = open();
     company->replyJson("/auth/devices_action.php", {{"status", "success"}});
-    screen()->rowOf(31)->findChild<QPushButton*>(QStringLiteral("reject"))->click();
+    clickAction(31, QStringLiteral("reject"));
     ASSERT_TRUE(waitFor([this] { return company->count("/auth/devices_list.php") == 2; }));
     const auto action = company->requests().at(company->requests().size() - 2);
     EXPECT_EQ(action.path, QStringLiteral("/auth/devices_action.php"));

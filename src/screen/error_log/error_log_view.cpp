@@ -4,108 +4,197 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
+#include "screen/error_log/error_log_entry_delegate.h"
+#include "widget/general/bar_button.h"
+#include "widget/general/dialog_host.h"
+#include "widget/general/kit_button.h"
+#include "widget/general/kit_palette.h"
+#include "widget/general/reading_alignment.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QListView>
 #include <QRegularExpression>
-#include <QScrollArea>
+#include <QStringListModel>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+QLabel* textLabel(QWidget* parent, const QColor& color, int px, bool bold = false) {
+    auto* l = new QLabel(parent);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(KitPalette::css(color)));
+    return l;
+}
+
+BarButton* toolButton(AppIcon icon, const QString& tip, const QString& name, QWidget* parent) {
+    auto* b = new BarButton(QString(), icon, AppIcon::None, parent);
+    b->setObjectName(name);
+    b->setIconOnly(true);
+    b->setHeight(36);
+    b->setIconSize(20);
+    b->setColors(KitPalette::navy, KitPalette::alpha(KitPalette::navy, 0.08));
+    b->setToolTip(tip);
+    return b;
+}
+
+KitButton* filterButton(const QString& text, AppIcon icon, const QString& name, QWidget* parent) {
+    auto* b = new KitButton(text, icon, parent);
+    b->setObjectName(name);
+    b->setFixedHeight(40);
+    return b;
+}
+
+}  // namespace
 
 ErrorLogView::ErrorLogView(QWidget* parent) : QWidget(parent), m_day(QDate::currentDate()) {
     setObjectName(QStringLiteral("ErrorLogView"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, KitPalette::cream);
+    setPalette(pal);
+
     auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(18, 12, 18, 18);
+    root->setSpacing(12);
+    root->addWidget(buildTitleBar());
+    root->addWidget(buildFilterBar());
 
-    auto* bar = new QHBoxLayout;
-    auto* back = new QToolButton(this);
-    back->setText(QStringLiteral("←"));
-    connect(back, &QToolButton::clicked, this, [] {
-        if (Navigator* n = Navigator::get(); n && n->stack().size() > 1) n->back();
-    });
-    auto* title = new QLabel(t("سجلّ الأخطاء", "Error Log"), this);
-    QFont tf = title->font();
-    tf.setBold(true);
-    tf.setPointSize(16);
-    title->setFont(tf);
-    auto tool = [this](const QString& text, const QString& tip, const QString& name) {
-        auto* b = new QToolButton(this);
-        b->setText(text);
-        b->setToolTip(tip);
-        b->setObjectName(name);
-        return b;
-    };
-    auto* refreshBtn = tool(QStringLiteral("⟳"), t("تحديث", "Refresh"), QStringLiteral("refresh"));
-    m_copy = tool(QStringLiteral("⧉"), t("نسخ المعروض", "Copy shown"), QStringLiteral("copy"));
-    m_clear = tool(QStringLiteral("🗑"), t("مسح الكل", "Clear all"), QStringLiteral("clear"));
-    connect(refreshBtn, &QToolButton::clicked, this, &ErrorLogView::load);
-    connect(m_copy, &QToolButton::clicked, this, &ErrorLogView::copyShown);
-    connect(m_clear, &QToolButton::clicked, this, &ErrorLogView::clearAll);
-    bar->addWidget(back);
-    bar->addStretch();
-    bar->addWidget(title);
-    bar->addStretch();
-    bar->addWidget(refreshBtn);
-    bar->addWidget(m_copy);
-    bar->addWidget(m_clear);
-    root->addLayout(bar);
-
-    auto* filters = new QHBoxLayout;
-    m_filter = new QLabel(this);
-    m_filter->setObjectName(QStringLiteral("filter"));
-    auto* today = new QPushButton(t("اليوم", "Today"), this);
-    auto* pick = new QPushButton(t("اختر يوماً", "Pick a day"), this);
-    auto* all = new QPushButton(t("الكل", "All"), this);
-    connect(today, &QPushButton::clicked, this, &ErrorLogView::showToday);
-    connect(all, &QPushButton::clicked, this, &ErrorLogView::showAll);
-    connect(pick, &QPushButton::clicked, this, [this] {
-        auto* dlg = new QDialog(this);
-        dlg->setAttribute(Qt::WA_DeleteOnClose);
-        auto* l = new QVBoxLayout(dlg);
-        auto* cal = new QCalendarWidget(dlg);
-        cal->setDateRange(QDate(2020, 1, 1), QDate(2100, 1, 1));
-        cal->setSelectedDate(m_day);
-        auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dlg);
-        l->addWidget(cal);
-        l->addWidget(bb);
-        connect(bb, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
-        connect(bb, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
-        connect(dlg, &QDialog::accepted, this, [this, cal] { showDay(cal->selectedDate()); });
-        dlg->open();
-    });
-    filters->addWidget(m_filter);
-    filters->addStretch();
-    filters->addWidget(today);
-    filters->addWidget(pick);
-    filters->addWidget(all);
-    root->addLayout(filters);
-
-    m_file = new QLabel(this);
+    m_file = textLabel(this, KitPalette::grey, 12);
+    m_file->setObjectName(QStringLiteral("file"));
     m_file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_file->setAlignment(readingStart(this));
     root->addWidget(m_file);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    m_listHost = new QWidget(scroll);
-    m_list = new QVBoxLayout(m_listHost);
-    m_list->addStretch();
-    scroll->setWidget(m_listHost);
-    root->addWidget(scroll, 1);
-    m_empty = new QLabel(this);
+    m_model = new QStringListModel(this);
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("entries"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new ErrorLogEntryDelegate(m_list));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Cards wrap their text to the list's width: a new width lays them out again.
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    root->addWidget(m_list, 1);
+
+    m_empty = textLabel(this, KitPalette::grey, 15);
+    m_empty->setObjectName(QStringLiteral("empty"));
     m_empty->setAlignment(Qt::AlignCenter);
-    root->addWidget(m_empty);
-    m_notice = new QLabel(this);
+    root->addWidget(m_empty, 1);
+    m_notice = textLabel(this, KitPalette::green, 13, true);
     m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setAlignment(Qt::AlignCenter);
     m_notice->hide();
     root->addWidget(m_notice);
 
     load();
+}
+
+QWidget* ErrorLogView::buildTitleBar() {
+    auto* bar = new QWidget(this);
+    auto* h = new QHBoxLayout(bar);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    // The arrow points to the reading start: right in Arabic, left in English.
+    auto* back = toolButton(AppIcon::ArrowBack, t("رجوع", "Back"), QStringLiteral("backButton"), bar);
+    back->setTinted(true);
+    connect(back, &BarButton::clicked, this, [] {
+        if (Navigator* n = Navigator::get(); n && n->stack().size() > 1) n->back();
+    });
+    auto* title = textLabel(bar, KitPalette::darkNavy, 20, true);
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setText(t("سجلّ الأخطاء", "Error Log"));
+    auto* refreshBtn = toolButton(AppIcon::Refresh, t("تحديث", "Refresh"), QStringLiteral("refresh"), bar);
+    m_copy = toolButton(AppIcon::Clipboard, t("نسخ المعروض", "Copy shown"), QStringLiteral("copy"), bar);
+    m_clear = toolButton(AppIcon::Delete, t("مسح الكل", "Clear all"), QStringLiteral("clear"), bar);
+    connect(refreshBtn, &BarButton::clicked, this, &ErrorLogView::load);
+    connect(m_copy, &BarButton::clicked, this, &ErrorLogView::copyShown);
+    connect(m_clear, &BarButton::clicked, this, &ErrorLogView::clearAll);
+    h->addWidget(back);
+    h->addWidget(title);
+    h->addStretch();
+    h->addWidget(refreshBtn);
+    h->addWidget(m_copy);
+    h->addWidget(m_clear);
+    return bar;
+}
+
+QWidget* ErrorLogView::buildFilterBar() {
+    auto* bar = new QWidget(this);
+    auto* h = new QHBoxLayout(bar);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+    m_filter = textLabel(bar, KitPalette::darkNavy, 14, true);
+    m_filter->setObjectName(QStringLiteral("filter"));
+    auto* today = filterButton(t("اليوم", "Today"), AppIcon::CalendarCheck, QStringLiteral("today"), bar);
+    auto* pick = filterButton(t("اختر يوماً", "Pick a day"), AppIcon::Calendar, QStringLiteral("pickDay"), bar);
+    auto* all = filterButton(t("الكل", "All"), AppIcon::Layers, QStringLiteral("all"), bar);
+    connect(today, &QPushButton::clicked, this, &ErrorLogView::showToday);
+    connect(all, &QPushButton::clicked, this, &ErrorLogView::showAll);
+    connect(pick, &QPushButton::clicked, this, &ErrorLogView::openDayPicker);
+    h->addWidget(m_filter);
+    h->addStretch();
+    h->addWidget(today);
+    h->addWidget(pick);
+    h->addWidget(all);
+    return bar;
+}
+
+QDialog* ErrorLogView::openDayPicker() {
+    auto* dlg = new QDialog(dialogHost(this));
+    dlg->setObjectName(QStringLiteral("errorLogDayPicker"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setModal(true);
+    dlg->setLayoutDirection(layoutDirection());
+    dlg->setStyleSheet(QStringLiteral("QDialog#errorLogDayPicker { background: white; }"));
+    auto* v = new QVBoxLayout(dlg);
+    auto* cal = new QCalendarWidget(dlg);
+    cal->setObjectName(QStringLiteral("errorLogCalendar"));
+    // Month and day names in the interface's language, the week as its
+    // people count it (Saturday first in Arabic, Sunday in English).
+    const QLocale locale(MyTranslation::currentLanguage());
+    cal->setLocale(locale);
+    cal->setFirstDayOfWeek(locale.firstDayOfWeek());
+    cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    cal->setGridVisible(false);
+    cal->setDateRange(QDate(2020, 1, 1), QDate(2100, 1, 1));
+    cal->setSelectedDate(m_day);
+    cal->setStyleSheet(QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }"
+                                      "QCalendarWidget QToolButton { color: white; background: transparent; "
+                                      "  font-weight: bold; padding: 4px 8px; }"
+                                      "QCalendarWidget QAbstractItemView { selection-background-color: %1; "
+                                      "  selection-color: white; }")
+                           .arg(KitPalette::navy.name()));
+    v->addWidget(cal);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* cancel = new KitButton(t("إلغاء", "Cancel"), AppIcon::None, dlg);
+    cancel->setObjectName(QStringLiteral("dayPickerCancel"));
+    cancel->setFill(KitPalette::grey);
+    auto* ok = new KitButton(t("حسناً", "OK"), AppIcon::None, dlg);
+    ok->setObjectName(QStringLiteral("dayPickerOk"));
+    ok->setDefault(true);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    v->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
+    connect(cal, &QCalendarWidget::activated, dlg, &QDialog::accept);
+    connect(dlg, &QDialog::accepted, this, [this, cal] { showDay(cal->selectedDate()); });
+    dlg->open();
+    return dlg;
 }
 
 QString ErrorLogView::t(const char* ar, const char* en) const {
@@ -113,9 +202,7 @@ QString ErrorLogView::t(const char* ar, const char* en) const {
 }
 
 void ErrorLogView::load() {
-    m_loading = true;
     m_entries = ErrorLogService::getEntries();
-    m_loading = false;
     refresh();
 }
 
@@ -176,23 +263,16 @@ void ErrorLogView::clearAll() {
 }
 
 void ErrorLogView::refresh() {
-    while (m_list->count() > 1) {
-        QLayoutItem* item = m_list->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
     const QStringList shown = shownEntries();
-    for (int i = 0; i < shown.size(); ++i) {
-        auto* card = new QLabel(shown[i].trimmed(), m_listHost);
-        card->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        card->setWordWrap(true);
-        card->setStyleSheet(QStringLiteral("background: white; border: 1px solid #E57373; border-radius: 8px; padding: 8px;"));
-        m_list->insertWidget(i, card);
-    }
+    QStringList cards;
+    cards.reserve(shown.size());
+    for (const QString& e : shown) cards.append(e.trimmed());
+    m_model->setStringList(cards);
     m_filter->setText(filterText());
     const QString path = ErrorLogService::filePath();
     m_file->setVisible(!path.isEmpty());
     m_file->setText(t("الملف", "File") + QStringLiteral(": ") + ltrIsolate(path));
+    m_list->setVisible(!shown.isEmpty());
     m_empty->setVisible(shown.isEmpty());
     m_empty->setText(emptyText());
     m_copy->setEnabled(copyEnabled());

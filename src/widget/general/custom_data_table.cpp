@@ -1,234 +1,327 @@
 #include "widget/general/custom_data_table.h"
 
-#include "core/localization/bidi_text.h"
-
 #include "widget/general/kit_palette.h"
+#include "widget/general/table_cell_delegate.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
+#include <QtMath>
 
-namespace {
-
-constexpr int kPadX = 12;
-constexpr int kPadY = 10;
-
-QFont cellFont(const QFont& base) {
-    QFont f = base;
-    f.setPixelSize(13);
-    return f;
-}
-
-QColor rowTint(int row) { return KitPalette::alpha(row % 2 == 0 ? KitPalette::navy : KitPalette::gold, 0.05); }
-
-// Paints every cell: the row's tint, the row line, the text centred.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        p->save();
-        p->fillRect(option.rect, rowTint(index.row()));
-        p->setPen(QPen(KitPalette::line, 1));
-        p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (!text.isEmpty()) {
-            p->setFont(cellFont(option.font));
-            p->setPen(KitPalette::darkNavy);
-            // Amounts, dates and codes keep reading left to right in Arabic ("-75.50", not "75.50-").
-            p->drawText(option.rect.adjusted(kPadX, kPadY, -kPadX, -kPadY), Qt::AlignCenter | Qt::TextWordWrap,
-                        isolateIfNeutral(text));
-        }
-        p->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QFontMetrics fm(cellFont(option.font));
-        const QString text = index.data(Qt::DisplayRole).toString();
-        int w = 0;
-        for (const QString& line : text.split(QLatin1Char('\n'))) w = qMax(w, fm.horizontalAdvance(line));
-        const int lines = qMax(1, int(text.count(QLatin1Char('\n'))) + 1);
-        // Line height 1.4.
-        const int h = int(fm.height() * 1.4 * lines);
-        return {w + 2 * kPadX, h + 2 * kPadY};
-    }
-};
-
-// The navy header; its outer corners are rounded to meet the table's border.
-class HeaderView : public QHeaderView {
-public:
-    explicit HeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-        setDefaultAlignment(Qt::AlignCenter);
-        setSectionsClickable(false);
-        setHighlightSections(false);
-        setFixedHeight(CustomDataTable::kHeaderHeight);
-    }
-
-protected:
-    void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override {
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing);
-        const QRect vp = viewport()->rect();
-        const bool atLeft = rect.left() <= vp.left();
-        const bool atRight = rect.right() >= vp.right() - 1;
-        p->fillRect(rect, Qt::white);
-        const qreal r = CustomDataTable::kRadius - 1;
-        QPainterPath path;
-        const QRectF f(rect);
-        path.moveTo(f.left(), f.bottom() + 1);
-        if (atLeft) {
-            path.lineTo(f.left(), f.top() + r);
-            path.quadTo(f.left(), f.top(), f.left() + r, f.top());
-        } else {
-            path.lineTo(f.left(), f.top());
-        }
-        if (atRight) {
-            path.lineTo(f.right() + 1 - r, f.top());
-            path.quadTo(f.right() + 1, f.top(), f.right() + 1, f.top() + r);
-        } else {
-            path.lineTo(f.right() + 1, f.top());
-        }
-        path.lineTo(f.right() + 1, f.bottom() + 1);
-        path.closeSubpath();
-        p->fillPath(path, KitPalette::navy);
-        QFont font = this->font();
-        font.setPixelSize(13);
-        font.setBold(true);
-        p->setFont(font);
-        p->setPen(Qt::white);
-        const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-        p->drawText(rect.adjusted(kPadX, 0, -kPadX, 0), Qt::AlignCenter | Qt::TextSingleLine, text);
-        p->restore();
-    }
-
-    QSize sectionSizeFromContents(int logicalIndex) const override {
-        QFont font = this->font();
-        font.setPixelSize(13);
-        font.setBold(true);
-        const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-        return {QFontMetrics(font).horizontalAdvance(text) + 2 * kPadX + 2, CustomDataTable::kHeaderHeight};
-    }
-};
-
-// Holds an element centred in its cell, over the row's tint.
-class ElementCell : public QWidget {
-public:
-    ElementCell(QWidget* element, int row) : m_row(row) {
-        setObjectName(QStringLiteral("tableElementCell"));
-        auto* h = new QHBoxLayout(this);
-        h->setContentsMargins(kPadX, kPadY / 2, kPadX, kPadY / 2);
-        h->addWidget(element, 0, Qt::AlignCenter);
-        m_element = element;
-    }
-    QWidget* element() const { return m_element; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.fillRect(rect(), rowTint(m_row));
-        p.setPen(QPen(KitPalette::line, 1));
-        p.drawLine(rect().bottomLeft(), rect().bottomRight());
-    }
-
-private:
-    QWidget* m_element;
-    int m_row;
-};
-
-}  // namespace
-
-CustomDataTable::CustomDataTable(const QStringList& columns, const QList<TableRow>& rows, QWidget* parent)
-    : QTableWidget(parent) {
+CustomDataTable::CustomDataTable(const QStringList& columns, QList<TableRow> rows, QWidget* parent)
+    : QTableView(parent), m_rows(new TableRowsModel(this)), m_delegate(new TableCellDelegate(this)) {
     setObjectName(QStringLiteral("customDataTable"));
-    setHorizontalHeader(new HeaderView(this));
-    setItemDelegate(new CellDelegate(this));
+    setHorizontalHeader(new TableHeaderView(this));
+    setItemDelegate(m_delegate);
     verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(false);
     setShowGrid(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
-    setWordWrap(true);
+    // The keyboard reaches the action cells; Tab leaves the table.
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
+    // A press on an action in a half-shown row must not scroll the row away
+    // from under the pointer before the release.
+    setAutoScroll(false);
+    setWordWrap(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setStretchLastSection(false);
-    setStyleSheet(QStringLiteral("QTableWidget#customDataTable { background: white; border: 1px solid %1; "
-                                 "border-radius: %2px; }")
-                      .arg(KitPalette::line.name())
-                      .arg(kRadius));
-    setColumns(columns);
-    setRows(rows);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    viewport()->setMouseTracking(true);
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    viewport()->setPalette(pal);
+    // Rows are born one line high: changing the height of 100,000 existing
+    // rows afterwards costs a signal per row.
+    verticalHeader()->setDefaultSectionSize(oneLineHeight());
+    m_columns = columns;
+    m_rows->setColumns(columns);
+    m_rows->setRows(std::move(rows));
+    attach(m_rows);
 }
 
 void CustomDataTable::setColumns(const QStringList& columns) {
     m_columns = columns;
-    setColumnCount(columns.size());
-    setHorizontalHeaderLabels(columns);
-    fitColumns();
+    m_model->setColumns(columns);
 }
 
-void CustomDataTable::setRows(const QList<TableRow>& rows) {
-    clearContents();
-    setRowCount(rows.size());
-    for (int r = 0; r < rows.size(); ++r) {
-        const TableRow& row = rows[r];
-        for (int c = 0; c < columnCount(); ++c) {
-            const TableCell cell = c < row.size() ? row[c] : TableCell(QString());
-            if (const QString* text = std::get_if<QString>(&cell)) {
-                auto* item = new QTableWidgetItem(*text);
-                item->setFlags(Qt::ItemIsEnabled);
-                setItem(r, c, item);
-            } else if (QWidget* element = std::get<QWidget*>(cell)) {
-                setCellWidget(r, c, new ElementCell(element, r));
-            }
-        }
-    }
-    resizeRowsToContents();
+void CustomDataTable::setRows(QList<TableRow> rows) {
+    if (m_model != m_rows) attach(m_rows);
+    m_rows->setRows(std::move(rows));
+}
+
+void CustomDataTable::showModel(KitTableModel* model) {
+    if (!model || model == m_model) return;
+    if (!model->parent()) model->setParent(this);
+    if (m_columns.isEmpty()) m_columns = model->columns();
+    else model->setColumns(m_columns);
+    attach(model);
+}
+
+void CustomDataTable::attach(KitTableModel* model) {
+    KitTableModel* old = m_model;
+    if (old) disconnect(old, nullptr, this, nullptr);
+    QItemSelectionModel* oldSelection = selectionModel();
+    m_model = model;
+    QTableView::setModel(model);
+    delete oldSelection;
+    // A register the page handed over ends with it.
+    if (old && old != m_rows && old->parent() == this) old->deleteLater();
+    connect(model, &QAbstractItemModel::modelReset, this, &CustomDataTable::measureAll);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &CustomDataTable::measureAll);
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        QList<int> rows;
+        for (int r = first; r <= last && rows.size() < kSampleRows / 2; ++r) rows.append(r);
+        measureRows(rows);
+        fitColumns();
+    });
+    measureAll();
+}
+
+void CustomDataTable::setColumnWeights(const QList<double>& weights) {
+    m_weights = weights;
     fitColumns();
 }
 
 QString CustomDataTable::cellText(int row, int column) const {
-    const QTableWidgetItem* it = item(row, column);
-    return it ? it->text() : QString();
+    const TableRow* r = rowAt(row);
+    if (!r || column < 0 || column >= r->cells.size() || r->cells[column].hasActions()) return {};
+    return r->cells[column].text;
 }
 
-QWidget* CustomDataTable::cellElement(int row, int column) const {
-    auto* cell = dynamic_cast<ElementCell*>(cellWidget(row, column));
-    return cell ? cell->element() : nullptr;
+QRect CustomDataTable::actionRect(const QModelIndex& index, int action) const {
+    const TableCell* cell = KitTableModel::cellAt(index);
+    if (!cell || action < 0 || action >= cell->actions.size()) return {};
+    return m_delegate->actionRects(visualRect(index), *cell, layoutDirection()).value(action);
+}
+
+int CustomDataTable::oneLineHeight() const {
+    const QFontMetrics fm(TableCellDelegate::cellFont(font()));
+    // Line height 1.4, padded.
+    return qCeil(fm.height() * 1.4) + 2 * TableCellDelegate::kPadY;
+}
+
+void CustomDataTable::measureAll() {
+    const int columns = m_model->columnCount();
+    m_intrinsic = QList<int>(columns, 0);
+    for (int c = 0; c < columns; ++c) m_intrinsic[c] = horizontalHeader()->sectionSizeHint(c);
+    m_rowHeight = 0;
+    // The first rows and an even spread of the rest: enough to size the
+    // columns, whatever the number of rows.
+    const int n = m_model->rowCount();
+    QList<int> sample;
+    if (n <= kSampleRows) {
+        for (int r = 0; r < n; ++r) sample.append(r);
+    } else {
+        const int head = kSampleRows / 2;
+        for (int r = 0; r < head; ++r) sample.append(r);
+        const int spread = kSampleRows - head;
+        for (int i = 1; i <= spread; ++i) sample.append(head + int(qint64(n - head - 1) * i / spread));
+    }
+    measureRows(sample);
+    fitColumns();
+}
+
+void CustomDataTable::measureRows(const QList<int>& rows) {
+    const int columns = m_model->columnCount();
+    if (m_intrinsic.size() != columns) m_intrinsic.resize(columns);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int height = m_rowHeight == 0 ? oneLineHeight() : m_rowHeight;
+    for (int r : rows) {
+        for (int c = 0; c < columns; ++c) {
+            const QSize s = m_delegate->sizeHint(option, m_model->index(r, c));
+            m_intrinsic[c] = qMax(m_intrinsic[c], s.width());
+            height = qMax(height, s.height());
+        }
+    }
+    if (height != m_rowHeight) {
+        m_rowHeight = height;
+        verticalHeader()->setDefaultSectionSize(height);
+    }
 }
 
 void CustomDataTable::fitColumns() {
-    if (m_fitting || columnCount() == 0) return;
+    const int columns = int(m_intrinsic.size());
+    if (m_fitting || columns == 0) return;
     m_fitting = true;
-    QList<int> widths;
+    QList<int> widths = m_intrinsic;
     int total = 0;
-    for (int c = 0; c < columnCount(); ++c) {
-        const int w = qMax(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
-        widths.append(w);
-        total += w;
+    for (int w : widths) total += w;
+    const int extra = viewport()->width() - total;
+    if (extra > 0) {
+        QList<double> weights = m_weights.size() == columns ? m_weights : QList<double>(columns, 1.0);
+        double sum = 0;
+        for (double w : weights) sum += qMax(0.0, w);
+        if (sum <= 0) {
+            weights = QList<double>(columns, 1.0);
+            sum = columns;
+        }
+        int given = 0;
+        for (int c = 0; c < columns; ++c) {
+            const int share = int(extra * qMax(0.0, weights[c]) / sum);
+            widths[c] += share;
+            given += share;
+        }
+        // What rounding left goes to the first columns, a pixel each.
+        for (int c = 0; given < extra; c = (c + 1) % columns, ++given) widths[c] += 1;
     }
-    const int room = viewport()->width();
-    if (total < room) {
-        const int extra = room - total;
-        for (int c = 0; c < widths.size(); ++c) widths[c] += extra / int(widths.size()) + (c < extra % widths.size() ? 1 : 0);
-    }
-    for (int c = 0; c < widths.size(); ++c) setColumnWidth(c, widths[c]);
+    for (int c = 0; c < columns; ++c)
+        if (horizontalHeader()->sectionSize(c) != widths[c]) horizontalHeader()->resizeSection(c, widths[c]);
     m_fitting = false;
 }
 
 void CustomDataTable::resizeEvent(QResizeEvent* e) {
-    QTableWidget::resizeEvent(e);
+    QTableView::resizeEvent(e);
     fitColumns();
 }
 
 bool CustomDataTable::viewportEvent(QEvent* e) {
-    const bool r = QTableWidget::viewportEvent(e);
-    // A vertical scroll bar coming or going changes the room for the columns.
-    if (e->type() == QEvent::Resize) fitColumns();
-    return r;
+    const bool handled = QTableView::viewportEvent(e);
+    switch (e->type()) {
+    case QEvent::Resize:
+        // A vertical scroll bar coming or going changes the room for the columns.
+        fitColumns();
+        break;
+    case QEvent::Leave:
+        m_delegate->pointerLeft();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+bool CustomDataTable::event(QEvent* e) {
+    if (e->type() == QEvent::Paint) {
+        // The table's own border: light, 1 pixel, rounded (the header and the
+        // viewport round their own corners to meet it).
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(KitPalette::line, 1));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+        return true;
+    }
+    return QTableView::event(e);
+}
+
+void CustomDataTable::paintEvent(QPaintEvent* e) {
+    QTableView::paintEvent(e);
+    if (horizontalScrollBar()->isVisible()) return;
+    const QRect vp = viewport()->rect();
+    const qreal r = kRadius - 1;
+    if (!e->rect().intersects(QRect(vp.left(), vp.bottom() - int(r), vp.width(), int(r) + 1))) return;
+    // Round the bottom corners: outside the arc is the card behind the table.
+    QPainter p(viewport());
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF f(vp);
+    const qreal bottom = f.bottom() + 1;
+    for (const bool left : {true, false}) {
+        const qreal x = left ? f.left() : f.right() + 1;
+        const qreal inward = left ? r : -r;
+        QPainterPath outside;
+        outside.moveTo(x, bottom - r);
+        outside.lineTo(x, bottom);
+        outside.lineTo(x + inward, bottom);
+        outside.quadTo(x, bottom, x, bottom - r);
+        p.fillPath(outside, Qt::white);
+        QPainterPath arc;
+        arc.moveTo(x + inward, bottom - 0.5);
+        arc.quadTo(x + (left ? 0.5 : -0.5), bottom - 0.5, x + (left ? 0.5 : -0.5), bottom - r);
+        p.strokePath(arc, QPen(KitPalette::line, 1));
+    }
+}
+
+void CustomDataTable::mousePressEvent(QMouseEvent* e) {
+    m_delegate->setFocusVisible(false);
+    const QPoint pos = e->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (e->button() == Qt::LeftButton && m_delegate->actionAt(index, pos) >= 0) {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        m_delegate->pointerPressed(index, pos);
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void CustomDataTable::mouseDoubleClickEvent(QMouseEvent* e) {
+    // A quick second click on a button is a second press of it.
+    const QPoint pos = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && m_delegate->pointerPressed(indexAt(pos), pos)) {
+        e->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(e);
+}
+
+void CustomDataTable::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    m_delegate->pointerMoved(indexAt(pos), pos);
+    QTableView::mouseMoveEvent(e);
+}
+
+void CustomDataTable::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && m_delegate->pointerReleased(indexAt(pos), pos)) {
+        e->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
+}
+
+void CustomDataTable::keyPressEvent(QKeyEvent* e) {
+    const QModelIndex current = currentIndex();
+    if (!m_delegate->isFocusVisible()) {
+        m_delegate->setFocusVisible(true);
+        if (current.isValid()) viewport()->update(visualRect(current));
+    }
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (m_delegate->activate(current)) {
+                e->accept();
+                return;
+            }
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const bool towardsEnd = (e->key() == Qt::Key_Right) == (layoutDirection() == Qt::LeftToRight);
+            if (m_delegate->stepFocus(current, towardsEnd ? 1 : -1)) {
+                e->accept();
+                return;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void CustomDataTable::focusInEvent(QFocusEvent* e) {
+    const Qt::FocusReason why = e->reason();
+    m_delegate->setFocusVisible(why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason);
+    QTableView::focusInEvent(e);
+}
+
+void CustomDataTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    m_delegate->setFocusedAction(0);
+    QTableView::currentChanged(current, previous);
+    // Automatic scrolling is off (see the constructor), so the keyboard
+    // brings its cell into view itself.
+    if (m_delegate->isFocusVisible() && current.isValid()) scrollTo(current);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/table/kit_table_model.h"
+#include "core/table/table_rows_model.h"
+#include "widget/general/table_header_view.h"
+
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 
-#include <variant>
-
-// One cell of a data table: a text, or an element the page made (buttons,
-// icons, a chip). The table takes ownership of the elements.
-using TableCell = std::variant<QString, QWidget*>;
-using TableRow = QList<TableCell>;
+class TableCellDelegate;
 
 // The kit's table: a navy header row (44 high, white bold text), every
 // column as wide as its widest cell with any extra width shared among the
@@ -17,30 +16,76 @@ using TableRow = QList<TableCell>;
 // Columns run in the reading direction; the table scrolls sideways when it
 // is wider than its place.
 //
-//   auto* t = new CustomDataTable({txt("37"), txt("38")}, {{name, QString::number(qty)}});
-class CustomDataTable : public QTableWidget {
+// Rows are data (TableRow: a key and TableCells), painted by one delegate,
+// so 100,000 rows cost what 20 visible ones do and the table never holds a
+// widget per row. Column widths and the row height come from the header and
+// a bounded sample of the rows. A page hands it the list it holds, or, for a
+// register that grows without end, a SqlPagedTableModel that reads pages as
+// the user scrolls:
+//
+//   auto* t = new CustomDataTable({txt("37"), txt("38"), ""});
+//   t->setRows(rows);                                  // QList<TableRow>
+//   t->rowsModel()->filterByText(query);               // narrows the held rows in memory
+//   t->showModel(new SqlPagedTableModel(db, {...}));   // a register, read lazily
+class CustomDataTable : public QTableView {
     Q_OBJECT
 public:
-    explicit CustomDataTable(const QStringList& columns = {}, const QList<TableRow>& rows = {},
+    explicit CustomDataTable(const QStringList& columns = {}, QList<TableRow> rows = {},
                              QWidget* parent = nullptr);
 
     void setColumns(const QStringList& columns);
-    void setRows(const QList<TableRow>& rows);
     QStringList columns() const { return m_columns; }
-    // The text of a text cell ("" for an element cell).
-    QString cellText(int row, int column) const;
-    // The element of an element cell (nullptr for a text cell).
-    QWidget* cellElement(int row, int column) const;
+    // The rows of a list the page holds; shows the held list again when the
+    // table showed a register.
+    void setRows(QList<TableRow> rows);
+    // The held list, for filtering in memory.
+    TableRowsModel* rowsModel() const { return m_rows; }
+    // Shows the page's own model (a lazily paged register); the table keeps
+    // it and gives it its columns.
+    void showModel(KitTableModel* model);
+    KitTableModel* tableModel() const { return m_model; }
+    // Extra width goes to the columns in these proportions (equal shares
+    // when not set); no column gets narrower than its content.
+    void setColumnWeights(const QList<double>& weights);
 
-    static constexpr int kHeaderHeight = 44;
-    static constexpr int kRadius = 10;
+    int rowCount() const { return m_model->rowCount(); }
+    const TableRow* rowAt(int row) const { return m_model->rowAt(row); }
+    // The text of a text cell ("" for an action cell).
+    QString cellText(int row, int column) const;
+    // Where an action of a cell sits, in viewport coordinates.
+    QRect actionRect(const QModelIndex& index, int action) const;
+
+    static constexpr int kHeaderHeight = TableHeaderView::kHeight;
+    static constexpr int kRadius = TableHeaderView::kRadius;
+    // Rows measured for the column widths and the row height.
+    static constexpr int kSampleRows = 80;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void attach(KitTableModel* model);
+    void measureAll();
+    void measureRows(const QList<int>& rows);
     void fitColumns();
+    int oneLineHeight() const;
+
     QStringList m_columns;
+    TableRowsModel* m_rows;
+    KitTableModel* m_model = nullptr;
+    TableCellDelegate* m_delegate;
+    QList<double> m_weights;
+    QList<int> m_intrinsic;
+    int m_rowHeight = 0;
     bool m_fitting = false;
 };

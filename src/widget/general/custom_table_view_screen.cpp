@@ -22,9 +22,9 @@ CustomTableViewScreen::CustomTableViewScreen(Options options, QWidget* parent)
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(12);
     if (m_o.showSearch || m_o.showAddButton) v->addWidget(buildToolBar());
-    m_table = new CustomDataTable(m_o.columns, m_o.rows, this);
+    m_table = new CustomDataTable(m_o.columns, std::move(m_o.rows), this);
     v->addWidget(m_table, 1);
-    m_o.rows.clear();
+    m_o.rows = {};
 }
 
 QWidget* CustomTableViewScreen::buildToolBar() {
@@ -85,4 +85,4 @@ QWidget* CustomTableViewScreen::buildToolBar() {
     return bar;
 }
 
-void CustomTableViewScreen::setRows(const QList<TableRow>& rows) { m_table->setRows(rows); }
+void CustomTableViewScreen::setRows(QList<TableRow> rows) { m_table->setRows(std::move(rows)); }

@@ -13,7 +13,9 @@ class QPushButton;
 // reports its whole text at every change, an add button) over a
 // CustomDataTable. The page puts it in its main layout and, as a rule, in
 // HandlingDataView for its loading and no-data states, and calls setRows()
-// when its controller changes; the search text stays.
+// when its controller changes; the search text stays. Rows are data
+// (TableRow), so the page never makes a widget per row; a register read
+// lazily from SQLite goes in through table()->showModel().
 //
 //   auto* list = new CustomTableViewScreen({
 //       .onSearch = [c](const QString& q) { c->search(q); },
@@ -21,8 +23,9 @@ class QPushButton;
 //       .addButtonText = txt("30"),
 //       .showSearch = true,
 //       .showAddButton = true,
-//       .columns = {txt("37"), txt("38")},
+//       .columns = {txt("37"), txt("38"), ""},
 //   });
+//   list->setRows(c->rows());   // TableRow{id, {name, qty, TableAction{...}}}
 class CustomTableViewScreen : public QWidget {
     Q_OBJECT
 public:
@@ -38,7 +41,7 @@ public:
 
     explicit CustomTableViewScreen(Options options, QWidget* parent = nullptr);
 
-    void setRows(const QList<TableRow>& rows);
+    void setRows(QList<TableRow> rows);
     CustomDataTable* table() const { return m_table; }
     // nullptr when not shown.
     QLineEdit* searchField() const { return m_search; }

@@ -1,0 +1,148 @@
+#include "core/table/sql_paged_table_model.h"
+
+#include "core/table/sql_identifier.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Below three characters a trigram index cannot answer; those searches scan.
+constexpr int kTrigram = 3;
+
+TableRow plainRow(const QSqlQuery& q, int columns) {
+    TableRow row{q.value(0), {}};
+    row.cells.reserve(columns);
+    for (int i = 1; i <= columns; ++i) row.cells.append(q.value(i).toString());
+    return row;
+}
+
+// A search text as one FTS5 phrase: the index then looks for it as a whole,
+// whatever quotes or operators it holds.
+QString ftsPhrase(const QString& text) {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+}  // namespace
+
+SqlPagedTableModel::SqlPagedTableModel(QSqlDatabase db, SqlTableQuery query, RowBuilder build, int pageSize,
+                                       QObject* parent)
+    : KitTableModel(parent), m_db(std::move(db)), m_q(std::move(query)), m_build(std::move(build)),
+      m_pageSize(qMax(1, pageSize)) {
+    QStringList names{m_q.table, m_q.keyColumn};
+    names += m_q.columns;
+    names += m_q.searched();
+    if (!m_q.ftsTable.isEmpty()) names.append(m_q.ftsTable);
+    for (const QString& n : names) {
+        if (!isSqlIdentifier(n)) {
+            m_error = QStringLiteral("not a plain SQL name: ") + n;
+            m_refused = true;
+            m_atEnd = true;
+            return;
+        }
+    }
+    m_rows = readPage();
+}
+
+void SqlPagedTableModel::setSearch(const QString& text) {
+    if (m_refused) return;
+    beginResetModel();
+    m_search = text;
+    m_rows.clear();
+    m_lastKey = QVariant();
+    m_atEnd = false;
+    m_pages = 0;
+    m_rows = readPage();
+    endResetModel();
+}
+
+const TableRow* SqlPagedTableModel::rowAt(int row) const {
+    return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
+}
+
+int SqlPagedTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+bool SqlPagedTableModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !m_atEnd; }
+
+void SqlPagedTableModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    QList<TableRow> page = readPage();
+    if (page.isEmpty()) return;
+    beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + page.size() - 1));
+    m_rows.append(std::move(page));
+    endInsertRows();
+}
+
+QString SqlPagedTableModel::pageSql() const {
+    const QString t = m_q.table;
+    QStringList selected{QStringLiteral("t.") + m_q.keyColumn};
+    for (const QString& c : m_q.columns) selected.append(QStringLiteral("t.") + c);
+    const bool useIndex = !m_search.isEmpty() && !m_q.ftsTable.isEmpty() && m_search.size() >= kTrigram;
+    // In the index the rowid is the key: ordering and continuing by it keeps
+    // the index's own order, so a page never sorts the matches.
+    const QString key = useIndex ? m_q.ftsTable + QStringLiteral(".rowid") : QStringLiteral("t.") + m_q.keyColumn;
+    QStringList where;
+    QString from = t + QStringLiteral(" t");
+    if (useIndex) {
+        from = m_q.ftsTable + QStringLiteral(" JOIN ") + t + QStringLiteral(" t ON t.") + m_q.keyColumn +
+               QStringLiteral(" = ") + key;
+        where.append(m_q.ftsTable + QStringLiteral(" MATCH ?"));
+    } else if (!m_search.isEmpty()) {
+        QStringList any;
+        for (const QString& c : m_q.searched()) any.append(QStringLiteral("instr(lower(t.%1), ?) > 0").arg(c));
+        where.append(QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+    }
+    if (m_lastKey.isValid()) where.append(key + (m_q.newestFirst ? QStringLiteral(" < ?") : QStringLiteral(" > ?")));
+    QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from;
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ") + key + (m_q.newestFirst ? QStringLiteral(" DESC") : QString());
+    sql += QStringLiteral(" LIMIT ?");
+    return sql;
+}
+
+QList<TableRow> SqlPagedTableModel::readPage() {
+    QList<TableRow> page;
+    if (m_atEnd) return page;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(pageSql())) {
+        m_error = q.lastError().text();
+        m_atEnd = true;
+        return page;
+    }
+    const bool useIndex = !m_search.isEmpty() && !m_q.ftsTable.isEmpty() && m_search.size() >= kTrigram;
+    if (useIndex) {
+        q.addBindValue(ftsPhrase(m_search));
+    } else if (!m_search.isEmpty()) {
+        const QString lowered = m_search.toLower();
+        for (qsizetype i = 0; i < m_q.searched().size(); ++i) q.addBindValue(lowered);
+    }
+    if (m_lastKey.isValid()) q.addBindValue(m_lastKey);
+    // One row more than a page says whether another page follows, so the
+    // view never asks for a page that turns out empty.
+    q.addBindValue(m_pageSize + 1);
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        m_atEnd = true;
+        return page;
+    }
+    m_error.clear();
+    page.reserve(m_pageSize);
+    const int columns = int(m_q.columns.size());
+    QVariant last;
+    bool more = false;
+    while (q.next()) {
+        if (page.size() == m_pageSize) {
+            more = true;
+            break;
+        }
+        last = q.value(0);
+        page.append(m_build ? m_build(q) : plainRow(q, columns));
+    }
+    ++m_pages;
+    m_atEnd = !more;
+    if (last.isValid()) m_lastKey = last;
+    return page;
+}

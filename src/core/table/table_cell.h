@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/table/table_action.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+// One cell of a kit table: a text (optionally in its own colour, or on a
+// coloured badge) or one or more actions. A plain string converts to a
+// cell, and so does a single action:
+//
+//   TableRow{id, {name, TableCell::badge(status, bg, fg), TableAction{...}}}
+struct TableCell {
+    QString text{};
+    QList<TableAction> actions{};
+    QColor foreground{};  // the table's dark text when not set
+    QColor badge{};     // when set, the text sits on a rounded badge of this colour
+    bool bold = false;
+
+    TableCell() = default;
+    TableCell(QString t) : text(std::move(t)) {}  // NOLINT: a text is a cell
+    TableCell(const char* t) : text(QString::fromUtf8(t)) {}  // NOLINT
+    TableCell(TableAction a) : actions{std::move(a)} {}  // NOLINT: an action is a cell
+
+    static TableCell withActions(QList<TableAction> list) {
+        TableCell c;
+        c.actions = std::move(list);
+        return c;
+    }
+    static TableCell badged(QString text, QColor background, QColor textColor) {
+        TableCell c(std::move(text));
+        c.badge = background;
+        c.foreground = textColor;
+        c.bold = true;
+        return c;
+    }
+
+    bool hasActions() const { return !actions.isEmpty(); }
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QHeaderView>
+
+// The kit table's header: navy, 44 high, white bold 13-point texts centred
+// with 12 in from each side; its outer corners are rounded to meet the
+// table's border.
+class TableHeaderView : public QHeaderView {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 44;
+    static constexpr int kRadius = 10;
+    static constexpr int kPadX = 12;
+
+    explicit TableHeaderView(QWidget* parent);
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override;
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+
+private:
+    QFont headerFont() const;
+};
