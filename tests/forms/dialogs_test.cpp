@@ -1,14 +1,17 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/constant/help_mapper.h"
+#include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/service_registry.h"
 #include "support/navo_test.h"
 #include "widget/general/widget_dialog_presenter.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QShortcut>
 #include <QPushButton>
 #include <QTest>
 
@@ -231,4 +234,77 @@ TEST_F(DialogsTest, RealCardClosesThroughOkAndThroughHelp) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return presenter->current() == nullptr; }, 2000));
     ASSERT_EQ(nav->opened.size(), 1);
     EXPECT_EQ(topicArg(nav->opened.first()), HelpTopic::createSalesInvoice);
+}
+
+TEST_F(DialogsTest, CardsAreLayersOfTheWindowWithEnterOnTheAcceptingButton) {
+    QWidget window;
+    window.resize(900, 700);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    int shortcuts = 0;
+    auto* zoom = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &window);
+    zoom->setContext(Qt::ApplicationShortcut);
+    QObject::connect(zoom, &QShortcut::activated, [&] { ++shortcuts; });
+    auto* presenter = new WidgetDialogPresenter(&window);
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
+
+    bool answered = false, accepted = false;
+    DialogPresenter::confirm(QStringLiteral("Q"), QStringLiteral("M"), QStringLiteral("Go"), QStringLiteral("Stay"),
+                             [&](bool yes) {
+                                 answered = true;
+                                 accepted = yes;
+                             });
+    QDialog* card = presenter->current();
+    ASSERT_NE(card, nullptr);
+    // The dimming is drawn by the window: never a translucent window of its own.
+    EXPECT_FALSE(card->isWindow());
+    EXPECT_EQ(card->parentWidget(), &window);
+    EXPECT_EQ(card->geometry(), window.rect());
+    EXPECT_FALSE(card->testAttribute(Qt::WA_TranslucentBackground));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(w == &window || !w->isVisible()) << w->metaObject()->className();
+
+    auto* ok = card->findChild<QPushButton*>(QStringLiteral("dialogAccept"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->hasFocus()) << "the button Enter presses shows it";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(shortcuts, 0) << "the window's shortcuts wait behind the card";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 2000));
+    EXPECT_TRUE(accepted);
+}
+
+TEST_F(DialogsTest, TheLanguageQuestionOffersCancelFirstInEitherLanguage) {
+    QWidget window;
+    window.resize(900, 700);
+    window.show();
+    auto* presenter = new WidgetDialogPresenter(&window);
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
+    struct Case {
+        QString lang, cancel, change;
+    };
+    for (const Case& c : {Case{"ar", "إلغاء", "تغيير"}, Case{"en", "Cancel", "Change"}}) {
+        prefs().setString(QStringLiteral("lang"), c.lang);
+        setLanguage(c.lang);
+        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        LocaleController locale;
+        locale.onInit();
+        locale.confirmAndToggle();
+        QDialog* card = presenter->current();
+        ASSERT_NE(card, nullptr) << c.lang.toStdString();
+        auto* cancel = card->findChild<QPushButton*>(QStringLiteral("dialogReject"));
+        auto* change = card->findChild<QPushButton*>(QStringLiteral("dialogAccept"));
+        ASSERT_TRUE(cancel && change) << c.lang.toStdString();
+        EXPECT_EQ(cancel->text(), c.cancel);
+        EXPECT_EQ(change->text(), c.change);
+        // First in the reading order: rightmost in Arabic, leftmost in English.
+        const int cancelX = cancel->mapTo(card, QPoint(0, 0)).x(), changeX = change->mapTo(card, QPoint(0, 0)).x();
+        if (c.lang == QLatin1String("ar"))
+            EXPECT_GT(cancelX, changeX);
+        else
+            EXPECT_LT(cancelX, changeX);
+        cancel->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return presenter->current() == nullptr; }, 2000));
+        EXPECT_EQ(locale.locale(), c.lang) << "Cancel changes nothing";
+    }
 }

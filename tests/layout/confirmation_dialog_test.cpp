@@ -6,8 +6,33 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace {
+
+int distance(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+// How a button looks on screen (the window drawn as the user sees it): the
+// colour of its face, and how many of its pixels are drawn over the face.
+struct Look {
+    QColor face;
+    int ink = 0;
+};
+Look lookOf(QWidget* button) {
+    QWidget* window = button->window();
+    const QImage shot = window->grab().toImage();
+    const QRect r(button->mapTo(window, QPoint(0, 0)), button->size());
+    Look look;
+    look.face = shot.pixelColor(r.left() + 8, r.center().y());
+    for (int y = r.top() + 6; y < r.bottom() - 6; ++y)
+        for (int x = r.left() + 8; x < r.right() - 8; ++x)
+            if (distance(shot.pixelColor(x, y), look.face) > 120) ++look.ink;
+    return look;
+}
 
 class ConfirmationDialogTest : public LayoutTest {
 public:
@@ -76,6 +101,74 @@ TEST_F(ConfirmationDialogTest, ArrowsSwitchAndHeldArrowsKeepSwitching) {
     EXPECT_EQ(dialog->selectedButton(), C::Yes);
     EXPECT_FALSE(closed());
     EXPECT_EQ(confirmed, 0);
+}
+
+TEST_F(ConfirmationDialogTest, BothButtonsStayPaintedAsTheSelectionMoves) {
+    using C = CustomConfirmationDialog::Choice;
+    open();
+    ASSERT_TRUE(waitFor([this] { return dialog && dialog->hasOpened(); }));
+    const QColor green(0x3D, 0x6B, 0x2A), red(0xC0, 0x39, 0x2B), pale(0xF2, 0xF3, 0xF6);
+    // The selected answer filled in its colour, the other pale; both labelled.
+    const auto expectLook = [this, &green, &red, &pale](C selected, const char* step) {
+        QTest::qWait(260);  // the change of selection fades over 200 ms
+        const Look yes = lookOf(dialog->yesButton());
+        const Look no = lookOf(dialog->noButton());
+        EXPECT_LT(distance(yes.face, selected == C::Yes ? green : pale), 40) << step << " yes " << yes.face.name().toStdString();
+        EXPECT_LT(distance(no.face, selected == C::No ? red : pale), 40) << step << " no " << no.face.name().toStdString();
+        EXPECT_GT(yes.ink, 40) << step << ": the Yes label";
+        EXPECT_GT(no.ink, 40) << step << ": the No label";
+    };
+    expectLook(C::Yes, "opened");
+    press(Qt::Key_Right);
+    expectLook(C::No, "after Right");
+    press(Qt::Key_Left);
+    expectLook(C::Yes, "after Left");
+    press(Qt::Key_Left);
+    expectLook(C::No, "after a second Left");
+}
+
+TEST_F(ConfirmationDialogTest, ItIsALayerOfItsWindowThatKeepsTheKeyboardAndIgnoresClicksBesideIt) {
+    auto* field = new QLineEdit(host.get());
+    field->setGeometry(20, 20, 200, 30);
+    auto* under = new QPushButton(QStringLiteral("under"), host.get());
+    under->setGeometry(20, 540, 200, 40);
+    int clicked = 0, shortcuts = 0;
+    QObject::connect(under, &QPushButton::clicked, [&] { ++clicked; });
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), host.get());
+    QObject::connect(save, &QShortcut::activated, [&] { ++shortcuts; });
+    field->show();
+    under->show();
+    field->setFocus();
+    ASSERT_TRUE(waitFor([field] { return field->hasFocus(); }));
+
+    open();
+    // Drawn by the window itself: no window of its own, translucent or not.
+    EXPECT_FALSE(dialog->isWindow());
+    EXPECT_EQ(dialog->parentWidget(), host.get());
+    EXPECT_EQ(dialog->geometry(), host->rect());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(w == host.get() || !w->isVisible()) << w->metaObject()->className();
+    host->resize(900, 650);
+    settle();
+    EXPECT_EQ(dialog->geometry(), host->rect()) << "it follows the window";
+
+    QTest::mouseClick(host->childAt(under->geometry().center()), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(dialog.data(), Qt::LeftButton, {}, QPoint(10, 10));
+    settle();
+    EXPECT_EQ(clicked, 0) << "the page under it takes no click";
+    EXPECT_FALSE(closed()) << "a click beside the panel changes nothing";
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget())) << "Tab " << i;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(shortcuts, 0) << "the window's shortcuts wait";
+    EXPECT_EQ(field->text(), QString());
+
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(field->hasFocus()) << "the focus goes back where it was";
 }
 
 TEST_F(ConfirmationDialogTest, OneEnterOrSpaceOnYesConfirmsExactlyOnce) {

@@ -3,16 +3,34 @@
 #include "controller/splash/splash_controller.h"
 #include "core/class/text_editing_controller.h"
 #include "core/constant/app_link.h"
+#include "data/data_source/local/login/local_first_admin_data.h"
+#include "data/data_source/local/login/local_setup_record.h"
 #include "login/login_fixture.h"
 #include "screen/auth/first_run_setup_view.h"
 #include "screen/auth/system_login_view.h"
 #include "widget/auth/busy_button.h"
+#include "widget/general/custom_text_form.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTcpServer>
 
 namespace {
+
+// True when every letter outside a left-to-right isolate is not Latin: an
+// Arabic message may carry values (isolated), never an English sentence.
+bool readsInArabicAlone(const QString& message) {
+    int isolated = 0;
+    for (const QChar c : message) {
+        if (c.unicode() >= 0x2066 && c.unicode() <= 0x2068) ++isolated;
+        else if (c.unicode() == 0x2069) --isolated;
+        else if (isolated == 0 && c.isLetter() && c.script() == QChar::Script_Latin) return false;
+    }
+    return true;
+}
 
 class FirstRunTest : public LoginTest {
 protected:
@@ -30,6 +48,28 @@ protected:
         ASSERT_NE(e, nullptr) << field.toStdString();
         e->clear();
         QTest::keyClicks(e, text);
+    }
+    // Fills the cloud set-up in and sends it; returns once the reply was handled.
+    FirstRunSetupController* submitCloudSetUp(const QString& apiUrl = QStringLiteral("https://erp.shop.example/api")) {
+        auto* c = Services::find<FirstRunSetupController>();
+        EXPECT_NE(c, nullptr);
+        if (!c) return nullptr;
+        c->setCloudTimeoutMs(300);
+        c->setSystem(FirstRunSetupController::kOnline);
+        c->apiUrl()->setText(apiUrl);
+        c->userName()->setText(QStringLiteral("chief"));
+        c->password()->setText(QStringLiteral("secret"));
+        c->confirmPassword()->setText(QStringLiteral("secret"));
+        c->submit();
+        EXPECT_TRUE(waitFor([c] { return !c->isBusy(); }));
+        return c;
+    }
+    // Nothing of a set-up that did not complete is kept.
+    void expectStillNew(const std::string& why) {
+        EXPECT_FALSE(prefs().contains("mode")) << why;
+        EXPECT_FALSE(prefs().contains("api_url")) << why;
+        EXPECT_FALSE(QFile::exists(LocalSetupRecord::filePath())) << why;
+        EXPECT_TRUE(FirstRunSetupController::isDue()) << why;
     }
 };
 
@@ -95,7 +135,7 @@ TEST_F(FirstRunTest, TheFormRefusesMissingAndMismatchedValues) {
     type(page, FirstRunSetupController::kPasswordField, QStringLiteral("abc"));
     type(page, FirstRunSetupController::kConfirmField, QStringLiteral("abd"));
     page->saveButton()->click();
-    const auto error = [page](const QString& f) { return page->errorLabel(f)->text(); };
+    const auto error = [page](const QString& f) { return page->field(f)->errorText(); };
     EXPECT_EQ(error(FirstRunSetupController::kApiUrlField), QStringLiteral("Enter a valid address beginning with https://"));
     EXPECT_EQ(error(FirstRunSetupController::kUserNameField), QStringLiteral("Cannot be empty"));
     EXPECT_EQ(error(FirstRunSetupController::kPasswordField), QStringLiteral("Minimum value 4"));
@@ -216,6 +256,142 @@ TEST_F(FirstRunTest, TheRoutineIgnoresUnknownTargetsAndNeedsAServerAddress) {
     EXPECT_EQ(got.server, FirstRunSetupController::AdminOutcome::Kind::Sent);
     EXPECT_EQ(got.serverStatus, QStringLiteral("exists"));
     EXPECT_EQ(cloud->last().form.value("name"), QString()) << "the server gets the name as typed";
+}
+
+TEST_F(FirstRunTest, ABlankPasswordIsRefusedWhereverAPasswordIsSet) {
+    // The sign-in trims what is typed: these could never be matched again.
+    struct Case {
+        QString password;
+        QString error;
+    };
+    const QString edge = QStringLiteral("The password cannot begin or end with a space");
+    const QList<Case> cases = {{QStringLiteral("    "), QStringLiteral("Cannot be empty")},
+                               {QString(6, QChar(0x00A0)), QStringLiteral("Cannot be empty")},
+                               {QStringLiteral(" Owner#2024"), edge},
+                               {QStringLiteral("Owner#2024 "), edge}};
+    openApp(QStringLiteral("/systemLogin"));
+    FirstRunSetupView* page = setupPage();
+    ASSERT_NE(page, nullptr);
+    type(page, FirstRunSetupController::kUserNameField, QStringLiteral("owner"));
+    for (const Case& c : cases) {
+        type(page, FirstRunSetupController::kPasswordField, c.password);
+        type(page, FirstRunSetupController::kConfirmField, c.password);
+        page->saveButton()->click();
+        QTest::qWait(20);
+        EXPECT_EQ(page->field(FirstRunSetupController::kPasswordField)->errorText(), c.error) << c.password.size();
+        EXPECT_EQ(route(), QStringLiteral("/firstRunSetup"));
+    }
+    EXPECT_TRUE(rows(QStringLiteral("SELECT id FROM myadmin")).isEmpty());
+    EXPECT_FALSE(prefs().contains("mode"));
+
+    // Below the page as well: the routine and the local table refuse it.
+    FirstRunSetupController c;
+    FirstRunSetupController::AdminOutcome got;
+    c._createAdminIfNotExists(QStringLiteral("desktop"), QString(), QStringLiteral("   "), QStringLiteral("owner"),
+                              [&](const FirstRunSetupController::AdminOutcome& o) { got = o; });
+    EXPECT_EQ(got.local, FirstRunSetupController::AdminOutcome::Kind::Failed);
+    EXPECT_EQ(LocalFirstAdminData::createAdmin(QStringLiteral("owner"), QString(), QStringLiteral("   ")),
+              LocalFirstAdminData::Result::Error);
+    EXPECT_TRUE(rows(QStringLiteral("SELECT id FROM myadmin")).isEmpty());
+    startCloud();
+    prefs().setString("api_url", "https://erp.shop.example/api");
+    c._createAdminIfNotExists(QStringLiteral("online"), QString(), QStringLiteral("  "), QStringLiteral("owner"),
+                              [&](const FirstRunSetupController::AdminOutcome& o) { got = o; });
+    EXPECT_EQ(got.server, FirstRunSetupController::AdminOutcome::Kind::Failed);
+    QTest::qWait(50);
+    EXPECT_EQ(cloud->requests().size(), 0) << "a blank password is not sent";
+}
+
+TEST_F(FirstRunTest, OnlyASuccessReplyCompletesTheCloudSetUp) {
+    startCloud();
+    openApp(QStringLiteral("/systemLogin"));
+    ASSERT_EQ(route(), QStringLiteral("/firstRunSetup"));
+    struct Case {
+        QJsonObject reply;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {{{"status", "error"}, {"message", "Company not found"}}, QStringLiteral("Company not found")},
+        {{{"status", "exists"}}, QStringLiteral("The administrator could not be created: the cloud service refused it (status exists)")},
+        {{{"message", "maintenance"}}, QStringLiteral("maintenance")},
+    };
+    for (const Case& k : cases) {
+        const std::string why = QJsonDocument(k.reply).toJson(QJsonDocument::Compact).toStdString();
+        dialogs->clear();
+        cloud->replyJson("/navo_api/auth/create_admin.php", k.reply);
+        submitCloudSetUp();
+        ASSERT_EQ(dialogs->count(), 1) << why;
+        EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Error) << why;
+        EXPECT_EQ(lastDialogMessage(), k.message) << why;
+        QTest::qWait(20);
+        EXPECT_EQ(route(), QStringLiteral("/firstRunSetup")) << why;
+        expectStillNew(why);
+    }
+
+    cloud->replyJson("/navo_api/auth/create_admin.php", {{"status", "success"}});
+    submitCloudSetUp();
+    ASSERT_TRUE(waitFor([this] { return route() == QStringLiteral("/systemLogin"); }));
+    EXPECT_EQ(prefs().getString("mode"), QStringLiteral("online"));
+    EXPECT_EQ(prefs().getString("api_url"), QStringLiteral("https://erp.shop.example/api"));
+    EXPECT_TRUE(QFile::exists(LocalSetupRecord::filePath()));
+}
+
+TEST_F(FirstRunTest, EveryCloudFailureReadsInTheInterfaceLanguage) {
+    startCloud();
+    openApp(QStringLiteral("/systemLogin"));
+    setLanguage(QStringLiteral("ar"));
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = probe.serverPort();
+    probe.close();
+    const QString cloudBase = cloud->baseUrl();
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const QList<Case> cases = {
+        {"no reply", [&] { cloud->replyNever("/navo_api/auth/create_admin.php"); }},
+        {"not JSON", [&] { cloud->replyRaw("/navo_api/auth/create_admin.php", "<html>Bad gateway</html>", 502, "text/html"); }},
+        {"refused without a message", [&] { cloud->replyJson("/navo_api/auth/create_admin.php", {{"status", "error"}}); }},
+        {"plain http to another machine", [&] { prefs().setString("cloud_api_url", "http://cloud.example.com"); }},
+        {"no cloud address", [&] { prefs().remove("cloud_api_url"); }},
+        {"nobody listening", [&] { prefs().setString("cloud_api_url", QStringLiteral("http://127.0.0.1:%1").arg(closedPort)); }},
+    };
+    for (const Case& k : cases) {
+        prefs().setString("cloud_api_url", cloudBase);
+        dialogs->clear();
+        k.arrange();
+        submitCloudSetUp();
+        ASSERT_EQ(dialogs->count(), 1) << k.name;
+        const QString message = lastDialogMessage();
+        EXPECT_FALSE(message.trimmed().isEmpty()) << k.name;
+        EXPECT_TRUE(readsInArabicAlone(message)) << k.name << ": " << message.toStdString();
+        EXPECT_TRUE(readsInArabicAlone(dialogs->lastRequest().title)) << k.name;
+        expectStillNew(k.name);
+    }
+}
+
+TEST_F(FirstRunTest, DeletingThePreferencesNeverReopensTheCloudSetUp) {
+    startCloud();
+    cloud->replyJson("/navo_api/auth/create_admin.php", {{"status", "success"}});
+    openApp(QStringLiteral("/systemLogin"));
+    submitCloudSetUp();
+    ASSERT_TRUE(waitFor([this] { return route() == QStringLiteral("/systemLogin"); }));
+
+    // The preferences file goes, with every key in it.
+    const QString file = prefs().filePath();
+    for (const QString& key : prefs().keys()) prefs().remove(key);
+    ASSERT_TRUE(QFile::remove(file));
+    AppLink::reset();
+    ASSERT_TRUE(rows(QStringLiteral("SELECT id FROM myadmin")).isEmpty()) << "the cloud system keeps no local user";
+
+    nav()->offAllNamed(QStringLiteral("/firstRunSetup"));
+    EXPECT_EQ(route(), QStringLiteral("/systemLogin"));
+    // The installation goes on as the cloud system it was set up as.
+    EXPECT_EQ(prefs().getString("mode"), QStringLiteral("online"));
+    EXPECT_EQ(prefs().getString("api_url"), QStringLiteral("https://erp.shop.example/api"));
+    EXPECT_EQ(AppLink::server(), QStringLiteral("https://erp.shop.example/api"));
+    EXPECT_FALSE(FirstRunSetupController::isDue());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "controller/auth/first_run_setup_controller.h"
 #include "controller/auth/system_login_controller.h"
 #include "core/class/text_editing_controller.h"
+#include "core/services/app_paths.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite_service.h"
 #include "login/login_fixture.h"
 #include "screen/auth/lock_screen_dialog.h"
 #include "screen/auth/lock_screens.h"
@@ -9,11 +11,14 @@
 #include "widget/auth/custom_text_form_auth.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -186,3 +191,59 @@ TEST_F(SecretsTest, NoPasswordOrHashReachesTheConsoleTheErrorLogOrTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                       QFile::WriteOther | QFile::ExeOther;
+
+// The data folder and each file in it, with what others may do to it.
+QStringList openToOthers(const QString& folder) {
+    QStringList open;
+    if (QFileInfo(folder).permissions() & kOthers) open << folder;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        if (f.permissions() & kOthers) open << f.fileName();
+    return open;
+}
+
+}  // namespace
+
+TEST_F(SecretsTest, TheDataFolderAndItsFilesAreTheOwnersAlone) {
+    // The usual desktop mask, under which everything is created readable by all.
+    struct Mask {
+        mode_t old = ::umask(022);
+        ~Mask() { ::umask(old); }
+    } mask;
+    const QString folder = QDir(AppPaths::localAppData()).filePath(QStringLiteral("NavoDB"));
+    QDir(folder).removeRecursively();
+    ErrorLogService::resetPath();
+
+    // A fresh start: preferences, the database and the error log.
+    {
+        Preferences fresh(AppPaths::preferencesFile());
+        fresh.setString(QStringLiteral("lang"), QStringLiteral("en"));
+    }
+    ASSERT_TRUE(SqliteService::db().isOpen());
+    ASSERT_TRUE(rows(QStringLiteral("SELECT id FROM myadmin")).isEmpty());
+    ErrorLogService::logError(QStringLiteral("Test"), QStringLiteral("something failed"));
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    for (const char* name : {"navo_preferences.ini", "navo_error.log"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    EXPECT_GE(names.size(), 3) << "the database is there too";
+    EXPECT_EQ(openToOthers(folder), QStringList()) << "a new installation";
+
+    // An installation made before: everything open to all, closed again at start.
+    SqliteService::close();
+    QFile::setPermissions(folder, QFile::Permissions(0x7755));
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        QFile::setPermissions(QDir(folder).filePath(name), QFile::Permissions(0x6644));
+    ASSERT_NE(openToOthers(folder), QStringList());
+    {
+        Preferences again(AppPaths::preferencesFile());
+        EXPECT_EQ(again.getString(QStringLiteral("lang")), QStringLiteral("en"));
+    }
+    ASSERT_TRUE(SqliteService::db().isOpen());
+    ErrorLogService::resetPath();
+    ErrorLogService::logError(QStringLiteral("Test"), QStringLiteral("again"));
+    EXPECT_EQ(openToOthers(folder), QStringList()) << "an older installation";
+}

@@ -12,8 +12,11 @@ class TextEditingController;
 
 // The one-time set-up of a new installation: which system it runs (local or
 // cloud), the company server's address for the cloud system, and the first
-// administrator. It is due only while no "mode" is stored and the local user
-// table is empty; once it has run, the sign-in screen opens instead.
+// administrator. It is due only while no "mode" is stored, no completed
+// set-up is recorded in the data folder and the local user table is empty;
+// once it has run, the sign-in screen opens instead. Nothing is stored as
+// chosen until the administrator exists: a failed attempt leaves the
+// installation new, to be set up again.
 class FirstRunSetupController : public Controller {
     Q_OBJECT
 public:
@@ -33,8 +36,14 @@ public:
     void onClose() override;
 
     // False when the local user table cannot be read: the set-up is never
-    // offered on a guess.
+    // offered on a guess. A completed set-up recorded in the data folder puts
+    // "mode" (and the server) back into preferences that lost them.
     static bool isDue();
+
+    // Why password cannot be an administrator's password, or empty: it must
+    // not be blank, nor begin or end with a blank, because the sign-in trims
+    // what is typed and would never match it.
+    static QString passwordProblem(const QString& password);
 
     QString system() const { return m_system; }
     void setSystem(const QString& system);
@@ -54,8 +63,9 @@ public:
         enum class Kind { Created, AlreadyHasUsers, Sent, Skipped, Failed };
         Kind local = Kind::Skipped;
         Kind server = Kind::Skipped;
-        QString serverStatus;  // the reply's "status"
-        QString error;         // why the step that failed failed
+        QString serverStatus;   // the reply's "status"
+        QString serverMessage;  // the reply's "message"
+        QString error;          // why the step that failed failed, in the interface language
     };
     using AdminDone = std::function<void(const AdminOutcome&)>;
 
@@ -69,8 +79,11 @@ public:
 
 private:
     void setBusy(bool busy);
-    void finish(const QString& mode);
-    void sendServerAdmin(const QString& name, const QString& password, const QString& userName,
+    void onAdminDone(bool online, const QString& apiUrl, const AdminOutcome& outcome);
+    void finish(const QString& mode, const QString& apiUrl);
+    void createAdmin(const QString& target, const QString& name, const QString& password, const QString& userName,
+                     const QString& apiUrl, AdminDone done);
+    void sendServerAdmin(const QString& apiUrl, const QString& name, const QString& password, const QString& userName,
                          AdminOutcome outcome, AdminDone done);
 
     QString m_system = kLocal;

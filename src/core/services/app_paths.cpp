@@ -1,7 +1,27 @@
 #include "core/services/app_paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+namespace {
+
+constexpr QFile::Permissions kOwnerFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+
+// Creates dir (its parents as the system makes them) owner-only, or closes
+// an existing one to other users.
+bool ownerOnlyFolder(const QString& dir) {
+    const QFileInfo info(dir);
+    if (info.isDir()) return QFile::setPermissions(dir, kOwnerFolder);
+    const QString parent = info.absolutePath();
+    if (!QDir().mkpath(parent)) return false;
+    // Created with the final permissions: no moment in which others may look in.
+    return QDir(parent).mkdir(info.fileName(), kOwnerFolder) || QFileInfo(dir).isDir();
+}
+
+}  // namespace
 
 namespace AppPaths {
 
@@ -13,7 +33,7 @@ QString localAppData() {
 
 QString navoDbDir() {
     const QString dir = QDir(localAppData()).filePath(QStringLiteral("NavoDB"));
-    QDir().mkpath(dir);
+    ownerOnlyFolder(dir);
     return dir;
 }
 
@@ -21,6 +41,16 @@ QString preferencesFile() { return QDir(navoDbDir()).filePath(QStringLiteral("na
 
 QString documentsDir() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool prepareOwnerOnlyFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!ownerOnlyFolder(info.absolutePath())) return false;
+    if (info.exists()) return QFile::setPermissions(path, kOwnerFile);
+    QFile f(path);
+    // NewOnly: never truncate a file that appeared meanwhile.
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerFile)) return true;
+    return QFile::exists(path) && QFile::setPermissions(path, kOwnerFile);
 }
 
 }  // namespace AppPaths

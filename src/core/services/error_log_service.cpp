@@ -46,6 +46,8 @@ void ErrorLogService::logError(const QString& source, const QString& message, co
                 if (QFile::rename(path, rotated)) resetPath();
             }
         }
+        // Owner-only, also when an older version left it open to all.
+        AppPaths::prepareOwnerOnlyFile(filePath());
         QFile f(filePath());
         if (f.open(QIODevice::Append | QIODevice::Text)) {
             f.write(entry.toUtf8());

@@ -1,9 +1,16 @@
 #include "core/services/preferences.h"
 
+#include "core/services/app_paths.h"
+
+#include <QFileInfo>
 #include <QJsonDocument>
 
-Preferences::Preferences(const QString& filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+Preferences::Preferences(const QString& filePath) {
+    // The file exists owner-only before QSettings first writes it, and its
+    // atomic rewrites keep the permissions of the file they replace.
+    AppPaths::prepareOwnerOnlyFile(filePath);
+    m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+}
 
 bool Preferences::contains(const QString& key) const { return m_settings->contains(key); }
 
@@ -66,5 +73,9 @@ void Preferences::setJson(const QString& key, const QVariant& v) {
 
 void Preferences::remove(const QString& key) { m_settings->remove(key); sync(); }
 QStringList Preferences::keys() const { return m_settings->allKeys(); }
-void Preferences::sync() { m_settings->sync(); }
+void Preferences::sync() {
+    // Deleted while the program runs: written again owner-only.
+    if (!QFileInfo::exists(m_settings->fileName())) AppPaths::prepareOwnerOnlyFile(m_settings->fileName());
+    m_settings->sync();
+}
 QString Preferences::filePath() const { return m_settings->fileName(); }

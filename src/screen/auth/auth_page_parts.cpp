@@ -1,10 +1,9 @@
 #include "screen/auth/auth_page_parts.h"
 
-#include <QScrollArea>
-
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/field_frame.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/status_animation.h"
 
@@ -13,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,10 +36,9 @@ Field field(const QString& caption, AppIcon icon, TextEditingController* control
     col->setSpacing(6);
     col->addWidget(text(caption, 13, KitPalette::css(KitPalette::darkNavy), true, f.box));
 
-    auto* frame = new QFrame(f.box);
+    auto* frame = new FieldFrame(f.box);
     frame->setObjectName(QStringLiteral("authFrame"));
-    frame->setStyleSheet(QStringLiteral("QFrame#authFrame { background: %1; border: 1.5px solid %2; border-radius: 12px; }")
-                             .arg(KitPalette::css(KitPalette::cream), KitPalette::css(KitPalette::line)));
+    f.frame = frame;
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(12, 0, 6, 0);
     auto* iconLabel = new QLabel(frame);
@@ -53,6 +52,7 @@ Field field(const QString& caption, AppIcon icon, TextEditingController* control
     f.edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; font-size: 15px; }"));
     if (password) f.edit->setEchoMode(QLineEdit::Password);
     row->addWidget(f.edit, 1);
+    frame->followFocusOf(f.edit);
     if (password) {
         f.eye = new QToolButton(frame);
         f.eye->setAutoRaise(true);
@@ -61,8 +61,7 @@ Field field(const QString& caption, AppIcon icon, TextEditingController* control
         row->addWidget(f.eye);
     }
     col->addWidget(frame);
-    f.error = text(QString(), 12, KitPalette::css(KitPalette::red), false, f.box);
-    f.error->hide();
+    f.error = FieldFrame::errorLabel(f.box);
     col->addWidget(f.error);
 
     if (controller) {
@@ -111,11 +110,36 @@ QWidget* brandPane(QWidget* parent) { return new BrandPane(parent); }
 
 QScrollArea* formPane(QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("formPane"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field, never to the pane itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setStyleSheet(
         QStringLiteral("QScrollArea { background: white; } QScrollArea > QWidget > QWidget { background: white; }"));
     return scroll;
+}
+
+QWidget* centeredForm(QScrollArea* pane, int maxWidth) {
+    auto* holder = new QWidget;
+    auto* v = new QVBoxLayout(holder);
+    v->setContentsMargins(24, 24, 24, 24);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* form = new QWidget(holder);
+    form->setObjectName(QStringLiteral("authForm"));
+    form->setMaximumWidth(maxWidth);
+    form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The form's share dwarfs the margins' until it reaches its maximum;
+    // what is left then is split evenly on both sides.
+    h->addStretch(1);
+    h->addWidget(form, 1000);
+    h->addStretch(1);
+    v->addStretch(1);
+    v->addLayout(h);
+    v->addStretch(1);
+    pane->setWidget(holder);
+    return form;
 }
 
 }  // namespace AuthPageParts

@@ -7,6 +7,7 @@
 #include "widget/auth/busy_button.h"
 #include "widget/auth/custom_text_form_auth.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 
 #include <QCloseEvent>
@@ -47,12 +48,12 @@ LockScreenDialog::LockScreenDialog(LockScreenController* controller, const QStri
       m_className(className) {
     setObjectName(QStringLiteral("LockScreen"));
     setModal(true);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The barrier is drawn by the window itself, over all of it.
+    embedInWindow(this, parent);
     Services::replaceNamed(m_className, controller);
     build();
     connect(controller, &LockScreenController::changed, this, &LockScreenDialog::refresh);
     refresh();
-    if (parentWidget()) parentWidget()->installEventFilter(this);
 }
 
 LockScreenDialog::~LockScreenDialog() {
@@ -140,19 +141,9 @@ void LockScreenDialog::refresh() {
     m_button->setBusy(m_controller->isBusy());
 }
 
-void LockScreenDialog::coverWindow() {
-    if (QWidget* w = parentWidget()) setGeometry(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
-}
-
 void LockScreenDialog::showEvent(QShowEvent* e) {
-    coverWindow();
     QDialog::showEvent(e);
     m_field->lineEdit()->setFocus();
-}
-
-bool LockScreenDialog::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == parentWidget() && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) coverWindow();
-    return QDialog::eventFilter(watched, e);
 }
 
 void LockScreenDialog::closeEvent(QCloseEvent* e) {
@@ -161,6 +152,8 @@ void LockScreenDialog::closeEvent(QCloseEvent* e) {
 }
 
 void LockScreenDialog::paintEvent(QPaintEvent*) {
+    // Without a window to lie on it is a plain window of its own.
+    if (isWindow()) return;
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, 138));
 }

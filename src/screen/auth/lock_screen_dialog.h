@@ -10,7 +10,8 @@ class CustomTextFormAuth;
 class QLabel;
 
 // The lock dialog both systems show over an idle session: a white card on a
-// half-transparent black barrier over the whole window. Neither a click on
+// half-transparent black barrier over the whole window, drawn as a layer of
+// the window. Neither a click on
 // the barrier, Escape nor the window's close button closes it; only the
 // signed-in user's password does (SessionManager::unlock accepts it).
 class LockScreenDialog : public QDialog {
@@ -31,12 +32,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();
     void refresh();
-    void coverWindow();
 
     QPointer<LockScreenController> m_controller;
     QString m_className;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,15 +30,11 @@ SystemLoginView::SystemLoginView(QWidget* parent) : QWidget(parent) {
 
     QScrollArea* scroll = AuthPageParts::formPane(this);
     m_formPane = scroll;
-    auto* holder = new QWidget;
-    auto* holderCol = new QVBoxLayout(holder);
-    holderCol->setAlignment(Qt::AlignCenter);
-    auto* form = new QWidget(holder);
-    form->setMaximumWidth(420);
+    QWidget* form = centeredForm(scroll);
+    m_form = form;
     auto* col = new QVBoxLayout(form);
+    col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(14);
-    holderCol->addWidget(form, 0, Qt::AlignCenter);
-    scroll->setWidget(holder);
 
     auto* logo = new QLabel(form);
     logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png")).scaled(200, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -80,7 +77,14 @@ SystemLoginView::SystemLoginView(QWidget* parent) : QWidget(parent) {
     row->addWidget(scroll, 5);
     row->addWidget(m_brandPane, 4);
     refresh();
-    m_user->setFocus();
+}
+
+void SystemLoginView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Once the page is on screen (inside the zoom frame a focus set earlier is lost).
+    QTimer::singleShot(0, this, [this] {
+        if (!m_user->hasFocus() && !m_password->hasFocus()) m_user->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void SystemLoginView::refresh() {

@@ -21,12 +21,17 @@ public:
     QLineEdit* passwordEdit() const { return m_password; }
     QToolButton* eyeButton() const { return m_eye; }
     BusyButton* signInButton() const { return m_button; }
+    QWidget* form() const { return m_form; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     void refresh();
 
     QPointer<SystemLoginControllerImp> m_controller;
     QWidget* m_formPane = nullptr;
+    QWidget* m_form = nullptr;
     QWidget* m_brandPane = nullptr;
     QLineEdit* m_user = nullptr;
     QLineEdit* m_password = nullptr;

@@ -4,6 +4,9 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/status_animation.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 BusyButton::BusyButton(const QString& text, const QColor& color, int height, AppIcon icon, Style style, QWidget* parent)
     : QPushButton(text, parent), m_label(text), m_spinner(new StatusAnimation(StatusAnimation::Kind::Loading, 22, this)) {
     setFixedHeight(height);
@@ -14,6 +17,7 @@ BusyButton::BusyButton(const QString& text, const QColor& color, int height, App
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const bool filled = style == Style::Filled;
     const QColor fg = filled ? QColor(Qt::white) : color;
+    m_fg = fg;
     if (icon != AppIcon::None) {
         m_icon = AppIcons::icon(icon, fg, 20, layoutDirection());
         setIcon(m_icon);
@@ -44,6 +48,34 @@ void BusyButton::setBusy(bool busy) {
 void BusyButton::resizeEvent(QResizeEvent* e) {
     QPushButton::resizeEvent(e);
     placeSpinner();
+}
+
+void BusyButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The style draws the button's face; its content is drawn below.
+    option.text.clear();
+    option.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButton, option);
+    if (text().isEmpty() && icon().isNull()) return;
+
+    constexpr int kGap = 8;
+    const QSize iconSize = icon().isNull() ? QSize() : QSize(20, 20);
+    const QRect room = rect().adjusted(16, 0, -16, 0);
+    const int iconSpace = icon().isNull() ? 0 : iconSize.width() + (text().isEmpty() ? 0 : kGap);
+    const QString label = fontMetrics().elidedText(text(), Qt::ElideRight, qMax(0, room.width() - iconSpace));
+    const int total = iconSpace + fontMetrics().horizontalAdvance(label);
+    // Laid out left to right, then mirrored as a whole for right to left.
+    const int start = room.left() + qMax(0, (room.width() - total) / 2);
+    if (!icon().isNull()) {
+        const QRect logical(start, (height() - iconSize.height()) / 2, iconSize.width(), iconSize.height());
+        icon().paint(&p, QStyle::visualRect(layoutDirection(), rect(), logical), Qt::AlignCenter,
+                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    }
+    const QRect textLogical(start + iconSpace, 0, total - iconSpace, height());
+    p.setPen(m_fg);
+    p.drawText(QStyle::visualRect(layoutDirection(), rect(), textLogical), Qt::AlignCenter | Qt::TextSingleLine, label);
 }
 
 void BusyButton::placeSpinner() {

@@ -8,7 +8,10 @@
 class StatusAnimation;
 
 // A full-width filled (or outlined) button that shows a small progress ring
-// in place of its label, and takes no clicks, while its action runs.
+// in place of its label, and takes no clicks, while its action runs. Its
+// icon and label sit together in the middle, the icon first in the reading
+// direction (a style sheet alone would pin the icon to the middle and the
+// label to one edge).
 class BusyButton : public QPushButton {
     Q_OBJECT
 public:
@@ -23,12 +26,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void placeSpinner();
 
     QString m_label;
     QIcon m_icon;
+    QColor m_fg;
     StatusAnimation* m_spinner;
     bool m_busy = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/class/text_editing_controller.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/field_frame.h"
 #include "widget/general/kit_palette.h"
 
 #include <QHBoxLayout>
@@ -16,8 +17,9 @@ CustomTextFormAuth::CustomTextFormAuth(Options options, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(4);
 
-    auto* box = new QWidget(this);
+    auto* box = new FieldFrame(this);
     box->setObjectName(QStringLiteral("authFieldBox"));
+    m_frame = box;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 0, 6, 0);
     m_edit = new QLineEdit(box);
@@ -35,6 +37,8 @@ CustomTextFormAuth::CustomTextFormAuth(Options options, QWidget* parent)
     row->addWidget(m_edit, 1);
     row->addWidget(m_eye);
     outer->addWidget(box);
+    // The kit's outline: navy while the field has the keyboard.
+    box->followFocusOf(m_edit);
 
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("authError"));
@@ -91,8 +95,5 @@ void CustomTextFormAuth::applyLook() {
     m_edit->setEchoMode(m_obscure ? QLineEdit::Password : QLineEdit::Normal);
     // Open eye while hidden, crossed eye while shown.
     m_eye->setIcon(AppIcons::icon(m_obscure ? AppIcon::Visibility : AppIcon::VisibilityOff, KitPalette::grey, 20));
-    const QColor border = m_error->isHidden() ? KitPalette::line : KitPalette::red;
-    findChild<QWidget*>(QStringLiteral("authFieldBox"))
-        ->setStyleSheet(QStringLiteral("QWidget#authFieldBox { background: %1; border: 1.5px solid %2; border-radius: 12px; }")
-                            .arg(KitPalette::css(KitPalette::cream), KitPalette::css(border)));
+    m_frame->setError(!m_error->isHidden());
 }

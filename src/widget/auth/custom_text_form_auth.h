@@ -7,14 +7,16 @@
 
 #include <functional>
 
+class FieldFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 class TextEditingController;
 
-// The lock dialogs' password field: a filled field with a hint, an eye
-// button at its end, left-to-right text, a red border and a message under it
-// while its validator refuses the value, and Enter as "done" (runs onSubmit).
+// The lock dialogs' password field: a filled field in the kit's outline
+// (navy while focused) with a hint, an eye button at its end, left-to-right
+// text, a red border and a message under it while its validator refuses the
+// value, and Enter as "done" (runs onSubmit).
 class CustomTextFormAuth : public QWidget {
     Q_OBJECT
 public:
@@ -39,12 +41,14 @@ public:
 
     QLineEdit* lineEdit() const { return m_edit; }
     QToolButton* eyeButton() const { return m_eye; }
+    FieldFrame* frame() const { return m_frame; }
 
 private:
     void applyLook();
 
     Options m_o;
     QPointer<TextEditingController> m_controller;
+    FieldFrame* m_frame;
     QLineEdit* m_edit;
     QToolButton* m_eye;
     QLabel* m_error;

@@ -8,7 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEasingCurve>
-#include <QGraphicsDropShadowEffect>
+#include <QFrame>
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,7 +20,10 @@
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
-// Draws its widget faded and scaled about its centre: the opening animation.
+// Draws the panel faded and scaled about its centre while it opens. It is
+// the panel's only effect and goes once the panel has opened: effects inside
+// effects stop repainting their children (the buttons went blank after the
+// first arrow key), and a still panel needs none.
 class PopEffect : public QGraphicsEffect {
 public:
     explicit PopEffect(QObject* parent) : QGraphicsEffect(parent) {}
@@ -35,12 +38,8 @@ public:
 
 protected:
     void draw(QPainter* painter) override {
-        if (qFuzzyCompare(m_scale, 1.0) && qFuzzyCompare(m_opacity, 1.0)) {
-            drawSource(painter);
-            return;
-        }
         QPoint offset;
-        const QPixmap pm = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+        const QPixmap pm = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
         const QRectF r(offset, QSizeF(pm.size()) / pm.devicePixelRatio());
         painter->save();
         painter->setOpacity(m_opacity);
@@ -163,29 +162,21 @@ CustomConfirmationDialog::CustomConfirmationDialog(const QString& title, const Q
       m_onConfirm(std::move(onConfirm)) {
     setObjectName(QStringLiteral("customConfirmationDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
+    // A layer of the window: the window draws the dimming and the panel.
+    embedInWindow(this, parent);
     setLayoutDirection(QGuiApplication::layoutDirection());
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 24, 24, 24);
-    auto* stage = new QWidget(this);
-    m_pop = new PopEffect(stage);
-    stage->setGraphicsEffect(m_pop);
-    auto* stageLayout = new QVBoxLayout(stage);
-    stageLayout->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(stage);
-
-    auto* panel = new QFrame(stage);
+    auto* panel = new QFrame(this);
+    m_panel = panel;
     panel->setObjectName(QStringLiteral("confirmationPanel"));
     panel->setFixedWidth(kWidth);
     panel->setStyleSheet(QStringLiteral("QFrame#confirmationPanel { background: white; border-radius: 18px; }"));
-    auto* shadow = new QGraphicsDropShadowEffect(panel);
-    shadow->setBlurRadius(30);
-    shadow->setOffset(0, 8);
-    shadow->setColor(KitPalette::alpha(KitPalette::darkNavy, 0.28));
-    panel->setGraphicsEffect(shadow);
-    stageLayout->addWidget(panel);
+    m_pop = new PopEffect(panel);
+    panel->setGraphicsEffect(m_pop);
+    outer->addWidget(panel, 0, Qt::AlignCenter);
 
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(24, 24, 24, 18);
@@ -258,22 +249,60 @@ CustomConfirmationDialog::CustomConfirmationDialog(const QString& title, const Q
     m_fadeAnimation->setStartValue(0.0);
     m_fadeAnimation->setEndValue(1.0);
     m_fadeAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_fadeAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { m_pop->setOpacity(v.toReal()); });
+    connect(m_fadeAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_opacity = v.toReal();
+        if (m_pop) m_pop->setOpacity(m_opacity);
+        update();
+    });
     m_scaleAnimation = new QVariantAnimation(this);
     m_scaleAnimation->setDuration(200);
     m_scaleAnimation->setStartValue(0.8);
     m_scaleAnimation->setEndValue(1.0);
     m_scaleAnimation->setEasingCurve(QEasingCurve::OutElastic);
-    connect(m_scaleAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { m_pop->setScale(v.toReal()); });
+    connect(m_scaleAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_scale = v.toReal();
+        if (m_pop) m_pop->setScale(m_scale);
+        update();
+    });
+    for (QVariantAnimation* a : {m_fadeAnimation, m_scaleAnimation})
+        connect(a, &QVariantAnimation::finished, this, &CustomConfirmationDialog::settle);
+}
+
+void CustomConfirmationDialog::settle() {
+    if (!m_pop || m_fadeAnimation->state() == QAbstractAnimation::Running ||
+        m_scaleAnimation->state() == QAbstractAnimation::Running)
+        return;
+    m_opacity = 1;
+    m_scale = 1;
+    m_panel->setGraphicsEffect(nullptr);  // deletes it
+    m_pop = nullptr;
+    update();
+}
+
+bool CustomConfirmationDialog::hasOpened() const { return !m_pop; }
+
+void CustomConfirmationDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!isWindow()) p.fillRect(rect(), QColor(0, 0, 0, int(102 * m_opacity)));
+    // The panel's soft shadow, opening with it.
+    const QRectF panel = m_panel->geometry();
+    p.translate(panel.center());
+    p.scale(m_scale, m_scale);
+    p.translate(-panel.center());
+    p.setPen(Qt::NoPen);
+    constexpr int kSpread = 14;
+    for (int i = kSpread; i > 0; --i) {
+        QColor c = KitPalette::darkNavy;
+        const qreal t = 1.0 - qreal(i) / kSpread;
+        c.setAlphaF(float(0.05 * t * t * m_opacity));
+        p.setBrush(c);
+        p.drawRoundedRect(panel.adjusted(-i, -i + 8, i, i + 8), 18 + i, 18 + i);
+    }
 }
 
 void CustomConfirmationDialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (QWidget* host = parentWidget()) {
-        adjustSize();
-        const QRect hr(host->mapToGlobal(QPoint(0, 0)), host->size());
-        move(hr.center() - rect().center());
-    }
     m_fadeAnimation->start();
     m_scaleAnimation->start();
     // After the first frame.

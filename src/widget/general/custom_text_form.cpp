@@ -8,11 +8,13 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/reading_alignment.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
@@ -137,9 +139,26 @@ void CustomTextForm::onEditorText(const QString& text) {
 QString CustomTextForm::errorText() const { return m_error->text(); }
 
 void CustomTextForm::setErrorText(const QString& text) {
+    const bool resized = text != m_error->text() || m_error->isHidden() != text.isEmpty();
     m_error->setText(text);
     m_error->setVisible(!text.isEmpty());
     m_frame->setError(!text.isEmpty());
+    if (resized) makeRoomForMessage();
+}
+
+void CustomTextForm::makeRoomForMessage() {
+    // A resizable scroll area does not learn on its own that the page inside
+    // it needs more height for its width; it would squeeze the fields to make
+    // the message fit. Bring the layouts up to date from here outwards and
+    // let the nearest scroll area size its page again.
+    for (QWidget* w = this; w && !w->isWindow(); w = w->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(scroll, &request);
+            return;
+        }
+        if (QLayout* l = w->layout()) l->activate();
+    }
 }
 
 bool CustomTextForm::validateField() {

@@ -77,6 +77,7 @@ private:
     void onEditorText(const QString& text);
     void onEnter();
     void applyLook();
+    void makeRoomForMessage();
 
     Options m_o;
     QPointer<TextEditingController> m_controller;

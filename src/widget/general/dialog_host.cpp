@@ -1,10 +1,72 @@
 #include "widget/general/dialog_host.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QWidget>
+
+namespace {
+
+// Keeps an embedded dialog over its whole window and in charge of the keyboard.
+class LayerKeeper : public QObject {
+public:
+    LayerKeeper(QDialog* dialog, QWidget* window) : QObject(dialog), m_dialog(dialog), m_window(window) {
+        window->installEventFilter(this);
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!m_dialog || !m_window) return false;
+        if (o == m_window) {
+            if (e->type() == QEvent::Resize && m_dialog->isVisible()) fit();
+            return false;
+        }
+        switch (e->type()) {
+        case QEvent::Show:
+            // Before the dialog's own show handling takes the focus.
+            m_focusBefore = QApplication::focusWidget();
+            if (m_focusBefore && (m_focusBefore == m_dialog || m_dialog->isAncestorOf(m_focusBefore)))
+                m_focusBefore = nullptr;
+            fit();
+            m_dialog->raise();
+            break;
+        case QEvent::HideToParent:
+            giveFocusBack();
+            break;
+        case QEvent::ShortcutOverride:
+            // Accepted here, a key is delivered to the dialog as a key press
+            // instead of triggering the window's shortcuts.
+            e->accept();
+            return true;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void fit() { m_dialog->setGeometry(m_window->rect()); }
+    void giveFocusBack() {
+        // Hiding moves the focus on, but only among the dialog's own children.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != m_dialog && !m_dialog->isAncestorOf(focus)) return;
+        if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled())
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
+        else if (m_window)
+            m_window->setFocus(Qt::OtherFocusReason);
+    }
+
+    QPointer<QDialog> m_dialog;
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focusBefore;
+};
+
+}  // namespace
 
 QWidget* dialogHost(QWidget* from) {
     if (!from) from = QApplication::activeWindow();
@@ -17,4 +79,17 @@ QWidget* dialogHost(QWidget* from) {
             return scene->views().constFirst()->window();
     }
     return top;
+}
+
+QWidget* embedInWindow(QDialog* dialog, QWidget* from) {
+    QWidget* window = dialogHost(from);
+    if (!dialog || !window || window == dialog) return nullptr;
+    // A sub-window is a child widget whose Tab chain stays inside it.
+    dialog->setParent(window, Qt::SubWindow);
+    dialog->setAttribute(Qt::WA_TranslucentBackground, false);
+    dialog->setAutoFillBackground(false);
+    // An explicit geometry also keeps QDialog from placing it as a window.
+    dialog->setGeometry(window->rect());
+    new LayerKeeper(dialog, window);
+    return window;
 }

@@ -1,9 +1,20 @@
 #pragma once
 
+class QDialog;
 class QWidget;
 
 // The window a dialog opened from `from` belongs to. Pages live inside the
 // zoom frame (a graphics scene), where a dialog parented to the page would be
-// drawn into the scene instead of opening as a window; dialogs therefore
-// hang on the real window that shows the scene.
+// drawn into the scene instead of over the window; dialogs therefore hang on
+// the real window that shows the scene.
 QWidget* dialogHost(QWidget* from);
+
+// Makes dialog a layer of the window `from` belongs to rather than a window
+// of its own: a child covering the whole window, fitted to its size and kept
+// over the pages, that holds the keyboard while it shows (Tab stays inside,
+// the window's shortcuts wait, keys never reach the page) and gives the
+// focus back when it goes. A translucent window of its own comes out black
+// on a desktop without a compositor; a child is drawn by the window itself.
+// Call before the dialog is shown. Returns the window, or nullptr when
+// there is none (the dialog then stays a window of its own).
+QWidget* embedInWindow(QDialog* dialog, QWidget* from);

@@ -23,6 +23,7 @@ public:
     void setError(bool on);
     void setReadOnly(bool on);
     bool hasError() const { return m_error; }
+    bool isFocused() const { return m_focused; }
     bool isReadOnly() const { return m_readOnly; }
     // Space above the outline that the floating label takes.
     int labelOffset() const;

@@ -1,6 +1,7 @@
 #include "widget/general/widget_dialog_presenter.h"
 
 #include "core/localization/my_translation.h"
+#include "widget/general/dialog_host.h"
 
 #include <QDialog>
 #include <QGraphicsDropShadowEffect>
@@ -104,16 +105,17 @@ QIcon questionIcon() {
 }
 
 // The whole window dimmed at 40 %, with the card in the middle; a press
-// outside the card closes it.
+// outside the card closes it. It is a layer of the window (embedInWindow),
+// so the window itself draws the dimming.
 class CardDialog : public QDialog {
 public:
-    explicit CardDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
+    explicit CardDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {}
     QWidget* card = nullptr;
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        // Without a window to lie on it is a plain window of its own.
+        if (isWindow()) return;
         QPainter p(this);
         p.fillRect(rect(), QColor(0, 0, 0, 102));
     }
@@ -125,6 +127,9 @@ protected:
         QDialog::mousePressEvent(e);
     }
 };
+
+// The button that Enter presses wears a ring while it has the focus.
+QString focusRing() { return QStringLiteral(" QPushButton:focus { border: 2px solid %1; }").arg(kInk.name()); }
 
 }  // namespace
 
@@ -152,13 +157,13 @@ QColor WidgetDialogPresenter::colorOf(Kind kind) {
 void WidgetDialogPresenter::show(const Request& r, Answer answer) {
     m_open.removeAll(QPointer<QDialog>());
     const QColor color = colorOf(r.kind);
-    auto* dlg = new CardDialog(m_host);
+    auto* dlg = new CardDialog(m_host ? m_host->window() : nullptr);
+    embedInWindow(dlg, m_host);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setObjectName(r.id.isEmpty() ? QStringLiteral("navoDialog") : r.id);
     dlg->setWindowTitle(r.title);
     dlg->setModal(true);
     dlg->setLayoutDirection(MyTranslation::currentLanguage() == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-    if (m_host) dlg->setGeometry(m_host->window()->geometry());
 
     auto* outer = new QVBoxLayout(dlg);
     outer->setContentsMargins(24, 24, 24, 24);
@@ -210,7 +215,7 @@ void WidgetDialogPresenter::show(const Request& r, Answer answer) {
         auto* help = new QPushButton(questionIcon(), r.helpText.isEmpty() ? txt("6019") : r.helpText, card);
         help->setObjectName(QStringLiteral("dialogHelp"));
         help->setStyleSheet(QStringLiteral("QPushButton { color: #1F3A6E; background: transparent; border: 1.5px solid #1F3A6E;"
-                                           " border-radius: 8px; padding: 8px 12px; }"));
+                                           " border-radius: 8px; padding: 8px 12px; }") + focusRing());
         buttons->addWidget(help, 1);
         connect(help, &QPushButton::clicked, dlg, [dlg] { dlg->done(kHelpResult); });
     }
@@ -218,7 +223,7 @@ void WidgetDialogPresenter::show(const Request& r, Answer answer) {
         auto* cancel = new QPushButton(r.cancelText, card);
         cancel->setObjectName(QStringLiteral("dialogReject"));
         cancel->setStyleSheet(QStringLiteral("QPushButton { color: #162447; background: transparent; border: 1.5px solid %1;"
-                                             " border-radius: 8px; padding: 8px 12px; }").arg(rgba(kInk, 0.3)));
+                                             " border-radius: 8px; padding: 8px 12px; }").arg(rgba(kInk, 0.3)) + focusRing());
         buttons->addWidget(cancel, 1);
         connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
     }
@@ -226,7 +231,7 @@ void WidgetDialogPresenter::show(const Request& r, Answer answer) {
     ok->setObjectName(QStringLiteral("dialogAccept"));
     ok->setDefault(true);
     ok->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px;"
-                                     " padding: 8px 12px; }").arg(color.name()));
+                                     " padding: 8px 12px; }").arg(color.name()) + focusRing());
     buttons->addWidget(ok, 1);
     connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
     for (int i = 0; i < buttons->count(); ++i)
@@ -243,4 +248,6 @@ void WidgetDialogPresenter::show(const Request& r, Answer answer) {
     });
     m_open.append(dlg);
     dlg->open();
+    // Enter presses the accepting button: it holds the focus from the start.
+    ok->setFocus(Qt::OtherFocusReason);
 }

@@ -9,9 +9,11 @@
 class QWidget;
 class QDialog;
 
-// Real dialogs for the DialogPresenter facade: a card over a dimmed window,
-// opened with open(), never with a nested event loop, answering through its
-// callback. A click outside the card closes it like a cancel.
+// Real dialogs for the DialogPresenter facade: a card over the dimmed
+// window, drawn as a layer of the window (never a window of its own), opened
+// with open(), never with a nested event loop, answering through its
+// callback. Enter presses the accepting button, which holds the focus; a
+// click outside the card closes it like a cancel.
 class WidgetDialogPresenter : public DialogPresenter {
     Q_OBJECT
 public:

@@ -60,6 +60,11 @@ LocalFirstAdminData::Result LocalFirstAdminData::createAdmin(const QString& user
         setError(error, openError());
         return Result::Error;
     }
+    if (password.trimmed().isEmpty()) {
+        // The sign-in trims what is typed: a blank password could never be matched.
+        setError(error, QStringLiteral("a blank password is refused"));
+        return Result::Error;
+    }
     const QString hash = PasswordHash::hash(password);
     if (hash.isEmpty()) {
         setError(error, QStringLiteral("the password could not be hashed"));

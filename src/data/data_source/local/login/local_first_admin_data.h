@@ -18,7 +18,8 @@ public:
 
     // Inserts the administrator (every local flag but the credit-limit
     // override, active, the hash of password) when the table is empty; an
-    // empty name becomes "المدير".
+    // empty name becomes "المدير". A password that is blank once trimmed is
+    // refused (Error): nobody could ever sign in with it.
     static Result createAdmin(const QString& userName, const QString& name, const QString& password,
                               QString* error = nullptr);
 };

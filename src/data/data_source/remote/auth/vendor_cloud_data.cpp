@@ -1,5 +1,7 @@
 #include "data/data_source/remote/auth/vendor_cloud_data.h"
 
+#include "core/localization/bidi_text.h"
+#include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 
 #include <QHostAddress>
@@ -16,18 +18,24 @@ QString VendorCloudData::baseUrl() {
 }
 
 QString VendorCloudData::addressProblem(const QString& base) {
+    const QString setting = QString::fromLatin1(kSettingKey);
     if (base.isEmpty())
-        return QStringLiteral("The cloud service address is not set (setting \"%1\")").arg(QString::fromLatin1(kSettingKey));
+        return translateDatabase(QStringLiteral("لم يُضبط عنوان الخدمة السحابية (الإعداد ") + ltrIsolate(setting) +
+                                     QStringLiteral(")"),
+                                 QStringLiteral("The cloud service address is not set (setting \"%1\")").arg(setting));
     const QUrl url(base);
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("The cloud service address is not valid: ") + base;
+        return translateDatabase(QStringLiteral("عنوان الخدمة السحابية غير صالح: ") + ltrIsolate(base),
+                                 QStringLiteral("The cloud service address is not valid: ") + base);
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https")) return {};
     const QHostAddress host(url.host());
     const bool local = url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
                        (!host.isNull() && host.isLoopback());
     if (scheme == QLatin1String("http") && local) return {};
-    return QStringLiteral("The cloud service address must use https: ") + base;
+    return translateDatabase(QStringLiteral("يجب أن يستخدم عنوان الخدمة السحابية ") + ltrIsolate(QStringLiteral("https")) +
+                                 QStringLiteral(": ") + ltrIsolate(base),
+                             QStringLiteral("The cloud service address must use https: ") + base);
 }
 
 void VendorCloudData::systemLogin(const QVariantMap& fields, QObject* receiver, DirectFormPost::Callback done) const {

@@ -21,7 +21,8 @@ public:
     // The setting, else the built-in default, without a trailing "/".
     static QString baseUrl();
     // Why the base address cannot carry a password, or empty when it can:
-    // it must be set, and it must be https unless it names this machine.
+    // it must be set, and it must be https unless it names this machine. In
+    // the interface language, the address and the setting isolated.
     static QString addressProblem(const QString& base);
 
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
