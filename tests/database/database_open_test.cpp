@@ -2,85 +2,104 @@
 
 #include "old_database.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QThread>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
+// Everything runs on the interface thread, as in the program: other callers
+// reach db() through events, either handled while the open runs (re-entrant)
+// or queued behind it.
 class DatabaseOpenTest : public DatabaseTest {
 protected:
-    // Waits (briefly) until `count` callers are parked on the open in progress.
-    static bool waitForWaiters(int count) {
-        QElapsedTimer timer;
-        timer.start();
-        while (SqliteService::waitingCallers() < count) {
-            if (timer.elapsed() > 5000) return false;
-            QThread::msleep(1);
+    struct Caller {
+        bool ran = false;
+        bool valid = false;
+        QString connection;
+        void ask() {
+            const QSqlDatabase handle = SqliteService::db();
+            ran = true;
+            valid = handle.isValid() && handle.isOpen();
+            connection = handle.connectionName();
         }
-        return true;
-    }
-
-    struct SecondCaller {
-        std::thread thread;
-        std::atomic<bool> gotHandle{false};
-        QString connectionName;
     };
+    int hookRuns = 0;  // the hook runs at the start of every open
+    Caller during;     // its event is handled while the first open runs
+    Caller after;      // its event was posted during the first open
 
-    // Installs a hook that, during the first open, starts a second caller and
-    // holds the open until that caller waits on it; then ends the open with
-    // `outcome` (empty: go on).
-    void holdOpenForSecondCaller(SecondCaller& second, const QString& outcome) {
-        SqliteService::setOpenHookForTesting([&second, outcome]() -> QString {
-            SqliteService::setOpenHookForTesting({});  // only the first open is held
-            second.thread = std::thread([&second] {
-                const QSqlDatabase db = SqliteService::db();
-                second.gotHandle = db.isValid() && db.isOpen();
-                second.connectionName = db.connectionName();
-            });
-            if (!waitForWaiters(1)) return QStringLiteral("the second caller never arrived");
+    // Ends the first open with `outcome` (empty: go on) once both callers'
+    // events exist; later opens run untouched.
+    void callDuringTheFirstOpen(const QString& outcome) {
+        SqliteService::setOpenHookForTesting([this, outcome]() -> QString {
+            if (++hookRuns > 1) return {};
+            QMetaObject::invokeMethod(qApp, [this] { during.ask(); }, Qt::QueuedConnection);
+            QCoreApplication::processEvents();
+            QMetaObject::invokeMethod(qApp, [this] { after.ask(); }, Qt::QueuedConnection);
             return outcome;
         });
     }
 };
 
-TEST_F(DatabaseOpenTest, CallersDuringTheFirstOpenShareIt) {
-    SecondCaller second;
-    holdOpenForSecondCaller(second, QString());
+TEST_F(DatabaseOpenTest, CallersDuringTheFirstOpenShareItAndTheFileIsOpenedOnce) {
+    callDuringTheFirstOpen(QString());
     const quint64 opensBefore = SqliteService::openCount();
+    const quint64 refusedBefore = SqliteService::callsRefusedDuringOpen();
 
     const QSqlDatabase first = SqliteService::db();
-    second.thread.join();
-
     ASSERT_TRUE(first.isValid()) << SqliteService::lastError().toStdString();
-    EXPECT_TRUE(second.gotHandle);
-    EXPECT_EQ(second.connectionName, first.connectionName());
+    // The call from inside the open came back at once, without a handle to a
+    // file that was not ready yet, and started no open of its own.
+    ASSERT_TRUE(during.ran);
+    EXPECT_FALSE(during.valid);
+    EXPECT_EQ(SqliteService::callsRefusedDuringOpen(), refusedBefore + 1);
+    EXPECT_EQ(hookRuns, 1);
+
+    ASSERT_TRUE(waitFor([this] { return after.ran; }));
+    EXPECT_TRUE(after.valid);
+    EXPECT_EQ(after.connection, first.connectionName());
+    // The re-entrant caller asking again now shares the same handle.
+    during.ask();
+    EXPECT_TRUE(during.valid);
+    EXPECT_EQ(during.connection, first.connectionName());
+    EXPECT_EQ(hookRuns, 1);
     EXPECT_EQ(SqliteService::openCount(), opensBefore + 1);
-    EXPECT_EQ(SqliteService::waitingCallers(), 0);
-    // Later callers get the same handle without opening again.
-    EXPECT_EQ(SqliteService::db().connectionName(), first.connectionName());
-    EXPECT_EQ(SqliteService::openCount(), opensBefore + 1);
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA user_version")).toInt(), 21);
 }
 
-TEST_F(DatabaseOpenTest, AFailedOpenFailsEveryWaiterAndIsTriedAgainAtTheNextCall) {
-    SecondCaller second;
-    holdOpenForSecondCaller(second, QStringLiteral("disk went away"));
+TEST_F(DatabaseOpenTest, AFailedOpenFailsTheCallersDuringItAndIsTriedAgainAtTheNextCall) {
+    callDuringTheFirstOpen(QStringLiteral("disk went away"));
     const quint64 opensBefore = SqliteService::openCount();
 
     EXPECT_FALSE(SqliteService::db().isValid());
-    second.thread.join();
-    EXPECT_FALSE(second.gotHandle);
+    ASSERT_TRUE(during.ran);
+    EXPECT_FALSE(during.valid);
     EXPECT_EQ(SqliteService::lastError(), QStringLiteral("disk went away"));
     EXPECT_FALSE(SqliteService::isOpen());
+    EXPECT_EQ(hookRuns, 1);
 
-    const QSqlDatabase again = SqliteService::db();
-    ASSERT_TRUE(again.isValid()) << SqliteService::lastError().toStdString();
+    // The caller queued behind the failure opens afresh rather than inheriting it.
+    ASSERT_TRUE(waitFor([this] { return after.ran; }));
+    EXPECT_TRUE(after.valid) << SqliteService::lastError().toStdString();
+    EXPECT_EQ(hookRuns, 2);
     EXPECT_TRUE(SqliteService::lastError().isEmpty());
+    EXPECT_EQ(SqliteService::db().connectionName(), after.connection);
     EXPECT_EQ(SqliteService::openCount(), opensBefore + 1);
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA user_version")).toInt(), 21);
+}
+
+TEST_F(DatabaseOpenTest, ACloseAskedDuringTheOpenLeavesItToFinish) {
+    SqliteService::setOpenHookForTesting([this]() -> QString {
+        ++hookRuns;
+        QMetaObject::invokeMethod(qApp, [] { SqliteService::close(); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        return {};
+    });
+    const QSqlDatabase first = SqliteService::db();
+    ASSERT_TRUE(first.isValid()) << SqliteService::lastError().toStdString();
+    EXPECT_TRUE(first.isOpen());
+    EXPECT_TRUE(SqliteService::isOpen());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM accounts")).toInt(), 44);
+    EXPECT_EQ(hookRuns, 1);
 }
 
 TEST_F(DatabaseOpenTest, AFileThatCannotBeOpenedIsTriedAgainOnceItCan) {

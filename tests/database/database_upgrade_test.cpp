@@ -4,6 +4,7 @@
 
 #include "core/services/error_log_service.h"
 
+#include <QMap>
 #include <QSqlDatabase>
 
 namespace {
@@ -124,6 +125,50 @@ TEST_F(DatabaseUpgradeTest, OlderVersionsComeUpToTheCurrentShapeWithTheirRows) {
         ASSERT_TRUE(SqliteService::db().isValid()) << SqliteService::lastError().toStdString();
         expectRowsKept();
         expectCurrentShape();
+    }
+}
+
+// Old files come from frozen text, so a column or index that a new database
+// gains without an upgrade step shows up here as a difference.
+TEST_F(DatabaseUpgradeTest, UpgradedFilesMatchANewDatabaseColumnForColumn) {
+    // Column order may differ (upgrades append), so each table is compared as a sorted list.
+    const auto shapeOfOpenFile = [this] {
+        QMap<QString, QStringList> shape;
+        for (const QString& table : names(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                         "name NOT LIKE 'sqlite_%'"))) {
+            QStringList items;
+            for (const QVariantList& c : rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM "
+                                                             "pragma_table_info(?)"),
+                                              {table}))
+                items.append(QStringLiteral("column %1 %2 notnull=%3 default=%4 pk=%5")
+                                 .arg(c[0].toString(), c[1].toString(), c[2].toString(), c[3].toString(), c[4].toString()));
+            for (const QVariantList& f : rows(QStringLiteral("SELECT \"from\", \"table\", \"to\", on_delete FROM "
+                                                             "pragma_foreign_key_list(?)"),
+                                              {table}))
+                items.append(QStringLiteral("foreign key %1 -> %2.%3 on delete %4")
+                                 .arg(f[0].toString(), f[1].toString(), f[2].toString(), f[3].toString()));
+            for (const QString& index : names(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                                             "tbl_name = '%1' AND name NOT LIKE 'sqlite_%'")
+                                                  .arg(table)))
+                items.append(QStringLiteral("index ") + index);
+            items.sort();
+            shape.insert(table, items);
+        }
+        return shape;
+    };
+    ASSERT_TRUE(SqliteService::db().isValid()) << SqliteService::lastError().toStdString();
+    const QMap<QString, QStringList> fresh = shapeOfOpenFile();
+    ASSERT_EQ(fresh.size(), 73);
+
+    for (const int version : {12, 15, 16, 19, 20}) {
+        SCOPED_TRACE(version);
+        SqliteService::close();
+        QFile::remove(path());
+        buildOld(version);
+        ASSERT_TRUE(SqliteService::db().isValid()) << SqliteService::lastError().toStdString();
+        const QMap<QString, QStringList> upgraded = shapeOfOpenFile();
+        EXPECT_EQ(upgraded.keys(), fresh.keys());
+        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) EXPECT_EQ(upgraded.value(it.key()), it.value()) << it.key().toStdString();
     }
 }
 

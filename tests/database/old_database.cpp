@@ -1,8 +1,5 @@
 #include "old_database.h"
 
-#include "core/services/sqlite/local_schema.h"
-#include "core/services/sqlite/local_seeds.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,21 +7,54 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-#include <algorithm>
-
 namespace OldDatabase {
 
 namespace {
 
-// Today's definition of `table` without the `dropped` columns.
-QString olderTable(const QString& table, const QStringList& dropped) {
-    const QString full = LocalSchema::createTableSql(table);
-    const qsizetype open = full.indexOf(QLatin1Char('('));
-    QStringList items = LocalSchema::topLevelItems(full.mid(open + 1, full.size() - open - 2));
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [&](const QString& item) { return dropped.contains(item.section(QLatin1Char(' '), 0, 0)); }),
-                items.end());
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(table, items.join(QStringLiteral(", ")));
+// The shapes that releases at versions 12, 15 and 20 left behind, kept as
+// text of their own and never derived from today's schema code.
+const char kSchemaV12[] =
+#include "fixtures/schema_v12.sql"
+    ;
+const char kSchemaV15[] =
+#include "fixtures/schema_v15.sql"
+    ;
+const char kSchemaV20[] =
+#include "fixtures/schema_v20.sql"
+    ;
+
+// The frozen text's statements: each ends with ";" at the end of a line;
+// comment lines are dropped.
+QStringList statementsOf(const char* text) {
+    QStringList out;
+    QString current;
+    for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(QLatin1String("--"))) continue;
+        current += line + QLatin1Char('\n');
+        if (line.trimmed().endsWith(QLatin1Char(';'))) {
+            out.append(current.trimmed());
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty()) out.append(current.trimmed());
+    return out;
+}
+
+// Versions between the frozen ones: the version-20 text with the later steps
+// undone, newest first. (Undoing step 17 leaves a gap in the account ids
+// where 5900 was; nothing reads those ids.)
+QStringList undoneDownTo(int version) {
+    QStringList undo;
+    if (version < 20)
+        undo << QStringLiteral("ALTER TABLE sales_invoices DROP COLUMN tax_inclusive")
+             << QStringLiteral("ALTER TABLE purchases_invoices DROP COLUMN tax_inclusive");
+    if (version < 19) undo << QStringLiteral("UPDATE accounts SET is_parent = 1 WHERE code = '1112'");
+    if (version < 18)
+        undo << QStringLiteral("ALTER TABLE customers_payments DROP COLUMN under_account")
+             << QStringLiteral("ALTER TABLE supplier_payments DROP COLUMN under_account");
+    if (version < 17)
+        undo << QStringLiteral("DROP TABLE customer_write_offs") << QStringLiteral("DELETE FROM accounts WHERE code = '5900'");
+    return undo;
 }
 
 template <typename Body>
@@ -50,47 +80,20 @@ void run(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
 }
 
 void build(const QString& path, int version, const std::function<void(QSqlDatabase&)>& adjust) {
+    QStringList statements;
+    if (version <= 12) {
+        statements = statementsOf(kSchemaV12);
+    } else if (version == 15) {
+        statements = statementsOf(kSchemaV15);
+    } else if (version >= 16 && version <= 20) {
+        statements = statementsOf(kSchemaV20) + undoneDownTo(version);
+    } else {
+        ADD_FAILURE() << "no old shape kept for version " << version;
+        return;
+    }
     withConnection(path, [&](QSqlDatabase& db) {
         run(db, QStringLiteral("BEGIN"));
-        for (const QString& table : LocalSchema::creationOrder()) {
-            QStringList dropped;
-            if (table == QLatin1String("customers")) {
-                if (version < 13) dropped << QStringLiteral("credit_limit");
-                if (version < 15) dropped << QStringLiteral("opening_balance");
-            }
-            if (table == QLatin1String("myadmin") && version < 14) dropped << QStringLiteral("can_override_credit_limit");
-            if (table == QLatin1String("supplier") && version < 15) dropped << QStringLiteral("opening_balance");
-            if (table == QLatin1String("customer_write_offs") && version < 17) continue;
-            if ((table == QLatin1String("customers_payments") || table == QLatin1String("supplier_payments")) && version < 18)
-                dropped << QStringLiteral("under_account");
-            if ((table == QLatin1String("sales_invoices") || table == QLatin1String("purchases_invoices")) && version < 20)
-                dropped << QStringLiteral("tax_inclusive");
-            if (table == QLatin1String("purchases_invoices") && version < 21) dropped << QStringLiteral("journal_posted");
-
-            if (table == QLatin1String("journal_entries") && version < 16) {
-                // The old table kept every column in today's order but limited reference_type.
-                QString sql = LocalSchema::createTableSql(table);
-                sql.replace(QStringLiteral("reference_type TEXT,"),
-                            QStringLiteral("reference_type TEXT CHECK(reference_type IN ('sale', 'purchase', 'manual', "
-                                           "'receipt_voucher', 'payment_voucher')),"));
-                run(db, sql);
-                continue;
-            }
-            run(db, dropped.isEmpty() ? LocalSchema::createTableSql(table) : olderTable(table, dropped));
-        }
-        for (const LocalSchema::IndexDef& index : LocalSchema::indexes()) run(db, LocalSchema::createIndexSql(index));
-
-        for (const LocalSeeds::Account& a : LocalSeeds::accounts()) {
-            const QString code = QString::fromUtf8(a.code);
-            if (code == QLatin1String("5900") && version < 17) continue;
-            const int isParent = (code == QLatin1String("1112") && version < 19) ? 1 : a.isParent;
-            run(db,
-                QStringLiteral("INSERT INTO accounts (code, name_ar, name_en, parent_id, level, account_type, account_nature, "
-                               "is_parent, is_system) VALUES (?, ?, ?, (SELECT id FROM accounts WHERE code = ?), ?, ?, ?, ?, ?)"),
-                {code, QString::fromUtf8(a.nameAr), QString::fromUtf8(a.nameEn),
-                 a.parentCode ? QVariant(QString::fromUtf8(a.parentCode)) : QVariant(), a.level, QString::fromUtf8(a.type),
-                 QString::fromUtf8(a.nature), isParent, a.isSystem});
-        }
+        for (const QString& sql : statements) run(db, sql);
         if (adjust) adjust(db);
         run(db, QStringLiteral("PRAGMA user_version = %1").arg(version));
         run(db, QStringLiteral("COMMIT"));

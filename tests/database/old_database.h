@@ -11,11 +11,12 @@
 // so that upgrades are tested on files rather than on assumptions.
 namespace OldDatabase {
 
-// A file at `version` (12 to 20): today's tables minus what the upgrade steps
-// above that version add, journal_entries with a CHECK on reference_type below
-// 16, the seeded chart without account 5900 below 17 and with "1112" as a parent
-// below 19. `adjust` runs on the open file before it is closed (extra rows,
-// conflicting objects, ...).
+// A file at `version` with the tables, indexes and seeded chart of accounts
+// of that release: 12 (or lower: the version-12 shape, which a test trims
+// further), 15 and 20 from their frozen SQL text (fixtures/schema_v*.sql),
+// 16 to 19 from the version-20 text with the later steps undone. `adjust`
+// runs on the open file before it is closed (extra rows, conflicting
+// objects, ...).
 void build(const QString& path, int version, const std::function<void(QSqlDatabase&)>& adjust = {});
 
 // Runs a statement on a private connection to `path`; fails the test on error.

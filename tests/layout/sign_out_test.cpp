@@ -30,7 +30,17 @@ protected:
         for (const QString& k : MyApp::sessionKeys()) EXPECT_FALSE(prefs().contains(k)) << k.toStdString();
         for (const QString& k : flags) EXPECT_FALSE(prefs().contains(k)) << k.toStdString();
         for (const QString& k : kept) EXPECT_EQ(prefs().getString(k), "kept") << k.toStdString();
+        expectOnlyTheSignInPage();
+    }
+    // Not merely an empty history: the sign-in page is built and is what the
+    // window shows, and nothing lies beneath it.
+    void expectOnlyTheSignInPage() {
         EXPECT_EQ(nav->stack(), QStringList{"/systemLogin"});
+        EXPECT_EQ(nav->currentRoute(), QStringLiteral("/systemLogin"));
+        QWidget* page = nav->currentPage();
+        ASSERT_NE(page, nullptr) << "a blank window";
+        QWidget* shown = stack->currentWidget();
+        EXPECT_TRUE(shown == page || (shown && shown->isAncestorOf(page)));
     }
 };
 
@@ -40,9 +50,10 @@ TEST_F(SignOutTest, RemovesTheSessionAndEveryFlagKeepsEverythingElseAndLeavesOnl
     nav->to("/kitPage");
     MainLayoutActions::signOut(MyApp::sessionKeys());
     expectSignedOut();
-    // The back action cannot return to the screens before it.
+    // The back action cannot return to the screens before it, nor leave the
+    // window without a page.
     nav->back();
-    EXPECT_TRUE(nav->stack().isEmpty() || nav->stack() == QStringList{"/systemLogin"});
+    expectOnlyTheSignInPage();
 }
 
 TEST_F(SignOutTest, AsksFirstAndNoChangesNothing) {

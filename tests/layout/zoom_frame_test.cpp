@@ -8,6 +8,10 @@
 #include "widget/general/menu_dropdown.h"
 
 #include <QDir>
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -56,6 +60,51 @@ TEST_F(ZoomFrameTest, ListsStayInThePageAndDialogsOpenOnTheWindow) {
     EXPECT_EQ(dlg->graphicsProxyWidget(), nullptr);
     dlg->reject();
     settle();
+}
+
+// Keys go where a keyboard sends them: to the window's focus widget, which is
+// the zoom view; the view alone must hand them on to the page's field.
+TEST_F(ZoomFrameTest, TypingReachesThePageThroughTheZoomFrame) {
+    QPointer<QLineEdit> edit;
+    InitialBindings::dependencies();
+    MyApp app;
+    QList<AppRoute> routes = {{"/kitTyping", "KitTyping", BindingKind::None, {},
+                               [&edit](const QVariant&) -> QWidget* {
+                                   auto* content = new QWidget;
+                                   auto* column = new QVBoxLayout(content);
+                                   column->addSpacing(120);
+                                   edit = new QLineEdit(content);
+                                   column->addWidget(edit);
+                                   column->addStretch();
+                                   return new CustomLocalMainLayout(content, {.showBackButton = true, .title = "12"});
+                               },
+                               {}}};
+    app.navigator()->setRoutes(routes);
+    app.resize(1100, 700);
+    app.show();
+    QApplication::setActiveWindow(&app);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app));
+    app.start("/kitTyping");
+    // Scaled, so that a click only lands on the field through the view's transform.
+    Services::find<ZoomController>()->zoomIn();
+    Services::find<ZoomController>()->zoomIn();
+    settle();
+    ASSERT_TRUE(edit);
+    ZoomableContent* view = app.zoomFrame();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->proxy()->scale(), 1.0);
+
+    const QPoint inPage = edit->mapTo(view->page(), edit->rect().center());
+    const QPoint onViewport = view->mapFromScene(view->proxy()->mapToScene(QPointF(inPage)));
+    ASSERT_TRUE(view->viewport()->rect().contains(onViewport));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onViewport);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), view) << "the keyboard's events go to the view";
+
+    QTest::keyClicks(view, QStringLiteral("abc"));
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClicks(view, QStringLiteral("d"));
+    EXPECT_EQ(edit->text(), QStringLiteral("abd"));
 }
 
 }  // namespace

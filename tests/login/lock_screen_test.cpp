@@ -11,7 +11,10 @@
 #include "widget/auth/custom_text_form_auth.h"
 
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTcpServer>
+
+#include <ctime>
 
 namespace {
 
@@ -75,6 +78,108 @@ TEST_F(LockoutTest, UnknownAndDeactivatedUsersFailAsNotFound) {
     // Failures of other user names do not count against this one.
     for (int i = 0; i < 5; ++i) data.login(QStringLiteral("nobody"), QStringLiteral("x"));
     EXPECT_EQ(status(data.login(QStringLiteral("gone"), QStringLiteral("x"))), QStringLiteral("failure"));
+}
+
+TEST_F(LockoutTest, EveryRefusalCostsOnePasswordCheckWhetherTheNameExistsOrNot) {
+    addUser(QStringLiteral("ahmed"), QStringLiteral("right"));
+    addUser(QStringLiteral("gone"), QStringLiteral("right"), QStringLiteral("cashier"), false);
+    addUser(QStringLiteral("damaged"), QStringLiteral("x"));
+    // A password column that holds no hash (edited by hand) must not answer faster.
+    QSqlQuery q(SqliteService::db());
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE myadmin SET password = 'right' WHERE user_name = 'damaged'")));
+    for (const char* user : {"ahmed", "gone", "nobody", "damaged"}) {
+        for (const char* pass : {"wrong", " right "}) {
+            const quint64 before = PasswordHash::checksMade();
+            EXPECT_EQ(status(data.login(QString::fromLatin1(user), QString::fromLatin1(pass))), QStringLiteral("failure"));
+            EXPECT_EQ(PasswordHash::checksMade() - before, 1u) << user << " [" << pass << "]";
+        }
+    }
+}
+
+// The log keeps local wall-clock text; the lockout must still count real
+// elapsed time when the clocks go back and an hour of text repeats.
+class SummerTimeEndTest : public LockoutTest {
+protected:
+    void SetUp() override {
+        m_hadTz = qEnvironmentVariableIsSet("TZ");
+        m_savedTz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        LockoutTest::SetUp();
+    }
+    void TearDown() override {
+        LockoutTest::TearDown();
+        if (m_hadTz)
+            qputenv("TZ", m_savedTz);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    // 2026-10-25: Berlin's clocks go from 03:00 summer time back to 02:00.
+    static QDateTime utc(int h, int m) { return QDateTime(QDate(2026, 10, 25), QTime(h, m), Qt::UTC); }
+
+private:
+    bool m_hadTz = false;
+    QByteArray m_savedTz;
+};
+
+TEST_F(SummerTimeEndTest, FailuresInTheRepeatedHourLockAtTheFifth) {
+    ASSERT_EQ(LocalLoginData::logTime(utc(0, 30)), LocalLoginData::logTime(utc(1, 30)))
+        << "the test needs a time zone whose clocks go back";
+    addUser(QStringLiteral("ahmed"), QStringLiteral("right"));
+    struct Case {
+        QDateTime first;
+        const char* firstText;
+    };
+    const Case cases[] = {
+        {utc(1, 0), "2026-10-25T02:00:00.000"},   // the second 02:00
+        {utc(0, 57), "2026-10-25T02:57:00.000"},  // across the change
+        {utc(1, 40), "2026-10-25T02:40:00.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstText);
+        rows(QStringLiteral("DELETE FROM login_log"));
+        now = c.first;
+        QStringList statuses;
+        for (int i = 0; i < 12; ++i) {
+            statuses.append(status(data.login(QStringLiteral("ahmed"), QStringLiteral("wrong"))));
+            now = now.addSecs(60);
+        }
+        EXPECT_EQ(statuses.mid(0, 4), QStringList(4, QStringLiteral("failure")));
+        EXPECT_EQ(statuses.mid(4), QStringList(8, QStringLiteral("locked")));
+        EXPECT_EQ(loginLog().first().value("login_date").toString(), QString::fromLatin1(c.firstText))
+            << "the log keeps the local wall-clock text";
+    }
+}
+
+TEST_F(SummerTimeEndTest, AnHourOldRunOfFailuresIsToldApartByTheRowsAfterIt) {
+    addUser(QStringLiteral("ahmed"), QStringLiteral("right"));
+    struct Case {
+        const char* what;
+        bool laterFailure;  // one more failure at 02:50 summer time
+        const char* expected;
+    };
+    const Case cases[] = {
+        // The 02:50 row was written after the five, so they are from the
+        // first 02:3x, an hour before the attempt at the second 02:36.
+        {"dated by a later row", true, "success"},
+        // Nothing tells the two 02:3x apart: the lockout takes the recent one.
+        {"nothing after them", false, "locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows(QStringLiteral("DELETE FROM login_log"));
+        for (int i = 0; i < 5; ++i) {
+            now = utc(0, 30 + i);
+            data.login(QStringLiteral("ahmed"), QStringLiteral("wrong"));
+        }
+        if (c.laterFailure) {
+            now = utc(0, 50);
+            data.login(QStringLiteral("ahmed"), QStringLiteral("wrong"));
+        }
+        now = utc(1, 36);
+        EXPECT_EQ(status(data.login(QStringLiteral("ahmed"), QStringLiteral("right"))), QString::fromLatin1(c.expected));
+    }
 }
 
 // ---- the dialogs -----------------------------------------------------------

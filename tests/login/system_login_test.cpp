@@ -1,5 +1,6 @@
 #include "controller/auth/system_login_controller.h"
 #include "core/class/text_editing_controller.h"
+#include "core/services/sqlite_service.h"
 #include "data/model/managers_model.h"
 #include "login/login_fixture.h"
 #include "screen/auth/system_login_view.h"
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QToolButton>
 
@@ -131,6 +133,39 @@ TEST_F(SystemLoginTest, APasswordSavedWithBlanksStillSignsIn) {
     signIn(c, QStringLiteral("pad"), QStringLiteral(" padded "));
     EXPECT_EQ(dialogs->count(), 0);
     EXPECT_FALSE(prefs().getString("id").isEmpty());
+}
+
+// Counted, not timed: each Argon2id check costs the same, so equal counts
+// mean a refusal does not tell whether the name exists.
+TEST_F(SystemLoginTest, UnknownNamesCostAsManyPasswordChecksAsKnownOnes) {
+    addUser(QStringLiteral("ahmed"), QStringLiteral("Secret#1"));
+    addUser(QStringLiteral("retired"), QStringLiteral("Secret#1"), QStringLiteral("cashier"), false);
+    // A row whose password is no hash at all (typed into the file by hand).
+    addUser(QStringLiteral("damaged"), QStringLiteral("x"));
+    QSqlQuery q(SqliteService::db());
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE myadmin SET password = 'Secret#1' WHERE user_name = 'damaged'")));
+
+    prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
+    SystemLoginControllerImp controller;
+    const auto checksFor = [&](const QString& user, const QString& pass) {
+        for (const char* key : {"id", "userName", "name", "userType", "local_step"}) prefs().remove(QString::fromLatin1(key));
+        const quint64 before = PasswordHash::checksMade();
+        signIn(&controller, user, pass);
+        return PasswordHash::checksMade() - before;
+    };
+    struct Case {
+        const char* typed;
+        quint64 checks;  // the trimmed form, and the typed one when it differs
+    };
+    const Case cases[] = {
+        {"Secret#1", 1}, {" Secret#1 ", 2}, {"Secret#1 ", 2}, {"wrong", 1}, {" wrong", 2}, {"wrong\t", 2},
+    };
+    for (const Case& k : cases) {
+        const QString typed = QString::fromLatin1(k.typed);
+        SCOPED_TRACE(std::string("[") + k.typed + "]");
+        for (const char* user : {"ahmed", "nobody", "retired", "damaged"})
+            EXPECT_EQ(checksFor(QString::fromLatin1(user), typed), k.checks) << user;
+    }
 }
 
 TEST_F(SystemLoginTest, ThePageDrivesTheControllerAndShowsBusyAndThePassword) {

@@ -4,7 +4,11 @@
 
 #include <QByteArray>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<quint64> g_checks{0};
 
 bool ready() {
     static const bool ok = sodium_init() >= 0;
@@ -50,17 +54,15 @@ QString PasswordHash::hash(const QString& password) {
     return QString::fromLatin1(out);
 }
 
-bool PasswordHash::verify(const QString& password, const QString& stored) {
-    if (!ready()) return false;
-    if (!stored.startsWith(QLatin1String("$argon2id$"))) return false;
-    const QByteArray h = stored.toLatin1();
-    if (h.size() >= int(crypto_pwhash_STRBYTES)) return false;
-    SecretBytes pw(password);
-    return crypto_pwhash_str_verify(h.constData(), pw.bytes.constData(), size_t(pw.bytes.size())) == 0;
+bool PasswordHash::usable(const QString& stored) {
+    return stored.startsWith(QLatin1String("$argon2id$")) && stored.size() < int(crypto_pwhash_STRBYTES) &&
+           stored == QString::fromLatin1(stored.toLatin1());
 }
 
-void PasswordHash::burnVerification(const QString& password) {
-    // A hash of a fixed text at the present cost; made once per cost.
+const QString& PasswordHash::equaliserHash() {
+    // A hash of a fixed text at the present cost; made once per cost. Every
+    // check asks for it, so the one-off cost of making it falls on whichever
+    // check comes first, not only on refusals of unknown names.
     static QString dummy;
     static Cost dummyCost{0, 0};
     const Cost c = currentCost();
@@ -68,5 +70,30 @@ void PasswordHash::burnVerification(const QString& password) {
         dummy = hash(QStringLiteral("navo-timing-equaliser"));
         dummyCost = c;
     }
-    (void)verify(password, dummy);
+    return dummy;
 }
+
+bool PasswordHash::check(const QString& password, const QString& stored) {
+    const QByteArray h = stored.toLatin1();
+    SecretBytes pw(password);
+    g_checks.fetch_add(1, std::memory_order_relaxed);
+    return crypto_pwhash_str_verify(h.constData(), pw.bytes.constData(), size_t(pw.bytes.size())) == 0;
+}
+
+bool PasswordHash::verify(const QString& password, const QString& stored) {
+    if (!ready()) return false;
+    const QString& equaliser = equaliserHash();
+    if (usable(stored)) return check(password, stored);
+    // A stored value that cannot match still costs one check, so that a row
+    // with a damaged or foreign password is not told apart by its speed.
+    if (usable(equaliser)) (void)check(password, equaliser);
+    return false;
+}
+
+void PasswordHash::burnVerification(const QString& password) {
+    if (!ready()) return;
+    const QString& equaliser = equaliserHash();
+    if (usable(equaliser)) (void)check(password, equaliser);
+}
+
+quint64 PasswordHash::checksMade() { return g_checks.load(std::memory_order_relaxed); }

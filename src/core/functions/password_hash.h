@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // The one way local passwords are stored and checked: Argon2id in libsodium's
 // self-describing text form ("$argon2id$v=19$m=...,t=...,p=...$salt$hash"),
@@ -21,11 +22,17 @@ public:
     // A new salted hash; empty only when libsodium cannot work (out of memory).
     static QString hash(const QString& password);
     // True when stored is an Argon2id hash of password. Anything else stored
-    // (empty, clear text, another format) never matches.
+    // (empty, clear text, another format) never matches, yet costs one
+    // Argon2id check all the same.
     static bool verify(const QString& password, const QString& stored);
-    // Spends the time of one verification without any stored hash, so that a
-    // user name that does not exist takes as long to refuse as a wrong password.
+    // Spends one check without any stored hash, so that a user name that does
+    // not exist takes as long to refuse as a wrong password.
     static void burnVerification(const QString& password);
+
+    // Argon2id checks run so far in this process (verify and burnVerification
+    // each add exactly one): lets tests prove that refusals of known and
+    // unknown names cost the same number of checks.
+    static quint64 checksMade();
 
     // libsodium's interactive cost unless changed. Only new hashes use it;
     // verification reads the cost from the stored text.
@@ -34,4 +41,9 @@ public:
     static void setCost(Cost c);
     static Cost interactiveCost();
     static Cost minimumCost();
+
+private:
+    static bool usable(const QString& stored);
+    static const QString& equaliserHash();
+    static bool check(const QString& password, const QString& stored);
 };

@@ -9,7 +9,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSqlError>
-#include <QWaitCondition>
+#include <QThread>
 
 using SqlRunner::console;
 
@@ -20,13 +20,12 @@ namespace {
 // itself at exit.
 struct State {
     QMutex mutex;
-    QWaitCondition settled;
     QSqlDatabase connection;  // registered once, reopened after close()
+    QThread* owner = nullptr;  // the thread that registered the connection
     bool open = false;
     bool opening = false;
-    quint64 attempt = 0;
-    int waiters = 0;
     quint64 opens = 0;
+    quint64 refusedDuringOpen = 0;
     QString lastError;
     bool driverReady = false;
     std::function<QString()> hook;
@@ -87,18 +86,23 @@ QString SqliteService::databasePath() {
 QSqlDatabase SqliteService::db() {
     State& s = state();
     QMutexLocker lock(&s.mutex);
+    if (s.owner && QThread::currentThread() != s.owner) {
+        // Qt lets a connection be used only by the thread that made it.
+        lock.unlock();
+        qWarning("SqliteService::db() called off the thread that owns the database; no handle given");
+        return QSqlDatabase();
+    }
     if (s.open && s.connection.isOpen()) return s.connection;
     s.open = false;  // closed behind our back: open it again
     if (s.opening) {
-        // Somebody else is opening the file: share that open and its outcome.
-        const quint64 attempt = s.attempt;
-        ++s.waiters;
-        while (s.opening && s.attempt == attempt) s.settled.wait(&s.mutex);
-        --s.waiters;
-        return s.open ? s.connection : QSqlDatabase();
+        // Only a call made from inside the open itself gets here (an event
+        // handled while the open runs). It cannot wait for an open further
+        // down its own stack, and it must not see a file half created or
+        // upgraded: it gets no handle, and the open goes on undisturbed.
+        ++s.refusedDuringOpen;
+        return QSqlDatabase();
     }
     s.opening = true;
-    ++s.attempt;
     const bool needDriver = !s.driverReady;
     lock.unlock();
 
@@ -111,7 +115,7 @@ QSqlDatabase SqliteService::db() {
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     } catch (...) {
-        // Whatever went wrong, the waiters must be released and the next call may try again.
+        // Whatever went wrong, the next call may try again.
         error = QStringLiteral("the database could not be opened");
     }
 
@@ -124,7 +128,6 @@ QSqlDatabase SqliteService::db() {
     } else {
         s.lastError = error;
     }
-    s.settled.wakeAll();
     return s.open ? s.connection : QSqlDatabase();
 }
 
@@ -146,10 +149,10 @@ quint64 SqliteService::openCount() {
     return s.opens;
 }
 
-int SqliteService::waitingCallers() {
+quint64 SqliteService::callsRefusedDuringOpen() {
     State& s = state();
     QMutexLocker lock(&s.mutex);
-    return s.waiters;
+    return s.refusedDuringOpen;
 }
 
 void SqliteService::setOpenHookForTesting(std::function<QString()> hook) {
@@ -161,7 +164,10 @@ void SqliteService::setOpenHookForTesting(std::function<QString()> hook) {
 void SqliteService::close() {
     State& s = state();
     QMutexLocker lock(&s.mutex);
-    while (s.opening) s.settled.wait(&s.mutex);
+    // Asked from inside a running open (an event handled meanwhile): the open
+    // is still using the connection further down this stack; leave it be.
+    if (s.opening) return;
+    if (s.owner && QThread::currentThread() != s.owner) return;
     if (s.connection.isValid() && s.connection.isOpen()) s.connection.close();
     s.open = false;
     console(QStringLiteral("✅ تم إغلاق قاعدة البيانات"));
@@ -194,7 +200,13 @@ QSqlDatabase SqliteService::_initDB() {
         console(QStringLiteral("🔓 فتح قاعدة البيانات..."));
 
         // Only the opener touches the connection while `opening` is set.
-        if (!s.connection.isValid()) s.connection = QSqlDatabase::addDatabase(kDriver, QString::fromLatin1(kConnectionName));
+        if (!s.connection.isValid()) {
+            s.connection = QSqlDatabase::addDatabase(kDriver, QString::fromLatin1(kConnectionName));
+            QMutexLocker lock(&s.mutex);
+            s.owner = QThread::currentThread();
+        }
+        // SQLite would create the file for everyone to read; its journals copy the file's permissions.
+        AppPaths::prepareOwnerOnlyFile(path);
         _openAndPrepare(s.connection, path);
         console(QStringLiteral("✅ تم تهيئة قاعدة البيانات بنجاح"));
         return s.connection;

@@ -17,9 +17,11 @@
 // (user_version above kVersion) is refused and left untouched.
 //
 // All members are static: any number of SqliteService values may exist and they
-// share the one handle. Calls are meant for the interface thread; callers that
-// arrive from elsewhere while the first open runs wait for it and share its
-// outcome instead of opening the file a second time.
+// share the one handle. The handle belongs to the thread that first opened it
+// (the interface thread), as Qt requires of a connection: calls from other
+// threads get no handle. The file is opened once however many callers ask; a
+// call made from inside a running open (an event handled meanwhile) neither
+// waits nor opens again: it gets no handle, and the open goes on.
 class SqliteService {
 public:
     static constexpr int kVersion = 21;
@@ -48,8 +50,8 @@ public:
     // Test seams. The hook runs at the start of every open, before the file is
     // touched; a non-empty result fails that open with it as the message.
     static void setOpenHookForTesting(std::function<QString()> hook);
-    // Callers currently waiting for an open that another caller started.
-    static int waitingCallers();
+    // Calls turned away because they came from inside a running open.
+    static quint64 callsRefusedDuringOpen();
 
 private:
     static QSqlDatabase _initDB();

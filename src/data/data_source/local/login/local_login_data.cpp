@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSelectActiveUser =
@@ -43,13 +45,58 @@ QString LocalLoginData::_generateSessionId() const {
 std::optional<int> LocalLoginData::recentFailures(const QString& userName) const {
     QSqlDatabase db = SqliteService::db();
     if (!db.isValid() || !db.isOpen()) return std::nullopt;
+    const QDateTime present = now();
+    const qint64 presentMs = present.toMSecsSinceEpoch();
+    const qint64 windowStartMs = presentMs - qint64(kWindowSeconds) * 1000;
+    // The text bound only narrows the rows read (through the date index): a
+    // day's margin covers any clock change, and the count below compares
+    // instants, so the hour that repeats when summer time ends counts right.
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM login_log WHERE username = ? AND login_status = 'failed' "
-                             "AND login_date > ?"));
+    q.prepare(QStringLiteral("SELECT login_date FROM login_log WHERE username = ? AND login_status = 'failed' "
+                             "AND login_date >= ? ORDER BY id DESC"));
     q.addBindValue(userName);
-    q.addBindValue(logTime(now().addSecs(-kWindowSeconds)));
-    if (!q.exec() || !q.next()) return std::nullopt;
-    return q.value(0).toInt();
+    q.addBindValue(logTime(present.addSecs(-kWindowSeconds - kTextMarginSeconds)));
+    if (!q.exec()) return std::nullopt;
+    int count = 0;
+    qint64 newerMs = presentMs;
+    while (q.next()) {
+        const std::optional<qint64> at = logInstant(q.value(0).toString(), newerMs);
+        if (!at) continue;
+        if (*at > windowStartMs) ++count;
+        newerMs = std::min(newerMs, *at);
+    }
+    return count;
+}
+
+std::optional<qint64> LocalLoginData::logInstant(const QString& text, qint64 notAfterMs) {
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid()) return std::nullopt;
+    if (parsed.timeSpec() != Qt::LocalTime) return parsed.toMSecsSinceEpoch();
+    // Local wall-clock text names one instant, or two in the hour that
+    // repeats. Rows are written in time order, so of two readings the right
+    // one is the latest that is not after the row written next; with no such
+    // row to date it, that is the recent reading, and the lockout errs on the
+    // side of locking. The wall
+    // clock is read from the text itself: Qt may already have moved a local
+    // time that the clock skipped.
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    const QTime clock = QTime::fromString(text.mid(11), Qt::ISODateWithMs);
+    if (!day.isValid() || !clock.isValid()) return parsed.toMSecsSinceEpoch();
+    const qint64 wallMs = QDateTime(day, clock, Qt::UTC).toMSecsSinceEpoch();
+    QList<qint64> readings;
+    for (const qint64 probeHours : {-24, -12, 0, 12, 24}) {
+        const qint64 probeMs = wallMs + probeHours * 3600 * 1000;
+        const int offset = QDateTime::fromMSecsSinceEpoch(probeMs, Qt::LocalTime).offsetFromUtc();
+        const qint64 candidate = wallMs - qint64(offset) * 1000;
+        const QDateTime back = QDateTime::fromMSecsSinceEpoch(candidate, Qt::LocalTime);
+        if (back.date() == day && back.time() == clock && !readings.contains(candidate))
+            readings.append(candidate);
+    }
+    if (readings.isEmpty()) return parsed.toMSecsSinceEpoch();  // a time the clock skipped
+    std::sort(readings.begin(), readings.end());
+    for (qsizetype i = readings.size() - 1; i >= 0; --i)
+        if (readings.at(i) <= notAfterMs) return readings.at(i);
+    return readings.first();  // written after "now": the clock was set back since
 }
 
 bool LocalLoginData::insertLog(const QString& userName, const QString& status, const QVariant& userId,
@@ -131,21 +178,20 @@ LocalLoginData::SignInResult LocalLoginData::checkSignIn(const QString& userName
         r.error = q.lastError().text();
         return r;
     }
+    // Every candidate costs one check whether the name exists or not and
+    // whether an earlier candidate matched: the time of a refusal must not
+    // tell which user names exist.
     if (!q.next()) {
-        if (!candidatePasswords.isEmpty()) PasswordHash::burnVerification(candidatePasswords.first());
+        for (const QString& candidate : candidatePasswords) PasswordHash::burnVerification(candidate);
         r.outcome = SignIn::Refused;
         return r;
     }
     // The hash stays here: callers get the row without it.
     QVariantMap row = rowOf(q);
     const QString stored = row.take(QStringLiteral("password")).toString();
-    for (const QString& candidate : candidatePasswords) {
-        if (PasswordHash::verify(candidate, stored)) {
-            r.outcome = SignIn::Accepted;
-            r.row = row;
-            return r;
-        }
-    }
-    r.outcome = SignIn::Refused;
+    bool matched = false;
+    for (const QString& candidate : candidatePasswords) matched = PasswordHash::verify(candidate, stored) || matched;
+    r.outcome = matched ? SignIn::Accepted : SignIn::Refused;
+    if (matched) r.row = row;
     return r;
 }

@@ -34,16 +34,25 @@ public:
         QString error;     // database message when Error
     };
     // The active row named exactly userName whose stored hash matches one of
-    // the candidate passwords (tried in order).
+    // the candidate passwords. Every candidate costs one check, the name known
+    // or not, matched or not.
     SignInResult checkSignIn(const QString& userName, const QStringList& candidatePasswords) const;
 
     QString _generateSessionId() const;
 
-    // "yyyy-MM-ddTHH:mm:ss.zzz", local time: the text the log stores and compares.
+    // "yyyy-MM-ddTHH:mm:ss.zzz", local time: the text the log stores.
     static QString logTime(const QDateTime& t);
+    // The instant a stored log text stands for; of the two readings of a time
+    // in the hour that repeats, the latest not after notAfterMs (ms since the
+    // epoch). nullopt when the text is no date and time.
+    static std::optional<qint64> logInstant(const QString& text, qint64 notAfterMs);
 
 private:
-    // Failed rows of userName later than now - window; nullopt on a database error.
+    // How far before the window the text filter reaches: more than any change
+    // of a clock's offset.
+    static constexpr int kTextMarginSeconds = 24 * 3600;
+    // Failed rows of userName at instants later than now - window; nullopt on
+    // a database error.
     std::optional<int> recentFailures(const QString& userName) const;
     bool insertLog(const QString& userName, const QString& status, const QVariant& userId,
                    const QVariant& sessionId, const QVariant& reason) const;
