@@ -10,7 +10,7 @@ PACKAGES=(
   libgl-dev libvulkan-dev libxkbcommon-dev
   libssl-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-core fonts-roboto
+  fonts-noto-core fonts-roboto fonts-noto-color-emoji
   poppler-utils xvfb xauth
 )
 

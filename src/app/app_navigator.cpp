@@ -93,7 +93,9 @@ void AppNavigator::offAllNamed(const QString& name, const QVariant& args) {
 }
 
 void AppNavigator::back(const QVariant& result) {
-    if (m_entries.isEmpty()) return;
+    // The last page stays: a window without a page is blank with no way on
+    // (after sign-out the sign-in page must remain the only route).
+    if (m_entries.size() <= 1) return;
     ResultCallback cb = m_entries.last().onResult;
     popTop();
     showTop();

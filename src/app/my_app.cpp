@@ -1,22 +1,25 @@
 #include "app/my_app.h"
 
 #include "app/app_navigator.h"
+#include "app/window_close_dialog.h"
+#include "app/zoom_keys.h"
 #include "app/zoomable_content.h"
-#include "core/class/dialog_presenter.h"
 #include "core/localization/locale_controller.h"
-#include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "core/shared/main_layout_actions.h"
 #include "core/shared/zoom_controller.h"
 #include "routes/app_routes.h"
+#include "widget/general/navo_logo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QShortcut>
+#include <QFontDatabase>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,20 +28,33 @@ MyApp::LockScreenFactory& lockFactory() {
     return f;
 }
 
+// The theme's scroll bars: 12 thick, fully rounded, the thumb navy at 8 %
+// on a track navy at 5 %, no arrows, no track border. (A radius of 10 on a
+// bar 12 thick is the same pill as 6.)
 const char* kStyle = R"(
 QWidget#navoRoot, QStackedWidget#navoPages { background: #F8F6F0; }
-QScrollBar:vertical, QScrollBar:horizontal { background: rgba(31,58,110,13); border: none; border-radius: 6px; }
+QScrollBar:vertical, QScrollBar:horizontal { background: rgba(31,58,110,13); border: none; border-radius: 6px; margin: 0; }
 QScrollBar:vertical { width: 12px; }
 QScrollBar:horizontal { height: 12px; }
-QScrollBar::handle { background: rgba(31,58,110,20); border-radius: 6px; min-height: 24px; min-width: 24px; }
-QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::handle:vertical, QScrollBar::handle:horizontal { background: rgba(31,58,110,20); border: none; border-radius: 6px; }
+QScrollBar::handle:vertical { min-height: 32px; }
+QScrollBar::handle:horizontal { min-width: 32px; }
+QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover { background: rgba(31,58,110,46); }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+QAbstractScrollArea::corner { background: transparent; border: none; }
 )";
 }  // namespace
 
 MyApp::MyApp(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("navoRoot"));
     setWindowTitle(QStringLiteral("NAVO"));
-    resize(1280, 800);
+    // The application's icon, so that every window of it (dialogs, the lock
+    // screen) carries the mark too.
+    QApplication::setWindowIcon(NavoLogo::icon());
+    // Below this the menu bar and a form no longer fit side by side; the
+    // pages scroll instead.
+    setMinimumSize(640, 480);
 
     // Registering keeps an existing controller when the root is built again.
     m_locale = Services::put<LocaleController>(new LocaleController);
@@ -61,14 +77,15 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent) {
     connect(m_zoomController, &ZoomController::zoomChanged, m_zoom, &ZoomableContent::setZoomFactor);
     connect(m_locale, &LocaleController::languageChanged, this, &MyApp::onLanguageChanged);
 
-    struct Key { int key; void (ZoomController::*step)(); };
-    for (const Key& k : {Key{Qt::Key_Equal, &ZoomController::zoomIn}, Key{Qt::Key_Minus, &ZoomController::zoomOut},
-                         Key{Qt::Key_0, &ZoomController::resetZoom}}) {
-        auto* sc = new QShortcut(QKeySequence(Qt::CTRL | k.key), this);
-        sc->setContext(Qt::ApplicationShortcut);
-        sc->setAutoRepeat(false);  // a held key steps once
-        connect(sc, &QShortcut::activated, m_zoomController, k.step);
-    }
+    // Application-wide, so that the keys work wherever the focus is, in a
+    // text field of a page as much as on the window itself.
+    m_zoomKeys = new ZoomKeys(m_zoomController, this);
+    qApp->installEventFilter(m_zoomKeys);
+
+    m_saveGeometry = new QTimer(this);
+    m_saveGeometry->setSingleShot(true);
+    m_saveGeometry->setInterval(500);
+    connect(m_saveGeometry, &QTimer::timeout, this, &MyApp::saveWindowGeometry);
 
     if (SessionManager* sm = SessionManager::get())
         connect(sm, &SessionManager::lockScreenRequested, this, &MyApp::openLockScreen);
@@ -77,6 +94,7 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent) {
 }
 
 MyApp::~MyApp() {
+    qApp->removeEventFilter(m_zoomKeys);
     if (Navigator::get() == m_navigator) {
         m_navigator->clear();
         Services::removeNamed(Services::nameOf<Navigator>(), true);
@@ -92,12 +110,58 @@ QStringList MyApp::sessionKeys() {
 
 void MyApp::setLockScreenFactory(LockScreenFactory f) { lockFactory() = std::move(f); }
 
+QString MyApp::themeStyleSheet() { return QString::fromLatin1(kStyle); }
+
+// ---- the window on screen ------------------------------------------------------
+
+bool MyApp::restoreWindowGeometry() {
+    MyServices* s = MyServices::instance();
+    if (!s) return false;
+    const QByteArray saved = QByteArray::fromBase64(s->sharedPreferences().getString(kGeometryKey).toLatin1());
+    // restoreGeometry brings a window saved on a screen that is gone, or
+    // larger than this one, back inside the available area.
+    return !saved.isEmpty() && restoreGeometry(saved);
+}
+
+void MyApp::saveWindowGeometry() {
+    if (MyServices* s = MyServices::instance())
+        s->sharedPreferences().setString(kGeometryKey, QString::fromLatin1(saveGeometry().toBase64()));
+}
+
+void MyApp::showFitted() {
+    if (restoreWindowGeometry()) {
+        show();
+        return;
+    }
+    // First start: the whole available area, also where the window manager
+    // does not maximise (the normal size then already fits).
+    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+    showMaximized();
+}
+
+void MyApp::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (isVisible()) m_saveGeometry->start();
+}
+
+void MyApp::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (isVisible()) m_saveGeometry->start();
+}
+
+// ---- language and theme --------------------------------------------------------
+
 void MyApp::applyTheme() {
     const LocaleController::Theme theme = m_locale->theme();
     QFont f = QApplication::font();
-    if (!theme.fontFamily.isEmpty()) f.setFamilies({theme.fontFamily, QStringLiteral("Noto Sans Arabic")});
+    // The theme's font (the toolkit's default when it names none), then
+    // Arabic letters and emoji ("❌", "⚠️") from the installed Noto fonts
+    // wherever that font lacks them.
+    f.setFamilies({theme.fontFamily.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()
+                                              : theme.fontFamily,
+                   QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Color Emoji")});
     QApplication::setFont(f);
-    setStyleSheet(QString::fromLatin1(kStyle));
+    if (qApp->styleSheet() != themeStyleSheet()) qApp->setStyleSheet(themeStyleSheet());
     setLayoutDirection(m_locale->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     m_stack->setLayoutDirection(layoutDirection());
 }
@@ -105,10 +169,15 @@ void MyApp::applyTheme() {
 void MyApp::onLanguageChanged() {
     applyTheme();
     m_navigator->rebuildPages();
+    m_zoom->scrollToReadingStart();
 }
+
+// ---- closing -------------------------------------------------------------------
 
 void MyApp::closeEvent(QCloseEvent* e) {
     if (m_closeConfirmed) {
+        m_saveGeometry->stop();
+        saveWindowGeometry();
         e->accept();
         return;
     }
@@ -117,20 +186,17 @@ void MyApp::closeEvent(QCloseEvent* e) {
 }
 
 void MyApp::onWindowClose() {
-    if (m_asking) return;
-    m_asking = true;
+    if (m_closeDialog) return;
     QPointer<MyApp> self(this);
-    DialogPresenter::confirm(txt("14"), txt("18"), txt("16"), txt("17"), [self](bool yes) {
-        if (!self) return;
-        self->m_asking = false;
-        if (!yes) return;
+    m_closeDialog = new WindowCloseDialog(this, [self](bool yes) {
+        if (!self || !yes) return;
         // The per-user permission flags go with the session, as at sign-out:
         // the next user must never start with the last user's rights.
         if (MyServices* s = MyServices::instance())
             for (const QString& k : MainLayoutActions::signOutKeys(sessionKeys())) s->sharedPreferences().remove(k);
         self->m_closeConfirmed = true;
         self->close();
-    }, QStringLiteral("close_window"));
+    });
 }
 
 void MyApp::openLockScreen(const QString& mode) {

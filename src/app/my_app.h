@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/window_close_dialog.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,38 +10,57 @@
 class AppNavigator;
 class LocaleController;
 class QStackedWidget;
+class QTimer;
 class ZoomableContent;
 class ZoomController;
+class ZoomKeys;
 class QDialog;
 
 // The application's one window: every route's page inside the zoom frame,
-// the zoom shortcuts, the language and theme, and the confirmation before
-// the window closes.
+// the zoom keys, the language and theme, the window's place on screen kept
+// between runs, and the confirmation before the window closes.
 class MyApp : public QWidget {
     Q_OBJECT
 public:
     using LockScreenFactory = std::function<QDialog*(const QString& mode, QWidget* parent)>;
+
+    // The preference that keeps the window's size and place between runs.
+    static inline const QString kGeometryKey = QStringLiteral("window_geometry");
 
     explicit MyApp(QWidget* parent = nullptr);
     ~MyApp() override;
 
     // Opens the initial route.
     void start(const QString& initialRoute = QStringLiteral("/splash"));
+    // Shows the window where it was left last time, or filling the screen's
+    // available area on the first start.
+    void showFitted();
+    // Puts the window where the preferences say; false on the first start.
+    bool restoreWindowGeometry();
+    void saveWindowGeometry();
 
     AppNavigator* navigator() const { return m_navigator; }
     ZoomableContent* zoomFrame() const { return m_zoom; }
     QStackedWidget* pages() const { return m_stack; }
+    // The close question on screen now, if any.
+    WindowCloseDialog* closeDialog() const { return m_closeDialog; }
 
     // The keys removed when the user confirms closing the window.
     static QStringList sessionKeys();
     // How the lock screen of each system is built (set by the sign-in feature).
     static void setLockScreenFactory(LockScreenFactory f);
+    // The application-wide style sheet: page colour and the theme's scroll
+    // bars. Application-wide because the pages live in the zoom frame's
+    // scene, outside this window's widget tree.
+    static QString themeStyleSheet();
 
     // The window-close question ("14"/"18" with "16"/"17").
     void onWindowClose();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void applyTheme();
@@ -51,7 +72,9 @@ private:
     AppNavigator* m_navigator = nullptr;
     LocaleController* m_locale = nullptr;
     ZoomController* m_zoomController = nullptr;
+    ZoomKeys* m_zoomKeys = nullptr;
+    QTimer* m_saveGeometry = nullptr;
     QPointer<QDialog> m_lockScreen;
+    QPointer<WindowCloseDialog> m_closeDialog;
     bool m_closeConfirmed = false;
-    bool m_asking = false;
 };

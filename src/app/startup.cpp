@@ -123,7 +123,7 @@ int run(int argc, char** argv) {
     Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(&window), true);
     LockScreens::install();
     new SnackbarOverlay(Services::put<SnackbarService>(new SnackbarService, true), &window);
-    window.show();
+    window.showFitted();
     window.start(QStringLiteral("/splash"));
     const int rc = app.exec();
     Services::reset();

@@ -1,7 +1,9 @@
 #include "routes/app_route.h"
 
 #include "core/class/controller.h"
+#include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "routes/screen_titles.h"
 #include "widget/general/placeholder_page.h"
 
 namespace {
@@ -36,9 +38,35 @@ void AppRoute::runBinding() const {
     }
 }
 
+namespace {
+
+// The settings screens are where the help center and the error log are
+// reached from; until they are built their pages keep those two ways open.
+QList<PlaceholderLink> linksOf(const QString& routeName) {
+    if (routeName != QLatin1String("/localSettings") && routeName != QLatin1String("/onlineSettings")) return {};
+    return {{txt("6000"), txt("6001"), AppIcon::Help, QStringLiteral("/helpCenter")},
+            {translateDatabase(QStringLiteral("سجلّ الأخطاء"), QStringLiteral("Error Log")),
+             translateDatabase(QStringLiteral("عرض آخر الأخطاء للصيانة"), QStringLiteral("View recent errors for maintenance")),
+             AppIcon::History, QStringLiteral("/errorLog")}};
+}
+
+}  // namespace
+
 PageBuilder placeholderPageOf(const QString& pageClass, const QString& routeName) {
-    return [pageClass, routeName](const QVariant&) {
-        return static_cast<QWidget*>(new PlaceholderPage(pageClass, routeName));
+    return [pageClass, routeName](const QVariant& args) {
+        // Texts are looked up when the page is built, so a rebuilt page
+        // follows a language switch.
+        const ScreenTitle t = ScreenTitles::of(routeName);
+        QString title = t.label.text();
+        const QString itemName = args.toMap().value(QStringLiteral("item_name")).toString();
+        if (!t.withNameKey.isEmpty() && !itemName.isEmpty()) title = txt(t.withNameKey) + itemName;
+        PlaceholderPage::Spec spec{.pageClass = pageClass,
+                                   .routeName = routeName,
+                                   .system = ScreenTitles::systemOf(routeName),
+                                   .title = title,
+                                   .titleBar = t.titleBar,
+                                   .links = linksOf(routeName)};
+        return static_cast<QWidget*>(new PlaceholderPage(std::move(spec)));
     };
 }
 

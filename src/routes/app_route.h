@@ -49,7 +49,8 @@ inline ControllerSpec pendingController(const char* className) { return {QString
 template <class P> PageBuilder pageOf() {
     return [](const QVariant&) { return static_cast<QWidget*>(new P); };
 }
-// A plain page naming the screen, for screens whose feature is not built yet.
+// The page of a screen whose feature is not built yet: its system's frame
+// around a calm body with the screen's title (routes/screen_titles.h).
 PageBuilder placeholderPageOf(const QString& pageClass, const QString& routeName);
 
 QString bindingKindName(BindingKind kind);

@@ -1,10 +1,5 @@
 #include "routes/route_builder.h"
 
-#include "widget/general/placeholder_page.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
-
 namespace routes {
 
 AppRoute route(const char* name, const char* pageClass, BindingKind kind,
@@ -33,29 +28,15 @@ HistoryPageArgs HistoryPageArgs::read(const QVariant& args, const QString& idKey
 
 namespace {
 
-// Until the history screens exist the placeholder carries the two values, as
-// properties named after the argument keys and as a line under its title.
+// Until the history screens exist the placeholder carries the two values as
+// properties named after the argument keys (its title names the item).
 PageBuilder historyPlaceholderOf(const QString& pageClass, const QString& routeName, const QString& idKey) {
     const PageBuilder base = placeholderPageOf(pageClass, routeName);
     return [base, idKey](const QVariant& args) {
         const HistoryPageArgs a = HistoryPageArgs::read(args, idKey);
         QWidget* page = base(args);
-        QStringList shown;
-        if (a.id) {
-            page->setProperty(idKey.toLatin1().constData(), *a.id);
-            shown << idKey + QStringLiteral(": ") + *a.id;
-        }
-        if (a.itemName) {
-            page->setProperty("item_name", *a.itemName);
-            shown << QStringLiteral("item_name: ") + *a.itemName;
-        }
-        if (!shown.isEmpty()) {
-            auto* line = new QLabel(shown.join(QStringLiteral("  ·  ")), page);
-            line->setObjectName(QStringLiteral("historyArguments"));
-            line->setAlignment(Qt::AlignCenter);
-            if (auto* box = qobject_cast<QVBoxLayout*>(page->layout()))
-                box->insertWidget(qMax(0, box->count() - 2), line);  // above the back button
-        }
+        if (a.id) page->setProperty(idKey.toLatin1().constData(), *a.id);
+        if (a.itemName) page->setProperty("item_name", *a.itemName);
         return page;
     };
 }

@@ -8,7 +8,7 @@
 // Helpers that keep the route tables one line per route.
 namespace routes {
 
-// A route whose page is not built yet: the page names its screen, and the
+// A route whose page is not built yet: the page shows its screen's title, and the
 // binding registers the named controllers, in order, by kind.
 AppRoute route(const char* name, const char* pageClass, BindingKind kind = BindingKind::None,
                std::initializer_list<const char*> controllers = {});

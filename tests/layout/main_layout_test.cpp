@@ -5,6 +5,7 @@
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/menu_dropdown.h"
+#include "widget/general/side_scroll_row.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -62,6 +63,39 @@ TEST_F(MainLayoutTest, MenuTakesOneRowFrom900AndSplitsTheGroupsBelow) {
     QApplication::processEvents();
     EXPECT_EQ(f->menuRowCount(), 1);
     EXPECT_EQ(f->firstRowGroups().size(), 8);
+}
+
+// At the program's usual window widths (1280 and 1366, less the zoom
+// frame's scroll bar) an administrator sees every group of the menu without
+// scrolling the row, in Arabic and in English. Where room is short, Home and
+// Favorites give up their words (kept as tooltips) before any group hides.
+TEST_F(MainLayoutTest, EveryMenuGroupFitsAtTheUsualWindowWidths) {
+    prefs().setString("userType", "admin");
+    prefs().setString("name", "مدير النظام");
+    for (const char* lang : {"ar", "en"}) {
+        setLanguage(QString::fromLatin1(lang));
+        for (const int width : {1268, 1354, 1906}) {
+            for (bool online : {false, true}) {
+                SCOPED_TRACE(std::string(lang) + " " + std::to_string(width) + (online ? " online" : " local"));
+                auto f = online ? frame<CustomOnlineMainLayout>(width) : frame(width);
+                ASSERT_EQ(f->firstRowGroups().size(), 8);
+                EXPECT_FALSE(child<SideScrollRow>(f.get(), "menuGroupsRow1")->overflows());
+                for (BarButton* g : f->firstRowGroups())
+                    EXPECT_EQ(g->visibleRegion().boundingRect(), g->rect()) << g->text().toStdString();
+                auto* home = child<BarButton>(f.get(), "homeButton");
+                if (home->isIconOnly()) {
+                    EXPECT_EQ(home->toolTip(), txt("10"));
+                } else {
+                    EXPECT_TRUE(home->toolTip().isEmpty());
+                }
+                // Arabic at the usual widths and any language on a wide
+                // screen keep the words.
+                if (width > 1400 || QLatin1String(lang) == QLatin1String("ar")) {
+                    EXPECT_FALSE(home->isIconOnly());
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MainLayoutTest, TitleBarOnlyWithABackButtonOrATitle) {

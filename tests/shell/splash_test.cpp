@@ -2,7 +2,11 @@
 #include "controller/splash/splash_controller.h"
 #include "screen/splash/splash_screen.h"
 #include "shell/app_shell_fixture.h"
+#include "widget/general/navo_logo.h"
+#include "widget/general/navo_logo_mark.h"
 
+#include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -117,6 +121,55 @@ TEST_F(SplashTest, PercentUnderTheBarFollowsTheProgress) {
         const QString expected = QString::number(int(p * 100 + 1e-9)) + QLatin1Char('%');
         ASSERT_TRUE(waitFor([&] { return page.percentText() == expected; }, 2000)) << expected.toStdString() << " shown " << page.percentText().toStdString();
     }
+}
+
+// Letter spacing pulls Arabic letters apart: the Arabic name and tagline
+// are drawn without it, the Latin lines keep theirs.
+TEST_F(SplashTest, ArabicTextIsDrawnWithoutLetterSpacing) {
+    SplashScreen page;
+    auto* nameAr = page.findChild<QLabel*>(QStringLiteral("splashNameAr"));
+    ASSERT_NE(nameAr, nullptr);
+    EXPECT_EQ(nameAr->text(), QStringLiteral("نافو"));
+    EXPECT_EQ(nameAr->font().letterSpacing(), 0.0);
+    int latinSpaced = 0;
+    for (const QLabel* l : page.findChildren<QLabel*>()) {
+        const bool arabic = l->text().contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]")));
+        if (arabic) {
+            EXPECT_EQ(l->font().letterSpacing(), 0.0) << l->text().toStdString();
+        }
+        if (!arabic && l->font().letterSpacing() > 0) ++latinSpaced;
+    }
+    EXPECT_EQ(latinSpaced, 2);  // "NAVO" and the version line
+}
+
+// The logo is drawn from its vector source at every size: sharp at 16 px
+// and at 512 px, transparent in its rounded corners, and the window icon.
+TEST_F(SplashTest, LogoIsDrawnFromItsVectorSourceAtEverySize) {
+    for (const int px : {16, 48, 120, 512}) {
+        SCOPED_TRACE(px);
+        const QImage img = NavoLogo::pixmap(px).toImage();
+        ASSERT_EQ(img.size(), QSize(px, px));
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+        const QColor centreLeft = img.pixelColor(px / 5, px / 2);
+        EXPECT_EQ(centreLeft.alpha(), 255);
+        EXPECT_LT(centreLeft.red(), 80);  // the navy tile
+        EXPECT_GT(centreLeft.blue(), centreLeft.red());
+    }
+    // Sharp, not a small picture blown up: at 512 px the tile's edge goes
+    // from clear to solid within a few pixels.
+    const QImage big = NavoLogo::pixmap(512).toImage();
+    int soft = 0;
+    for (int x = 0; x < 40; ++x) {
+        const int a = qAlpha(big.pixel(x, 256));
+        if (a > 0 && a < 255) ++soft;
+    }
+    EXPECT_LE(soft, 3);
+    EXPECT_FALSE(NavoLogo::icon().availableSizes().isEmpty());
+
+    SplashScreen page;
+    auto* mark = page.findChild<NavoLogoMark*>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isValid());
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ QString ZoomController::zoomPercentage() const {
 
 void ZoomController::setFactor(double f) {
     m_factor = f;
-    prefs().setDouble(kKey, f);
+    // Written as the step shows it ("1.6"), not as the nearest double
+    // spelled out to seventeen digits.
+    prefs().setString(kKey, QString::number(f, 'f', 1));
     Q_EMIT zoomChanged(f);
     Q_EMIT changed();
 }

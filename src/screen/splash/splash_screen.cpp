@@ -3,7 +3,9 @@
 #include "controller/splash/splash_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "widget/general/navo_logo_mark.h"
 
+#include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
@@ -17,13 +19,21 @@ const QColor kGold(0xC9, 0xA8, 0x4C);
 
 QColor white(double opacity) { return QColor(255, 255, 255, int(opacity * 255)); }
 
+// Letter spacing pulls Arabic letters apart and breaks their joining, so it
+// is applied to Latin text only.
+bool hasArabic(const QString& text) {
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Arabic) return true;
+    return false;
+}
+
 QLabel* label(const QString& text, int pt, double opacity, QWidget* parent, int weight = QFont::Normal,
               double spacing = 0) {
     auto* l = new QLabel(text, parent);
     QFont f = l->font();
     f.setPointSize(pt);
     f.setWeight(QFont::Weight(weight));
-    if (spacing > 0) f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    if (spacing > 0 && !hasArabic(text)) f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     l->setFont(f);
     l->setAlignment(Qt::AlignCenter);
     QPalette pal = l->palette();
@@ -83,12 +93,13 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     col->setContentsMargins(60, 0, 60, 24);
     col->addStretch(2);
 
-    auto* logoBox = new QLabel(this);
+    auto* logoBox = new QFrame(this);
+    logoBox->setObjectName(QStringLiteral("splashLogoBox"));
     logoBox->setFixedSize(120, 120);
-    logoBox->setAlignment(Qt::AlignCenter);
-    logoBox->setStyleSheet(QStringLiteral("background: white; border-radius: 28px; padding: 22px;"));
-    QPixmap logo(QStringLiteral(":/assets/images/logo.png"));
-    if (!logo.isNull()) logoBox->setPixmap(logo.scaled(76, 76, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logoBox->setStyleSheet(QStringLiteral("QFrame#splashLogoBox { background: white; border-radius: 28px; }"));
+    auto* logoLayout = new QVBoxLayout(logoBox);
+    logoLayout->setContentsMargins(22, 22, 22, 22);
+    logoLayout->addWidget(new NavoLogoMark(76, logoBox), 0, Qt::AlignCenter);
     auto* shadow = new QGraphicsDropShadowEffect(logoBox);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 6);
@@ -98,6 +109,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     col->addSpacing(32);
 
     auto* nameAr = label(QStringLiteral("نافو"), 42, 1.0, this, QFont::ExtraBold, 6);
+    nameAr->setObjectName(QStringLiteral("splashNameAr"));
     auto* nameEn = label(QStringLiteral("NAVO"), 13, 0.5, this, QFont::Normal, 8);
     col->addWidget(nameAr);
     col->addWidget(nameEn);

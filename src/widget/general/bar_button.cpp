@@ -3,6 +3,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/elided_label.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
@@ -10,9 +11,7 @@
 #include <QStyle>
 
 namespace {
-constexpr int kPad = 10;
 constexpr int kGap = 6;
-constexpr int kTrailing = 14;
 }  // namespace
 
 BarButton::BarButton(const QString& text, AppIcon leading, AppIcon trailing, QWidget* parent)
@@ -32,9 +31,9 @@ void BarButton::setColors(const QColor& foreground, const QColor& hover) {
 QSize BarButton::sizeHint() const {
     if (m_iconOnly) return {m_height, m_height};
     // A little slack: elision measures with fractional advances.
-    int w = 2 * kPad + qCeil(QFontMetricsF(font()).horizontalAdvance(text())) + 4;
+    int w = 2 * m_pad + qCeil(QFontMetricsF(font()).horizontalAdvance(text())) + 4;
     if (m_leading != AppIcon::None) w += m_iconSize + kGap;
-    if (m_trailing != AppIcon::None) w += kTrailing + kGap / 2;
+    if (m_trailing != AppIcon::None) w += m_trailingSize + kGap / 2;
     return {w, m_height};
 }
 
@@ -50,13 +49,26 @@ void BarButton::leaveEvent(QEvent* e) {
     QAbstractButton::leaveEvent(e);
 }
 
+void BarButton::focusInEvent(QFocusEvent* e) {
+    m_keyboardFocus = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+                      e->reason() == Qt::ShortcutFocusReason;
+    update();
+    QAbstractButton::focusInEvent(e);
+}
+
+void BarButton::focusOutEvent(QFocusEvent* e) {
+    m_keyboardFocus = false;
+    update();
+    QAbstractButton::focusOutEvent(e);
+}
+
 void BarButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect r = rect();
     QColor bg = Qt::transparent;
     if (m_tinted) bg = m_hover;
-    if (m_hovered || hasFocus()) bg = m_hover;
+    if (m_hovered || (m_keyboardFocus && hasFocus())) bg = m_hover;
     if (isDown() || isChecked()) bg = QColor(m_hover.red(), m_hover.green(), m_hover.blue(), qMin(255, m_hover.alpha() * 2));
     if (bg.alpha() > 0) {
         QPainterPath path;
@@ -72,7 +84,7 @@ void BarButton::paintEvent(QPaintEvent*) {
         return;
     }
     // Laid out left to right, then mirrored for right-to-left.
-    int x = kPad;
+    int x = m_pad;
     auto place = [&](int w) {
         QRect logical(x, 0, w, r.height());
         x += w;
@@ -84,8 +96,8 @@ void BarButton::paintEvent(QPaintEvent*) {
                      AppIcons::pixmap(m_leading, fg, m_iconSize, dir));
         x += kGap;
     }
-    const int trailingW = m_trailing != AppIcon::None ? kTrailing + kGap / 2 : 0;
-    const int textW = qMax(0, r.width() - x - kPad - trailingW);
+    const int trailingW = m_trailing != AppIcon::None ? m_trailingSize + kGap / 2 : 0;
+    const int textW = qMax(0, r.width() - x - m_pad - trailingW);
     const QRect textRect = place(textW);
     p.setPen(fg);
     p.setFont(font());
@@ -93,8 +105,8 @@ void BarButton::paintEvent(QPaintEvent*) {
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine, shown);
     if (m_trailing != AppIcon::None) {
         x += kGap / 2;
-        const QRect slot = place(kTrailing);
-        p.drawPixmap(QStyle::alignedRect(dir, Qt::AlignCenter, QSize(kTrailing, kTrailing), slot),
-                     AppIcons::pixmap(m_trailing, fg, kTrailing, dir));
+        const QRect slot = place(m_trailingSize);
+        p.drawPixmap(QStyle::alignedRect(dir, Qt::AlignCenter, QSize(m_trailingSize, m_trailingSize), slot),
+                     AppIcons::pixmap(m_trailing, fg, m_trailingSize, dir));
     }
 }

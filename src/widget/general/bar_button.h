@@ -16,9 +16,14 @@ public:
 
     void setColors(const QColor& foreground, const QColor& hover);
     void setIconSize(int px) { m_iconSize = px; updateGeometry(); }
-    void setIconOnly(bool on) { m_iconOnly = on; updateGeometry(); }
+    void setIconOnly(bool on) { m_iconOnly = on; updateGeometry(); update(); }
+    bool isIconOnly() const { return m_iconOnly; }
     void setTinted(bool on) { m_tinted = on; update(); }
     void setHeight(int h) { m_height = h; updateGeometry(); }
+    // Space at each end; the menu bar packs its buttons tighter than the
+    // title bar so that every group fits beside the controls.
+    void setPadding(int px) { m_pad = px; updateGeometry(); }
+    void setTrailingSize(int px) { m_trailingSize = px; updateGeometry(); }
     AppIcon leadingIcon() const { return m_leading; }
 
     QSize sizeHint() const override;
@@ -28,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     AppIcon m_leading;
@@ -36,7 +43,12 @@ private:
     QColor m_hover{255, 255, 255, 28};
     int m_iconSize = 18;
     int m_height = 36;
+    int m_pad = 10;
+    int m_trailingSize = 14;
     bool m_iconOnly = false;
     bool m_tinted = false;
     bool m_hovered = false;
+    // Focus reached with the keyboard is shown; focus that lands on the first
+    // button of a new page by itself is not, or Home would look current.
+    bool m_keyboardFocus = false;
 };

@@ -27,11 +27,17 @@ namespace {
 const QColor kOnBar = Qt::white;
 const QColor kBarHover(255, 255, 255, 30);
 
+// The menu bar's buttons sit close together: at the program's usual widths
+// every group of an administrator must fit beside the controls, in English
+// too, without the row having to scroll.
 BarButton* barButton(const QString& text, AppIcon icon, const QString& name, QWidget* parent,
                      AppIcon trailing = AppIcon::None) {
     auto* b = new BarButton(text, icon, trailing, parent);
     b->setObjectName(name);
     b->setColors(kOnBar, kBarHover);
+    b->setPadding(icon == AppIcon::None ? 6 : 8);
+    b->setIconSize(16);
+    b->setTrailingSize(10);
     QFont f = b->font();
     f.setPixelSize(13);
     f.setWeight(QFont::Medium);
@@ -39,12 +45,12 @@ BarButton* barButton(const QString& text, AppIcon icon, const QString& name, QWi
     return b;
 }
 
-BarButton* iconButton(AppIcon icon, const QString& tip, const QString& name, QWidget* parent, int size = 34) {
+BarButton* iconButton(AppIcon icon, const QString& tip, const QString& name, QWidget* parent, int size = 32) {
     auto* b = new BarButton(QString(), icon, AppIcon::None, parent);
     b->setObjectName(name);
     b->setIconOnly(true);
     b->setHeight(size);
-    b->setIconSize(size > 30 ? 20 : 16);
+    b->setIconSize(size > 28 ? 19 : 15);
     b->setColors(kOnBar, kBarHover);
     b->setToolTip(tip);
     return b;
@@ -101,22 +107,26 @@ QWidget* MainLayout::buildDesktopMenuBar() {
     row1->setObjectName(QStringLiteral("menuRow1"));
     row1->setFixedHeight(kFirstRowHeight);
     auto* r1 = new QHBoxLayout(row1);
-    r1->setContentsMargins(12, 0, 12, 0);
-    r1->setSpacing(4);
-    r1->addWidget(buildBrandSection());
+    r1->setContentsMargins(kBarMargin, 0, kBarMargin, 0);
+    r1->setSpacing(kBarSpacing);
+    m_brand = buildBrandSection();
+    r1->addWidget(m_brand);
     auto* sep = new QFrame(row1);
     sep->setFixedSize(1, 26);
     sep->setStyleSheet(QStringLiteral("background: rgba(255,255,255,40);"));
-    r1->addSpacing(6);
+    r1->addSpacing(4);
     r1->addWidget(sep);
-    r1->addSpacing(6);
-    r1->addWidget(buildDirectHomeButton());
-    r1->addWidget(buildFavoritesButton());
+    r1->addSpacing(4);
+    m_home = buildDirectHomeButton();
+    r1->addWidget(m_home);
+    m_favorites = buildFavoritesButton();
+    r1->addWidget(m_favorites);
     m_groupsRow1 = new SideScrollRow(row1);
     m_groupsRow1->setObjectName(QStringLiteral("menuGroupsRow1"));
     m_groupsRow1->setArrowColor(kOnBar);
     r1->addWidget(m_groupsRow1, 1);
-    r1->addWidget(buildRightControls());
+    m_right = buildRightControls();
+    r1->addWidget(m_right);
     bar->addWidget(row1);
 
     m_row2 = new QWidget(m_menuBar);
@@ -124,7 +134,7 @@ QWidget* MainLayout::buildDesktopMenuBar() {
     m_row2->setFixedHeight(kSecondRowHeight);
     m_row2->setStyleSheet(QStringLiteral("QWidget#menuRow2 { border-top: 1px solid rgba(255,255,255,22); }"));
     auto* r2 = new QHBoxLayout(m_row2);
-    r2->setContentsMargins(12, 0, 12, 0);
+    r2->setContentsMargins(kBarMargin, 0, kBarMargin, 0);
     m_groupsRow2 = new SideScrollRow(m_row2);
     m_groupsRow2->setObjectName(QStringLiteral("menuGroupsRow2"));
     m_groupsRow2->setArrowColor(kOnBar);
@@ -218,6 +228,11 @@ void MainLayout::buildAllMenuItems() {
     for (int i = 0; i < m_groups.size(); ++i) {
         auto* b = barButton(m_groups[i].text(), AppIcon::None, QStringLiteral("menuGroup%1").arg(i), this,
                             AppIcon::ChevronDown);
+        // Arabic letters need the larger size to read as easily; the longer
+        // English labels take a pixel less so that all groups fit.
+        QFont f = b->font();
+        f.setPixelSize(isArabicUi() ? 13 : 12);
+        b->setFont(f);
         connect(b, &QAbstractButton::clicked, this, [this, i] { openGroup(i); });
         m_groupButtons.append(b);
     }
@@ -246,15 +261,42 @@ void MainLayout::buildSmallScreenLayout() {
 
 void MainLayout::arrangeMenuRows(int width) {
     const bool twoRows = width < kOneRowMinWidth;
-    if (m_arranged && twoRows == m_twoRows) return;
-    m_arranged = true;
-    m_twoRows = twoRows;
-    m_groupsRow1->clear();
-    m_groupsRow2->clear();
-    if (twoRows)
-        buildSmallScreenLayout();
-    else
-        buildLargeScreenLayout();
+    if (!m_arranged || twoRows != m_twoRows) {
+        m_arranged = true;
+        m_twoRows = twoRows;
+        m_groupsRow1->clear();
+        m_groupsRow2->clear();
+        if (twoRows)
+            buildSmallScreenLayout();
+        else
+            buildLargeScreenLayout();
+    }
+    fitDirectButtons(width);
+}
+
+int MainLayout::firstRowWidth(bool directTexts) const {
+    int w = 2 * kBarMargin + m_brand->sizeHint().width() + 9 + m_right->sizeHint().width() + 5 * kBarSpacing;
+    for (BarButton* b : {m_home, m_favorites}) {
+        const bool was = b->isIconOnly();
+        b->setIconOnly(!directTexts);
+        w += b->sizeHint().width();
+        b->setIconOnly(was);
+    }
+    const QList<BarButton*> groups = m_twoRows ? buildFirstHalfMenuItems() : m_groupButtons;
+    // The groups' row puts 2 pixels between its buttons.
+    for (BarButton* g : groups) w += g->sizeHint().width() + 2;
+    return w;
+}
+
+void MainLayout::fitDirectButtons(int width) {
+    // Home and Favorites give up their words (keeping them as tooltips)
+    // before a menu group has to hide behind the row's scroll arrow.
+    const bool texts = firstRowWidth(true) <= width;
+    for (BarButton* b : {m_home, m_favorites}) {
+        if (b->isIconOnly() == !texts) continue;
+        b->setIconOnly(!texts);
+        b->setToolTip(texts ? QString() : b->text());
+    }
 }
 
 QList<BarButton*> MainLayout::firstRowGroups() const {
@@ -297,26 +339,27 @@ QWidget* MainLayout::buildZoomControls() {
     auto* box = new QFrame(this);
     box->setObjectName(QStringLiteral("zoomControls"));
     box->setStyleSheet(QStringLiteral("QFrame#zoomControls { background: rgba(255,255,255,18); border-radius: 10px; }"));
+    box->setFixedHeight(30);
     auto* h = new QHBoxLayout(box);
     h->setContentsMargins(2, 2, 2, 2);
     h->setSpacing(0);
     const bool ar = isArabicUi();
     auto* minus = iconButton(AppIcon::Minus, ar ? QStringLiteral("تصغير  Ctrl-") : QStringLiteral("Ctrl- minimize"),
-                             QStringLiteral("zoomOut"), box, 28);
+                             QStringLiteral("zoomOut"), box, 26);
     m_zoomText = new QLabel(box);
     m_zoomText->setObjectName(QStringLiteral("zoomPercent"));
     m_zoomText->setAlignment(Qt::AlignCenter);
-    m_zoomText->setMinimumWidth(44);
+    m_zoomText->setMinimumWidth(40);
     QFont f = m_zoomText->font();
     f.setPixelSize(12);
     f.setBold(true);
     m_zoomText->setFont(f);
     m_zoomText->setStyleSheet(QStringLiteral("color: white;"));
     auto* plus = iconButton(AppIcon::Plus, ar ? QStringLiteral("تكبير  Ctrl+") : QStringLiteral("Ctrl+ Zoom"),
-                            QStringLiteral("zoomIn"), box, 28);
+                            QStringLiteral("zoomIn"), box, 26);
     auto* reset = iconButton(AppIcon::ZoomReset,
                              ar ? QStringLiteral("إعادة تعيين  Ctrl+0") : QStringLiteral("Reset Ctrl+0"),
-                             QStringLiteral("zoomReset"), box, 28);
+                             QStringLiteral("zoomReset"), box, 26);
     h->addWidget(minus);
     h->addWidget(m_zoomText);
     h->addWidget(plus);
@@ -406,12 +449,17 @@ QWidget* MainLayout::buildTitleBar() {
         back->setColors(KitPalette::navy, KitPalette::alpha(KitPalette::navy, 0.08));
         back->setTinted(true);
         auto onBack = m_args.onBack;
-        connect(back, &QAbstractButton::clicked, this, [this, onBack] {
-            later(this, [onBack] {
+        const AppSystem s = m_system;
+        connect(back, &QAbstractButton::clicked, this, [this, onBack, s] {
+            later(this, [onBack, s] {
                 if (onBack) {
                     onBack();
-                } else if (Navigator* n = Navigator::get()) {
+                } else if (Navigator* n = Navigator::get(); n && n->stack().size() > 1) {
                     n->back();
+                } else {
+                    // The first screen after sign-in has nothing beneath it:
+                    // back leads home rather than to an empty window.
+                    MainLayoutActions::openHome(s);
                 }
             });
         });

@@ -46,6 +46,8 @@ public:
     static constexpr int kFirstRowHeight = 52;
     static constexpr int kSecondRowHeight = 48;
     static constexpr int kTitleBarHeight = 52;
+    static constexpr int kBarMargin = 10;
+    static constexpr int kBarSpacing = 3;
 
     AppSystem system() const { return m_system; }
     QWidget* body() const { return m_body; }
@@ -90,12 +92,20 @@ private:
     QWidget* buildTitleBar();
     void showLogoutDialog();
     void arrangeMenuRows(int width);
+    // The first row's width with Home and Favorites as icon and text, or as
+    // icons alone.
+    int firstRowWidth(bool directTexts) const;
+    void fitDirectButtons(int width);
     int menuBarBottom() const;
 
     AppSystem m_system;
     QWidget* m_body;
     MainLayoutArgs m_args;
     QFrame* m_menuBar = nullptr;
+    QWidget* m_brand = nullptr;
+    BarButton* m_home = nullptr;
+    BarButton* m_favorites = nullptr;
+    QWidget* m_right = nullptr;
     QWidget* m_row2 = nullptr;
     SideScrollRow* m_groupsRow1 = nullptr;
     SideScrollRow* m_groupsRow2 = nullptr;

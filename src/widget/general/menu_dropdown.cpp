@@ -145,7 +145,8 @@ void MenuDropdown::openUnder(QWidget* anchor, int top) {
     int width = kMinWidth;
     for (int i = 0; i < m_layout->count(); ++i)
         if (QWidget* w = m_layout->itemAt(i)->widget()) {
-            contentH += w->sizeHint().height();
+            // A divider has a fixed height and no size hint of its own.
+            contentH += qMax(w->sizeHint().height(), w->minimumHeight());
             width = qMax(width, w->sizeHint().width() + 2 * kPanelPad);
         }
     width = qMin(width, qMin(kMaxWidth, host->width() - 16));

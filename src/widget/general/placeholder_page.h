@@ -1,17 +1,54 @@
 #pragma once
 
+#include "core/constant/app_icon.h"
+#include "core/constant/main_menu.h"
+
+#include <QList>
 #include <QWidget>
 
-// Shown for a screen whose feature is not part of this build yet: it names
-// the screen and its route so that menus and links still lead somewhere.
+class MainLayout;
+
+// A way on from a screen that is not built yet to one that is, shown as a
+// tile in its body (the settings screens lead to the help center and the
+// error log).
+struct PlaceholderLink {
+    QString title;     // ready text
+    QString subtitle;  // ready text
+    AppIcon icon = AppIcon::None;
+    QString route;
+};
+
+// The page of a screen whose feature is not part of this build yet. It sits
+// in its system's main layout like every other page, so the menu, Home,
+// sign-out, language and zoom stay at hand, and shows a calm body in the
+// page colour with the screen's title. The class and route it stands for are
+// kept for the code (tests, the navigator), never shown.
 class PlaceholderPage : public QWidget {
     Q_OBJECT
 public:
-    PlaceholderPage(const QString& pageClass, const QString& routeName, QWidget* parent = nullptr);
-    QString pageClass() const { return m_pageClass; }
-    QString routeName() const { return m_routeName; }
+    struct Spec {
+        QString pageClass;
+        QString routeName;
+        AppSystem system = AppSystem::Local;
+        // Ready text in the interface language; "" for none.
+        QString title{};
+        bool titleBar = true;
+        QList<PlaceholderLink> links{};
+    };
+
+    explicit PlaceholderPage(Spec spec, QWidget* parent = nullptr);
+
+    QString pageClass() const { return m_spec.pageClass; }
+    QString routeName() const { return m_spec.routeName; }
+    QString title() const { return m_spec.title; }
+    MainLayout* frame() const { return m_frame; }
+    QWidget* body() const { return m_body; }
 
 private:
-    QString m_pageClass;
-    QString m_routeName;
+    QWidget* buildBody();
+    QWidget* buildLink(const PlaceholderLink& link, int index, QWidget* parent);
+
+    Spec m_spec;
+    MainLayout* m_frame = nullptr;
+    QWidget* m_body = nullptr;
 };

@@ -1,0 +1,63 @@
+#include "app/app_navigator.h"
+#include "shell/app_shell_fixture.h"
+#include "widget/general/main_layout.h"
+#include "widget/general/placeholder_page.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+// Pages of screens not built yet, in the real window: nothing on them may
+// leave the user stuck.
+class PlaceholderPageTest : public AppShellTest {
+protected:
+    PlaceholderPage* current() const { return qobject_cast<PlaceholderPage*>(app->navigator()->currentPage()); }
+    bool onRoute(const QString& name) const { return app->navigator()->currentRoute() == name; }
+};
+
+// The settings screens are where the help center and the error log are
+// reached; until they exist their pages keep both ways open.
+TEST_F(PlaceholderPageTest, SettingsPagesLeadToTheHelpCenterAndTheErrorLog) {
+    MyApp* w = openApp();
+    for (const QString& settings : {QStringLiteral("/localSettings"), QStringLiteral("/onlineSettings")}) {
+        SCOPED_TRACE(settings.toStdString());
+        w->start(settings);
+        ASSERT_NE(current(), nullptr);
+        auto* errorLog = current()->findChild<QAbstractButton*>(QStringLiteral("placeholderLink1"));
+        ASSERT_NE(errorLog, nullptr);
+        errorLog->click();
+        ASSERT_TRUE(waitFor([&] { return onRoute(QStringLiteral("/errorLog")); }));
+        EXPECT_EQ(w->navigator()->stack(), (QStringList{settings, QStringLiteral("/errorLog")}));
+        w->navigator()->back();
+        ASSERT_NE(current(), nullptr);
+        current()->findChild<QAbstractButton*>(QStringLiteral("placeholderLink0"))->click();
+        ASSERT_TRUE(waitFor([&] { return onRoute(QStringLiteral("/helpCenter")); }));
+    }
+}
+
+// The first screen after sign-in may be one with a back button (the
+// store-room screen of a warehouse user): with nothing beneath it, back
+// leads home instead of emptying the window.
+TEST_F(PlaceholderPageTest, BackWithNothingBeneathLeadsHome) {
+    MyApp* w = openApp();
+    struct Case {
+        const char* first;
+        const char* home;
+    };
+    for (const Case c : {Case{"/localWarehouseView", "/localHome"}, Case{"/onlineWarehouseView", "/onlineHome"}}) {
+        SCOPED_TRACE(c.first);
+        w->start(QString::fromLatin1(c.first));
+        ASSERT_NE(current(), nullptr);
+        auto* back = current()->findChild<QAbstractButton*>(QStringLiteral("backButton"));
+        ASSERT_NE(back, nullptr);
+        back->click();
+        ASSERT_TRUE(waitFor([&] { return onRoute(QString::fromLatin1(c.home)); }));
+        // With a route beneath, back goes one step back as before.
+        w->navigator()->to(QStringLiteral("/localCustomersView"));
+        current()->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
+        ASSERT_TRUE(waitFor([&] { return onRoute(QString::fromLatin1(c.home)); }));
+        EXPECT_EQ(w->navigator()->stack().size(), 2);
+    }
+}
+
+}  // namespace
