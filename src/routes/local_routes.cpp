@@ -1,6 +1,7 @@
 #include "routes/app_routes.h"
 #include "routes/route_builder.h"
 #include "routes/shared_routes.h"
+#include "routes/users_routes.h"
 
 using routes::historyRoute;
 using routes::route;
@@ -15,9 +16,9 @@ using routes::route;
 const QList<AppRoute>& localRoutes() {
     static const QList<AppRoute> table = {
         splashRoute(),
-        route("/localAddManagers", "LocalManagersAdd", BindingKind::Single, {"LocalAddManagersControllerImp"}),
-        route("/localEditManagers", "LocalManagersEdit", BindingKind::Single, {"LocalEditManagersControllerImp"}),
-        route("/localViewManagers", "LocalManagersView", BindingKind::Single, {"LocalViewManagersControllerImp"}),
+        UsersRoutes::localAddManagers(),
+        UsersRoutes::localEditManagers(),
+        UsersRoutes::localViewManagers(),
         route("/localHome", "LocalHome", BindingKind::Single, {"LocalHomeController"}),
         route("/localCategoriesView", "LocalCategoriesView", BindingKind::Single,
               {"LocalViewCategoriesControllerImp"}),
@@ -153,7 +154,7 @@ const QList<AppRoute>& localRoutes() {
         route("/local_quote-invoice-view", "LocalScreenQuoteInvoiceView", BindingKind::Lazy,
               {"LocalQuoteInvoiceViewControllerImp"}),
         route("/localAboutPage", "LocalAboutPage"),
-        route("/local_login_log", "LocalLoginLogScreen", BindingKind::Single, {"LocalLoginLogController"}),
+        UsersRoutes::localLoginLog(),
         route("/localTaxReport", "LocalTaxReportView", BindingKind::Single, {"LocalTaxReportControllerImp"}),
         helpCenterRoute(),
         route("/localStatementView", "LocalStatementView", BindingKind::Fresh, {"LocalStatementViewControllerImp"}),

@@ -5,6 +5,7 @@
 #include "screen/online_screen/devices/pending_approval_screen.h"
 #include "routes/route_builder.h"
 #include "routes/shared_routes.h"
+#include "routes/users_routes.h"
 
 using routes::historyRoute;
 using routes::route;
@@ -20,9 +21,9 @@ const QList<AppRoute>& onlineRoutes() {
          {controllerOf<DevicesManagementController>()}, pageOf<DevicesManagementScreen>(), {}},
         {QStringLiteral("/pendingApproval"), QStringLiteral("PendingApprovalScreen"), BindingKind::Single,
          {controllerOf<PendingApprovalController>()}, pageOf<PendingApprovalScreen>(), {}},
-        route("/onlineAddManagers", "OnlineManagersAdd", BindingKind::Single, {"OnlineAddManagersControllerImp"}),
-        route("/onlineEditManagers", "OnlineManagersEdit", BindingKind::Single, {"OnlineEditManagersControllerImp"}),
-        route("/onlineViewManagers", "OnlineManagersView", BindingKind::Single, {"OnlineViewManagersControllerImp"}),
+        UsersRoutes::onlineAddManagers(),
+        UsersRoutes::onlineEditManagers(),
+        UsersRoutes::onlineViewManagers(),
         route("/onlineHome", "OnlineHome", BindingKind::Single, {"OnlineHomeController"}),
         route("/onlineCategoriesView", "OnlineCategoriesView", BindingKind::Single,
               {"OnlineCategoriesViewControllerImp"}),
@@ -168,7 +169,7 @@ const QList<AppRoute>& onlineRoutes() {
         route("/online_quote-invoice-view", "OnlineScreenQuoteInvoiceView", BindingKind::Lazy,
               {"OnlineQuoteInvoiceViewControllerImp"}),
         route("/onlineAboutPage", "OnlineAboutPage"),
-        route("/online_login_log", "OnlineLoginLogScreen", BindingKind::Single, {"OnlineLoginLogController"}),
+        UsersRoutes::onlineLoginLog(),
         route("/onlineTaxReport", "OnlineTaxReportView", BindingKind::Single, {"OnlineTaxReportControllerImp"}),
         helpCenterRoute(),
         route("/onlineStatementView", "OnlineStatementView", BindingKind::Fresh,

@@ -5,9 +5,13 @@
 #include "routes/route_builder.h"
 #include "support/navo_test.h"
 #include "support/qstring_printer.h"
+#include "routes/screen_titles.h"
+#include "widget/general/main_layout.h"
 #include "widget/general/placeholder_page.h"
 
+#include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
 
@@ -235,6 +239,9 @@ TEST_F(RouteBindingsTest, ReplacingEveryRouteReleasesEveryControllerOfTheReplace
 // Every route of both tables registers exactly its controllers when it
 // opens, and closing it gives back what was registered before.
 TEST_F(RouteBindingsTest, EveryRouteRegistersItsControllersAndReleasesThemOnBack) {
+    // Some routes admit administrators only.
+    prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
+    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
     nav->offAllNamed(QStringLiteral("/errorLog"));
     const QStringList before = Services::registeredNames();
     for (const QList<AppRoute>* table : {&localRoutes(), &onlineRoutes()}) {
@@ -255,20 +262,46 @@ TEST_F(RouteBindingsTest, EveryRouteRegistersItsControllersAndReleasesThemOnBack
     }
 }
 
-// Screens not built yet still open on a page that names them and their route.
-TEST_F(RouteBindingsTest, RoutesWithoutTheirScreenYetOpenOnANamedPlaceholder) {
+// Screens not built yet open inside their system's frame, on a calm page
+// with their title in the interface language, and never show the class or
+// route they stand for.
+TEST_F(RouteBindingsTest, RoutesWithoutTheirScreenYetOpenInTheirFrameWithTheirTitle) {
     nav->setRoutes(probedRoutes(true));
-    nav->offAllNamed(QStringLiteral("/errorLog"));
-    for (const QList<AppRoute>* table : {&localRoutes(), &onlineRoutes()}) {
-        for (const AppRoute& r : *table) {
-            if (!showsPlaceholder(r)) continue;
-            SCOPED_TRACE(r.name.toStdString());
-            nav->to(r.name);
-            auto* page = qobject_cast<PlaceholderPage*>(nav->currentPage());
-            ASSERT_NE(page, nullptr);
-            EXPECT_EQ(page->pageClass(), r.pageClass);
-            EXPECT_EQ(page->routeName(), r.name);
-            nav->back();
+    for (const char* lang : {"ar", "en"}) {
+        SCOPED_TRACE(lang);
+        setLanguage(QString::fromLatin1(lang));
+        nav->offAllNamed(QStringLiteral("/errorLog"));
+        for (const QList<AppRoute>* table : {&localRoutes(), &onlineRoutes()}) {
+            for (const AppRoute& r : *table) {
+                if (!showsPlaceholder(r)) continue;
+                SCOPED_TRACE(r.name.toStdString());
+                nav->to(r.name);
+                auto* page = qobject_cast<PlaceholderPage*>(nav->currentPage());
+                ASSERT_NE(page, nullptr);
+                EXPECT_EQ(page->pageClass(), r.pageClass);
+                EXPECT_EQ(page->routeName(), r.name);
+                ASSERT_NE(page->frame(), nullptr);
+                const bool online = r.name.startsWith(QLatin1String("/online"));
+                if (r.name != QLatin1String("/helpCenter")) {
+                    EXPECT_EQ(page->frame()->system(), online ? AppSystem::Online : AppSystem::Local);
+                }
+                EXPECT_FALSE(page->title().isEmpty());
+                EXPECT_EQ(ScreenTitles::of(r.name).label.text(), page->title());
+                // A key that the texts lack would show as the key itself.
+                EXPECT_FALSE(page->title().at(0).isDigit()) << page->title().toStdString();
+                const bool arabicTitle = page->title().contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]")));
+                EXPECT_EQ(arabicTitle, QLatin1String(lang) == QLatin1String("ar")) << page->title().toStdString();
+                for (const QLabel* l : page->findChildren<QLabel*>()) {
+                    EXPECT_FALSE(l->text().contains(r.pageClass)) << l->text().toStdString();
+                    EXPECT_FALSE(l->text().contains(r.name)) << l->text().toStdString();
+                }
+                // Home and the financial reports have no title bar; every
+                // other screen has one with a back button and its title.
+                const bool bare = r.name.endsWith(QLatin1String("Home")) ||
+                                  r.name.endsWith(QLatin1String("FinancialReportsView"));
+                EXPECT_EQ(page->frame()->titleBar() == nullptr, bare);
+                nav->back();
+            }
         }
     }
 }
@@ -308,6 +341,11 @@ TEST_F(RouteBindingsTest, StockHistoryPagesReadTheirArgumentsWhenBuilt) {
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->property(c.idKey).toString(), QStringLiteral("17"));
         EXPECT_EQ(page->property("item_name").toString(), name);
+        // Titled after the item ("1421" followed by the name).
+        auto* placeholder = qobject_cast<PlaceholderPage*>(page);
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_TRUE(placeholder->title().endsWith(name)) << placeholder->title().toStdString();
+        EXPECT_NE(qobject_cast<PlaceholderPage*>(bare)->title(), placeholder->title());
         nav->back();
         nav->back();
     }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controller/managers/managers_form_controller.h"
+#include "data/data_source/local/managers_data/local_managers_data.h"
+
+// The local add-user form: a new user starts as a cashier (only
+// can_view_prices on) and active.
+class LocalAddManagersControllerImp : public ManagersFormController {
+    Q_OBJECT
+public:
+    // The success dialog stays this long before the list opens.
+    static constexpr int kLeaveDelayMs = 1000;
+
+    explicit LocalAddManagersControllerImp(QObject* parent = nullptr);
+
+    void onInit() override;
+    // The save button: administrators only, then the field rules, then addManagers.
+    void submit();
+    void addManagers();
+};
+
+using LocalAddManagersController = LocalAddManagersControllerImp;

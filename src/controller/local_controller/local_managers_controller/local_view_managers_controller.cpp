@@ -1,0 +1,80 @@
+#include "controller/local_controller/local_managers_controller/local_view_managers_controller.h"
+
+#include "controller/managers/managers_model_metatype.h"
+#include "controller/managers/managers_texts.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/permission_service.h"
+
+#include <QPointer>
+
+bool LocalViewManagersControllerImp::matches(const ManagersModel& record, const QString& text) {
+    const QString t = text.toLower();
+    return record.name.value_or(QString()).toLower().contains(t) || record.id.value_or(QString()).toLower().contains(t);
+}
+
+void LocalViewManagersControllerImp::getData() {
+    m_data.clear();
+    m_status = StatusRequest::loading;
+    Q_EMIT changed();
+    const std::optional<QList<QVariantMap>> rows = m_dataSource.getData();
+    if (!rows) {
+        m_status = StatusRequest::failure;
+        Q_EMIT changed();
+        return;
+    }
+    for (const QVariantMap& row : *rows) m_data.append(ManagersModel::fromJson(row));
+    m_shown = m_data;
+    m_status = StatusRequest::success;
+    Q_EMIT changed();
+}
+
+void LocalViewManagersControllerImp::search(const QString& text) {
+    if (text.isEmpty()) {
+        m_shown = m_data;
+    } else {
+        m_shown.clear();
+        for (const ManagersModel& m : std::as_const(m_data))
+            if (matches(m, text)) m_shown.append(m);
+    }
+    Q_EMIT changed();
+}
+
+void LocalViewManagersControllerImp::requestDelete(const QString& id) {
+    QPointer<LocalViewManagersControllerImp> self(this);
+    DialogPresenter::confirm(txt("14"), txt("15"), txt("16"), txt("17"), [self, id](bool yes) {
+        if (yes && self) self->deleteManagers(id);
+    });
+}
+
+void LocalViewManagersControllerImp::deleteManagers(const QString& id) {
+    if (!PermissionService::guardAdmin()) return;
+    const int changedRows = m_dataSource.deleteData(id);
+    if (changedRows == LocalManagersData::kLastAdmin) {
+        CustomDefaultDialogs::error(txt("105"), ManagersTexts::lastAdminMessage());
+        return;
+    }
+    if (changedRows < 1) {
+        CustomDefaultDialogs::error(txt("105"), ManagersTexts::deleteFailedMessage());
+        return;
+    }
+    m_data.erase(std::remove_if(m_data.begin(), m_data.end(),
+                                [&id](const ManagersModel& m) { return m.id.value_or(QString()) == id; }),
+                 m_data.end());
+    m_shown = m_data;
+    Q_EMIT changed();
+    CustomDefaultDialogs::success(txt("24"), txt("25"));
+}
+
+void LocalViewManagersControllerImp::goToAddManagers() {
+    if (!PermissionService::guardAdmin()) return;
+    if (Navigator* nav = Navigator::get()) nav->to(kAddRoute);
+}
+
+void LocalViewManagersControllerImp::goToEditManagers(const ManagersModel& record) {
+    if (!PermissionService::guardAdmin()) return;
+    if (Navigator* nav = Navigator::get())
+        nav->to(kEditRoute, QVariantMap{{QStringLiteral("managersModel"), QVariant::fromValue(record)}});
+}

@@ -1,0 +1,80 @@
+#include "controller/managers/managers_form_controller.h"
+
+#include "core/functions/valid_input.h"
+#include "core/localization/my_translation.h"
+
+ManagersFormController::ManagersFormController(QStringList flagKeys, bool editing, QObject* parent)
+    : Controller(parent), m_flagKeys(std::move(flagKeys)), m_editing(editing) {
+    for (const QString& k : m_flagKeys) m_flags.insert(k, false);
+}
+
+void ManagersFormController::setFlag(const QString& key, bool on) {
+    if (!m_flags.contains(key)) return;
+    m_flags.insert(key, on);
+    Q_EMIT changed();
+}
+
+void ManagersFormController::setActive(bool on) {
+    m_isActive = on;
+    Q_EMIT changed();
+}
+
+void ManagersFormController::toggleShowPassword() {
+    m_showPassword = !m_showPassword;
+    Q_EMIT changed();
+}
+
+void ManagersFormController::setStatus(StatusRequest s) {
+    m_status = s;
+    Q_EMIT changed();
+}
+
+void ManagersFormController::updatePermissions(const QString& userType) {
+    m_selectedType = userType;
+    const QMap<QString, bool> defaults = ManagersModel::getDefaultPermissions(userType);
+    for (const QString& k : m_flagKeys) m_flags.insert(k, defaults.value(k, false));
+    Q_EMIT changed();
+}
+
+std::optional<QString> ManagersFormController::requiredRule(const QString& value) {
+    // Blanks alone would be saved as an empty text once trimmed.
+    if (value.trimmed().isEmpty()) return txt("79");
+    return validInput(value, 1, kMaxLength, QString());
+}
+
+std::optional<QString> ManagersFormController::passwordRule(const QString& value) const {
+    if (m_editing && value.isEmpty()) return std::nullopt;
+    // A password of blanks alone can never be typed at sign-in, which trims.
+    return requiredRule(value);
+}
+
+bool ManagersFormController::passesFieldRules() {
+    if (m_formKey.isAttached()) return m_formKey.validate();
+    return !requiredRule(m_userName.text()) && !requiredRule(m_name.text()) && !passwordRule(m_password.text());
+}
+
+QVariantMap ManagersFormController::flagFields() const {
+    QVariantMap out;
+    for (const QString& k : m_flagKeys) out.insert(k, bit(flag(k)));
+    return out;
+}
+
+void ManagersFormController::setFlagsFrom(const ManagersModel& record) {
+    for (const QString& k : m_flagKeys) m_flags.insert(k, record.flag(k).value_or(false));
+    m_isActive = record.isActive.value_or(true);
+}
+
+bool ManagersFormController::sameAs(const ManagersModel& record) const {
+    if (m_userName.text() != record.userName.value_or(QString())) return false;
+    if (m_name.text() != record.name.value_or(QString())) return false;
+    if (!m_password.text().isEmpty()) return false;
+    if (m_selectedType != record.userType.value_or(ManagersModel::kCashier)) return false;
+    for (const QString& k : m_flagKeys)
+        if (flag(k) != record.flag(k).value_or(false)) return false;
+    return m_isActive == record.isActive.value_or(true);
+}
+
+void ManagersFormController::startFocus() {
+    initializeFocusNodes();
+    requestInitialFocus(focus1());
+}

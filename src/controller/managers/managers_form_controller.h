@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/focus_node_mixin.h"
+#include "core/class/form_key.h"
+#include "core/class/status_request.h"
+#include "core/class/text_editing_controller.h"
+#include "data/model/managers_model.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <optional>
+
+// The state every user form shares (add and edit, local and online): the
+// three inputs, the user type, the permission flags the system carries, the
+// active flag and the save status. Flags change only when the user turns a
+// switch or picks a type; a type resets every flag to its defaults.
+class ManagersFormController : public Controller, public FocusNodeMixin {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLength = 50;
+
+    // flagKeys: the thirteen local flags or all fifteen; editing: the
+    // password may stay empty (the stored one is kept).
+    ManagersFormController(QStringList flagKeys, bool editing, QObject* parent = nullptr);
+
+    void onClose() override { disposeFocusNodes(); }
+
+    TextEditingController* userName() { return &m_userName; }
+    TextEditingController* name() { return &m_name; }
+    TextEditingController* password() { return &m_password; }
+    QString userNameText() const { return m_userName.text(); }
+    QString nameText() const { return m_name.text(); }
+    QString passwordText() const { return m_password.text(); }
+    FormKey* formKey() { return &m_formKey; }
+
+    const QStringList& flagKeys() const { return m_flagKeys; }
+    bool flag(const QString& key) const { return m_flags.value(key, false); }
+    void setFlag(const QString& key, bool on);
+    QString selectedType() const { return m_selectedType; }
+    bool isActive() const { return m_isActive; }
+    void setActive(bool on);
+    bool showPassword() const { return m_showPassword; }
+    void toggleShowPassword();
+    StatusRequest statusRequest() const { return m_status; }
+    bool isEditing() const { return m_editing; }
+
+    // Picks a type and sets every flag to its defaults (false where the
+    // type's defaults have no key); the active flag stays.
+    void updatePermissions(const QString& userType);
+
+    // The field rules, as the form shows them under each field.
+    static std::optional<QString> requiredRule(const QString& value);
+    std::optional<QString> passwordRule(const QString& value) const;
+    // Every rule over the inputs: through the form on screen (which shows
+    // the messages) or, with no form shown, over the texts themselves.
+    bool passesFieldRules();
+
+    // The flags as "1"/"0", under their own keys.
+    QVariantMap flagFields() const;
+    static QString bit(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+protected:
+    void setStatus(StatusRequest s);
+    void setSelectedType(const QString& t) { m_selectedType = t; }
+    void setFlagsFrom(const ManagersModel& record);
+    // The inputs, type, flags and active flag equal the record's, and no
+    // password was typed.
+    bool sameAs(const ManagersModel& record) const;
+    void startFocus();
+
+private:
+    QStringList m_flagKeys;
+    bool m_editing;
+    TextEditingController m_userName;
+    TextEditingController m_name;
+    TextEditingController m_password;
+    FormKey m_formKey;
+    QString m_selectedType = ManagersModel::kCashier;
+    QMap<QString, bool> m_flags;
+    bool m_isActive = true;
+    bool m_showPassword = false;
+    StatusRequest m_status = StatusRequest::none;
+};

@@ -1,0 +1,91 @@
+#include "controller/online_controller/online_managers_controller/online_add_managers_controller.h"
+
+#include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
+#include "controller/managers/managers_navigation.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/permission_service.h"
+#include "data/data_source/remote/crud_access.h"
+
+#include <QJsonArray>
+
+bool onlineManagersBranchChosen(bool viewsAllBranches, const std::optional<QString>& branchId) {
+    if (viewsAllBranches || (branchId && !branchId->isEmpty())) return true;
+    CustomDefaultDialogs::warning(txt("105"), txt("1355"), QStringLiteral("1355"));
+    return false;
+}
+
+OnlineAddManagersControllerImp::OnlineAddManagersControllerImp(QObject* parent)
+    : ManagersFormController(ManagersModel::flagKeys(), false, parent),
+      m_branchesData(sharedCrudOr(this)),
+      m_managersData(sharedCrudOr(this)) {}
+
+void OnlineAddManagersControllerImp::onInit() {
+    startFocus();
+    updatePermissions(ManagersModel::kCashier);
+    getBranches();
+}
+
+void OnlineAddManagersControllerImp::getBranches() {
+    m_branchesData.getData(this, [this](const CrudResult& r) {
+        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return;
+        const QJsonValue data = r.data.value(QStringLiteral("data"));
+        if (!data.isArray()) return;
+        QList<BranchesModel> loaded;
+        try {
+            for (const QJsonValue& v : data.toArray())
+                if (v.isObject()) loaded.append(BranchesModel::fromJson(v.toObject().toVariantMap()));
+        } catch (const std::exception&) {
+            return;
+        }
+        m_branches = loaded;
+        Q_EMIT changed();
+    });
+}
+
+void OnlineAddManagersControllerImp::setBranchId(const std::optional<QString>& id) {
+    m_branchId = id;
+    Q_EMIT changed();
+}
+
+void OnlineAddManagersControllerImp::submit() {
+    if (statusRequest() == StatusRequest::loading) return;
+    if (!PermissionService::guardAdmin()) return;
+    if (!onlineManagersBranchChosen(flag(QStringLiteral("can_view_all_branches")), m_branchId)) return;
+    if (!passesFieldRules()) return;
+    addManagers();
+}
+
+QVariantMap OnlineAddManagersControllerImp::addFields() const {
+    QVariantMap f = flagFields();
+    f.insert(QStringLiteral("username"), userNameText().trimmed());
+    f.insert(QStringLiteral("name"), nameText().trimmed());
+    f.insert(QStringLiteral("password"), passwordText());
+    f.insert(QStringLiteral("usertype"), selectedType());
+    f.insert(QStringLiteral("branch_id"), m_branchId.value_or(QString()));
+    f.insert(QStringLiteral("is_active"), bit(isActive()));
+    return f;
+}
+
+void OnlineAddManagersControllerImp::addManagers() {
+    setStatus(StatusRequest::loading);
+    m_managersData.addData(addFields(), this, [this](const CrudResult& r) {
+        if (!r.isSuccess()) {
+            setStatus(r.status);
+            return;
+        }
+        const QString status = r.data.value(QStringLiteral("status")).toString();
+        if (status == QLatin1String("success")) {
+            CustomDefaultDialogs::success(txt("24"), txt("25"));
+            ManagersNavigation::replaceStackLater(OnlineViewManagersControllerImp::kRoute, kLeaveDelayMs);
+            setStatus(StatusRequest::none);
+            return;
+        }
+        if (status == QLatin1String("fail")) {
+            CustomDefaultDialogs::warning(txt("105"), r.data.value(QStringLiteral("message")).toString());
+            setStatus(StatusRequest::none);
+            return;
+        }
+        setStatus(StatusRequest::failure);
+    });
+}

@@ -1,0 +1,115 @@
+#include "controller/online_controller/online_managers_controller/online_edit_managers_controller.h"
+
+#include "controller/managers/managers_model_metatype.h"
+#include "controller/managers/managers_navigation.h"
+#include "controller/managers/managers_texts.h"
+#include "controller/online_controller/online_managers_controller/online_add_managers_controller.h"
+#include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/permission_service.h"
+#include "data/data_source/remote/crud_access.h"
+
+OnlineEditManagersControllerImp::OnlineEditManagersControllerImp(QObject* parent)
+    : ManagersFormController(ManagersModel::flagKeys(), true, parent), m_managersData(sharedCrudOr(this)) {}
+
+void OnlineEditManagersControllerImp::onInit() {
+    ManagersModel record;
+    if (Navigator* nav = Navigator::get())
+        record = nav->arguments().toMap().value(QStringLiteral("managersModel")).value<ManagersModel>();
+    start(record);
+}
+
+void OnlineEditManagersControllerImp::start(const ManagersModel& record) {
+    m_record = record;
+    userName()->setText(record.userName.value_or(QString()));
+    name()->setText(record.name.value_or(QString()));
+    password()->clear();
+    setSelectedType(record.userType.value_or(ManagersModel::kCashier));
+    setFlagsFrom(record);
+    m_branchId = record.branchId;
+    if (!initialFocusGiven()) startFocus();
+    Q_EMIT changed();
+    m_branches.ensureBranchesInitialized();
+}
+
+void OnlineEditManagersControllerImp::setBranchId(const std::optional<QString>& id) {
+    m_branchId = id;
+    Q_EMIT changed();
+}
+
+void OnlineEditManagersControllerImp::submit() {
+    if (statusRequest() == StatusRequest::loading) return;
+    if (!PermissionService::guardAdmin()) return;
+    if (!onlineManagersBranchChosen(flag(QStringLiteral("can_view_all_branches")), m_branchId)) return;
+    if (!passesFieldRules()) return;
+    editManagers();
+}
+
+QVariantMap OnlineEditManagersControllerImp::editFields() const {
+    QVariantMap f = flagFields();
+    f.insert(QStringLiteral("id"), m_record.id.value_or(QString()));
+    f.insert(QStringLiteral("username"), userNameText().trimmed());
+    f.insert(QStringLiteral("name"), nameText().trimmed());
+    if (!passwordText().isEmpty()) f.insert(QStringLiteral("password"), passwordText());
+    f.insert(QStringLiteral("usertype"), selectedType());
+    f.insert(QStringLiteral("branch_id"), m_branchId.value_or(QString()));
+    f.insert(QStringLiteral("is_active"), bit(isActive()));
+    return f;
+}
+
+bool OnlineEditManagersControllerImp::demotesActiveAdmin() const {
+    const bool wasActiveAdmin =
+        m_record.userType.value_or(QString()) == ManagersModel::kAdmin && m_record.isActive.value_or(true);
+    return wasActiveAdmin && (selectedType() != ManagersModel::kAdmin || !isActive());
+}
+
+void OnlineEditManagersControllerImp::editManagers() {
+    if (sameAs(m_record) && m_branchId.value_or(QString()) == m_record.branchId.value_or(QString()) &&
+        m_branchId.has_value() == m_record.branchId.has_value()) {
+        ManagersNavigation::replaceCurrentLater(OnlineViewManagersControllerImp::kRoute);
+        CustomDefaultDialogs::warning(txt("24"), txt("35"));
+        return;
+    }
+    setStatus(StatusRequest::loading);
+    if (!demotesActiveAdmin()) {
+        send();
+        return;
+    }
+    // The server keeps the users: ask it whether another active
+    // administrator remains before this one loses the role.
+    m_managersData.getData(this, [this](const CrudResult& r) {
+        if (!r.isSuccess()) {
+            setStatus(r.status);
+            return;
+        }
+        try {
+            if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
+                !OnlineViewManagersControllerImp::hasOtherActiveAdmin(OnlineViewManagersControllerImp::usersOf(r.data),
+                                                                     m_record.id.value_or(QString()))) {
+                CustomDefaultDialogs::error(txt("105"), ManagersTexts::lastAdminMessage());
+                setStatus(StatusRequest::none);
+                return;
+            }
+        } catch (const std::exception&) {
+            setStatus(StatusRequest::failure);
+            return;
+        }
+        send();
+    });
+}
+
+void OnlineEditManagersControllerImp::send() {
+    m_managersData.editData(editFields(), this, [this](const CrudResult& r) {
+        if (!r.isSuccess()) {
+            setStatus(r.status);
+            return;
+        }
+        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            setStatus(StatusRequest::failure);
+            return;
+        }
+        OnlineViewManagersControllerImp::openListAndThen([] { CustomDefaultDialogs::success(txt("24"), txt("25")); });
+    });
+}

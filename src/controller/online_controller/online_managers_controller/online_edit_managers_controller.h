@@ -1,0 +1,46 @@
+#pragma once
+
+#include "controller/managers/managers_form_controller.h"
+#include "core/shared/branches_mixin.h"
+#include "data/data_source/remote/managers_data/online_managers_data.h"
+#include "data/model/managers_model.h"
+
+#include <optional>
+
+// The online edit-user form. Its branch list is the one its BranchesMixin
+// loads; the form's own branch (the edited user's) is a value apart from the
+// mixin's working branch, and the signed-in user's role never reads the
+// edited user's flags.
+class OnlineEditManagersControllerImp : public ManagersFormController {
+    Q_OBJECT
+public:
+    explicit OnlineEditManagersControllerImp(QObject* parent = nullptr);
+
+    void onInit() override;
+    void start(const ManagersModel& record);
+    const ManagersModel& managersModel() const { return m_record; }
+
+    BranchesMixin& branchesMixin() { return m_branches; }
+    const QList<BranchesModel>& branches() const { return m_branches.branches(); }
+    const std::optional<QString>& branchId() const { return m_branchId; }
+    void setBranchId(const std::optional<QString>& id);
+    bool showsBranchCard() const { return !flag(QStringLiteral("can_view_all_branches")); }
+
+    void submit();
+    void editManagers();
+    QVariantMap editFields() const;
+
+private:
+    // Whether saving would take away the last active administrator; asks the
+    // server's list only when the record is an active administrator losing
+    // that role.
+    bool demotesActiveAdmin() const;
+    void send();
+
+    BranchesMixin m_branches{this};
+    OnlineManagersData m_managersData;
+    ManagersModel m_record;
+    std::optional<QString> m_branchId;
+};
+
+using OnlineEditManagersController = OnlineEditManagersControllerImp;

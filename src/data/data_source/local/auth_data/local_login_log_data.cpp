@@ -1,0 +1,108 @@
+#include "data/data_source/local/auth_data/local_login_log_data.h"
+
+#include "core/services/sqlite_service.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace {
+
+// The text the log's writer stores: local time with a "T" and milliseconds.
+QString logTime(const QDateTime& t) { return t.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
+
+std::optional<QSqlQuery> run(const QString& sql, const QVariantList& values) {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) return std::nullopt;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) return std::nullopt;
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) return std::nullopt;
+    return q;
+}
+
+}  // namespace
+
+LocalLoginLogData::LocalLoginLogData(Clock clock) : m_clock(std::move(clock)) {}
+
+QDateTime LocalLoginLogData::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
+QString LocalLoginLogData::conditions(const Filters& f, QVariantList* values) {
+    QStringList parts;
+    if (!f.search.isEmpty()) {
+        parts << QStringLiteral("username LIKE ?");
+        values->append(QLatin1Char('%') + f.search + QLatin1Char('%'));
+    }
+    if (!f.status.isEmpty()) {
+        parts << QStringLiteral("login_status = ?");
+        values->append(f.status);
+    }
+    if (!f.dateFrom.isEmpty()) {
+        parts << QStringLiteral("login_date >= ?");
+        values->append(f.dateFrom);
+    }
+    if (!f.dateTo.isEmpty()) {
+        // Rows hold one ISO form, so the first ten characters are the day.
+        parts << QStringLiteral("substr(login_date, 1, 10) <= ?");
+        values->append(f.dateTo);
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+std::optional<QList<QVariantMap>> LocalLoginLogData::getLogs(const Filters& f, int offset) const {
+    QVariantList values;
+    const QString where = conditions(f, &values);
+    QString sql = QStringLiteral("SELECT * FROM login_log");
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" ORDER BY login_date DESC LIMIT ? OFFSET ?");
+    values << kPageSize << qMax(0, offset);
+    std::optional<QSqlQuery> q = run(sql, values);
+    if (!q) return std::nullopt;
+    QList<QVariantMap> rows;
+    const QSqlRecord rec = q->record();
+    while (q->next()) {
+        QVariantMap row;
+        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q->value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+
+std::optional<int> LocalLoginLogData::getTotalCount(const Filters& f) const {
+    QVariantList values;
+    const QString where = conditions(f, &values);
+    QString sql = QStringLiteral("SELECT COUNT(*) as c FROM login_log");
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    std::optional<QSqlQuery> q = run(sql, values);
+    if (!q || !q->next()) return std::nullopt;
+    return q->value(0).toInt();
+}
+
+std::optional<QVariantMap> LocalLoginLogData::getStats() const {
+    // One pass over the table for the three outcomes; today's rows through the
+    // date index (a day's rows are the texts from that day up to the next).
+    const QDate today = now().date();
+    const QString from = today.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString until = today.addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    std::optional<QSqlQuery> q = run(
+        QStringLiteral("SELECT COALESCE(SUM(login_status = 'success'), 0), COALESCE(SUM(login_status = 'failed'), 0), "
+                       "COALESCE(SUM(login_status = 'locked'), 0), "
+                       "(SELECT COUNT(*) FROM login_log WHERE login_date >= ? AND login_date < ? "
+                       "AND DATE(login_date) = ?) FROM login_log"),
+        {from, until, from});
+    if (!q || !q->next()) return std::nullopt;
+    return QVariantMap{{QStringLiteral("total_success"), q->value(0).toInt()},
+                       {QStringLiteral("total_failed"), q->value(1).toInt()},
+                       {QStringLiteral("total_locked"), q->value(2).toInt()},
+                       {QStringLiteral("today"), q->value(3).toInt()}};
+}
+
+std::optional<int> LocalLoginLogData::deleteOldLogs(int days) const {
+    // Days of 24 hours, not calendar days: across a change of summer time the
+    // cut-off is still exactly that many hours back.
+    const QDateTime cutOff = now().addMSecs(-qint64(days) * 24 * 3600 * 1000);
+    std::optional<QSqlQuery> q = run(QStringLiteral("DELETE FROM login_log WHERE login_date < ?"), {logTime(cutOff)});
+    if (!q) return std::nullopt;
+    return q->numRowsAffected();
+}

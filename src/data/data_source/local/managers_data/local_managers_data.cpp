@@ -1,0 +1,133 @@
+#include "data/data_source/local/managers_data/local_managers_data.h"
+
+#include "core/services/sqlite_service.h"
+#include "data/model/managers_model.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QSqlDatabase openDb() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) return {};
+    return db;
+}
+
+// Whether another row holds the name; nullopt on a database error.
+std::optional<bool> nameTaken(QSqlDatabase& db, const QString& userName, const QVariant& exceptId) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM myadmin WHERE user_name = ? AND (? IS NULL OR id <> ?) LIMIT 1"));
+    q.addBindValue(userName);
+    q.addBindValue(exceptId);
+    q.addBindValue(exceptId);
+    if (!q.exec()) return std::nullopt;
+    return q.next();
+}
+
+bool on(const QVariant& v) { return v.toString() == QLatin1String("1") || v.toString() == QLatin1String("true"); }
+
+}  // namespace
+
+const QStringList& LocalManagersData::writableColumns() {
+    static const QStringList cols = [] {
+        QStringList c = {QStringLiteral("user_name"), QStringLiteral("name"), QStringLiteral("password"),
+                         QStringLiteral("user_type"), QStringLiteral("is_active")};
+        c += ManagersModel::localFlagKeys();
+        return c;
+    }();
+    return cols;
+}
+
+std::optional<QList<QVariantMap>> LocalManagersData::getData() const {
+    QSqlDatabase db = openDb();
+    if (!db.isValid()) return std::nullopt;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT * FROM myadmin"))) return std::nullopt;
+    QList<QVariantMap> rows;
+    const QSqlRecord rec = q.record();
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+
+int LocalManagersData::addData(const QVariantMap& row) const {
+    QSqlDatabase db = openDb();
+    if (!db.isValid()) return kDbError;
+    const std::optional<bool> taken = nameTaken(db, row.value(QStringLiteral("user_name")).toString(), QVariant());
+    if (!taken) return kDbError;
+    if (*taken) return kNameTaken;
+    QStringList cols;
+    QVariantList values;
+    for (const QString& c : writableColumns()) {
+        if (!row.contains(c)) continue;
+        cols << c;
+        values << row.value(c);
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO myadmin (%1) VALUES (%2)")
+                  .arg(cols.join(QStringLiteral(", ")), QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) return kDbError;
+    return q.lastInsertId().toInt();
+}
+
+std::optional<bool> LocalManagersData::isLastActiveAdmin(const QString& id) {
+    QSqlDatabase db = openDb();
+    if (!db.isValid()) return std::nullopt;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM myadmin WHERE id = ? AND user_type = 'admin' AND is_active = 1), "
+                             "(SELECT COUNT(*) FROM myadmin WHERE user_type = 'admin' AND is_active = 1)"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next()) return std::nullopt;
+    return q.value(0).toInt() == 1 && q.value(1).toInt() == 1;
+}
+
+int LocalManagersData::editData(const QVariantMap& row) const {
+    QSqlDatabase db = openDb();
+    if (!db.isValid()) return kDbError;
+    const QString id = row.value(QStringLiteral("id")).toString();
+    if (row.contains(QStringLiteral("user_name"))) {
+        const std::optional<bool> taken = nameTaken(db, row.value(QStringLiteral("user_name")).toString(), id);
+        if (!taken) return kDbError;
+        if (*taken) return kNameTaken;
+    }
+    const bool demotes = (row.contains(QStringLiteral("user_type")) &&
+                          row.value(QStringLiteral("user_type")).toString() != ManagersModel::kAdmin) ||
+                         (row.contains(QStringLiteral("is_active")) && !on(row.value(QStringLiteral("is_active"))));
+    if (demotes) {
+        const std::optional<bool> last = isLastActiveAdmin(id);
+        if (!last) return kDbError;
+        if (*last) return kLastAdmin;
+    }
+    QStringList sets;
+    QVariantList values;
+    for (const QString& c : writableColumns()) {
+        if (!row.contains(c)) continue;
+        sets << c + QStringLiteral(" = ?");
+        values << row.value(c);
+    }
+    if (sets.isEmpty()) return 0;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE myadmin SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))));
+    for (const QVariant& v : values) q.addBindValue(v);
+    q.addBindValue(id);
+    if (!q.exec()) return kDbError;
+    return q.numRowsAffected();
+}
+
+int LocalManagersData::deleteData(const QString& id) const {
+    QSqlDatabase db = openDb();
+    if (!db.isValid()) return kDbError;
+    const std::optional<bool> last = isLastActiveAdmin(id);
+    if (!last) return kDbError;
+    if (*last) return kLastAdmin;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE myadmin SET is_active = 0 WHERE id = ?"));
+    q.addBindValue(id);
+    if (!q.exec()) return kDbError;
+    return q.numRowsAffected();
+}

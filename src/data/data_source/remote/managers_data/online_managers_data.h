@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/class/crud.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+// The company server's users: list, add, edit, delete. None of these reads
+// the answer's "status"; the callers do. The list's user objects lose their
+// "password" on the way in: the server sends every user's hash, and nothing
+// in this program may keep, show, log or send one back.
+class OnlineManagersData {
+public:
+    explicit OnlineManagersData(Crud* crud) : m_crud(crud) {}
+
+    void getData(QObject* receiver, Crud::Callback done) const;
+    void addData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    void editData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    void deleteData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+
+    // The reply with "password" removed from every object of "data".
+    static CrudResult withoutPasswords(CrudResult r);
+
+private:
+    void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+
+    QPointer<Crud> m_crud;
+};

@@ -1,0 +1,20 @@
+#include "screen/local_screen/local_managers/local_managers_edit.h"
+
+#include "controller/local_controller/local_managers_controller/local_edit_managers_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/managers/managers_form_body.h"
+#include "widget/managers/managers_form_page.h"
+
+#include <QPointer>
+
+LocalManagersEdit::LocalManagersEdit(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalManagersEdit"));
+    QPointer<LocalEditManagersControllerImp> c = Services::find<LocalEditManagersControllerImp>();
+    m_body = new ManagersFormBody({.controller = c,
+                                   .screen = PermissionCard::Screen::LocalForm,
+                                   .saveText = QStringLiteral("32"),
+                                   .busyText = QStringLiteral("1418"),
+                                   .saveIcon = AppIcon::Edit,
+                                   .submit = [c] { if (c) c->submit(); }});
+    placeManagersForm(this, AppSystem::Local, QStringLiteral("31"), m_body);
+}

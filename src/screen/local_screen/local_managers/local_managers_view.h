@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class LocalViewManagersControllerImp;
+class ManagersListContent;
+
+// The local user list ("/localViewManagers").
+class LocalManagersView : public QWidget {
+    Q_OBJECT
+public:
+    explicit LocalManagersView(QWidget* parent = nullptr);
+    ManagersListContent* content() const { return m_content; }
+
+private:
+    QPointer<LocalViewManagersControllerImp> m_controller;
+    ManagersListContent* m_content;
+};

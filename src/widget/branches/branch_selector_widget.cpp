@@ -1,0 +1,128 @@
+#include "widget/branches/branch_selector_widget.h"
+
+#include "core/class/controller.h"
+#include "core/localization/my_translation.h"
+#include "core/shared/branches_mixin.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/field_frame.h"
+#include "widget/general/kit_palette.h"
+#include "widget/general/status_animation.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+BranchSelectorWidget::BranchSelectorWidget(BranchesMixin* branches, Options options, QWidget* parent)
+    : QWidget(parent), m_branches(branches), m_o(std::move(options)) {
+    setObjectName(QStringLiteral("branchSelector"));
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+
+    m_busy = new QWidget(this);
+    auto* busyLayout = new QVBoxLayout(m_busy);
+    busyLayout->setContentsMargins(0, 12, 0, 12);
+    busyLayout->addWidget(new StatusAnimation(StatusAnimation::Kind::Loading, 24, m_busy), 0, Qt::AlignCenter);
+    m_stack->addWidget(m_busy);
+
+    m_card = buildCard();
+    m_stack->addWidget(m_card);
+
+    if (Controller* host = m_branches ? m_branches->host() : nullptr)
+        connect(host, &Controller::changed, this, &BranchSelectorWidget::refresh);
+    refresh();
+}
+
+QWidget* BranchSelectorWidget::buildCard() {
+    auto* outer = new QWidget(this);
+    auto* outerLayout = new QVBoxLayout(outer);
+    outerLayout->setContentsMargins(0, 0, 0, 12);
+    auto* card = new QFrame(outer);
+    card->setObjectName(QStringLiteral("branchSelectorCard"));
+    card->setStyleSheet(QStringLiteral("#branchSelectorCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                            .arg(KitPalette::cream.name(), KitPalette::line.name()));
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(16, 16, 16, 16);
+    v->setSpacing(0);
+    if (m_o.label) {
+        auto* caption = new QWidget(card);
+        auto* h = new QHBoxLayout(caption);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* icon = new QLabel(caption);
+        icon->setFixedSize(28, 28);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px;").arg(KitPalette::css(KitPalette::alpha(KitPalette::navy, 0.1))));
+        icon->setPixmap(AppIcons::pixmap(AppIcon::Business, KitPalette::navy, 16, layoutDirection()));
+        h->addWidget(icon);
+        auto* text = new QLabel(*m_o.label, caption);
+        QFont f = text->font();
+        f.setPixelSize(13);
+        f.setWeight(QFont::DemiBold);
+        text->setFont(f);
+        text->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+        h->addWidget(text, 1);
+        v->addWidget(caption);
+        v->addSpacing(8);
+    }
+    m_frame = new FieldFrame(card);
+    m_frame->setFloatingLabel(txt("95"));
+    auto* fh = new QHBoxLayout(m_frame);
+    auto* lead = new QLabel(m_frame);
+    lead->setPixmap(AppIcons::pixmap(AppIcon::Business, KitPalette::navy, 18, layoutDirection()));
+    fh->addWidget(lead);
+    m_combo = new QComboBox(m_frame);
+    m_combo->setObjectName(QStringLiteral("branchSelectorCombo"));
+    m_combo->setMinimumHeight(36);
+    m_combo->setStyleSheet(QStringLiteral("QComboBox { border: none; background: transparent; color: %1; }")
+                               .arg(KitPalette::darkNavy.name()));
+    m_frame->followFocusOf(m_combo);
+    fh->addWidget(m_combo, 1);
+    v->addWidget(m_frame);
+    m_error = FieldFrame::errorLabel(card);
+    v->addWidget(m_error);
+    outerLayout->addWidget(card);
+    connect(m_combo, &QComboBox::activated, this, [this](int index) {
+        if (m_filling || index < 0) return;
+        if (m_o.onChanged) m_o.onChanged(m_combo->itemData(index).toString());
+    });
+    return outer;
+}
+
+void BranchSelectorWidget::refresh() {
+    if (!m_branches || !m_branches->isBranchesLoaded()) {
+        m_state = State::Busy;
+        m_stack->setCurrentWidget(m_busy);
+        show();
+        return;
+    }
+    if (!m_branches->canViewAllBranches()) {
+        m_state = State::Hidden;
+        hide();
+        return;
+    }
+    m_state = State::Choosing;
+    m_filling = true;
+    m_combo->clear();
+    for (const BranchesModel& b : m_branches->branches())
+        m_combo->addItem(translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString())),
+                         b.id.value_or(QString()));
+    const std::optional<QString> value = m_o.selectedBranchId ? m_o.selectedBranchId() : std::nullopt;
+    m_combo->setCurrentIndex(value ? m_combo->findData(*value) : -1);
+    m_filling = false;
+    m_stack->setCurrentWidget(m_card);
+    show();
+}
+
+QString BranchSelectorWidget::errorText() const { return m_error ? m_error->text() : QString(); }
+
+bool BranchSelectorWidget::validateField() {
+    // Anybody but an administrator works on their own branch: nothing to pick.
+    if (m_state == State::Hidden) return true;
+    const std::optional<QString> value = m_o.selectedBranchId ? m_o.selectedBranchId() : std::nullopt;
+    const bool ok = value && !value->isEmpty();
+    m_error->setText(ok ? QString() : txt("1355"));
+    m_error->setVisible(!ok);
+    m_frame->setError(!ok);
+    return ok;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class HandlingDataView;
+class LoginLogControllerBase;
+class LoginLogFilterBar;
+class LoginLogPaginationBar;
+class LoginLogStatsRow;
+class LoginLogTable;
+class OnlineLoginLogController;
+
+// The column of both login log screens: counts, filters, the table under
+// the status view, and the page bar. Redraws on every change of the controller.
+class LoginLogBody : public QWidget {
+    Q_OBJECT
+public:
+    LoginLogBody(LoginLogControllerBase* controller, OnlineLoginLogController* online, QWidget* parent = nullptr);
+
+    LoginLogStatsRow* stats() const { return m_stats; }
+    LoginLogFilterBar* filters() const { return m_filters; }
+    HandlingDataView* statusView() const { return m_view; }
+    LoginLogTable* table() const { return m_table; }
+    LoginLogPaginationBar* pages() const { return m_pages; }
+
+    void refresh();
+
+private:
+    LoginLogControllerBase* m_c;
+    LoginLogStatsRow* m_stats;
+    LoginLogFilterBar* m_filters;
+    HandlingDataView* m_view;
+    LoginLogTable* m_table;
+    LoginLogPaginationBar* m_pages;
+};

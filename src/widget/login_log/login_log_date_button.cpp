@@ -1,0 +1,63 @@
+#include "widget/login_log/login_log_date_button.h"
+
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/dialog_host.h"
+#include "widget/general/kit_palette.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+LoginLogDateButton::LoginLogDateButton(std::function<void(const QString&)> onPicked, QWidget* parent)
+    : QPushButton(parent), m_onPicked(std::move(onPicked)) {
+    setCursor(Qt::PointingHandCursor);
+    setIcon(AppIcons::icon(AppIcon::Calendar, KitPalette::navy, 16));
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; padding: 5px 10px; color: %3; }")
+                      .arg(KitPalette::cream.name(), KitPalette::line.name(), KitPalette::darkNavy.name()));
+    connect(this, &QPushButton::clicked, this, [this] { openPicker(); });
+    setDate(QString());
+}
+
+void LoginLogDateButton::setDate(const QString& date) {
+    setText(date.isEmpty() ? translateDatabase(QStringLiteral("اختر تاريخ"), QStringLiteral("Select date")) : date);
+}
+
+QDialog* LoginLogDateButton::openPicker() {
+    if (m_picker) return m_picker;
+    auto* dlg = new QDialog(dialogHost(this));
+    dlg->setObjectName(QStringLiteral("loginLogDatePicker"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setModal(true);
+    dlg->setLayoutDirection(layoutDirection());
+    dlg->setStyleSheet(QStringLiteral("QDialog#loginLogDatePicker { background: white; }"));
+    auto* v = new QVBoxLayout(dlg);
+    auto* cal = new QCalendarWidget(dlg);
+    cal->setObjectName(QStringLiteral("loginLogCalendar"));
+    cal->setMinimumDate(QDate(2020, 1, 1));
+    cal->setMaximumDate(QDate::currentDate());
+    cal->setSelectedDate(QDate::currentDate());
+    cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    v->addWidget(cal);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* cancel = new QPushButton(translateDatabase(QStringLiteral("إلغاء"), QStringLiteral("Cancel")), dlg);
+    auto* ok = new QPushButton(translateDatabase(QStringLiteral("حسناً"), QStringLiteral("OK")), dlg);
+    ok->setObjectName(QStringLiteral("loginLogDateOk"));
+    ok->setDefault(true);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    v->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
+    connect(cal, &QCalendarWidget::activated, dlg, &QDialog::accept);
+    QPointer<LoginLogDateButton> self(this);
+    connect(dlg, &QDialog::accepted, this, [self, cal] {
+        if (self && self->m_onPicked) self->m_onPicked(cal->selectedDate().toString(QStringLiteral("yyyy-MM-dd")));
+    });
+    m_picker = dlg;
+    dlg->open();
+    return dlg;
+}
