@@ -3,41 +3,14 @@
 
 #include "core/services/sqlite_service.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <unistd.h>
-#include <fcntl.h>
-
 namespace {
-
-// The service reports its progress on the standard output; keep it out of the
-// benchmark's table while the timed code runs.
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        m_saved = dup(STDOUT_FILENO);
-        const int sink = open("/dev/null", O_WRONLY);
-        if (sink >= 0) {
-            dup2(sink, STDOUT_FILENO);
-            ::close(sink);
-        }
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            dup2(m_saved, STDOUT_FILENO);
-            ::close(m_saved);
-        }
-    }
-
-private:
-    int m_saved = -1;
-};
 
 void BM_CreateDatabase(benchmark::State& state) {
     const QByteArray oldLocal = qgetenv("LOCALAPPDATA");

@@ -6,6 +6,8 @@
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "core/services/sqlite_service.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -14,40 +16,13 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kRows = 200000;
 const QString kKeystroke = QStringLiteral("7");
-
-// The database reports its progress on the standard output; keep it out of
-// the benchmark's table.
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        m_saved = dup(STDOUT_FILENO);
-        const int sink = open("/dev/null", O_WRONLY);
-        if (sink >= 0) {
-            dup2(sink, STDOUT_FILENO);
-            ::close(sink);
-        }
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            dup2(m_saved, STDOUT_FILENO);
-            ::close(m_saved);
-        }
-    }
-
-private:
-    int m_saved = -1;
-};
 
 bool fill() {
     QSqlDatabase db = SqliteService::db();

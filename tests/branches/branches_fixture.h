@@ -4,6 +4,7 @@
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
 #include "core/services/service_registry.h"
+#include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
 
@@ -18,13 +19,7 @@ class BranchesTest : public NavoTest {
 protected:
     void SetUp() override {
         NavoTest::SetUp();
-        server = std::make_unique<FakeCompanyServer>();
-        ASSERT_TRUE(server->listen());
-        prefs().setString(QStringLiteral("api_url"), server->baseUrl());
-        AppLink::loadApiUrl();
-        auto* crud = new Crud;
-        crud->setTimeoutMs(800);
-        Services::put<Crud>(crud, true);
+        ASSERT_TRUE(startCompanyServer(server, prefs(), 800));
     }
     void TearDown() override {
         AppLink::reset();

@@ -6,6 +6,7 @@
 #include "core/functions/password_hash.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
+#include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
 
@@ -108,13 +109,7 @@ protected:
     int totalChanges() const { return count(QStringLiteral("SELECT total_changes()")); }
 
     FakeCompanyServer* startServer() {
-        server = std::make_unique<FakeCompanyServer>();
-        EXPECT_TRUE(server->listen());
-        prefs().setString(QStringLiteral("api_url"), server->baseUrl());
-        AppLink::loadApiUrl();
-        auto* crud = new Crud;
-        crud->setTimeoutMs(600);
-        Services::put<Crud>(crud, true);
+        EXPECT_TRUE(startCompanyServer(server, prefs(), 600));
         return server.get();
     }
 

@@ -1,5 +1,7 @@
 #include "controller/managers/managers_form_controller.h"
 
+#include "controller/managers/managers_model_metatype.h"
+#include "core/class/navigator.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 
@@ -62,6 +64,20 @@ QVariantMap ManagersFormController::flagFields() const {
 void ManagersFormController::setFlagsFrom(const ManagersModel& record) {
     for (const QString& k : m_flagKeys) m_flags.insert(k, record.flag(k).value_or(false));
     m_isActive = record.isActive.value_or(true);
+}
+
+ManagersModel ManagersFormController::routeRecord() {
+    if (Navigator* nav = Navigator::get())
+        return nav->arguments().toMap().value(QStringLiteral("managersModel")).value<ManagersModel>();
+    return {};
+}
+
+void ManagersFormController::fillFrom(const ManagersModel& record) {
+    m_userName.setText(record.userName.value_or(QString()));
+    m_name.setText(record.name.value_or(QString()));
+    m_password.clear();
+    m_selectedType = record.userType.value_or(ManagersModel::kCashier);
+    setFlagsFrom(record);
 }
 
 bool ManagersFormController::sameAs(const ManagersModel& record) const {

@@ -65,6 +65,12 @@ protected:
     void setStatus(StatusRequest s);
     void setSelectedType(const QString& t) { m_selectedType = t; }
     void setFlagsFrom(const ManagersModel& record);
+    // The record the list passed to an edit form as the route argument
+    // "managersModel"; an empty record without a navigator.
+    static ManagersModel routeRecord();
+    // An edit form's start: the record's inputs, type, flags and active flag
+    // as they are (not the type's defaults), and no password.
+    void fillFrom(const ManagersModel& record);
     // The inputs, type, flags and active flag equal the record's, and no
     // password was typed.
     bool sameAs(const ManagersModel& record) const;

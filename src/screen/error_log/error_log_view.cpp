@@ -6,6 +6,7 @@
 #include "core/services/error_log_service.h"
 #include "screen/error_log/error_log_entry_delegate.h"
 #include "widget/general/bar_button.h"
+#include "widget/general/calendar_look.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_palette.h"
@@ -162,21 +163,9 @@ QDialog* ErrorLogView::openDayPicker() {
     auto* v = new QVBoxLayout(dlg);
     auto* cal = new QCalendarWidget(dlg);
     cal->setObjectName(QStringLiteral("errorLogCalendar"));
-    // Month and day names in the interface's language, the week as its
-    // people count it (Saturday first in Arabic, Sunday in English).
-    const QLocale locale(MyTranslation::currentLanguage());
-    cal->setLocale(locale);
-    cal->setFirstDayOfWeek(locale.firstDayOfWeek());
-    cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    cal->setGridVisible(false);
+    setUpCalendar(cal);
     cal->setDateRange(QDate(2020, 1, 1), QDate(2100, 1, 1));
     cal->setSelectedDate(m_day);
-    cal->setStyleSheet(QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }"
-                                      "QCalendarWidget QToolButton { color: white; background: transparent; "
-                                      "  font-weight: bold; padding: 4px 8px; }"
-                                      "QCalendarWidget QAbstractItemView { selection-background-color: %1; "
-                                      "  selection-color: white; }")
-                           .arg(KitPalette::navy.name()));
     v->addWidget(cal);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

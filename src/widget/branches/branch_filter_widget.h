@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/branches/branch_picker_state.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -32,7 +34,7 @@ public:
     };
     BranchFilterWidget(BranchesMixin* branches, Options options, QWidget* parent = nullptr);
 
-    enum class State { Busy, Hidden, Choosing };
+    using State = BranchPickerState;
     State state() const { return m_state; }
     QComboBox* comboBox() const { return m_combo; }
 

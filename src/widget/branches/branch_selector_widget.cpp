@@ -90,23 +90,20 @@ QWidget* BranchSelectorWidget::buildCard() {
 }
 
 void BranchSelectorWidget::refresh() {
-    if (!m_branches || !m_branches->isBranchesLoaded()) {
-        m_state = State::Busy;
+    m_state = branchPickerState(m_branches);
+    if (m_state == State::Busy) {
         m_stack->setCurrentWidget(m_busy);
         show();
         return;
     }
-    if (!m_branches->canViewAllBranches()) {
-        m_state = State::Hidden;
+    if (m_state == State::Hidden) {
         hide();
         return;
     }
-    m_state = State::Choosing;
     m_filling = true;
     m_combo->clear();
     for (const BranchesModel& b : m_branches->branches())
-        m_combo->addItem(translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString())),
-                         b.id.value_or(QString()));
+        m_combo->addItem(branchLabel(b), b.id.value_or(QString()));
     const std::optional<QString> value = m_o.selectedBranchId ? m_o.selectedBranchId() : std::nullopt;
     m_combo->setCurrentIndex(value ? m_combo->findData(*value) : -1);
     m_filling = false;

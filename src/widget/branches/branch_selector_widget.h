@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widget/branches/branch_picker_state.h"
 #include "widget/general/kit_form_field.h"
 
 #include <QWidget>
@@ -27,7 +28,7 @@ public:
     };
     BranchSelectorWidget(BranchesMixin* branches, Options options, QWidget* parent = nullptr);
 
-    enum class State { Busy, Hidden, Choosing };
+    using State = BranchPickerState;
     State state() const { return m_state; }
     QComboBox* comboBox() const { return m_combo; }
     QString errorText() const;

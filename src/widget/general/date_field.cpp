@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/calendar_look.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/field_frame.h"
 #include "widget/general/field_label.h"
@@ -21,18 +22,6 @@ const QDate DateField::kFirstDate(2000, 1, 1);
 const QDate DateField::kLastDate(2100, 1, 1);
 
 namespace {
-
-QString calendarStyle() {
-    return QStringLiteral(
-               "QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }"
-               "QCalendarWidget QToolButton { color: white; background: transparent; font-weight: bold; "
-               "  padding: 4px 8px; border-radius: 6px; }"
-               "QCalendarWidget QToolButton:hover { background: rgba(255,255,255,30); }"
-               "QCalendarWidget QAbstractItemView { selection-background-color: %1; selection-color: white; "
-               "  outline: none; }"
-               "QCalendarWidget QAbstractItemView:disabled { color: %2; }")
-        .arg(KitPalette::navy.name(), KitPalette::grey.name());
-}
 
 QString buttonStyle(bool filled) {
     if (filled)
@@ -138,10 +127,8 @@ QDialog* DateField::openPicker() {
     cal->setObjectName(QStringLiteral("datePickerCalendar"));
     cal->setMinimumDate(kFirstDate);
     cal->setMaximumDate(kLastDate);
-    cal->setGridVisible(false);
-    cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setUpCalendar(cal);
     cal->setSelectedDate(m_value && m_value->isValid() ? *m_value : QDate::currentDate());
-    cal->setStyleSheet(calendarStyle());
     v->addWidget(cal);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/calendar_look.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 
@@ -39,7 +40,7 @@ QDialog* LoginLogDateButton::openPicker() {
     cal->setMinimumDate(QDate(2020, 1, 1));
     cal->setMaximumDate(QDate::currentDate());
     cal->setSelectedDate(QDate::currentDate());
-    cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setUpCalendar(cal);
     v->addWidget(cal);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

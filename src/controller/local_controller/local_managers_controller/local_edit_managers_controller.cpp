@@ -1,11 +1,9 @@
 #include "controller/local_controller/local_managers_controller/local_edit_managers_controller.h"
 
 #include "controller/local_controller/local_managers_controller/local_view_managers_controller.h"
-#include "controller/managers/managers_model_metatype.h"
 #include "controller/managers/managers_navigation.h"
 #include "controller/managers/managers_texts.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/functions/password_hash.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
@@ -14,20 +12,11 @@
 LocalEditManagersControllerImp::LocalEditManagersControllerImp(QObject* parent)
     : ManagersFormController(ManagersModel::localFlagKeys(), true, parent) {}
 
-void LocalEditManagersControllerImp::onInit() {
-    ManagersModel record;
-    if (Navigator* nav = Navigator::get())
-        record = nav->arguments().toMap().value(QStringLiteral("managersModel")).value<ManagersModel>();
-    start(record);
-}
+void LocalEditManagersControllerImp::onInit() { start(routeRecord()); }
 
 void LocalEditManagersControllerImp::start(const ManagersModel& record) {
     m_record = record;
-    userName()->setText(record.userName.value_or(QString()));
-    name()->setText(record.name.value_or(QString()));
-    password()->clear();
-    setSelectedType(record.userType.value_or(ManagersModel::kCashier));
-    setFlagsFrom(record);
+    fillFrom(record);
     if (!initialFocusGiven()) startFocus();
     Q_EMIT changed();
 }

@@ -1,19 +1,12 @@
 #include "controller/local_controller/local_managers_controller/local_view_managers_controller.h"
 
+#include "controller/managers/managers_list_rules.h"
 #include "controller/managers/managers_model_metatype.h"
 #include "controller/managers/managers_texts.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
-
-#include <QPointer>
-
-bool LocalViewManagersControllerImp::matches(const ManagersModel& record, const QString& text) {
-    const QString t = text.toLower();
-    return record.name.value_or(QString()).toLower().contains(t) || record.id.value_or(QString()).toLower().contains(t);
-}
 
 void LocalViewManagersControllerImp::getData() {
     m_data.clear();
@@ -32,21 +25,12 @@ void LocalViewManagersControllerImp::getData() {
 }
 
 void LocalViewManagersControllerImp::search(const QString& text) {
-    if (text.isEmpty()) {
-        m_shown = m_data;
-    } else {
-        m_shown.clear();
-        for (const ManagersModel& m : std::as_const(m_data))
-            if (matches(m, text)) m_shown.append(m);
-    }
+    m_shown = ManagersListRules::filter(m_data, text);
     Q_EMIT changed();
 }
 
 void LocalViewManagersControllerImp::requestDelete(const QString& id) {
-    QPointer<LocalViewManagersControllerImp> self(this);
-    DialogPresenter::confirm(txt("14"), txt("15"), txt("16"), txt("17"), [self, id](bool yes) {
-        if (yes && self) self->deleteManagers(id);
-    });
+    ManagersListRules::confirmDelete(this, [this, id] { deleteManagers(id); });
 }
 
 void LocalViewManagersControllerImp::deleteManagers(const QString& id) {

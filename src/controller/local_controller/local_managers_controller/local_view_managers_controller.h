@@ -33,9 +33,6 @@ public:
     void goToAddManagers();
     void goToEditManagers(const ManagersModel& record);
 
-    // The display name, in lower case, or the id contains text in lower case.
-    static bool matches(const ManagersModel& record, const QString& text);
-
 private:
     LocalManagersData m_dataSource;
     StatusRequest m_status = StatusRequest::none;

@@ -1,12 +1,10 @@
 #include "controller/online_controller/online_managers_controller/online_edit_managers_controller.h"
 
-#include "controller/managers/managers_model_metatype.h"
 #include "controller/managers/managers_navigation.h"
 #include "controller/managers/managers_texts.h"
 #include "controller/online_controller/online_managers_controller/online_add_managers_controller.h"
 #include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 #include "data/data_source/remote/crud_access.h"
@@ -14,20 +12,11 @@
 OnlineEditManagersControllerImp::OnlineEditManagersControllerImp(QObject* parent)
     : ManagersFormController(ManagersModel::flagKeys(), true, parent), m_managersData(sharedCrudOr(this)) {}
 
-void OnlineEditManagersControllerImp::onInit() {
-    ManagersModel record;
-    if (Navigator* nav = Navigator::get())
-        record = nav->arguments().toMap().value(QStringLiteral("managersModel")).value<ManagersModel>();
-    start(record);
-}
+void OnlineEditManagersControllerImp::onInit() { start(routeRecord()); }
 
 void OnlineEditManagersControllerImp::start(const ManagersModel& record) {
     m_record = record;
-    userName()->setText(record.userName.value_or(QString()));
-    name()->setText(record.name.value_or(QString()));
-    password()->clear();
-    setSelectedType(record.userType.value_or(ManagersModel::kCashier));
-    setFlagsFrom(record);
+    fillFrom(record);
     m_branchId = record.branchId;
     if (!initialFocusGiven()) startFocus();
     Q_EMIT changed();

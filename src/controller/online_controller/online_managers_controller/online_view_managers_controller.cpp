@@ -1,10 +1,9 @@
 #include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
 
-#include "controller/local_controller/local_managers_controller/local_view_managers_controller.h"
+#include "controller/managers/managers_list_rules.h"
 #include "controller/managers/managers_model_metatype.h"
 #include "controller/managers/managers_texts.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
@@ -68,21 +67,12 @@ void OnlineViewManagersControllerImp::getData() {
 }
 
 void OnlineViewManagersControllerImp::search(const QString& text) {
-    if (text.isEmpty()) {
-        m_shown = m_data;
-    } else {
-        m_shown.clear();
-        for (const ManagersModel& m : std::as_const(m_data))
-            if (LocalViewManagersControllerImp::matches(m, text)) m_shown.append(m);
-    }
+    m_shown = ManagersListRules::filter(m_data, text);
     Q_EMIT changed();
 }
 
 void OnlineViewManagersControllerImp::requestDelete(const QString& id) {
-    QPointer<OnlineViewManagersControllerImp> self(this);
-    DialogPresenter::confirm(txt("14"), txt("15"), txt("16"), txt("17"), [self, id](bool yes) {
-        if (yes && self) self->deleteManagers(id);
-    });
+    ManagersListRules::confirmDelete(this, [this, id] { deleteManagers(id); });
 }
 
 void OnlineViewManagersControllerImp::deleteManagers(const QString& id) {

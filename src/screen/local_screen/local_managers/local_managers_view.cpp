@@ -4,6 +4,7 @@
 #include "core/services/service_registry.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/managers/managers_list_content.h"
+#include "widget/managers/managers_page_calls.h"
 
 #include <QVBoxLayout>
 
@@ -11,14 +12,7 @@ LocalManagersView::LocalManagersView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalManagersView"));
     m_controller = Services::find<LocalViewManagersControllerImp>();
     QPointer<LocalViewManagersControllerImp> c = m_controller;
-    m_content = new ManagersListContent(
-        false, {.search = [c](const QString& t) { if (c) c->search(t); },
-                .add = [c] { if (c) c->goToAddManagers(); },
-                .edit = [c](const ManagersModel& m) { if (c) c->goToEditManagers(m); },
-                .remove = [c](const QString& id) { if (c) c->requestDelete(id); },
-                .loaded = [c] { return c ? c->data() : QList<ManagersModel>{}; },
-                .shown = [c] { return c ? c->shownData() : QList<ManagersModel>{}; },
-                .status = [c] { return c ? c->statusRequest() : StatusRequest::none; }});
+    m_content = new ManagersListContent(false, managersListCalls(c));
     auto* frame = new CustomLocalMainLayout(m_content, {.showBackButton = true, .title = QStringLiteral("33")});
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

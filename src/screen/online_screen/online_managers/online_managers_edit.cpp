@@ -4,23 +4,19 @@
 #include "core/services/service_registry.h"
 #include "widget/managers/managers_form_body.h"
 #include "widget/managers/managers_form_page.h"
+#include "widget/managers/managers_page_calls.h"
 
 #include <QPointer>
 
 OnlineManagersEdit::OnlineManagersEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineManagersEdit"));
     QPointer<OnlineEditManagersControllerImp> c = Services::find<OnlineEditManagersControllerImp>();
-    ManagersFormBody::Branches branches{
-        .list = [c] { return c ? c->branches() : QList<BranchesModel>{}; },
-        .chosen = [c] { return c ? c->branchId() : std::nullopt; },
-        .choose = [c](const std::optional<QString>& id) { if (c) c->setBranchId(id); },
-        .shown = [c] { return c && c->showsBranchCard(); }};
     m_body = new ManagersFormBody({.controller = c,
                                    .screen = PermissionCard::Screen::OnlineEdit,
                                    .saveText = QStringLiteral("32"),
                                    .busyText = QStringLiteral("1418"),
                                    .saveIcon = AppIcon::Edit,
                                    .submit = [c] { if (c) c->submit(); },
-                                   .branches = branches});
+                                   .branches = managersBranchCalls(c)});
     placeManagersForm(this, AppSystem::Online, QStringLiteral("31"), m_body);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/model/branches_model.h"
+
+#include <QString>
+
+class BranchesMixin;
+
+// What a branch picker (the list filter or the form's selector) shows for
+// its controller: a spinner until the branches are loaded, nothing for
+// anybody who works on one branch only, otherwise the choice.
+enum class BranchPickerState { Busy, Hidden, Choosing };
+
+BranchPickerState branchPickerState(const BranchesMixin* branches);
+
+// A branch's name in the interface's language.
+QString branchLabel(const BranchesModel& branch);
