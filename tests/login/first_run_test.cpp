@@ -12,6 +12,7 @@
 #include "widget/general/custom_text_form.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "controller/auth/auth_navigation.h"
 
 #include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -18,5 +19,7 @@ void replaceStackLater(const QString& route) {
         },
         Qt::QueuedConnection);
 }
+
+QString errorTitle() { return translateDatabase(QStringLiteral("خطأ"), QStringLiteral("Error")); }
 
 }  // namespace AuthNavigation

@@ -10,4 +10,7 @@ namespace AuthNavigation {
 // own feet, so the change waits until the callback has returned.
 void replaceStackLater(const QString& route);
 
+// "Error" in the interface language: the title of every sign-in and set-up failure.
+QString errorTitle();
+
 }  // namespace AuthNavigation

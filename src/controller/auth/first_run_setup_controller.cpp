@@ -36,7 +36,7 @@ QString serverAddressProblem(const QString& address) {
     return {};
 }
 
-QString errorTitle() { return translateDatabase(QStringLiteral("خطأ"), QStringLiteral("Error")); }
+using AuthNavigation::errorTitle;
 
 // Every reason below is in the interface language, so that the message
 // reads in one language; technical details go to the console and the log.

@@ -23,7 +23,7 @@ namespace {
 
 const QString kWarehouse = QStringLiteral("warehouse");
 
-QString errorTitle() { return translateDatabase(QStringLiteral("خطأ"), QStringLiteral("Error")); }
+using AuthNavigation::errorTitle;
 
 void replaceStack(const QString& route) { AuthNavigation::replaceStackLater(route); }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString pair(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
+using LoginLogLook::text;
 
 QList<LoginLogControllerBase::StatusOption> optionsFor(OnlineLoginLogController* online) {
     return online ? OnlineLoginLogController::statusOptions() : LocalLoginLogController::statusOptions();
@@ -99,7 +99,7 @@ QWidget* LoginLogFilterBar::buildFirstRow() {
                  {90, "أقدم من 90 يوم", "Older than 90 days"},
                  {180, "أقدم من 6 أشهر", "Older than 6 months"}};
     for (const auto& item : items) {
-        QAction* a = menu->addAction(pair(item.ar, item.en));
+        QAction* a = menu->addAction(text(item.ar, item.en));
         a->setData(item.days);
         connect(a, &QAction::triggered, this, [this, days = item.days] {
             if (m_c) m_c->requestDeleteOldLogs(days);
@@ -158,7 +158,7 @@ void LoginLogFilterBar::refresh() {
     if (!m_c) return;
     m_filling = true;
     if (m_search->text() != m_c->searchController()->text()) m_search->setText(m_c->searchController()->text());
-    m_search->setPlaceholderText(pair("بحث باسم المستخدم...", "Search by username..."));
+    m_search->setPlaceholderText(text("بحث باسم المستخدم...", "Search by username..."));
     for (const auto& o : optionsFor(m_online)) {
         QPushButton* chip = m_chips.value(o.value);
         if (!chip) continue;
@@ -166,25 +166,25 @@ void LoginLogFilterBar::refresh() {
         chip->setStyleSheet(chipStyle(LoginLogLook::chipColor(o.value), m_c->statusFilter() == o.value));
     }
     m_clear->setVisible(m_c->hasFilters());
-    m_clear->setToolTip(pair("مسح الفلاتر", "Clear Filters"));
-    m_delete->setToolTip(pair("حذف السجلات القديمة", "Delete Old Records"));
+    m_clear->setToolTip(text("مسح الفلاتر", "Clear Filters"));
+    m_delete->setToolTip(text("حذف السجلات القديمة", "Delete Old Records"));
     if (m_online) {
         const bool hasBranches = !m_online->branches().isEmpty();
         m_branchPart->setVisible(hasBranches);
-        m_branchLabel->setText(pair("الفرع:", "Branch:"));
+        m_branchLabel->setText(text("الفرع:", "Branch:"));
         m_branch->clear();
-        m_branch->addItem(pair("كل الفروع", "All Branches"), QString());
+        m_branch->addItem(text("كل الفروع", "All Branches"), QString());
         for (const BranchesModel& b : m_online->branches())
             m_branch->addItem(OnlineLoginLogController::branchLabel(b), b.id.value_or(QString()));
-        m_branch->setPlaceholderText(pair("كل الفروع", "All Branches"));
+        m_branch->setPlaceholderText(text("كل الفروع", "All Branches"));
         m_branch->setCurrentIndex(m_online->branchFilter().isEmpty() ? -1 : m_branch->findData(m_online->branchFilter()));
     }
-    m_fromLabel->setText(pair("من:", "From:"));
-    m_toLabel->setText(pair("إلى:", "To:"));
+    m_fromLabel->setText(text("من:", "From:"));
+    m_toLabel->setText(text("إلى:", "To:"));
     m_from->setDate(m_c->dateFrom());
     m_to->setDate(m_c->dateTo());
     const QString n = QString::number(m_c->totalRecords());
-    m_count->setText(m_online ? pair("إجمالي: ", "Total: ") + n + pair(" سجل", " records")
-                              : pair("إجمالي", "Total") + QStringLiteral(": ") + n + QLatin1Char(' ') + pair("سجل", "records"));
+    m_count->setText(m_online ? text("إجمالي: ", "Total: ") + n + text(" سجل", " records")
+                              : text("إجمالي", "Total") + QStringLiteral(": ") + n + QLatin1Char(' ') + text("سجل", "records"));
     m_filling = false;
 }

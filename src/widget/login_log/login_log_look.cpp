@@ -1,5 +1,7 @@
 #include "widget/login_log/login_log_look.h"
 
+#include "core/localization/my_translation.h"
+
 namespace LoginLogLook {
 
 Status status(const QString& s) {
@@ -27,5 +29,7 @@ QString session(const std::optional<QString>& id) {
     if (at >= 0) s.replace(at, 5, QStringLiteral("#"));
     return s;
 }
+
+QString text(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
 
 }  // namespace LoginLogLook

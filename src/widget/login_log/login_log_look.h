@@ -25,4 +25,7 @@ QString session(const std::optional<QString>& sessionId);
 
 inline const QColor kBlue{0x25, 0x63, 0xEB};
 
+// The screen's own texts, given in both languages.
+QString text(const char* ar, const char* en);
+
 }  // namespace LoginLogLook
