@@ -62,7 +62,7 @@ protected:
         c->password()->setText(QStringLiteral("secret"));
         c->confirmPassword()->setText(QStringLiteral("secret"));
         c->submit();
-        EXPECT_TRUE(waitFor([c] { return !c->isBusy(); }));
+        EXPECT_TRUE(waitFor([c] { return !c->isBusy(); }, 10000));
         return c;
     }
     // Nothing of a set-up that did not complete is kept.

@@ -98,11 +98,18 @@ QString TextSource::toString() const {
 }
 
 QString ReferenceTexts::defaultFolder() {
-    // tests/texts/<this file> -> repository root -> ../shared/spec
-    QDir root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    root.cdUp();
-    root.cdUp();
-    return QDir::cleanPath(root.absoluteFilePath(QStringLiteral("../shared/spec")));
+    // CTest names the source tree (objects keep no absolute paths, so that a
+    // clone in another folder reuses the compiler cache); run by hand, the
+    // tree is found from this file's path when that is absolute.
+    QString source = qEnvironmentVariable("NAVO_SOURCE_DIR");
+    if (source.isEmpty()) {
+        // tests/texts/<this file> -> repository root
+        QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+        dir.cdUp();
+        dir.cdUp();
+        source = dir.absolutePath();
+    }
+    return QDir::cleanPath(QDir(source).absoluteFilePath(QStringLiteral("../shared/spec")));
 }
 
 bool ReferenceTexts::readFolder(const QString& folder) {
