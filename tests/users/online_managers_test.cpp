@@ -6,6 +6,8 @@
 #include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
 #include "core/localization/my_translation.h"
 
+#include <QTest>
+
 namespace {
 
 const QString kView = QStringLiteral("/managers/viewmanagers.php");

@@ -36,7 +36,7 @@ QString serverAddressProblem(const QString& address) {
     return {};
 }
 
-QString errorTitle() { return translateDatabase(QStringLiteral("خطأ"), QStringLiteral("Error")); }
+QString setupErrorTitle() { return translateDatabase(QStringLiteral("خطأ"), QStringLiteral("Error")); }
 
 // Every reason below is in the interface language, so that the message
 // reads in one language; technical details go to the console and the log.
@@ -170,7 +170,7 @@ void FirstRunSetupController::onAdminDone(bool online, const QString& apiUrl, co
     } else {
         message = notCreated(o.error);
     }
-    CustomDefaultDialogs::error(errorTitle(), message);
+    CustomDefaultDialogs::error(setupErrorTitle(), message);
 }
 
 void FirstRunSetupController::finish(const QString& mode, const QString& apiUrl) {

@@ -29,9 +29,9 @@ QFont itemFont(const QFont& base) {
     return f;
 }
 
-class DropdownItem : public QAbstractButton {
+class MenuDropdownItem : public QAbstractButton {
 public:
-    DropdownItem(AppIcon icon, const QString& text, const QColor& color, QWidget* parent)
+    MenuDropdownItem(AppIcon icon, const QString& text, const QColor& color, QWidget* parent)
         : QAbstractButton(parent), m_icon(icon), m_color(color) {
         setText(text);
         setCursor(Qt::PointingHandCursor);
@@ -126,7 +126,7 @@ MenuDropdown::MenuDropdown(QWidget* host) : QWidget(host) {
 
 QAbstractButton* MenuDropdown::addItem(AppIcon icon, const QString& text, std::function<void()> action,
                                        const QColor& color, const QString& objectName) {
-    auto* item = new DropdownItem(icon, text, color.isValid() ? color : KitPalette::navy, m_list);
+    auto* item = new MenuDropdownItem(icon, text, color.isValid() ? color : KitPalette::navy, m_list);
     if (!objectName.isEmpty()) item->setObjectName(objectName);
     item->setToolTip(text);
     item->installEventFilter(this);

@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 
 namespace {
-QString pair(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
+QString tableText(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
 }  // namespace
 
 QStringList LoginLogTable::columns(bool withIp) {
-    QStringList c = {QStringLiteral("#"), pair("المستخدم", "User"), pair("الحالة", "Status"), pair("السبب", "Reason")};
+    QStringList c = {QStringLiteral("#"), tableText("المستخدم", "User"), tableText("الحالة", "Status"), tableText("السبب", "Reason")};
     if (withIp) c << QStringLiteral("IP");
-    c << pair("تاريخ الدخول", "Login Date") << pair("معرّف الجلسة", "Session ID");
+    c << tableText("تاريخ الدخول", "Login Date") << tableText("معرّف الجلسة", "Session ID");
     return c;
 }
 
@@ -71,7 +71,7 @@ QString LoginLogTable::emptyText() const { return m_emptyText->text(); }
 
 void LoginLogTable::refresh() {
     const QList<LoginLogModel> logs = m_c ? m_c->logs() : QList<LoginLogModel>{};
-    m_emptyText->setText(pair("لا توجد سجلات", "No records found"));
+    m_emptyText->setText(tableText("لا توجد سجلات", "No records found"));
     m_table->setColumns(columns(m_withIp));
     QList<TableRow> rows;
     rows.reserve(logs.size());
