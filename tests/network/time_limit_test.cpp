@@ -52,7 +52,7 @@ TEST_F(TimeLimitTest, ATricklingServerCannotHoldAFormPostPastTheOverallLimit) {
     EXPECT_EQ(statusRequestText(out->status), statusRequestText(StatusRequest::serverException));
     // The connectivity check spends a few ms of the limit, so the transport
     // reports what was left of it.
-    EXPECT_TRUE(out->error.startsWith(QStringLiteral("not finished within "))) << out->error;
+    EXPECT_TRUE(out->error.startsWith(QStringLiteral("not finished within "))) << out->error.toStdString();
     EXPECT_GE(ms, kOverallMs - 50);
     EXPECT_LT(ms, kOverallMs + 1500);
     // Bytes kept coming the whole time: the idle limit alone never fires.
@@ -78,7 +78,7 @@ TEST_F(TimeLimitTest, AnUploadGetsTheFormLimitPlusItsSizeAtTheMinimalRate) {
     });
     ASSERT_TRUE(out.has_value());
     EXPECT_EQ(statusRequestText(out->status), statusRequestText(StatusRequest::serverException));
-    EXPECT_TRUE(out->error.startsWith(QStringLiteral("not finished within "))) << out->error;
+    EXPECT_TRUE(out->error.startsWith(QStringLiteral("not finished within "))) << out->error.toStdString();
     EXPECT_GE(ms, expectedMs - 50);
     EXPECT_LT(ms, expectedMs + 1500);
 }
