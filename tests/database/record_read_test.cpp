@@ -16,6 +16,7 @@
 #include "database_test.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 

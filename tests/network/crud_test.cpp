@@ -168,7 +168,7 @@ TEST_F(CrudTest, PostSendsTextFormFieldsWithoutAuthorizationAndNeverPrintsSecret
 TEST_F(CrudTest, UploadSendsFilesPartAsOctetStreamWithBasicAuthorization) {
     const QString credential = QStringLiteral("ABCDEFGHIJK:") + QString(140, QLatin1Char('k'));
     ServerCredential::setCredential(credential);
-    const QByteArray picture("\xFF\xD8\xFF\xE0 not really a jpeg \x00\x01\x02", 28);
+    const QByteArray picture = QByteArrayLiteral("\xFF\xD8\xFF\xE0 not really a jpeg \x00\x01\x02");
     const QString file = writeFile(QStringLiteral("photo.jpg"), picture);
     server.replyJson(QStringLiteral("/items/additems.php"),
                      QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}}, "Notice: x\n");

@@ -5,6 +5,7 @@
 #include "core/services/my_services.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 
 // Cairo is not packaged for Debian; Noto Sans Arabic is its closest match.
 LocaleController::Theme LocaleController::themeArabic() { return {QStringLiteral("Noto Sans Arabic"), true}; }

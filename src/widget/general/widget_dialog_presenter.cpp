@@ -15,8 +15,8 @@
 
 namespace {
 
-const QColor kNavy(0x1F, 0x3A, 0x6E);
-const QColor kInk(0x16, 0x24, 0x47);
+const QColor kDialogNavy(0x1F, 0x3A, 0x6E);
+const QColor kDialogInk(0x16, 0x24, 0x47);
 
 QString rgba(QColor c, qreal alpha) {
     return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
@@ -94,7 +94,7 @@ QIcon questionIcon() {
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kNavy, 3));
+    p.setPen(QPen(kDialogNavy, 3));
     p.drawEllipse(QRectF(3, 3, 30, 30));
     QFont f = p.font();
     f.setPixelSize(20);
@@ -129,7 +129,7 @@ protected:
 };
 
 // The button that Enter presses wears a ring while it has the focus.
-QString focusRing() { return QStringLiteral(" QPushButton:focus { border: 2px solid %1; }").arg(kInk.name()); }
+QString focusRing() { return QStringLiteral(" QPushButton:focus { border: 2px solid %1; }").arg(kDialogInk.name()); }
 
 }  // namespace
 
@@ -151,7 +151,7 @@ QColor WidgetDialogPresenter::colorOf(Kind kind) {
     case Kind::Confirm:
     case Kind::Custom: break;
     }
-    return kNavy;
+    return kDialogNavy;
 }
 
 void WidgetDialogPresenter::show(const Request& r, Answer answer) {
@@ -200,7 +200,7 @@ void WidgetDialogPresenter::show(const Request& r, Answer answer) {
     message->setObjectName(QStringLiteral("dialogMessage"));
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignCenter);
-    message->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; border: none;").arg(rgba(kInk, 0.85)));
+    message->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; border: none;").arg(rgba(kDialogInk, 0.85)));
     if (r.message.isEmpty()) {
         message->hide();
     } else {
@@ -223,7 +223,7 @@ void WidgetDialogPresenter::show(const Request& r, Answer answer) {
         auto* cancel = new QPushButton(r.cancelText, card);
         cancel->setObjectName(QStringLiteral("dialogReject"));
         cancel->setStyleSheet(QStringLiteral("QPushButton { color: #162447; background: transparent; border: 1.5px solid %1;"
-                                             " border-radius: 8px; padding: 8px 12px; }").arg(rgba(kInk, 0.3)) + focusRing());
+                                             " border-radius: 8px; padding: 8px 12px; }").arg(rgba(kDialogInk, 0.3)) + focusRing());
         buttons->addWidget(cancel, 1);
         connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
     }
