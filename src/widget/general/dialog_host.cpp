@@ -61,7 +61,9 @@ private:
             m_window->setFocus(Qt::OtherFocusReason);
     }
 
-    QPointer<QDialog> m_dialog;
+    // A QWidget pointer: the filter still sees events while the dialog is being
+    // destroyed, when it is no longer a QDialog.
+    QPointer<QWidget> m_dialog;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_focusBefore;
 };
