@@ -61,7 +61,9 @@ private:
             m_window->setFocus(Qt::OtherFocusReason);
     }
 
-    QPointer<QDialog> m_dialog;
+    // Held as a QWidget: the filter still sees the dialog's events while
+    // ~QWidget runs, when the object is no longer a QDialog.
+    QPointer<QWidget> m_dialog;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_focusBefore;
 };
