@@ -5,6 +5,13 @@
 # a new file from reshuffling the batches of other folders, so the compiler
 # cache still hits there.
 #
+# The batches are written here rather than by CMake's UNITY_BUILD: CMake 3.25
+# includes each file by its absolute path, so a clone in another folder would
+# never find its objects in the compiler cache (UNITY_BUILD_RELOCATABLE only
+# came with CMake 4.0). Here a batch names its files by source-tree path, found
+# through -iquote <source folder>; the files themselves stay in the target as
+# header-only sources, so AUTOMOC still reads them.
+#
 # Files in one batch share a translation unit: helpers in anonymous
 # namespaces and static functions need names that are unique in their folder,
 # and a file-scope `using namespace` reaches the files after it. A file that

@@ -12,10 +12,11 @@
 #include "widget/general/custom_text_form.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTcpServer>
 
@@ -50,7 +51,8 @@ protected:
         e->clear();
         QTest::keyClicks(e, text);
     }
-    // Fills the cloud set-up in and sends it; returns once the reply was handled.
+    // Fills the cloud set-up in and sends it; returns once the reply was handled
+    // (nullptr when a completed set-up left the page, which ends the controller).
     FirstRunSetupController* submitCloudSetUp(const QString& apiUrl = QStringLiteral("https://erp.shop.example/api")) {
         auto* c = Services::find<FirstRunSetupController>();
         EXPECT_NE(c, nullptr);
@@ -61,9 +63,10 @@ protected:
         c->userName()->setText(QStringLiteral("chief"));
         c->password()->setText(QStringLiteral("secret"));
         c->confirmPassword()->setText(QStringLiteral("secret"));
+        const QPointer<FirstRunSetupController> alive(c);
         c->submit();
-        EXPECT_TRUE(waitFor([c] { return !c->isBusy(); }, 10000));
-        return c;
+        EXPECT_TRUE(waitFor([alive] { return !alive || !alive->isBusy(); }));
+        return alive.data();
     }
     // Nothing of a set-up that did not complete is kept.
     void expectStillNew(const std::string& why) {
