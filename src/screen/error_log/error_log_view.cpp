@@ -154,19 +154,10 @@ QWidget* ErrorLogView::buildFilterBar() {
 }
 
 QDialog* ErrorLogView::openDayPicker() {
-    auto* dlg = new QDialog(dialogHost(this));
-    dlg->setObjectName(QStringLiteral("errorLogDayPicker"));
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->setModal(true);
-    dlg->setLayoutDirection(layoutDirection());
-    dlg->setStyleSheet(QStringLiteral("QDialog#errorLogDayPicker { background: white; }"));
-    auto* v = new QVBoxLayout(dlg);
-    auto* cal = new QCalendarWidget(dlg);
-    cal->setObjectName(QStringLiteral("errorLogCalendar"));
-    setUpCalendar(cal);
+    const auto [dlg, v, cal] =
+        openCalendarPopup(this, QStringLiteral("errorLogDayPicker"), QStringLiteral("errorLogCalendar"));
     cal->setDateRange(QDate(2020, 1, 1), QDate(2100, 1, 1));
     cal->setSelectedDate(m_day);
-    v->addWidget(cal);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* cancel = new KitButton(t("إلغاء", "Cancel"), AppIcon::None, dlg);

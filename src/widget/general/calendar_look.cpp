@@ -1,9 +1,12 @@
 #include "widget/general/calendar_look.h"
 
 #include "core/localization/my_translation.h"
+#include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 
 #include <QCalendarWidget>
+#include <QDialog>
+#include <QVBoxLayout>
 #include <QLocale>
 
 void setUpCalendar(QCalendarWidget* calendar) {
@@ -21,4 +24,19 @@ void setUpCalendar(QCalendarWidget* calendar) {
                        "  outline: none; }"
                        "QCalendarWidget QAbstractItemView:disabled { color: %2; }")
             .arg(KitPalette::navy.name(), KitPalette::grey.name()));
+}
+
+CalendarPopup openCalendarPopup(QWidget* owner, const QString& dialogName, const QString& calendarName) {
+    auto* dlg = new QDialog(dialogHost(owner));
+    dlg->setObjectName(dialogName);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setModal(true);
+    dlg->setLayoutDirection(owner->layoutDirection());
+    dlg->setStyleSheet(QStringLiteral("QDialog#%1 { background: white; }").arg(dialogName));
+    auto* v = new QVBoxLayout(dlg);
+    auto* cal = new QCalendarWidget(dlg);
+    cal->setObjectName(calendarName);
+    setUpCalendar(cal);
+    v->addWidget(cal);
+    return {dlg, v, cal};
 }

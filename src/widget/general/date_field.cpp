@@ -116,20 +116,11 @@ bool DateField::validateField() {
 QDialog* DateField::openPicker() {
     if (m_readOnly) return nullptr;
     if (m_picker) return m_picker;
-    auto* dlg = new QDialog(dialogHost(this));
-    dlg->setObjectName(QStringLiteral("datePickerDialog"));
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->setModal(true);
-    dlg->setLayoutDirection(layoutDirection());
-    dlg->setStyleSheet(QStringLiteral("QDialog#datePickerDialog { background: white; }"));
-    auto* v = new QVBoxLayout(dlg);
-    auto* cal = new QCalendarWidget(dlg);
-    cal->setObjectName(QStringLiteral("datePickerCalendar"));
+    const auto [dlg, v, cal] =
+        openCalendarPopup(this, QStringLiteral("datePickerDialog"), QStringLiteral("datePickerCalendar"));
     cal->setMinimumDate(kFirstDate);
     cal->setMaximumDate(kLastDate);
-    setUpCalendar(cal);
     cal->setSelectedDate(m_value && m_value->isValid() ? *m_value : QDate::currentDate());
-    v->addWidget(cal);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* cancel = new QPushButton(translateDatabase(QStringLiteral("إلغاء"), QStringLiteral("Cancel")), dlg);

@@ -28,20 +28,11 @@ void LoginLogDateButton::setDate(const QString& date) {
 
 QDialog* LoginLogDateButton::openPicker() {
     if (m_picker) return m_picker;
-    auto* dlg = new QDialog(dialogHost(this));
-    dlg->setObjectName(QStringLiteral("loginLogDatePicker"));
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->setModal(true);
-    dlg->setLayoutDirection(layoutDirection());
-    dlg->setStyleSheet(QStringLiteral("QDialog#loginLogDatePicker { background: white; }"));
-    auto* v = new QVBoxLayout(dlg);
-    auto* cal = new QCalendarWidget(dlg);
-    cal->setObjectName(QStringLiteral("loginLogCalendar"));
+    const auto [dlg, v, cal] =
+        openCalendarPopup(this, QStringLiteral("loginLogDatePicker"), QStringLiteral("loginLogCalendar"));
     cal->setMinimumDate(QDate(2020, 1, 1));
     cal->setMaximumDate(QDate::currentDate());
     cal->setSelectedDate(QDate::currentDate());
-    setUpCalendar(cal);
-    v->addWidget(cal);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* cancel = new QPushButton(translateDatabase(QStringLiteral("إلغاء"), QStringLiteral("Cancel")), dlg);
