@@ -30,14 +30,18 @@ function(navo_light_moc_setup)
   list(REMOVE_DUPLICATES _incs)
   list(TRANSFORM _incs PREPEND -I)
   # Q_MOC_RUN: the definitions as moc itself sees them (Q_OBJECT and friends
-  # stay moc's keywords).
+  # stay moc's keywords). Only Qt's own (Q...) are kept: moc reads the list
+  # for every header, and the compiler's come with AUTOMOC's moc_predefs.h.
   execute_process(
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -dM -E -DQ_MOC_RUN ${_incs} ${_probe}
-    OUTPUT_FILE ${_dir}/qt_macros.h
-    RESULT_VARIABLE _rc)
-  if(NOT _rc EQUAL 0)
+    COMMAND grep "^#define Q"
+    OUTPUT_FILE ${_dir}/qt_macros.h.new
+    RESULTS_VARIABLE _rc)
+  if(NOT _rc STREQUAL "0;0")
     message(FATAL_ERROR "Could not list Qt's macros for moc")
   endif()
+  # Rewritten only when it changes, so a new configure does not rerun moc.
+  configure_file(${_dir}/qt_macros.h.new ${_dir}/qt_macros.h COPYONLY)
   get_target_property(NAVO_REAL_MOC Qt6::moc IMPORTED_LOCATION)
   set(NAVO_MOC_MACROS ${_dir}/qt_macros.h)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/navo_moc.sh.in ${_dir}/moc @ONLY
