@@ -1,5 +1,7 @@
 #include "routes/route_builder.h"
 
+#include <QWidget>
+
 namespace routes {
 
 AppRoute route(const char* name, const char* pageClass, BindingKind kind,

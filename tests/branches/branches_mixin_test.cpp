@@ -4,6 +4,7 @@
 #include "core/shared/branches_mixin.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "controller/online_controller/online_auth_controller/online_login_log_controller.h"
 #include "core/localization/my_translation.h"
 
+#include <QTest>
+
 namespace {
 
 const QString kGet = QStringLiteral("/auth/login_log_get.php");

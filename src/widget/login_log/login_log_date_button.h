@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 
 #include <functional>
-
-class QDialog;
 
 // One bound of the login log's date range: its date "yyyy-MM-dd", or the
 // placeholder. A click opens the date picker (1 January 2020 to today,
