@@ -6,6 +6,8 @@
 
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QLocale>
 
@@ -39,4 +41,36 @@ CalendarPopup openCalendarPopup(QWidget* owner, const QString& dialogName, const
     setUpCalendar(cal);
     v->addWidget(cal);
     return {dlg, v, cal};
+}
+
+namespace {
+
+QString calendarButtonStyle(bool filled) {
+    if (filled)
+        return QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; "
+                              "padding: 8px 18px; font-weight: bold; }")
+            .arg(KitPalette::navy.name());
+    return QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1; border-radius: 8px; "
+                          "padding: 8px 18px; }")
+        .arg(KitPalette::navy.name());
+}
+
+}  // namespace
+
+void addCalendarButtons(const CalendarPopup& popup, const QString& cancelName, const QString& okName) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* cancel = new QPushButton(translateDatabase(QStringLiteral("إلغاء"), QStringLiteral("Cancel")), popup.dialog);
+    cancel->setObjectName(cancelName);
+    cancel->setStyleSheet(calendarButtonStyle(false));
+    auto* ok = new QPushButton(translateDatabase(QStringLiteral("حسناً"), QStringLiteral("OK")), popup.dialog);
+    ok->setObjectName(okName);
+    ok->setStyleSheet(calendarButtonStyle(true));
+    ok->setDefault(true);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    popup.layout->addLayout(buttons);
+    QObject::connect(cancel, &QPushButton::clicked, popup.dialog, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, popup.dialog, &QDialog::accept);
+    QObject::connect(popup.calendar, &QCalendarWidget::activated, popup.dialog, &QDialog::accept);
 }

@@ -20,3 +20,7 @@ struct CalendarPopup {
     QCalendarWidget* calendar;
 };
 CalendarPopup openCalendarPopup(QWidget* owner, const QString& dialogName, const QString& calendarName);
+
+// The picker's Cancel and OK row: OK (also a double click on a day) accepts
+// the dialog, Cancel rejects it. The names let tests find the buttons.
+void addCalendarButtons(const CalendarPopup& popup, const QString& cancelName, const QString& okName);

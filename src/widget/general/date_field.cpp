@@ -21,20 +21,6 @@
 const QDate DateField::kFirstDate(2000, 1, 1);
 const QDate DateField::kLastDate(2100, 1, 1);
 
-namespace {
-
-QString buttonStyle(bool filled) {
-    if (filled)
-        return QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; "
-                              "padding: 8px 18px; font-weight: bold; }")
-            .arg(KitPalette::navy.name());
-    return QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1; border-radius: 8px; "
-                          "padding: 8px 18px; }")
-        .arg(KitPalette::navy.name());
-}
-
-}  // namespace
-
 DateField::DateField(const QString& label, const QString& placeholder, std::optional<QDate> date,
                      std::function<void(const QDate&)> onPicked, DateValidator validator, bool readOnly,
                      QWidget* parent)
@@ -116,26 +102,14 @@ bool DateField::validateField() {
 QDialog* DateField::openPicker() {
     if (m_readOnly) return nullptr;
     if (m_picker) return m_picker;
-    const auto [dlg, v, cal] =
+    const CalendarPopup popup =
         openCalendarPopup(this, QStringLiteral("datePickerDialog"), QStringLiteral("datePickerCalendar"));
+    auto* dlg = popup.dialog;
+    auto* cal = popup.calendar;
     cal->setMinimumDate(kFirstDate);
     cal->setMaximumDate(kLastDate);
     cal->setSelectedDate(m_value && m_value->isValid() ? *m_value : QDate::currentDate());
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* cancel = new QPushButton(translateDatabase(QStringLiteral("إلغاء"), QStringLiteral("Cancel")), dlg);
-    cancel->setObjectName(QStringLiteral("datePickerCancel"));
-    cancel->setStyleSheet(buttonStyle(false));
-    auto* ok = new QPushButton(translateDatabase(QStringLiteral("حسناً"), QStringLiteral("OK")), dlg);
-    ok->setObjectName(QStringLiteral("datePickerOk"));
-    ok->setStyleSheet(buttonStyle(true));
-    ok->setDefault(true);
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
-    v->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
-    connect(cal, &QCalendarWidget::activated, dlg, &QDialog::accept);
+    addCalendarButtons(popup, QStringLiteral("datePickerCancel"), QStringLiteral("datePickerOk"));
     QPointer<DateField> self(this);
     connect(dlg, &QDialog::accepted, this, [self, cal] {
         if (!self) return;

@@ -28,23 +28,14 @@ void LoginLogDateButton::setDate(const QString& date) {
 
 QDialog* LoginLogDateButton::openPicker() {
     if (m_picker) return m_picker;
-    const auto [dlg, v, cal] =
+    const CalendarPopup popup =
         openCalendarPopup(this, QStringLiteral("loginLogDatePicker"), QStringLiteral("loginLogCalendar"));
+    auto* dlg = popup.dialog;
+    auto* cal = popup.calendar;
     cal->setMinimumDate(QDate(2020, 1, 1));
     cal->setMaximumDate(QDate::currentDate());
     cal->setSelectedDate(QDate::currentDate());
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* cancel = new QPushButton(translateDatabase(QStringLiteral("إلغاء"), QStringLiteral("Cancel")), dlg);
-    auto* ok = new QPushButton(translateDatabase(QStringLiteral("حسناً"), QStringLiteral("OK")), dlg);
-    ok->setObjectName(QStringLiteral("loginLogDateOk"));
-    ok->setDefault(true);
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
-    v->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
-    connect(cal, &QCalendarWidget::activated, dlg, &QDialog::accept);
+    addCalendarButtons(popup, QStringLiteral("loginLogDateCancel"), QStringLiteral("loginLogDateOk"));
     QPointer<LoginLogDateButton> self(this);
     connect(dlg, &QDialog::accepted, this, [self, cal] {
         if (self && self->m_onPicked) self->m_onPicked(cal->selectedDate().toString(QStringLiteral("yyyy-MM-dd")));
