@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-roboto fonts-noto-color-emoji
   poppler-utils xvfb xauth
+  libqrencode-dev libcurl4-openssl-dev chromium chromium-driver
 )
 
 missing=()

@@ -45,10 +45,15 @@ bool AppNavigator::open(const QString& requested, const QVariant& args, ResultCa
     e.args = args;
     e.onResult = std::move(onResult);
     Services::setCurrentScope(e.id);
-    r->runBinding();
+    // Recorded before the binding runs, so that a controller's start-up
+    // reads this route's name and arguments, not the previous page's.
+    const int id = e.id;
     m_entries.append(e);
+    r->runBinding();
     QWidget* page = r->page ? r->page(args) : nullptr;
-    m_entries.last().page = page;
+    for (Entry& entry : m_entries) {
+        if (entry.id == id) entry.page = page;
+    }
     if (page) m_stack->addWidget(page);
     showTop();
     Q_EMIT routeChanged(name);

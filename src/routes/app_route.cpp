@@ -38,19 +38,6 @@ void AppRoute::runBinding() const {
     }
 }
 
-namespace {
-
-// The settings screens are where the help center and the error log are
-// reached from; until they are built their pages keep those two ways open.
-QList<PlaceholderLink> linksOf(const QString& routeName) {
-    if (routeName != QLatin1String("/localSettings") && routeName != QLatin1String("/onlineSettings")) return {};
-    return {{txt("6000"), txt("6001"), AppIcon::Help, QStringLiteral("/helpCenter")},
-            {translateDatabase(QStringLiteral("سجلّ الأخطاء"), QStringLiteral("Error Log")),
-             translateDatabase(QStringLiteral("عرض آخر الأخطاء للصيانة"), QStringLiteral("View recent errors for maintenance")),
-             AppIcon::History, QStringLiteral("/errorLog")}};
-}
-
-}  // namespace
 
 PageBuilder placeholderPageOf(const QString& pageClass, const QString& routeName) {
     return [pageClass, routeName](const QVariant& args) {
@@ -64,8 +51,7 @@ PageBuilder placeholderPageOf(const QString& pageClass, const QString& routeName
                                    .routeName = routeName,
                                    .system = ScreenTitles::systemOf(routeName),
                                    .title = title,
-                                   .titleBar = t.titleBar,
-                                   .links = linksOf(routeName)};
+                                   .titleBar = t.titleBar};
         return static_cast<QWidget*>(new PlaceholderPage(std::move(spec)));
     };
 }

@@ -3,6 +3,7 @@
 #include "controller/auth/first_run_setup_controller.h"
 #include "screen/auth/first_run_setup_view.h"
 #include "screen/auth/system_login_view.h"
+#include "routes/favorites_routes.h"
 #include "screen/error_log/error_log_view.h"
 
 namespace {
@@ -22,9 +23,9 @@ QList<AppRoute> appRoutes() {
                 {[](const QString&, const QVariant&) { return FirstRunSetupController::isDue() ? QString() : kSystemLogin; }}});
     // Favorites and the e-invoice list are pages that the frames open without
     // a table route of their own; they get one here so the menus reach them.
-    for (const auto& [name, page] : {std::pair{"/localFavorites", "FavoritesScreenLocal"},
-                                     std::pair{"/onlineFavorites", "FavoritesScreenOnline"},
-                                     std::pair{"/localZatcaInvoices", "ZatcaInvoicesScreenLocal"},
+    all.append(FavoritesRoutes::localFavorites());
+    all.append(FavoritesRoutes::onlineFavorites());
+    for (const auto& [name, page] : {std::pair{"/localZatcaInvoices", "ZatcaInvoicesScreenLocal"},
                                      std::pair{"/onlineZatcaInvoices", "ZatcaInvoicesScreenOnline"}}) {
         const QString route = QString::fromLatin1(name), pageClass = QString::fromLatin1(page);
         all.append({route, pageClass, BindingKind::None, {}, placeholderPageOf(pageClass, route), {}});

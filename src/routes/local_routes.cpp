@@ -1,7 +1,10 @@
 #include "routes/app_routes.h"
+#include "routes/help_routes.h"
 #include "routes/route_builder.h"
+#include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
 #include "routes/users_routes.h"
+#include "routes/home_routes.h"
 
 using routes::historyRoute;
 using routes::route;
@@ -19,7 +22,7 @@ const QList<AppRoute>& localRoutes() {
         UsersRoutes::localAddManagers(),
         UsersRoutes::localEditManagers(),
         UsersRoutes::localViewManagers(),
-        route("/localHome", "LocalHome", BindingKind::Single, {"LocalHomeController"}),
+        HomeRoutes::localHome(),
         route("/localCategoriesView", "LocalCategoriesView", BindingKind::Single,
               {"LocalViewCategoriesControllerImp"}),
         route("/localCategoriesAdd", "LocalCategoriesAdd", BindingKind::Single, {"LocalAddCategoriesControllerImp"}),
@@ -59,7 +62,7 @@ const QList<AppRoute>& localRoutes() {
         route("/localReturnsSalesInvoiceView", "LocalReturnsSalesInvoiceView", BindingKind::Single,
               {"LocalReturnsSalesInvoiceViewControllerImp"}),
         route("/localReturnsSalesInvoiceAdd", "LocalReturnsSalesInvoiceAdd"),
-        route("/localSettings", "LocalSettings", BindingKind::Single, {"LocalPrintingSettingsController"}),
+        SettingsRoutes::localSettings(),
         route("/localCashierClosure", "LocalCashierClosure", BindingKind::Single,
               {"LocalCashierClosureControllerImp"}),
         route("/localCashierClosureReport", "LocalCashierClosureReport", BindingKind::Fresh,
@@ -153,7 +156,7 @@ const QList<AppRoute>& localRoutes() {
               {"LocalSalesInvoiceAddControllerImp", "LocalQuoteCartController", "LocalAddItemsControllerImp"}),
         route("/local_quote-invoice-view", "LocalScreenQuoteInvoiceView", BindingKind::Lazy,
               {"LocalQuoteInvoiceViewControllerImp"}),
-        route("/localAboutPage", "LocalAboutPage"),
+        HelpRoutes::localAboutPage(),
         UsersRoutes::localLoginLog(),
         route("/localTaxReport", "LocalTaxReportView", BindingKind::Single, {"LocalTaxReportControllerImp"}),
         helpCenterRoute(),

@@ -1,11 +1,14 @@
 #include "routes/app_routes.h"
+#include "routes/help_routes.h"
 #include "controller/online_controller/devices/devices_management_controller.h"
 #include "controller/online_controller/devices/pending_approval_controller.h"
 #include "screen/online_screen/devices/devices_management_screen.h"
 #include "screen/online_screen/devices/pending_approval_screen.h"
 #include "routes/route_builder.h"
+#include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
 #include "routes/users_routes.h"
+#include "routes/home_routes.h"
 
 using routes::historyRoute;
 using routes::route;
@@ -24,7 +27,7 @@ const QList<AppRoute>& onlineRoutes() {
         UsersRoutes::onlineAddManagers(),
         UsersRoutes::onlineEditManagers(),
         UsersRoutes::onlineViewManagers(),
-        route("/onlineHome", "OnlineHome", BindingKind::Single, {"OnlineHomeController"}),
+        HomeRoutes::onlineHome(),
         route("/onlineCategoriesView", "OnlineCategoriesView", BindingKind::Single,
               {"OnlineCategoriesViewControllerImp"}),
         route("/onlineCategoriesAdd", "OnlineCategoriesAdd", BindingKind::Single,
@@ -71,7 +74,7 @@ const QList<AppRoute>& onlineRoutes() {
         route("/onlineCustomersAdd", "OnlineCustomersAdd", BindingKind::Single, {"OnlineCustomersAddControllerImp"}),
         route("/onlineCustomersEdit", "OnlineCustomersEdit", BindingKind::Single,
               {"OnlineCustomersEditControllerImp"}),
-        route("/onlineSettings", "OnlineSettings", BindingKind::Single, {"OnlinePrintingSettingsController"}),
+        SettingsRoutes::onlineSettings(),
         route("/onlineCashierClosure", "OnlineCashierClosure", BindingKind::Single,
               {"OnlineCashierClosureControllerImp"}),
         route("/onlineCashierClosureReport", "OnlineCashierClosureReport", BindingKind::Single,
@@ -168,7 +171,7 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineSalesInvoiceAddControllerImp", "OnlineQuoteCartController", "OnlineItemsAddControllerImp"}),
         route("/online_quote-invoice-view", "OnlineScreenQuoteInvoiceView", BindingKind::Lazy,
               {"OnlineQuoteInvoiceViewControllerImp"}),
-        route("/onlineAboutPage", "OnlineAboutPage"),
+        HelpRoutes::onlineAboutPage(),
         UsersRoutes::onlineLoginLog(),
         route("/onlineTaxReport", "OnlineTaxReportView", BindingKind::Single, {"OnlineTaxReportControllerImp"}),
         helpCenterRoute(),

@@ -1,6 +1,7 @@
 #include "routes/shared_routes.h"
 
 #include "controller/splash/splash_controller.h"
+#include "routes/help_routes.h"
 #include "screen/splash/splash_screen.h"
 
 AppRoute splashRoute() {
@@ -8,8 +9,4 @@ AppRoute splashRoute() {
             {controllerOf<SplashController>()}, pageOf<SplashScreen>(), {}};
 }
 
-AppRoute helpCenterRoute() {
-    return {QStringLiteral("/helpCenter"), QStringLiteral("HelpCenterScreen"), BindingKind::Single,
-            {pendingController("HelpCenterController")},
-            placeholderPageOf(QStringLiteral("HelpCenterScreen"), QStringLiteral("/helpCenter")), {}};
-}
+AppRoute helpCenterRoute() { return HelpRoutes::helpCenter(); }

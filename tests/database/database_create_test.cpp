@@ -24,7 +24,8 @@ TEST_F(DatabaseCreateTest, NewFileHasTheWholeSchemaAtVersion21AndNoBusinessRows)
     EXPECT_EQ(toSet(tables), toSet(LocalSchema::creationOrder()));
 
     const QStringList indexes =
-        names(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"));
+        names(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' "
+                       "AND name NOT LIKE 'ext\\_%' ESCAPE '\\'"));
     EXPECT_EQ(indexes.size(), 63);
     for (const char* name : {"idx_sales_invoices_created_at", "idx_zatca_queue_priority", "idx_journal_entries_reference",
                              "idx_approval_log_record", "idx_login_log_date"})

@@ -232,7 +232,8 @@ TEST_F(DatabaseUpgradeTest, TablesAndIndexesMissingFromAnOldFileAreMade) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))
                   .toInt(),
               73);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"))
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' "
+                       "AND name NOT LIKE 'ext\\_%' ESCAPE '\\'"))
                   .toInt(),
               63);
     EXPECT_TRUE(tryExec(QStringLiteral("INSERT INTO expenses (expense_title, expense_description, expense_amount, "

@@ -1,5 +1,6 @@
 #include "app/app_navigator.h"
 #include "core/class/controller.h"
+#include "core/class/navigator.h"
 #include "core/services/service_registry.h"
 #include "routes/app_routes.h"
 #include "routes/route_builder.h"
@@ -23,6 +24,8 @@ namespace {
 // ended by it.
 struct Counts {
     QHash<QString, int> made, started, ended;
+    // The arguments the navigator gave each controller when it started.
+    QHash<QString, QVariant> startArgs;
 };
 Counts counts;
 
@@ -34,7 +37,10 @@ public:
         setObjectName(name);
         ++counts.made[name];
     }
-    void onInit() override { ++counts.started[objectName()]; }
+    void onInit() override {
+        ++counts.started[objectName()];
+        if (Navigator* n = Navigator::get()) counts.startArgs[objectName()] = n->arguments();
+    }
     void onClose() override { ++counts.ended[objectName()]; }
 };
 
@@ -73,10 +79,14 @@ protected:
         stack = std::make_unique<QStackedWidget>();
         nav = std::make_unique<AppNavigator>(stack.get());
         nav->setRoutes(probedRoutes());
+        // Controllers find the navigator through the registry, as in the program.
+        Services::replaceNamed(Services::nameOf<Navigator>(), nav.get(), true);
     }
     void TearDown() override {
         nav->clear();
-        nav.reset();
+        // The registry deletes what it holds when it lets go.
+        Services::removeNamed(Services::nameOf<Navigator>(), true);
+        (void)nav.release();
         stack.reset();
         NavoTest::TearDown();
     }
@@ -118,6 +128,8 @@ TEST_F(RouteBindingsTest, FreshRoutesGiveEachOpeningANewControllerAndEndTheOld) 
         EXPECT_EQ(counts.started[c.controller], 2);
         EXPECT_EQ(counts.ended[c.controller], 1);
         EXPECT_EQ(nav->arguments().toMap().value(QStringLiteral("type")), QStringLiteral("supplier"));
+        // The new controller starts with its own route's arguments.
+        EXPECT_EQ(counts.startArgs[c.controller].toMap().value(QStringLiteral("type")), QStringLiteral("supplier"));
 
         nav->back();
         EXPECT_FALSE(second);

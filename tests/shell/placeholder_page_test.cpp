@@ -16,21 +16,25 @@ protected:
 };
 
 // The settings screens are where the help center and the error log are
-// reached; until they exist their pages keep both ways open.
+// reached from.
 TEST_F(PlaceholderPageTest, SettingsPagesLeadToTheHelpCenterAndTheErrorLog) {
     MyApp* w = openApp();
     for (const QString& settings : {QStringLiteral("/localSettings"), QStringLiteral("/onlineSettings")}) {
         SCOPED_TRACE(settings.toStdString());
         w->start(settings);
-        ASSERT_NE(current(), nullptr);
-        auto* errorLog = current()->findChild<QAbstractButton*>(QStringLiteral("placeholderLink1"));
+        QWidget* page = w->navigator()->currentPage();
+        ASSERT_NE(page, nullptr);
+        auto* errorLog = page->findChild<QAbstractButton*>(QStringLiteral("settingsErrorLog"));
         ASSERT_NE(errorLog, nullptr);
         errorLog->click();
         ASSERT_TRUE(waitFor([&] { return onRoute(QStringLiteral("/errorLog")); }));
         EXPECT_EQ(w->navigator()->stack(), (QStringList{settings, QStringLiteral("/errorLog")}));
         w->navigator()->back();
-        ASSERT_NE(current(), nullptr);
-        current()->findChild<QAbstractButton*>(QStringLiteral("placeholderLink0"))->click();
+        page = w->navigator()->currentPage();
+        ASSERT_NE(page, nullptr);
+        auto* help = page->findChild<QAbstractButton*>(QStringLiteral("settingsHelpCenter"));
+        ASSERT_NE(help, nullptr);
+        help->click();
         ASSERT_TRUE(waitFor([&] { return onRoute(QStringLiteral("/helpCenter")); }));
     }
 }

@@ -128,9 +128,9 @@ TEST_P(WalkTest, FromAFreshStartToSignOutWithoutADeadEnd) {
     ASSERT_TRUE(waitFor([&] { return onRoute("/localHome"); }, 6000)) << w->navigator()->currentRoute().toStdString();
     QTest::qWait(50);
     shot("3_home");
-    auto* home = qobject_cast<PlaceholderPage*>(w->navigator()->currentPage());
+    QWidget* home = w->navigator()->currentPage();
     ASSERT_NE(home, nullptr);
-    MainLayout* frame = home->frame();
+    auto* frame = home->findChild<MainLayout*>();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->objectName(), QStringLiteral("CustomLocalMainLayout"));
     EXPECT_EQ(frame->menuRowCount(), 1);

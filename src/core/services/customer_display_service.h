@@ -1,23 +1,87 @@
 #pragma once
 
-#include <QObject>
-#include <QVariantList>
-#include <QVariantMap>
+#include "core/services/customer_display_line.h"
+#include "core/services/customer_display_message.h"
 
-// The second screen that faces the customer at the till. Start-up creates it
-// and starts it; the sales carts feed it.
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QHttpServer;
+class QWebSocket;
+
+// The second screen that faces the customer at the till: a page served on
+// the shop's network that follows the cart over a WebSocket. Start-up
+// creates it and starts it; the sales carts feed it; the settings tile
+// switches it off and on.
 class CustomerDisplayService : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY runningChanged)
+    Q_PROPERTY(QString localIp READ localIp NOTIFY runningChanged)
 public:
-    explicit CustomerDisplayService(QObject* parent = nullptr) : QObject(parent) {}
-    // Never fails start-up: problems go to the console only.
-    virtual void start() {}
-    virtual void stop() {}
-    virtual bool isRunning() const { return false; }
+    static constexpr quint16 kPort = 8765;
+    static constexpr int kThankYouToIdleMs = 3000;
+    static constexpr const char* kPageAsset = ":/assets/customer_display.html";
 
-    virtual void updateCart(const QVariantList& items, const QVariantMap& totals) { Q_UNUSED(items) Q_UNUSED(totals) }
-    virtual void showIdle() {}
-    virtual void showPayment(const QVariantMap& payment) { Q_UNUSED(payment) }
-    virtual void showPaymentQr(const QVariantMap& payment) { Q_UNUSED(payment) }
-    virtual void showThankYou(const QVariantMap& summary) { Q_UNUSED(summary) }
+    explicit CustomerDisplayService(quint16 port = kPort, QObject* parent = nullptr);
+    ~CustomerDisplayService() override;
+
+    // Never fails its caller: a taken port or a missing page is logged and
+    // leaves the display stopped, so that the switch can try again.
+    void start();
+    // Closes the server. Connected pages stay listed until their own
+    // connection ends, and they keep receiving the cart.
+    void stop();
+
+    bool isRunning() const { return m_running; }
+    QString localIp() const { return m_localIp; }
+    quint16 port() const { return m_port; }
+    QString displayUrl() const;
+    const CustomerDisplayMessage& currentState() const { return m_currentState; }
+    int clientCount() const { return int(m_clients.size()); }
+
+    void updateCart(const QString& companyName, const QList<CustomerDisplayLine>& lines, const QString& logoPath,
+                    double total, double tax, double discount, double finalAmount);
+    void showIdle(const QString& companyName, const QString& companyNameEn, const QString& logoPath);
+    void showPayment(double finalAmount, double received, double change);
+    void showPaymentQr(const QString& link, double finalAmount);
+    // Back to the welcome screen 3 s later, unless the next customer's cart
+    // (or any other state) came first.
+    void showThankYou();
+
+    // An embedded data URL of a local logo file, a web address unchanged,
+    // or empty when there is nothing to show.
+    static QString _logoToBase64(const QString& path);
+    static CustomerDisplayMessage _idleState();
+
+    // Where start() looks for the network's address; tests give a fixed list.
+    void setInterfaceSource(std::function<QList<QList<QHostAddress>>()> source);
+
+Q_SIGNALS:
+    void runningChanged();
+    void clientsChanged();
+
+private:
+    void _broadcast(const CustomerDisplayMessage& message);
+    void onNewWebSocket();
+    void returnToIdle();
+    void releaseRetiredServers();
+    bool listenOnPort(QString* error);
+
+    quint16 m_port;
+    std::unique_ptr<QHttpServer> m_server;
+    std::vector<std::unique_ptr<QHttpServer>> m_retired;  // stopped, still carrying connected pages
+    QList<QWebSocket*> m_clients;
+    bool m_running = false;
+    QString m_localIp;
+    CustomerDisplayMessage m_currentState;
+    QByteArray m_page;
+    QTimer m_idleTimer;
+    std::function<QList<QList<QHostAddress>>()> m_interfaces;
 };

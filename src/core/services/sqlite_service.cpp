@@ -2,6 +2,7 @@
 
 #include "core/services/app_paths.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 
 #include <QDir>
@@ -256,6 +257,7 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
             }
         }
 
+        SchemaAdditions::ensure(db);
         console(QStringLiteral("✅ تم فتح قاعدة البيانات بنجاح"));
         SqlRunner::exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
         if (SqlRunner::scalar(db, QStringLiteral("PRAGMA foreign_keys")).toInt() != 1)

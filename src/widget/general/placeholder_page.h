@@ -8,16 +8,6 @@
 
 class MainLayout;
 
-// A way on from a screen that is not built yet to one that is, shown as a
-// tile in its body (the settings screens lead to the help center and the
-// error log).
-struct PlaceholderLink {
-    QString title;     // ready text
-    QString subtitle;  // ready text
-    AppIcon icon = AppIcon::None;
-    QString route;
-};
-
 // The page of a screen whose feature is not part of this build yet. It sits
 // in its system's main layout like every other page, so the menu, Home,
 // sign-out, language and zoom stay at hand, and shows a calm body in the
@@ -33,7 +23,6 @@ public:
         // Ready text in the interface language; "" for none.
         QString title{};
         bool titleBar = true;
-        QList<PlaceholderLink> links{};
     };
 
     explicit PlaceholderPage(Spec spec, QWidget* parent = nullptr);
@@ -46,7 +35,6 @@ public:
 
 private:
     QWidget* buildBody();
-    QWidget* buildLink(const PlaceholderLink& link, int index, QWidget* parent);
 
     Spec m_spec;
     MainLayout* m_frame = nullptr;

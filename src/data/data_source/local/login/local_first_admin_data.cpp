@@ -1,6 +1,7 @@
 #include "data/data_source/local/login/local_first_admin_data.h"
 
 #include "core/functions/password_hash.h"
+#include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/managers_model.h"
 
@@ -17,25 +18,6 @@ QString openError() {
     const QString why = SqliteService::lastError();
     return why.isEmpty() ? QStringLiteral("the local database could not be opened") : why;
 }
-
-// Rolls back unless committed.
-class Transaction {
-public:
-    explicit Transaction(QSqlDatabase& db) : m_db(db), m_open(db.transaction()) {}
-    ~Transaction() {
-        if (m_open) m_db.rollback();
-    }
-    bool isOpen() const { return m_open; }
-    bool commit() {
-        if (!m_open) return false;
-        m_open = false;
-        return m_db.commit();
-    }
-
-private:
-    QSqlDatabase& m_db;
-    bool m_open;
-};
 
 }  // namespace
 
@@ -70,9 +52,9 @@ LocalFirstAdminData::Result LocalFirstAdminData::createAdmin(const QString& user
         setError(error, QStringLiteral("the password could not be hashed"));
         return Result::Error;
     }
-    Transaction tx(db);
+    UnitOfWork tx(db);
     if (!tx.isOpen()) {
-        setError(error, db.lastError().text());
+        setError(error, tx.lastError());
         return Result::Error;
     }
     QSqlQuery q(db);
@@ -103,7 +85,7 @@ LocalFirstAdminData::Result LocalFirstAdminData::createAdmin(const QString& user
         return Result::Error;
     }
     if (!tx.commit()) {
-        setError(error, db.lastError().text());
+        setError(error, tx.lastError());
         return Result::Error;
     }
     return Result::Created;

@@ -1,0 +1,186 @@
+// A 50-page report (1,500 rows under the common page header and footer)
+// laid out and written as PDF bytes by the print kit, against a bare
+// QPdfWriter loop that draws the same strings at fixed places with
+// QPainter::drawText. Prints "ratio print_report: X" (ours / bare).
+
+#include "helper/print/print_helper.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QDate>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 1500;
+constexpr int kRowsPerPage = 30;
+
+struct ReportRow {
+    QString date, account, description, debit, credit;
+};
+
+const QList<ReportRow>& reportRows() {
+    static const QList<ReportRow> rows = [] {
+        QList<ReportRow> list;
+        for (int i = 0; i < kRows; ++i)
+            list.append({QStringLiteral("2026-%1-%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("حساب رقم %1").arg(1100 + i % 90), QStringLiteral("قيد يومية مرحل %1").arg(i),
+                         QString::number(i * 13.25, 'f', 2), QString::number((kRows - i) * 7.5, 'f', 2)});
+        return list;
+    }();
+    return rows;
+}
+
+const QStringList& headings() {
+    static const QStringList h{QStringLiteral("التاريخ"), QStringLiteral("الحساب"), QStringLiteral("البيان"),
+                               QStringLiteral("مدين"), QStringLiteral("دائن")};
+    return h;
+}
+
+QImage benchLogo() {
+    QImage img(64, 64, QImage::Format_RGB32);
+    img.fill(QColor(0x1F, 0x3A, 0x6E));
+    return img;
+}
+
+int g_pages = 0;
+
+QByteArray oursOnce(const Print::PrintFont& font) {
+    const PrintHelper::BodyBuilder body = [](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
+        Print::TableSpec spec{.columnShares = {1.2, 1.6, 2.4, 1, 1}, .borderColor = QColor(0xD1, 0xD5, 0xDB)};
+        Print::Blocks heads;
+        for (const QString& h : headings()) heads.append(PrintHelper::buildTableHeaderCell(h, f));
+        spec.headerRows = {{heads, QColor(0x1F, 0x3A, 0x6E)}};
+        spec.repeatHeader = true;
+        // Tight cells: 30 rows to a page, as the bare loop draws them.
+        const Print::TextStyle style{.size = 9};
+        const Print::Edges pad = Print::Edges::all(3);
+        for (const ReportRow& r : reportRows())
+            spec.rows.append({{Print::cell(r.date, style, pad), Print::cell(r.account, style, pad),
+                               Print::cell(r.description, style, pad), Print::cell(r.debit, style, pad),
+                               Print::cell(r.credit, style, pad)}});
+        return Print::Blocks{Print::table(spec)};
+    };
+    const Print::PrintDocument doc = PrintHelper::buildReportDocument(
+        body, QStringLiteral("شركة النور للتجارة"), benchLogo(), QStringLiteral("القيود اليومية"), font,
+        {.startDate = QStringLiteral("2026-01-01"), .endDate = QStringLiteral("2026-12-31")});
+    const QByteArray pdf = doc.toPdf();
+    g_pages = doc.pageCount();
+    return pdf;
+}
+
+// The same strings at fixed places: no measuring, no shaping of our own.
+QByteArray bareOnce(const Print::PrintFont& font) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&writer);
+        const double k = writer.resolution() / 72.0;
+        p.scale(k, k);
+        QFont small(font.family);
+        small.setPointSizeF(9.0 / k);
+        QFont head = small;
+        head.setBold(true);
+        QFont title = head;
+        title.setPointSizeF(13.0 / k);
+        const int pages = (kRows + kRowsPerPage - 1) / kRowsPerPage;
+        const double widths[] = {90, 120, 180, 75, 75};
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) writer.newPage();
+            p.setFont(title);
+            p.drawImage(QRectF(520, 20, 50, 50), benchLogo());
+            p.drawText(QRectF(200, 20, 200, 20), Qt::AlignCenter, QStringLiteral("شركة النور للتجارة"));
+            p.drawText(QRectF(200, 45, 200, 20), Qt::AlignCenter, QStringLiteral("القيود اليومية"));
+            p.setFont(small);
+            p.drawText(QRectF(20, 30, 120, 12), Qt::AlignLeft, QStringLiteral("من: 2026-01-01"));
+            p.drawText(QRectF(20, 45, 120, 12), Qt::AlignLeft, QStringLiteral("إلى: 2026-12-31"));
+            double y = 100;
+            double x = 15;
+            p.setFont(head);
+            for (int c = 0; c < 5; ++c) {
+                p.drawText(QRectF(x, y, widths[c], 20), Qt::AlignCenter, headings().at(c));
+                x += widths[c];
+            }
+            p.setFont(small);
+            for (int i = page * kRowsPerPage; i < qMin(kRows, (page + 1) * kRowsPerPage); ++i) {
+                y += 22;
+                const ReportRow& r = reportRows().at(i);
+                const QString cells[] = {r.date, r.account, r.description, r.debit, r.credit};
+                x = 15;
+                for (int c = 0; c < 5; ++c) {
+                    p.drawText(QRectF(x, y, widths[c], 20), Qt::AlignCenter, cells[c]);
+                    x += widths[c];
+                }
+            }
+            p.drawText(QRectF(400, 815, 180, 12), Qt::AlignRight, QStringLiteral("تاريخ الطباعة: ") + today);
+            p.drawText(QRectF(15, 815, 180, 12), Qt::AlignLeft, QStringLiteral("صفحة %1 من %2").arg(page + 1).arg(pages));
+        }
+    }
+    return buffer.data();
+}
+
+Print::PrintFont& benchFont() {
+    static Print::PrintFont font = PrintHelper::loadArabicFont();
+    return font;
+}
+
+void BM_PrintReport_Bare(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(bareOnce(benchFont()));
+}
+
+void BM_PrintReport_Ours(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(oursOnce(benchFont()));
+    state.counters["pages"] = g_pages;
+}
+
+BENCHMARK(BM_PrintReport_Bare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PrintReport_Ours)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps each benchmark's time per iteration for the ratio.
+class PrintRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    double ratio(const std::string& ours, const std::string& bare) const {
+        // Run names carry their settings ("BM_x/min_time:2.000").
+        auto find = [this](const std::string& name) {
+            for (const auto& [key, value] : times)
+                if (key == name || key.rfind(name + "/", 0) == 0) return value;
+            return -1.0;
+        };
+        const double o = find(ours);
+        const double b = find(bare);
+        if (o < 0 || b <= 0) return -1;
+        return o / b;
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    PrintRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("ratio print_report: %.3f\n", reporter.ratio("BM_PrintReport_Ours", "BM_PrintReport_Bare"));
+    benchmark::Shutdown();
+    return 0;
+}

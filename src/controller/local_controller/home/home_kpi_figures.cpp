@@ -1,0 +1,31 @@
+#include "controller/local_controller/home/home_kpi_figures.h"
+
+namespace {
+
+template <typename T> std::optional<double> homeAsDouble(const std::optional<T>& v) {
+    return v ? std::optional<double>(static_cast<double>(*v)) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> HomeKpiFigures::valueOf(HomeKpi kpi) const {
+    switch (kpi) {
+    case HomeKpi::TodaySales: return todaySales;
+    case HomeKpi::DeferredInvoices: return homeAsDouble(deferredInvoicesCount);
+    case HomeKpi::MonthPurchases: return monthPurchases;
+    case HomeKpi::LowStock: return homeAsDouble(lowStockCount);
+    case HomeKpi::Treasury: return treasuryBalance;
+    }
+    return std::nullopt;
+}
+
+namespace HomeKpiText {
+
+QString money(double value) {
+    QString text = QString::number(value, 'f', 0);
+    // A small negative balance rounds to "-0"; nobody owes nothing.
+    if (text == QLatin1String("-0")) text = QStringLiteral("0");
+    return text;
+}
+
+}  // namespace HomeKpiText

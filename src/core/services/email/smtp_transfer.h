@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/services/email/email_attachment.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// One message over SMTP submission: STARTTLS or nothing, the server's
+// certificate checked against the given authorities only, then login and
+// one MIME message. Blocking: it runs on a worker thread, never on the
+// interface thread.
+class SmtpTransfer {
+public:
+    struct Job {
+        QString host;
+        int port = 587;
+        QByteArray caPem;  // the only authorities trusted
+        int timeoutSeconds = 60;  // to connect, and for every wait after
+        QString user;
+        QString password;
+        QString fromAddress;
+        QString fromName;
+        QString to;
+        QString subject;
+        QString html;
+        QList<EmailAttachment> attachments;
+    };
+    struct Result {
+        bool ok = false;
+        QString error;
+    };
+
+    static Result send(const Job& job);
+
+    // One plain address: no line breaks, no list, no display name.
+    static bool isSingleAddress(const QString& address);
+    // A header value as RFC 2047 encoded words (UTF-8, base64), each short
+    // enough for a mail line.
+    static QByteArray encodedWords(const QString& text);
+};

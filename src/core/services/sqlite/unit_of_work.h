@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// One unit of work on the local database: everything written while it is
+// open is kept only when commit() is called; leaving the scope without it
+// undoes the lot. Opened inside another unit (or inside a transaction that a
+// caller began) it becomes a savepoint of that one, so a caller holding a
+// larger transaction (the Excel import) keeps the final word: its rollback
+// also undoes what an inner unit committed.
+//
+//   UnitOfWork work(db);
+//   if (!work.isOpen()) return fail(work.lastError());
+//   ... statements ...
+//   if (!work.commit()) return fail(work.lastError());
+class UnitOfWork {
+public:
+    explicit UnitOfWork(const QSqlDatabase& db);
+    ~UnitOfWork();
+    UnitOfWork(const UnitOfWork&) = delete;
+    UnitOfWork& operator=(const UnitOfWork&) = delete;
+
+    bool isOpen() const { return m_open; }
+    // Keeps the work (the outermost unit writes it to the file). False when
+    // the unit was not open or SQLite refused; the work is undone then.
+    bool commit();
+    // Undoes the work now; the destructor does the same when nothing was committed.
+    void rollback();
+    QString lastError() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    QString m_name;
+    bool m_open = false;
+    QString m_error;
+};

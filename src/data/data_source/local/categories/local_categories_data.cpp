@@ -1,0 +1,90 @@
+#include "data/data_source/local/categories/local_categories_data.h"
+
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace {
+
+// The columns a write may name; the caller's keys only choose among them.
+const QStringList kCategoryWritableColumns = {
+    QStringLiteral("name_ar"),        QStringLiteral("name_en"),     QStringLiteral("printer_ip"),
+    QStringLiteral("printer_name"),   QStringLiteral("enable_printing"), QStringLiteral("printer_mac_address"),
+    QStringLiteral("printer_type"),
+};
+
+QSqlDatabase categoriesDb() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
+    }
+    return db;
+}
+
+void runCategoriesQuery(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+}
+
+}  // namespace
+
+QVariantList LocalCategoriesData::getData() const {
+    QSqlQuery q(categoriesDb());
+    runCategoriesQuery(q, QStringLiteral("SELECT * FROM categories"));
+    const QSqlRecord rec = q.record();
+    QVariantList out;
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
+        out.append(row);
+    }
+    return out;
+}
+
+qint64 LocalCategoriesData::addData(const QVariantMap& row) const {
+    QStringList columns;
+    QVariantList values;
+    for (const QString& c : kCategoryWritableColumns) {
+        if (!row.contains(c)) continue;
+        columns.append(c);
+        values.append(row.value(c));
+    }
+    QSqlQuery q(categoriesDb());
+    runCategoriesQuery(q,
+                       QStringLiteral("INSERT INTO categories (%1) VALUES (%2)")
+                           .arg(columns.join(QStringLiteral(", ")),
+                                QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                       values);
+    return q.lastInsertId().toLongLong();
+}
+
+int LocalCategoriesData::editData(const QVariantMap& row) const {
+    QStringList sets;
+    QVariantList values;
+    for (const QString& c : kCategoryWritableColumns) {
+        if (!row.contains(c)) continue;
+        sets.append(c + QStringLiteral(" = ?"));
+        values.append(row.value(c));
+    }
+    // Writing the id back onto itself changes nothing but lets a map of the
+    // id alone still tell whether the row exists.
+    sets.append(QStringLiteral("id = id"));
+    values.append(row.value(QStringLiteral("id")));
+    QSqlQuery q(categoriesDb());
+    runCategoriesQuery(q, QStringLiteral("UPDATE categories SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
+                       values);
+    return q.numRowsAffected();
+}
+
+int LocalCategoriesData::deleteData(const QVariant& id) const {
+    QSqlQuery q(categoriesDb());
+    runCategoriesQuery(q, QStringLiteral("DELETE FROM categories WHERE id = ?"), {id});
+    return q.numRowsAffected();
+}

@@ -1,0 +1,85 @@
+#include "data/data_source/local/home/local_home_data.h"
+
+#include "core/services/sqlite_service.h"
+
+#include <QSqlQuery>
+
+// The day's sales bound the indexed created_at by the day's text range
+// first, so only that day's rows are read; DATE() then keeps the meaning of
+// a calendar day for every timestamp form the range lets through.
+const QString LocalHomeData::kTodaySalesSql = QStringLiteral(
+    "SELECT COALESCE(SUM(final_amount), 0) AS total FROM sales_invoices "
+    "WHERE created_at >= ? AND created_at < ? AND DATE(created_at) = ?");
+const QString LocalHomeData::kDeferredInvoicesSql =
+    QStringLiteral("SELECT COUNT(*) AS cnt FROM sales_invoices WHERE selected_payment_method = 'deferred'");
+// purchases_invoices has no index on created_at: the plain text comparison
+// turns away older rows before DATE() has to parse them.
+const QString LocalHomeData::kMonthPurchasesSql = QStringLiteral(
+    "SELECT COALESCE(SUM(final_amount), 0) AS total FROM purchases_invoices "
+    "WHERE created_at >= ? AND DATE(created_at) >= ?");
+const QString LocalHomeData::kLowStockSql = QStringLiteral(
+    "SELECT COUNT(DISTINCT items_id) AS cnt FROM stock WHERE quantity <= ? AND quantity >= 0");
+const QString LocalHomeData::kTreasurySql =
+    QStringLiteral("SELECT COALESCE(SUM(current_balance), 0) AS total FROM treasuries WHERE is_active = 1");
+
+namespace {
+
+QString homeDayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+std::optional<double> homeParseDouble(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    bool ok = false;
+    const double v = text->toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+std::optional<qint64> homeParseCount(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    bool ok = false;
+    const qint64 v = text->toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+}  // namespace
+
+QVariantList LocalHomeData::todaySalesArgs(const QDate& today) {
+    return {homeDayText(today), homeDayText(today.addDays(1)), homeDayText(today)};
+}
+
+QVariantList LocalHomeData::monthPurchasesArgs(const QDate& today) {
+    const QString first = homeDayText(QDate(today.year(), today.month(), 1));
+    return {first, first};
+}
+
+std::optional<QString> LocalHomeData::firstValue(const QString& sql, const QVariantList& args) {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isOpen()) return std::nullopt;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) return std::nullopt;
+    for (const QVariant& a : args) q.addBindValue(a);
+    if (!q.exec()) return std::nullopt;
+    // An answer without a row or with NULL reads as 0, as an empty table does.
+    if (!q.next() || q.value(0).isNull()) return QStringLiteral("0");
+    return q.value(0).toString();
+}
+
+std::optional<double> LocalHomeData::todaySales(const QDate& today) const {
+    return homeParseDouble(firstValue(kTodaySalesSql, todaySalesArgs(today)));
+}
+
+std::optional<qint64> LocalHomeData::deferredInvoicesCount() const {
+    return homeParseCount(firstValue(kDeferredInvoicesSql, {}));
+}
+
+std::optional<double> LocalHomeData::monthPurchases(const QDate& today) const {
+    return homeParseDouble(firstValue(kMonthPurchasesSql, monthPurchasesArgs(today)));
+}
+
+std::optional<qint64> LocalHomeData::lowStockCount(int threshold) const {
+    return homeParseCount(firstValue(kLowStockSql, {threshold}));
+}
+
+std::optional<double> LocalHomeData::treasuryBalance() const {
+    return homeParseDouble(firstValue(kTreasurySql, {}));
+}

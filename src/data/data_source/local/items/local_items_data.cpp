@@ -1,0 +1,275 @@
+#include "data/data_source/local/items/local_items_data.h"
+
+#include "data/data_source/local/items/local_items_records.h"
+
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// The joined item columns under the names the item records read.
+const QString kItemSelect = QStringLiteral(
+    "SELECT items.id AS items_id, items.name_ar AS items_name_ar, items.name_en AS items_name_en, "
+    "items.description_ar AS items_description_ar, items.description_en AS items_description_en, "
+    "items.image AS items_image, items.categories_id AS items_categories_id, items.barcode AS items_barcode, "
+    "categories.id AS categories_id, categories.name_ar AS categories_name_ar, "
+    "categories.name_en AS categories_name_en "
+    "FROM items LEFT JOIN categories ON categories.id = items.categories_id");
+
+// The only columns of `items` a write may name; keys of the caller's map
+// select among them, they never become SQL themselves.
+const QStringList kItemWritableColumns = {
+    QStringLiteral("name_ar"), QStringLiteral("name_en"),       QStringLiteral("description_ar"),
+    QStringLiteral("description_en"), QStringLiteral("image"),  QStringLiteral("categories_id"),
+    QStringLiteral("barcode"),
+};
+
+// One kind of child row: units or add-ons.
+struct ItemChildRows {
+    QString table;
+    QString listKey;
+    QString nameAr;
+    QString nameEn;
+    QString price;
+};
+
+const ItemChildRows& unitRows() {
+    static const ItemChildRows r{QStringLiteral("items_units"), QStringLiteral("units"), QStringLiteral("unit_name_ar"),
+                                 QStringLiteral("unit_name_en"), QStringLiteral("unit_price")};
+    return r;
+}
+
+const ItemChildRows& addonRows() {
+    static const ItemChildRows r{QStringLiteral("items_addons"), QStringLiteral("addons"),
+                                 QStringLiteral("addons_name_ar"), QStringLiteral("addons_name_en"),
+                                 QStringLiteral("addons_price")};
+    return r;
+}
+
+QSqlDatabase itemsDb() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
+    }
+    return db;
+}
+
+void runItemsQuery(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+}
+
+QStringList fieldNamesOf(const QSqlQuery& q) {
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    names.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i) names.append(rec.fieldName(i));
+    return names;
+}
+
+QVariantMap currentRow(const QSqlQuery& q, const QStringList& names) {
+    QVariantMap row;
+    for (int i = 0; i < names.size(); ++i) row.insert(names[i], q.value(i));
+    return row;
+}
+
+// Every row of a child table grouped by item id, each group in stored order.
+QHash<qint64, QVariantList> childRowsByItem(const QSqlDatabase& db, const QString& table) {
+    QSqlQuery q(db);
+    // The table name comes from the fixed pair above.
+    runItemsQuery(q, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY id"));
+    const QStringList names = fieldNamesOf(q);
+    const int itemColumn = int(names.indexOf(QStringLiteral("items_id")));
+    QHash<qint64, QVariantList> out;
+    while (q.next()) out[q.value(itemColumn).toLongLong()].append(currentRow(q, names));
+    return out;
+}
+
+// A former row's names and the quantity the documents keep on it.
+struct FormerChildRow {
+    QString nameAr;
+    QString nameEn;
+    QVariant quantity;
+    bool taken = false;
+};
+
+QList<FormerChildRow> formerChildRows(const QSqlDatabase& db, const ItemChildRows& kind, qint64 itemId) {
+    QSqlQuery q(db);
+    runItemsQuery(q,
+                  QStringLiteral("SELECT %1, %2, quantity FROM %3 WHERE items_id = ? ORDER BY id")
+                      .arg(kind.nameAr, kind.nameEn, kind.table),
+                  {itemId});
+    QList<FormerChildRow> out;
+    while (q.next()) out.append({q.value(0).toString(), q.value(1).toString(), q.value(2)});
+    return out;
+}
+
+// The quantity a rewritten row inherits: from the former row of the same
+// Arabic name, else of the same English name; each former row gives once.
+std::optional<QVariant> inheritedQuantity(QList<FormerChildRow>& former, const QString& nameAr, const QString& nameEn) {
+    const auto take = [&former](const QString& name, QString FormerChildRow::*field) -> std::optional<QVariant> {
+        if (name.isEmpty()) return std::nullopt;
+        for (FormerChildRow& f : former) {
+            if (!f.taken && f.*field == name) {
+                f.taken = true;
+                return f.quantity;
+            }
+        }
+        return std::nullopt;
+    };
+    if (auto q = take(nameAr, &FormerChildRow::nameAr)) return q;
+    return take(nameEn, &FormerChildRow::nameEn);
+}
+
+void insertChildRows(const QSqlDatabase& db, const ItemChildRows& kind, qint64 itemId, const QVariantList& rows,
+                     QList<FormerChildRow>* former) {
+    if (rows.isEmpty()) return;
+    const QString plain = QStringLiteral("INSERT INTO %1 (items_id, %2, %3, %4) VALUES (?, ?, ?, ?)")
+                              .arg(kind.table, kind.nameAr, kind.nameEn, kind.price);
+    const QString withQuantity = QStringLiteral("INSERT INTO %1 (items_id, %2, %3, %4, quantity) VALUES (?, ?, ?, ?, ?)")
+                                     .arg(kind.table, kind.nameAr, kind.nameEn, kind.price);
+    for (const QVariant& v : rows) {
+        const QVariantMap row = v.toMap();
+        const QVariant nameAr = row.value(kind.nameAr);
+        const QVariant nameEn = row.value(kind.nameEn);
+        QVariantList values{itemId, nameAr, nameEn, row.value(kind.price)};
+        std::optional<QVariant> quantity;
+        if (former) quantity = inheritedQuantity(*former, nameAr.toString(), nameEn.toString());
+        if (quantity) values.append(*quantity);
+        QSqlQuery q(db);
+        runItemsQuery(q, quantity ? withQuantity : plain, values);
+    }
+}
+
+qint64 parsedItemId(const QVariant& raw) {
+    bool ok = false;
+    const qint64 id = raw.toString().toLongLong(&ok);
+    if (!ok) throw SqlRunner::Error(QStringLiteral("the item id \"%1\" is not a whole number").arg(raw.toString()));
+    return id;
+}
+
+void commitItemWork(UnitOfWork& work) {
+    if (!work.commit()) throw SqlRunner::Error(work.lastError());
+}
+
+}  // namespace
+
+QVariantList LocalItemsData::getData() const {
+    const QSqlDatabase db = itemsDb();
+    QSqlQuery items(db);
+    runItemsQuery(items, kItemSelect + QStringLiteral(" ORDER BY items.id"));
+    const QStringList names = fieldNamesOf(items);
+    QList<QVariantMap> rows;
+    while (items.next()) rows.append(currentRow(items, names));
+    items.finish();
+
+    const QHash<qint64, QVariantList> units = childRowsByItem(db, unitRows().table);
+    const QHash<qint64, QVariantList> addons = childRowsByItem(db, addonRows().table);
+    QVariantList out;
+    out.reserve(rows.size());
+    for (QVariantMap& row : rows) {
+        const qint64 id = row.value(QStringLiteral("items_id")).toLongLong();
+        row.insert(unitRows().listKey, units.value(id));
+        row.insert(addonRows().listKey, addons.value(id));
+        out.append(std::move(row));
+    }
+    return out;
+}
+
+QList<ItemsModel> LocalItemsData::getItems() const { return LocalItemsRecords::readAll(itemsDb()); }
+
+qint64 LocalItemsData::addData(const QVariantMap& item, const QVariantList& units, const QVariantList& addons) const {
+    const QSqlDatabase db = itemsDb();
+    UnitOfWork work(db);
+    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+    QStringList columns;
+    QVariantList values;
+    for (const QString& c : kItemWritableColumns) {
+        if (!item.contains(c)) continue;
+        columns.append(c);
+        values.append(item.value(c));
+    }
+    QSqlQuery insert(db);
+    runItemsQuery(insert,
+                  QStringLiteral("INSERT INTO items (%1) VALUES (%2)")
+                      .arg(columns.join(QStringLiteral(", ")),
+                           QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                  values);
+    const qint64 id = insert.lastInsertId().toLongLong();
+    insertChildRows(db, unitRows(), id, units, nullptr);
+    insertChildRows(db, addonRows(), id, addons, nullptr);
+    commitItemWork(work);
+    return id;
+}
+
+qint64 LocalItemsData::editData(const QVariantMap& item, const QVariantList& units, const QVariantList& addons) const {
+    const qint64 id = parsedItemId(item.value(QStringLiteral("id")));
+    const QSqlDatabase db = itemsDb();
+    UnitOfWork work(db);
+    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+    QList<FormerChildRow> formerUnits = formerChildRows(db, unitRows(), id);
+    QList<FormerChildRow> formerAddons = formerChildRows(db, addonRows(), id);
+
+    QStringList sets;
+    QVariantList values;
+    for (const QString& c : kItemWritableColumns) {
+        if (!item.contains(c)) continue;
+        sets.append(c + QStringLiteral(" = ?"));
+        values.append(item.value(c));
+    }
+    if (!sets.isEmpty()) {
+        values.append(id);
+        QSqlQuery update(db);
+        runItemsQuery(update, QStringLiteral("UPDATE items SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
+                      values);
+    }
+    for (const ItemChildRows* kind : {&unitRows(), &addonRows()}) {
+        QSqlQuery del(db);
+        runItemsQuery(del, QStringLiteral("DELETE FROM ") + kind->table + QStringLiteral(" WHERE items_id = ?"), {id});
+    }
+    insertChildRows(db, unitRows(), id, units, &formerUnits);
+    insertChildRows(db, addonRows(), id, addons, &formerAddons);
+    commitItemWork(work);
+    return id;
+}
+
+int LocalItemsData::deleteData(const QString& id) const {
+    const QSqlDatabase db = itemsDb();
+    QSqlQuery del(db);
+    runItemsQuery(del, QStringLiteral("DELETE FROM items WHERE id = ?"), {id});
+    return del.numRowsAffected();
+}
+
+std::optional<QVariantMap> LocalItemsData::getUnitsForItem(const QVariant& id) const { return itemWithRows(id, true); }
+
+std::optional<QVariantMap> LocalItemsData::getAddonsForItem(const QVariant& id) const {
+    return itemWithRows(id, false);
+}
+
+std::optional<QVariantMap> LocalItemsData::itemWithRows(const QVariant& id, bool units) const {
+    const QSqlDatabase db = itemsDb();
+    QSqlQuery item(db);
+    runItemsQuery(item, kItemSelect + QStringLiteral(" WHERE items.id = ?"), {id});
+    if (!item.next()) return std::nullopt;
+    QVariantMap row = currentRow(item, fieldNamesOf(item));
+    item.finish();
+
+    const ItemChildRows& kind = units ? unitRows() : addonRows();
+    QSqlQuery rows(db);
+    runItemsQuery(rows, QStringLiteral("SELECT * FROM ") + kind.table + QStringLiteral(" WHERE items_id = ? ORDER BY id"),
+                  {id});
+    const QStringList names = fieldNamesOf(rows);
+    QVariantList list;
+    while (rows.next()) list.append(currentRow(rows, names));
+    row.insert(kind.listKey, list);
+    return row;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// Quotations and purchase orders: an A4 document that flows over as many
+// pages as its lines need, with the footer on every page; always printed
+// through the system print dialog.
+
+#include "helper/print/document_print_data.h"
+#include "helper/print/print_document.h"
+#include "helper/print/print_output.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class DocumentPrintHelper {
+public:
+    static inline const QColor _navy{0x1F, 0x3A, 0x6E};
+    static inline const QColor _navyDark{0x16, 0x24, 0x47};
+    static inline const QColor _bgLight{0xF8, 0xF6, 0xF0};
+
+    // Builds the document and opens the print dialog; done once it has closed.
+    static void printDocument(const DocumentPrintData& data, PrintOutput::Done done);
+    // The finished document, not yet output (throws PrintError when its font
+    // cannot be read).
+    static Print::PrintDocument buildDocument(const DocumentPrintData& data);
+
+    static Print::BlockPtr _header(const DocumentPrintData& data, const Print::PrintFont& font, const QImage& logo);
+    static Print::BlockPtr _partyBar(const DocumentPrintData& data, const Print::PrintFont& font);
+    static Print::BlockPtr _classicTable(const DocumentPrintData& data, const Print::PrintFont& font);
+    static Print::BlockPtr _summary(const DocumentPrintData& data, const Print::PrintFont& font, const QImage& currencyImage);
+    static Print::BlockPtr _signatures(const Print::PrintFont& font);
+    static Print::BlockPtr _signature(const Print::PrintFont& font, const QString& label);
+    static Print::BlockPtr _footer(const Print::PageContext& page, const Print::PrintFont& font);
+    static QString _m(double value);
+};

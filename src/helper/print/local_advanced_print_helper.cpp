@@ -1,0 +1,45 @@
+#include "helper/print/local_advanced_print_helper.h"
+
+#include "core/localization/my_translation.h"
+#include "core/services/sqlite_service.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+std::optional<QVariantMap> LocalAdvancedPrintHelper::_loadCompanyInfo() {
+    QSqlQuery q(SqliteService::db());
+    if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1"))) {
+        qDebug().noquote() << QStringLiteral("⚠️ تعذر قراءة بيانات الشركة: ") + q.lastError().text();
+        return std::nullopt;
+    }
+    if (!q.next()) return std::nullopt;
+    QVariantMap row;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
+    return row;
+}
+
+QImage LocalAdvancedPrintHelper::_loadLogo(const std::optional<QVariantMap>& row) {
+    const QString path = row ? row->value(QStringLiteral("logo")).toString() : QString();
+    if (path.isEmpty()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QImage::fromData(file.readAll());
+}
+
+void LocalAdvancedPrintHelper::printReport(const ReportPrintRequest& request, ReportPrintDone done) {
+    const std::optional<QVariantMap> info = _loadCompanyInfo();
+    const QImage logo = _loadLogo(info);
+    if (logo.isNull()) {
+        ReportPrintFrame::showFailure(ReportPrintFrame::missingLogo());
+        if (done) done();
+        return;
+    }
+    const QString name = info ? translateDatabase(info->value(QStringLiteral("name_ar")).toString(),
+                                                  info->value(QStringLiteral("name_en")).toString())
+                              : QString();
+    ReportPrintFrame::printWith(request, name, logo, std::move(done));
+}

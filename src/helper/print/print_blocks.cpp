@@ -1,0 +1,490 @@
+#include "helper/print/print_blocks.h"
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace Print {
+
+Qt::Alignment LayoutContext::horizontal(Qt::Alignment a) const {
+    const Qt::Alignment h = a & Qt::AlignHorizontal_Mask;
+    if (h & Qt::AlignHCenter) return Qt::AlignHCenter;
+    if (h & Qt::AlignJustify) return m_direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    const bool absolute = h & Qt::AlignAbsolute;
+    if (h & Qt::AlignRight) return (absolute || m_direction == Qt::LeftToRight) ? Qt::AlignRight : Qt::AlignLeft;
+    // AlignLeft and AlignLeading are one flag; no flag at all means the start too.
+    return (absolute || m_direction == Qt::LeftToRight) ? Qt::AlignLeft : Qt::AlignRight;
+}
+
+double LayoutContext::deviceScale() const { return m_device ? m_device->logicalDpiX() / 72.0 : 1.0; }
+
+std::pair<BlockPtr, BlockPtr> Block::splitAt(LayoutContext&, double, double) { return {nullptr, nullptr}; }
+
+namespace {
+
+// Where a child of width w stands in a space [0, space) by a resolved alignment.
+double alignedOffset(Qt::Alignment resolved, double space, double w) {
+    if (resolved & Qt::AlignHCenter) return (space - w) / 2;
+    if (resolved & Qt::AlignRight) return space - w;
+    return 0;
+}
+
+double verticalOffset(Qt::Alignment a, double space, double h) {
+    if (a & Qt::AlignVCenter) return (space - h) / 2;
+    if (a & Qt::AlignBottom) return space - h;
+    return 0;
+}
+
+// --- text --------------------------------------------------------------------
+
+// The document face draws lam-alef through glyphs that its character map
+// does not name, so a PDF reader cannot copy or search such words ("لا"
+// reads as a blank). Where the lam starts its letter group the ligature is
+// the isolated presentation form, which the map does name; written as that
+// character it looks the same and reads back. After a letter that joins
+// onward the shaper's own ligature stays.
+QString withNamedLamAlef(const QString& in) {
+    QString out = in;
+    for (qsizetype i = 0; i + 1 < out.size(); ++i) {
+        if (out.at(i).unicode() != 0x0644) continue;
+        char16_t lig = 0;
+        switch (out.at(i + 1).unicode()) {
+        case 0x0622: lig = 0xFEF5; break;
+        case 0x0623: lig = 0xFEF7; break;
+        case 0x0625: lig = 0xFEF9; break;
+        case 0x0627: lig = 0xFEFB; break;
+        default: continue;
+        }
+        qsizetype j = i - 1;
+        while (j >= 0 && out.at(j).joiningType() == QChar::Joining_Transparent) --j;
+        const bool joinedFromBefore = j >= 0 && (out.at(j).joiningType() == QChar::Joining_Dual ||
+                                                  out.at(j).joiningType() == QChar::Joining_Causing);
+        if (joinedFromBefore) continue;
+        out.replace(i, 2, QChar(lig));
+    }
+    return out;
+}
+
+class TextRunBlock : public Block {
+public:
+    TextRunBlock(QString text, TextStyle style, TextOptions options)
+        : m_text(withNamedLamAlef(text)), m_style(style), m_options(options) {
+        // Paragraph and line separators would start lines the clip cannot show.
+        if (m_options.clip) m_text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+
+    double naturalWidth(LayoutContext& ctx) override {
+        if (m_natural < 0) {
+            QTextLayout& l = prepare(ctx);
+            l.beginLayout();
+            double widest = 0;
+            for (;;) {
+                QTextLine line = l.createLine();
+                if (!line.isValid()) break;
+                line.setLineWidth(1e9);
+                widest = std::max(widest, line.naturalTextWidth());
+            }
+            l.endLayout();
+            m_laidWidth = -1;
+            m_natural = widest / ctx.deviceScale();
+        }
+        return m_natural;
+    }
+
+    double heightFor(LayoutContext& ctx, double width) override {
+        layoutFor(ctx, width);
+        return m_height;
+    }
+
+    void paint(LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
+        if (m_text.isEmpty()) return;
+        layoutFor(ctx, rect.width());
+        const double s = ctx.deviceScale();
+        painter.save();
+        if (m_options.clip) painter.setClipRect(rect, Qt::IntersectClip);
+        painter.translate(rect.topLeft());
+        painter.scale(1 / s, 1 / s);
+        painter.setPen(m_style.color);
+        m_layout->draw(&painter, QPointF(0, 0));
+        painter.restore();
+    }
+
+private:
+    QTextLayout& prepare(LayoutContext& ctx) {
+        if (!m_layout || m_device != ctx.device()) {
+            QFont font(ctx.font().family);
+            font.setPointSizeF(m_style.size);
+            font.setBold(m_style.bold);
+            font.setStyleStrategy(QFont::PreferOutline);
+            m_layout = std::make_unique<QTextLayout>(m_text, font, ctx.device());
+            m_layout->setCacheEnabled(true);
+            QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+            option.setTextDirection(ctx.direction());
+            option.setWrapMode(m_options.clip ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+            m_layout->setTextOption(option);
+            m_device = ctx.device();
+            m_laidWidth = -1;
+            m_natural = -1;
+        }
+        return *m_layout;
+    }
+
+    void layoutFor(LayoutContext& ctx, double width) {
+        if (m_layout && m_device == ctx.device() && m_laidWidth == width) return;
+        QTextLayout& l = prepare(ctx);
+        const double s = ctx.deviceScale();
+        const double space = width * s;
+        const Qt::Alignment h = ctx.horizontal(m_options.align);
+        const int maxLines = m_options.clip ? 1 : m_options.maxLines;
+        double y = 0;
+        int count = 0;
+        l.beginLayout();
+        for (;;) {
+            if (maxLines > 0 && count == maxLines) break;
+            QTextLine line = l.createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(m_options.clip ? 1e9 : std::max(1.0, space));
+            const double w = line.naturalTextWidth();
+            line.setPosition(QPointF(alignedOffset(h, space, w), y));
+            y += line.height();
+            ++count;
+        }
+        l.endLayout();
+        m_laidWidth = width;
+        m_height = y / s;
+    }
+
+    QString m_text;
+    TextStyle m_style;
+    TextOptions m_options;
+    std::unique_ptr<QTextLayout> m_layout;
+    QPaintDevice* m_device = nullptr;
+    double m_laidWidth = -1;
+    double m_height = 0;
+    double m_natural = -1;
+};
+
+// --- column ------------------------------------------------------------------
+
+class ColumnBlock : public Block {
+public:
+    ColumnBlock(Blocks children, Qt::Alignment align) : m_children(std::move(children)), m_align(align) {
+        m_children.removeAll(nullptr);
+    }
+
+    double naturalWidth(LayoutContext& ctx) override {
+        double w = 0;
+        for (const BlockPtr& c : m_children) w = std::max(w, c->naturalWidth(ctx));
+        return w;
+    }
+
+    double heightFor(LayoutContext& ctx, double width) override {
+        double h = 0;
+        for (const BlockPtr& c : m_children) h += c->heightFor(ctx, childWidth(ctx, c, width));
+        return h;
+    }
+
+    void paint(LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
+        double y = rect.top();
+        const Qt::Alignment h = ctx.horizontal(m_align);
+        for (const BlockPtr& c : m_children) {
+            const double w = childWidth(ctx, c, rect.width());
+            const double ch = c->heightFor(ctx, w);
+            const double x = stretches() ? 0 : alignedOffset(h, rect.width(), w);
+            c->paint(ctx, painter, QRectF(rect.left() + x, y, w, ch));
+            y += ch;
+        }
+    }
+
+    std::pair<BlockPtr, BlockPtr> splitAt(LayoutContext& ctx, double width, double height) override {
+        Blocks first;
+        double y = 0;
+        for (qsizetype i = 0; i < m_children.size(); ++i) {
+            const BlockPtr& c = m_children.at(i);
+            const double w = childWidth(ctx, c, width);
+            const double ch = c->heightFor(ctx, w);
+            if (y + ch <= height) {
+                first.append(c);
+                y += ch;
+                continue;
+            }
+            Blocks rest = m_children.mid(i + 1);
+            auto [head, tail] = c->splitAt(ctx, w, height - y);
+            if (head) {
+                first.append(head);
+                rest.prepend(tail);
+            } else {
+                rest.prepend(c);
+            }
+            if (first.isEmpty()) return {nullptr, nullptr};
+            return {std::make_shared<ColumnBlock>(first, m_align), std::make_shared<ColumnBlock>(rest, m_align)};
+        }
+        return {nullptr, nullptr};
+    }
+
+private:
+    bool stretches() const { return !(m_align & Qt::AlignHorizontal_Mask); }
+    double childWidth(LayoutContext& ctx, const BlockPtr& c, double width) {
+        return stretches() ? width : std::min(width, c->naturalWidth(ctx));
+    }
+
+    Blocks m_children;
+    Qt::Alignment m_align;
+};
+
+// --- row ---------------------------------------------------------------------
+
+class RowBlock : public Block {
+public:
+    RowBlock(QList<RowItem> items, Spread spread, Qt::Alignment vertical)
+        : m_spread(spread), m_vertical(vertical) {
+        for (RowItem& i : items)
+            if (i.block) m_items.append(std::move(i));
+    }
+
+    double naturalWidth(LayoutContext& ctx) override {
+        double w = 0;
+        for (const RowItem& i : m_items) w += i.block->naturalWidth(ctx);
+        return w;
+    }
+
+    double heightFor(LayoutContext& ctx, double width) override {
+        const std::vector<double> widths = widthsFor(ctx, width);
+        double h = 0;
+        for (qsizetype i = 0; i < m_items.size(); ++i) h = std::max(h, m_items.at(i).block->heightFor(ctx, widths[i]));
+        return h;
+    }
+
+    void paint(LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
+        const std::vector<double> widths = widthsFor(ctx, rect.width());
+        double used = 0;
+        bool anyFlex = false;
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
+            used += widths[i];
+            anyFlex = anyFlex || m_items.at(i).flex > 0;
+        }
+        const double free = anyFlex ? 0 : std::max(0.0, rect.width() - used);
+        const qsizetype n = m_items.size();
+        double lead = 0;
+        double between = 0;
+        switch (m_spread) {
+        case Spread::Start: break;
+        case Spread::End: lead = free; break;
+        case Spread::Center: lead = free / 2; break;
+        case Spread::SpaceBetween:
+            if (n > 1) between = free / double(n - 1); else lead = 0;
+            break;
+        case Spread::SpaceAround:
+            between = n > 0 ? free / double(n) : 0;
+            lead = between / 2;
+            break;
+        }
+        // Offsets measured from the start edge, which is the right one on a
+        // right-to-left page.
+        const bool rtl = ctx.direction() == Qt::RightToLeft;
+        double pos = lead;
+        for (qsizetype i = 0; i < n; ++i) {
+            const BlockPtr& b = m_items.at(i).block;
+            const double w = widths[i];
+            const double h = b->heightFor(ctx, w);
+            const double x = rtl ? rect.right() - pos - w : rect.left() + pos;
+            b->paint(ctx, painter, QRectF(x, rect.top() + verticalOffset(m_vertical, rect.height(), h), w, h));
+            pos += w + between;
+        }
+    }
+
+private:
+    std::vector<double> widthsFor(LayoutContext& ctx, double width) {
+        std::vector<double> widths(size_t(m_items.size()), 0.0);
+        double fixed = 0;
+        double flexSum = 0;
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
+            const RowItem& it = m_items.at(i);
+            if (it.flex > 0) {
+                flexSum += it.flex;
+            } else {
+                widths[size_t(i)] = it.block->naturalWidth(ctx);
+                fixed += widths[size_t(i)];
+            }
+        }
+        // Too wide: the fixed items give way in proportion (their texts wrap).
+        if (fixed > width && fixed > 0) {
+            const double k = width / fixed;
+            for (qsizetype i = 0; i < m_items.size(); ++i)
+                if (m_items.at(i).flex <= 0) widths[size_t(i)] *= k;
+            fixed = width;
+        }
+        const double left = std::max(0.0, width - fixed);
+        for (qsizetype i = 0; i < m_items.size(); ++i)
+            if (m_items.at(i).flex > 0) widths[size_t(i)] = left * m_items.at(i).flex / flexSum;
+        return widths;
+    }
+
+    QList<RowItem> m_items;
+    Spread m_spread;
+    Qt::Alignment m_vertical;
+};
+
+// --- box ---------------------------------------------------------------------
+
+class BoxBlock : public Block {
+public:
+    BoxBlock(BlockPtr child, BoxStyle style) : m_child(std::move(child)), m_style(style) {}
+
+    double naturalWidth(LayoutContext& ctx) override {
+        if (m_style.width > 0) return m_style.width;
+        return (m_child ? m_child->naturalWidth(ctx) : 0) + insetH();
+    }
+
+    double heightFor(LayoutContext& ctx, double width) override {
+        if (m_style.height > 0) return m_style.height;
+        return (m_child ? m_child->heightFor(ctx, childWidth(ctx, width)) : 0) + insetV();
+    }
+
+    void paint(LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
+        const bool hasBorder = m_style.border.isValid() && m_style.borderWidth > 0;
+        if (m_style.background.isValid() || hasBorder) {
+            painter.save();
+            const double bw = hasBorder ? m_style.borderWidth : 0;
+            const QRectF r = rect.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+            painter.setPen(hasBorder ? QPen(m_style.border, bw) : QPen(Qt::NoPen));
+            painter.setBrush(m_style.background.isValid() ? QBrush(m_style.background) : QBrush(Qt::NoBrush));
+            if (m_style.radius > 0) {
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.drawRoundedRect(r, m_style.radius, m_style.radius);
+            } else {
+                painter.drawRect(r);
+            }
+            painter.restore();
+        }
+        if (!m_child) return;
+        const double bw = borderInset();
+        const QRectF inner = rect.adjusted(m_style.padding.left + bw, m_style.padding.top + bw,
+                                           -(m_style.padding.right + bw), -(m_style.padding.bottom + bw));
+        const double w = childWidth(ctx, rect.width());
+        const double h = m_child->heightFor(ctx, w);
+        const double x = keepsNaturalWidth() ? alignedOffset(ctx.horizontal(m_style.align), inner.width(), w) : 0;
+        m_child->paint(ctx, painter, QRectF(inner.left() + x, inner.top() + verticalOffset(m_style.align, inner.height(), h), w, h));
+    }
+
+private:
+    double borderInset() const {
+        return (m_style.border.isValid() && m_style.borderWidth > 0) ? m_style.borderWidth : 0;
+    }
+    double insetH() const { return m_style.padding.width() + 2 * borderInset(); }
+    double insetV() const { return m_style.padding.height() + 2 * borderInset(); }
+    bool keepsNaturalWidth() const { return m_style.align & Qt::AlignHorizontal_Mask; }
+    double childWidth(LayoutContext& ctx, double width) {
+        const double outer = m_style.width > 0 ? m_style.width : width;
+        const double inner = std::max(0.0, outer - insetH());
+        return keepsNaturalWidth() ? std::min(inner, m_child->naturalWidth(ctx)) : inner;
+    }
+
+    BlockPtr m_child;
+    BoxStyle m_style;
+};
+
+// --- rule, image, aligned --------------------------------------------------------
+
+class RuleBlock : public Block {
+public:
+    RuleBlock(double thickness, QColor color, double length) : m_thickness(thickness), m_color(color), m_length(length) {}
+    double naturalWidth(LayoutContext&) override { return m_length; }
+    double heightFor(LayoutContext&, double) override { return m_thickness; }
+    void paint(LayoutContext&, QPainter& painter, const QRectF& rect) override {
+        const double w = m_length > 0 ? std::min(m_length, rect.width()) : rect.width();
+        painter.fillRect(QRectF(rect.left() + (rect.width() - w) / 2, rect.top(), w, m_thickness), m_color);
+    }
+
+private:
+    double m_thickness;
+    QColor m_color;
+    double m_length;
+};
+
+class ImageBlock : public Block {
+public:
+    ImageBlock(QImage image, double width, double height) : m_image(std::move(image)), m_width(width), m_height(height) {}
+    double naturalWidth(LayoutContext&) override { return m_width; }
+    double heightFor(LayoutContext&, double) override { return m_height; }
+    void paint(LayoutContext&, QPainter& painter, const QRectF& rect) override {
+        if (m_image.isNull() || m_image.width() <= 0 || m_image.height() <= 0) return;
+        const QSizeF fitted = QSizeF(m_image.size()).scaled(QSizeF(std::min(m_width, rect.width()), m_height), Qt::KeepAspectRatio);
+        const QRectF target(rect.left() + (rect.width() - fitted.width()) / 2, rect.top() + (rect.height() - fitted.height()) / 2,
+                            fitted.width(), fitted.height());
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(target, m_image);
+        painter.restore();
+    }
+
+private:
+    QImage m_image;
+    double m_width;
+    double m_height;
+};
+
+class AlignedBlock : public Block {
+public:
+    AlignedBlock(BlockPtr child, Qt::Alignment align) : m_child(std::move(child)), m_align(align) {}
+    double naturalWidth(LayoutContext& ctx) override { return m_child ? m_child->naturalWidth(ctx) : 0; }
+    double heightFor(LayoutContext& ctx, double width) override {
+        return m_child ? m_child->heightFor(ctx, std::min(width, m_child->naturalWidth(ctx))) : 0;
+    }
+    void paint(LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
+        if (!m_child) return;
+        const double w = std::min(rect.width(), m_child->naturalWidth(ctx));
+        const double x = alignedOffset(ctx.horizontal(m_align), rect.width(), w);
+        m_child->paint(ctx, painter, QRectF(rect.left() + x, rect.top(), w, m_child->heightFor(ctx, w)));
+    }
+
+private:
+    BlockPtr m_child;
+    Qt::Alignment m_align;
+};
+
+}  // namespace
+
+BlockPtr text(const QString& text, TextStyle style, TextOptions options) {
+    return std::make_shared<TextRunBlock>(text, style, options);
+}
+
+BlockPtr column(Blocks children, Qt::Alignment align) { return std::make_shared<ColumnBlock>(std::move(children), align); }
+
+BlockPtr row(QList<RowItem> items, Spread spread, Qt::Alignment vertical) {
+    return std::make_shared<RowBlock>(std::move(items), spread, vertical);
+}
+
+BlockPtr row(const Blocks& items, Spread spread, Qt::Alignment vertical) {
+    QList<RowItem> list;
+    list.reserve(items.size());
+    for (const BlockPtr& b : items) list.append(RowItem{b, 0});
+    return row(std::move(list), spread, vertical);
+}
+
+BlockPtr box(BlockPtr child, BoxStyle style) { return std::make_shared<BoxBlock>(std::move(child), style); }
+
+BlockPtr gap(double height) { return box(nullptr, {.height = height}); }
+
+BlockPtr hgap(double width) { return box(nullptr, {.width = width}); }
+
+BlockPtr rule(double thickness, QColor color, double length) { return std::make_shared<RuleBlock>(thickness, color, length); }
+
+BlockPtr image(const QImage& img, double width, double height) { return std::make_shared<ImageBlock>(img, width, height); }
+
+BlockPtr aligned(BlockPtr child, Qt::Alignment align) { return std::make_shared<AlignedBlock>(std::move(child), align); }
+
+BlockPtr cell(const QString& str, TextStyle style, Edges padding, TextOptions options) {
+    return box(text(str, style, options), {.padding = padding, .align = Qt::AlignVCenter});
+}
+
+}  // namespace Print

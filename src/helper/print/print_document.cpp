@@ -1,0 +1,168 @@
+#include "helper/print/print_document.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace Print {
+
+PageFormat PageFormat::a4(double margin) { return {QSizeF(595.28, 841.89), QMarginsF(margin, margin, margin, margin), false}; }
+
+PageFormat PageFormat::a5(double margin) { return {QSizeF(419.53, 595.28), QMarginsF(margin, margin, margin, margin), false}; }
+
+PageFormat PageFormat::rollOf(double widthMm, double margin) {
+    return {QSizeF(widthMm * 72.0 / 25.4, 0), QMarginsF(margin, margin, margin, margin), true};
+}
+
+QPageSize PageFormat::pageSize(double contentHeight) const {
+    const double h = roll ? contentHeight + margins.top() + margins.bottom() : size.height();
+    return QPageSize(QSizeF(size.width(), std::max(1.0, h)), QPageSize::Point, QString(), QPageSize::ExactMatch);
+}
+
+namespace {
+
+struct PlacedBlock {
+    BlockPtr block;
+    double height = 0;
+};
+
+struct PageFrame {
+    std::vector<PlacedBlock> blocks;
+};
+
+}  // namespace
+
+bool PrintDocument::render(QPagedPaintDevice* device, QString* error) const {
+    LayoutContext ctx(device, font, direction);
+    const double width = std::max(1.0, format.size.width() - format.margins.left() - format.margins.right());
+
+    auto partHeight = [&](const PagePart& part, const PageContext& page) {
+        if (!part) return 0.0;
+        const BlockPtr b = part(page);
+        return b ? b->heightFor(ctx, width) : 0.0;
+    };
+
+    // Pagination: the page count is not known yet, so headers and footers
+    // are measured with the count left at 0 and rebuilt when painted.
+    std::vector<PageFrame> pages(1);
+    std::deque<BlockPtr> queue;
+    for (const BlockPtr& b : body)
+        if (b) queue.push_back(b);
+    double rollHeight = 0;
+    if (format.roll) {
+        for (const BlockPtr& b : queue) {
+            const double h = b->heightFor(ctx, width);
+            pages.front().blocks.push_back({b, h});
+            rollHeight += h;
+        }
+        const PageContext only{1, 1};
+        const double hh = partHeight(header, only);
+        const double fh = partHeight(footer, only);
+        rollHeight += hh + fh + (header ? headerGap : 0) + (footer ? footerGap : 0);
+    } else {
+        auto available = [&](int pageNumber) {
+            const PageContext p{pageNumber, 0};
+            const double hh = header ? partHeight(header, p) + headerGap : 0;
+            const double fh = footer ? partHeight(footer, p) + footerGap : 0;
+            return format.size.height() - format.margins.top() - format.margins.bottom() - hh - fh;
+        };
+        double space = available(1);
+        double y = 0;
+        while (!queue.empty()) {
+            BlockPtr b = queue.front();
+            queue.pop_front();
+            const double h = b->heightFor(ctx, width);
+            if (y + h <= space + 1e-6) {
+                pages.back().blocks.push_back({b, h});
+                y += h;
+                continue;
+            }
+            auto [head, tail] = b->splitAt(ctx, width, space - y);
+            if (head) {
+                pages.back().blocks.push_back({head, head->heightFor(ctx, width)});
+                queue.push_front(tail);
+            } else if (y <= 0) {
+                // Taller than a whole page and not cut anywhere: it is cut off.
+                pages.back().blocks.push_back({b, h});
+                y += h;
+                continue;
+            } else {
+                queue.push_front(b);
+            }
+            pages.emplace_back();
+            space = available(int(pages.size()));
+            y = 0;
+        }
+    }
+
+    const QPageSize pageSize = format.pageSize(rollHeight);
+    device->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point,
+                                      QMarginsF(0, 0, 0, 0)));
+    const double pageHeight = pageSize.size(QPageSize::Point).height();
+
+    QPainter painter;
+    if (!painter.begin(device)) {
+        if (error) *error = QStringLiteral("the printer did not accept the document");
+        return false;
+    }
+    const int count = int(pages.size());
+    const double k = ctx.deviceScale();
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !device->newPage()) {
+            painter.end();
+            if (error) *error = QStringLiteral("the printer did not accept a new page");
+            return false;
+        }
+        painter.save();
+        painter.scale(k, k);
+        const PageContext page{i + 1, count};
+        double top = format.margins.top();
+        const double left = format.margins.left();
+        if (header) {
+            if (const BlockPtr hb = header(page)) {
+                const double h = hb->heightFor(ctx, width);
+                hb->paint(ctx, painter, QRectF(left, top, width, h));
+                top += h + headerGap;
+            }
+        }
+        for (const PlacedBlock& p : pages[size_t(i)].blocks) {
+            p.block->paint(ctx, painter, QRectF(left, top, width, p.height));
+            top += p.height;
+        }
+        if (footer) {
+            if (const BlockPtr fb = footer(page)) {
+                const double h = fb->heightFor(ctx, width);
+                const double bottom = format.roll ? top + footerGap : pageHeight - format.margins.bottom() - h;
+                fb->paint(ctx, painter, QRectF(left, bottom, width, h));
+            }
+        }
+        painter.restore();
+    }
+    m_pageCount = count;
+    if (!painter.end()) {
+        if (error) *error = QStringLiteral("the document could not be finished");
+        return false;
+    }
+    return true;
+}
+
+QByteArray PrintDocument::toPdf() const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("NAVO"));
+        writer.setResolution(1200);
+        if (!render(&writer)) return {};
+    }
+    return buffer.data();
+}
+
+}  // namespace Print

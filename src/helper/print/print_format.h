@@ -1,0 +1,28 @@
+#pragma once
+
+// Number and text forms shared by the printed documents.
+
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+namespace Print {
+
+// Two decimals, rounded half away from zero, "." as the decimal point, no
+// thousands separator, "-" before negatives (1234.5 -> "1234.50").
+QString money(double value);
+
+// Whether the interface language is Arabic (any other code is English).
+bool isArabic();
+// ar in the Arabic interface, en otherwise.
+QString arEn(const QString& ar, const QString& en);
+
+}  // namespace Print
+
+// A failure while a document is made; what() is its UTF-8 text.
+class PrintError : public std::runtime_error {
+public:
+    explicit PrintError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+// Where finished documents go: the share step (a save dialog on the
+// documents folder), the system print dialog and direct printing. The
+// interface library registers the real one (widget/print/qt_print_output.h);
+// tests register a recording one.
+
+#include "helper/print/print_document.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+struct PrintOutcome {
+    bool ok = true;
+    bool cancelled = false;  // the user closed a dialog without printing or saving
+    QString error{};         // why it failed, shown to the user
+    static PrintOutcome failure(const QString& why) { return {false, false, why}; }
+    static PrintOutcome cancel() { return {true, true, {}}; }
+};
+
+class PrintOutput : public QObject {
+    Q_OBJECT
+public:
+    struct Printer {
+        QString name{};
+        bool isDefault = false;
+    };
+    using Done = std::function<void(const PrintOutcome&)>;
+
+    explicit PrintOutput(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Offers the bytes to be saved as fileName (which ends in ".pdf").
+    virtual void share(const QByteArray& pdf, const QString& fileName, Done done) = 0;
+    // The system print dialog for the document; done once it has closed.
+    virtual void printWithDialog(const Print::PrintDocument& document, Done done) = 0;
+    virtual QList<Printer> printers() = 0;
+    // Straight to the named printer, without a dialog.
+    virtual void printDirect(const Print::PrintDocument& document, const QString& printerName, Done done) = 0;
+
+    // The registered output; nullptr when none is.
+    static PrintOutput* get();
+};

@@ -1,0 +1,76 @@
+#include "widget/home/home_kpi_tile_view.h"
+
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+#include "widget/general/reading_alignment.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+HomeKpiTileView::HomeKpiTileView(const HomeKpiTile& tile, std::function<void()> onTap, QWidget* parent)
+    : QFrame(parent), m_tile(tile), m_onTap(std::move(onTap)) {
+    setObjectName(QStringLiteral("HomeKpiTileView"));
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(tile.label);
+    setStyleSheet(QStringLiteral("#HomeKpiTileView { background: white; border: 1px solid %1; border-radius: 10px; }")
+                      .arg(KitPalette::css(KitPalette::alpha(tile.color, 0.35))));
+    setMinimumHeight(64);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 8, 10, 8);
+    row->setSpacing(8);
+
+    auto* icon = new QLabel;
+    icon->setFixedSize(36, 36);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(AppIcons::pixmap(tile.icon, tile.color, 20, layoutDirection()));
+    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;")
+                            .arg(KitPalette::css(KitPalette::alpha(tile.color, 0.12))));
+    row->addWidget(icon);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    m_label = new QLabel(tile.label);
+    m_label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(KitPalette::grey.name()));
+    m_label->setAlignment(readingStart(m_label));
+    m_label->setWordWrap(false);
+    texts->addWidget(m_label);
+
+    auto* valueRow = new QHBoxLayout;
+    valueRow->setSpacing(4);
+    m_value = new QLabel(tile.value);
+    m_value->setObjectName(QStringLiteral("HomeKpiValue"));
+    m_value->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: bold;")
+                               .arg((tile.failed ? KitPalette::grey : tile.color).name()));
+    valueRow->addWidget(m_value);
+    if (tile.isCurrency && !tile.failed) {
+        m_currency = new DynamicCurrencyImage(12, 12);
+        valueRow->addWidget(m_currency, 0, Qt::AlignVCenter);
+    }
+    valueRow->addStretch(1);
+    texts->addLayout(valueRow);
+    row->addLayout(texts, 1);
+
+    auto* chevron = new QLabel;
+    // The back arrow drawn for the other direction points the way one reads.
+    chevron->setPixmap(AppIcons::pixmap(AppIcon::ArrowBack, KitPalette::grey, 14,
+                                        layoutDirection() == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft));
+    row->addWidget(chevron);
+}
+
+QString HomeKpiTileView::valueText() const { return m_value->text(); }
+QString HomeKpiTileView::labelText() const { return m_label->text(); }
+
+void HomeKpiTileView::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) m_pressed = true;
+    QFrame::mousePressEvent(e);
+}
+
+void HomeKpiTileView::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_pressed = false;
+    if (click && m_onTap) m_onTap();
+}

@@ -1,0 +1,85 @@
+#include "widget/print/qt_print_output.h"
+
+#include "core/services/app_paths.h"
+#include "helper/print/print_format.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include <memory>
+
+QtPrintOutput::QtPrintOutput(QWidget* window, QObject* parent) : PrintOutput(parent), m_window(window) {}
+
+void QtPrintOutput::share(const QByteArray& pdf, const QString& fileName, Done done) {
+    const QString folder = AppPaths::documentsDir();
+    QDir().mkpath(folder);
+    auto* dialog = new QFileDialog(m_window, Print::arEn(QStringLiteral("حفظ الملف"), QStringLiteral("Save file")), folder);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog looks and behaves the same on every desktop.
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(fileName);
+    m_saveDialog = dialog;
+    connect(dialog, &QFileDialog::finished, this, [dialog, pdf, done](int result) {
+        PrintOutcome outcome = PrintOutcome::cancel();
+        const QStringList files = dialog->selectedFiles();
+        if (result == QDialog::Accepted && !files.isEmpty()) {
+            QSaveFile file(files.first());
+            if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit())
+                outcome = PrintOutcome{};
+            else
+                outcome = PrintOutcome::failure(file.errorString());
+        }
+        if (done) done(outcome);
+    });
+    dialog->open();
+}
+
+void QtPrintOutput::printWithDialog(const Print::PrintDocument& document, Done done) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(document.format.pageSize(document.format.size.height()));
+    auto* dialog = new QPrintDialog(printer.get(), m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QPrintDialog::finished, this, [printer, document, done](int result) {
+        const PrintOutcome outcome = result == QDialog::Accepted ? printOn(*printer, document) : PrintOutcome::cancel();
+        if (done) done(outcome);
+    });
+    dialog->open();
+}
+
+QList<PrintOutput::Printer> QtPrintOutput::printers() {
+    QList<Printer> list;
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) list.append({info.printerName(), info.isDefault()});
+    return list;
+}
+
+void QtPrintOutput::printDirect(const Print::PrintDocument& document, const QString& printerName, Done done) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    PrintOutcome outcome;
+    if (info.isNull()) {
+        outcome = PrintOutcome::failure(Print::arEn(QStringLiteral("لا توجد طابعات متاحة."), QStringLiteral("No printers available.")));
+    } else {
+        QPrinter printer(info, QPrinter::HighResolution);
+        outcome = printOn(printer, document);
+    }
+    if (done) done(outcome);
+}
+
+PrintOutcome QtPrintOutput::printOn(QPrinter& printer, const Print::PrintDocument& document) {
+    // The document keeps its own margins: the printer's are not added.
+    printer.setFullPage(true);
+    QString error;
+    const bool painted = document.render(&printer, &error);
+    if (!painted || printer.printerState() == QPrinter::Error) {
+        const QString who = printer.printerName().isEmpty() ? QString() : printer.printerName() + QStringLiteral(": ");
+        return PrintOutcome::failure(who + (error.isEmpty() ? QStringLiteral("the printer reported an error") : error));
+    }
+    return {};
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The real output of printed documents: the save dialog for sharing, the
+// system print dialog, and direct printing on an installed printer. Dialogs
+// open without a nested event loop; their outcome arrives in the callback.
+
+#include "helper/print/print_output.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <QFileDialog>
+class QPrinter;
+
+class QtPrintOutput : public PrintOutput {
+    Q_OBJECT
+public:
+    // window: where the dialogs hang (none: they open as windows of their own).
+    explicit QtPrintOutput(QWidget* window = nullptr, QObject* parent = nullptr);
+
+    void share(const QByteArray& pdf, const QString& fileName, Done done) override;
+    void printWithDialog(const Print::PrintDocument& document, Done done) override;
+    QList<Printer> printers() override;
+    void printDirect(const Print::PrintDocument& document, const QString& printerName, Done done) override;
+
+    // Paints the document on printer, which takes the document's own page
+    // size and margins; a printer that refuses the job gives its error.
+    static PrintOutcome printOn(QPrinter& printer, const Print::PrintDocument& document);
+
+    // The save dialog while it is open (tests drive it).
+    QFileDialog* saveDialog() const { return m_saveDialog; }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QFileDialog> m_saveDialog;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+// What the settings screen remembers while its route is open: the panel
+// shown and the two folding sections. It belongs to the route, so a redraw
+// of every screen keeps it and the next opening starts on General, folded.
+class SettingsScreenState : public QObject {
+    Q_OBJECT
+public:
+    explicit SettingsScreenState(QObject* parent = nullptr) : QObject(parent) {}
+
+    int panelIndex = 0;
+    bool displayExpanded = false;
+    bool paymentExpanded = false;
+};

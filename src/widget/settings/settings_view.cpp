@@ -1,0 +1,229 @@
+#include "widget/settings/settings_view.h"
+
+#include "app/app_navigator.h"
+#include "controller/local_controller/settings/general_settings_controller.h"
+#include "controller/local_controller/settings/printing_settings_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+#include "widget/items/items_without_price_dialog.h"
+#include "widget/settings/general_panel.h"
+#include "widget/settings/settings_screen_state.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+SettingsView::SettingsView(PrintingSettingsController* printing, GeneralSettingsController* general,
+                           SettingsScreenState* state, QWidget* parent)
+    : QWidget(parent), m_printing(printing), m_general(general), m_state(state) {
+    setObjectName(QStringLiteral("SettingsView"));
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(0);
+    if (m_general) {
+        connect(m_general, &GeneralSettingsController::changed, this, &SettingsView::rebuild);
+        connect(m_general, &GeneralSettingsController::appRebuildRequested, this, &SettingsView::requestAppRebuild);
+        connect(m_general, &GeneralSettingsController::itemsWithoutPriceFound, this,
+                [this](const QVariantList& items) { ItemsWithoutPriceDialog::showFor(items, this); });
+    }
+    rebuild();
+}
+
+QList<SettingsView::Entry> SettingsView::entries() {
+    auto t = [](const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); };
+    return {{AppIcon::Settings, t("عام", "General")},
+            {AppIcon::Print, t("الطباعة", "Printing")},
+            {AppIcon::Box, t("المخزون", "Inventory")},
+            {AppIcon::AccountTree, t("المحاسبة", "Accounting")},
+            {AppIcon::Qr, t("زكاة", "ZATCA")}};
+}
+
+SettingsView::Width SettingsView::widthModeFor(int width) {
+    if (width < kCompactBelow) return Width::Compact;
+    if (width < kWideFrom) return Width::Medium;
+    return Width::Wide;
+}
+
+int SettingsView::selectedPanel() const { return m_state ? m_state->panelIndex : 0; }
+
+void SettingsView::selectPanel(int index) {
+    if (!m_state || index < 0 || index >= int(entries().size())) return;
+    m_state->panelIndex = index;
+    rebuild();
+}
+
+void SettingsView::rebuild() {
+    // Built afresh: every value is read from the store again and every key
+    // field starts masked.
+    if (m_sidebar) {
+        m_row->removeWidget(m_sidebar);
+        m_sidebar->deleteLater();
+    }
+    if (m_main) {
+        m_row->removeWidget(m_main);
+        m_main->deleteLater();
+    }
+    _buildSidebar();
+    m_main = _buildMainContent();
+    m_row->addWidget(m_sidebar);
+    m_row->addWidget(m_main, 1);
+}
+
+void SettingsView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const Width mode = widthModeFor(e->size().width());
+    if (mode == m_mode) return;
+    m_mode = mode;
+    // Not from inside the resize: the layout is being applied right now.
+    QTimer::singleShot(0, this, &SettingsView::rebuild);
+}
+
+void SettingsView::_buildSidebar() {
+    const bool compact = m_mode == Width::Compact;
+    m_sidebar = new QFrame;
+    m_sidebar->setObjectName(QStringLiteral("settingsSidebar"));
+    m_sidebar->setFixedWidth(compact ? 64 : 180);
+    m_sidebar->setStyleSheet(QStringLiteral("QFrame#settingsSidebar { background: %1; border: none; }")
+                                 .arg(KitPalette::css(KitPalette::cream)));
+    auto* col = new QVBoxLayout(m_sidebar);
+    col->setContentsMargins(compact ? 6 : 10, 14, compact ? 6 : 10, 14);
+    col->setSpacing(4);
+
+    auto* head = new QHBoxLayout;
+    auto* gear = new QLabel;
+    gear->setPixmap(AppIcons::pixmap(AppIcon::Settings, KitPalette::navy, 24));
+    head->addWidget(gear, 0, compact ? Qt::AlignCenter : Qt::AlignLeading);
+    if (!compact) {
+        auto* title = new QLabel(QStringLiteral("إعدادات نافو"));
+        title->setObjectName(QStringLiteral("sidebarTitle"));
+        title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1px; color: %2;")
+                                 .arg(m_mode == Width::Medium ? 13 : 16)
+                                 .arg(KitPalette::css(KitPalette::darkNavy)));
+        head->addWidget(title, 1);
+    }
+    col->addLayout(head);
+    col->addSpacing(10);
+
+    m_sidebarItems.clear();
+    const QList<Entry> list = entries();
+    for (int i = 0; i < list.size(); ++i) {
+        const bool selected = i == selectedPanel();
+        const QColor tone = selected ? KitPalette::gold : KitPalette::navy;
+        auto* item = new QToolButton;
+        item->setObjectName(QStringLiteral("sidebarItem_%1").arg(i));
+        item->setIcon(AppIcons::icon(list[i].icon, tone, 20));
+        item->setIconSize(QSize(20, 20));
+        item->setAccessibleName(list[i].label);
+        item->setCursor(Qt::PointingHandCursor);
+        item->setAutoRaise(true);
+        item->setCheckable(true);
+        item->setChecked(selected);
+        if (compact) {
+            item->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            item->setToolTip(list[i].label);
+            item->setFixedSize(48, 44);
+        } else {
+            item->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            item->setText(list[i].label);
+            item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            item->setMinimumHeight(40);
+        }
+        item->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 8px; padding: 6px; color: %1; "
+                                           "font-weight: %2; background: %3; text-align: left; }")
+                                .arg(KitPalette::css(KitPalette::darkNavy), selected ? QStringLiteral("bold") : QStringLiteral("normal"),
+                                     selected ? KitPalette::css(KitPalette::alpha(KitPalette::gold, 0.15))
+                                              : QStringLiteral("transparent")));
+        connect(item, &QToolButton::clicked, this, [this, i] {
+            // Later: the click that asked for it is still being delivered.
+            QTimer::singleShot(0, this, [this, i] { selectPanel(i); });
+        });
+        col->addWidget(item, 0, compact ? Qt::AlignHCenter : Qt::Alignment());
+        m_sidebarItems.append(item);
+    }
+    col->addStretch(1);
+}
+
+QWidget* SettingsView::_buildMainContent() {
+    const Entry entry = entries().value(selectedPanel());
+    auto* main = new QWidget;
+    auto* col = new QVBoxLayout(main);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    auto* header = new QFrame;
+    header->setObjectName(QStringLiteral("settingsHeader"));
+    header->setStyleSheet(QStringLiteral("QFrame#settingsHeader { border-bottom: 1px solid %1; background: white; }")
+                              .arg(KitPalette::css(KitPalette::line)));
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 10, 16, 10);
+    auto* icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(entry.icon, KitPalette::navy, 22));
+    auto* label = new QLabel(entry.label);
+    label->setObjectName(QStringLiteral("panelTitle"));
+    label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+    row->addWidget(icon);
+    row->addWidget(label, 1, Qt::AlignLeading);
+    auto* save = new QPushButton(AppIcons::icon(AppIcon::Save, Qt::white, 18),
+                                 translateDatabase(QStringLiteral("حفظ"), QStringLiteral("Save")));
+    save->setObjectName(QStringLiteral("settingsSave"));
+    save->setCursor(Qt::PointingHandCursor);
+    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
+                                       "padding: 8px 18px; font-weight: bold; }")
+                            .arg(KitPalette::css(KitPalette::navy)));
+    connect(save, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, &SettingsView::_doSave); });
+    m_save = save;
+    row->addWidget(save);
+    col->addWidget(header);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* holder = new QWidget;
+    auto* inner = new QVBoxLayout(holder);
+    inner->setContentsMargins(16, 16, 16, 16);
+    m_panel = buildPanel(selectedPanel());
+    inner->addWidget(m_panel);
+    inner->addStretch(1);
+    scroll->setWidget(holder);
+    col->addWidget(scroll, 1);
+    return main;
+}
+
+QWidget* SettingsView::buildPanel(int index) {
+    if (index == 0 && m_general && m_state)
+        return GeneralPanel::build(m_general, m_state, [self = QPointer<SettingsView>(this)] {
+            if (self) QTimer::singleShot(0, self, &SettingsView::rebuild);
+        });
+    auto* later = new QLabel(translateDatabase(QStringLiteral("هذا القسم يتوفر في إصدار قادم"),
+                                               QStringLiteral("This panel comes in a later version")));
+    later->setObjectName(QStringLiteral("panelPlaceholder"));
+    later->setAlignment(Qt::AlignCenter);
+    later->setMinimumHeight(200);
+    later->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    return later;
+}
+
+void SettingsView::_doSave() {
+    if (!m_printing || !m_printing->saveSettings()) return;
+    CustomDefaultDialogs::success(txt("107"), txt("341"));
+}
+
+void SettingsView::requestAppRebuild() {
+    // Every open screen is drawn again so that it follows the new value; this
+    // screen's own state lives with its route and survives.
+    if (auto* nav = qobject_cast<AppNavigator*>(Navigator::get())) {
+        QPointer<AppNavigator> n(nav);
+        QTimer::singleShot(0, nav, [n] {
+            if (n) n->rebuildPages();
+        });
+    }
+}

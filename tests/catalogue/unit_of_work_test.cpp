@@ -1,0 +1,96 @@
+#include "catalogue_fixture.h"
+
+#include "core/services/sqlite/schema_additions.h"
+#include "core/services/sqlite/unit_of_work.h"
+
+#include <QFile>
+
+namespace {
+
+class UnitOfWorkTest : public CatalogueTest {};
+
+TEST_F(UnitOfWorkTest, KeepsOnlyWhatIsCommittedAndNestsAsASavepoint) {
+    const QSqlDatabase db = SqliteService::db();
+    {
+        UnitOfWork work(db);
+        ASSERT_TRUE(work.isOpen());
+        category("أ");
+    }
+    EXPECT_EQ(count("categories"), 0);
+
+    {
+        UnitOfWork outer(db);
+        category("أ");
+        {
+            UnitOfWork inner(db);
+            category("ب");
+        }  // the inner unit alone is undone
+        {
+            UnitOfWork inner(db);
+            category("ج");
+            ASSERT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(count("categories"), 2);
+        ASSERT_TRUE(outer.commit());
+        EXPECT_FALSE(outer.commit());  // once only
+    }
+    SqliteService::close();
+    EXPECT_EQ(rows("SELECT name_ar FROM categories ORDER BY id"), (QList<QVariantList>{{"أ"}, {"ج"}}));
+
+    // Inside a transaction begun without a unit, the unit is part of it.
+    QSqlDatabase again = SqliteService::db();
+    ASSERT_TRUE(again.transaction());
+    {
+        UnitOfWork inner(again);
+        category("د");
+        ASSERT_TRUE(inner.commit());
+    }
+    ASSERT_TRUE(again.rollback());
+    EXPECT_EQ(count("categories"), 2);
+
+    UnitOfWork closed{QSqlDatabase()};
+    EXPECT_FALSE(closed.isOpen());
+    EXPECT_FALSE(closed.commit());
+    EXPECT_FALSE(closed.lastError().isEmpty());
+}
+
+// The speed indexes come on top of the version-21 schema: made at every open
+// when missing, never unique, the version left at 21.
+TEST_F(UnitOfWorkTest, SchemaAdditionsAreMadeAtEveryOpenAndListedApart) {
+    const QStringList names = SchemaAdditions::names();
+    ASSERT_FALSE(names.isEmpty());
+    const auto present = [] {
+        QStringList out;
+        for (const QVariantList& r :
+             rows("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'ext\\_%' ESCAPE '\\' ORDER BY name"))
+            out.append(r[0].toString());
+        return out;
+    };
+    QStringList sorted = names;
+    sorted.sort();
+    EXPECT_EQ(present(), sorted);
+    for (const QString& n : names) {
+        EXPECT_TRUE(n.startsWith(QLatin1String(SchemaAdditions::kPrefix))) << n.toStdString();
+        EXPECT_EQ(scalar("SELECT \"unique\" FROM pragma_index_list((SELECT tbl_name FROM sqlite_master WHERE name = ?)) "
+                         "WHERE name = ?",
+                         {n, n})
+                      .toInt(),
+                  0)
+            << n.toStdString();
+    }
+    // The lookups the carts and the scanner make use them.
+    const QString unitsPlan =
+        rows("EXPLAIN QUERY PLAN SELECT * FROM items_units WHERE items_id = ? ORDER BY id", {1}).last().last().toString();
+    EXPECT_TRUE(unitsPlan.contains("ext_idx_items_units_items_id")) << unitsPlan.toStdString();
+    const QString barcodePlan = rows("EXPLAIN QUERY PLAN SELECT id FROM items WHERE barcode = ?", {"1"}).last().last().toString();
+    EXPECT_TRUE(barcodePlan.contains("ext_idx_items_barcode")) << barcodePlan.toStdString();
+
+    // A version-21 file without them (another program's, an older copy) gains
+    // them at the next open and stays at version 21.
+    for (const QString& n : names) run(QStringLiteral("DROP INDEX ") + n);
+    SqliteService::close();
+    EXPECT_EQ(present(), sorted);
+    EXPECT_EQ(scalar("PRAGMA user_version").toInt(), 21);
+}
+
+}  // namespace

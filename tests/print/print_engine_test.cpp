@@ -1,0 +1,125 @@
+#include "helper/print/print_document.h"
+#include "helper/print/print_helper.h"
+#include "support/navo_test.h"
+#include "support/pdf_text.h"
+
+#include <QRegularExpression>
+
+#include <numeric>
+
+namespace {
+
+class PrintEngineTest : public NavoTest {
+protected:
+    void SetUp() override {
+        NavoTest::SetUp();
+        font = PrintHelper::loadArabicFont();
+    }
+    Print::PrintFont font;
+};
+
+Print::BlockPtr engineTable(int rows, bool repeatHeader) {
+    using namespace Print;
+    QList<TableRow> body;
+    for (int i = 1; i <= rows; ++i)
+        body.append({{cell(QStringLiteral("%1.00").arg(i), {}), cell(QStringLiteral("بند %1").arg(i), {}), cell(QString::number(i), {})}});
+    return table({.columnShares = {1, 3, 0.5},
+                  .headerRows = {{{cell(QStringLiteral("المبلغ"), {}), cell(QStringLiteral("البيان"), {}), cell(QStringLiteral("#"), {})}}},
+                  .repeatHeader = repeatHeader,
+                  .rows = body});
+}
+
+}  // namespace
+
+TEST_F(PrintEngineTest, LongTableBreaksBetweenRowsAndRepeatsItsHeaderOnlyWhenAsked) {
+    for (const bool repeat : {true, false}) {
+        SCOPED_TRACE(repeat ? "repeated header" : "header once");
+        Print::PrintDocument doc;
+        doc.font = font;
+        doc.body = {engineTable(120, repeat)};
+        const QStringList pages = PdfText::pages(doc.toPdf());
+        ASSERT_GE(pages.size(), 3);
+        EXPECT_EQ(doc.pageCount(), pages.size());
+        for (qsizetype p = 0; p < pages.size(); ++p)
+            EXPECT_EQ(pages.at(p).contains(QStringLiteral("البيان")), repeat || p == 0) << "page " << p + 1;
+        // Every row is printed once, in order, across the pages.
+        QList<int> seen;
+        auto it = QRegularExpression(QStringLiteral("بند\\s*(\\d+)")).globalMatch(pages.join(QLatin1Char('\n')));
+        while (it.hasNext()) seen.append(it.next().captured(1).toInt());
+        QList<int> expected(120);
+        std::iota(expected.begin(), expected.end(), 1);
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST_F(PrintEngineTest, RowsStartAtTheRightAndTableColumnsRunFromTheLeftInBothLanguages) {
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        using namespace Print;
+        PrintDocument doc;
+        doc.font = font;
+        doc.body = {row(Blocks{text(QStringLiteral("First")), text(QStringLiteral("Second"))}, Spread::SpaceBetween),
+                    table({.columnShares = {1, 1}, .rows = {{{cell(QStringLiteral("Left"), {}), cell(QStringLiteral("Right"), {})}}}})};
+        const QString page = PdfText::text(doc.toPdf());
+        const QString rowLine = PdfText::lineWith(page, QStringLiteral("First"));
+        EXPECT_GT(rowLine.indexOf(QStringLiteral("First")), rowLine.indexOf(QStringLiteral("Second"))) << qPrintable(rowLine);
+        const QString tableLine = PdfText::lineWith(page, QStringLiteral("Left"));
+        EXPECT_LT(tableLine.indexOf(QStringLiteral("Left")), tableLine.indexOf(QStringLiteral("Right"))) << qPrintable(tableLine);
+    }
+}
+
+TEST_F(PrintEngineTest, AlignmentFollowsTheRightToLeftPage) {
+    using namespace Print;
+    struct Case {
+        Qt::Alignment align;
+        int expected;  // -1 left, 0 centre, 1 right
+    };
+    const QList<Case> cases{{Qt::AlignLeading, 1}, {Qt::AlignTrailing, -1}, {Qt::AlignHCenter, 0},
+                            {Qt::AlignLeft | Qt::AlignAbsolute, -1}, {Qt::AlignRight | Qt::AlignAbsolute, 1}};
+    for (const Case& c : cases) {
+        PrintDocument doc;
+        doc.font = font;
+        doc.body = {text(QStringLiteral("Marker"), {.size = 12}, {.align = c.align})};
+        const QRectF at = PdfText::boxOf(doc.toPdf(), QStringLiteral("Marker"));
+        ASSERT_FALSE(at.isNull());
+        // The A4 page is 595 points wide with 15-point margins.
+        const double centre = at.center().x();
+        const int side = centre < 150 ? -1 : (centre > 445 ? 1 : 0);
+        EXPECT_EQ(side, c.expected) << int(c.align) << ": " << centre;
+        if (c.expected == 1) {
+            EXPECT_NEAR(at.right(), 580.28, 2);
+        } else if (c.expected == -1) {
+            EXPECT_NEAR(at.left(), 15, 2);
+        }
+    }
+}
+
+TEST_F(PrintEngineTest, RollPaperIsAsHighAsItsContent) {
+    using namespace Print;
+    QList<double> heights;
+    for (const int lines : {3, 30}) {
+        PrintDocument doc;
+        doc.font = font;
+        doc.format = PageFormat::rollOf(58, 8);
+        Blocks body;
+        for (int i = 0; i < lines; ++i) body.append(text(QStringLiteral("سطر %1").arg(i)));
+        doc.body = body;
+        const QByteArray pdf = doc.toPdf();
+        EXPECT_EQ(PdfText::pageCount(pdf), 1);
+        const QSizeF size = PdfText::pageSizePoints(pdf);
+        EXPECT_NEAR(size.width(), 164.41, 0.6);
+        heights.append(size.height());
+    }
+    EXPECT_GT(heights.at(1), heights.at(0) * 5);
+}
+
+TEST_F(PrintEngineTest, ArabicWordsWithLamAlefReadBack) {
+    using namespace Print;
+    PrintDocument doc;
+    doc.font = font;
+    doc.body = {text(QStringLiteral("الإجمالي لا غير الأول"))};
+    const QString page = PdfText::text(doc.toPdf());
+    for (const QString& w : {QStringLiteral("الإجمالي"), QStringLiteral("لا"), QStringLiteral("غير"), QStringLiteral("الأول")})
+        EXPECT_TRUE(page.contains(w)) << qPrintable(w) << " in " << qPrintable(page);
+}

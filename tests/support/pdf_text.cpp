@@ -1,0 +1,146 @@
+#include "support/pdf_text.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QXmlStreamReader>
+
+namespace PdfText {
+
+namespace {
+
+QString normalisedText(const QString& raw) {
+    QString s = raw.normalized(QString::NormalizationForm_KC);
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s)
+        if (c.unicode() < 0x202A || c.unicode() > 0x202E) out.append(c);
+    return out;
+}
+
+}  // namespace
+
+QStringList pages(const QByteArray& pdf) {
+    if (pdf.isEmpty()) return {};
+    QTemporaryFile file;
+    if (!file.open()) return {};
+    file.write(pdf);
+    file.flush();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                          file.fileName(), QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    QStringList result = normalisedText(QString::fromUtf8(p.readAllStandardOutput())).split(QLatin1Char('\f'));
+    // pdftotext ends the last page with a form feed too.
+    if (!result.isEmpty() && result.last().trimmed().isEmpty()) result.removeLast();
+    return result;
+}
+
+QString text(const QByteArray& pdf) { return pages(pdf).join(QLatin1Char('\n')); }
+
+QString lineWith(const QString& text, const QString& needle) {
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.contains(needle)) return line;
+    return {};
+}
+
+QString lineStartingWith(const QString& text, const QString& prefix) {
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(prefix)) return line;
+    return {};
+}
+
+bool inOrder(const QString& text, const QStringList& parts, QString* why) {
+    qsizetype from = 0;
+    for (const QString& part : parts) {
+        const qsizetype at = text.indexOf(part, from);
+        if (at < 0) {
+            if (why) *why = QStringLiteral("\"%1\" not found after position %2 in:\n%3").arg(part).arg(from).arg(text);
+            return false;
+        }
+        from = at + part.size();
+    }
+    return true;
+}
+
+int columnOf(const QString& text, const QString& needle) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(needle);
+        if (at >= 0) return int(at);
+    }
+    return -1;
+}
+
+QRectF boxOf(const QByteArray& pdf, const QString& word, int page) {
+    QTemporaryFile file;
+    if (pdf.isEmpty() || !file.open()) return {};
+    file.write(pdf);
+    file.flush();
+    const QString number = QString::number(page + 1);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                          file.fileName(), QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("word")) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const double x0 = a.value(QLatin1String("xMin")).toDouble();
+        const double y0 = a.value(QLatin1String("yMin")).toDouble();
+        const double x1 = a.value(QLatin1String("xMax")).toDouble();
+        const double y1 = a.value(QLatin1String("yMax")).toDouble();
+        if (normalisedText(xml.readElementText()) == word) return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    }
+    return {};
+}
+
+int pageCount(const QByteArray& pdf) {
+    QBuffer buffer;
+    buffer.setData(pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&buffer);
+    return doc.status() == QPdfDocument::Status::Ready ? doc.pageCount() : 0;
+}
+
+QSizeF pageSizePoints(const QByteArray& pdf, int page) {
+    QBuffer buffer;
+    buffer.setData(pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&buffer);
+    return doc.pagePointSize(page);
+}
+
+QImage render(const QByteArray& pdf, int page, double scale) {
+    QBuffer buffer;
+    buffer.setData(pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&buffer);
+    const QSizeF pts = doc.pagePointSize(page);
+    const QImage img = doc.render(page, (pts * scale).toSize());
+    // The renderer leaves unpainted paper transparent.
+    QImage out(img.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, img);
+    return out;
+}
+
+int pixelsNear(const QImage& image, const QColor& colour, int tolerance) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) <= tolerance && qAbs(c.green() - colour.green()) <= tolerance &&
+                qAbs(c.blue() - colour.blue()) <= tolerance)
+                ++n;
+        }
+    return n;
+}
+
+}  // namespace PdfText

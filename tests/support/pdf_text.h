@@ -1,0 +1,44 @@
+#pragma once
+
+// Reads printed documents back the way a person would: the text of each
+// page as poppler's pdftotext lays it out (-layout), normalised with NFKC
+// (Qt writes Arabic as presentation forms) and without the directional
+// marks U+202A..U+202E; the page sizes and rendered pictures through
+// QPdfDocument.
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+namespace PdfText {
+
+// One entry per page; empty when the bytes are no PDF.
+QStringList pages(const QByteArray& pdf);
+// All pages joined.
+QString text(const QByteArray& pdf);
+// The line of text that holds needle; empty when none does.
+QString lineWith(const QString& text, const QString& needle);
+// The line whose text (leading blanks aside) starts with prefix; empty when none does.
+QString lineStartingWith(const QString& text, const QString& prefix);
+// Whether every part occurs in text, each after the one before (reading
+// each line from the left, lines from the top). On failure why says which part was missing.
+bool inOrder(const QString& text, const QStringList& parts, QString* why = nullptr);
+// Position of needle within its line (column from the left), -1 when absent.
+int columnOf(const QString& text, const QString& needle);
+
+// Where a word of the page stands, in points from the page's top left
+// (pdftotext -bbox); a null rectangle when the word is not there. Arabic
+// comes out glyph by glyph, so look Latin words and numbers up.
+QRectF boxOf(const QByteArray& pdf, const QString& word, int page = 0);
+
+int pageCount(const QByteArray& pdf);
+QSizeF pageSizePoints(const QByteArray& pdf, int page = 0);
+// The page at the given scale of points to pixels, white behind.
+QImage render(const QByteArray& pdf, int page = 0, double scale = 2.0);
+// How many pixels of image are close to colour (each channel within tolerance).
+int pixelsNear(const QImage& image, const QColor& colour, int tolerance = 40);
+
+}  // namespace PdfText
