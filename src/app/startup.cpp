@@ -6,6 +6,7 @@
 #include "core/class/secure_http_client.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
+#include "core/services/secret_store.h"
 #include "core/services/customer_display_service.h"
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
@@ -16,6 +17,7 @@
 #include "core/services/sqlite_service.h"
 #include "screen/auth/lock_screens.h"
 #include "widget/general/widget_dialog_presenter.h"
+#include "widget/print/qt_print_output.h"
 #include "widget/snackbar/snackbar_overlay.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
@@ -95,6 +97,9 @@ bool prepare() {
         logUncaught(QStringLiteral("certificate bundle assets/cert/cacert.pem could not be loaded"));
         return false;
     }
+    // Secrets move to the desktop's secret service where one answers; the
+    // sealed files keep them everywhere else.
+    SecretStore::instance().useDesktopKeychainIfAnswering();
     initialServices();
     AppLink::loadApiUrl();
     if (!SqliteService::db().isValid()) {
@@ -121,6 +126,7 @@ int run(int argc, char** argv) {
     InitialBindings::dependencies();
     MyApp window;
     Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(&window), true);
+    Services::put<PrintOutput>(new QtPrintOutput(&window), true);
     LockScreens::install();
     new SnackbarOverlay(Services::put<SnackbarService>(new SnackbarService, true), &window);
     window.showFitted();

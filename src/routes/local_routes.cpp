@@ -1,4 +1,6 @@
 #include "routes/app_routes.h"
+#include "routes/catalogue_routes.h"
+#include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
 #include "routes/route_builder.h"
 #include "routes/settings_routes.h"
@@ -23,11 +25,9 @@ const QList<AppRoute>& localRoutes() {
         UsersRoutes::localEditManagers(),
         UsersRoutes::localViewManagers(),
         HomeRoutes::localHome(),
-        route("/localCategoriesView", "LocalCategoriesView", BindingKind::Single,
-              {"LocalViewCategoriesControllerImp"}),
-        route("/localCategoriesAdd", "LocalCategoriesAdd", BindingKind::Single, {"LocalAddCategoriesControllerImp"}),
-        route("/localCategoriesEdit", "LocalCategoriesEdit", BindingKind::Single,
-              {"LocalEditCategoriesControllerImp"}),
+        CatalogueRoutes::localCategoriesView(),
+        CatalogueRoutes::localCategoriesAdd(),
+        CatalogueRoutes::localCategoriesEdit(),
         route("/localStockView", "LocalStockView", BindingKind::Single, {"LocalStockViewControllerImp"}),
         historyRoute("/local_stock_adjustments_history_view", "LocalStockAdjustmentsHistoryView", "stock_id"),
         route("/localSupplierView", "LocalSupplierView", BindingKind::Single, {"LocalViewSupplierControllerImp"}),
@@ -40,12 +40,9 @@ const QList<AppRoute>& localRoutes() {
               {"LocalAddItemsControllerImp", "LocalViewItemsControllerImp"}),
         route("/localItemsAdd", "LocalItemsAdd", BindingKind::Single, {"LocalAddItemsControllerImp"}),
         route("/localItemsEdit", "LocalItemsEdit", BindingKind::Single, {"LocalEditItemsControllerImp"}),
-        route("/localCompanyInfoView", "LocalCompanyInfoView", BindingKind::Single,
-              {"LocalViewCompanyInfoControllerImp"}),
-        route("/localCompanyInfoAdd", "LocalCompanyInfoAdd", BindingKind::Single,
-              {"LocalAddCompanyInfoControllerImp"}),
-        route("/localCompanyInfoEdit", "LocalCompanyInfoEdit", BindingKind::Single,
-              {"LocalEditCompanyInfoControllerImp"}),
+        CompanyInfoRoutes::localView(),
+        CompanyInfoRoutes::localAdd(),
+        CompanyInfoRoutes::localEdit(),
         route("/localPurchasesInvoiceAdd", "LocalPurchasesInvoiceAdd", BindingKind::Lazy,
               {"LocalAddItemsControllerImp", "LocalPurchasesInvoiceAddControllerImp",
                "LocalPurchasesCartController"}),

@@ -1,4 +1,6 @@
 #include "routes/app_routes.h"
+#include "routes/catalogue_routes.h"
+#include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
 #include "controller/online_controller/devices/devices_management_controller.h"
 #include "controller/online_controller/devices/pending_approval_controller.h"
@@ -53,9 +55,9 @@ const QList<AppRoute>& onlineRoutes() {
         route("/onlineReturnsSalesInvoiceAdd", "OnlineReturnsSalesInvoiceAdd"),
         route("/onlineReturnsSalesInvoiceView", "OnlineReturnsSalesInvoiceView", BindingKind::Single,
               {"OnlineReturnsSalesInvoiceViewControllerImp"}),
-        route("/onlineBranchesView", "OnlineBranchesView", BindingKind::Single, {"OnlineBranchesViewControllerImp"}),
-        route("/onlineBranchesAdd", "OnlineBranchesAdd", BindingKind::Single, {"OnlineBranchesAddControllerImp"}),
-        route("/onlineBranchesEdit", "OnlineBranchesEdit", BindingKind::Single, {"OnlineBranchesEditControllerImp"}),
+        CatalogueRoutes::onlineBranchesView(),
+        CatalogueRoutes::onlineBranchesAdd(),
+        CatalogueRoutes::onlineBranchesEdit(),
         route("/onlineSupplierView", "OnlineSupplierView", BindingKind::Single, {"OnlineSupplierViewControllerImp"}),
         route("/onlineSupplierAdd", "OnlineSupplierAdd", BindingKind::Single, {"OnlineSupplierAddControllerImp"}),
         route("/onlineSupplierEdit", "OnlineSupplierEdit", BindingKind::Single, {"OnlineSupplierEditControllerImp"}),
@@ -63,12 +65,9 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineItemsAddControllerImp", "OnlineItemsViewControllerImp"}),
         route("/onlineItemsAdd", "OnlineItemsAdd", BindingKind::Single, {"OnlineItemsAddControllerImp"}),
         route("/onlineItemsEdit", "OnlineItemsEdit", BindingKind::Single, {"OnlineItemsEditControllerImp"}),
-        route("/onlineCompanyInfoView", "OnlineCompanyInfoView", BindingKind::Single,
-              {"OnlineCompanyInfoViewControllerImp"}),
-        route("/onlineCompanyInfoAdd", "OnlineCompanyInfoAdd", BindingKind::Single,
-              {"OnlineCompanyInfoAddControllerImp"}),
-        route("/onlineCompanyInfoEdit", "OnlineCompanyInfoEdit", BindingKind::Single,
-              {"OnlineCompanyInfoEditControllerImp"}),
+        CompanyInfoRoutes::onlineView(),
+        CompanyInfoRoutes::onlineAdd(),
+        CompanyInfoRoutes::onlineEdit(),
         route("/onlineCustomersView", "OnlineCustomersView", BindingKind::Single,
               {"OnlineCustomersViewControllerImp"}),
         route("/onlineCustomersAdd", "OnlineCustomersAdd", BindingKind::Single, {"OnlineCustomersAddControllerImp"}),

@@ -236,3 +236,29 @@ TEST_F(LocalItemsDataTest, UnitsAndAddonsOfOneItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The records the lists load straight from the queries are the ones the
+// record reader makes of the listed maps, down to an unreadable unit.
+TEST_F(LocalItemsDataTest, RecordsReadStraightEqualThoseReadFromTheMaps) {
+    const qint64 food = category("أطعمة", "Food");
+    const qint64 a = item(food, "تمر", "1");
+    unit(a, "حبة", "Piece", 0);
+    unit(a, "كرتون", "Box", 12.25, 3);
+    addon(a, "تغليف", "Wrap", 0, 2);
+    const qint64 broken = item(food, "تالف", "2");
+    unit(broken, "حبة", "Piece", 1);
+    run("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price) VALUES (?, x'01', 'x', 1)", {broken});
+    item(food, "بلا وحدات", "3");
+
+    const QVariantList maps = data.getData();
+    const QList<ItemsModel> records = data.getItems();
+    ASSERT_EQ(records.size(), maps.size());
+    for (int i = 0; i < maps.size(); ++i)
+        EXPECT_EQ(records[i].toJson(), ItemsModel::fromJson(maps[i].toMap()).toJson()) << i;
+    EXPECT_TRUE(records[1].units->isEmpty());
+    EXPECT_EQ(records[0].units->size(), 2);
+}
+
+}  // namespace

@@ -123,3 +123,24 @@ TEST_F(PrintEngineTest, ArabicWordsWithLamAlefReadBack) {
     for (const QString& w : {QStringLiteral("الإجمالي"), QStringLiteral("لا"), QStringLiteral("غير"), QStringLiteral("الأول")})
         EXPECT_TRUE(page.contains(w)) << qPrintable(w) << " in " << qPrintable(page);
 }
+
+TEST_F(PrintEngineTest, BlocksInsideAColumnFlowOnAndAnUncuttableGiantGetsAPageOfItsOwn) {
+    using namespace Print;
+    PrintDocument doc;
+    doc.font = font;
+    doc.body = {column({text(QStringLiteral("Opening")), engineTable(80, false)}),
+                box(text(QStringLiteral("Giant")), {.height = 2000}),
+                text(QStringLiteral("Closing"))};
+    const QStringList pages = PdfText::pages(doc.toPdf());
+    ASSERT_GE(pages.size(), 4);
+    QList<int> seen;
+    auto it = QRegularExpression(QStringLiteral("بند\\s*(\\d+)")).globalMatch(pages.join(QLatin1Char('\n')));
+    while (it.hasNext()) seen.append(it.next().captured(1).toInt());
+    QList<int> expected(80);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(seen, expected);
+    const qsizetype giant = pages.indexOf(QRegularExpression(QStringLiteral("(?s).*Giant.*")));
+    ASSERT_GE(giant, 1);
+    EXPECT_FALSE(pages.at(giant).contains(QStringLiteral("بند")));
+    EXPECT_TRUE(pages.at(giant + 1).contains(QStringLiteral("Closing")));
+}

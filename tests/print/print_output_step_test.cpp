@@ -1,4 +1,5 @@
 #include "helper/print/print_helper.h"
+#include "print_shots.h"
 #include "recording_print_output.h"
 #include "core/services/service_registry.h"
 #include "support/navo_test.h"
@@ -130,8 +131,9 @@ TEST_F(PrintOutputStepTest, EveryPageCarriesItsNumberOfTheCountAndOnePrintDate) 
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
         recorder->shares.clear();
-        print(3);
+        print(3, {.startDate = QStringLiteral("2026-01-01"), .endDate = QStringLiteral("2026-01-31")});
         ASSERT_EQ(recorder->shares.size(), 1);
+        keepPrintShot(QStringLiteral("report_") + lang, recorder->shares.first().pdf);
         const QStringList pages = PdfText::pages(recorder->shares.first().pdf);
         ASSERT_EQ(pages.size(), 3);
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));

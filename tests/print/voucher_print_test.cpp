@@ -1,5 +1,6 @@
 #include "core/services/service_registry.h"
 #include "helper/print/voucher_print_helper.h"
+#include "print_shots.h"
 #include "recording_print_output.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
@@ -33,7 +34,9 @@ protected:
     }
 
     static QString pdfText(const VoucherPrintData& d, const QString& paper = QStringLiteral("A4")) {
-        return PdfText::text(VoucherPrintHelper::buildVoucherDocument(d, paper).toPdf());
+        const QByteArray pdf = VoucherPrintHelper::buildVoucherDocument(d, paper).toPdf();
+        keepPrintShot(QStringLiteral("voucher_") + (paper == VoucherPrintHelper::thermalPaper() ? QStringLiteral("roll") : paper), pdf);
+        return PdfText::text(pdf);
     }
 
     static int lineIndex(const QString& text, const QString& needle) {
@@ -60,7 +63,9 @@ TEST_F(VoucherPrintTest, CashReceiptForAnInvoiceListsItsDetailsInOrder) {
         previous = at;
     }
     const QString regarding = PdfText::lineWith(text, QStringLiteral("بخصوص"));
-    EXPECT_TRUE(regarding.contains(QStringLiteral("فاتورة")) && regarding.contains(QStringLiteral("#17"))) << qPrintable(regarding);
+    // pdftotext may set the "#" of a right-to-left line on either side of the number.
+    const QString squeezed = QString(regarding).remove(QLatin1Char(' '));
+    EXPECT_TRUE(squeezed.contains(QStringLiteral("فاتورة#17")) || squeezed.contains(QStringLiteral("فاتورة17#"))) << qPrintable(regarding);
     EXPECT_TRUE(PdfText::lineWith(text, QStringLiteral("العميل")).contains(QStringLiteral("سالم")));
     EXPECT_FALSE(text.contains(QStringLiteral("بنك الرياض")));
     EXPECT_TRUE(text.contains(QStringLiteral("سند قبض")));

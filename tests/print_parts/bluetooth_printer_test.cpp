@@ -2,8 +2,8 @@
 #include "core/services/bluetooth/escpos_raster.h"
 #include "core/services/bluetooth/local_bluetooth_printer_service.h"
 #include "core/services/bluetooth/rfcomm_bluetooth_transport.h"
-#include "loopback_printer_transport.h"
-#include "receipt_stream.h"
+#include "support/loopback_printer_transport.h"
+#include "support/receipt_stream.h"
 #include "support/navo_test.h"
 
 #include <QElapsedTimer>

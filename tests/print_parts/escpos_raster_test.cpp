@@ -1,5 +1,5 @@
 #include "core/services/bluetooth/escpos_raster.h"
-#include "receipt_stream.h"
+#include "support/receipt_stream.h"
 #include "support/navo_test.h"
 
 namespace {

@@ -3,7 +3,10 @@
 #include "core/services/secret_store.h"
 #include "support/navo_test.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QFileInfo>
 #include <QTest>
 
@@ -84,6 +87,68 @@ TEST_F(SecretStoreTest, KeysLeftInClearInThePreferencesMoveIntoTheStoreOnce) {
 }
 
 // Records what reaches the request, which stays a stub until the point of sale.
+// A backend that keeps secrets in memory and can refuse writes, standing in
+// for a desktop secret service.
+class MemoryBackend : public SecretStore::Backend {
+public:
+    explicit MemoryBackend(QHash<QString, QString>* held, bool refuseWrites = false)
+        : m_held(held), m_refuse(refuseWrites) {}
+    std::optional<QString> read(const QString& name) const override {
+        if (!m_held->contains(name)) return std::nullopt;
+        return m_held->value(name);
+    }
+    bool write(const QString& name, const QString& text) override {
+        if (m_refuse) return false;
+        m_held->insert(name, text);
+        return true;
+    }
+    bool remove(const QString& name) override {
+        m_held->remove(name);
+        return true;
+    }
+
+private:
+    QHash<QString, QString>* m_held;
+    bool m_refuse;
+};
+
+TEST_F(SecretStoreTest, MovingToAnotherHomeCarriesEverySealedSecretOrNone) {
+    SecretStore& s = SecretStore::instance();
+    ASSERT_TRUE(s.write("moyasar_secret_key", QStringLiteral("sk_1")));
+    ASSERT_TRUE(s.write("email_password", QStringLiteral("app pass")));
+    const QStringList sealed = SecretStore::sealedNames();
+    EXPECT_EQ(QSet<QString>(sealed.begin(), sealed.end()),
+              (QSet<QString>{QStringLiteral("moyasar_secret_key"), QStringLiteral("email_password")}));
+
+    // A home that refuses a write: everything stays sealed and readable.
+    QHash<QString, QString> refused;
+    s.switchTo(std::make_unique<MemoryBackend>(&refused, true), SecretStore::sealedNames());
+    EXPECT_EQ(s.read("email_password"), QStringLiteral("app pass"));
+    EXPECT_EQ(SecretStore::sealedNames().size(), 2);
+
+    // A home that takes them: the sealed files let go of every one.
+    QHash<QString, QString> held;
+    s.switchTo(std::make_unique<MemoryBackend>(&held), SecretStore::sealedNames());
+    EXPECT_EQ(held.value(QStringLiteral("moyasar_secret_key")), QStringLiteral("sk_1"));
+    EXPECT_EQ(s.read("email_password"), QStringLiteral("app pass"));
+    EXPECT_TRUE(SecretStore::sealedNames().isEmpty());
+}
+
+TEST_F(SecretStoreTest, WithoutADesktopSecretServiceTheSealedFilesStayTheHome) {
+    // No session bus: nothing can answer for the desktop.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    SecretStore& s = SecretStore::instance();
+    ASSERT_TRUE(s.write("moyasar_secret_key", QStringLiteral("sk_2")));
+    QElapsedTimer t;
+    t.start();
+    s.useDesktopKeychainIfAnswering();
+    EXPECT_LT(t.elapsed(), 5000) << "the probe waits at most its time limit";
+    EXPECT_EQ(SecretStore::sealedNames(), QStringList{QStringLiteral("moyasar_secret_key")});
+    EXPECT_EQ(s.read("moyasar_secret_key"), QStringLiteral("sk_2"));
+    if (!bus.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+}
+
 class RecordingPaymentService : public PaymentService {
 public:
     int requests = 0;

@@ -111,6 +111,8 @@ TEST_F(SettingsScreenTest, OpensOnGeneralAndTheSidebarFollowsTheWidth) {
     auto* panel = find<QWidget>("generalPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->layout()->itemAt(0)->widget()->objectName(), "dataTransferSection");
+    // The customer display's card sits in the General panel.
+    EXPECT_NE(find<QWidget>("customerDisplayTile"), nullptr);
 
     const QList<QAbstractButton*> wide = view()->sidebarItems();
     ASSERT_EQ(wide.size(), 5);

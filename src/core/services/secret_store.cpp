@@ -1,6 +1,7 @@
 #include "core/services/secret_store.h"
 
 #include "core/services/app_paths.h"
+#include "core/services/keychain_secret_backend.h"
 #include "core/services/preferences.h"
 
 #include <QDir>
@@ -55,11 +56,17 @@ void wipe(QByteArray& bytes) {
     if (!bytes.isEmpty()) sodium_memzero(bytes.data(), size_t(bytes.size()));
 }
 
+QJsonObject readSealedEntries() {
+    QFile f(SecretStore::sealedDataFile());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("entries")).toObject();
+}
+
 class SealedFileBackend : public SecretStore::Backend {
 public:
     std::optional<QString> read(const QString& name) const override {
         if (!sodiumReady()) return std::nullopt;
-        const QJsonObject entries = load();
+        const QJsonObject entries = readSealedEntries();
         if (!entries.contains(name)) return std::nullopt;
         const QByteArray sealed = QByteArray::fromBase64(entries.value(name).toString().toLatin1());
         const int overhead = int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
@@ -92,24 +99,19 @@ public:
                               quint64(plain.size()), nonce, reinterpret_cast<const unsigned char*>(key.constData()));
         wipe(key);
         wipe(plain);
-        QJsonObject entries = load();
+        QJsonObject entries = readSealedEntries();
         entries.insert(name, QString::fromLatin1(sealed.toBase64()));
         return save(entries);
     }
 
     bool remove(const QString& name) override {
-        QJsonObject entries = load();
+        QJsonObject entries = readSealedEntries();
         if (!entries.contains(name)) return true;
         entries.remove(name);
         return save(entries);
     }
 
 private:
-    static QJsonObject load() {
-        QFile f(SecretStore::sealedDataFile());
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("entries")).toObject();
-    }
     static bool save(const QJsonObject& entries) {
         const QJsonObject root{{QStringLiteral("version"), 1}, {QStringLiteral("entries"), entries}};
         return writeOwnerOnly(SecretStore::sealedDataFile(), QJsonDocument(root).toJson(QJsonDocument::Compact));
@@ -150,7 +152,14 @@ void SecretStore::switchTo(std::unique_ptr<Backend> backend, const QStringList& 
     m_backend = std::move(backend);
 }
 
+void SecretStore::useDesktopKeychainIfAnswering() {
+    auto keychain = std::make_unique<KeychainSecretBackend>();
+    if (keychain->answers()) switchTo(std::move(keychain), sealedNames());
+}
+
 void SecretStore::useSealedFiles() { m_backend = std::make_unique<SealedFileBackend>(); }
 
 QString SecretStore::sealedDataFile() { return QDir(AppPaths::navoDbDir()).filePath(QStringLiteral("navo_secrets.dat")); }
 QString SecretStore::sealedKeyFile() { return QDir(AppPaths::navoDbDir()).filePath(QStringLiteral("navo_secrets.key")); }
+
+QStringList SecretStore::sealedNames() { return readSealedEntries().keys(); }

@@ -43,12 +43,17 @@ public:
     // Hands the store to another backend (the desktop keychain), carrying
     // over the listed secrets and removing them from the sealed files.
     void switchTo(std::unique_ptr<Backend> backend, const QStringList& carry);
+    // Moves the store to the desktop's secret service when one answers here,
+    // carrying over every sealed secret; otherwise stays on the sealed files.
+    void useDesktopKeychainIfAnswering();
     // Back to the sealed files (tests; a keychain that stopped answering).
     void useSealedFiles();
 
     // The sealed files' paths under the current data folder.
     static QString sealedDataFile();
     static QString sealedKeyFile();
+    // The names the sealed files hold.
+    static QStringList sealedNames();
 
 private:
     SecretStore();

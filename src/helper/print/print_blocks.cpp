@@ -46,6 +46,8 @@ double verticalOffset(Qt::Alignment a, double space, double h) {
 
 // --- text --------------------------------------------------------------------
 
+int deviceDpi(const LayoutContext& ctx) { return ctx.device() ? ctx.device()->logicalDpiY() : 0; }
+
 // The document face draws lam-alef through glyphs that its character map
 // does not name, so a PDF reader cannot copy or search such words ("لا"
 // reads as a blank). Where the lam starts its letter group the ligature is
@@ -91,7 +93,8 @@ public:
                 QTextLine line = l.createLine();
                 if (!line.isValid()) break;
                 line.setLineWidth(1e9);
-                widest = std::max(widest, line.naturalTextWidth());
+                // Trailing blanks count: "Label: " keeps its gap before the value beside it.
+                widest = std::max({widest, line.naturalTextWidth(), line.horizontalAdvance()});
             }
             l.endLayout();
             m_laidWidth = -1;
@@ -120,7 +123,7 @@ public:
 
 private:
     QTextLayout& prepare(LayoutContext& ctx) {
-        if (!m_layout || m_device != ctx.device()) {
+        if (!m_layout || m_dpi != deviceDpi(ctx)) {
             QFont font(ctx.font().family);
             font.setPointSizeF(m_style.size);
             font.setBold(m_style.bold);
@@ -128,10 +131,14 @@ private:
             m_layout = std::make_unique<QTextLayout>(m_text, font, ctx.device());
             m_layout->setCacheEnabled(true);
             QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-            option.setTextDirection(ctx.direction());
+            // Each text takes its direction from its first strong letter: an
+            // Arabic label reads right to left, an English one or a bare
+            // number ("-75.50") left to right. Where a text stands is the
+            // block's alignment, not its direction.
+            option.setTextDirection(Qt::LayoutDirectionAuto);
             option.setWrapMode(m_options.clip ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
             m_layout->setTextOption(option);
-            m_device = ctx.device();
+            m_dpi = deviceDpi(ctx);
             m_laidWidth = -1;
             m_natural = -1;
         }
@@ -139,7 +146,7 @@ private:
     }
 
     void layoutFor(LayoutContext& ctx, double width) {
-        if (m_layout && m_device == ctx.device() && m_laidWidth == width) return;
+        if (m_layout && m_dpi == deviceDpi(ctx) && m_laidWidth == width) return;
         QTextLayout& l = prepare(ctx);
         const double s = ctx.deviceScale();
         const double space = width * s;
@@ -152,7 +159,9 @@ private:
             if (maxLines > 0 && count == maxLines) break;
             QTextLine line = l.createLine();
             if (!line.isValid()) break;
-            line.setLineWidth(m_options.clip ? 1e9 : std::max(1.0, space));
+            // A width measured as the text's own must not wrap it again:
+            // the line's fixed-point arithmetic can lose a fraction.
+            line.setLineWidth(m_options.clip ? 1e9 : std::max(1.0, space + 1.0));
             const double w = line.naturalTextWidth();
             line.setPosition(QPointF(alignedOffset(h, space, w), y));
             y += line.height();
@@ -167,7 +176,9 @@ private:
     TextStyle m_style;
     TextOptions m_options;
     std::unique_ptr<QTextLayout> m_layout;
-    QPaintDevice* m_device = nullptr;
+    // Layouts depend on the device's resolution only, so another device of
+    // the same resolution reuses them.
+    int m_dpi = 0;
     double m_laidWidth = -1;
     double m_height = 0;
     double m_natural = -1;

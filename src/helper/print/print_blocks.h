@@ -22,9 +22,10 @@
 // Geometry is in points (1/72 inch). Pages are right to left: the first item
 // of a row stands at the right, Qt::AlignLeading means the right edge
 // (Qt::AlignAbsolute makes Left/Right literal). A table's columns are the
-// exception: they run from its left edge in the order listed. Texts are laid
-// out as right-to-left paragraphs, so Arabic shapes and mixed runs order as
-// they do on screen.
+// exception: they run from its left edge in the order listed. A text's own
+// reading direction comes from its first strong letter (Arabic right to
+// left, English and bare numbers left to right); isolate a value set inside
+// an Arabic line (ltrIsolate, core/localization/bidi_text.h) to keep it whole.
 //
 // Blocks are shared, immutable once built, and cache their text layouts, so
 // a block can be measured for pagination and painted without shaping twice.

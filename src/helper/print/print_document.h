@@ -8,7 +8,7 @@
 //   PrintDocument doc;
 //   doc.format = PageFormat::a4(28);
 //   doc.font = PrintHelper::loadArabicFont();
-//   doc.footer = [font = doc.font](const PageContext& p) { return buildFooter(p); };
+//   doc.footer = [font = doc.font](const PageContext& p) { return PrintHelper::buildPageFooter(font, p); };
 //   doc.body = {...};
 //   const QByteArray pdf = doc.toPdf();          // or doc.render(&printer)
 

@@ -1,5 +1,6 @@
 #include "helper/print/print_blocks.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
@@ -16,7 +17,7 @@ namespace {
 // page, and each cut must not measure the rows before it again.
 struct TableRowHeights {
     double width = -1;
-    QPaintDevice* device = nullptr;
+    int dpi = 0;
     std::vector<double> header;
     std::vector<double> body;
 };
@@ -85,7 +86,7 @@ public:
 private:
     void adoptHeights(const TableRowHeights& from, qsizetype start, qsizetype count, bool header) {
         m_heights.width = from.width;
-        m_heights.device = from.device;
+        m_heights.dpi = from.dpi;
         if (header) m_heights.header = from.header;
         m_heights.body.assign(from.body.begin() + start, from.body.begin() + start + count);
     }
@@ -119,10 +120,11 @@ private:
     }
 
     void measure(LayoutContext& ctx, double width) {
-        if (m_heights.width == width && m_heights.device == ctx.device()) return;
+        const int dpi = ctx.device() ? ctx.device()->logicalDpiY() : 0;
+        if (m_heights.width == width && m_heights.dpi == dpi) return;
         m_heights = {};
         m_heights.width = width;
-        m_heights.device = ctx.device();
+        m_heights.dpi = dpi;
         if (m_withHeader)
             for (const TableRow& r : m_spec.headerRows) m_heights.header.push_back(rowHeight(ctx, r, width));
         m_heights.body.reserve(size_t(m_spec.rows.size()));

@@ -36,7 +36,7 @@ QString labelled(const QString& label, const QString& value) { return label + QS
 }  // namespace
 
 Print::PageFormat VoucherPrintHelper::pageFormatFor(const QString& paper) {
-    if (paper == QLatin1String(kThermalPaper)) return Print::PageFormat::rollOf(58, 8);
+    if (paper == thermalPaper()) return Print::PageFormat::rollOf(58, 8);
     if (paper == QLatin1String("A5")) return Print::PageFormat::a5(36);
     return Print::PageFormat::a4(36);
 }
@@ -213,7 +213,7 @@ Print::PrintDocument VoucherPrintHelper::buildVoucherDocument(const VoucherPrint
     const QImage logo = voucherLogo(data);
     const QImage currency = QImage::fromData(loadDynamicCurrencyImage());
     // One page whatever the content: the body is never cut onto a second page.
-    doc.body = {Print::box(paper == QLatin1String(kThermalPaper) ? _buildThermal(data, doc.font, currency, logo)
+    doc.body = {Print::box(paper == thermalPaper() ? _buildThermal(data, doc.font, currency, logo)
                                                                  : _buildA4(data, doc.font, currency, logo),
                            {})};
     return doc;

@@ -19,7 +19,8 @@ public:
     static inline const QColor _bgLight{0xF8, 0xF6, 0xF0};
     static inline const QColor _green{0x1E, 0x7E, 0x4F};
     static inline const QColor _red{0xB2, 0x3B, 0x3B};
-    static constexpr const char* kThermalPaper = "حراري";
+    // The paper argument that asks for the 58 mm roll.
+    static QString thermalPaper() { return QStringLiteral("حراري"); }
 
     // The chosen currency's Arabic name and minor unit, set by each print.
     static inline QString _currencyName;

@@ -1,3 +1,4 @@
+#include "widget/customer_display/customer_display_tile.h"
 #include "widget/settings/general_panel.h"
 
 #include "controller/local_controller/settings/general_settings_controller.h"
@@ -25,16 +26,6 @@ using SettingsTileKit::buildSwitchTile;
 
 QString pairText(const char* ar, const char* en) {
     return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en));
-}
-
-// A place kept for a part of the panel that is not in this version yet.
-QWidget* laterNote(const QString& text) {
-    auto* l = new QLabel(text);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
-    return l;
 }
 
 QWidget* keySwitch(GeneralSettingsController* c, AppIcon icon, const QString& key, const QString& title,
@@ -143,13 +134,9 @@ QWidget* build(GeneralSettingsController* c, SettingsScreenState* state, std::fu
     currency->setObjectName(QStringLiteral("currencyTile"));
     col->addWidget(buildSection({currency}, AppIcon::Money, txt("2176")));
 
-    QFrame* display = buildSection({laterNote(pairText("شاشة العميل تتوفر في إصدار قادم",
-                                                       "The customer display comes in a later version"))},
-                                   AppIcon::None, QString());
-    display->setObjectName(QStringLiteral("customerDisplayPlaceholder"));
-    display->setStyleSheet(display->styleSheet().replace(QStringLiteral("settingsSection"),
-                                                         QStringLiteral("customerDisplayPlaceholder")));
-    col->addWidget(display);
+    auto* displayTile = new CustomerDisplayTile;
+    displayTile->setObjectName(QStringLiteral("customerDisplayTile"));
+    col->addWidget(buildSection({displayTile}, AppIcon::None, QString()));
 
     col->addWidget(PaymentSection::build({.expanded = state->paymentExpanded,
                                           .toggleExpanded =

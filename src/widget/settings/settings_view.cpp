@@ -2,14 +2,24 @@
 
 #include "app/app_navigator.h"
 #include "controller/local_controller/settings/general_settings_controller.h"
+#include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
 #include "controller/local_controller/settings/printing_settings_controller.h"
+#include "controller/local_controller/settings/zatca_panel_controller.h"
+#include "controller/online_controller/settings/online_printing_settings_controller.h"
+#include "core/constant/app_link.h"
+#include "core/services/cost_center_service.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items/items_without_price_dialog.h"
+#include "widget/settings/accounting_panel.h"
+#include "widget/settings/bluetooth_connecting_dialog.h"
 #include "widget/settings/general_panel.h"
+#include "widget/settings/inventory_panel.h"
+#include "widget/settings/printing_panel.h"
+#include "widget/settings/zatca_panel.h"
 #include "widget/settings/settings_screen_state.h"
 
 #include <QFrame>
@@ -35,7 +45,39 @@ SettingsView::SettingsView(PrintingSettingsController* printing, GeneralSettings
         connect(m_general, &GeneralSettingsController::itemsWithoutPriceFound, this,
                 [this](const QVariantList& items) { ItemsWithoutPriceDialog::showFor(items, this); });
     }
+    m_stock = new InventoryAccountingSettingsController(this);
+    connect(m_stock, &Controller::changed, this, &SettingsView::rebuildSoon);
+    connect(m_stock, &InventoryAccountingSettingsController::appRebuildRequested, this, &SettingsView::requestAppRebuild);
+    m_zatca = new ZatcaPanelController(isOnline() ? ZatcaPanelController::System::Online : ZatcaPanelController::System::Local,
+                                       this);
+    connect(m_zatca, &Controller::changed, this, &SettingsView::rebuildSoon);
+    connect(m_zatca, &ZatcaPanelController::appRebuildRequested, this, &SettingsView::requestAppRebuild);
+    if (m_printing) {
+        connect(m_printing, &Controller::changed, this, [this] {
+            followConnecting();
+            // The Printing panel follows the held values; other panels do
+            // not show them.
+            if (selectedPanel() == 1) rebuildSoon();
+        });
+    }
     rebuild();
+}
+
+bool SettingsView::isOnline() const { return qobject_cast<OnlinePrintingSettingsController*>(m_printing.data()) != nullptr; }
+
+void SettingsView::rebuildSoon() {
+    if (m_rebuildPending) return;
+    m_rebuildPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_rebuildPending = false;
+        rebuild();
+    });
+}
+
+void SettingsView::followConnecting() {
+    const bool connecting = m_printing && m_printing->isConnecting();
+    if (connecting && !m_connecting) m_connecting = BluetoothConnectingDialog::open(this);
+    if (!connecting && m_connecting) m_connecting->close();
 }
 
 QList<SettingsView::Entry> SettingsView::entries() {
@@ -57,6 +99,8 @@ int SettingsView::selectedPanel() const { return m_state ? m_state->panelIndex :
 
 void SettingsView::selectPanel(int index) {
     if (!m_state || index < 0 || index >= int(entries().size())) return;
+    // Each card of the Accounting panel loads afresh when the panel opens.
+    if (index != m_state->panelIndex) m_state->costCenterLists.clear();
     m_state->panelIndex = index;
     rebuild();
 }
@@ -203,6 +247,23 @@ QWidget* SettingsView::buildPanel(int index) {
         return GeneralPanel::build(m_general, m_state, [self = QPointer<SettingsView>(this)] {
             if (self) QTimer::singleShot(0, self, &SettingsView::rebuild);
         });
+    QPointer<SettingsView> self(this);
+    auto redraw = [self] {
+        if (self) self->rebuildSoon();
+    };
+    auto appRebuild = [self] {
+        if (self) self->requestAppRebuild();
+    };
+    if (index == 1 && m_printing) return PrintingPanel::build(m_printing, redraw, appRebuild);
+    if (index == 2) return InventoryPanel::build(m_stock);
+    if (index == 3 && m_state) {
+        CostCenterService::Loader centers = CostCenterService::localLoader();
+        if (auto* online = qobject_cast<OnlinePrintingSettingsController*>(m_printing.data()))
+            centers = CostCenterService::onlineLoader(AppLink::costCentersView(),
+                                                      online->branches().selectedBranchId());
+        return AccountingPanel::build(m_stock, m_state, centers);
+    }
+    if (index == 4) return ZatcaPanel::build(m_zatca, m_zatca->linkZatca());
     auto* later = new QLabel(translateDatabase(QStringLiteral("هذا القسم يتوفر في إصدار قادم"),
                                                QStringLiteral("This panel comes in a later version")));
     later->setObjectName(QStringLiteral("panelPlaceholder"));

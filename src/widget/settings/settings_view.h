@@ -6,8 +6,11 @@
 #include <QPointer>
 #include <QWidget>
 
+class BluetoothConnectingDialog;
 class GeneralSettingsController;
+class InventoryAccountingSettingsController;
 class PrintingSettingsController;
+class ZatcaPanelController;
 class QAbstractButton;
 class QFrame;
 class QHBoxLayout;
@@ -37,6 +40,11 @@ public:
     // Draws the sidebar and the selected panel again from the stored values.
     void rebuild();
 
+    // The system behind the screen, told by its printing controller.
+    bool isOnline() const;
+    InventoryAccountingSettingsController* stockController() const { return m_stock; }
+    ZatcaPanelController* zatcaController() const { return m_zatca; }
+
     QAbstractButton* saveButton() const { return m_save; }
     QList<QAbstractButton*> sidebarItems() const { return m_sidebarItems; }
     QWidget* panel() const { return m_panel; }
@@ -54,6 +62,9 @@ private:
     QWidget* _buildMainContent();
     QWidget* buildPanel(int index);
     void requestAppRebuild();
+    // One redraw after the current event, however many changes asked.
+    void rebuildSoon();
+    void followConnecting();
 
     QPointer<PrintingSettingsController> m_printing;
     QPointer<GeneralSettingsController> m_general;
@@ -65,4 +76,8 @@ private:
     QWidget* m_panel = nullptr;
     QAbstractButton* m_save = nullptr;
     QList<QAbstractButton*> m_sidebarItems;
+    InventoryAccountingSettingsController* m_stock = nullptr;
+    ZatcaPanelController* m_zatca = nullptr;
+    QPointer<BluetoothConnectingDialog> m_connecting;
+    bool m_rebuildPending = false;
 };

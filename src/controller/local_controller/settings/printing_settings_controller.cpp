@@ -60,6 +60,7 @@ void PrintingSettingsController::loadSettings() {
     m_bluetoothPrinterAddress = printingTextOr(p, K::bluetoothPrinterAddress, QString());
     m_bluetoothPrinterName = printingTextOr(p, K::bluetoothPrinterName, QString());
     Q_EMIT changed();
+    if (!m_bluetoothPrinterAddress.isEmpty()) checkBluetoothConnection();
 }
 
 bool PrintingSettingsController::saveSettings() {

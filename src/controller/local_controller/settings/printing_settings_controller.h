@@ -1,22 +1,38 @@
 #pragma once
 
 #include "core/class/controller.h"
+#include "core/services/bluetooth/bluetooth_device.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class BluetoothReceiptPrinter;
 class Preferences;
 
 // The printing preferences as the Printing panel edits them: loaded when the
 // settings route opens, held here while the user changes them, and written
 // only by the settings screen's Save. Both systems' controllers share it.
+// It also runs the receipt-printer steps of the panel (search the paired
+// devices, connect, test page, disconnect) on the program's one printer
+// connection, so what it connects serves every other printing screen.
 class PrintingSettingsController : public Controller {
     Q_OBJECT
 public:
     static constexpr int kMinCopies = 1;
     static constexpr int kMaxCopies = 10;
+    // How long a connection is given to settle before it is asked about.
+    static constexpr int kConnectSettleMs = 2000;
 
     explicit PrintingSettingsController(QObject* parent = nullptr);
+
+    // The printer connection: the one registered in the services, else the
+    // program's own.
+    BluetoothReceiptPrinter& printer() const;
+    // Closing the screen while connected ends the connection ("1529").
+    void onClose() override;
 
     // Reads every key on its own: a missing key, or one whose stored text is
     // not of the key's kind, gives that key's unset value and leaves the
@@ -26,6 +42,24 @@ public:
     // Writes the twelve printing keys, one after the other, in the order the
     // readers expect. False when the preferences file cannot be written.
     bool saveSettings();
+
+    // Asks the printer whether it is connected; a stored printer is checked
+    // after loading.
+    void checkBluetoothConnection();
+    // Connect, then scan, then the general permission; false at the first
+    // refusal, and the later ones are not asked.
+    bool requestBluetoothPermissions();
+    // The paired devices (no discovery); a second search while one runs is
+    // ignored.
+    void scanBluetoothDevices();
+    // done (optional) gets whether the printer is connected at the end.
+    void connectToBluetoothPrinter(const BluetoothDevice& device, std::function<void(bool)> done = {});
+    // The test page; "1530" and nothing sent while no printer is connected.
+    void testBluetoothPrint();
+    void disconnectBluetoothPrinter();
+    // Clears printer_configured at once (and in the held values, so a later
+    // Save keeps it cleared): the next print opens the printer choice.
+    void resetPrinterConfig();
 
     void incrementCopies();
     void decrementCopies();
@@ -46,6 +80,12 @@ public:
     QString bluetoothPrinterAddress() const { return m_bluetoothPrinterAddress; }
     QString bluetoothPrinterName() const { return m_bluetoothPrinterName; }
     bool isBluetoothConnected() const { return m_isBluetoothConnected; }
+    const QList<BluetoothDevice>& bluetoothDevices() const { return m_bluetoothDevices; }
+    bool isScanning() const { return m_isScanning; }
+    // True while a connection attempt runs: the panel shows its progress
+    // card, which nothing but the end of the attempt closes.
+    bool isConnecting() const { return m_isConnecting; }
+    void setConnectSettleMs(int ms) { m_connectSettleMs = ms; }
 
     void setPrinterType(const QString& v);
     void setPaperSize(const QString& v);
@@ -76,4 +116,8 @@ private:
     QString m_bluetoothPrinterAddress;
     QString m_bluetoothPrinterName;
     bool m_isBluetoothConnected = false;
+    QList<BluetoothDevice> m_bluetoothDevices;
+    bool m_isScanning = false;
+    bool m_isConnecting = false;
+    int m_connectSettleMs = kConnectSettleMs;
 };

@@ -47,6 +47,21 @@ inline const QString bluetoothPrinterName = QStringLiteral("bluetooth_printer_na
 inline const QString printReturnPolicy = QStringLiteral("print_return_policy");
 inline const QString invoiceTemplateType = QStringLiteral("invoice_template_type");
 
+// Inventory panel: negative stock off and the alert on while unset; the
+// threshold field shows "10" while unset.
+inline const QString allowNegativeStock = QStringLiteral("allow_negative_stock");
+inline const QString lowStockWarning = QStringLiteral("low_stock_warning");
+inline const QString lowStockThreshold = QStringLiteral("low_stock_threshold");
+
+// Accounting panel: the journal switches on and negative balance off while
+// unset; a default cost center of 0, like an unset one, means none.
+inline const QString journalOnInvoice = QStringLiteral("journal_on_invoice");
+inline const QString journalAutoEnabled = QStringLiteral("journal_auto_enabled");
+inline const QString allowNegativeBalance = QStringLiteral("allow_negative_balance");
+inline const QString defaultSalesCostCenter = QStringLiteral("default_sales_cost_center");
+inline const QString defaultPurchasesCostCenter = QStringLiteral("default_purchases_cost_center");
+inline const QString defaultSalaryCostCenter = QStringLiteral("default_salary_cost_center");
+
 // Session and setup keys the General panel reads.
 inline const QString userType = QStringLiteral("userType");
 inline const QString branchId = QStringLiteral("branch_id");

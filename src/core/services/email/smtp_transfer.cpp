@@ -48,7 +48,7 @@ curl_slist* appendLine(curl_slist* list, const QByteArray& line) {
 }  // namespace
 
 bool SmtpTransfer::isSingleAddress(const QString& address) {
-    static const QRegularExpression re(QStringLiteral(R"(^[^\s@<>(),;:"\[\]\\\x00-\x1f\x7f]+@[^\s@<>(),;:"\[\]\\\x00-\x1f\x7f]+$)"));
+    static const QRegularExpression re(QStringLiteral(R"(\A[^\s@<>(),;:"\[\]\\\x00-\x1f\x7f]+@[^\s@<>(),;:"\[\]\\\x00-\x1f\x7f]+\z)"));
     return re.match(address).hasMatch();
 }
 

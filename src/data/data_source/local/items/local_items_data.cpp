@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <memory>
+
 namespace {
 
 // The joined item columns under the names the item records read.
@@ -150,6 +152,41 @@ void insertChildRows(const QSqlDatabase& db, const ItemChildRows& kind, qint64 i
     }
 }
 
+// A read that carts run at every pick, prepared once per open of the
+// database instead of at every call. Kept for the whole run on purpose: the
+// driver finalizes it itself when the handle closes, and a reopen (noticed
+// by the open count) prepares it again.
+class PreparedItemStatement {
+public:
+    explicit PreparedItemStatement(QString sql) : m_sql(std::move(sql)) {}
+
+    QSqlQuery& run(const QSqlDatabase& db, const QVariantList& values) {
+        const quint64 opens = SqliteService::openCount();
+        if (!m_query || opens != m_opens) {
+            m_query = std::make_unique<QSqlQuery>(db);
+            m_query->setForwardOnly(true);
+            if (!m_query->prepare(m_sql)) {
+                const QString why = SqlRunner::describe(m_query->lastError());
+                m_query.reset();
+                throw SqlRunner::Error(why, m_sql);
+            }
+            m_opens = opens;
+            m_names.clear();
+        }
+        for (int i = 0; i < values.size(); ++i) m_query->bindValue(i, values[i]);
+        if (!m_query->exec()) throw SqlRunner::Error(SqlRunner::describe(m_query->lastError()), m_sql);
+        if (m_names.isEmpty()) m_names = fieldNamesOf(*m_query);
+        return *m_query;
+    }
+    const QStringList& names() const { return m_names; }
+
+private:
+    QString m_sql;
+    std::unique_ptr<QSqlQuery> m_query;
+    quint64 m_opens = 0;
+    QStringList m_names;
+};
+
 qint64 parsedItemId(const QVariant& raw) {
     bool ok = false;
     const qint64 id = raw.toString().toLongLong(&ok);
@@ -257,19 +294,27 @@ std::optional<QVariantMap> LocalItemsData::getAddonsForItem(const QVariant& id) 
 
 std::optional<QVariantMap> LocalItemsData::itemWithRows(const QVariant& id, bool units) const {
     const QSqlDatabase db = itemsDb();
-    QSqlQuery item(db);
-    runItemsQuery(item, kItemSelect + QStringLiteral(" WHERE items.id = ?"), {id});
-    if (!item.next()) return std::nullopt;
-    QVariantMap row = currentRow(item, fieldNamesOf(item));
+    static PreparedItemStatement* itemStatement =
+        new PreparedItemStatement(kItemSelect + QStringLiteral(" WHERE items.id = ?"));
+    QSqlQuery& item = itemStatement->run(db, {id});
+    if (!item.next()) {
+        item.finish();
+        return std::nullopt;
+    }
+    QVariantMap row = currentRow(item, itemStatement->names());
     item.finish();
 
     const ItemChildRows& kind = units ? unitRows() : addonRows();
-    QSqlQuery rows(db);
-    runItemsQuery(rows, QStringLiteral("SELECT * FROM ") + kind.table + QStringLiteral(" WHERE items_id = ? ORDER BY id"),
-                  {id});
-    const QStringList names = fieldNamesOf(rows);
+    // One statement per kind, prepared once per open of the database.
+    static PreparedItemStatement* unitStatement = new PreparedItemStatement(
+        QStringLiteral("SELECT * FROM items_units WHERE items_id = ? ORDER BY id"));
+    static PreparedItemStatement* addonStatement = new PreparedItemStatement(
+        QStringLiteral("SELECT * FROM items_addons WHERE items_id = ? ORDER BY id"));
+    PreparedItemStatement* statement = units ? unitStatement : addonStatement;
+    QSqlQuery& rows = statement->run(db, {id});
     QVariantList list;
-    while (rows.next()) list.append(currentRow(rows, names));
+    while (rows.next()) list.append(currentRow(rows, statement->names()));
+    rows.finish();
     row.insert(kind.listKey, list);
     return row;
 }

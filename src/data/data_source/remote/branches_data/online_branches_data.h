@@ -11,7 +11,15 @@ public:
     explicit OnlineBranchesData(Crud* crud) : m_crud(crud) {}
 
     void getData(QObject* receiver, Crud::Callback done) const;
+    // "namear", "nameen", "locationar", "locationen" (and "id" to edit), as
+    // typed; the reply's "status" and, for an add, "branch_id".
+    void addData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    void editData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    // {"id": the branch's id}.
+    void deleteData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
 
 private:
+    void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+
     QPointer<Crud> m_crud;
 };

@@ -1,4 +1,4 @@
-#include "loopback_printer_transport.h"
+#include "support/loopback_printer_transport.h"
 
 #include <QHostAddress>
 

@@ -1,4 +1,4 @@
-#include "receipt_stream.h"
+#include "support/receipt_stream.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "controller/local_controller/company_info/company_info_form_controller.h"
+
+// The local add form ("/localCompanyInfoAdd"): a logo is required; the
+// picture is copied into the images folder and the row inserted.
+class LocalAddCompanyInfoControllerImp : public CompanyInfoFormController {
+    Q_OBJECT
+public:
+    explicit LocalAddCompanyInfoControllerImp(QObject* parent = nullptr) : CompanyInfoFormController(parent) {}
+
+    void addCompanyInfo();
+};
+
+using LocalAddCompanyInfoController = LocalAddCompanyInfoControllerImp;

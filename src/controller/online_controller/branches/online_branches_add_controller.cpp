@@ -1,0 +1,90 @@
+#include "controller/online_controller/branches/online_branches_add_controller.h"
+
+#include "controller/online_controller/branches/online_branches_view_controller.h"
+#include "core/class/branch_manager.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
+
+void OnlineBranchesAddControllerImp::onInit() {
+    m_firstBranchSetup = !BranchManager::hasSelectedBranch();
+    OnlineBranchFormController::onInit();
+}
+
+bool OnlineBranchesAddControllerImp::needsDefault() const {
+    return m_firstBranchSetup || !BranchManager::hasSelectedBranch();
+}
+
+void OnlineBranchesAddControllerImp::addBranches() {
+    if (statusRequest() == StatusRequest::loading) return;
+    setStatus(StatusRequest::loading);
+    m_branchesData.addData(typedFields(), this, [this](const CrudResult& r) {
+        if (!r.isSuccess()) {
+            setStatus(r.status);
+            return;
+        }
+        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            setStatus(StatusRequest::failure);
+            return;
+        }
+        setStatus(StatusRequest::success);
+        storeDefaultThenFinish(r.data);
+    });
+}
+
+void OnlineBranchesAddControllerImp::storeDefaultThenFinish(const QJsonObject& reply) {
+    BranchesModel typed;
+    typed.nameAr = nameAr.text();
+    typed.nameEn = nameEn.text();
+    typed.locationAr = locationAr.text();
+    typed.locationEn = locationEn.text();
+    if (!needsDefault()) {
+        finish(false, nameAr.text());
+        return;
+    }
+    const QJsonValue id = reply.value(QStringLiteral("branch_id"));
+    if (id.isString() || id.isDouble()) {
+        typed.id = JsonRead::textOf(id.toVariant());
+        BranchManager::setSelectedBranch(typed);
+        finish(true, nameAr.text());
+        return;
+    }
+    findNewBranchThenFinish(typed);
+}
+
+void OnlineBranchesAddControllerImp::findNewBranchThenFinish(const BranchesModel& typed) {
+    m_branchesData.getData(this, [this, typed](const CrudResult& r) {
+        std::optional<BranchesModel> found;
+        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            try {
+                qint64 best = -1;
+                for (const BranchesModel& b : OnlineBranchesViewControllerImp::branchesOf(r.data)) {
+                    bool numeric = false;
+                    const qint64 n = b.id.value_or(QString()).toLongLong(&numeric);
+                    if (!numeric || b.nameAr != typed.nameAr || b.nameEn != typed.nameEn ||
+                        b.locationAr != typed.locationAr || b.locationEn != typed.locationEn || n <= best)
+                        continue;
+                    best = n;
+                    found = typed;
+                    found->id = b.id;
+                }
+            } catch (const std::exception&) {
+                found.reset();
+            }
+        }
+        if (found) BranchManager::setSelectedBranch(*found);
+        finish(found.has_value(), typed.nameAr.value_or(QString()));
+    });
+}
+
+void OnlineBranchesAddControllerImp::finish(bool defaultStored, const QString& typedNameAr) {
+    // Without a stored default the device still has none: the list keeps its
+    // red strip and the message says only that the branch was added.
+    const bool isDefault = defaultStored;
+    QString message = txt(isDefault ? "1368" : "1369");
+    if (isDefault)
+        message += QStringLiteral("\n⭐ ") + txt("1371") + QStringLiteral(" \"") + typedNameAr + QStringLiteral("\" ") +
+                   txt("1372");
+    CustomDefaultDialogs::success(txt("24"), message);
+    OnlineBranchesViewControllerImp::openListAndThen({}, kLeaveDelayMs);
+}

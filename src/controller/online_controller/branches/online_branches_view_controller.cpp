@@ -1,0 +1,198 @@
+#include "controller/online_controller/branches/online_branches_view_controller.h"
+
+#include "core/class/branch_manager.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/permission_service.h"
+#include "core/services/service_registry.h"
+#include "data/data_source/remote/crud_access.h"
+#include "data/model/json_read.h"
+
+#include <QJsonArray>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+const QString kBranchesSuccess = QStringLiteral("success");
+
+std::optional<QString> branchArgumentText(const QVariantMap& m, const QString& key) {
+    const QVariant v = m.value(key);
+    if (JsonRead::isNull(v)) return std::nullopt;
+    return JsonRead::textOf(v);
+}
+
+QString quotedBranchName(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+}  // namespace
+
+OnlineBranchesViewControllerImp::OnlineBranchesViewControllerImp(QObject* parent)
+    : Controller(parent), m_dataSource(sharedCrudOr(this)) {}
+
+QList<BranchesModel> OnlineBranchesViewControllerImp::branchesOf(const QJsonObject& reply) {
+    const QJsonValue data = reply.value(QStringLiteral("data"));
+    if (!data.isArray()) throw JsonRead::RecordReadError(QStringLiteral("\"data\" is not a list"));
+    QList<BranchesModel> out;
+    for (const QJsonValue& v : data.toArray()) {
+        if (!v.isObject()) throw JsonRead::RecordReadError(QStringLiteral("an element of \"data\" is not an object"));
+        out.append(BranchesModel::fromJson(v.toObject().toVariantMap()));
+    }
+    return out;
+}
+
+QVariantMap OnlineBranchesViewControllerImp::toArgument(const BranchesModel& branch) { return branch.toJson(); }
+
+BranchesModel OnlineBranchesViewControllerImp::fromArgument(const QVariant& argument) {
+    const QVariantMap m = argument.toMap();
+    BranchesModel b;
+    b.id = branchArgumentText(m, QStringLiteral("id"));
+    b.nameAr = branchArgumentText(m, QStringLiteral("name_ar"));
+    b.nameEn = branchArgumentText(m, QStringLiteral("name_en"));
+    b.locationAr = branchArgumentText(m, QStringLiteral("location_ar"));
+    b.locationEn = branchArgumentText(m, QStringLiteral("location_en"));
+    b.date = branchArgumentText(m, QStringLiteral("date"));
+    return b;
+}
+
+bool OnlineBranchesViewControllerImp::isDefault(const BranchesModel& branch) {
+    const std::optional<QString> stored = BranchManager::getSelectedBranchId();
+    return stored && branch.id && *branch.id == *stored;
+}
+
+void OnlineBranchesViewControllerImp::getData() {
+    const quint64 seq = ++m_loadSeq;
+    m_all.clear();
+    m_status = StatusRequest::loading;
+    Q_EMIT changed();
+    m_dataSource.getData(this, [this, seq](const CrudResult& r) {
+        if (seq != m_loadSeq) return;  // a newer load is under way
+        if (!r.isSuccess()) {
+            m_status = r.status;
+        } else {
+            const QString status = r.data.value(QStringLiteral("status")).toString();
+            if (status == kBranchesSuccess) {
+                try {
+                    m_all = branchesOf(r.data);
+                    m_shown = m_all;
+                    m_status = StatusRequest::success;
+                } catch (const std::exception&) {
+                    m_status = StatusRequest::failure;
+                }
+            } else {
+                m_status = status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure;
+            }
+        }
+        Q_EMIT changed();
+        Q_EMIT loadFinished();
+    });
+}
+
+void OnlineBranchesViewControllerImp::search(const QString& text) {
+    if (text.isEmpty()) {
+        m_shown = m_all;
+    } else {
+        const QString q = text.toLower();
+        m_shown.clear();
+        for (const BranchesModel& b : std::as_const(m_all)) {
+            const bool hit = (b.nameAr && b.nameAr->toLower().contains(q)) || (b.nameEn && b.nameEn->toLower().contains(q)) ||
+                             (b.id && b.id->toLower().contains(q));
+            if (hit) m_shown.append(b);
+        }
+    }
+    Q_EMIT changed();
+}
+
+// Only an administrator adds branches, as only one edits or deletes them.
+void OnlineBranchesViewControllerImp::goToAddBranches() {
+    if (!PermissionService::guardAdmin()) return;
+    if (Navigator* nav = Navigator::get()) nav->to(kAddRoute);
+}
+
+void OnlineBranchesViewControllerImp::goToEditBranches(const BranchesModel& branch) {
+    if (!PermissionService::guardAdmin()) return;
+    if (Navigator* nav = Navigator::get())
+        nav->to(kEditRoute, QVariantMap{{QStringLiteral("branchesModel"), toArgument(branch)}});
+}
+
+void OnlineBranchesViewControllerImp::confirmDelete(const BranchesModel& branch) {
+    if (isDefault(branch)) return;  // the default branch's delete button is inactive
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return;
+    DialogPresenter::Request req;
+    req.kind = DialogPresenter::Kind::Confirm;
+    req.title = txt("14");
+    req.message = txt("1413") + QLatin1Char(' ') +
+                  quotedBranchName(translateDatabase(branch.nameAr.value_or(QString()), branch.nameEn.value_or(QString()))) +
+                  QStringLiteral("؟\n") + txt("1414");
+    req.confirmText = txt("16");
+    req.cancelText = txt("17");
+    req.id = QStringLiteral("deleteBranch");
+    QPointer<OnlineBranchesViewControllerImp> self(this);
+    const QString id = branch.id.value_or(QString());
+    presenter->show(req, [self, id](bool yes) {
+        if (yes && self) self->deleteBranches(id);
+    });
+}
+
+void OnlineBranchesViewControllerImp::deleteBranches(const QString& id) {
+    if (!PermissionService::guardAdmin()) return;
+    m_dataSource.deleteData({{QStringLiteral("id"), id}}, this, [this, id](const CrudResult& r) {
+        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != kBranchesSuccess) return;
+        m_all.erase(std::remove_if(m_all.begin(), m_all.end(),
+                                   [&id](const BranchesModel& b) { return b.id.value_or(QString()) == id; }),
+                    m_all.end());
+        m_shown = m_all;
+        Q_EMIT changed();
+        CustomDefaultDialogs::success(txt("24"), txt("25"));
+    });
+}
+
+// The dialog and its message name the branch by its Arabic name in both
+// languages. No administrator is needed: only this device's preferences change.
+void OnlineBranchesViewControllerImp::confirmSetDefault(const BranchesModel& branch) {
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return;
+    const QString name = quotedBranchName(branch.nameAr.value_or(QString()));
+    DialogPresenter::Request req;
+    req.kind = DialogPresenter::Kind::Confirm;
+    req.title = txt("1404");
+    req.message = txt("1409") + QLatin1Char(' ') + name + QLatin1Char(' ') + txt("1410") + QLatin1Char('\n') + txt("1411");
+    req.confirmText = txt("1412");
+    req.cancelText = txt("141");
+    req.id = QStringLiteral("setDefaultBranch");
+    presenter->show(req, [branch, name](bool yes) {
+        if (!yes) return;
+        BranchManager::setSelectedBranch(branch);
+        if (auto* list = Services::find<OnlineBranchesViewControllerImp>()) Q_EMIT list->changed();
+        CustomDefaultDialogs::success(txt("24"), txt("1371") + QLatin1Char(' ') + name + QLatin1Char(' ') + txt("1372"));
+    });
+}
+
+void OnlineBranchesViewControllerImp::openListAndThen(std::function<void()> afterLoad, int delayMs) {
+    Navigator* nav = Navigator::get();
+    if (!nav) {
+        if (afterLoad) afterLoad();
+        return;
+    }
+    QPointer<Navigator> guard(nav);
+    QTimer::singleShot(delayMs, nav, [guard, afterLoad] {
+        if (!guard) return;
+        guard->offAllNamed(kRoute);
+        auto* list = Services::find<OnlineBranchesViewControllerImp>();
+        if (!list) list = Services::put<OnlineBranchesViewControllerImp>(new OnlineBranchesViewControllerImp);
+        if (!list) {
+            if (afterLoad) afterLoad();
+            return;
+        }
+        auto* hook = new QObject(list);
+        QObject::connect(list, &OnlineBranchesViewControllerImp::loadFinished, hook, [hook, afterLoad] {
+            if (hook->property("fired").toBool()) return;
+            hook->setProperty("fired", true);
+            hook->deleteLater();
+            if (afterLoad) afterLoad();
+        });
+        list->getData();
+    });
+}

@@ -1,0 +1,50 @@
+#include "controller/online_controller/company_info/online_company_info_view_controller.h"
+
+#include "controller/local_controller/company_info/company_info_model_metatype.h"
+#include "core/class/navigator.h"
+#include "core/services/service_registry.h"
+#include "data/data_source/remote/company_info/online_company_info_data.h"
+#include "data/data_source/remote/crud_access.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+StatusRequest OnlineCompanyInfoViewControllerImp::applyAnswer(const CrudResult& r, QList<CompanyInfoModel>& out) {
+    if (!r.isSuccess()) return r.status;
+    const QString status = r.data.value(QStringLiteral("status")).toString();
+    if (status == QLatin1String("success")) {
+        for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
+            out.append(CompanyInfoModel::fromJson(v.toObject().toVariantMap()));
+        return StatusRequest::success;
+    }
+    if (status == QLatin1String("empty")) return StatusRequest::empty;
+    return StatusRequest::failure;
+}
+
+void OnlineCompanyInfoViewControllerImp::getData() {
+    m_data.clear();
+    m_status = StatusRequest::loading;
+    const int generation = ++m_generation;
+    Q_EMIT changed();
+    QPointer<OnlineCompanyInfoViewControllerImp> self(this);
+    OnlineCompanyInfoData(sharedCrudOr(this)).getData(this, [self, generation](const CrudResult& r) {
+        if (!self || generation != self->m_generation) return;
+        self->m_data.clear();
+        self->m_status = applyAnswer(r, self->m_data);
+        Q_EMIT self->changed();
+    });
+}
+
+void OnlineCompanyInfoViewControllerImp::goToAddCompanyInfo() {
+    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlineCompanyInfoAdd"));
+}
+
+void OnlineCompanyInfoViewControllerImp::goToEditCompanyInfo(const CompanyInfoModel& record) {
+    if (Navigator* nav = Navigator::get())
+        nav->to(QStringLiteral("/onlineCompanyInfoEdit"), CompanyInfoArgs::editArguments(record));
+}
+
+OnlineCompanyInfoViewControllerImp* OnlineCompanyInfoViewControllerImp::findOrPut() {
+    if (auto* c = Services::find<OnlineCompanyInfoViewControllerImp>()) return c;
+    return Services::put<OnlineCompanyInfoViewControllerImp>(new OnlineCompanyInfoViewControllerImp);
+}

@@ -1,0 +1,188 @@
+#include "core/services/email/local_email_service.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/functions/console_print.h"
+#include "core/services/email/smtp_transfer.h"
+#include "core/services/my_services.h"
+#include "core/services/secret_store.h"
+#include "core/services/sqlite_service.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QPointer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+
+#include <chrono>
+
+namespace {
+
+QList<QVariantMap> emailLogRows(QSqlQuery& q) {
+    QList<QVariantMap> rows;
+    while (q.next()) {
+        const QSqlRecord rec = q.record();
+        QVariantMap row;
+        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+
+// Delivers a result to a receiver on its thread, unless it is gone.
+void answerOn(QObject* receiver, const LocalEmailService::Done& done, bool ok) {
+    if (!done) return;
+    QPointer<QObject> guard(receiver);
+    const bool hadReceiver = receiver != nullptr;
+    QMetaObject::invokeMethod(LocalEmailService::instance(), [guard, hadReceiver, done, ok] {
+        if (hadReceiver && !guard) return;
+        done(ok);
+    }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+LocalEmailService::LocalEmailService(QObject* parent) : QObject(parent) {}
+
+LocalEmailService* LocalEmailService::instance() {
+    static LocalEmailService* service = new LocalEmailService;
+    return service;
+}
+
+void LocalEmailService::setServerForTesting(int port, const QByteArray& caPem, int timeoutSeconds) {
+    Server s = server();
+    s.port = port;
+    s.caPem = caPem;
+    s.timeoutSeconds = timeoutSeconds;
+    m_testServer = s;
+}
+
+LocalEmailService::Server LocalEmailService::server() const {
+    Server s;
+    if (m_testServer) s = *m_testServer;
+    s.host = prefs().getString(QString::fromLatin1(kHostPreference), QString::fromLatin1(kDefaultHost));
+    if (!m_testServer) {
+        QFile bundle(QStringLiteral(":/assets/cert/cacert.pem"));
+        if (bundle.open(QIODevice::ReadOnly)) s.caPem = bundle.readAll();
+    }
+    return s;
+}
+
+QString LocalEmailService::sentAtNow() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const qint64 micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(micros / 1000);
+    QString text = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const int extra = int(micros % 1000);
+    if (extra != 0) text += QStringLiteral("%1").arg(extra, 3, 10, QLatin1Char('0'));
+    return text;
+}
+
+std::optional<LocalEmailService::SmtpCredentials> LocalEmailService::_getSmtpCredentials() const {
+    QSqlQuery q(SqliteService::db());
+    if (!q.exec(QStringLiteral("SELECT gmail_email, email_password, name_ar FROM company_info LIMIT 1")) || !q.next())
+        return std::nullopt;
+    SmtpCredentials c;
+    c.email = q.value(0).toString();
+    // The store holds what the company form typed; an older installation
+    // left the password in the column, which still serves until retyped.
+    SecretStore& store = SecretStore::instance();
+    const QString secretName = QString::fromLatin1(kPasswordSecret);
+    c.password = store.contains(secretName) ? store.read(secretName) : q.value(1).toString();
+    c.displayName = q.value(2).toString();
+    if (c.email.isEmpty() || c.password.isEmpty()) return std::nullopt;
+    return c;
+}
+
+void LocalEmailService::_logEmail(int attachmentsCount, const QString& subject, const QString& to) {
+    QSqlQuery q(SqliteService::db());
+    q.prepare(QStringLiteral("INSERT INTO email_log (to_email, subject, status, attachments_count, user_id, sent_at) "
+                             "VALUES (?, ?, 'sent', ?, ?, ?)"));
+    q.addBindValue(to);
+    q.addBindValue(subject);
+    q.addBindValue(attachmentsCount);
+    q.addBindValue(prefs().getString(QStringLiteral("id")));
+    q.addBindValue(sentAtNow());
+    if (!q.exec()) Console::print(QStringLiteral("⚠️ فشل تسجيل الإيميل: ") + q.lastError().text());
+}
+
+QList<QVariantMap> LocalEmailService::getEmailLog(QString* error) const {
+    QSqlQuery q(SqliteService::db());
+    if (!q.exec(QStringLiteral("SELECT * FROM email_log ORDER BY sent_at DESC LIMIT 100"))) {
+        if (error) *error = q.lastError().text();
+        return {};
+    }
+    return emailLogRows(q);
+}
+
+QList<QVariantMap> LocalEmailService::getEmailLogByEmail(const QString& email) const {
+    QSqlQuery q(SqliteService::db());
+    q.prepare(QStringLiteral("SELECT * FROM email_log WHERE to_email = ? ORDER BY sent_at DESC LIMIT 50"));
+    q.addBindValue(email);
+    if (!q.exec()) return {};
+    return emailLogRows(q);
+}
+
+void LocalEmailService::sendEmail(const QString& to, const QString& subject, const QString& html,
+                                  const QList<EmailAttachment>& attachments, QObject* receiver, Done done) {
+    const std::optional<SmtpCredentials> credentials = _getSmtpCredentials();
+    if (!credentials) {
+        CustomDefaultDialogs::error(
+            EmailAttachmentLimit::pick(QStringLiteral("خطأ"), QStringLiteral("Error")),
+            EmailAttachmentLimit::pick(QStringLiteral("يرجى ضبط بريد Gmail الشركة وكلمة المرور في معلومات الشركة"),
+                                       QStringLiteral("Please configure company Gmail email and password in Company Info")));
+        answerOn(receiver, done, false);
+        return;
+    }
+    if (const auto tooLarge = EmailAttachmentLimit::firstTooLarge(attachments)) {
+        EmailAttachmentLimit::showTooLarge(attachments.at(*tooLarge));
+        answerOn(receiver, done, false);
+        return;
+    }
+    const Server s = server();
+    SmtpTransfer::Job job;
+    job.host = s.host;
+    job.port = s.port;
+    job.caPem = s.caPem;
+    job.timeoutSeconds = s.timeoutSeconds;
+    job.user = credentials->email;
+    job.password = credentials->password;
+    job.fromAddress = credentials->email;
+    job.fromName = credentials->displayName;
+    job.to = to;
+    job.subject = subject;
+    job.html = html;
+    job.attachments = attachments;
+
+    const int count = int(attachments.size());
+    QPointer<QObject> guard(receiver);
+    const bool hadReceiver = receiver != nullptr;
+    QThread* worker = QThread::create([this, job, count, subject, to, guard, hadReceiver, done] {
+        const SmtpTransfer::Result result = SmtpTransfer::send(job);
+        QMetaObject::invokeMethod(this, [=, this] {
+            if (hadReceiver && !guard) {
+                // The screen is gone; what went out is still logged.
+                if (result.ok) _logEmail(count, subject, to);
+                return;
+            }
+            finish(result.ok, result.error, count, subject, to, guard.data(), done);
+        }, Qt::QueuedConnection);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void LocalEmailService::finish(bool ok, const QString& error, int attachmentsCount, const QString& subject,
+                               const QString& to, QObject* receiver, const Done& done) {
+    if (ok) {
+        _logEmail(attachmentsCount, subject, to);
+    } else {
+        Console::print(QStringLiteral("❌ خطأ في إرسال الإيميل: ") + error);
+        Console::print(QStringLiteral("Stack: LocalEmailService::sendEmail"));
+        CustomDefaultDialogs::error(EmailAttachmentLimit::pick(QStringLiteral("خطأ في الإرسال"), QStringLiteral("Send Error")),
+                                    error);
+    }
+    Q_UNUSED(receiver)
+    if (done) done(ok);
+}

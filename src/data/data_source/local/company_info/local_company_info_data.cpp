@@ -1,0 +1,161 @@
+#include "data/data_source/local/company_info/local_company_info_data.h"
+
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/company_email_password.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QUuid>
+
+namespace {
+
+// The columns a write may name; the caller's keys only choose among them.
+const QStringList kCompanyWritableColumns = {
+    QStringLiteral("name_ar"),    QStringLiteral("name_en"),     QStringLiteral("address"),
+    QStringLiteral("phone"),      QStringLiteral("return_date"), QStringLiteral("tax_number"),
+    QStringLiteral("email"),      QStringLiteral("gmail_email"), QStringLiteral("email_password"),
+    QStringLiteral("email_smtp"), QStringLiteral("logo"),
+};
+const QString kCompanyPasswordColumn = QStringLiteral("email_password");
+
+QSqlDatabase companyDb() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
+    }
+    return db;
+}
+
+void runCompanyQuery(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+}
+
+QList<QVariantMap> companyRows(QSqlQuery& q) {
+    const QSqlRecord rec = q.record();
+    QList<QVariantMap> out;
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
+        out.append(row);
+    }
+    return out;
+}
+
+QVariant lowestCompanyId(const QSqlDatabase& db) {
+    return SqlRunner::scalar(db, QStringLiteral("SELECT MIN(id) FROM company_info"));
+}
+
+// Puts the reference to name in place of the clear password of row and
+// gives back the clear text to store once the row is written (nothing when
+// the row carries no password).
+std::optional<QString> takeCompanyPassword(QVariantMap& row, const QString& name) {
+    if (!row.contains(kCompanyPasswordColumn)) return std::nullopt;
+    const QString clear = row.value(kCompanyPasswordColumn).toString();
+    row.insert(kCompanyPasswordColumn, CompanyEmailPassword::referenceTo(name));
+    return clear;
+}
+
+// Seals the password after its row was written and before the unit of work
+// commits: a store that refuses throws, and the row is undone with it.
+void sealCompanyPassword(const std::optional<QString>& clear, const QString& name) {
+    if (!clear) return;
+    if (!CompanyEmailPassword::store(name, *clear))
+        throw SqlRunner::Error(QStringLiteral("the mailbox password could not be stored in the secret store"));
+}
+
+}  // namespace
+
+QList<QVariantMap> LocalCompanyInfoData::getData() const {
+    QSqlQuery q(companyDb());
+    runCompanyQuery(q, QStringLiteral("SELECT * FROM company_info ORDER BY id"));
+    return companyRows(q);
+}
+
+std::optional<CompanyInfoModel> LocalCompanyInfoData::companyRecord() const {
+    QSqlQuery q(companyDb());
+    runCompanyQuery(q, QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1"));
+    const QList<QVariantMap> rows = companyRows(q);
+    if (rows.isEmpty()) return std::nullopt;
+    CompanyInfoModel m = CompanyInfoModel::fromJson(rows.first());
+    if (m.emailPassword) m.emailPassword = CompanyEmailPassword::reveal(*m.emailPassword);
+    return m;
+}
+
+qint64 LocalCompanyInfoData::addData(const QVariantMap& input) const {
+    QSqlDatabase db = companyDb();
+    UnitOfWork work(db);
+    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+    QVariantMap row = input;
+    // A row added to an empty table becomes the company record.
+    const bool first = lowestCompanyId(db).isNull();
+    const QString name = first ? QString::fromLatin1(CompanyEmailPassword::kCompanySecret)
+                               : QStringLiteral("email_password_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const std::optional<QString> clear = takeCompanyPassword(row, name);
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (const QString& c : kCompanyWritableColumns) {
+        if (!row.contains(c)) continue;
+        columns.append(c);
+        marks.append(QStringLiteral("?"));
+        values.append(row.value(c));
+    }
+    QSqlQuery q(db);
+    runCompanyQuery(q,
+                    QStringLiteral("INSERT INTO company_info (%1) VALUES (%2)")
+                        .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                    values);
+    const qint64 id = q.lastInsertId().toLongLong();
+    sealCompanyPassword(clear, name);
+    if (!work.commit()) throw SqlRunner::Error(work.lastError());
+    return id;
+}
+
+int LocalCompanyInfoData::editData(const QVariantMap& input) const {
+    QSqlDatabase db = companyDb();
+    UnitOfWork work(db);
+    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+    QVariantMap row = input;
+    const QVariant id = row.value(QStringLiteral("id"));
+    QString name;
+    std::optional<QString> clear;
+    if (row.contains(kCompanyPasswordColumn)) {
+        const QVariant lowest = lowestCompanyId(db);
+        if (!lowest.isNull() && lowest.toString() == id.toString()) {
+            name = QString::fromLatin1(CompanyEmailPassword::kCompanySecret);
+        } else {
+            const QString stored = SqlRunner::scalar(db, QStringLiteral("SELECT email_password FROM company_info WHERE id = ?"),
+                                                     {id}).toString();
+            name = CompanyEmailPassword::secretName(stored);
+            if (name.isEmpty() || name == QLatin1String(CompanyEmailPassword::kCompanySecret))
+                name = QStringLiteral("email_password_row_") + id.toString();
+        }
+        clear = takeCompanyPassword(row, name);
+    }
+    QStringList sets;
+    QVariantList values;
+    if (row.contains(QStringLiteral("id"))) {
+        sets.append(QStringLiteral("id = ?"));
+        values.append(id);
+    }
+    for (const QString& c : kCompanyWritableColumns) {
+        if (!row.contains(c)) continue;
+        sets.append(c + QStringLiteral(" = ?"));
+        values.append(row.value(c));
+    }
+    values.append(id);
+    QSqlQuery q(db);
+    runCompanyQuery(q, QStringLiteral("UPDATE company_info SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
+                    values);
+    const int changed = q.numRowsAffected();
+    if (changed > 0) sealCompanyPassword(clear, name);
+    if (!work.commit()) throw SqlRunner::Error(work.lastError());
+    return changed;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/model/company_info_model.h"
+
+#include <QList>
+#include <QVariantMap>
+
+#include <optional>
+
+// The local table company_info on the one database handle. No operation
+// catches a database error: it reaches the caller as SqlRunner::Error.
+//
+// The mailbox app password travels in clear only between the form and this
+// class: a write seals it into the secret store inside the same unit of work
+// (a store that refuses undoes the row), and the column keeps a reference.
+class LocalCompanyInfoData {
+public:
+    // Every row as stored (a sealed password shows as its reference), in id order.
+    QList<QVariantMap> getData() const;
+    // The company record every other reader uses: the row with the lowest
+    // id, its password in clear; nothing when the table is empty.
+    std::optional<CompanyInfoModel> companyRecord() const;
+    // Inserts one row from the map's known columns; the new row id.
+    qint64 addData(const QVariantMap& row) const;
+    // Writes the map's known columns (id included) into the row whose id is
+    // row["id"]; the number of changed rows.
+    int editData(const QVariantMap& row) const;
+};

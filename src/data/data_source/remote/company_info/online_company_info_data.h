@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/class/crud.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <optional>
+
+// The company record on the company server. Neither operation reads the
+// answer's "status"; the controllers do.
+class OnlineCompanyInfoData {
+public:
+    explicit OnlineCompanyInfoData(Crud* crud) : m_crud(crud) {}
+
+    // The view: after the connectivity check (offlineFailure, nothing asked)
+    // it is read through CompanyInfoRemote's GET, the one road every reader of
+    // the record takes. No answer or a body that is not a JSON object gives
+    // serverException, an HTTP status other than 200 or 201 serverFailure.
+    void getData(QObject* receiver, Crud::Callback done) const;
+    // The edit request: a form post, or with file a multipart post whose
+    // part "files" carries it.
+    void editData(const QVariantMap& fields, const std::optional<QString>& file, QObject* receiver,
+                  Crud::Callback done) const;
+
+    // The GET's outcome as a Crud result (see getData).
+    static CrudResult viewResult(int httpStatus, const QByteArray& body, const QString& transportError);
+
+private:
+    QPointer<Crud> m_crud;
+};

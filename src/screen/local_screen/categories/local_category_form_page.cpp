@@ -1,0 +1,44 @@
+#include "screen/local_screen/categories/local_category_form_page.h"
+
+#include "controller/local_controller/categories/local_add_categories_controller.h"
+#include "controller/local_controller/categories/local_edit_categories_controller.h"
+#include "widget/general/custom_local_form_screen.h"
+#include "widget/general/local_custom_form_field_builder.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+FormScreen* buildLocalCategoryForm(QWidget* page, LocalCategoryFormController* c, bool edit) {
+    using B = LocalCustomFormFieldBuilder;
+    QPointer<LocalCategoryFormController> guard(c);
+    QList<LocalFormRowModel> rows;
+    if (c) {
+        rows = {LocalFormRowModel{{B::textField(&c->nameAr, QStringLiteral("39"), AppIcon::Category, QStringLiteral("40"),
+                                                &LocalCategoryFormController::validateNameAr,
+                                                {.focusNode = c->focus1(), .nextFocusNode = c->focus2(),
+                                                 .isRequired = true})}},
+                LocalFormRowModel{{B::textField(&c->nameEn, QStringLiteral("41"), AppIcon::Category, QStringLiteral("42"),
+                                                &LocalCategoryFormController::validateNameEn,
+                                                {.focusNode = c->focus2()})}}};
+    }
+    const auto submit = [guard, edit] {
+        if (!guard) return;
+        if (edit) {
+            if (auto* e = qobject_cast<LocalEditCategoriesControllerImp*>(guard.data())) e->editCategories();
+        } else if (auto* a = qobject_cast<LocalAddCategoriesControllerImp*>(guard.data())) {
+            a->addCategories();
+        }
+    };
+    auto* form = new CustomLocalFormScreen(edit ? QStringLiteral("32") : QStringLiteral("30"), QStringLiteral("15"),
+                                           QStringLiteral("14"), c ? &c->formKey : nullptr, rows, submit,
+                                           edit ? QStringLiteral("43") : QStringLiteral("38"),
+                                           c ? c->statusRequest() : StatusRequest::none,
+                                           {.useConfirmationDialog = edit});
+    auto* root = new QVBoxLayout(page);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(form);
+    if (c) QObject::connect(c, &Controller::changed, form, [form, guard] {
+        if (guard) form->setStatusRequest(guard->statusRequest());
+    });
+    return form;
+}

@@ -1,0 +1,18 @@
+#include "screen/local_screen/company_info/local_company_info_edit.h"
+
+#include "controller/local_controller/company_info/local_edit_company_info_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/company_info/company_info_form_page.h"
+
+#include <QPointer>
+
+LocalCompanyInfoEdit::LocalCompanyInfoEdit(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalCompanyInfoEdit"));
+    QPointer<LocalEditCompanyInfoControllerImp> c = Services::find<LocalEditCompanyInfoControllerImp>();
+    std::optional<LogoUploadSection::StoredLogo> stored;
+    if (c) stored = LogoUploadSection::StoredLogo{c->companyInfoModel().logo.value_or(QString()), false};
+    m_form = CompanyInfoFormPage::build(this, c, {.online = false, .buttonText = QStringLiteral("32"), .title = QStringLiteral("161"),
+                                                  .confirm = true, .storedLogo = stored,
+                                                  .submit = [c] { if (c) c->editCompanyInfo(); }},
+                                        &m_logo);
+}

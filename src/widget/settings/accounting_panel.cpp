@@ -1,0 +1,101 @@
+#include "widget/settings/accounting_panel.h"
+
+#include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
+#include "controller/local_controller/settings/settings_keys.h"
+#include "core/localization/my_translation.h"
+#include "widget/cost_center/cost_center_field.h"
+#include "widget/general/kit_palette.h"
+#include "widget/settings/settings_screen_state.h"
+#include "widget/settings/settings_tile_kit.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+QString accountingPair(const char* ar, const char* en) {
+    return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en));
+}
+
+QWidget* journalSwitch(InventoryAccountingSettingsController* c, AppIcon icon, const QString& key, const QString& title,
+                       const QString& subtitle) {
+    QPointer<InventoryAccountingSettingsController> p(c);
+    return SettingsTileKit::buildSwitchTile(
+        icon,
+        [p, key](bool on) {
+            if (p) p->setSwitch(key, on);
+        },
+        subtitle, title, c->switchValue(key), QStringLiteral("switch_") + key);
+}
+
+// The card's list comes from the route's memory once its first load ended.
+CostCenterService::Loader rememberedLoader(SettingsScreenState* state, const QString& key,
+                                           CostCenterService::Loader load) {
+    QPointer<SettingsScreenState> s(state);
+    return [s, key, load](QObject* receiver, CostCenterService::Done done) {
+        if (s && s->costCenterLists.contains(key)) {
+            done(s->costCenterLists.value(key));
+            return;
+        }
+        load(receiver, [s, key, done](const QList<CostCenterModel>& centers) {
+            if (s) s->costCenterLists.insert(key, centers);
+            done(centers);
+        });
+    };
+}
+
+QWidget* _buildCostCenterTile(InventoryAccountingSettingsController* c, SettingsScreenState* state,
+                              CostCenterService::Loader centers, const QString& title, const QString& key) {
+    QPointer<InventoryAccountingSettingsController> p(c);
+    auto* tile = new QWidget;
+    tile->setObjectName(QStringLiteral("costCenter_") + key);
+    auto* col = new QVBoxLayout(tile);
+    col->setContentsMargins(14, 10, 14, 12);
+    col->setSpacing(8);
+    auto* head = new QLabel(title);
+    head->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    col->addWidget(head, 0, Qt::AlignLeading);
+    col->addWidget(new CostCenterField(
+        c->costCenterId(key),
+        [p, key](const std::optional<CostCenterModel>& center) {
+            if (p) p->setCostCenter(key, center);
+        },
+        rememberedLoader(state, key, std::move(centers))));
+    return tile;
+}
+
+}  // namespace
+
+namespace AccountingPanel {
+
+QWidget* build(InventoryAccountingSettingsController* c, SettingsScreenState* state, CostCenterService::Loader centers) {
+    namespace K = SettingsKeys;
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("accountingPanel"));
+    auto* col = new QVBoxLayout(panel);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(14);
+    col->addWidget(SettingsTileKit::buildSection(
+        {journalSwitch(c, AppIcon::Receipt, K::journalOnInvoice,
+                       accountingPair("ربط القيود عند إصدار الفاتورة", "Link entries on invoice creation"),
+                       accountingPair("تسجيل القيد فور إصدار الفاتورة — إيقافه يؤجل القيد لتقفيل اليومية",
+                                      "Record entry immediately — disable to defer until cashier closure")),
+         journalSwitch(c, AppIcon::Book, K::journalAutoEnabled, txt("7065"), txt("7066")),
+         journalSwitch(c, AppIcon::Bank, K::allowNegativeBalance, txt("7056"), txt("7057"))},
+        AppIcon::MenuBook, accountingPair("إعدادات القيود المحاسبية", "Journal Entry Settings")));
+    col->addWidget(SettingsTileKit::buildSection(
+        {_buildCostCenterTile(c, state, centers,
+                              accountingPair("مركز تكاليف المبيعات الافتراضي", "Default Sales Cost Center"),
+                              K::defaultSalesCostCenter),
+         _buildCostCenterTile(c, state, centers,
+                              accountingPair("مركز تكاليف المشتريات الافتراضي", "Default Purchases Cost Center"),
+                              K::defaultPurchasesCostCenter),
+         _buildCostCenterTile(c, state, centers,
+                              accountingPair("مركز تكاليف الرواتب الافتراضي", "Default Salary Cost Center"),
+                              K::defaultSalaryCostCenter)},
+        AppIcon::AccountTree, accountingPair("المراكز التكاليفية الافتراضية", "Default Cost Centers")));
+    return panel;
+}
+
+}  // namespace AccountingPanel

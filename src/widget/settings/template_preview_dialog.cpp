@@ -1,0 +1,109 @@
+#include "widget/settings/template_preview_dialog.h"
+
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "helper/print/tax_invoice_print_helper.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/dialog_host.h"
+#include "widget/general/kit_palette.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<TemplatePreviewDialog>& openTemplatePreview() {
+    static QPointer<TemplatePreviewDialog> d;
+    return d;
+}
+
+}  // namespace
+
+TemplatePreviewDialog* TemplatePreviewDialog::open(bool detailed, QWidget* from) {
+    auto* d = new TemplatePreviewDialog(detailed, dialogHost(from));
+    openTemplatePreview() = d;
+    d->QDialog::open();
+    return d;
+}
+
+TemplatePreviewDialog* TemplatePreviewDialog::current() { return openTemplatePreview(); }
+
+TemplatePreviewDialog::TemplatePreviewDialog(bool detailed, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_detailed(detailed) {
+    setObjectName(QStringLiteral("templatePreviewDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    embedInWindow(this, parent);
+    setLayoutDirection(QGuiApplication::layoutDirection());
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 24, 24, 24);
+    m_panel = new QFrame(this);
+    m_panel->setObjectName(QStringLiteral("templatePreviewPanel"));
+    m_panel->setStyleSheet(QStringLiteral("QFrame#templatePreviewPanel { background: white; border-radius: 16px; }"));
+    outer->addWidget(m_panel, 1, Qt::AlignCenter);
+
+    auto* col = new QVBoxLayout(m_panel);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(16, 10, 8, 10);
+    auto* sign = new QLabel;
+    sign->setPixmap(AppIcons::pixmap(AppIcon::Receipt, KitPalette::navy, 22));
+    header->addWidget(sign);
+    auto* title = new QLabel(detailed ? txt("7063") : txt("7062"));
+    title->setObjectName(QStringLiteral("templatePreviewTitle"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+    header->addWidget(title, 1, Qt::AlignLeading);
+    auto* close = new QToolButton;
+    close->setObjectName(QStringLiteral("templatePreviewClose"));
+    close->setIcon(AppIcons::icon(AppIcon::Close, KitPalette::darkNavy, 20));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, &QDialog::close);
+    header->addWidget(close);
+    col->addLayout(header);
+    auto* divider = new QFrame;
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(KitPalette::css(KitPalette::line)));
+    col->addWidget(divider);
+
+    m_document = new QPdfDocument(this);
+    m_bytes = new QBuffer(this);
+    try {
+        m_bytes->setData(TaxInvoicePrintHelper::buildSamplePreviewPdf(detailed));
+    } catch (const std::exception& e) {
+        // The view stays empty; nothing else can be offered here.
+        Console::print(QStringLiteral("Template preview: ") + QString::fromUtf8(e.what()));
+    }
+    m_bytes->open(QIODevice::ReadOnly);
+    m_document->load(m_bytes);
+    m_view = new QPdfView;
+    m_view->setObjectName(QStringLiteral("templatePreviewView"));
+    m_view->setPageMode(QPdfView::PageMode::MultiPage);
+    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    m_view->setDocument(m_document);
+    col->addWidget(m_view, 1);
+}
+
+void TemplatePreviewDialog::mousePressEvent(QMouseEvent* e) {
+    if (!m_panel->geometry().contains(e->position().toPoint())) {
+        reject();
+        return;
+    }
+    QDialog::mousePressEvent(e);
+}
+
+void TemplatePreviewDialog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // 620 by 760, or less on a small window, always 24 from its edges.
+    m_panel->setFixedSize(qMax(200, qMin(620, e->size().width() - 48)), qMax(200, qMin(760, e->size().height() - 48)));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QBuffer;
+class QFrame;
+class QPdfDocument;
+class QPdfView;
+
+// The sample of an invoice template: the print kit's one-page PDF in a
+// view that shows pages only (no print, share or page-format controls).
+// 620 by 760 at most, 24 from the window's edges; the close button or a
+// click outside closes it.
+class TemplatePreviewDialog : public QDialog {
+    Q_OBJECT
+public:
+    static TemplatePreviewDialog* open(bool detailed, QWidget* from);
+    // The dialog open now, if any (tests look at it).
+    static TemplatePreviewDialog* current();
+
+    bool detailed() const { return m_detailed; }
+    QPdfView* view() const { return m_view; }
+    QPdfDocument* document() const { return m_document; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    TemplatePreviewDialog(bool detailed, QWidget* parent);
+
+    bool m_detailed;
+    QFrame* m_panel = nullptr;
+    QPdfView* m_view = nullptr;
+    QPdfDocument* m_document = nullptr;
+    QBuffer* m_bytes = nullptr;
+};

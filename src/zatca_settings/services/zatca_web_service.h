@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <functional>
+
+// The online system's e-invoicing requests to the company server. Each
+// answer is a map whose "status" is "success" only when the server said so;
+// nothing here throws or shows anything.
+class ZatcaWebService {
+public:
+    using Done = std::function<void(const QVariantMap& answer)>;
+
+    // GET of the server's e-invoicing settings, without fields. The decoded
+    // object whatever the HTTP status; a JSON value that is no object gives
+    // "رد غير متوقع", a body that is no JSON "رد غير صالح" (both with the
+    // body under "raw"); no connection or the time limit "تعذّر الاتصال"
+    // with the reason under "detail".
+    static void getSettings(QObject* receiver, Done done);
+
+    // The answer of any of these requests read from its body.
+    static QVariantMap _decode(const QByteArray& body);
+
+    static int getSettingsTimeoutMs();
+    // Tests shorten the wait for a silent server.
+    static void setGetSettingsTimeoutMs(int ms);
+};

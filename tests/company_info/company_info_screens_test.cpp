@@ -1,0 +1,234 @@
+#include "company_info_fixture.h"
+
+#include "app/app_navigator.h"
+#include "controller/local_controller/company_info/local_add_company_info_controller.h"
+#include "core/localization/locale_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/session_manager.h"
+#include "core/shared/zoom_controller.h"
+#include "routes/app_routes.h"
+#include "screen/local_screen/company_info/local_company_info_add.h"
+#include "screen/local_screen/company_info/local_company_info_edit.h"
+#include "screen/local_screen/company_info/local_company_info_view.h"
+#include "screen/online_screen/company_info/online_company_info_add.h"
+#include "widget/company_info/company_info_card.h"
+#include "widget/company_info/company_info_empty_state.h"
+#include "widget/company_info/company_info_view_content.h"
+#include "widget/company_info/logo_drop_area.h"
+#include "widget/company_info/logo_upload_section.h"
+#include "widget/general/custom_confirmation_dialog.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/general/form_screen.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+// The screens as the program opens them: the real route tables over a real
+// navigator and stack of pages.
+class CompanyInfoScreensTest : public CompanyInfoTest {
+protected:
+    void SetUp() override {
+        CompanyInfoTest::SetUp();
+        prefs().setString("id", "1");
+        prefs().setString("userType", "admin");
+        stack = std::make_unique<QStackedWidget>();
+        stack->resize(1366, 900);
+        realNav = new AppNavigator(stack.get());
+        realNav->setRoutes(appRoutes());
+        Services::replaceNamed(Services::nameOf<Navigator>(), realNav, true);
+        Services::put<ZoomController>(new ZoomController, true);
+        Services::put<LocaleController>(new LocaleController, true);
+        Services::put<SessionManager>(new SessionManager(600), true);
+        stack->show();
+    }
+    void TearDown() override {
+        if (CustomConfirmationDialog* d = CustomConfirmationDialog::current()) d->close();
+        if (realNav) realNav->clear();
+        CompanyInfoTest::TearDown();
+        stack.reset();
+    }
+    static void settle() {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    template <class W> W* page() const { return qobject_cast<W*>(realNav->currentPage()); }
+    static void click(QAbstractButton* b) {
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+    // Key presses carrying each character, Arabic included (keyClicks takes ASCII only).
+    static void typeInto(QWidget* w, const QString& text) {
+        for (const QChar ch : text) {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+    static void retype(CustomTextForm* f, const QString& text) {
+        f->lineEdit()->selectAll();
+        QTest::keyClick(f->lineEdit(), Qt::Key_Backspace);
+        typeInto(f->lineEdit(), text);
+    }
+    static bool titleShows(FormScreen* form, const QString& text) {
+        QWidget* bar = form->mainLayout()->titleBar();
+        if (!bar) return false;
+        for (QLabel* l : bar->findChildren<QLabel*>())
+            if (l->text() == text) return true;
+        return false;
+    }
+
+    std::unique_ptr<QStackedWidget> stack;
+    QPointer<AppNavigator> realNav;
+};
+
+// Field order on the page: Arabic name, English name, phone, e-mail,
+// password, mailbox, return period, address, tax number.
+enum CompanyField { NameAr, NameEn, Phone, Email, Password, Mailbox, ReturnPeriod, Address, TaxNumber };
+
+TEST_F(CompanyInfoScreensTest, AddWithADroppedLogoThenEditAfterConfirming) {
+    realNav->offAllNamed("/localCompanyInfoView");
+    settle();
+    auto* view = page<LocalCompanyInfoView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->content()->emptyState(), nullptr);
+    EXPECT_TRUE(view->content()->cards().isEmpty());
+    click(view->content()->emptyState()->addButton());
+
+    auto* add = page<LocalCompanyInfoAdd>();
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->form()->submitButton()->text(), txt("30"));
+    EXPECT_TRUE(titleShows(add->form(), txt("160")));
+    QList<CustomTextForm*> f = add->form()->textFields();
+    ASSERT_EQ(f.size(), 9);
+    EXPECT_EQ(f[Password]->lineEdit()->echoMode(), QLineEdit::Password);
+    typeInto(f[NameAr]->lineEdit(), "مؤسسة الفجر");
+    typeInto(f[NameEn]->lineEdit(), "Al Fajr");
+    typeInto(f[Phone]->lineEdit(), "0551234567");
+
+    // A real drop from the file manager onto the upload area.
+    const QString logo = pictureFile("fajr.png");
+    LogoDropArea* area = add->logoSection()->dropArea();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(logo)});
+    // As a drag does: entering makes the area the drop target, then the drop.
+    QDragEnterEvent enter(area->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(area->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &drop);
+    settle();
+    auto* addController = Services::find<LocalAddCompanyInfoControllerImp>();
+    ASSERT_NE(addController, nullptr);
+    EXPECT_EQ(addController->file().value_or(QString()), logo);
+    EXPECT_TRUE(add->logoSection()->showsPreview());
+    EXPECT_EQ(add->logoSection()->chooseButton()->text(), txt("365"));
+
+    click(add->form()->submitButton());
+    EXPECT_EQ(CustomConfirmationDialog::current(), nullptr);  // the add saves at once
+    EXPECT_EQ(rowCount(), 1);
+    ASSERT_TRUE(waitFor([&] {
+        settle();
+        auto* v = page<LocalCompanyInfoView>();
+        return v && v->content()->cards().size() == 1 && realNav->stack().size() == 1;
+    }, 3000));
+    CompanyInfoCard* card = page<LocalCompanyInfoView>()->content()->cards().first();
+    EXPECT_EQ(card->valueOf("65"), "مؤسسة الفجر");
+    EXPECT_EQ(card->valueOf("71"), "0551234567");
+    EXPECT_TRUE(card->thumbnailLoaded());
+
+    click(card->editButton());
+    auto* edit = page<LocalCompanyInfoEdit>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->form()->submitButton()->text(), txt("32"));
+    f = edit->form()->textFields();
+    EXPECT_EQ(f[NameEn]->text(), "Al Fajr");
+    retype(f[Phone], "0509999999");
+    click(edit->form()->submitButton());
+    CustomConfirmationDialog* ask = CustomConfirmationDialog::current();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->title(), txt("14"));
+    EXPECT_EQ(ask->message(), txt("15"));
+    EXPECT_EQ(prefs().getString("phone_number"), "0551234567");  // nothing before the answer
+    click(ask->yesButton());
+    EXPECT_EQ(prefs().getString("phone_number"), "0509999999");
+    ASSERT_TRUE(waitFor([&] {
+        settle();
+        auto* v = page<LocalCompanyInfoView>();
+        return v && v->content()->cards().size() == 1 && v->content()->cards().first()->valueOf("71") == "0509999999";
+    }, 3000));
+}
+
+TEST_F(CompanyInfoScreensTest, TheFormRefusesWhatItMustAndLetsBlanksThrough) {
+    struct Case {
+        const char* what;
+        CompanyField field;
+        QString value;
+        QString message;  // empty: the form passes (and the add then asks for a logo)
+    };
+    const QString tooLong = QString(51, QChar(0x0628));  // 51 Arabic letters
+    const QList<Case> cases = {
+        {"Arabic name of 51", NameAr, tooLong, txt("81") + " 50"},
+        {"Arabic name of 50", NameAr, tooLong.left(50), {}},
+        {"empty Arabic name", NameAr, "", txt("79")},
+        {"tax number with letters", TaxNumber, "300A", txt("1544")},
+        {"return period with letters", ReturnPeriod, "ten", txt("1544")},
+        {"blank tax number", TaxNumber, "", {}},
+        {"blank return period", ReturnPeriod, "", {}},
+        {"blank English name", NameEn, "", {}},
+        {"blank e-mail", Email, "", {}},
+        {"blank address", Address, "", {}},
+        {"empty mailbox", Mailbox, "", {}},
+        {"empty password", Password, "", {}},
+    };
+    realNav->offAllNamed("/localCompanyInfoAdd");
+    settle();
+    auto* add = page<LocalCompanyInfoAdd>();
+    ASSERT_NE(add, nullptr);
+    const QList<CustomTextForm*> f = add->form()->textFields();
+    ASSERT_EQ(f.size(), 9);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        dialogs->clear();
+        retype(f[NameAr], "شركة");
+        retype(f[NameEn], "Co");
+        retype(f[Phone], "0551234567");
+        retype(f[Email], "");
+        retype(f[Password], "secret-pass");
+        retype(f[Mailbox], "shop@gmail.com");
+        retype(f[ReturnPeriod], "7");
+        retype(f[Address], "");
+        retype(f[TaxNumber], "300000000000003");
+        retype(f[k.field], k.value);
+        click(add->form()->submitButton());
+        EXPECT_EQ(f[k.field]->errorText(), k.message);
+        // A form that passes reaches the save, which wants a logo first.
+        EXPECT_EQ(dialogs->count() == 1 && dialogs->lastRequest().message == txt("47"), k.message.isEmpty());
+        EXPECT_EQ(rowCount(), 0);
+    }
+}
+
+TEST_F(CompanyInfoScreensTest, TheOnlineAddPageIsTheEditFormTitledForAdding) {
+    realNav->offAllNamed("/onlineCompanyInfoAdd");
+    settle();
+    auto* add = page<OnlineCompanyInfoAdd>();
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->form()->submitButton()->text(), txt("30"));
+    EXPECT_TRUE(titleShows(add->form(), txt("160")));
+    EXPECT_EQ(add->form()->textFields().size(), 9);
+    EXPECT_NE(add->logoSection(), nullptr);
+    EXPECT_EQ(add->logoSection()->oldLogoButton(), nullptr);
+}
+
+}  // namespace
