@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-noto-core fonts-roboto fonts-noto-color-emoji
   poppler-utils xvfb xauth
   libqrencode-dev libcurl4-openssl-dev chromium chromium-driver
+  libzint-dev zbar-tools libxlsxwriter-dev libquazip1-qt6-dev fonts-material-design-icons-iconfont
 )
 
 missing=()
