@@ -3,12 +3,10 @@
 #include "app/app_navigator.h"
 #include "controller/local_controller/categories/local_edit_categories_controller.h"
 #include "controller/local_controller/categories/local_view_categories_controller.h"
-#include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "core/services/session_manager.h"
-#include "core/shared/zoom_controller.h"
 #include "routes/app_routes.h"
+#include "support/real_screens.h"
 #include "screen/local_screen/categories/local_categories_add.h"
 #include "screen/local_screen/categories/local_categories_edit.h"
 #include "screen/local_screen/categories/local_categories_view.h"
@@ -32,32 +30,17 @@ protected:
     void SetUp() override {
         CatalogueTest::SetUp();
         prefs().setString("userType", "admin");
-        stack = std::make_unique<QStackedWidget>();
-        stack->resize(1366, 768);
-        nav = new AppNavigator(stack.get());
-        nav->setRoutes(appRoutes());
-        Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
-        Services::put<ZoomController>(new ZoomController, true);
-        Services::put<LocaleController>(new LocaleController, true);
-        Services::put<SessionManager>(new SessionManager(600), true);
-        stack->show();
+        screens = std::make_unique<RealScreens>(appRoutes());
+        nav = screens->nav();
+        stack = screens->stack();
     }
     void TearDown() override {
-        if (nav) nav->clear();
+        screens.reset();
         CatalogueTest::TearDown();
-        stack.reset();
     }
-    static void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void settle() { RealScreens::settle(); }
     template <class W> W* page() const { return qobject_cast<W*>(nav->currentPage()); }
-    static void clickAction(CustomDataTable* t, int row, int column) {
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->actionRect(t->model()->index(row, column), 0).center());
-        settle();
-    }
+    static void clickAction(CustomDataTable* t, int row, int column) { RealScreens::clickAction(t, row, column); }
     static void type(FormScreen* form, int field, const QString& text) {
         QLineEdit* e = form->textFields().at(field)->lineEdit();
         // Typed as an input method would: QTest types ASCII only.
@@ -75,7 +58,8 @@ protected:
         return -1;
     }
 
-    std::unique_ptr<QStackedWidget> stack;
+    std::unique_ptr<RealScreens> screens;
+    QStackedWidget* stack = nullptr;
     QPointer<AppNavigator> nav;
 };
 

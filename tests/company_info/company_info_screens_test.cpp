@@ -2,11 +2,9 @@
 
 #include "app/app_navigator.h"
 #include "controller/local_controller/company_info/local_add_company_info_controller.h"
-#include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
-#include "core/services/session_manager.h"
-#include "core/shared/zoom_controller.h"
 #include "routes/app_routes.h"
+#include "support/real_screens.h"
 #include "screen/local_screen/company_info/local_company_info_add.h"
 #include "screen/local_screen/company_info/local_company_info_edit.h"
 #include "screen/local_screen/company_info/local_company_info_view.h"
@@ -41,28 +39,16 @@ protected:
         CompanyInfoTest::SetUp();
         prefs().setString("id", "1");
         prefs().setString("userType", "admin");
-        stack = std::make_unique<QStackedWidget>();
-        stack->resize(1366, 900);
-        realNav = new AppNavigator(stack.get());
-        realNav->setRoutes(appRoutes());
-        Services::replaceNamed(Services::nameOf<Navigator>(), realNav, true);
-        Services::put<ZoomController>(new ZoomController, true);
-        Services::put<LocaleController>(new LocaleController, true);
-        Services::put<SessionManager>(new SessionManager(600), true);
-        stack->show();
+        screens = std::make_unique<RealScreens>(appRoutes(), QSize(1366, 900));
+        realNav = screens->nav();
+        stack = screens->stack();
     }
     void TearDown() override {
         if (CustomConfirmationDialog* d = CustomConfirmationDialog::current()) d->close();
-        if (realNav) realNav->clear();
+        screens.reset();
         CompanyInfoTest::TearDown();
-        stack.reset();
     }
-    static void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void settle() { RealScreens::settle(); }
     template <class W> W* page() const { return qobject_cast<W*>(realNav->currentPage()); }
     static void click(QAbstractButton* b) {
         ASSERT_NE(b, nullptr);
@@ -89,7 +75,8 @@ protected:
         return false;
     }
 
-    std::unique_ptr<QStackedWidget> stack;
+    std::unique_ptr<RealScreens> screens;
+    QStackedWidget* stack = nullptr;
     QPointer<AppNavigator> realNav;
 };
 

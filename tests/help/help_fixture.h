@@ -1,11 +1,9 @@
 #pragma once
 
 #include "app/app_navigator.h"
-#include "core/localization/locale_controller.h"
 #include "core/services/service_registry.h"
-#include "core/services/session_manager.h"
-#include "core/shared/zoom_controller.h"
 #include "routes/app_routes.h"
+#include "support/real_screens.h"
 #include "support/navo_test.h"
 
 #include <QApplication>
@@ -22,27 +20,15 @@ class HelpScreensTest : public NavoTest {
 protected:
     void SetUp() override {
         NavoTest::SetUp();
-        stack = std::make_unique<QStackedWidget>();
-        stack->resize(1366, 768);
-        nav = new AppNavigator(stack.get());
-        nav->setRoutes(appRoutes());
-        Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
-        Services::put<ZoomController>(new ZoomController, true);
-        Services::put<LocaleController>(new LocaleController, true);
-        Services::put<SessionManager>(new SessionManager(600), true);
-        stack->show();
+        screens = std::make_unique<RealScreens>(appRoutes());
+        nav = screens->nav();
+        stack = screens->stack();
     }
     void TearDown() override {
-        if (nav) nav->clear();
+        screens.reset();
         NavoTest::TearDown();
-        stack.reset();
     }
-    static void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void settle() { RealScreens::settle(); }
     // With NAVO_SHOTS set, saves what the window shows to /tmp/kit_shots/.
     void shot(const QString& name) const {
         if (qEnvironmentVariableIsEmpty("NAVO_SHOTS")) return;
@@ -51,6 +37,7 @@ protected:
     }
     template <class W> W* page() const { return qobject_cast<W*>(nav->currentPage()); }
 
-    std::unique_ptr<QStackedWidget> stack;
+    std::unique_ptr<RealScreens> screens;
+    QStackedWidget* stack = nullptr;
     QPointer<AppNavigator> nav;
 };

@@ -1,10 +1,8 @@
 #include "login_log_fixture.h"
 
 #include "app/app_navigator.h"
-#include "core/localization/locale_controller.h"
-#include "core/services/session_manager.h"
-#include "core/shared/zoom_controller.h"
 #include "routes/app_routes.h"
+#include "support/real_screens.h"
 #include "screen/local_screen/local_auth/local_login_log_screen.h"
 #include "screen/online_screen/online_auth/online_login_log_screen.h"
 #include "widget/general/custom_data_table.h"
@@ -30,24 +28,15 @@ class LoginLogScreenTest : public LoginLogTest {
 protected:
     void SetUp() override {
         LoginLogTest::SetUp();
-        stack = std::make_unique<QStackedWidget>();
-        stack->resize(1366, 768);
-        nav = new AppNavigator(stack.get());
-        nav->setRoutes(appRoutes());
-        Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
-        Services::put<ZoomController>(new ZoomController, true);
-        Services::put<LocaleController>(new LocaleController, true);
-        Services::put<SessionManager>(new SessionManager(600), true);
-        stack->show();
+        screens = std::make_unique<RealScreens>(appRoutes());
+        nav = screens->nav();
+        stack = screens->stack();
     }
     void TearDown() override {
-        if (nav) nav->clear();
+        screens.reset();
         LoginLogTest::TearDown();
-        stack.reset();
     }
-    static void settle() {
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    }
+    static void settle() { RealScreens::settle(); }
     LoginLogBody* open(const QString& route) {
         nav->offAllNamed(route);
         settle();
@@ -56,7 +45,8 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<QStackedWidget> stack;
+    std::unique_ptr<RealScreens> screens;
+    QStackedWidget* stack = nullptr;
     QPointer<AppNavigator> nav;
 };
 

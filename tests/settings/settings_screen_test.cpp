@@ -1,15 +1,13 @@
 #include "app/app_navigator.h"
 #include "controller/local_controller/settings/local_printing_settings_controller.h"
-#include "core/localization/locale_controller.h"
 #include "core/services/payment_service.h"
 #include "core/services/secret_store.h"
 #include "core/services/service_registry.h"
-#include "core/services/session_manager.h"
 #include "core/services/sqlite_service.h"
-#include "core/shared/zoom_controller.h"
 #include "dynamic_currency_image/country_currency.h"
 #include "routes/settings_routes.h"
 #include "support/navo_test.h"
+#include "support/real_screens.h"
 #include "widget/dynamic_currency_image/country_currency_dropdown.h"
 #include "widget/dynamic_currency_image/country_picker_dialog.h"
 #include "widget/items/items_without_price_dialog.h"
@@ -41,33 +39,18 @@ protected:
     void SetUp() override {
         NavoTest::SetUp();
         SecretStore::instance().useSealedFiles();
-        stack = std::make_unique<QStackedWidget>();
-        nav = new AppNavigator(stack.get());
         QList<AppRoute> routes{SettingsRoutes::localSettings(), SettingsRoutes::onlineSettings()};
         for (const char* other : {"/helpCenter", "/errorLog", "/localHome"})
-            routes.append({QString::fromLatin1(other), QStringLiteral("TestPage"), BindingKind::None, {},
-                           placeholderPageOf(QStringLiteral("TestPage"), QString::fromLatin1(other)), {}});
-        nav->setRoutes(routes);
-        Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
-        Services::put<ZoomController>(new ZoomController, true);
-        Services::put<LocaleController>(new LocaleController, true);
-        Services::put<SessionManager>(new SessionManager(60), true);
-        stack->resize(1300, 900);
-        stack->show();
+            routes.append(RealScreens::standIn(QString::fromLatin1(other)));
+        screens = std::make_unique<RealScreens>(routes, QSize(1300, 900));
+        nav = screens->nav();
+        stack = screens->stack();
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w)) d->close();
-        if (nav) nav->clear();
+        screens.reset();
         NavoTest::TearDown();
-        stack.reset();
     }
-    static void settle() {
-        for (int i = 0; i < 4; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void settle() { RealScreens::settle(4); }
     // The settings body of the page shown now (pages are drawn anew often).
     SettingsView* view() {
         settle();
@@ -90,7 +73,8 @@ protected:
     }
     QVariant onDisk(const QString& key) { return QSettings(prefs().filePath(), QSettings::IniFormat).value(key); }
 
-    std::unique_ptr<QStackedWidget> stack;
+    std::unique_ptr<RealScreens> screens;
+    QStackedWidget* stack = nullptr;
     QPointer<AppNavigator> nav;
 };
 

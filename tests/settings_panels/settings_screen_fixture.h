@@ -1,12 +1,10 @@
 #pragma once
 
 #include "app/app_navigator.h"
-#include "core/localization/locale_controller.h"
 #include "core/services/service_registry.h"
-#include "core/services/session_manager.h"
-#include "core/shared/zoom_controller.h"
 #include "loopback_printer_fixture.h"
 #include "routes/settings_routes.h"
+#include "support/real_screens.h"
 #include "widget/settings/settings_view.h"
 
 #include <QAbstractButton>
@@ -25,32 +23,17 @@ class SettingsScreenFixture : public LoopbackPrinterTest {
 protected:
     void SetUp() override {
         LoopbackPrinterTest::SetUp();
-        stack = std::make_unique<QStackedWidget>();
-        nav = new AppNavigator(stack.get());
-        QList<AppRoute> routes{SettingsRoutes::localSettings(), SettingsRoutes::onlineSettings()};
-        routes.append({QStringLiteral("/localHome"), QStringLiteral("TestPage"), BindingKind::None, {},
-                       placeholderPageOf(QStringLiteral("TestPage"), QStringLiteral("/localHome")), {}});
-        nav->setRoutes(routes);
-        Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
-        Services::put<ZoomController>(new ZoomController, true);
-        Services::put<LocaleController>(new LocaleController, true);
-        Services::put<SessionManager>(new SessionManager(60), true);
-        stack->resize(1300, 900);
-        stack->show();
+        QList<AppRoute> routes{SettingsRoutes::localSettings(), SettingsRoutes::onlineSettings(),
+                               RealScreens::standIn(QStringLiteral("/localHome"))};
+        screens = std::make_unique<RealScreens>(routes, QSize(1300, 900));
+        nav = screens->nav();
+        stack = screens->stack();
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w)) d->close();
-        if (nav) nav->clear();
+        screens.reset();
         LoopbackPrinterTest::TearDown();
-        stack.reset();
     }
-    static void settle() {
-        for (int i = 0; i < 4; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void settle() { RealScreens::settle(4); }
     SettingsView* view() {
         settle();
         QWidget* page = nav->currentPage();
@@ -77,6 +60,7 @@ protected:
     }
     QVariant onDisk(const QString& key) { return QSettings(prefs().filePath(), QSettings::IniFormat).value(key); }
 
-    std::unique_ptr<QStackedWidget> stack;
+    std::unique_ptr<RealScreens> screens;
+    QStackedWidget* stack = nullptr;
     QPointer<AppNavigator> nav;
 };

@@ -2,11 +2,8 @@
 
 #include "users_fixture.h"
 
-#include "app/app_navigator.h"
-#include "core/localization/locale_controller.h"
-#include "core/services/session_manager.h"
-#include "core/shared/zoom_controller.h"
 #include "routes/app_routes.h"
+#include "support/real_screens.h"
 #include "widget/general/custom_data_table.h"
 
 #include <QApplication>
@@ -19,36 +16,21 @@ class UsersScreensTest : public UsersTest {
 protected:
     void SetUp() override {
         UsersTest::SetUp();
-        stack = std::make_unique<QStackedWidget>();
-        stack->resize(1366, 768);
-        realNav = new AppNavigator(stack.get());
-        realNav->setRoutes(appRoutes());
-        Services::replaceNamed(Services::nameOf<Navigator>(), realNav, true);
-        Services::put<ZoomController>(new ZoomController, true);
-        Services::put<LocaleController>(new LocaleController, true);
-        Services::put<SessionManager>(new SessionManager(600), true);
-        stack->show();
+        screens = std::make_unique<RealScreens>(appRoutes());
+        realNav = screens->nav();
+        stack = screens->stack();
     }
     void TearDown() override {
-        if (realNav) realNav->clear();
+        screens.reset();
         UsersTest::TearDown();
-        stack.reset();
     }
-    static void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void settle() { RealScreens::settle(); }
     template <class W> W* page() const { return qobject_cast<W*>(realNav->currentPage()); }
-    // Clicks action `action` of the cell at (row, column) as a pointer would.
     static void clickAction(CustomDataTable* t, int row, int column, int action = 0) {
-        const QModelIndex index = t->model()->index(row, column);
-        const QRect r = t->actionRect(index, action);
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
-        settle();
+        RealScreens::clickAction(t, row, column, action);
     }
 
-    std::unique_ptr<QStackedWidget> stack;
+    std::unique_ptr<RealScreens> screens;
+    QStackedWidget* stack = nullptr;
     QPointer<AppNavigator> realNav;
 };
