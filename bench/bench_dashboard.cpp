@@ -178,25 +178,13 @@ QList<Figure> figures() {
     };
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    const QByteArray oldLocal = qgetenv("LOCALAPPDATA");
-    qputenv("LOCALAPPDATA", dir.path().toUtf8());
+    const BenchDataFolder folder;
     bool ok = false;
     {
         QuietStdout quiet;
@@ -222,13 +210,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const Figure& f : list) {
         const std::string name = f.name;
-        const double ours = reporter.ms[name + "/ours"];
-        const double bareMs = reporter.ms[name + "/bare"];
+        const double ours = reporter.time(name + "/ours");
+        const double bareMs = reporter.time(name + "/bare");
         std::printf("ratio %s: %.3f\n", f.name, bareMs > 0 ? ours / bareMs : -1.0);
         std::printf("ms %s: ours %.3f, bare %.3f, %s 50 ms\n", f.name, ours, bareMs, ours <= 50 ? "within" : "OVER");
     }
     benchmark::Shutdown();
     SqliteService::close();
-    qputenv("LOCALAPPDATA", oldLocal);
     return 0;
 }

@@ -185,31 +185,13 @@ BENCHMARK(BM_Name_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Barcode_Bare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Barcode_Ours)->Unit(benchmark::kMicrosecond);
 
-class CatalogueRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    double ratio(const std::string& ours, const std::string& bare) const {
-        const auto o = times.find(ours);
-        const auto b = times.find(bare);
-        if (o == times.end() || b == times.end() || b->second <= 0) return -1;
-        return o->second / b->second;
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    const QByteArray oldLocal = qgetenv("LOCALAPPDATA");
-    qputenv("LOCALAPPDATA", dir.path().toUtf8());
+    const BenchDataFolder folder;
     bool ok = false;
     {
         QuietStdout quiet;
@@ -220,7 +202,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not fill the catalogue\n");
         return 1;
     }
-    CatalogueRatioReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("ratio load: %.3f\n", reporter.ratio("BM_Load_Ours", "BM_Load_Bare"));
     std::printf("ratio units: %.3f\n", reporter.ratio("BM_Units_Ours", "BM_Units_Bare"));
@@ -229,6 +211,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     loadedSearch().reset();
     SqliteService::close();
-    qputenv("LOCALAPPDATA", oldLocal);
     return 0;
 }

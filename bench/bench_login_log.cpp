@@ -124,32 +124,13 @@ BENCHMARK(BM_Load_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    double ratio(const std::string& ours, const std::string& bare) const {
-        const auto o = times.find(ours);
-        const auto b = times.find(bare);
-        if (o == times.end() || b == times.end() || b->second <= 0) return -1;
-        return o->second / b->second;
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    const QByteArray oldLocal = qgetenv("LOCALAPPDATA");
-    qputenv("LOCALAPPDATA", dir.path().toUtf8());
+    const BenchDataFolder folder;
     bool ok = false;
     {
         QuietStdout quiet;
@@ -165,6 +146,5 @@ int main(int argc, char** argv) {
     std::printf("ratio search: %.3f\n", reporter.ratio("BM_Search_Ours", "BM_Search_Bare"));
     benchmark::Shutdown();
     SqliteService::close();
-    qputenv("LOCALAPPDATA", oldLocal);
     return 0;
 }

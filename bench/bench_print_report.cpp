@@ -5,6 +5,8 @@
 
 #include "helper/print/print_helper.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -148,29 +150,6 @@ void BM_PrintReport_Ours(benchmark::State& state) {
 BENCHMARK(BM_PrintReport_Bare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PrintReport_Ours)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps each benchmark's time per iteration for the ratio.
-class PrintRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    double ratio(const std::string& ours, const std::string& bare) const {
-        // Run names carry their settings ("BM_x/min_time:2.000").
-        auto find = [this](const std::string& name) {
-            for (const auto& [key, value] : times)
-                if (key == name || key.rfind(name + "/", 0) == 0) return value;
-            return -1.0;
-        };
-        const double o = find(ours);
-        const double b = find(bare);
-        if (o < 0 || b <= 0) return -1;
-        return o / b;
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,7 +157,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    PrintRatioReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("ratio print_report: %.3f\n", reporter.ratio("BM_PrintReport_Ours", "BM_PrintReport_Bare"));
     benchmark::Shutdown();

@@ -3,9 +3,17 @@
 // Shared by the benchmark programs; header-only because every .cpp in this
 // folder becomes a program of its own.
 
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 // The database service reports its progress on the standard output; keep it
 // out of the benchmark's table while this object lives.
@@ -32,4 +40,45 @@ public:
 
 private:
     int m_saved = -1;
+};
+
+// A private data folder (LOCALAPPDATA) for the run, given back on exit.
+class BenchDataFolder {
+public:
+    BenchDataFolder() : m_old(qgetenv("LOCALAPPDATA")) { qputenv("LOCALAPPDATA", m_dir.path().toUtf8()); }
+    ~BenchDataFolder() { qputenv("LOCALAPPDATA", m_old); }
+    BenchDataFolder(const BenchDataFolder&) = delete;
+    BenchDataFolder& operator=(const BenchDataFolder&) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+// Keeps each benchmark's real time per iteration, so that a program can print
+// its "ratio <target>: X" lines (ours / bare) once every run has ended.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    // The time of a benchmark by name; run names may carry their settings
+    // ("BM_x/min_time:2.000"). -1 when it did not run.
+    double time(const std::string& name) const {
+        for (const auto& [key, value] : times)
+            if (key == name || key.rfind(name + "/min_time", 0) == 0) return value;
+        return -1.0;
+    }
+    double ratio(const std::string& ours, const std::string& bare) const {
+        const double o = time(ours);
+        const double b = time(bare);
+        if (o < 0 || b <= 0) return -1;
+        return o / b;
+    }
+    void printRatio(const char* target, const std::string& ours, const std::string& bare) const {
+        std::printf("ratio %s: %.3f\n", target, ratio(ours, bare));
+    }
+    std::map<std::string, double> times;
 };
