@@ -1,5 +1,7 @@
 #include "helper/print/document_print_helper.h"
 
+#include "helper/print/company_band.h"
+
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
@@ -23,38 +25,20 @@ QImage documentLogo(const DocumentPrintData& data) {
     return {};
 }
 
-QString documentLabelled(const QString& label, const QString& value) {
-    return label + QStringLiteral(": ") + isolateIfNeutral(value);
-}
-
 }  // namespace
 
 QString DocumentPrintHelper::_m(double value) { return Print::money(value); }
 
 Print::BlockPtr DocumentPrintHelper::_header(const DocumentPrintData& data, const Print::PrintFont&, const QImage& logo) {
     using namespace Print;
-    Blocks companyLines{text(data.companyName, {.size = 15, .bold = true, .color = Qt::white})};
-    const TextStyle white9{.size = 9, .color = Qt::white};
-    if (!data.taxNumber.isEmpty())
-        companyLines.append(text(documentLabelled(arEn(QStringLiteral("الرقم الضريبي"), QStringLiteral("VAT")), data.taxNumber), white9));
-    if (!data.phone.isEmpty())
-        companyLines.append(text(documentLabelled(arEn(QStringLiteral("هاتف"), QStringLiteral("Tel")), data.phone), white9));
-    if (!data.address.isEmpty()) companyLines.append(text(data.address, white9, {.clip = true}));
-    QList<RowItem> bandItems;
-    if (!logo.isNull()) {
-        bandItems.append({box(image(logo, 46, 46), {.padding = Edges::all(3), .background = Qt::white, .radius = 6,
-                                                    .width = 52, .height = 52})});
-        bandItems.append({hgap(12)});
-    }
-    bandItems.append({column(companyLines), 1});
-    BlockPtr band = box(row(bandItems), {.padding = Edges::all(12), .background = _navy});
+    BlockPtr band = companyBand({data.companyName, data.taxNumber, data.phone, data.address, logo}, 46, _navy);
 
     BlockPtr chip = box(text(data.title, {.size = 14, .bold = true, .color = Qt::white}),
                         {.padding = Edges::symmetric(12, 6), .background = _navy, .radius = 4});
     const TextOptions end{.align = Qt::AlignTrailing};
-    BlockPtr numbers = column({text(documentLabelled(arEn(QStringLiteral("الرقم"), QStringLiteral("No")), data.number),
+    BlockPtr numbers = column({text(labelled(arEn(QStringLiteral("الرقم"), QStringLiteral("No")), data.number),
                                     {.size = 11, .bold = true, .color = _navyDark}, end),
-                               text(documentLabelled(arEn(QStringLiteral("التاريخ"), QStringLiteral("Date")), data.date),
+                               text(labelled(arEn(QStringLiteral("التاريخ"), QStringLiteral("Date")), data.date),
                                     {.size = 10, .color = _navyDark}, end)},
                               Qt::AlignTrailing);
     BlockPtr titleBar = box(row(Blocks{chip, numbers}, Spread::SpaceBetween),

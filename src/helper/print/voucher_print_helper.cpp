@@ -3,6 +3,7 @@
 #include "core/localization/bidi_text.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/print/amount_in_words.h"
+#include "helper/print/company_band.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 
@@ -31,8 +32,6 @@ QString voucherTitle(const VoucherPrintData& data) {
 }
 
 // "label: value", the value kept in its own direction.
-QString labelled(const QString& label, const QString& value) { return label + QStringLiteral(": ") + isolateIfNeutral(value); }
-
 }  // namespace
 
 Print::PageFormat VoucherPrintHelper::pageFormatFor(const QString& paper) {
@@ -90,21 +89,7 @@ Print::BlockPtr VoucherPrintHelper::_buildA4(const VoucherPrintData& data, const
     const QColor accent = data.isReceipt ? _green : _red;
 
     // Company band.
-    Blocks companyLines{text(data.companyName, {.size = 15, .bold = true, .color = Qt::white})};
-    const TextStyle white9{.size = 9, .color = Qt::white};
-    if (!data.taxNumber.isEmpty())
-        companyLines.append(text(labelled(arEn(QStringLiteral("الرقم الضريبي"), QStringLiteral("VAT")), data.taxNumber), white9));
-    if (!data.phone.isEmpty())
-        companyLines.append(text(labelled(arEn(QStringLiteral("هاتف"), QStringLiteral("Tel")), data.phone), white9));
-    if (!data.address.isEmpty()) companyLines.append(text(data.address, white9, {.clip = true}));
-    QList<RowItem> bandItems;
-    if (!logo.isNull()) {
-        bandItems.append({box(image(logo, 48, 48), {.padding = Edges::all(3), .background = Qt::white, .radius = 6,
-                                                    .width = 54, .height = 54})});
-        bandItems.append({hgap(12)});
-    }
-    bandItems.append({column(companyLines), 1});
-    BlockPtr band = box(row(bandItems), {.padding = Edges::all(12), .background = _navy});
+    BlockPtr band = companyBand({data.companyName, data.taxNumber, data.phone, data.address, logo}, 48, _navy);
 
     // Title bar.
     BlockPtr chip = box(text(voucherTitle(data), {.size = 14, .bold = true, .color = Qt::white}),
