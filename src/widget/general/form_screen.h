@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <functional>
@@ -77,3 +78,18 @@ private:
     QPushButton* m_submit = nullptr;
     QList<CustomTextForm*> m_textFields;
 };
+
+// Puts form as the whole of page and keeps its loading and failure layers in
+// step with the controller's status request.
+template <class C>
+FormScreen* mountFormScreen(QWidget* page, FormScreen* form, C* controller) {
+    auto* root = new QVBoxLayout(page);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(form);
+    if (!controller) return form;
+    QPointer<C> guard(controller);
+    QObject::connect(controller, &C::changed, form, [form, guard] {
+        if (guard) form->setStatusRequest(guard->statusRequest());
+    });
+    return form;
+}

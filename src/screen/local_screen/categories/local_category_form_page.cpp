@@ -6,7 +6,6 @@
 #include "widget/general/local_custom_form_field_builder.h"
 
 #include <QPointer>
-#include <QVBoxLayout>
 
 FormScreen* buildLocalCategoryForm(QWidget* page, LocalCategoryFormController* c, bool edit) {
     using B = LocalCustomFormFieldBuilder;
@@ -34,11 +33,5 @@ FormScreen* buildLocalCategoryForm(QWidget* page, LocalCategoryFormController* c
                                            edit ? QStringLiteral("43") : QStringLiteral("38"),
                                            c ? c->statusRequest() : StatusRequest::none,
                                            {.useConfirmationDialog = edit});
-    auto* root = new QVBoxLayout(page);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(form);
-    if (c) QObject::connect(c, &Controller::changed, form, [form, guard] {
-        if (guard) form->setStatusRequest(guard->statusRequest());
-    });
-    return form;
+    return mountFormScreen(page, form, c);
 }

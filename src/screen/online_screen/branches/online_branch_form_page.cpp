@@ -6,7 +6,6 @@
 #include "widget/general/custom_online_form_screen.h"
 
 #include <QPointer>
-#include <QVBoxLayout>
 
 FormScreen* buildOnlineBranchForm(QWidget* page, OnlineBranchFormController* c, bool edit) {
     using B = CustomFormFieldBuilder;
@@ -36,11 +35,5 @@ FormScreen* buildOnlineBranchForm(QWidget* page, OnlineBranchFormController* c, 
                                             edit ? QStringLiteral("84") : QStringLiteral("83"),
                                             c ? c->statusRequest() : StatusRequest::none,
                                             {.useConfirmationDialog = edit});
-    auto* root = new QVBoxLayout(page);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(form);
-    if (c) QObject::connect(c, &Controller::changed, form, [form, guard] {
-        if (guard) form->setStatusRequest(guard->statusRequest());
-    });
-    return form;
+    return mountFormScreen(page, form, c);
 }
