@@ -2,10 +2,14 @@
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
+#include "routes/items_routes.h"
 #include "routes/route_builder.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
+#include "routes/stock_routes.h"
+#include "routes/parties_routes.h"
 #include "routes/users_routes.h"
+#include "routes/warehouse_routes.h"
 #include "routes/home_routes.h"
 
 using routes::historyRoute;
@@ -28,18 +32,17 @@ const QList<AppRoute>& localRoutes() {
         CatalogueRoutes::localCategoriesView(),
         CatalogueRoutes::localCategoriesAdd(),
         CatalogueRoutes::localCategoriesEdit(),
-        route("/localStockView", "LocalStockView", BindingKind::Single, {"LocalStockViewControllerImp"}),
-        historyRoute("/local_stock_adjustments_history_view", "LocalStockAdjustmentsHistoryView", "stock_id"),
-        route("/localSupplierView", "LocalSupplierView", BindingKind::Single, {"LocalViewSupplierControllerImp"}),
-        route("/localSupplierAdd", "LocalSupplierAdd", BindingKind::Single, {"LocalAddSupplierControllerImp"}),
-        route("/localSupplierEdit", "LocalSupplierEdit", BindingKind::Single, {"LocalEditSupplierControllerImp"}),
-        route("/localCustomersView", "LocalCustomersView", BindingKind::Single, {"LocalViewCustomersControllerImp"}),
-        route("/localCustomersAdd", "LocalCustomersAdd", BindingKind::Single, {"LocalAddCustomersControllerImp"}),
-        route("/localCustomersEdit", "LocalCustomersEdit", BindingKind::Single, {"LocalEditCustomersControllerImp"}),
-        route("/localItemsView", "LocalItemsView", BindingKind::Lazy,
-              {"LocalAddItemsControllerImp", "LocalViewItemsControllerImp"}),
-        route("/localItemsAdd", "LocalItemsAdd", BindingKind::Single, {"LocalAddItemsControllerImp"}),
-        route("/localItemsEdit", "LocalItemsEdit", BindingKind::Single, {"LocalEditItemsControllerImp"}),
+        StockRoutes::localStockView(),
+        StockRoutes::localStockAdjustmentsHistory(),
+        PartiesRoutes::localSupplierView(),
+        PartiesRoutes::localSupplierAdd(),
+        PartiesRoutes::localSupplierEdit(),
+        PartiesRoutes::localCustomersView(),
+        PartiesRoutes::localCustomersAdd(),
+        PartiesRoutes::localCustomersEdit(),
+        ItemsRoutes::localItemsView(),
+        ItemsRoutes::localItemsAdd(),
+        ItemsRoutes::localItemsEdit(),
         CompanyInfoRoutes::localView(),
         CompanyInfoRoutes::localAdd(),
         CompanyInfoRoutes::localEdit(),
@@ -76,7 +79,7 @@ const QList<AppRoute>& localRoutes() {
         route("/localExpensesEdit", "LocalExpensesEdit", BindingKind::Single, {"LocalEditExpensesControllerImp"}),
         route("/localFinancialReportsView", "LocalFinancialReportsView", BindingKind::Single,
               {"LocalFinancialReportsControllerImp"}),
-        route("/localWarehouseView", "LocalWarehouseView", BindingKind::Single, {"LocalWarehouseControllerImp"}),
+        WarehouseRoutes::localWarehouseView(),
         route("/localBackup", "BackupScreenLocal"),
         route("/local-treasury-view", "LocalTreasuryView", BindingKind::Single, {"LocalTreasuryControllerImp"}),
         route("/local-treasury-add", "LocalTreasuryAdd", BindingKind::Single, {"LocalTreasuryAddControllerImp"}),

@@ -9,7 +9,9 @@
 #include "routes/route_builder.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
+#include "routes/parties_routes.h"
 #include "routes/users_routes.h"
+#include "routes/warehouse_routes.h"
 #include "routes/home_routes.h"
 
 using routes::historyRoute;
@@ -58,9 +60,9 @@ const QList<AppRoute>& onlineRoutes() {
         CatalogueRoutes::onlineBranchesView(),
         CatalogueRoutes::onlineBranchesAdd(),
         CatalogueRoutes::onlineBranchesEdit(),
-        route("/onlineSupplierView", "OnlineSupplierView", BindingKind::Single, {"OnlineSupplierViewControllerImp"}),
-        route("/onlineSupplierAdd", "OnlineSupplierAdd", BindingKind::Single, {"OnlineSupplierAddControllerImp"}),
-        route("/onlineSupplierEdit", "OnlineSupplierEdit", BindingKind::Single, {"OnlineSupplierEditControllerImp"}),
+        PartiesRoutes::onlineSupplierView(),
+        PartiesRoutes::onlineSupplierAdd(),
+        PartiesRoutes::onlineSupplierEdit(),
         route("/onlineItemsView", "OnlineItemsView", BindingKind::Lazy,
               {"OnlineItemsAddControllerImp", "OnlineItemsViewControllerImp"}),
         route("/onlineItemsAdd", "OnlineItemsAdd", BindingKind::Single, {"OnlineItemsAddControllerImp"}),
@@ -68,11 +70,9 @@ const QList<AppRoute>& onlineRoutes() {
         CompanyInfoRoutes::onlineView(),
         CompanyInfoRoutes::onlineAdd(),
         CompanyInfoRoutes::onlineEdit(),
-        route("/onlineCustomersView", "OnlineCustomersView", BindingKind::Single,
-              {"OnlineCustomersViewControllerImp"}),
-        route("/onlineCustomersAdd", "OnlineCustomersAdd", BindingKind::Single, {"OnlineCustomersAddControllerImp"}),
-        route("/onlineCustomersEdit", "OnlineCustomersEdit", BindingKind::Single,
-              {"OnlineCustomersEditControllerImp"}),
+        PartiesRoutes::onlineCustomersView(),
+        PartiesRoutes::onlineCustomersAdd(),
+        PartiesRoutes::onlineCustomersEdit(),
         SettingsRoutes::onlineSettings(),
         route("/onlineCashierClosure", "OnlineCashierClosure", BindingKind::Single,
               {"OnlineCashierClosureControllerImp"}),
@@ -92,7 +92,7 @@ const QList<AppRoute>& onlineRoutes() {
         route("/onlineExpensesView", "OnlineExpensesView", BindingKind::Single, {"OnlineExpensesViewControllerImp"}),
         route("/onlineExpensesAdd", "OnlineExpensesAdd", BindingKind::Single, {"OnlineExpensesAddControllerImp"}),
         route("/onlineExpensesEdit", "OnlineExpensesEdit", BindingKind::Single, {"OnlineExpensesEditControllerImp"}),
-        route("/onlineWarehouseView", "OnlineWarehouseView", BindingKind::Single, {"OnlineWarehouseControllerImp"}),
+        WarehouseRoutes::onlineWarehouseView(),
         route("/onlineBackup", "BackupScreenOnline"),
         route("/online-treasury-view", "OnlineTreasuryView", BindingKind::Single, {"OnlineTreasuryControllerImp"}),
         route("/online-treasury-add", "OnlineTreasuryAdd", BindingKind::Single, {"OnlineTreasuryAddControllerImp"}),

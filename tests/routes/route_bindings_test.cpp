@@ -7,6 +7,7 @@
 #include "support/navo_test.h"
 #include "support/qstring_printer.h"
 #include "routes/screen_titles.h"
+#include "screen/local_screen/stock/local_stock_adjustments_history_view.h"
 #include "widget/general/main_layout.h"
 #include "widget/general/placeholder_page.h"
 
@@ -318,8 +319,15 @@ TEST_F(RouteBindingsTest, RoutesWithoutTheirScreenYetOpenInTheirFrameWithTheirTi
     }
 }
 
-// The history screens are still placeholders, which carry the two values as
-// properties named after the argument keys; the screens replace this check.
+// The title of a built history screen, or of the placeholder still standing in for one.
+QString historyTitleOf(QWidget* page) {
+    if (auto* p = qobject_cast<PlaceholderPage*>(page)) return p->title();
+    if (auto* v = qobject_cast<LocalStockAdjustmentsHistoryView*>(page)) return v->title();
+    return {};
+}
+
+// History pages, built or still placeholders, carry the two values as
+// properties named after the argument keys.
 TEST_F(RouteBindingsTest, StockHistoryPagesReadTheirArgumentsWhenBuilt) {
     struct Case {
         const char* route;
@@ -354,10 +362,10 @@ TEST_F(RouteBindingsTest, StockHistoryPagesReadTheirArgumentsWhenBuilt) {
         EXPECT_EQ(page->property(c.idKey).toString(), QStringLiteral("17"));
         EXPECT_EQ(page->property("item_name").toString(), name);
         // Titled after the item ("1421" followed by the name).
-        auto* placeholder = qobject_cast<PlaceholderPage*>(page);
-        ASSERT_NE(placeholder, nullptr);
-        EXPECT_TRUE(placeholder->title().endsWith(name)) << placeholder->title().toStdString();
-        EXPECT_NE(qobject_cast<PlaceholderPage*>(bare)->title(), placeholder->title());
+        const QString title = historyTitleOf(page);
+        ASSERT_FALSE(title.isEmpty());
+        EXPECT_TRUE(title.endsWith(name)) << title.toStdString();
+        EXPECT_NE(historyTitleOf(bare), title);
         nav->back();
         nav->back();
     }

@@ -39,9 +39,9 @@ TEST_F(PlaceholderPageTest, SettingsPagesLeadToTheHelpCenterAndTheErrorLog) {
     }
 }
 
-// The first screen after sign-in may be one with a back button (the
-// store-room screen of a warehouse user): with nothing beneath it, back
-// leads home instead of emptying the window.
+// The store-room screen may be the first screen after sign-in: a warehouse
+// user has no back button there; anybody else's back button, with nothing
+// beneath it, leads home instead of emptying the window.
 TEST_F(PlaceholderPageTest, BackWithNothingBeneathLeadsHome) {
     MyApp* w = openApp();
     struct Case {
@@ -50,15 +50,20 @@ TEST_F(PlaceholderPageTest, BackWithNothingBeneathLeadsHome) {
     };
     for (const Case c : {Case{"/localWarehouseView", "/localHome"}, Case{"/onlineWarehouseView", "/onlineHome"}}) {
         SCOPED_TRACE(c.first);
+        prefs().setString(QStringLiteral("userType"), QStringLiteral("warehouse"));
         w->start(QString::fromLatin1(c.first));
-        ASSERT_NE(current(), nullptr);
-        auto* back = current()->findChild<QAbstractButton*>(QStringLiteral("backButton"));
+        ASSERT_NE(w->navigator()->currentPage(), nullptr);
+        EXPECT_EQ(w->navigator()->currentPage()->findChild<QAbstractButton*>(QStringLiteral("backButton")), nullptr);
+        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+        w->start(QString::fromLatin1(c.first));
+        ASSERT_NE(w->navigator()->currentPage(), nullptr);
+        auto* back = w->navigator()->currentPage()->findChild<QAbstractButton*>(QStringLiteral("backButton"));
         ASSERT_NE(back, nullptr);
         back->click();
         ASSERT_TRUE(waitFor([&] { return onRoute(QString::fromLatin1(c.home)); }));
         // With a route beneath, back goes one step back as before.
         w->navigator()->to(QStringLiteral("/localCustomersView"));
-        current()->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
+        w->navigator()->currentPage()->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
         ASSERT_TRUE(waitFor([&] { return onRoute(QString::fromLatin1(c.home)); }));
         EXPECT_EQ(w->navigator()->stack().size(), 2);
     }

@@ -1,8 +1,17 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/image_service.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "data/model/json_read.h"
+#include "helper/barcode/ean13_code.h"
+
+#include <QTimer>
 
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -14,26 +23,151 @@ QList<T> loadedItemRows(const QVariantMap& item, const QString& key) {
         .value_or(QList<T>{});
 }
 
+constexpr int kAddedItemListDelayMs = 1000;
+
 }  // namespace
 
-void LocalAddItemsControllerImp::setStatus(StatusRequest s) { m_status = s; }
+LocalAddItemsControllerImp::LocalAddItemsControllerImp(QObject* parent) : LocalItemFormController(parent) {}
+
+void LocalAddItemsControllerImp::onInit() {
+    getCategorise();
+    if (m_autoGenerate) {
+        m_generated = generateRandomBarcode();
+        barcodeController.setText(*m_generated);
+    }
+    initializeFocusNodes();
+    requestInitialFocus(focus1());
+}
+
+QString LocalAddItemsControllerImp::generateRandomBarcode() { return Ean13Code::random(); }
+
+void LocalAddItemsControllerImp::toggleAutoGenerate(bool on) {
+    m_autoGenerate = on;
+    if (on) {
+        m_generated = generateRandomBarcode();
+        barcodeController.setText(*m_generated);
+    } else {
+        m_generated.reset();
+        barcodeController.clear();
+    }
+    Q_EMIT changed();
+}
+
+void LocalAddItemsControllerImp::setSaving(bool on) {
+    m_isSaving = on;
+}
+
+void LocalAddItemsControllerImp::addItems(bool shouldNavigate) {
+    const QString barcode = m_autoGenerate ? m_generated.value_or(QString()) : barcodeController.text();
+    if (!m_categoryId) {
+        CustomDefaultDialogs::error(txt("8"), txt("173"));
+        return;
+    }
+    if (m_units.isEmpty()) {
+        const QString ar = nameAr.text().trimmed().isNull() ? QStringLiteral("") : nameAr.text().trimmed();
+        const QString en = nameEn.text().trimmed();
+        m_units.append({{QStringLiteral("unit_name_ar"), ar},
+                        {QStringLiteral("unit_name_en"), en.isEmpty() ? ar : en},
+                        {QStringLiteral("unit_price"), 0.0},
+                        {QStringLiteral("quantity"), 0}});
+        Q_EMIT rowsChanged();
+        Q_EMIT changed();
+    }
+    if (switchOn(QStringLiteral("use_barcode")) && barcode.isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt("172"));
+        return;
+    }
+    if (switchOn(QStringLiteral("show_images")) && !m_pickedImage) {
+        CustomDefaultDialogs::error(txt("8"), txt("47"), QStringLiteral("47"));
+        return;
+    }
+    setStatus(StatusRequest::loading);
+    // Untouched fields are empty texts, never NULL: the name columns refuse NULL.
+    const auto column = [](const TextEditingController& f) { return f.text().isNull() ? QStringLiteral("") : f.text(); };
+    QVariantMap item{{QStringLiteral("name_ar"), column(nameAr)},
+                     {QStringLiteral("name_en"), column(nameEn)},
+                     {QStringLiteral("description_ar"), column(descriptionAr)},
+                     {QStringLiteral("description_en"), column(descriptionEn)},
+                     {QStringLiteral("barcode"), barcode.isNull() ? QStringLiteral("") : barcode},
+                     {QStringLiteral("categories_id"), *m_categoryId},
+                     {QStringLiteral("image"), QStringLiteral("")}};
+    qint64 id = 0;
+    try {
+        if (m_pickedImage) {
+            QString why;
+            const QString copy = ImageService().saveImageToLocal(*m_pickedImage, &why);
+            if (copy.isEmpty()) throw std::runtime_error(why.toStdString());
+            item[QStringLiteral("image")] = copy;
+        }
+        setSaving(true);
+        id = m_itemsData.addData(item, asList(m_units), asList(m_addons));
+    } catch (const std::exception& e) {
+        // A refused write or a failed copy ends like a refused insert: the
+        // failure state, never an endless loading overlay.
+        SqlRunner::console(QStringLiteral("❌ item add: ") + QString::fromUtf8(e.what()));
+        id = 0;
+    }
+    setSaving(false);
+    if (id < 1) {
+        setStatus(StatusRequest::failure);
+        return;
+    }
+    setStatusQuiet(StatusRequest::success);
+    CustomDefaultDialogs::success(txt("24"), txt("25"));
+    Q_EMIT changed();
+    Q_EMIT itemAdded(id);
+    if (shouldNavigate) {
+        showListAfter(kAddedItemListDelayMs);
+        return;
+    }
+    // The screen that opened the quick add reloads its own list at once,
+    // whatever became of the success dialog.
+    if (m_opener && m_reloadOpener) m_reloadOpener(id);
+}
+
+void LocalAddItemsControllerImp::clearAddItemsForm(QObject* opener, QuickAddDone reloadOpener) {
+    nameAr.clear();
+    nameEn.clear();
+    descriptionAr.clear();
+    descriptionEn.clear();
+    m_autoGenerate = true;
+    m_generated = generateRandomBarcode();
+    barcodeController.setText(*m_generated);
+    m_units.clear();
+    m_addons.clear();
+    m_pickedImage.reset();
+    m_opener = opener;
+    m_reloadOpener = std::move(reloadOpener);
+    Q_EMIT rowsChanged();
+    Q_EMIT changed();
+}
+
+QList<CategoriesModel> LocalAddItemsControllerImp::fetchAllCategories() const {
+    QList<CategoriesModel> out;
+    try {
+        for (const QVariant& row : m_categoriesData.getData()) out.append(CategoriesModel::fromJson(row.toMap()));
+    } catch (const std::exception& e) {
+        SqlRunner::console(QStringLiteral("❌ categories: ") + QString::fromUtf8(e.what()));
+        out.clear();
+    }
+    return out;
+}
 
 void LocalAddItemsControllerImp::getUnitsForItemLocal(const QVariant& itemId) {
     setStatus(StatusRequest::loading);
-    Q_EMIT changed();
     try {
         const std::optional<QVariantMap> item = m_itemsData.getUnitsForItem(itemId);
         if (!item) {
             m_itemUnits.clear();
-            setStatus(StatusRequest::failure);
+            setStatusQuiet(StatusRequest::failure);
         } else {
             m_itemUnits = loadedItemRows<ItemUnit>(*item, QStringLiteral("units"));
-            setStatus(StatusRequest::success);
+            setStatusQuiet(StatusRequest::success);
         }
     } catch (const std::exception& e) {
         JsonRead::console(QStringLiteral("❌ units of item %1: %2").arg(itemId.toString(), QString::fromUtf8(e.what())));
         m_itemUnits.clear();
-        setStatus(StatusRequest::failure);
+        setStatusQuiet(StatusRequest::failure);
     }
     m_selectedUnit.reset();
     Q_EMIT changed();
@@ -41,21 +175,38 @@ void LocalAddItemsControllerImp::getUnitsForItemLocal(const QVariant& itemId) {
 
 void LocalAddItemsControllerImp::getAddonsForItemLocal(const QVariant& itemId) {
     setStatus(StatusRequest::loading);
-    Q_EMIT changed();
     try {
         const std::optional<QVariantMap> item = m_itemsData.getAddonsForItem(itemId);
         if (!item) {
             m_itemAddons.clear();
-            setStatus(StatusRequest::failure);
+            setStatusQuiet(StatusRequest::failure);
         } else {
             m_itemAddons = loadedItemRows<ItemAddons>(*item, QStringLiteral("addons"));
-            setStatus(StatusRequest::success);
+            setStatusQuiet(StatusRequest::success);
         }
     } catch (const std::exception& e) {
         JsonRead::console(QStringLiteral("❌ add-ons of item %1: %2").arg(itemId.toString(), QString::fromUtf8(e.what())));
         m_itemAddons.clear();
-        setStatus(StatusRequest::failure);
+        setStatusQuiet(StatusRequest::failure);
     }
     m_selectedAddons = QVariant();
     Q_EMIT changed();
+}
+
+void LocalAddItemsControllerImp::setImportState(bool running, const QString& progress) {
+    m_isImporting = running;
+    m_importProgress = progress;
+    Q_EMIT excelStateChanged();
+}
+
+void LocalAddItemsControllerImp::setExportState(bool running, const QString& progress) {
+    m_isExporting = running;
+    m_exportProgress = progress;
+    Q_EMIT excelStateChanged();
+}
+
+LocalAddItemsControllerImp* LocalAddItemsControllerImp::findOrCreate() {
+    if (auto* c = Services::find<LocalAddItemsControllerImp>()) return c;
+    if (Services::isRegistered<LocalAddItemsControllerImp>()) Services::remove<LocalAddItemsControllerImp>(true);
+    return Services::put<LocalAddItemsControllerImp>(new LocalAddItemsControllerImp);
 }

@@ -1,26 +1,50 @@
 #pragma once
 
-#include "core/class/controller.h"
+#include "controller/local_controller/items/local_item_form_controller.h"
 #include "core/class/status_request.h"
-#include "data/data_source/local/items/local_items_data.h"
 #include "data/model/item_addons.h"
 #include "data/model/item_unit.h"
 
 #include <QList>
+#include <QPointer>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
-// The local item add controller. Carts and line dialogs load the units and
-// add-ons of a picked item through it (the routes of those screens register
-// it): they await the unit load, then the add-on load, then open their
-// dialog with the first unit chosen.
-class LocalAddItemsControllerImp : public Controller {
+// The local item add form, and what the other local screens use of it while
+// it is registered: the quick-add dialogs of the sales and purchase screens
+// (clearAddItemsForm, then addItems with shouldNavigate false), the carts'
+// unit and add-on loaders, and the Excel state of the items list.
+class LocalAddItemsControllerImp : public LocalItemFormController {
     Q_OBJECT
 public:
-    explicit LocalAddItemsControllerImp(QObject* parent = nullptr) : Controller(parent) {}
+    static inline const QString kRoute = QStringLiteral("/localItemsAdd");
+    using QuickAddDone = std::function<void(qint64 newItemId)>;
 
-    StatusRequest statusRequest() const { return m_status; }
+    explicit LocalAddItemsControllerImp(QObject* parent = nullptr);
+
+    void onInit() override;
+
+    // --- the form ---------------------------------------------------------
+    bool autoGenerateBarcode() const { return m_autoGenerate; }
+    const std::optional<QString>& generatedBarcode() const { return m_generated; }
+    bool isSaving() const { return m_isSaving; }
+
+    // Twelve random digits and their EAN-13 check digit.
+    static QString generateRandomBarcode();
+    void toggleAutoGenerate(bool on);
+    // The save checks in order (category, barcode, image), then the copy of
+    // the image and the write. shouldNavigate: back to the list afterwards;
+    // false for the quick-add dialogs, whose opener is told the new id.
+    void addItems(bool shouldNavigate = true);
+    // Resets the form for a quick-add dialog. opener: the screen that opens
+    // it; after a quick add, reloadOpener gets the new id while opener lives.
+    void clearAddItemsForm(QObject* opener = nullptr, QuickAddDone reloadOpener = {});
+    // Every category, in order; an error gives an empty list.
+    QList<CategoriesModel> fetchAllCategories() const;
+
+    // --- loaders for the carts ------------------------------------------------
     const QList<ItemUnit>& itemUnits() const { return m_itemUnits; }
     const QList<ItemAddons>& itemAddons() const { return m_itemAddons; }
     // The unit the calling dialog chose; every unit load clears it.
@@ -29,22 +53,47 @@ public:
     // The dialog's add-on choice; every add-on load clears it.
     const QVariant& selectedAddons() const { return m_selectedAddons; }
     void setSelectedAddons(const QVariant& choice) { m_selectedAddons = choice; }
-
     // Loads the item's units (resp. add-ons) in stored order. An unknown id
     // or any error of the database or of a row gives an empty list and the
     // failure state; nothing is shown to the user.
     void getUnitsForItemLocal(const QVariant& itemId);
     void getAddonsForItemLocal(const QVariant& itemId);
 
-private:
-    void setStatus(StatusRequest s);
+    // --- Excel state, driven by the import and export of the items list ------
+    bool isImporting() const { return m_isImporting; }
+    QString importProgress() const { return m_importProgress; }
+    bool isExporting() const { return m_isExporting; }
+    QString exportProgress() const { return m_exportProgress; }
+    void setImportState(bool running, const QString& progress);
+    void setExportState(bool running, const QString& progress);
 
-    LocalItemsData m_itemsData;
-    StatusRequest m_status = StatusRequest::none;
+    // The registered controller, or a new one registered on the spot (a
+    // stand-in left by a route whose screen is not built yet is replaced).
+    static LocalAddItemsControllerImp* findOrCreate();
+
+Q_SIGNALS:
+    void excelStateChanged();
+    // A save wrote the item (page or quick add).
+    void itemAdded(qint64 id);
+
+private:
+    void setSaving(bool on);
+
+    bool m_autoGenerate = true;
+    std::optional<QString> m_generated;
+    bool m_isSaving = false;
+    QPointer<QObject> m_opener;
+    QuickAddDone m_reloadOpener;
+
     QList<ItemUnit> m_itemUnits;
     std::optional<QString> m_selectedUnit;
     QList<ItemAddons> m_itemAddons;
     QVariant m_selectedAddons;
+
+    bool m_isImporting = false;
+    QString m_importProgress;
+    bool m_isExporting = false;
+    QString m_exportProgress;
 };
 
 using LocalAddItemsController = LocalAddItemsControllerImp;

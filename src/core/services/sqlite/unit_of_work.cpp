@@ -1,23 +1,76 @@
 #include "core/services/sqlite/unit_of_work.h"
 
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace {
 
-// Savepoint names only need to be distinct among the units open at once;
-// a counter gives that without any bookkeeping of the nesting.
-quint64 nextUnitOfWorkNumber() {
-    static quint64 n = 0;
-    return ++n;
+enum class SavepointStep { Open, Release, RollbackTo };
+
+// The units open now on each connection. Savepoint names go by depth: a
+// unit and the ones inside it always differ, and the names repeat, so the
+// three statements of each depth can be prepared once and run many times
+// (a sale moves stock under one savepoint per line).
+struct UnitsOnConnection {
+    int depth = 0;
+    quint64 opens = 0;
+    std::vector<std::array<std::unique_ptr<QSqlQuery>, 3>> prepared;
+};
+
+std::map<QString, UnitsOnConnection>& unitsByConnection() {
+    static std::map<QString, UnitsOnConnection> units;
+    return units;
 }
 
-bool runUnitOfWorkStatement(const QSqlDatabase& db, const QString& sql, QString* error) {
-    QSqlQuery q(db);
-    if (q.exec(sql)) return true;
-    if (error) *error = SqlRunner::describe(q.lastError());
+QString savepointSql(SavepointStep step, int depth) {
+    const QString name = QStringLiteral("navo_uow_%1").arg(depth);
+    switch (step) {
+    case SavepointStep::Open:
+        return QStringLiteral("SAVEPOINT ") + name;
+    case SavepointStep::Release:
+        return QStringLiteral("RELEASE SAVEPOINT ") + name;
+    case SavepointStep::RollbackTo:
+        return QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
+    }
+    return {};
+}
+
+bool runSavepointStep(const QSqlDatabase& db, SavepointStep step, int depth, QString* error) {
+    const QString sql = savepointSql(step, depth);
+    // Only the program's own connection keeps prepared statements: its open
+    // count tells when a reopen has finalized them. Others run them plainly.
+    if (db.connectionName() != QLatin1String(SqliteService::kConnectionName)) {
+        QSqlQuery q(db);
+        if (q.exec(sql)) return true;
+        if (error) *error = SqlRunner::describe(q.lastError());
+        return false;
+    }
+    UnitsOnConnection& units = unitsByConnection()[db.connectionName()];
+    const quint64 opens = SqliteService::openCount();
+    if (units.opens != opens) {
+        units.prepared.clear();
+        units.opens = opens;
+    }
+    if (units.prepared.size() < size_t(depth)) units.prepared.resize(size_t(depth));
+    std::unique_ptr<QSqlQuery>& q = units.prepared[size_t(depth - 1)][static_cast<size_t>(step)];
+    if (!q) {
+        q = std::make_unique<QSqlQuery>(db);
+        if (!q->prepare(sql)) {
+            if (error) *error = SqlRunner::describe(q->lastError());
+            q.reset();
+            return false;
+        }
+    }
+    if (q->exec()) return true;
+    if (error) *error = SqlRunner::describe(q->lastError());
     return false;
 }
 
@@ -26,17 +79,24 @@ bool runUnitOfWorkStatement(const QSqlDatabase& db, const QString& sql, QString*
 // SAVEPOINT both opens a transaction when none is running and nests inside
 // one when there is, whoever began it: the same statement serves the
 // outermost unit and every inner one.
-UnitOfWork::UnitOfWork(const QSqlDatabase& db)
-    : m_db(db), m_name(QStringLiteral("navo_uow_%1").arg(nextUnitOfWorkNumber())) {
+UnitOfWork::UnitOfWork(const QSqlDatabase& db) : m_db(db) {
     if (!m_db.isValid() || !m_db.isOpen()) {
         m_error = QStringLiteral("the local database is not open");
         return;
     }
-    m_open = runUnitOfWorkStatement(m_db, QStringLiteral("SAVEPOINT ") + m_name, &m_error);
+    int& depth = unitsByConnection()[m_db.connectionName()].depth;
+    m_depth = depth + 1;
+    m_open = runSavepointStep(m_db, SavepointStep::Open, m_depth, &m_error);
+    if (m_open) depth = m_depth;
 }
 
 UnitOfWork::~UnitOfWork() {
     if (m_open) rollback();
+}
+
+void UnitOfWork::close() {
+    m_open = false;
+    unitsByConnection()[m_db.connectionName()].depth = m_depth - 1;
 }
 
 bool UnitOfWork::commit() {
@@ -44,8 +104,8 @@ bool UnitOfWork::commit() {
         if (m_error.isEmpty()) m_error = QStringLiteral("the unit of work is not open");
         return false;
     }
-    if (runUnitOfWorkStatement(m_db, QStringLiteral("RELEASE SAVEPOINT ") + m_name, &m_error)) {
-        m_open = false;
+    if (runSavepointStep(m_db, SavepointStep::Release, m_depth, &m_error)) {
+        close();
         return true;
     }
     rollback();
@@ -54,12 +114,12 @@ bool UnitOfWork::commit() {
 
 void UnitOfWork::rollback() {
     if (!m_open) return;
-    m_open = false;
     // ROLLBACK TO keeps the savepoint on the stack; RELEASE then ends it (and
     // the transaction, when this unit opened it) with nothing written. When
     // SQLite has already rolled the whole transaction back by itself (a full
     // disk, for one) both fail harmlessly.
     QString ignored;
-    runUnitOfWorkStatement(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name, &ignored);
-    runUnitOfWorkStatement(m_db, QStringLiteral("RELEASE SAVEPOINT ") + m_name, &ignored);
+    runSavepointStep(m_db, SavepointStep::RollbackTo, m_depth, &ignored);
+    runSavepointStep(m_db, SavepointStep::Release, m_depth, &ignored);
+    close();
 }

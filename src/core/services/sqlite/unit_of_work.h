@@ -30,8 +30,10 @@ public:
     QString lastError() const { return m_error; }
 
 private:
+    void close();
+
     QSqlDatabase m_db;
-    QString m_name;
+    int m_depth = 0;
     bool m_open = false;
     QString m_error;
 };

@@ -1,0 +1,196 @@
+// The local customer list at shop scale: 50,000 customers with 200,000
+// credit invoices and 200,000 payments, beside the bare SQL on the same file
+// in the same run:
+//  - load: the list controller's load (every customer with its derived
+//    balance, turned into records), against the same reads run bare through
+//    SQLite (the customer rows and the grouped sums behind the balance)
+//    (target 3x);
+//  - keystroke: one name-filter keystroke on the open page, offscreen, with
+//    the table repainted, against a bare SELECT of the 50,000 party rows
+//    (target 1x).
+// Prints "ratio <target>: X" (ours / bare). Run offscreen.
+
+#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite_service.h"
+#include "screen/local_screen/parties/local_customers_view.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_table_view_screen.h"
+#include "widget/parties/party_list_page.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kCustomers = 50000;
+constexpr int kInvoices = 200000;
+constexpr int kPayments = 200000;
+
+bool fillParties() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isOpen() || !db.transaction()) return false;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO customers (name, address, phone, tax_number, building_number, street_name, "
+                             "district, city, postal_code, additional_number, email, opening_balance) "
+                             "VALUES (?, 'الرياض', ?, '300000000000003', '', '', '', '', '', '', '', ?)"));
+    for (int c = 1; c <= kCustomers; ++c) {
+        q.bindValue(0, QStringLiteral("عميل %1").arg(c));
+        q.bindValue(1, QStringLiteral("05%1").arg(c, 8, 10, QLatin1Char('0')));
+        q.bindValue(2, double(c % 5) * 10);
+        if (!q.exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    q.prepare(QStringLiteral("INSERT INTO sales_invoices (customer_id, total_amount, tax_amount, discount_amount, "
+                             "final_amount, selected_payment_method, selected_network_or_cash_payment) "
+                             "VALUES (?, 0, 0, 0, ?, 'deferred', 'cash_payment')"));
+    for (int i = 0; i < kInvoices; ++i) {
+        q.bindValue(0, QString::number(1 + (i * 7919) % kCustomers));
+        q.bindValue(1, 10.0 + i % 90);
+        if (!q.exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    q.prepare(QStringLiteral("INSERT INTO customers_payments (customer_id, invoice_id, reference_id, paid_amount) VALUES (?, ?, 0, ?)"));
+    for (int i = 0; i < kPayments; ++i) {
+        q.bindValue(0, 1 + (qint64(i) * 104729) % kCustomers);
+        q.bindValue(1, 1 + i % kInvoices);
+        q.bindValue(2, 5.0 + i % 20);
+        if (!q.exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+void readAll(QSqlQuery& q) {
+    const int columns = q.record().count();
+    while (q.next())
+        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+}
+
+void bareSelect(const char* sql) {
+    QSqlQuery q(SqliteService::db());
+    q.setForwardOnly(true);
+    q.exec(QString::fromLatin1(sql));
+    readAll(q);
+}
+
+void BM_Load_Bare(benchmark::State& state) {
+    QSqlDatabase db = SqliteService::db();
+    const char* sums[] = {
+        "SELECT CAST(customer_id AS INTEGER), SUM(final_amount) FROM sales_invoices "
+        "WHERE selected_payment_method = 'deferred' GROUP BY CAST(customer_id AS INTEGER)",
+        "SELECT customer_id, -SUM(paid_amount) FROM customers_payments GROUP BY customer_id",
+        "SELECT customer_id, -SUM(amount) FROM customer_write_offs GROUP BY customer_id",
+        "SELECT CAST(s.customer_id AS INTEGER), -SUM(r.final_return_amount) FROM returns_sales_invoices r "
+        "JOIN sales_invoices s ON s.id = r.original_invoice_id WHERE s.selected_payment_method = 'deferred' "
+        "GROUP BY CAST(s.customer_id AS INTEGER)",
+    };
+    for (auto _ : state) {
+        bareSelect("SELECT * FROM customers");
+        QHash<qint64, double> balance;
+        balance.reserve(kCustomers);
+        for (const char* sql : sums) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.exec(QString::fromLatin1(sql));
+            while (q.next()) balance[q.value(0).toLongLong()] += q.value(1).toDouble();
+        }
+        benchmark::DoNotOptimize(balance.size());
+    }
+}
+
+void BM_Load_Ours(benchmark::State& state) {
+    LocalViewCustomersControllerImp c;
+    for (auto _ : state) {
+        c.getData();
+        if (c.allCount() != kCustomers) state.SkipWithError("the list did not load every customer");
+    }
+}
+
+std::unique_ptr<LocalCustomersView>& openedPage() {
+    static std::unique_ptr<LocalCustomersView> page;
+    if (!page) {
+        Services::remove<LocalViewCustomersControllerImp>(true);
+        Services::put<LocalViewCustomersControllerImp>(new LocalViewCustomersControllerImp);
+        page = std::make_unique<LocalCustomersView>();
+        page->resize(1366, 768);
+        page->show();
+        page->repaint();
+        QApplication::processEvents();
+    }
+    return page;
+}
+
+void BM_Key_Bare(benchmark::State& state) {
+    for (auto _ : state) bareSelect("SELECT * FROM customers");
+}
+
+// Two fragments taking turns, each matching about one name in a thousand.
+const QString kFragments[] = {QStringLiteral("عميل 123"), QStringLiteral("عميل 456")};
+
+void BM_Key_Ours(benchmark::State& state) {
+    LocalCustomersView* page = openedPage().get();
+    CustomDataTable* table = page->page()->list()->table();
+    int n = 0;
+    for (auto _ : state) {
+        page->page()->nameField()->setText(kFragments[n++ % 2]);
+        table->viewport()->repaint();
+        QApplication::processEvents();
+        if (table->rowCount() == 0 || table->rowCount() > kCustomers / 100) state.SkipWithError("the filter did not narrow");
+    }
+}
+
+BENCHMARK(BM_Load_Bare)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Load_Ours)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Key_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Key_Ours)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const BenchDataFolder folder;
+    bool ok = false;
+    {
+        QuietStdout quiet;
+        Services::put<MyServices>((new MyServices)->init(), true);
+        MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        ok = fillParties();
+    }
+    if (!ok) {
+        std::fprintf(stderr, "could not fill the parties\n");
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("load", "BM_Load_Ours/iterations:5", "BM_Load_Bare/iterations:5");
+    reporter.printRatio("keystroke", "BM_Key_Ours", "BM_Key_Bare");
+    benchmark::Shutdown();
+    openedPage().reset();
+    Services::reset();
+    SqliteService::close();
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "controller/local_controller/items/local_item_form_controller.h"
+
+#include "controller/local_controller/items/local_view_items_controller.h"
+#include "core/class/navigator.h"
+#include "core/functions/file_upload_gallery.h"
+#include "core/functions/valid_input.h"
+#include "core/services/my_services.h"
+#include "core/services/sqlite/sql_runner.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// The name columns refuse NULL: an untouched field is the empty text.
+QString nonNullText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+}  // namespace
+
+LocalItemFormController::LocalItemFormController(QObject* parent) : Controller(parent) {}
+
+LocalItemFormController::~LocalItemFormController() = default;
+
+void LocalItemFormController::setStatus(StatusRequest s) {
+    m_status = s;
+    Q_EMIT changed();
+}
+
+void LocalItemFormController::setSelectedCategoryId(const QString& id) {
+    m_categoryId = id;
+    Q_EMIT changed();
+}
+
+void LocalItemFormController::getCategorise() {
+    setStatus(StatusRequest::loading);
+    try {
+        const QVariantList rows = m_categoriesData.getData();
+        for (const QVariant& row : rows) m_categories.append(CategoriesModel::fromJson(row.toMap()));
+    } catch (const std::exception& e) {
+        // The form stays usable: the drop-down is merely empty.
+        SqlRunner::console(QStringLiteral("❌ categories of the item form: ") + QString::fromUtf8(e.what()));
+    }
+    setStatus(StatusRequest::success);
+}
+
+void LocalItemFormController::addUnit() {
+    m_units.append({{QStringLiteral("unit_name_ar"), QStringLiteral("")},
+                    {QStringLiteral("unit_name_en"), QStringLiteral("")},
+                    {QStringLiteral("unit_price"), 0.0}});
+    Q_EMIT rowsChanged();
+    Q_EMIT changed();
+}
+
+void LocalItemFormController::removeUnit(int index) {
+    if (index < 0 || index >= m_units.size()) return;
+    m_units.removeAt(index);
+    Q_EMIT rowsChanged();
+    Q_EMIT changed();
+}
+
+void LocalItemFormController::addAddons() {
+    m_addons.append({{QStringLiteral("addons_name_ar"), QStringLiteral("")},
+                     {QStringLiteral("addons_name_en"), QStringLiteral("")},
+                     {QStringLiteral("addons_price"), 0.0}});
+    Q_EMIT rowsChanged();
+    Q_EMIT changed();
+}
+
+void LocalItemFormController::removeAddons(int index) {
+    if (index < 0 || index >= m_addons.size()) return;
+    m_addons.removeAt(index);
+    Q_EMIT rowsChanged();
+    Q_EMIT changed();
+}
+
+void LocalItemFormController::setUnitField(int index, const QString& key, const QString& text) {
+    if (index < 0 || index >= m_units.size()) return;
+    m_units[index][key] = key == QLatin1String("unit_price") ? QVariant(priceOf(text)) : QVariant(nonNullText(text));
+}
+
+void LocalItemFormController::setAddonField(int index, const QString& key, const QString& text) {
+    if (index < 0 || index >= m_addons.size()) return;
+    m_addons[index][key] = key == QLatin1String("addons_price") ? QVariant(priceOf(text)) : QVariant(nonNullText(text));
+}
+
+void LocalItemFormController::chooseImage() {
+    QPointer<LocalItemFormController> self(this);
+    fileUploadGallery(this, [self](std::optional<QString> path) {
+        if (!self) return;
+        self->m_pickedImage = path && !path->isEmpty() ? path : std::nullopt;
+        Q_EMIT self->changed();
+    });
+}
+
+bool LocalItemFormController::dropImage(const QStringList& paths) {
+    if (paths.isEmpty()) return false;
+    const QString& first = paths.first();
+    if (!first.endsWith(QLatin1String(".png")) && !first.endsWith(QLatin1String(".jpg")) &&
+        !first.endsWith(QLatin1String(".jpeg")))
+        return false;
+    m_pickedImage = first;
+    Q_EMIT changed();
+    return true;
+}
+
+void LocalItemFormController::_removeImage() {
+    m_pickedImage.reset();
+    Q_EMIT changed();
+}
+
+bool LocalItemFormController::switchOn(const QString& key) { return prefs().getBool(key, true); }
+
+std::optional<QString> LocalItemFormController::validateNameAr(const QString& text) {
+    return validInput(text, 1, 50, QString());
+}
+
+std::optional<QString> LocalItemFormController::validateNameEn(const QString& text) {
+    return optionalInput(text, QString());
+}
+
+double LocalItemFormController::priceOf(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+QString LocalItemFormController::priceText(const QVariant& price) {
+    const double v = price.toDouble();
+    // A whole price keeps its decimal point, as the field showed it first.
+    if (v == std::floor(v) && std::abs(v) < 1e15) return QString::number(v, 'f', 1);
+    return QString::number(v, 'g', 15);
+}
+
+QVariantList LocalItemFormController::asList(const QList<QVariantMap>& rows) {
+    QVariantList out;
+    out.reserve(rows.size());
+    for (const QVariantMap& r : rows) out.append(r);
+    return out;
+}
+
+// The route change runs from the navigator's own timer: it releases this
+// form's controller, which may still be inside its save.
+void LocalItemFormController::showListAfter(int delayMs) {
+    Navigator* nav = Navigator::get();
+    if (!nav) return;
+    QPointer<Navigator> guard(nav);
+    QTimer::singleShot(delayMs, nav, [guard] {
+        if (!guard) return;
+        guard->offAllNamed(LocalViewItemsControllerImp::kRoute);
+        LocalViewItemsControllerImp::findOrCreate()->getData();
+    });
+}

@@ -1,0 +1,141 @@
+#include "controller/local_controller/parties/local_party_form_controller.h"
+
+#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/local_controller/parties/local_view_supplier_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/features_helper.h"
+#include "data/data_source/local/parties/local_customers_data.h"
+#include "data/data_source/local/parties/local_supplier_data.h"
+#include "helper/posting/local_journal_entry_helper.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <exception>
+
+QVariantMap LocalPartyFormController::addValues() const {
+    QVariantMap v = editValues();
+    v.remove(QStringLiteral("id"));
+    const double opening = amountValue(openingBalance.text());
+    v.insert(QStringLiteral("opening_balance"), openingBalance.text().trimmed().isEmpty() ? QVariant(0) : QVariant(opening));
+    return v;
+}
+
+QVariantMap LocalPartyFormController::editValues() const {
+    QVariantMap v{{QStringLiteral("name"), columnText(name)},
+                  {QStringLiteral("address"), columnText(address)},
+                  {QStringLiteral("phone"), columnText(phone)},
+                  // Stored as checked: the rule reads the number without its blanks.
+                  {QStringLiteral("tax_number"), columnText(taxNumber).trimmed()},
+                  {QStringLiteral("email"), columnText(email)},
+                  {QStringLiteral("commercial_register"), columnText(commercialRegister)},
+                  {QStringLiteral("building_number"), columnText(buildingNumber)},
+                  {QStringLiteral("street_name"), columnText(streetName)},
+                  {QStringLiteral("district"), columnText(district)},
+                  {QStringLiteral("city"), columnText(city)},
+                  {QStringLiteral("postal_code"), columnText(postalCode)},
+                  {QStringLiteral("additional_number"), columnText(additionalNumber)}};
+    if (hasCreditLimit())
+        v.insert(QStringLiteral("credit_limit"),
+                 creditLimit.text().trimmed().isEmpty() ? QVariant(0) : QVariant(amountValue(creditLimit.text())));
+    if (isEdit()) v.insert(QStringLiteral("id"), m_record.value(QStringLiteral("id")));
+    return v;
+}
+
+void LocalPartyFormController::saveAdd() {
+    if (statusRequest() == StatusRequest::loading) return;
+    setStatus(StatusRequest::loading);
+    const QVariantMap values = addValues();
+    qint64 id = 0;
+    try {
+        id = kind() == PartyKind::Customer ? LocalCustomersData().addData(values) : LocalSupplierData().addData(values);
+    } catch (const std::exception& e) {
+        logPartyFailure(QStringLiteral("LocalPartyForm.add"), QString::fromUtf8(e.what()));
+        id = 0;
+    }
+    if (id < 1) {
+        setStatus(StatusRequest::failure);
+        return;
+    }
+    const double opening = values.value(QStringLiteral("opening_balance")).toDouble();
+    if (opening > 0 && FeaturesHelper::journalAutoOpeningBalance()) postOpeningEntry(id, opening);
+    CustomDefaultDialogs::success(txt("24"), txt("25"));
+    reloadListAndLeave(values, id);
+    Q_EMIT changed();
+}
+
+void LocalPartyFormController::postOpeningEntry(qint64 id, double amount) {
+    const bool customer = kind() == PartyKind::Customer;
+    try {
+        LocalJournalEntryHelper::createOpeningBalanceEntryIfAbsent(
+            QStringLiteral("رصيد افتتاحي: ") + columnText(name), customer ? QStringLiteral("1120") : QStringLiteral("2110"),
+            customer, id, customer ? QStringLiteral("opening_balance_customer") : QStringLiteral("opening_balance_supplier"),
+            amount);
+    } catch (const std::exception& e) {
+        // The party stays saved; the user learns that its opening entry is missing.
+        const QString why = QString::fromUtf8(e.what());
+        const QString lead = customer ? QStringLiteral("⚠️ فشل قيد الرصيد الافتتاحي للعميل: ")
+                                      : QStringLiteral("⚠️ فشل قيد الرصيد الافتتاحي للمورد: ");
+        qWarning().noquote() << lead + why;
+        logPartyFailure(QStringLiteral("LocalPartyForm.openingEntry"), lead + why);
+        CustomDefaultDialogs::warning(txt("483"), lead + why);
+    }
+}
+
+// The route change runs from the navigator's own timer: it deletes this
+// form's controller, which may still be inside its save.
+void LocalPartyFormController::reloadListAndLeave(const QVariantMap& saved, qint64 id) {
+    Navigator* nav = Navigator::get();
+    if (!nav) return;
+    const bool fromInvoice = nav->arguments().toMap().value(QStringLiteral("fromInvoice")).toBool();
+    QVariantMap party = saved;
+    party.insert(QStringLiteral("id"), QString::number(id));
+    const PartyKind k = kind();
+    const QString list = listRoute();
+    QPointer<Navigator> guard(nav);
+    QTimer::singleShot(kLeaveDelayMs, nav, [guard, fromInvoice, party, k, list] {
+        if (!guard) return;
+        if (fromInvoice) {
+            guard->back(party);
+            return;
+        }
+        if (k == PartyKind::Customer) {
+            LocalViewCustomersControllerImp::findOrCreate()->getData();
+            guard->offAllNamed(list);
+        } else {
+            guard->offAllNamed(list);
+            LocalViewSupplierControllerImp::findOrCreate()->getData();
+        }
+    });
+}
+
+void LocalPartyFormController::saveEdit() {
+    if (statusRequest() == StatusRequest::loading) return;
+    Navigator* nav = Navigator::get();
+    if (unchanged()) {
+        if (nav) nav->off(listRoute());
+        CustomDefaultDialogs::warning(txt("24"), txt("35"));
+        return;
+    }
+    setStatus(StatusRequest::loading);
+    int count = 0;
+    try {
+        const QVariantMap values = editValues();
+        count = kind() == PartyKind::Customer ? LocalCustomersData().editData(values) : LocalSupplierData().editData(values);
+    } catch (const std::exception& e) {
+        logPartyFailure(QStringLiteral("LocalPartyForm.edit"), QString::fromUtf8(e.what()));
+        count = 0;
+    }
+    if (count < 1) {
+        setStatus(StatusRequest::failure);
+        return;
+    }
+    if (nav) nav->offAllNamed(listRoute());
+    if (kind() == PartyKind::Customer)
+        LocalViewCustomersControllerImp::findOrCreate()->getData();
+    else
+        LocalViewSupplierControllerImp::findOrCreate()->getData();
+    CustomDefaultDialogs::success(txt("24"), txt("25"));
+}

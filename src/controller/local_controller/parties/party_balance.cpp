@@ -1,0 +1,57 @@
+#include "controller/local_controller/parties/party_balance.h"
+
+#include <cmath>
+
+namespace PartyBalance {
+
+double read(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+QString absoluteAmount(double value) {
+    const double a = std::fabs(value);
+    return QString::number(a, 'f', 2);
+}
+
+QString signedAmount(double value) {
+    const QString abs = absoluteAmount(value);
+    // -0.001 rounds to "0.00": no sign in front of a zero.
+    if (value < 0 && abs != QLatin1String("0.00")) return QLatin1Char('-') + abs;
+    return abs;
+}
+
+PartyBalanceState state(PartyKind kind, double value) {
+    PartyBalanceState s;
+    s.value = value;
+    s.amount = absoluteAmount(value);
+    const bool customer = kind == PartyKind::Customer;
+    if (value > 0) {
+        s.labelKey = customer ? QStringLiteral("316") : QStringLiteral("1966");
+        s.badgeColor = customer ? kRed : kGreen;
+        s.printColor = customer ? kPrintGreen : kPrintRed;
+        s.arrow = customer ? QStringLiteral("↓") : QStringLiteral("↑");
+    } else if (value < 0) {
+        s.labelKey = customer ? QStringLiteral("315") : QStringLiteral("1967");
+        s.badgeColor = customer ? kGreen : kRed;
+        s.printColor = customer ? kPrintRed : kPrintGreen;
+        s.arrow = customer ? QStringLiteral("↑") : QStringLiteral("↓");
+    } else {
+        s.labelKey = QStringLiteral("317");
+        s.badgeColor = kGold;
+        s.printColor = kPrintAmber;
+        s.arrow = QStringLiteral("−");
+    }
+    return s;
+}
+
+bool keeps(PartyKind kind, const QString& filter, double value) {
+    const bool customer = kind == PartyKind::Customer;
+    if (filter == QLatin1String("negative")) return customer ? value > 0 : value < 0;
+    if (filter == QLatin1String("positive")) return customer ? value < 0 : value > 0;
+    if (filter == QLatin1String("zero")) return value == 0;
+    return true;
+}
+
+}  // namespace PartyBalance

@@ -1,0 +1,192 @@
+#include "controller/online_controller/parties/online_party_form_controller.h"
+
+#include "controller/online_controller/parties/online_customers_view_controller.h"
+#include "controller/online_controller/parties/online_supplier_view_controller.h"
+#include "core/class/branch_manager.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
+#include "core/constant/help_topic.h"
+#include "core/localization/my_translation.h"
+#include "core/services/features_helper.h"
+#include "data/data_source/remote/crud_access.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+OnlinePartyFormController::OnlinePartyFormController(PartyKind kind, bool edit, QObject* parent)
+    : PartyFormController(kind, edit, true, parent),
+      m_branches(this),
+      m_data(kind == PartyKind::Customer ? OnlinePartyData::Kind::Customers : OnlinePartyData::Kind::Suppliers,
+             sharedCrudOr(this)) {}
+
+void OnlinePartyFormController::onInit() {
+    PartyFormController::onInit();
+    if (isEdit()) {
+        const QVariant branch = m_record.value(QStringLiteral("branch_id"));
+        m_branches.setSelectedBranchId(branch.isNull() ? std::nullopt : std::optional<QString>(branch.toString()));
+        m_branches.ensureBranchesInitialized([this] { Q_EMIT changed(); });
+    } else {
+        checkBranchAvailability();
+    }
+}
+
+void OnlinePartyFormController::checkBranchAvailability() {
+    if (BranchManager::hasSelectedBranch()) return;
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Warning;
+    r.title = txt("483");
+    r.message = txt("1352");
+    r.confirmText = txt("1353");
+    r.id = QStringLiteral("partyNoBranch");
+    r.helpTopic = helpTopicName(HelpTopic::branchSetup);
+    r.helpText = txt("6019");
+    r.onHelp = [] {
+        if (Navigator* nav = Navigator::get())
+            nav->to(QStringLiteral("/helpCenter"), QVariantMap{{QStringLiteral("topic"), QVariant::fromValue(HelpTopic::branchSetup)}});
+    };
+    if (DialogPresenter* d = DialogPresenter::get())
+        d->show(r, [](bool) {
+            if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/onlineHome"));
+        });
+}
+
+QString OnlinePartyFormController::getCurrentBranchId() { return BranchManager::getSelectedBranchId().value_or(QStringLiteral("1")); }
+
+QString OnlinePartyFormController::amountField(const TextEditingController& f) const {
+    const QString t = f.text().trimmed();
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+OnlinePartyData::Fields OnlinePartyFormController::addFields() const {
+    OnlinePartyData::Fields f{{QStringLiteral("name"), columnText(name)},
+                              {QStringLiteral("address"), columnText(address)},
+                              {QStringLiteral("phone"), columnText(phone)},
+                              {QStringLiteral("taxnumber"), columnText(taxNumber).trimmed()},
+                              {QStringLiteral("email"), columnText(email)},
+                              {QStringLiteral("branch_id"), getCurrentBranchId()},
+                              {QStringLiteral("commercial_register"), columnText(commercialRegister)},
+                              {QStringLiteral("building_number"), columnText(buildingNumber)},
+                              {QStringLiteral("street_name"), columnText(streetName)},
+                              {QStringLiteral("district"), columnText(district)},
+                              {QStringLiteral("city"), columnText(city)},
+                              {QStringLiteral("postal_code"), columnText(postalCode)},
+                              {QStringLiteral("additional_number"), columnText(additionalNumber)}};
+    if (hasCreditLimit()) f.append({QStringLiteral("credit_limit"), amountField(creditLimit)});
+    f.append({QStringLiteral("opening_balance"), amountField(openingBalance)});
+    f.append({QStringLiteral("journal_auto"), FeaturesHelper::journalAutoOpeningBalance() ? QStringLiteral("1") : QStringLiteral("0")});
+    return f;
+}
+
+OnlinePartyData::Fields OnlinePartyFormController::editFields() const {
+    const QString branch = m_branches.selectedBranchId().value_or(QString());
+    const QString id = m_record.value(QStringLiteral("id")).toString();
+    const OnlinePartyData::Fields national{{QStringLiteral("commercial_register"), columnText(commercialRegister)},
+                                          {QStringLiteral("building_number"), columnText(buildingNumber)},
+                                          {QStringLiteral("street_name"), columnText(streetName)},
+                                          {QStringLiteral("district"), columnText(district)},
+                                          {QStringLiteral("city"), columnText(city)},
+                                          {QStringLiteral("postal_code"), columnText(postalCode)},
+                                          {QStringLiteral("additional_number"), columnText(additionalNumber)}};
+    OnlinePartyData::Fields f;
+    if (kind() == PartyKind::Customer) {
+        f = {{QStringLiteral("name"), columnText(name)},       {QStringLiteral("branch_id"), branch},
+             {QStringLiteral("address"), columnText(this->address)}, {QStringLiteral("phone"), columnText(phone)},
+             {QStringLiteral("taxnumber"), columnText(taxNumber).trimmed()}, {QStringLiteral("email"), columnText(email)}};
+        f += national;
+        f.append({QStringLiteral("credit_limit"), amountField(creditLimit)});
+        f.append({QStringLiteral("id"), id});
+    } else {
+        f = {{QStringLiteral("name"), columnText(name)},
+             {QStringLiteral("address"), columnText(this->address)},
+             {QStringLiteral("phone"), columnText(phone)},
+             {QStringLiteral("taxnumber"), columnText(taxNumber).trimmed()},
+             {QStringLiteral("email"), columnText(email)},
+             {QStringLiteral("id"), id},
+             {QStringLiteral("branch_id"), branch}};
+        f += national;
+    }
+    return f;
+}
+
+void OnlinePartyFormController::reloadList() {
+    if (kind() == PartyKind::Customer)
+        OnlineCustomersViewControllerImp::findOrCreate()->getData();
+    else
+        OnlineSupplierViewControllerImp::findOrCreate()->getData();
+}
+
+void OnlinePartyFormController::saveAdd() {
+    if (statusRequest() == StatusRequest::loading) return;
+    if (!BranchManager::hasSelectedBranch()) {
+        CustomDefaultDialogs::error(txt("105"), txt("1351"));
+        return;
+    }
+    setStatus(StatusRequest::loading);
+    const OnlinePartyData::Fields fields = addFields();
+    m_data.addData(fields, this, [this, fields](const CrudResult& r) {
+        if (!r.isSuccess()) {
+            setStatus(r.status);
+            return;
+        }
+        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            setStatus(StatusRequest::failure);
+            return;
+        }
+        setStatus(StatusRequest::success);
+        // The new party as the server stored it, or as sent when the answer holds no record.
+        QVariantMap party = r.data.value(QStringLiteral("data")).toObject().toVariantMap();
+        if (party.isEmpty()) {
+            party = OnlinePartyData::toMap(fields);
+            party.insert(QStringLiteral("tax_number"), party.take(QStringLiteral("taxnumber")));
+        }
+        CustomDefaultDialogs::success(txt("24"), txt("25"));
+        Navigator* nav = Navigator::get();
+        if (!nav) return;
+        const bool fromInvoice = nav->arguments().toMap().value(QStringLiteral("fromInvoice")).toBool();
+        const PartyKind k = kind();
+        const QString list = listRoute();
+        QPointer<Navigator> guard(nav);
+        QTimer::singleShot(kLeaveDelayMs, nav, [guard, fromInvoice, party, k, list] {
+            if (!guard) return;
+            if (fromInvoice) {
+                guard->back(party);
+                return;
+            }
+            if (k == PartyKind::Customer) {
+                OnlineCustomersViewControllerImp::findOrCreate()->getData();
+                guard->offAllNamed(list);
+            } else {
+                guard->offAllNamed(list);
+                OnlineSupplierViewControllerImp::findOrCreate()->getData();
+            }
+        });
+    });
+}
+
+void OnlinePartyFormController::saveEdit() {
+    if (statusRequest() == StatusRequest::loading) return;
+    const QVariant recordBranch = m_record.value(QStringLiteral("branch_id"));
+    const bool sameBranch = m_branches.selectedBranchId().value_or(QString()) == (recordBranch.isNull() ? QString() : recordBranch.toString());
+    if (unchanged() && sameBranch) {
+        if (Navigator* nav = Navigator::get()) nav->off(listRoute());
+        CustomDefaultDialogs::warning(txt("24"), txt("35"));
+        return;
+    }
+    setStatus(StatusRequest::loading);
+    m_data.editData(editFields(), this, [this](const CrudResult& r) {
+        if (!r.isSuccess()) {
+            setStatus(r.status);
+            return;
+        }
+        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            setStatus(StatusRequest::failure);
+            return;
+        }
+        setStatus(StatusRequest::success);
+        if (Navigator* nav = Navigator::get()) nav->offAllNamed(listRoute());
+        reloadList();
+        CustomDefaultDialogs::success(txt("24"), txt("25"));
+    });
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "controller/local_controller/parties/party_form_controller.h"
+#include "core/shared/branches_mixin.h"
+#include "data/data_source/remote/parties/online_party_data.h"
+
+// The online customer and supplier forms: the server stores the party and
+// posts its opening entry; the form sends the fields in the server's order,
+// the installation's branch on add and the chosen branch on edit.
+class OnlinePartyFormController : public PartyFormController {
+    Q_OBJECT
+public:
+    static constexpr int kLeaveDelayMs = 1000;
+
+    OnlinePartyFormController(PartyKind kind, bool edit, QObject* parent = nullptr);
+
+    void onInit() override;
+    void submit() override { isEdit() ? saveEdit() : saveAdd(); }
+    void saveAdd();
+    void saveEdit();
+
+    // The dialog of an installation without a default branch.
+    void checkBranchAvailability();
+    // The installation's branch, "1" while none is selected.
+    static QString getCurrentBranchId();
+
+    OnlinePartyData::Fields addFields() const;
+    OnlinePartyData::Fields editFields() const;
+    BranchesMixin* branchesMixin() override { return isEdit() ? &m_branches : nullptr; }
+
+private:
+    QString amountField(const TextEditingController& f) const;
+    void reloadList();
+
+    BranchesMixin m_branches;
+    OnlinePartyData m_data;
+};

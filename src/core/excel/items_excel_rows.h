@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What the import reads from an items workbook, before anything is written.
+// sheetRow is the row number a spreadsheet shows, for the summary.
+struct ItemsExcelItemRow {
+    int sheetRow = 0;
+    QString nameAr;
+    QString nameEn;
+    QString descriptionAr;
+    QString descriptionEn;
+    QString image;
+    QString barcode;
+};
+
+struct ItemsExcelUnitRow {
+    int sheetRow = 0;
+    QString itemNameAr;
+    QString unitNameAr;
+    QString unitNameEn;
+    double unitPrice = 0;
+    qint64 quantity = 0;
+};
+
+// A row skipped or changed on the way in, with the reason in the interface language.
+struct ItemsExcelNote {
+    QString sheet;
+    int sheetRow = 0;
+    QString reason;
+};
+
+struct ItemsExcelContent {
+    QList<ItemsExcelItemRow> items;
+    QList<ItemsExcelUnitRow> units;
+    QList<ItemsExcelNote> notes;
+
+    // Positions in units of the rows whose item name is exactly the item's
+    // Arabic name, in sheet order; every item of that name gets them all.
+    QList<QList<int>> unitsPerItem() const;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/excel/items_excel_rows.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Where an items import writes: the local database or the company server.
+// The import run calls begin(), then addItem() once per item in file order,
+// one at a time, then finish() (or abandon() when it stops early).
+class ItemsImportSink {
+public:
+    struct Result {
+        bool added = false;
+        QString error;  // why the item was not added
+    };
+    using Written = std::function<void(const Result&)>;
+
+    virtual ~ItemsImportSink() = default;
+    // Throws ItemsImportError when the import cannot start.
+    virtual void begin() = 0;
+    // May answer before it returns or later; answers exactly once.
+    virtual void addItem(const ItemsExcelItemRow& item, const QList<const ItemsExcelUnitRow*>& units, Written done) = 0;
+    // Keeps what was added; throws ItemsImportError when it cannot.
+    virtual void finish() = 0;
+    // Undoes what can be undone; never throws.
+    virtual void abandon() = 0;
+    // The image reference the target keeps for an item; empty with a reason
+    // when it is dropped.
+    virtual QString keptImage(const QString& image, QString* reason) const {
+        (void)reason;
+        return image;
+    }
+};
+
+struct ItemsImportError {
+    QString message;
+};

@@ -1,0 +1,104 @@
+#include "data/data_source/local/parties/local_party_table.h"
+
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QStringList partyTextColumns() {
+    return {QStringLiteral("name"),          QStringLiteral("address"),          QStringLiteral("phone"),
+            QStringLiteral("tax_number"),    QStringLiteral("commercial_register"), QStringLiteral("building_number"),
+            QStringLiteral("street_name"),   QStringLiteral("district"),         QStringLiteral("city"),
+            QStringLiteral("postal_code"),   QStringLiteral("additional_number"), QStringLiteral("email"),
+            QStringLiteral("opening_balance")};
+}
+
+QSqlDatabase partiesDb() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
+    }
+    return db;
+}
+
+void runPartyQuery(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+}
+
+}  // namespace
+
+const LocalPartyTable& LocalPartyTable::customers() {
+    static const LocalPartyTable t{QStringLiteral("customers"), partyTextColumns() << QStringLiteral("credit_limit"),
+                                   QStringLiteral("sales_invoices"), QStringLiteral("customer_id"),
+                                   QStringLiteral("customers_payments")};
+    return t;
+}
+
+const LocalPartyTable& LocalPartyTable::suppliers() {
+    static const LocalPartyTable t{QStringLiteral("supplier"), partyTextColumns(), QStringLiteral("purchases_invoices"),
+                                   QStringLiteral("supplier_id"), QStringLiteral("supplier_payments")};
+    return t;
+}
+
+qint64 LocalPartyTable::insert(const QVariantMap& values) const {
+    QStringList columns;
+    QVariantList bound;
+    for (const QString& c : writableColumns) {
+        if (!values.contains(c)) continue;
+        columns.append(c);
+        bound.append(values.value(c));
+    }
+    QSqlQuery q(partiesDb());
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(table, columns.join(QStringLiteral(", ")),
+                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    runPartyQuery(q, sql, bound);
+    return q.lastInsertId().toLongLong();
+}
+
+int LocalPartyTable::update(const QVariantMap& values) const {
+    QStringList sets;
+    QVariantList bound;
+    for (const QString& c : writableColumns) {
+        if (!values.contains(c)) continue;
+        sets.append(c + QStringLiteral(" = ?"));
+        bound.append(values.value(c));
+    }
+    // The id written back onto itself lets a map of the id alone still tell
+    // whether the row exists.
+    sets.append(QStringLiteral("id = id"));
+    bound.append(values.value(QStringLiteral("id")));
+    QSqlQuery q(partiesDb());
+    runPartyQuery(q, QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, sets.join(QStringLiteral(", "))), bound);
+    return q.numRowsAffected();
+}
+
+QVariantList LocalPartyTable::unpaidInvoices(const QString& partyId) const {
+    const QString sql = QStringLiteral(
+        "SELECT i.id AS id, i.final_amount AS final_amount, i.created_at AS created_at, "
+        "COALESCE(SUM(p.paid_amount), 0) AS paid, i.final_amount - COALESCE(SUM(p.paid_amount), 0) AS remaining "
+        "FROM %1 i LEFT JOIN %2 p ON p.invoice_id = i.id "
+        "WHERE i.%3 = ? AND i.selected_payment_method = 'deferred' "
+        "GROUP BY i.id HAVING remaining > 0 ORDER BY i.id")
+        .arg(invoiceTable, paymentsTable, invoicePartyColumn);
+    QSqlQuery q(partiesDb());
+    runPartyQuery(q, sql, {partyId});
+    const QSqlRecord rec = q.record();
+    QVariantList out;
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
+        out.append(row);
+    }
+    return out;
+}

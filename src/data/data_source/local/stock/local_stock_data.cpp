@@ -1,0 +1,157 @@
+#include "data/data_source/local/stock/local_stock_data.h"
+
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+#include "helper/stock/local_stock_functions.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+QSqlDatabase stockDataDb() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
+    }
+    return db;
+}
+
+void runStockDataQuery(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+}
+
+QList<QVariantMap> stockDataRows(QSqlQuery& q) {
+    const QSqlRecord rec = q.record();
+    // Columns are inserted in key order, each at the map's end, so building a
+    // row costs no key comparisons: the lists run to hundreds of thousands.
+    QList<QPair<QString, int>> columns;
+    for (int i = 0; i < rec.count(); ++i) columns.append({rec.fieldName(i), i});
+    // A name that comes twice keeps its last column, as plain inserts would.
+    std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    });
+    columns.erase(std::unique(columns.begin(), columns.end(),
+                              [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  columns.end());
+    QList<QVariantMap> out;
+    while (q.next()) {
+        QVariantMap row;
+        for (const auto& [name, index] : columns) row.insert(row.cend(), name, q.value(index));
+        out.append(std::move(row));
+    }
+    return out;
+}
+
+}  // namespace
+
+QString LocalStockData::listSql() {
+    // The price comes from scalar lookups rather than joins: an item with two
+    // catalogue units of one Arabic name would otherwise list its row twice.
+    return QStringLiteral(
+        "SELECT s.id, s.items_id, s.unit_name, s.quantity, s.last_updated, s.last_purchase_price, "
+        "0 AS branch_id, NULL AS branch_name_ar, NULL AS branch_name_en, "
+        "i.name_ar AS item_name_ar, i.name_en AS item_name_en, i.barcode AS barcode, "
+        "i.categories_id AS items_categories_id, c.id AS categories_id, "
+        "c.name_ar AS categories_name_ar, c.name_en AS categories_name_en, "
+        "COALESCE((SELECT u.unit_price FROM items_units u WHERE u.items_id = s.items_id "
+        "AND u.unit_name_ar = s.unit_name ORDER BY u.id LIMIT 1), "
+        "(SELECT p.unit_price FROM purchases_invoice_details p WHERE CAST(p.product_id AS INTEGER) = s.items_id "
+        "AND p.unit = s.unit_name ORDER BY p.id DESC LIMIT 1), 0) AS unit_price "
+        "FROM stock s LEFT JOIN items i ON i.id = s.items_id LEFT JOIN categories c ON c.id = i.categories_id "
+        "ORDER BY s.last_updated DESC, i.name_ar ASC, s.id ASC");
+}
+
+QList<QVariantMap> LocalStockData::getData() const {
+    QSqlQuery q(stockDataDb());
+    runStockDataQuery(q, listSql());
+    return stockDataRows(q);
+}
+
+QList<StockModel> LocalStockData::getRecords(int* skipped) const {
+    QSqlQuery q(stockDataDb());
+    runStockDataQuery(q, listSql());
+    const QSqlRecord rec = q.record();
+    std::array<int, StockModel::kKeyCount> columns{};
+    for (int i = 0; i < StockModel::kKeyCount; ++i) columns[size_t(i)] = rec.indexOf(StockModel::keys().at(i));
+    QList<StockModel> out;
+    std::array<QVariant, StockModel::kKeyCount> values;
+    int bad = 0;
+    while (q.next()) {
+        for (int i = 0; i < StockModel::kKeyCount; ++i)
+            values[size_t(i)] = columns[size_t(i)] >= 0 ? q.value(columns[size_t(i)]) : QVariant();
+        if (std::optional<StockModel> m = StockModel::fromValues(values))
+            out.append(std::move(*m));
+        else
+            ++bad;
+    }
+    if (skipped) *skipped = bad;
+    return out;
+}
+
+QList<QVariantMap> LocalStockData::getAdjustmentsHistory(qint64 stockId) const {
+    QSqlQuery q(stockDataDb());
+    runStockDataQuery(q,
+                      QStringLiteral("SELECT a.*, i.name_ar AS item_name_ar, i.name_en AS item_name_en, i.barcode AS barcode, "
+                                     "m.name AS user_name "
+                                     "FROM stock_adjustments a LEFT JOIN stock s ON s.id = a.stock_id "
+                                     "LEFT JOIN items i ON i.id = s.items_id LEFT JOIN myadmin m ON m.id = a.user_id "
+                                     "WHERE a.stock_id = ? ORDER BY a.created_at DESC, a.id DESC LIMIT ?"),
+                      {stockId, kHistoryLimit});
+    return stockDataRows(q);
+}
+
+QVariantMap LocalStockData::updateStockQuantity(const QString& notes, const QString& reason, qint64 stockId,
+                                                const QVariant& userId, double newQuantity) const {
+    const auto fail = [](const QString& why) {
+        return QVariantMap{{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), why}};
+    };
+    try {
+        const QSqlDatabase db = stockDataDb();
+        UnitOfWork work(db);
+        if (!work.isOpen()) return fail(work.lastError());
+        QSqlQuery q(db);
+        runStockDataQuery(q, QStringLiteral("SELECT quantity, items_id, unit_name FROM stock WHERE id = ?"), {stockId});
+        if (!q.next()) return fail(kMissingRow);
+        const double oldQ = q.value(0).toDouble();
+        const QVariant itemId = q.value(1);
+        const QString unit = q.value(2).toString();
+        q.finish();
+        const QString now = LocalStockFunctions::nowText();
+        runStockDataQuery(q, QStringLiteral("UPDATE stock SET quantity = ?, last_updated = ? WHERE id = ?"),
+                          {newQuantity, now, stockId});
+        const double diff = newQuantity - oldQ;
+        runStockDataQuery(q,
+                          QStringLiteral("SELECT id, quantity FROM items_units WHERE items_id = ? "
+                                         "AND (unit_name_ar = ? OR unit_name_en = ?) ORDER BY id LIMIT 1"),
+                          {itemId, unit, unit});
+        if (q.next()) {
+            const qint64 unitId = q.value(0).toLongLong();
+            const double unitQ = std::max(0.0, q.value(1).toDouble() + diff);
+            q.finish();
+            runStockDataQuery(q, QStringLiteral("UPDATE items_units SET quantity = ? WHERE id = ?"), {unitQ, unitId});
+        }
+        q.finish();
+        const bool noUser = userId.isNull() || !userId.isValid() || userId.toString().isEmpty();
+        runStockDataQuery(q,
+                          QStringLiteral("INSERT INTO stock_adjustments (stock_id, old_quantity, new_quantity, difference, "
+                                         "reason, notes, user_id, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {stockId, oldQ, newQuantity, diff, reason, notes,
+                           noUser ? QVariant(QMetaType::fromType<qint64>()) : userId, now});
+        if (!work.commit()) return fail(work.lastError());
+        return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("message"), kUpdated}};
+    } catch (const SqlRunner::Error& e) {
+        return fail(e.message());
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+}

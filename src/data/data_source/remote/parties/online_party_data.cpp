@@ -1,0 +1,44 @@
+#include "data/data_source/remote/parties/online_party_data.h"
+
+#include "core/constant/app_link.h"
+
+namespace {
+
+void postParty(Crud* crud, const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) {
+    if (!crud) {
+        if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no client")));
+        return;
+    }
+    crud->postData(address, fields, receiver, std::move(done));
+}
+
+}  // namespace
+
+QVariantMap OnlinePartyData::toMap(const Fields& fields) {
+    QVariantMap m;
+    for (const auto& f : fields) m.insert(f.first, f.second);
+    return m;
+}
+
+void OnlinePartyData::getData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
+    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersView() : AppLink::supplierView(), fields, receiver,
+              std::move(done));
+}
+
+void OnlinePartyData::addData(const Fields& fields, QObject* receiver, Crud::Callback done) const {
+    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersAdd() : AppLink::supplierAdd(), toMap(fields), receiver,
+              std::move(done));
+}
+
+void OnlinePartyData::editData(const Fields& fields, QObject* receiver, Crud::Callback done) const {
+    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersEdit() : AppLink::supplierEdit(), toMap(fields), receiver,
+              std::move(done));
+}
+
+void OnlinePartyData::getUnpaidInvoices(const QString& partyId, QObject* receiver, Crud::Callback done) const {
+    if (m_kind == Kind::Customers)
+        postParty(m_crud, AppLink::getUnpaidISalesInvoices(), {{QStringLiteral("customer_id"), partyId}}, receiver, std::move(done));
+    else
+        postParty(m_crud, AppLink::getUnpaidIPurchasesInvoices(), {{QStringLiteral("supplier_id"), partyId}}, receiver,
+                  std::move(done));
+}

@@ -1,0 +1,111 @@
+#include "helper/posting/derived_balance_helper.h"
+
+#include "core/services/sqlite/sql_runner.h"
+#include "helper/posting/posting_error.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// Each document table is summed once, grouped by party, and joined to the
+// party table: the cost is one pass per table, not one query per party.
+// Invoices keep the party id as text; it is matched read as an integer.
+// %1 to %4 are empty, or the one-customer filter of the party and of each sum.
+const char* const kCustomersBalanceSql = R"(
+SELECT c.*,
+       COALESCE(c.opening_balance, 0) + COALESCE(inv.total, 0) - COALESCE(pay.total, 0)
+           - COALESCE(wo.total, 0) - COALESCE(ret.total, 0) AS derived_balance
+FROM customers c
+LEFT JOIN (SELECT CAST(customer_id AS INTEGER) AS party_id, SUM(final_amount) AS total
+           FROM sales_invoices WHERE selected_payment_method = 'deferred' %2
+           GROUP BY CAST(customer_id AS INTEGER)) inv ON inv.party_id = c.id
+LEFT JOIN (SELECT customer_id AS party_id, SUM(paid_amount) AS total
+           FROM customers_payments %3 GROUP BY customer_id) pay ON pay.party_id = c.id
+LEFT JOIN (SELECT customer_id AS party_id, SUM(amount) AS total
+           FROM customer_write_offs %3 GROUP BY customer_id) wo ON wo.party_id = c.id
+LEFT JOIN (SELECT CAST(s.customer_id AS INTEGER) AS party_id, SUM(r.final_return_amount) AS total
+           FROM returns_sales_invoices r JOIN sales_invoices s ON s.id = r.original_invoice_id
+           WHERE s.selected_payment_method = 'deferred' %4
+           GROUP BY CAST(s.customer_id AS INTEGER)) ret ON ret.party_id = c.id
+%1
+ORDER BY c.rowid
+)";
+
+const char* const kSuppliersBalanceSql = R"(
+SELECT p.*,
+       COALESCE(p.opening_balance, 0) + COALESCE(inv.total, 0) - COALESCE(pay.total, 0)
+           - COALESCE(ret.total, 0) AS derived_balance
+FROM supplier p
+LEFT JOIN (SELECT CAST(supplier_id AS INTEGER) AS party_id, SUM(final_amount) AS total
+           FROM purchases_invoices WHERE selected_payment_method = 'deferred'
+           GROUP BY CAST(supplier_id AS INTEGER)) inv ON inv.party_id = p.id
+LEFT JOIN (SELECT supplier_id AS party_id, SUM(paid_amount) AS total
+           FROM supplier_payments GROUP BY supplier_id) pay ON pay.party_id = p.id
+LEFT JOIN (SELECT CAST(s.supplier_id AS INTEGER) AS party_id, SUM(r.final_return_amount) AS total
+           FROM returns_purchases_invoices r JOIN purchases_invoices s ON s.id = r.original_invoice_id
+           WHERE s.selected_payment_method = 'deferred'
+           GROUP BY CAST(s.supplier_id AS INTEGER)) ret ON ret.party_id = p.id
+ORDER BY p.rowid
+)";
+
+QList<QVariantMap> balanceRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    if (!db.isValid() || !db.isOpen()) throw PostingError(QStringLiteral("قاعدة البيانات غير متاحة"));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw PostingError(SqlRunner::describe(q.lastError()));
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw PostingError(SqlRunner::describe(q.lastError()));
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    for (int i = 0; i < rec.count(); ++i) names.append(rec.fieldName(i));
+    QList<QVariantMap> rows;
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < names.size(); ++i) row.insert(names.at(i), q.value(i));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+QList<QVariantMap> DerivedBalanceHelper::customersWithBalance(const QSqlDatabase& db,
+                                                             std::optional<qint64> customerId) {
+    QString sql = QString::fromUtf8(kCustomersBalanceSql);
+    QVariantList values;
+    if (customerId) {
+        // The filter goes into each sum too, so one customer reads only its
+        // own documents instead of summing everybody's.
+        sql = sql.arg(QStringLiteral("WHERE c.id = ?"), QStringLiteral("AND CAST(customer_id AS INTEGER) = ?"),
+                      QStringLiteral("WHERE customer_id = ?"), QStringLiteral("AND CAST(s.customer_id AS INTEGER) = ?"));
+        // Placeholders in text order: invoices, payments, write-offs, returns, the party.
+        values = {*customerId, *customerId, *customerId, *customerId, *customerId};
+    } else {
+        sql = sql.arg(QString(), QString(), QString(), QString());
+    }
+    return _remap(balanceRows(db, sql, values));
+}
+
+double DerivedBalanceHelper::customerBalance(const QSqlDatabase& db, qint64 customerId) {
+    const QList<QVariantMap> rows = customersWithBalance(db, customerId);
+    if (rows.isEmpty()) return 0;
+    return rows.first().value(QStringLiteral("balance")).toDouble();
+}
+
+QList<QVariantMap> DerivedBalanceHelper::suppliersWithBalance(const QSqlDatabase& db) {
+    return _remap(balanceRows(db, QString::fromUtf8(kSuppliersBalanceSql), {}));
+}
+
+QList<QVariantMap> DerivedBalanceHelper::_remap(const QList<QVariantMap>& rows) {
+    QList<QVariantMap> out;
+    out.reserve(rows.size());
+    for (const QVariantMap& row : rows) {
+        QVariantMap copy = row;
+        const QVariant derived = copy.take(QStringLiteral("derived_balance"));
+        copy.insert(QStringLiteral("balance"), derived.isNull() ? 0.0 : derived.toDouble());
+        out.append(std::move(copy));
+    }
+    return out;
+}

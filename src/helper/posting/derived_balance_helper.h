@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QVariantMap>
+
+#include <optional>
+
+// Balances of customers and suppliers derived from their documents (the
+// stored `balance` column is not trusted): opening balance + credit invoices
+// - payments - write-offs - returns of credit invoices. One query per call;
+// each document table is summed once, grouped by party. A database error
+// throws PostingError.
+class DerivedBalanceHelper {
+public:
+    // Every column of the party row, with `balance` the derived value.
+    static QList<QVariantMap> customersWithBalance(const QSqlDatabase& db,
+                                                   std::optional<qint64> customerId = std::nullopt);
+    // 0 when no customer has that id.
+    static double customerBalance(const QSqlDatabase& db, qint64 customerId);
+    static QList<QVariantMap> suppliersWithBalance(const QSqlDatabase& db);
+
+    // Rows with `balance` taken from `derived_balance` (which is dropped).
+    static QList<QVariantMap> _remap(const QList<QVariantMap>& rows);
+};

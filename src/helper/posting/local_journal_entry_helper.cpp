@@ -1,0 +1,230 @@
+#include "helper/posting/local_journal_entry_helper.h"
+
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "data/model/json_read.h"
+#include "helper/posting/posting_error.h"
+#include "helper/posting/posting_sql.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+double journalAmountOf(const QVariantMap& line, const QString& key) {
+    return JsonRead::realOrNull(line, key).value_or(0.0);
+}
+
+// The columns an entry map may carry; a key outside this list never reaches SQL.
+const QStringList& journalEntryColumns() {
+    static const QStringList list = {
+        QStringLiteral("entry_number"),    QStringLiteral("entry_date"),         QStringLiteral("description"),
+        QStringLiteral("reference_type"),  QStringLiteral("reference_id"),       QStringLiteral("total_debit"),
+        QStringLiteral("total_credit"),    QStringLiteral("is_posted"),          QStringLiteral("is_reversed"),
+        QStringLiteral("is_reversing_entry"), QStringLiteral("reversed_by"),     QStringLiteral("reversal_entry_id"),
+        QStringLiteral("created_by"),      QStringLiteral("created_at"),         QStringLiteral("updated_at"),
+    };
+    return list;
+}
+
+std::optional<qint64> linkedAccountOf(const std::optional<QVariantMap>& row) {
+    if (!row) return std::nullopt;
+    const QVariant v = row->value(QStringLiteral("account_id"));
+    if (JsonRead::isNull(v) || v.toString().trimmed().isEmpty()) return std::nullopt;
+    bool ok = false;
+    const qint64 id = v.toLongLong(&ok);
+    return ok ? std::optional<qint64>(id) : std::nullopt;
+}
+
+// One move of a cash box or bank with its movement row; the table names come
+// from the two fixed callers below, never from input.
+void moveDefaultLiquid(const QSqlDatabase& db, const std::optional<QVariantMap>& chosen, const QString& table,
+                       const QString& movementTable, const QString& ownerColumn, const QString& direction,
+                       qint64 referenceId, const QString& referenceType, const QString& description, double amount) {
+    if (!chosen) return;
+    const qint64 id = chosen->value(QStringLiteral("id")).toLongLong();
+    const double before = JsonRead::realOrNull(*chosen, QStringLiteral("current_balance")).value_or(0.0);
+    const double after = direction == QLatin1String("in") ? before + amount : before - amount;
+    PostingSql::run(db, QStringLiteral("UPDATE %1 SET current_balance = ? WHERE id = ?").arg(table), {after, id}).finish();
+    PostingSql::run(db,
+                    QStringLiteral("INSERT INTO %1 (%2, transaction_type, amount, reference_type, reference_id, "
+                                   "balance_before, balance_after, description, created_at) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                        .arg(movementTable, ownerColumn),
+                    {id, direction, amount, referenceType, referenceId, before, after, description,
+                     PostingSql::nowText()})
+        .finish();
+}
+
+}  // namespace
+
+bool LocalJournalEntryHelper::validateEntry(const Lines& lines) {
+    double debit = 0;
+    double credit = 0;
+    for (const QVariantMap& l : lines) {
+        debit += journalAmountOf(l, QStringLiteral("debit"));
+        credit += journalAmountOf(l, QStringLiteral("credit"));
+    }
+    if (!std::isfinite(debit) || !std::isfinite(credit)) return false;
+    return std::fabs(debit - credit) < 0.01;
+}
+
+QString LocalJournalEntryHelper::unbalancedMessage(const QString& entryNumber, double debit, double credit) {
+    return QStringLiteral("قيد غير متوازن (") + (entryNumber.isEmpty() ? QStringLiteral("—") : entryNumber) +
+           QStringLiteral("): مدين=") + QString::number(debit, 'f', 2) + QStringLiteral(" دائن=") +
+           QString::number(credit, 'f', 2) + QStringLiteral(" فرق=") + QString::number(debit - credit, 'f', 4);
+}
+
+qint64 LocalJournalEntryHelper::_addJournalEntry(QVariantMap entry, const Lines& lines) {
+    const QSqlDatabase db = PostingSql::db();
+    UnitOfWork work(db);
+    if (!work.isOpen()) throw PostingError(work.lastError());
+    const qint64 id = _writeJournalEntry(db, std::move(entry), lines);
+    if (!work.commit()) throw PostingError(work.lastError());
+    return id;
+}
+
+qint64 LocalJournalEntryHelper::_writeJournalEntry(const QSqlDatabase& db, QVariantMap entry, const Lines& lines) {
+    double debit = 0;
+    double credit = 0;
+    for (const QVariantMap& l : lines) {
+        debit += journalAmountOf(l, QStringLiteral("debit"));
+        credit += journalAmountOf(l, QStringLiteral("credit"));
+    }
+    if (!validateEntry(lines))
+        throw PostingError(unbalancedMessage(entry.value(QStringLiteral("entry_number")).toString(), debit, credit));
+
+    if (entry.value(QStringLiteral("entry_number")).toString().isEmpty())
+        entry.insert(QStringLiteral("entry_number"), _generateEntryNumber());
+    entry.insert(QStringLiteral("total_debit"), debit);
+    entry.insert(QStringLiteral("total_credit"), credit);
+
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (auto it = entry.cbegin(); it != entry.cend(); ++it) {
+        if (!journalEntryColumns().contains(it.key()))
+            throw PostingError(QStringLiteral("عمود غير معروف في القيد: ") + it.key());
+        columns.append(it.key());
+        marks.append(QStringLiteral("?"));
+        values.append(it.value());
+    }
+    QSqlQuery& header = PostingSql::run(
+        db, QStringLiteral("INSERT INTO journal_entries (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')),
+        values);
+    const qint64 entryId = header.lastInsertId().toLongLong();
+    header.finish();
+
+    for (const QVariantMap& l : lines) {
+        const double d = journalAmountOf(l, QStringLiteral("debit"));
+        const double c = journalAmountOf(l, QStringLiteral("credit"));
+        const QVariant account = l.value(QStringLiteral("account_id"));
+        PostingSql::run(db,
+                        QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, "
+                                       "description, line_number, cost_center_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                        {entryId, account, d, c, l.value(QStringLiteral("description")),
+                         l.value(QStringLiteral("line_number")), l.value(QStringLiteral("cost_center_id"))})
+            .finish();
+        // The balance rule in one statement: debit-natured accounts (or none
+        // given) rise by debit - credit, the others by credit - debit.
+        PostingSql::run(db,
+                        QStringLiteral("UPDATE accounts SET current_balance = COALESCE(CAST(current_balance AS REAL), 0) "
+                                       "+ CASE WHEN COALESCE(account_nature, 'debit') = 'debit' THEN ? - ? ELSE ? - ? END "
+                                       "WHERE id = ?"),
+                        {d, c, c, d, account})
+            .finish();
+    }
+    return entryId;
+}
+
+QString LocalJournalEntryHelper::_generateEntryNumber() {
+    // Ordered by the same expression as the ext_ index on it, so the highest
+    // number is one index step away however long the journal grows.
+    QSqlQuery& q = PostingSql::run(PostingSql::db(),
+                                  QStringLiteral("SELECT CAST(substr(entry_number, 4) AS INTEGER) FROM journal_entries "
+                                                 "WHERE entry_number LIKE 'JE-%' "
+                                                 "ORDER BY CAST(substr(entry_number, 4) AS INTEGER) DESC LIMIT 1"));
+    const qint64 highest = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return QStringLiteral("JE-") + QStringLiteral("%1").arg(highest + 1, 6, 10, QLatin1Char('0'));
+}
+
+std::optional<QVariantMap> LocalJournalEntryHelper::_getAccountByCode(const QString& code) {
+    return PostingSql::firstRow(PostingSql::db(), QStringLiteral("SELECT * FROM accounts WHERE code = ? LIMIT 1"),
+                                {code});
+}
+
+std::optional<QVariantMap> LocalJournalEntryHelper::_getDefaultTreasury() {
+    return PostingSql::firstRow(
+        PostingSql::db(),
+        QStringLiteral("SELECT * FROM treasuries WHERE is_active = 1 ORDER BY is_default DESC, id ASC LIMIT 1"));
+}
+
+std::optional<QVariantMap> LocalJournalEntryHelper::_getDefaultBank() {
+    return PostingSql::firstRow(
+        PostingSql::db(),
+        QStringLiteral("SELECT * FROM banks WHERE is_active = 1 ORDER BY is_default DESC, id ASC LIMIT 1"));
+}
+
+std::optional<qint64> LocalJournalEntryHelper::_getDefaultLiquidAccountId(const QString& paymentMethod) {
+    if (paymentMethod == QLatin1String("cash")) {
+        if (const auto linked = linkedAccountOf(_getDefaultTreasury())) return linked;
+        return PostingSql::accountIdByCode(QStringLiteral("1111"));
+    }
+    if (paymentMethod == QLatin1String("bank")) {
+        if (const auto linked = linkedAccountOf(_getDefaultBank())) return linked;
+        return PostingSql::accountIdByCode(QStringLiteral("1112"));
+    }
+    return std::nullopt;
+}
+
+void LocalJournalEntryHelper::_updateDefaultTreasury(const QSqlDatabase& db, const QString& direction,
+                                                     qint64 referenceId, const QString& referenceType,
+                                                     const QString& description, double amount) {
+    moveDefaultLiquid(db, _getDefaultTreasury(), QStringLiteral("treasuries"), QStringLiteral("treasury_transactions"),
+                      QStringLiteral("treasury_id"), direction, referenceId, referenceType, description, amount);
+}
+
+void LocalJournalEntryHelper::_updateDefaultBank(const QSqlDatabase& db, const QString& direction, qint64 referenceId,
+                                                 const QString& referenceType, const QString& description,
+                                                 double amount) {
+    moveDefaultLiquid(db, _getDefaultBank(), QStringLiteral("banks"), QStringLiteral("bank_transactions"),
+                      QStringLiteral("bank_id"), direction, referenceId, referenceType, description, amount);
+}
+
+QString LocalJournalEntryHelper::_getUserId() {
+    MyServices* s = Services::find<MyServices>();
+    if (!s) return {};
+    Preferences& p = s->sharedPreferences();
+    if (!p.contains(QStringLiteral("id"))) return {};
+    const QString id = p.getString(QStringLiteral("id"));
+    return id.isEmpty() ? QString() : id;
+}
+
+std::optional<qint64> LocalJournalEntryHelper::_getTreasuryAccountId(const QString& treasuryId) {
+    if (treasuryId.trimmed().isEmpty()) return std::nullopt;
+    return linkedAccountOf(PostingSql::firstRow(
+        PostingSql::db(), QStringLiteral("SELECT account_id FROM treasuries WHERE id = ? LIMIT 1"), {treasuryId}));
+}
+
+std::optional<qint64> LocalJournalEntryHelper::_getBankAccountId(const QString& bankId) {
+    if (bankId.trimmed().isEmpty()) return std::nullopt;
+    return linkedAccountOf(PostingSql::firstRow(
+        PostingSql::db(), QStringLiteral("SELECT account_id FROM banks WHERE id = ? LIMIT 1"), {bankId}));
+}
+
+std::optional<qint64> LocalJournalEntryHelper::_getLiquidAccountId(const QString& bankId,
+                                                                   const QString& paymentMethod,
+                                                                   const QString& treasuryId) {
+    if (paymentMethod == QLatin1String("cash")) {
+        if (const auto linked = _getTreasuryAccountId(treasuryId)) return linked;
+        return PostingSql::accountIdByCode(QStringLiteral("1111"));
+    }
+    if (const auto linked = _getBankAccountId(bankId)) return linked;
+    return PostingSql::accountIdByCode(QStringLiteral("1112"));
+}

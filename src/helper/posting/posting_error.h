@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Why an automatic posting (or a balance query) failed. The message is the
+// text the user or the console is given, Arabic as the posting rules word it.
+class PostingError : public std::runtime_error {
+public:
+    explicit PostingError(const QString& message);
+    QString message() const { return QString::fromUtf8(what()); }
+};

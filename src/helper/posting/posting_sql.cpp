@@ -1,0 +1,156 @@
+#include "helper/posting/posting_sql.h"
+
+#include "core/services/error_log_service.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "helper/posting/local_journal_entry_helper.h"
+#include "helper/posting/posting_error.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <memory>
+
+namespace {
+
+// Statements prepared once per connection; a reopened database gets fresh ones.
+class PostingStatementCache {
+public:
+    QSqlQuery& get(const QSqlDatabase& db, const QString& sql) {
+        const QString conn = db.connectionName();
+        if (conn != m_connection || SqliteService::openCount() != m_openCount) {
+            m_queries.clear();
+            m_connection = conn;
+            m_openCount = SqliteService::openCount();
+        }
+        auto it = m_queries.find(sql);
+        if (it == m_queries.end()) {
+            auto q = std::make_shared<QSqlQuery>(db);
+            q->setForwardOnly(true);
+            if (!q->prepare(sql)) throw PostingError(SqlRunner::describe(q->lastError()));
+            it = m_queries.insert(sql, q);
+        }
+        return *it.value();
+    }
+
+private:
+    QString m_connection;
+    quint64 m_openCount = 0;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
+};
+
+PostingStatementCache& postingStatements() {
+    static PostingStatementCache cache;
+    return cache;
+}
+
+}  // namespace
+
+namespace PostingSql {
+
+QSqlDatabase db() {
+    QSqlDatabase handle = SqliteService::db();
+    if (!handle.isValid() || !handle.isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw PostingError(why.isEmpty() ? QStringLiteral("قاعدة البيانات غير متاحة") : why);
+    }
+    return handle;
+}
+
+QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery& q = postingStatements().get(db, sql);
+    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
+    if (!q.exec()) {
+        const QString why = SqlRunner::describe(q.lastError());
+        q.finish();
+        throw PostingError(why);
+    }
+    return q;
+}
+
+std::optional<QVariantMap> firstRow(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery& q = run(db, sql, values);
+    if (!q.next()) {
+        q.finish();
+        return std::nullopt;
+    }
+    const QSqlRecord rec = q.record();
+    QVariantMap row;
+    for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
+    q.finish();
+    return row;
+}
+
+QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString nowText() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs); }
+
+QVariantMap line(qint64 accountId, double debit, double credit, std::optional<qint64> costCenterId,
+                 const QString& description, int lineNumber) {
+    return QVariantMap{{QStringLiteral("account_id"), accountId},
+                       {QStringLiteral("debit"), debit},
+                       {QStringLiteral("credit"), credit},
+                       {QStringLiteral("cost_center_id"), idValue(costCenterId)},
+                       {QStringLiteral("description"), description},
+                       {QStringLiteral("line_number"), lineNumber}};
+}
+
+QVariant idValue(std::optional<qint64> id) { return id ? QVariant(*id) : QVariant(QMetaType(QMetaType::LongLong)); }
+
+qint64 wholeOr0(const QString& text) {
+    static const QRegularExpression kWhole(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    if (!kWhole.match(text).hasMatch()) return 0;
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+std::optional<qint64> accountIdByCode(const QString& code) {
+    QSqlQuery& q = run(db(), QStringLiteral("SELECT id FROM accounts WHERE code = ? LIMIT 1"), {code});
+    std::optional<qint64> id;
+    if (q.next()) id = q.value(0).toLongLong();
+    q.finish();
+    return id;
+}
+
+std::optional<qint64> accountIdOr(const QString& code, const QString& fallbackCode) {
+    if (const auto id = accountIdByCode(code)) return id;
+    return accountIdByCode(fallbackCode);
+}
+
+QVariant creatorValue(const QString& userId) {
+    const QString who = userId.isNull() ? LocalJournalEntryHelper::_getUserId() : userId;
+    if (who.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::LongLong));
+    bool ok = false;
+    const qint64 n = who.trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant(who);
+}
+
+QVariantMap header(const QString& number, const QString& description, const QString& referenceType,
+                   qint64 referenceId, double total, const QVariant& creator) {
+    return QVariantMap{{QStringLiteral("entry_number"), number},
+                       {QStringLiteral("entry_date"), today()},
+                       {QStringLiteral("description"), description},
+                       {QStringLiteral("reference_type"), referenceType},
+                       {QStringLiteral("reference_id"), referenceId},
+                       {QStringLiteral("total_debit"), total},
+                       {QStringLiteral("total_credit"), total},
+                       {QStringLiteral("is_posted"), 1},
+                       {QStringLiteral("created_by"), creator}};
+}
+
+void logged(const QString& source, const QString& kind, const QString& reference, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const PostingError& e) {
+        ErrorLogService::logError(source, QStringLiteral("%1 #%2: %3").arg(kind, reference, e.message()));
+        throw;
+    } catch (const SqlRunner::Error& e) {
+        ErrorLogService::logError(source, QStringLiteral("%1 #%2: %3").arg(kind, reference, e.message()));
+        throw PostingError(e.message());
+    }
+}
+
+}  // namespace PostingSql

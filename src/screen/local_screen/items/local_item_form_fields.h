@@ -1,0 +1,11 @@
+#pragma once
+
+#include "widget/general/local_form_row_model.h"
+
+#include <QList>
+
+class LocalItemFormController;
+
+// The two rows of text fields of both item forms: the Arabic and English
+// names, then the two descriptions, moving on in that order.
+QList<LocalFormRowModel> localItemFieldRows(LocalItemFormController* form);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+class LocalItemFormController;
+class LocalAddItemsControllerImp;
+class LocalEditItemsControllerImp;
+class QWidget;
+
+// The sections under an item form's fields, top to bottom: the category,
+// the units ("use_units"), the add-ons ("use_additions"), the barcode
+// ("use_barcode") and the picture ("show_images"). The add form's barcode
+// card has the generator; the edit form's is a plain field.
+namespace LocalItemFormSections {
+
+QWidget* forAdd(LocalAddItemsControllerImp* form);
+QWidget* forEdit(LocalEditItemsControllerImp* form);
+
+}  // namespace LocalItemFormSections

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class FormScreen;
+class LocalAddItemsControllerImp;
+
+// "/localItemsAdd": the item add form on the registered add controller.
+class LocalItemsAdd : public QWidget {
+    Q_OBJECT
+public:
+    explicit LocalItemsAdd(QWidget* parent = nullptr);
+    FormScreen* form() const { return m_form; }
+
+private:
+    QPointer<LocalAddItemsControllerImp> m_controller;
+    FormScreen* m_form = nullptr;
+};

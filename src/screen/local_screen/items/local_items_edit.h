@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+class FormScreen;
+class LocalEditItemsControllerImp;
+
+// "/localItemsEdit": the item edit form for the route's "itemsModel".
+class LocalItemsEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit LocalItemsEdit(const QVariant& args = {}, QWidget* parent = nullptr);
+    FormScreen* form() const { return m_form; }
+
+private:
+    QPointer<LocalEditItemsControllerImp> m_controller;
+    FormScreen* m_form = nullptr;
+};

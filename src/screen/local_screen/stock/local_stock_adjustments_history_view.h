@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class CustomTableViewScreen;
+class HandlingDataView;
+#include "controller/local_controller/stock/local_stock_adjustments_history_controller.h"
+class QComboBox;
+class QPushButton;
+class StockStatCard;
+
+// The logged changes of one stock row. The page makes and registers its own
+// controller for the row it was opened with, so each opening starts afresh.
+class LocalStockAdjustmentsHistoryView : public QWidget {
+    Q_OBJECT
+public:
+    LocalStockAdjustmentsHistoryView(std::optional<QString> stockId, std::optional<QString> itemName,
+                                     QWidget* parent = nullptr);
+
+    // "Adjustment Log - " and the name, or "Adjustment Log" without one.
+    static QString titleFor(const std::optional<QString>& itemName);
+    QString title() const { return m_title; }
+    LocalStockAdjustmentsHistoryController* controller() const { return m_c; }
+    CustomTableViewScreen* list() const { return m_list; }
+    HandlingDataView* statusView() const { return m_view; }
+    QComboBox* periodBox() const { return m_period; }
+    QComboBox* reasonBox() const { return m_reason; }
+    QComboBox* typeBox() const { return m_type; }
+    QPushButton* refreshButton() const { return m_refresh; }
+    QPushButton* resetButton() const { return m_reset; }
+    // Adjustments, increases, decreases, purchases, sales.
+    const QList<StockStatCard*>& statCards() const { return m_cards; }
+
+private:
+    QWidget* buildStatistics();
+    QWidget* buildFilters();
+    void refresh();
+
+    QPointer<LocalStockAdjustmentsHistoryController> m_c;
+    QString m_title;
+    CustomTableViewScreen* m_list = nullptr;
+    HandlingDataView* m_view = nullptr;
+    QComboBox* m_period = nullptr;
+    QComboBox* m_reason = nullptr;
+    QComboBox* m_type = nullptr;
+    QPushButton* m_refresh = nullptr;
+    QPushButton* m_reset = nullptr;
+    QList<StockStatCard*> m_cards;
+};

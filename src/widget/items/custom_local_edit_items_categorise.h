@@ -1,0 +1,12 @@
+#pragma once
+
+#include "widget/items/item_category_picker.h"
+
+class LocalEditItemsControllerImp;
+
+// The category drop-down of the edit form, bound to that form's controller.
+class CustomLocalEditItemsCategorise : public ItemCategoryPicker {
+    Q_OBJECT
+public:
+    explicit CustomLocalEditItemsCategorise(LocalEditItemsControllerImp* form, QWidget* parent = nullptr);
+};

@@ -1,0 +1,77 @@
+#include "widget/items/item_panel_dialog.h"
+
+#include "widget/general/app_icons.h"
+#include "widget/general/dialog_host.h"
+#include "widget/general/kit_palette.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ItemPanelDialog::ItemPanelDialog(AppIcon icon, const QString& title, int maxWidth, QWidget* parent) : QDialog(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* outer = new QVBoxLayout(this);
+    outer->setAlignment(Qt::AlignCenter);
+    m_panel = new QWidget;
+    m_panel->setObjectName(QStringLiteral("itemPanel"));
+    m_panel->setStyleSheet(QStringLiteral("QWidget#itemPanel { background: white; border-radius: 14px; }"));
+    m_panel->setMaximumWidth(maxWidth);
+    outer->addWidget(m_panel, 0, Qt::AlignCenter);
+    m_column = new QVBoxLayout(m_panel);
+    m_column->setContentsMargins(16, 12, 16, 14);
+    m_column->setSpacing(10);
+
+    auto* head = new QHBoxLayout;
+    auto* iconLabel = new QLabel;
+    iconLabel->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 24));
+    head->addWidget(iconLabel);
+    m_title = new QLabel(title);
+    m_title->setObjectName(QStringLiteral("itemPanelTitle"));
+    m_title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    m_title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    head->addWidget(m_title, 1);
+    m_close = new QPushButton;
+    m_close->setObjectName(QStringLiteral("itemPanelClose"));
+    m_close->setIcon(AppIcons::icon(AppIcon::Close, KitPalette::grey, 20));
+    m_close->setFlat(true);
+    m_close->setCursor(Qt::PointingHandCursor);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    head->addWidget(m_close);
+    m_column->addLayout(head);
+
+    m_body = new QVBoxLayout;
+    m_body->setSpacing(8);
+    m_column->addLayout(m_body, 1);
+}
+
+QPushButton* ItemPanelDialog::addFooterButton(const QString& text, std::function<void()> onPressed, bool filled) {
+    auto* b = new QPushButton(text);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(40);
+    b->setStyleSheet(filled ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
+                                             "font-weight: bold; padding: 8px; }")
+                                  .arg(KitPalette::css(KitPalette::navy))
+                            : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; "
+                                             "border-radius: 8px; padding: 8px; }")
+                                  .arg(KitPalette::css(KitPalette::navy)));
+    connect(b, &QPushButton::clicked, this, [onPressed = std::move(onPressed)] {
+        if (onPressed) onPressed();
+    });
+    m_column->addWidget(b);
+    return b;
+}
+
+void ItemPanelDialog::openOver(QWidget* from) {
+    embedInWindow(this, from);
+    open();
+}
+
+void ItemPanelDialog::mousePressEvent(QMouseEvent* e) {
+    if (!m_panel->geometry().contains(e->position().toPoint())) {
+        reject();
+        return;
+    }
+    QDialog::mousePressEvent(e);
+}

@@ -1,0 +1,42 @@
+#include "widget/items/item_section_card.h"
+
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+ItemSectionCard::ItemSectionCard(AppIcon icon, const QString& title, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("itemSectionCard"));
+    setStyleSheet(QStringLiteral("QFrame#itemSectionCard { background: white; border: 1px solid %1; border-radius: 12px; }")
+                      .arg(KitPalette::css(KitPalette::line)));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(14, 12, 14, 14);
+    col->setSpacing(10);
+    auto* head = new QHBoxLayout;
+    auto* iconLabel = new QLabel;
+    iconLabel->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 22));
+    head->addWidget(iconLabel);
+    m_title = new QLabel(title);
+    m_title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    m_title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    head->addWidget(m_title, 1);
+    m_badge = new QLabel;
+    m_badge->setObjectName(QStringLiteral("sectionBadge"));
+    m_badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 10px;")
+                               .arg(KitPalette::css(KitPalette::alpha(KitPalette::gold, 0.2)), KitPalette::css(KitPalette::darkNavy)));
+    m_badge->hide();
+    head->addWidget(m_badge);
+    col->addLayout(head);
+    m_content = new QVBoxLayout;
+    m_content->setSpacing(10);
+    col->addLayout(m_content);
+}
+
+void ItemSectionCard::setBadge(const QString& text) {
+    m_badge->setText(text);
+    m_badge->setVisible(!text.isEmpty());
+}
+
+QString ItemSectionCard::badgeText() const { return m_badge->text(); }

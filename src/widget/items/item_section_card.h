@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/constant/app_icon.h"
+
+#include <QFrame>
+
+class QLabel;
+class QVBoxLayout;
+
+// A titled card of the item forms: an icon, the title and, for the unit and
+// add-on sections, a badge with the row count; the section's content below.
+class ItemSectionCard : public QFrame {
+    Q_OBJECT
+public:
+    ItemSectionCard(AppIcon icon, const QString& title, QWidget* parent = nullptr);
+
+    QVBoxLayout* content() const { return m_content; }
+    QLabel* titleLabel() const { return m_title; }
+    // An empty text hides the badge.
+    void setBadge(const QString& text);
+    QString badgeText() const;
+
+private:
+    QLabel* m_title;
+    QLabel* m_badge;
+    QVBoxLayout* m_content;
+};

@@ -1,0 +1,307 @@
+#include "widget/parties/party_email_dialogs.h"
+
+#include "core/class/crud.h"
+#include "core/constant/app_link.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/email/local_email_service.h"
+#include "core/services/my_services.h"
+#include "data/data_source/remote/crud_access.h"
+#include "widget/general/dialog_host.h"
+#include "widget/general/printing_overlay.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+PartyEmailDialogs::FilesPicker& partyFilesPicker() {
+    static PartyEmailDialogs::FilesPicker picker;
+    return picker;
+}
+
+QString partyAe(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
+
+QWidget* partyDialogParent() {
+    QWidget* w = QApplication::activeWindow();
+    if (!w) {
+        const auto tops = QApplication::topLevelWidgets();
+        for (QWidget* t : tops)
+            if (t->isVisible() && !qobject_cast<QDialog*>(t)) {
+                w = t;
+                break;
+            }
+    }
+    return w ? dialogHost(w) : nullptr;
+}
+
+QDialog* newPartyDialog(const QString& objectName, const QString& title) {
+    auto* d = new QDialog(partyDialogParent());
+    d->setObjectName(objectName);
+    d->setWindowTitle(title);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setLayoutDirection(MyTranslation::currentLanguage() == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    return d;
+}
+
+void systemFilesPicker(PartyEmailDialogs::FilesPicked done) {
+    auto* dlg = new QFileDialog(partyDialogParent());
+    dlg->setFileMode(QFileDialog::ExistingFiles);
+    dlg->setNameFilter(QStringLiteral("(*.pdf *.jpg *.jpeg *.png *.xlsx *.docx)"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dlg, &QFileDialog::filesSelected, dlg, [done](const QStringList& paths) {
+        QList<PartyEmailComposer::PickedFile> files;
+        for (const QString& p : paths) {
+            QFile f(p);
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            files.append({QFileInfo(p).fileName(), f.readAll()});
+        }
+        done(files);
+    });
+    dlg->open();
+}
+
+// One entry of a log or history list: title, subtitle, time and the
+// attachment count.
+QListWidgetItem* partyEntryItem(const QString& title, const QVariantMap& e, const QString& subtitle = QString()) {
+    QString text = title.isEmpty() ? QStringLiteral("—") : title;
+    if (!subtitle.isEmpty()) text += QLatin1Char('\n') + subtitle;
+    text += QLatin1Char('\n') + PartyEmailDialogs::entryTime(e.value(QStringLiteral("sent_at")).toString());
+    const int attachments = e.value(QStringLiteral("attachments_count")).toInt();
+    if (attachments > 0) text += QStringLiteral("\n📎 ") + QString::number(attachments);
+    auto* item = new QListWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+// The modal waiting layer over the window while a request runs; nullptr
+// without a window.
+QPointer<PrintingOverlay> showPartyWaiting() {
+    QWidget* host = partyDialogParent();
+    if (!host) return nullptr;
+    auto* overlay = new PrintingOverlay(host);
+    overlay->show();
+    overlay->raise();
+    return overlay;
+}
+
+void closePartyWaiting(const QPointer<PrintingOverlay>& overlay) {
+    if (overlay) overlay->deleteLater();
+}
+
+}  // namespace
+
+namespace PartyEmailDialogs {
+
+void setFilesPicker(FilesPicker picker) { partyFilesPicker() = std::move(picker); }
+
+PartyEmailComposer* composer() {
+    static QPointer<PartyEmailComposer> c;
+    if (!c) c = new PartyEmailComposer(qApp);
+    return c;
+}
+
+QString entryTime(const QString& sentAt) {
+    const int t = sentAt.indexOf(QLatin1Char('T'));
+    if (t < 0) return sentAt;
+    QString time = sentAt.mid(t + 1);
+    const int dot = time.indexOf(QLatin1Char('.'));
+    if (dot >= 0) time = time.left(dot);
+    return sentAt.left(t) + QLatin1Char(' ') + time;
+}
+
+void showEmailLog(bool online) {
+    QDialog* d = newPartyDialog(QStringLiteral("partyEmailLog"), partyAe("سجل الرسائل المرسلة", "Email Log"));
+    auto* col = new QVBoxLayout(d);
+    if (online) {
+        auto* note = new QLabel(partyAe("السجل متاح في النسخة المحلية فقط", "Email log is available in the local version only"));
+        note->setAlignment(Qt::AlignCenter);
+        col->addWidget(note);
+    } else {
+        QString error;
+        const QList<QVariantMap> rows = LocalEmailService::instance()->getEmailLog(&error);
+        if (!error.isEmpty()) {
+            ErrorLogService::logError(QStringLiteral("PartyEmailLog"), error);
+            delete d;
+            return;
+        }
+        if (rows.isEmpty()) {
+            auto* none = new QLabel(partyAe("لا توجد رسائل مرسلة", "No emails sent"));
+            none->setAlignment(Qt::AlignCenter);
+            col->addWidget(none);
+        } else {
+            auto* list = new QListWidget;
+            list->setObjectName(QStringLiteral("partyEmailLogList"));
+            for (const QVariantMap& r : rows) {
+                list->addItem(partyEntryItem(r.value(QStringLiteral("to_email")).toString(), r,
+                                             r.value(QStringLiteral("subject")).toString()));
+            }
+            col->addWidget(list);
+        }
+    }
+    auto* close = new QPushButton(partyAe("إغلاق", "Close"));
+    QObject::connect(close, &QPushButton::clicked, d, &QDialog::close);
+    col->addWidget(close);
+    d->resize(500, 400);
+    d->open();
+}
+
+void showHistory(bool online, PartyKind kind, const QString& email, const QString& name) {
+    if (!online) {
+        showHistoryContent(false, kind, email, name, LocalEmailService::instance()->getEmailLogByEmail(email));
+        return;
+    }
+    const QString userId = prefs().getString(QStringLiteral("id"));
+    Crud* crud = sharedCrudOr(qApp);
+    const QPointer<PrintingOverlay> waiting = showPartyWaiting();
+    crud->postData(AppLink::getEmailLog(),
+                   {{QStringLiteral("to_email"), email}, {QStringLiteral("user_id"), userId.isEmpty() ? QStringLiteral("0") : userId}},
+                   qApp, [kind, email, name, waiting](const CrudResult& r) {
+                       closePartyWaiting(waiting);
+                       QList<QVariantMap> entries;
+                       if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
+                           r.data.value(QStringLiteral("data")).isArray()) {
+                           for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
+                               if (v.isObject()) entries.append(v.toObject().toVariantMap());
+                       }
+                       showHistoryContent(true, kind, email, name, entries);
+                   });
+}
+
+QDialog* showHistoryContent(bool online, PartyKind kind, const QString& email, const QString& name,
+                            const QList<QVariantMap>& entries) {
+    QDialog* d = newPartyDialog(QStringLiteral("partyEmailHistory"), partyAe("سجل الرسائل", "Email History"));
+    auto* col = new QVBoxLayout(d);
+    col->addWidget(new QLabel(name + QStringLiteral(" — ") + email));
+    if (entries.isEmpty()) {
+        const bool localCustomers = !online && kind == PartyKind::Customer;
+        auto* none = new QLabel(localCustomers ? partyAe("لا توجد رسائل سابقة لهذا البريد", "No previous emails for this address")
+                                               : partyAe("لا توجد رسائل مرسلة إلى هذا البريد", "No emails sent to this address"));
+        none->setObjectName(QStringLiteral("partyEmailHistoryEmpty"));
+        none->setAlignment(Qt::AlignCenter);
+        col->addWidget(none);
+    } else {
+        auto* list = new QListWidget;
+        list->setObjectName(QStringLiteral("partyEmailHistoryList"));
+        for (const QVariantMap& e : entries) list->addItem(partyEntryItem(e.value(QStringLiteral("subject")).toString(), e));
+        col->addWidget(list);
+    }
+    auto* buttons = new QHBoxLayout;
+    auto* close = new QPushButton(partyAe("إغلاق", "Close"));
+    auto* fresh = new QPushButton(partyAe("إرسال رسالة جديدة", "New Message"));
+    fresh->setObjectName(QStringLiteral("partyNewMessage"));
+    QObject::connect(close, &QPushButton::clicked, d, &QDialog::close);
+    QObject::connect(fresh, &QPushButton::clicked, d, [d, online, email, name] {
+        d->close();
+        sendEmailDialog(online, email, name);
+    });
+    buttons->addWidget(close, 1);
+    buttons->addWidget(fresh, 2);
+    col->addLayout(buttons);
+    d->resize(520, qMin(600, 200 + 60 * int(entries.size())));
+    d->open();
+    return d;
+}
+
+QDialog* sendEmailDialog(bool online, const QString& email, const QString& name) {
+    PartyEmailComposer* c = composer();
+    c->reset();
+    QDialog* d = newPartyDialog(QStringLiteral("partySendEmail"), partyAe("إرسال بريد إلكتروني", "Send Email"));
+    d->setFixedWidth(480);
+    auto* col = new QVBoxLayout(d);
+    col->addWidget(new QLabel(name));
+    auto* to = new QLabel(QStringLiteral("@ ") + email);
+    to->setObjectName(QStringLiteral("partyEmailTo"));
+    col->addWidget(to);
+    auto* subject = new QLineEdit;
+    subject->setObjectName(QStringLiteral("partyEmailSubject"));
+    subject->setPlaceholderText(partyAe("الموضوع", "Subject"));
+    QObject::connect(subject, &QLineEdit::textChanged, c, [c](const QString& t) { c->subject = t; });
+    col->addWidget(subject);
+    auto* message = new QPlainTextEdit;
+    message->setObjectName(QStringLiteral("partyEmailMessage"));
+    message->setPlaceholderText(partyAe("الرسالة", "Message"));
+    message->setFixedHeight(5 * message->fontMetrics().lineSpacing() + 12);
+    QObject::connect(message, &QPlainTextEdit::textChanged, c, [c, message] { c->message = message->toPlainText(); });
+    col->addWidget(message);
+
+    auto* chips = new QWidget;
+    chips->setObjectName(QStringLiteral("partyEmailChips"));
+    auto* chipRow = new QHBoxLayout(chips);
+    chipRow->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(chips);
+    auto* attach = new QPushButton;
+    attach->setObjectName(QStringLiteral("partyEmailAttach"));
+    col->addWidget(attach);
+    const auto redraw = [c, chips, chipRow, attach] {
+        // A chip may be the sender of this redraw: let it go after its click.
+        while (QLayoutItem* item = chipRow->takeAt(0)) {
+            if (QWidget* w = item->widget()) {
+                w->hide();
+                w->setParent(nullptr);
+                w->deleteLater();
+            }
+            delete item;
+        }
+        for (const PartyEmailComposer::PickedFile& f : c->files()) {
+            auto* chip = new QToolButton;
+            chip->setObjectName(QStringLiteral("partyEmailChip"));
+            chip->setText(QStringLiteral("📎 ") + f.name + QStringLiteral("  ×"));
+            const QString fileName = f.name;
+            QObject::connect(chip, &QToolButton::clicked, c, [c, fileName] { c->removeByName(fileName); });
+            chipRow->addWidget(chip);
+        }
+        chipRow->addStretch(1);
+        chips->setVisible(!c->files().isEmpty());
+        attach->setText(c->files().isEmpty() ? partyAe("إضافة مرفق", "Add Attachment")
+                                             : partyAe("إضافة مرفق آخر (", "Add More (") + QString::number(c->files().size()) +
+                                                   QLatin1Char(')'));
+    };
+    QObject::connect(c, &PartyEmailComposer::filesChanged, d, redraw);
+    redraw();
+    QObject::connect(attach, &QPushButton::clicked, d, [c] {
+        auto picked = [c](const QList<PartyEmailComposer::PickedFile>& files) { c->addFiles(files); };
+        if (partyFilesPicker())
+            partyFilesPicker()(picked);
+        else
+            systemFilesPicker(picked);
+    });
+
+    auto* buttons = new QHBoxLayout;
+    auto* cancel = new QPushButton(partyAe("إلغاء", "Cancel"));
+    auto* send = new QPushButton(partyAe("إرسال", "Send"));
+    send->setObjectName(QStringLiteral("partyEmailSend"));
+    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::close);
+    QObject::connect(send, &QPushButton::clicked, d, [d, c, online, email, name] {
+        const QString s = c->subject.trimmed();
+        const QString m = c->message.trimmed();
+        if (s.isEmpty() || m.isEmpty()) {
+            c->send(online, email, name, {});  // shows the warning, sends nothing
+            return;
+        }
+        d->close();
+        const QPointer<PrintingOverlay> waiting = showPartyWaiting();
+        c->send(online, email, name, [waiting](bool) { closePartyWaiting(waiting); });
+    });
+    buttons->addWidget(cancel, 1);
+    buttons->addWidget(send, 2);
+    col->addLayout(buttons);
+    d->setModal(true);
+    d->open();
+    return d;
+}
+
+}  // namespace PartyEmailDialogs

@@ -1,0 +1,279 @@
+#include "widget/parties/party_list_page.h"
+
+#include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/shared/branches_mixin.h"
+#include "widget/branches/branch_filter_widget.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
+#include "widget/general/custom_table_view_screen.h"
+#include "widget/general/handling_data_view.h"
+#include "widget/parties/party_balance_cell.h"
+#include "widget/parties/party_email_dialogs.h"
+#include "widget/parties/party_link_opener.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kPartyNavy(0x1F, 0x3A, 0x6E);
+
+QIcon partySquare(const QColor& c) {
+    QPixmap pm(10, 10);
+    pm.fill(c);
+    return QIcon(pm);
+}
+
+bool partyArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
+
+}  // namespace
+
+PartyListPage::PartyListPage(PartyListController* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
+    const bool customer = !controller || controller->kind() == PartyKind::Customer;
+    const bool online = controller && controller->isOnline();
+
+    m_list = new CustomTableViewScreen({.onSearch = [c = m_c](const QString& q) { if (c) c->search(q); },
+                                        .onAdd = [c = m_c] { if (c) c->goToAdd(); },
+                                        .addButtonText = txt(customer ? "68" : "110"),
+                                        .showSearch = false,
+                                        .showAddButton = false,
+                                        .columns = columns()});
+    m_view = new HandlingDataView(m_list);
+
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(12);
+    col->addWidget(buildFilterBar());
+    col->addWidget(m_view, 1);
+
+    auto* reload = new QToolButton;
+    reload->setObjectName(QStringLiteral("partyRefresh"));
+    reload->setIcon(AppIcons::icon(AppIcon::Refresh, kPartyNavy));
+    reload->setToolTip(translateDatabase(QStringLiteral("تحديث"), QStringLiteral("Refresh")));
+    connect(reload, &QToolButton::clicked, this, [c = m_c] { if (c) c->getData(); });
+
+    const MainLayoutArgs args{.showBackButton = true, .title = customer ? QStringLiteral("67") : QStringLiteral("109"),
+                              .actions = reload};
+    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
+                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, args));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
+
+    if (m_c) connect(m_c, &Controller::changed, this, &PartyListPage::refresh);
+    refresh();
+}
+
+QStringList PartyListPage::columns() const {
+    QStringList cols{txt("45"), txt("70"), txt("71"), txt("74"), txt("75")};
+    if (m_c && m_c->isOnline() && m_c->canViewAllBranches()) cols.append(txt("95"));
+    const bool ar = partyArabic();
+    cols << txt("32") << (ar ? QStringLiteral("واتساب") : QStringLiteral("WhatsApp"))
+         << (ar ? QStringLiteral("بريد") : QStringLiteral("Email"))
+         << (ar ? QStringLiteral("كشف الحساب") : QStringLiteral("Statement"));
+    return cols;
+}
+
+QWidget* PartyListPage::buildFilterBar() {
+    const bool customer = !m_c || m_c->kind() == PartyKind::Customer;
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("partyNameFilter"));
+    m_name->setPlaceholderText(txt("313"));
+    m_name->setAccessibleName(txt("70"));
+    m_name->setMinimumHeight(40);
+    connect(m_name, &QLineEdit::textChanged, this, [c = m_c](const QString& t) { if (c) c->applyNameFilter(t); });
+    row->addWidget(m_name, 1);
+
+    m_balance = new QComboBox;
+    m_balance->setObjectName(QStringLiteral("partyBalanceFilter"));
+    m_balance->setAccessibleName(txt("75"));
+    m_balance->setMinimumHeight(40);
+    m_balance->addItem(partySquare(Qt::gray), txt("314"), QStringLiteral("all"));
+    if (customer) {
+        m_balance->addItem(partySquare(PartyBalance::kRed), txt("316"), QStringLiteral("negative"));
+        m_balance->addItem(partySquare(PartyBalance::kGreen), txt("315"), QStringLiteral("positive"));
+    } else {
+        m_balance->addItem(partySquare(PartyBalance::kGreen), txt("1966"), QStringLiteral("positive"));
+        m_balance->addItem(partySquare(PartyBalance::kRed), txt("1967"), QStringLiteral("negative"));
+    }
+    m_balance->addItem(partySquare(PartyBalance::kGold), txt("317"), QStringLiteral("zero"));
+    connect(m_balance, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+        if (m_c) m_c->applyBalanceFilter(m_balance->itemData(i).toString());
+    });
+    row->addWidget(m_balance, 1);
+
+    if (m_c && m_c->branchesMixin()) {
+        QPointer<PartyListController> c = m_c;
+        m_branch = new BranchFilterWidget(
+            m_c->branchesMixin(),
+            {.selectedBranchId = [c]() -> std::optional<QString> { return c ? std::optional<QString>(c->branchFilter()) : std::nullopt; },
+             .onChanged = [c](const QString& v) { if (c) c->applyBranchFilter(v); }});
+        row->addWidget(m_branch, 1);
+    }
+
+    m_clear = new QPushButton(AppIcons::icon(AppIcon::Close, kPartyNavy), QString());
+    m_clear->setObjectName(QStringLiteral("partyClearFilters"));
+    m_clear->setToolTip(txt("318"));
+    m_clear->setAccessibleName(txt("318"));
+    connect(m_clear, &QPushButton::clicked, this, [c = m_c] { if (c) c->clearFilters(); });
+    row->addWidget(m_clear);
+
+    m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white), txt(customer ? "68" : "110"));
+    m_add->setObjectName(QStringLiteral("partyAdd"));
+    connect(m_add, &QPushButton::clicked, this, [c = m_c] { if (c) c->goToAdd(); });
+    row->addWidget(m_add);
+
+    m_print = new QPushButton(AppIcons::icon(AppIcon::Print, kPartyNavy), txt("319"));
+    m_print->setObjectName(QStringLiteral("partyPrint"));
+    connect(m_print, &QPushButton::clicked, this, &PartyListPage::showPrintDialog);
+    row->addWidget(m_print);
+
+    m_emailLog = new QPushButton(AppIcons::icon(AppIcon::History, kPartyNavy), QString());
+    m_emailLog->setObjectName(QStringLiteral("partyEmailLog"));
+    m_emailLog->setToolTip(translateDatabase(QStringLiteral("سجل الرسائل"), QStringLiteral("Email Log")));
+    connect(m_emailLog, &QPushButton::clicked, this, [this] {
+        if (m_c) PartyEmailDialogs::showEmailLog(m_c->isOnline());
+    });
+    row->addWidget(m_emailLog);
+    return bar;
+}
+
+void PartyListPage::showPrintDialog() {
+    if (!m_c) return;
+    const bool customer = m_c->kind() == PartyKind::Customer;
+    const QString count = QString::number(m_c->shownIndexes().size());
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Confirm;
+    r.title = txt("273");
+    r.message = customer ? txt("407") + QLatin1Char('\n') + count + QLatin1Char(' ') + txt("1454")
+                         : txt("320") + QLatin1Char('\n') + count + QLatin1Char('\n') + txt("122");
+    r.confirmText = txt("322");
+    r.cancelText = txt("141");
+    r.id = QStringLiteral("partyPrint");
+    QPointer<PartyListController> c = m_c;
+    if (DialogPresenter* d = DialogPresenter::get())
+        d->show(r, [c](bool yes) {
+            if (yes && c) c->print();
+        });
+}
+
+int PartyListPage::indexOfRow(const QVariant& key) const {
+    bool ok = false;
+    const int i = key.toInt(&ok);
+    return ok ? i : -1;
+}
+
+void PartyListPage::rebuildRows() {
+    PartyListController* c = m_c;
+    const bool branchColumn = c->isOnline() && c->canViewAllBranches();
+    m_list->table()->setColumns(columns());
+    const bool ar = partyArabic();
+    const QPointer<PartyListController> guard(c);
+    const TableAction edit{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
+                           .look = TableAction::Look::Icon,
+                           .onTriggered = [guard](const QVariant& key) { if (guard) guard->goToEdit(key.toInt()); }};
+    const TableAction chat{.id = QStringLiteral("whatsapp"), .text = QStringLiteral("💬"),
+                           .toolTip = ar ? QStringLiteral("واتساب") : QStringLiteral("WhatsApp"),
+                           .look = TableAction::Look::Outlined, .color = PartyBalance::kGreen,
+                           .onTriggered = [guard](const QVariant& key) {
+                               const int i = key.toInt();
+                               if (guard && i >= 0 && i < guard->allCount())
+                                   PartyLinkOpener::openMessaging(guard->allAt(i).phone.value_or(QString()));
+                           }};
+    const bool localCustomers = !c->isOnline() && c->kind() == PartyKind::Customer;
+    const TableAction mail{.id = QStringLiteral("email"), .text = QStringLiteral("✉"),
+                           .toolTip = localCustomers ? (ar ? QStringLiteral("البريد الإلكتروني") : QStringLiteral("Email"))
+                                                     : (ar ? QStringLiteral("إرسال بريد") : QStringLiteral("Send Email")),
+                           .look = TableAction::Look::Outlined, .color = kPartyNavy,
+                           .onTriggered = [guard](const QVariant& key) {
+                               const int i = key.toInt();
+                               if (!guard || i < 0 || i >= guard->allCount()) return;
+                               const PartyModel& p = guard->allAt(i);
+                               PartyEmailDialogs::showHistory(guard->isOnline(), guard->kind(), p.email.value_or(QString()),
+                                                              p.name.value_or(QString()));
+                           }};
+    const TableAction statement{.id = QStringLiteral("statement"), .icon = AppIcon::Receipt,
+                                .toolTip = ar ? QStringLiteral("كشف الحساب") : QStringLiteral("Account Statement"),
+                                .look = TableAction::Look::Icon,
+                                .onTriggered = [guard](const QVariant& key) {
+                                    const int i = key.toInt();
+                                    if (!guard || i < 0 || i >= guard->allCount()) return;
+                                    if (Navigator* nav = Navigator::get())
+                                        nav->to(guard->isOnline() ? QStringLiteral("/onlineStatementView")
+                                                                  : QStringLiteral("/localStatementView"),
+                                                QVariantMap{{QStringLiteral("type"),
+                                                             guard->kind() == PartyKind::Customer ? QStringLiteral("customer")
+                                                                                                  : QStringLiteral("supplier")},
+                                                            {QStringLiteral("id"), guard->allAt(i).id.value_or(QString())}});
+                                }};
+    QList<TableRow> rows;
+    const int n = c->allCount();
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const PartyModel& p = c->allAt(i);
+        QList<TableCell> cells;
+        cells.reserve(10);
+        cells << p.id.value_or(QString()) << p.name.value_or(QString()) << p.phone.value_or(QString())
+              << p.taxNumber.value_or(QString()) << partyBalanceCell(c->kind(), p.balance.value_or(QString()));
+        if (branchColumn) cells << c->getBranchName(p.branchId);
+        cells << edit;
+        cells << (p.phone.value_or(QString()).isEmpty() ? TableCell() : TableCell(chat));
+        cells << (p.email.value_or(QString()).isEmpty() ? TableCell() : TableCell(mail));
+        cells << statement;
+        rows.append(TableRow{i, std::move(cells)});
+    }
+    m_list->table()->rowsModel()->setFilter({});
+    m_list->setRows(std::move(rows));
+    m_drawnGeneration = c->loadGeneration();
+    m_drawnBranchColumn = branchColumn;
+    m_drawnOnce = true;
+}
+
+void PartyListPage::applyShown() {
+    PartyListController* c = m_c;
+    const QVector<int>& shown = c->shownIndexes();
+    if (shown.size() == c->allCount()) {
+        m_list->table()->rowsModel()->setFilter({});
+        return;
+    }
+    auto keep = std::make_shared<std::vector<bool>>(size_t(c->allCount()), false);
+    for (int i : shown) (*keep)[size_t(i)] = true;
+    m_list->table()->rowsModel()->setFilter([keep](const TableRow& r) {
+        const int i = r.key.toInt();
+        return i >= 0 && size_t(i) < keep->size() && (*keep)[size_t(i)];
+    });
+}
+
+void PartyListPage::refresh() {
+    if (!m_c) return;
+    m_view->setStatusRequest(m_c->statusRequest());
+    const bool branchColumn = m_c->isOnline() && m_c->canViewAllBranches();
+    if (!m_drawnOnce || m_drawnGeneration != m_c->loadGeneration() || m_drawnBranchColumn != branchColumn) rebuildRows();
+    applyShown();
+    // The filter bar follows the controller (Clear Filters resets it too).
+    const int bi = m_balance->findData(m_c->balanceFilter());
+    if (bi >= 0 && bi != m_balance->currentIndex()) m_balance->setCurrentIndex(bi);
+    if (m_c->nameFilter().isEmpty() && !m_name->text().isEmpty()) {
+        const QSignalBlocker block(m_name);
+        m_name->clear();
+    }
+    if (m_branch) m_branch->refresh();
+    const bool printing = m_c->isPrinting();
+    m_print->setEnabled(!printing);
+    m_print->setText(printing ? txt("505") : txt("319"));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "controller/local_controller/parties/party_list_controller.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CustomTableViewScreen;
+class HandlingDataView;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class BranchFilterWidget;
+
+// The customer or supplier list as all four list pages draw it: filter bar
+// (name, balance side, the online branch filter for administrators, clear,
+// add, print, e-mail log) over the table. The rows are drawn once per load;
+// every filter only narrows the table, so a keystroke never rebuilds rows.
+class PartyListPage : public QWidget {
+    Q_OBJECT
+public:
+    PartyListPage(PartyListController* controller, QWidget* parent = nullptr);
+
+    PartyListController* controller() const { return m_c; }
+    CustomTableViewScreen* list() const { return m_list; }
+    HandlingDataView* statusView() const { return m_view; }
+    QLineEdit* nameField() const { return m_name; }
+    QComboBox* balanceBox() const { return m_balance; }
+    QPushButton* printButton() const { return m_print; }
+    QPushButton* clearButton() const { return m_clear; }
+    QPushButton* addButton() const { return m_add; }
+    QPushButton* emailLogButton() const { return m_emailLog; }
+
+    // The confirmation before a print; confirmed, the controller prints.
+    void showPrintDialog();
+    // Headers of the table, in column order.
+    QStringList columns() const;
+
+private:
+    QWidget* buildFilterBar();
+    void refresh();
+    void rebuildRows();
+    void applyShown();
+    int indexOfRow(const QVariant& key) const;
+
+    QPointer<PartyListController> m_c;
+    CustomTableViewScreen* m_list = nullptr;
+    HandlingDataView* m_view = nullptr;
+    QLineEdit* m_name = nullptr;
+    QComboBox* m_balance = nullptr;
+    BranchFilterWidget* m_branch = nullptr;
+    QPushButton* m_clear = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_emailLog = nullptr;
+    quint64 m_drawnGeneration = 0;
+    bool m_drawnBranchColumn = false;
+    bool m_drawnOnce = false;
+};

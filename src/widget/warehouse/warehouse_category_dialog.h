@@ -1,0 +1,31 @@
+#pragma once
+
+#include "widget/warehouse/warehouse_dialog_shell.h"
+
+#include <QList>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class WarehouseControllerBase;
+
+// The add-department dialog: names, a three-character prefix upper-cased as
+// typed, a colour swatch and an icon tile that previews the department.
+class WarehouseCategoryDialog : public WarehouseDialogShell {
+    Q_OBJECT
+public:
+    WarehouseCategoryDialog(WarehouseControllerBase* controller, QWidget* from);
+
+    QString selectedColor() const { return m_color; }
+
+private:
+    void selectColor(const QString& color);
+    void refreshTiles();
+    QLineEdit* boundField(const QString& name, const QString& label, const QString& hint, class TextEditingController* text);
+
+    WarehouseControllerBase* m_c;
+    QString m_color = QStringLiteral("#2196F3");
+    QLabel* m_counter = nullptr;
+    QList<QAbstractButton*> m_swatches;
+    QList<QAbstractButton*> m_tiles;
+};

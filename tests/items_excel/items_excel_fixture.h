@@ -1,0 +1,135 @@
+#pragma once
+
+#include "catalogue/catalogue_fixture.h"
+
+#include "core/class/file_picker.h"
+#include "core/excel/excel_export_dialogs.h"
+#include "core/excel/xlsx_writer_library.h"
+#include "core/services/service_registry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QStringList>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <optional>
+
+// The file picker as the user answers it: the next path, or a cancel.
+class ScriptedExcelPicker : public FilePicker {
+public:
+    QString nextPath;
+    QList<QStringList> asked;
+    void pickFile(const QStringList& nameFilters, Picked done) override {
+        asked.append(nameFilters);
+        done(nextPath);
+    }
+};
+
+// The export's picker, save and folder dialogs as the user answers them.
+class ScriptedExportDialogs : public ExcelExportDialogs {
+public:
+    std::optional<QString> choice;
+    QString savePath;
+    QString folder;
+    QList<CategoriesModel> offered;
+    QString suggested;
+    void pickCategory(const QList<CategoriesModel>& categories, Choice done) override {
+        offered = categories;
+        done(choice);
+    }
+    void pickSaveFile(const QString&, const QString& suggestedName, Path done) override {
+        suggested = suggestedName;
+        done(savePath);
+    }
+    void pickFolder(const QString&, Path done) override { done(folder); }
+};
+
+// The database fixture with the Excel dialogs scripted and small writers of
+// workbooks in layouts our exporter never makes.
+class ItemsExcelTest : public CatalogueTest {
+protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        picker = new ScriptedExcelPicker;
+        Services::putNamed(Services::nameOf<FilePicker>(), picker, true);
+        exportDialogs = new ScriptedExportDialogs;
+        Services::putNamed(Services::nameOf<ExcelExportDialogs>(), exportDialogs, true);
+    }
+
+    static QString fixture(const QString& name) {
+        QString root = qEnvironmentVariable("NAVO_SOURCE_DIR");
+        if (root.isEmpty()) root = QCoreApplication::applicationDirPath() + QStringLiteral("/../..");
+        return QDir(root).filePath(QStringLiteral("tests/items_excel/fixtures/") + name);
+    }
+    QString file(const QString& name) const { return QDir(tempPath()).filePath(name); }
+    QString writeBytes(const QString& name, const QByteArray& bytes) const {
+        QFile f(file(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    // A zip package that holds no workbook.
+    QString writeZipWithoutWorkbook(const QString& name) const {
+        const QString path = file(name);
+        QuaZip zip(path);
+        EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+        QuaZipFile f(&zip);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo("readme.txt")));
+        f.write("not a workbook");
+        f.close();
+        zip.close();
+        return path;
+    }
+
+    // One part of a written package, as the exporter left it.
+    static QByteArray zipPart(const QString& path, const QString& part) {
+        QuaZip zip(path);
+        if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(part)) return {};
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll();
+    }
+
+    // A cell value for writeWorkbook: text, a number, or nothing.
+    struct Cell {
+        enum Kind { None, Text, Number } kind = None;
+        QString text;
+        double number = 0;
+        Cell() = default;
+        Cell(const char* t) : kind(Text), text(QString::fromUtf8(t)) {}
+        Cell(const QString& t) : kind(Text), text(t) {}
+        Cell(double n) : kind(Number), number(n) {}
+        Cell(int n) : kind(Number), number(n) {}
+    };
+    using SheetRows = QList<QList<Cell>>;  // rows[0] is row 1
+    struct Sheet {
+        QString name;
+        SheetRows rows;
+    };
+    QString writeWorkbook(const QString& name, const QList<Sheet>& sheets) const {
+        const QString path = file(name);
+        const XlsxWriterLibrary& x = XlsxWriterLibrary::get();
+        lxw_workbook* wb = x.workbook_new(QFile::encodeName(path).constData());
+        for (const Sheet& s : sheets) {
+            lxw_worksheet* ws = x.workbook_add_worksheet(wb, s.name.toUtf8().constData());
+            for (int r = 0; r < s.rows.size(); ++r)
+                for (int c = 0; c < s.rows[r].size(); ++c) {
+                    const Cell& cell = s.rows[r][c];
+                    if (cell.kind == Cell::Text)
+                        x.worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), cell.text.toUtf8().constData(), nullptr);
+                    else if (cell.kind == Cell::Number)
+                        x.worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), cell.number, nullptr);
+                }
+        }
+        EXPECT_EQ(x.workbook_close(wb), LXW_NO_ERROR);
+        return path;
+    }
+
+    ScriptedExcelPicker* picker = nullptr;
+    ScriptedExportDialogs* exportDialogs = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "app/app_navigator.h"
+#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/local_controller/parties/local_view_supplier_controller.h"
+#include "parties_fixture.h"
+#include "routes/app_routes.h"
+#include "support/real_screens.h"
+#include "support/recording_dialogs.h"
+
+namespace {
+
+class LocalPartyListTest : public PartiesTest {
+protected:
+    static QStringList shownNames(const PartyListController& c) {
+        QStringList out;
+        for (int i : c.shownIndexes()) out << c.allAt(i).name.value_or(QString());
+        return out;
+    }
+};
+
+TEST_F(LocalPartyListTest, FiltersCombineAndClearShowsEveryRowAgain) {
+    customer(QStringLiteral("Omar debt"), 150);
+    customer(QStringLiteral("omar zero"));
+    customer(QStringLiteral("Huda credit"), -20);
+    LocalViewCustomersControllerImp c;
+    c.onInit();
+    ASSERT_EQ(c.statusRequest(), StatusRequest::success);
+    c.applyBalanceFilter(QStringLiteral("negative"));
+    EXPECT_EQ(shownNames(c), QStringList{QStringLiteral("Omar debt")});
+    c.applyBalanceFilter(QStringLiteral("positive"));
+    EXPECT_EQ(shownNames(c), QStringList{QStringLiteral("Huda credit")});
+    c.applyNameFilter(QStringLiteral("OMAR"));
+    c.applyBalanceFilter(QStringLiteral("zero"));
+    EXPECT_EQ(shownNames(c), QStringList{QStringLiteral("omar zero")});
+    c.clearFilters();
+    EXPECT_EQ(c.shownIndexes().size(), 3);
+    EXPECT_TRUE(c.nameFilter().isEmpty());
+    EXPECT_EQ(c.balanceFilter(), QStringLiteral("all"));
+
+    // A supplier at 150 is owed money: the creditor side.
+    supplier(QStringLiteral("S"), 150);
+    LocalViewSupplierControllerImp s;
+    s.onInit();
+    s.applyBalanceFilter(QStringLiteral("positive"));
+    EXPECT_EQ(s.shownIndexes().size(), 1);
+    s.applyBalanceFilter(QStringLiteral("negative"));
+    EXPECT_EQ(s.shownIndexes().size(), 0);
+}
+
+TEST_F(LocalPartyListTest, SearchMatchesTheNumberOrTheName) {
+    for (int i = 1; i <= 112; ++i) customer(i == 40 ? QStringLiteral("shop 12b") : QStringLiteral("p%1").arg(i * 1000));
+    LocalViewCustomersControllerImp c;
+    c.onInit();
+    c.search(QStringLiteral("12"));
+    QStringList ids;
+    for (int i : c.shownIndexes()) ids << c.allAt(i).id.value_or(QString());
+    EXPECT_EQ(ids, (QStringList{"12", "40", "112"}));
+}
+
+TEST_F(LocalPartyListTest, AddAndEditNeedTheManageRightUnlessAdministrator) {
+    customer(QStringLiteral("A"));
+    auto screens = std::make_unique<RealScreens>(appRoutes());
+    screens->nav()->offAllNamed(QStringLiteral("/localCustomersView"));
+    RealScreens::settle();
+    auto* c = Services::find<LocalViewCustomersControllerImp>();
+    ASSERT_TRUE(c);
+    signInAs(QStringLiteral("cashier"));
+    prefs().setBool(QStringLiteral("can_manage_customers"), false);
+    c->goToAdd();
+    c->goToEdit(0);
+    RealScreens::settle();
+    EXPECT_EQ(screens->nav()->currentRoute(), QStringLiteral("/localCustomersView"));
+    ASSERT_EQ(dialogs->count(), 2);
+    EXPECT_EQ(dialogs->shown().at(0).request.kind, DialogPresenter::Kind::PermissionDenied);
+
+    signInAs(QStringLiteral("admin"));
+    c->goToEdit(0);
+    RealScreens::settle();
+    EXPECT_EQ(screens->nav()->currentRoute(), QStringLiteral("/localCustomersEdit"));
+    screens.reset();
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "controller/online_controller/parties/online_customers_view_controller.h"
+#include "core/localization/my_translation.h"
+#include "online_parties_fixture.h"
+#include "screen/online_screen/parties/online_customers_view.h"
+#include "support/pdf_text.h"
+#include "support/real_screens.h"
+#include "support/recording_dialogs.h"
+#include "routes/app_routes.h"
+#include "app/app_navigator.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_table_view_screen.h"
+#include "widget/parties/party_list_page.h"
+
+#include <QPushButton>
+
+namespace {
+
+class OnlinePartyPrintTest : public OnlinePartiesTest {
+protected:
+    void SetUp() override {
+        OnlinePartiesTest::SetUp();
+        server->replyJson("/company_info/viewcompanyinfo.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"name_ar", "شركة"}, {"name_en", "Online Co"}, {"address", "Jeddah"},
+                                                           {"phone", "0126"}, {"logo", ""}}}}});
+        server->replyJson("/customers/viewcustomers.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 1}, {"name", "Far"}, {"balance", "70"}, {"branch_id", "3"}},
+                                               QJsonObject{{"id", 2}, {"name", "Near"}, {"balance", -20}, {"branch_id", "30"}}}}});
+    }
+};
+
+TEST_F(OnlinePartyPrintTest, PrintsTheShownRowsWithTheBranchLabelAndShowsProgress) {
+    setLanguage(QStringLiteral("en"));
+    prefs().setString(QStringLiteral("lang"), QStringLiteral("en"));
+    PartyPrintRecorder* out = installPrintRecorder();
+    OnlineCustomersViewControllerImp c;
+    c.onInit();
+    ASSERT_TRUE(waitFor([&] { return c.allCount() == 2 && c.companyInfo().has_value(); }));
+    c.applyBranchFilter(QStringLiteral("30"));
+    std::optional<bool> result;
+    c.printCustomers([&](bool ok) { result = ok; });
+    EXPECT_TRUE(c.isPrinting());
+    ASSERT_TRUE(waitFor([&] { return result.has_value(); }, 5000));
+    EXPECT_TRUE(*result);
+    EXPECT_FALSE(c.isPrinting());
+    ASSERT_EQ(out->shares.size(), 1);
+    const QString text = PdfText::text(out->shares.first().first);
+    EXPECT_TRUE(text.contains(QStringLiteral("Near")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Far")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Thirtieth"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Online Co")));
+    ASSERT_TRUE(waitFor([&] { return dialogs->lastRequest().message == txt("387"); }, 2000));
+}
+
+TEST_F(OnlinePartyPrintTest, AdministratorsPageHasTheBranchColumnAndEmptyAnswerShowsNoRows) {
+    auto screens = std::make_unique<RealScreens>(appRoutes());
+    screens->nav()->offAllNamed(QStringLiteral("/onlineCustomersView"));
+    RealScreens::settle();
+    auto* view = qobject_cast<OnlineCustomersView*>(screens->nav()->currentPage());
+    ASSERT_TRUE(view);
+    CustomDataTable* table = view->page()->list()->table();
+    ASSERT_TRUE(waitFor([&] { return table->rowCount() == 2; }));
+    EXPECT_EQ(table->columns().size(), 10);
+    EXPECT_EQ(table->cellText(1, 5), QStringLiteral("الثلاثون"));
+
+    server->replyJson("/customers/viewcustomers.php", {{"status", "empty"}});
+    view->page()->controller()->getData();
+    ASSERT_TRUE(waitFor([&] { return view->page()->controller()->statusRequest() == StatusRequest::empty; }));
+    EXPECT_EQ(table->rowCount(), 0);
+    screens.reset();
+}
+
+}  // namespace
