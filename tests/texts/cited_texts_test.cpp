@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -165,6 +166,22 @@ TEST(CitedTextsRule, TablesHoldThenTheScreensOwnDescription) {
     EXPECT_FALSE(e.value(QStringLiteral("3014")).hasEn);
 }
 
+// English texts mended on purpose where the reference table's English says
+// something else than its Arabic: key -> the English we ship.
+const QHash<QString, QString>& mendedEnglish() {
+    static const QHash<QString, QString> mended{
+        // The import summary's "… skipped items": the Arabic says item, the
+        // table's English said "Category".
+        {QStringLiteral("1948"), QStringLiteral("items")},
+    };
+    return mended;
+}
+
+// The English a key must have: the mended text where there is one.
+QString expectedEnglish(const QString& key, const QString& reference) {
+    return mendedEnglish().value(key, reference);
+}
+
 class ReferenceDocuments : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -196,8 +213,8 @@ TEST_F(ReferenceDocuments, EveryCitedTextIsTheTableText) {
                           << "\", have \"" << ar.value(key).toStdString() << "\"; cited at "
                           << where(e.citedAt).toStdString();
         }
-        if (e.hasEn && en.value(key) != e.en) {
-            ADD_FAILURE() << "key " << key.toStdString() << " English: expected \"" << e.en.toStdString()
+        if (e.hasEn && en.value(key) != expectedEnglish(key, e.en)) {
+            ADD_FAILURE() << "key " << key.toStdString() << " English: expected \"" << expectedEnglish(key, e.en).toStdString()
                           << "\", have \"" << en.value(key).toStdString() << "\"; cited at "
                           << where(e.citedAt).toStdString();
         }
@@ -211,7 +228,7 @@ TEST_F(ReferenceDocuments, EveryTableRowIsKept) {
         const ReferenceRow& r = it.value();
         const std::string key = it.key().toStdString(), at = r.source.toString().toStdString();
         if (r.hasEn) {
-            EXPECT_EQ(en.value(it.key()), r.en) << "key " << key << " English, " << at;
+            EXPECT_EQ(en.value(it.key()), expectedEnglish(it.key(), r.en)) << "key " << key << " English, " << at;
         }
         if (r.hasAr) {
             EXPECT_EQ(ar.value(it.key()), r.ar) << "key " << key << " Arabic, " << at;

@@ -36,9 +36,6 @@ QString missingKeyText(const QString& sheet, const QString& key) {
         .arg(sheet, key);
 }
 
-// "1948" names what was skipped; its English entry says "Category" where
-// the Arabic says item.
-QString skippedItemsWord() { return ItemsExcelTexts::arabic() ? txt("1948") : QStringLiteral("items"); }
 
 }  // namespace
 
@@ -213,7 +210,7 @@ QString LocalItemsExcelControllerImp::summaryText(const ItemsImportRun::Summary&
                    QLatin1Char(' ') + QString::number(s.total);
     if (s.skipped > 0)
         text += QStringLiteral("\n⚠️ ") + txt("1947") + QLatin1Char(' ') + QString::number(s.skipped) + QLatin1Char(' ') +
-                skippedItemsWord();
+                txt("1948");
     if (s.notes.isEmpty()) return text;
     text += QStringLiteral("\n\n") + ItemsExcelTexts::pick("صفوف تُخطّيت أو تغيّرت: ", "Rows skipped or changed: ") +
             QString::number(s.notes.size());
