@@ -25,6 +25,13 @@ CrudResult post(Crud& crud, const QString& url, const QVariantMap& fields = {}) 
     return waitFor(out);
 }
 
+CrudResult postInOrder(Crud& crud, const QString& url, const Crud::FormFields& fields) {
+    std::optional<CrudResult> out;
+    QObject receiver;
+    crud.postDataInOrder(url, fields, &receiver, [&](const CrudResult& r) { out = r; });
+    return waitFor(out);
+}
+
 CrudResult upload(Crud& crud, const QString& url, const QMap<QString, QString>& fields, const QString& file) {
     std::optional<CrudResult> out;
     QObject receiver;
@@ -163,6 +170,20 @@ TEST_F(CrudTest, PostSendsTextFormFieldsWithoutAuthorizationAndNeverPrintsSecret
     EXPECT_NE(console.find("📡 Response Status: 200"), std::string::npos);
     EXPECT_EQ(console.find("p4ss-w0rd-771"), std::string::npos);
     EXPECT_EQ(console.find("reply-token-991"), std::string::npos);
+}
+
+TEST_F(CrudTest, OrderedFieldsGoOnTheWireInTheGivenOrderAndAMapInKeyOrder) {
+    server.replyJson(QStringLiteral("/x.php"), QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
+    ASSERT_TRUE(postInOrder(crud, url(QStringLiteral("/x.php")),
+                            {{QStringLiteral("name"), QStringLiteral("a b")},
+                             {QStringLiteral("id"), 7},
+                             {QStringLiteral("branch_id"), QVariant()}})
+                    .isSuccess());
+    EXPECT_EQ(server.last().body, QByteArray("name=a%20b&id=7&branch_id="));
+    ASSERT_TRUE(post(crud, url(QStringLiteral("/x.php")),
+                     {{QStringLiteral("name"), QStringLiteral("a")}, {QStringLiteral("id"), 7}})
+                    .isSuccess());
+    EXPECT_EQ(server.last().body, QByteArray("id=7&name=a"));
 }
 
 TEST_F(CrudTest, UploadSendsFilesPartAsOctetStreamWithBasicAuthorization) {

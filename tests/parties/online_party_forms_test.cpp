@@ -9,6 +9,13 @@
 
 namespace {
 
+// The field names of a form body, in the order they went on the wire.
+QStringList wireOrder(const QByteArray& body) {
+    QStringList names;
+    for (const QByteArray& pair : body.split('&')) names << QString::fromUtf8(pair.left(pair.indexOf('=')));
+    return names;
+}
+
 class OnlinePartyFormsTest : public OnlinePartiesTest {
 protected:
     void selectBranch(const QString& id) { prefs().setString(BranchManager::kIdKey, id); }
@@ -28,10 +35,7 @@ TEST_F(OnlinePartyFormsTest, AddSendsTheFieldsInTheServersOrderWithAmountsTrimme
     customer.saveAdd();
     ASSERT_TRUE(waitFor([&] { return customer.statusRequest() == StatusRequest::success; }));
     const auto sent = requestsTo("/customers/addcustomers.php").first();
-    EXPECT_EQ(customer.addFields().size(), 16);
-    QStringList expected;
-    for (const auto& f : customer.addFields()) expected << f.first;
-    EXPECT_EQ(expected, (QStringList{"name", "address", "phone", "taxnumber", "email", "branch_id", "commercial_register",
+    EXPECT_EQ(wireOrder(sent.body), (QStringList{"name", "address", "phone", "taxnumber", "email", "branch_id", "commercial_register",
                                      "building_number", "street_name", "district", "city", "postal_code", "additional_number",
                                      "credit_limit", "opening_balance", "journal_auto"}));
     EXPECT_EQ(sent.form.value("name"), QStringLiteral(" Ali "));
@@ -82,6 +86,7 @@ TEST_F(OnlinePartyFormsTest, EditSendsItsOrderAndAnUnchangedEditSendsNothing) {
     form.saveEdit();
     ASSERT_TRUE(waitFor([&] { return requestsTo("/supplier/editsupplier.php").size() == 1; }));
     EXPECT_EQ(requestsTo("/supplier/editsupplier.php").first().form.value("branch_id"), QStringLiteral("30"));
+    EXPECT_EQ(wireOrder(requestsTo("/supplier/editsupplier.php").first().body), order);
 
     OnlineCustomersEditControllerImp customer;
     QStringList customerOrder;

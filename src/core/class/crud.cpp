@@ -160,13 +160,22 @@ QString Crud::decodeReplyText(const QByteArray& body, const QByteArray& contentT
     return decoder.decode(body);
 }
 
-QByteArray Crud::encodeForm(const QVariantMap& fields) {
+Crud::FormFields Crud::fieldsOf(const QVariantMap& fields) {
+    FormFields out;
+    out.reserve(fields.size());
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) out.append({it.key(), it.value()});
+    return out;
+}
+
+QByteArray Crud::encodeForm(const QVariantMap& fields) { return encodeFormInOrder(fieldsOf(fields)); }
+
+QByteArray Crud::encodeFormInOrder(const FormFields& fields) {
     QByteArray body;
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+    for (const auto& [key, value] : fields) {
         if (!body.isEmpty()) body += '&';
-        body += QUrl::toPercentEncoding(it.key());
+        body += QUrl::toPercentEncoding(key);
         body += '=';
-        body += QUrl::toPercentEncoding(formText(it.value()));
+        body += QUrl::toPercentEncoding(formText(value));
     }
     return body;
 }
@@ -182,7 +191,12 @@ QString Crud::timeLimitText(const QNetworkReply* reply) {
 
 void Crud::sendForm(const QUrl& url, const QVariantMap& fields, int timeoutMs, QObject* receiver,
                     std::function<void(QNetworkReply*, bool)> onDone, int overallMs) {
-    const QByteArray body = encodeForm(fields);
+    sendFormInOrder(url, fieldsOf(fields), timeoutMs, receiver, std::move(onDone), overallMs);
+}
+
+void Crud::sendFormInOrder(const QUrl& url, const FormFields& fields, int timeoutMs, QObject* receiver,
+                           std::function<void(QNetworkReply*, bool)> onDone, int overallMs) {
+    const QByteArray body = encodeFormInOrder(fields);
     send(receiver, timeoutMs, clampMs(overallMs), [url, body](QNetworkAccessManager* nam) {
         QNetworkRequest req(url);
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
@@ -195,13 +209,19 @@ void Crud::sendForm(const QUrl& url, const QVariantMap& fields, int timeoutMs, Q
 }
 
 void Crud::postData(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done) {
+    postDataInOrder(address, fieldsOf(fields), receiver, std::move(done));
+}
+
+void Crud::postDataInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done) {
     QObject* ctx = receiver ? receiver : this;
     const int timeoutMs = m_timeoutMs;
     const int overallMs = m_overallLimitMs;
     QElapsedTimer clock;
     clock.start();
     Console::print(QStringLiteral("🌐 Sending POST to: ") + address);
-    Console::print(QStringLiteral("📦 Data: ") + Console::describe(fields));
+    QVariantMap described;
+    for (const auto& [key, value] : fields) described.insert(key, value);
+    Console::print(QStringLiteral("📦 Data: ") + Console::describe(described));
     QPointer<QObject> guard(ctx);
     auto deliver = [guard, done](const CrudResult& r) {
         if (guard && done) done(r);
@@ -220,7 +240,7 @@ void Crud::postData(const QString& address, const QVariantMap& fields, QObject* 
         }
         // The connectivity check spent part of the overall limit already.
         const qint64 leftMs = qMax<qint64>(1, overallMs - clock.elapsed());
-        Crud::sendForm(url, fields, timeoutMs, ctx, [deliver](QNetworkReply* reply, bool timedOut) {
+        Crud::sendFormInOrder(url, fields, timeoutMs, ctx, [deliver](QNetworkReply* reply, bool timedOut) {
             const int status = httpStatus(reply);
             if (status == 0 || timedOut) {
                 const QString why = transportError(reply, timedOut);

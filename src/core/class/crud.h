@@ -2,6 +2,8 @@
 
 #include "core/class/status_request.h"
 
+#include <QList>
+#include <QVariant>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
@@ -9,6 +11,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <utility>
 
 class QNetworkReply;
 class QUrl;
@@ -59,9 +62,15 @@ public:
     // plus bytes at uploadMinBytesPerSecond().
     int uploadLimitMs(qint64 bytes) const;
 
+    // Form fields in the order they go on the wire (a QVariantMap sends its
+    // keys sorted; servers that read fields by position need this form).
+    using FormFields = QList<std::pair<QString, QVariant>>;
+    static FormFields fieldsOf(const QVariantMap& fields);
+
     // A form-encoded POST after a connectivity check. An absent (null) value
     // is sent empty, numbers and booleans in their text form.
     void postData(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done);
+    void postDataInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done);
 
     // A multipart POST with the fields and one file (part "files"), carrying
     // the installation's server credential as Basic authorization when the
@@ -78,6 +87,9 @@ public:
     static void sendForm(const QUrl& url, const QVariantMap& fields, int timeoutMs, QObject* receiver,
                          std::function<void(QNetworkReply* reply, bool timedOut)> onDone,
                          int overallMs = kDefaultOverallLimitMs);
+    static void sendFormInOrder(const QUrl& url, const FormFields& fields, int timeoutMs, QObject* receiver,
+                                std::function<void(QNetworkReply* reply, bool timedOut)> onDone,
+                                int overallMs = kDefaultOverallLimitMs);
 
     // Why the transport aborted a reply ("no progress for 30000 ms", "not
     // finished within 120000 ms"); empty when no limit ended it.
@@ -93,6 +105,7 @@ public:
 
     // The form body: key=value pairs percent-encoded from UTF-8.
     static QByteArray encodeForm(const QVariantMap& fields);
+    static QByteArray encodeFormInOrder(const FormFields& fields);
 
     // The registered instance, if any.
     static Crud* get();

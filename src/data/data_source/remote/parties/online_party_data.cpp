@@ -4,15 +4,22 @@
 
 namespace {
 
-void postParty(Crud* crud, const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) {
+void postParty(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) {
     if (!crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no client")));
         return;
     }
-    crud->postData(address, fields, receiver, std::move(done));
+    crud->postDataInOrder(address, fields, receiver, std::move(done));
 }
 
 }  // namespace
+
+// The server reads the add and edit fields in the order the form lists them.
+static Crud::FormFields inFormOrder(const OnlinePartyData::Fields& fields) {
+    Crud::FormFields out;
+    for (const auto& f : fields) out.append({f.first, f.second});
+    return out;
+}
 
 QVariantMap OnlinePartyData::toMap(const Fields& fields) {
     QVariantMap m;
@@ -21,17 +28,17 @@ QVariantMap OnlinePartyData::toMap(const Fields& fields) {
 }
 
 void OnlinePartyData::getData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
-    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersView() : AppLink::supplierView(), fields, receiver,
+    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersView() : AppLink::supplierView(), Crud::fieldsOf(fields), receiver,
               std::move(done));
 }
 
 void OnlinePartyData::addData(const Fields& fields, QObject* receiver, Crud::Callback done) const {
-    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersAdd() : AppLink::supplierAdd(), toMap(fields), receiver,
+    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersAdd() : AppLink::supplierAdd(), inFormOrder(fields), receiver,
               std::move(done));
 }
 
 void OnlinePartyData::editData(const Fields& fields, QObject* receiver, Crud::Callback done) const {
-    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersEdit() : AppLink::supplierEdit(), toMap(fields), receiver,
+    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersEdit() : AppLink::supplierEdit(), inFormOrder(fields), receiver,
               std::move(done));
 }
 
