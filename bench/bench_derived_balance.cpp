@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -25,8 +26,14 @@ constexpr int kWriteOffs = 50000;
 constexpr int kReturns = 200000;  // 1,000,000 document rows in all
 
 bool fillDocuments(QSqlDatabase db) {
-    db.transaction();
     QSqlQuery q(db);
+    // The fill touches every index at random; with SQLite's default page
+    // cache it spends its time re-reading spilled pages.
+    q.exec(QStringLiteral("PRAGMA cache_size = -400000"));
+    if (!db.transaction()) {
+        std::fprintf(stderr, "no transaction: %s\n", qPrintable(db.lastError().text()));
+        return false;
+    }
     q.prepare(QStringLiteral("INSERT INTO customers (name, address, phone, tax_number, building_number, street_name, "
                              "district, city, postal_code, additional_number, email, balance, opening_balance) "
                              "VALUES (?, '', '', '', '', '', '', '', '', '', '', 0, ?)"));
@@ -38,31 +45,34 @@ bool fillDocuments(QSqlDatabase db) {
     q.prepare(QStringLiteral("INSERT INTO sales_invoices (customer_id, total_amount, tax_amount, discount_amount, "
                              "final_amount, selected_payment_method, selected_network_or_cash_payment) "
                              "VALUES (?, 0, 0, 0, ?, ?, 'cash_payment')"));
-    for (int i = 0; i < kInvoices; ++i) {
+    for (qint64 i = 0; i < kInvoices; ++i) {
         q.bindValue(0, QString::number(1 + (i * 7919) % kCustomers));
         q.bindValue(1, 10.0 + i % 90);
         q.bindValue(2, i % 2 ? QStringLiteral("deferred") : QStringLiteral("cash"));
         if (!q.exec()) return false;
+
     }
     q.prepare(QStringLiteral("INSERT INTO customers_payments (customer_id, reference_id, paid_amount) VALUES (?, 0, ?)"));
-    for (int i = 0; i < kPayments; ++i) {
+    for (qint64 i = 0; i < kPayments; ++i) {
         q.bindValue(0, 1 + (i * 104729) % kCustomers);
         q.bindValue(1, 5.0 + i % 20);
         if (!q.exec()) return false;
     }
     q.prepare(QStringLiteral("INSERT INTO customer_write_offs (customer_id, amount, write_off_date) VALUES (?, ?, '2024-01-01')"));
-    for (int i = 0; i < kWriteOffs; ++i) {
+    for (qint64 i = 0; i < kWriteOffs; ++i) {
         q.bindValue(0, 1 + (i * 31) % kCustomers);
         q.bindValue(1, 1.0 + i % 5);
         if (!q.exec()) return false;
     }
     q.prepare(QStringLiteral("INSERT INTO returns_sales_invoices (original_invoice_id, total_return_amount, "
                              "tax_return_percent, final_return_amount) VALUES (?, 3, 0, 3)"));
-    for (int i = 0; i < kReturns; ++i) {
+    for (qint64 i = 0; i < kReturns; ++i) {
         q.bindValue(0, 1 + (i * 2) % kInvoices);
         if (!q.exec()) return false;
     }
-    return db.commit();
+    if (!db.commit()) return false;
+    q.exec(QStringLiteral("PRAGMA cache_size = -2000"));  // measured with the default cache
+    return true;
 }
 
 void BM_Balances_Ours(benchmark::State& state) {

@@ -11,8 +11,10 @@
 #include "routes/shared_routes.h"
 #include "routes/parties_routes.h"
 #include "routes/users_routes.h"
+#include "routes/online_items_routes.h"
 #include "routes/warehouse_routes.h"
 #include "routes/home_routes.h"
+#include "routes/online_stock_routes.h"
 
 using routes::historyRoute;
 using routes::route;
@@ -32,13 +34,12 @@ const QList<AppRoute>& onlineRoutes() {
         UsersRoutes::onlineEditManagers(),
         UsersRoutes::onlineViewManagers(),
         HomeRoutes::onlineHome(),
-        route("/onlineCategoriesView", "OnlineCategoriesView", BindingKind::Single,
-              {"OnlineCategoriesViewControllerImp"}),
+        OnlineItemsRoutes::onlineCategoriesView(),
         route("/onlineCategoriesAdd", "OnlineCategoriesAdd", BindingKind::Single,
               {"OnlineCategoriesAddControllerImp"}),
         route("/onlineCategoriesEdit", "OnlineCategoriesEdit", BindingKind::Single,
               {"OnlineCategoriesEditControllerImp"}),
-        route("/onlineStockView", "OnlineStockView", BindingKind::Single, {"OnlineStockViewControllerImp"}),
+        OnlineStockRoutes::onlineStockView(),
         historyRoute("/online_stock_adjustments_history_view", "OnlineStockAdjustmentsHistoryView", "stock_id"),
         historyRoute("/online_stock_transfers_history_view", "OnlineStockTransfersHistoryView", "item_id"),
         route("/onlinePurchasesInvoiceAdd", "OnlinePurchasesInvoiceAdd", BindingKind::Lazy,

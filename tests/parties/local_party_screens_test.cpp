@@ -6,6 +6,7 @@
 #include "routes/app_routes.h"
 #include "screen/local_screen/parties/local_customers_add.h"
 #include "screen/local_screen/parties/local_customers_view.h"
+#include "screen/local_screen/parties/local_supplier_view.h"
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
 #include "widget/general/custom_data_table.h"
@@ -157,6 +158,27 @@ TEST_F(LocalPartyScreensTest, MessagingLinkKeepsOnlyDigitsAndPlusOfThePhone) {
     PartyLinkOpener::setOpener({});
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toString(), QStringLiteral("https://wa.me/+123"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalPartyScreensTest, SupplierFilterCardStacksOnNarrowWidths) {
+    screens->nav()->offAllNamed(QStringLiteral("/localSupplierView"));
+    RealScreens::settle();
+    auto* view = page<LocalSupplierView>();
+    ASSERT_TRUE(view);
+    QWidget* bar = view->findChild<QWidget*>(QStringLiteral("partyFilterBar"));
+    ASSERT_TRUE(bar);
+    bar->resize(560, bar->height());
+    EXPECT_TRUE(view->page()->isCardStacked());
+    bar->resize(900, bar->height());
+    EXPECT_FALSE(view->page()->isCardStacked());
+    // The supplier filter's choices carry the supplier labels.
+    QComboBox* side = view->page()->balanceBox();
+    EXPECT_EQ(side->itemText(side->findData(QStringLiteral("positive"))), txt("1966"));
+    EXPECT_EQ(side->itemText(side->findData(QStringLiteral("negative"))), txt("1967"));
 }
 
 }  // namespace

@@ -59,7 +59,11 @@ TEST_F(JournalAutoToggleTest, MasterSwitchOffHidesItAndAStoredOffShowsTheNote) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     EXPECT_FALSE(hidden->isVisible());
 
+    // Turned back on, a refresh brings the same toggle back.
     prefs().setBool("journal_auto_enabled", true);
+    hidden->refresh();
+    EXPECT_TRUE(hidden->isVisible());
+
     JournalAutoToggle* shown = buildPage("journal_auto_sales");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     EXPECT_TRUE(shown->isVisible());

@@ -57,8 +57,13 @@ bool JournalAutoToggle::_typeOn() const {
 }
 
 void JournalAutoToggle::refresh() {
-    // Hidden (and taking no room in the layout) while the master switch is off.
-    setVisible(FeaturesHelper::journalAuto());
+    // Hidden (and taking no room in the layout) while the master switch is
+    // off. Shown again only inside a parent: a toggle not yet placed in its
+    // screen must not open as a window of its own.
+    if (!FeaturesHelper::journalAuto())
+        hide();
+    else if (isHidden() && parentWidget())
+        show();
     const bool on = _typeOn();
     {
         const QSignalBlocker block(m_switch);

@@ -14,7 +14,9 @@
 #include "widget/parties/party_email_dialogs.h"
 #include "widget/parties/party_link_opener.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -87,9 +89,25 @@ QStringList PartyListPage::columns() const {
 QWidget* PartyListPage::buildFilterBar() {
     const bool customer = !m_c || m_c->kind() == PartyKind::Customer;
     auto* bar = new QWidget;
-    auto* row = new QHBoxLayout(bar);
+    bar->setObjectName(QStringLiteral("partyFilterBar"));
+    // Filters, then buttons: one row on the customer pages; on the supplier
+    // pages a card whose two parts stand one above the other at 600 px or less.
+    auto* card = new QBoxLayout(QBoxLayout::LeftToRight, bar);
+    card->setContentsMargins(0, 0, 0, 0);
+    card->setSpacing(8);
+    auto* filters = new QWidget;
+    auto* row = new QHBoxLayout(filters);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
+    auto* buttons = new QWidget;
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(8);
+    card->addWidget(filters, 3);
+    card->addWidget(buttons, customer ? 0 : 1);
+    m_card = card;
+    m_compactCard = !customer;
+    bar->installEventFilter(this);
 
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("partyNameFilter"));
@@ -136,12 +154,12 @@ QWidget* PartyListPage::buildFilterBar() {
     m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white), txt(customer ? "68" : "110"));
     m_add->setObjectName(QStringLiteral("partyAdd"));
     connect(m_add, &QPushButton::clicked, this, [c = m_c] { if (c) c->goToAdd(); });
-    row->addWidget(m_add);
+    buttonRow->addWidget(m_add, customer ? 0 : 1);
 
     m_print = new QPushButton(AppIcons::icon(AppIcon::Print, kPartyNavy), txt("319"));
     m_print->setObjectName(QStringLiteral("partyPrint"));
     connect(m_print, &QPushButton::clicked, this, &PartyListPage::showPrintDialog);
-    row->addWidget(m_print);
+    buttonRow->addWidget(m_print, customer ? 0 : 1);
 
     m_emailLog = new QPushButton(AppIcons::icon(AppIcon::History, kPartyNavy), QString());
     m_emailLog->setObjectName(QStringLiteral("partyEmailLog"));
@@ -149,8 +167,19 @@ QWidget* PartyListPage::buildFilterBar() {
     connect(m_emailLog, &QPushButton::clicked, this, [this] {
         if (m_c) PartyEmailDialogs::showEmailLog(m_c->isOnline());
     });
-    row->addWidget(m_emailLog);
+    buttonRow->addWidget(m_emailLog);
     return bar;
+}
+
+bool PartyListPage::isCardStacked() const { return m_card && m_card->direction() == QBoxLayout::TopToBottom; }
+
+bool PartyListPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && m_card && m_compactCard) {
+        const bool narrow = static_cast<QWidget*>(watched)->width() <= kCompactWidth;
+        const QBoxLayout::Direction want = narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+        if (m_card->direction() != want) m_card->setDirection(want);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PartyListPage::showPrintDialog() {

@@ -7,6 +7,7 @@
 
 class CustomTableViewScreen;
 class HandlingDataView;
+class QBoxLayout;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +36,12 @@ public:
     void showPrintDialog();
     // Headers of the table, in column order.
     QStringList columns() const;
+    // The supplier card's filters and buttons stack at this width or less.
+    static constexpr int kCompactWidth = 600;
+    bool isCardStacked() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildFilterBar();
@@ -56,4 +63,6 @@ private:
     quint64 m_drawnGeneration = 0;
     bool m_drawnBranchColumn = false;
     bool m_drawnOnce = false;
+    QBoxLayout* m_card = nullptr;
+    bool m_compactCard = false;
 };

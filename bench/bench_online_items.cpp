@@ -1,0 +1,156 @@
+// The online items list at 100,000 items: a viewitems reply (two units and
+// one add-on per item) read into records, filtered and put in the list
+// model, beside a bare QJsonDocument::fromJson of the same bytes; and one
+// search keystroke beside a bare SQLite LIKE over the same names. Prints
+// "ratio <target>: X" (ours / bare).
+
+#include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "core/table/table_rows_model.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kOnlineItems = 100000;
+
+QByteArray& replyBytes() {
+    static QByteArray bytes;
+    return bytes;
+}
+
+QByteArray buildReply() {
+    QJsonArray data;
+    for (int i = 1; i <= kOnlineItems; ++i) {
+        const int category = 1 + i % 40;
+        data.append(QJsonObject{
+            {"items_id", i},
+            {"items_name_ar", QStringLiteral("صنف رقم %1").arg(i)},
+            {"items_name_en", QStringLiteral("Item number %1").arg(i)},
+            {"items_description_ar", ""},
+            {"items_description_en", ""},
+            {"items_image", QStringLiteral("item%1.png").arg(i)},
+            {"items_categories_id", QString::number(category)},
+            {"categories_id", category},
+            {"categories_name_ar", QStringLiteral("قسم %1").arg(category)},
+            {"categories_name_en", QStringLiteral("Category %1").arg(category)},
+            {"branch_id", QString::number(1 + i % 3)},
+            {"branches_name_ar", "فرع"},
+            {"branches_name_en", "Branch"},
+            {"items_barcode", QStringLiteral("628%1").arg(i, 10, 10, QLatin1Char('0'))},
+            {"units", QJsonArray{QJsonObject{{"unit_name_ar", "حبة"}, {"unit_name_en", "Piece"}, {"unit_price", 2.5}},
+                                 QJsonObject{{"unit_name_ar", "كرتون"}, {"unit_name_en", "Box"}, {"unit_price", "24"}}}},
+            {"addons", QJsonArray{QJsonObject{{"addons_name_ar", "سكر"}, {"addons_name_en", "Sugar"}, {"addons_price", 0.5}}}},
+        });
+    }
+    return QJsonDocument(QJsonObject{{"status", "success"}, {"data", data}}).toJson(QJsonDocument::Compact);
+}
+
+QList<TableRow> onlineItemRows(const QList<ItemsModel>& items) {
+    QList<TableRow> rows;
+    rows.reserve(items.size());
+    for (const ItemsModel& m : items)
+        rows.append(TableRow{m.itemsId.value_or(QString()),
+                             {m.itemsId.value_or(QString()), m.itemsNameAr.value_or(QString()),
+                              m.categoriesNameAr.value_or(QString()), m.itemsBarcode.value_or(QString())}});
+    return rows;
+}
+
+void BM_Reply_Bare(benchmark::State& state) {
+    for (auto _ : state) {
+        QJsonDocument doc = QJsonDocument::fromJson(replyBytes());
+        benchmark::DoNotOptimize(doc);
+    }
+}
+
+void BM_Reply_Ours(benchmark::State& state) {
+    for (auto _ : state) {
+        OnlineItemsViewControllerImp c;
+        const QJsonObject reply = QJsonDocument::fromJson(replyBytes()).object();
+        c.takeItems(reply.value(QStringLiteral("data")).toArray());
+        TableRowsModel model;
+        model.setRows(onlineItemRows(c.filteredItems()));
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+
+OnlineItemsViewControllerImp* loadedList() {
+    static std::unique_ptr<OnlineItemsViewControllerImp> c;
+    if (!c) {
+        c = std::make_unique<OnlineItemsViewControllerImp>();
+        c->takeItems(QJsonDocument::fromJson(replyBytes()).object().value(QStringLiteral("data")).toArray());
+    }
+    return c.get();
+}
+
+void BM_Search_Bare(benchmark::State& state) {
+    QTemporaryDir dir;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_names"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("names.db")));
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE items (id INTEGER PRIMARY KEY, name_ar TEXT, name_en TEXT)"));
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO items (id, name_ar, name_en) VALUES (?, ?, ?)"));
+        for (int i = 1; i <= kOnlineItems; ++i) {
+            q.addBindValue(i);
+            q.addBindValue(QStringLiteral("صنف رقم %1").arg(i));
+            q.addBindValue(QStringLiteral("Item number %1").arg(i));
+            q.exec();
+        }
+        db.commit();
+        for (auto _ : state) {
+            QSqlQuery s(db);
+            s.prepare(QStringLiteral("SELECT id, name_ar, name_en FROM items WHERE name_ar LIKE ? OR name_en LIKE ?"));
+            s.addBindValue(QStringLiteral("%1234%"));
+            s.addBindValue(QStringLiteral("%1234%"));
+            s.exec();
+            int n = 0;
+            while (s.next()) ++n;
+            benchmark::DoNotOptimize(n);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_names"));
+}
+
+void BM_Search_Ours(benchmark::State& state) {
+    OnlineItemsViewControllerImp* c = loadedList();
+    for (auto _ : state) {
+        c->search(QStringLiteral("1234"));
+        benchmark::DoNotOptimize(c->filteredItems().size());
+    }
+}
+
+BENCHMARK(BM_Reply_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reply_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    BenchDataFolder folder;
+    {
+        QuietStdout quiet;
+        replyBytes() = buildReply();
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("reply_to_list", "BM_Reply_Ours", "BM_Reply_Bare");
+    reporter.printRatio("search_keystroke", "BM_Search_Ours", "BM_Search_Bare");
+    return 0;
+}

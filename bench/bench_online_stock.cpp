@@ -1,0 +1,146 @@
+// The online stock list at 100,000 rows (5 branches × 20,000): a list reply
+// read into records, scoped, filtered and counted, beside a bare
+// QJsonDocument::fromJson of the same bytes; and one search keystroke beside
+// a bare SQLite LIKE over the same names. Prints "ratio <target>: X"
+// (ours / bare).
+
+#include "controller/online_controller/stock/online_stock_view_controller.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kBranches = 5;
+constexpr int kPerBranch = 20000;
+
+QByteArray& stockReply() {
+    static QByteArray bytes;
+    return bytes;
+}
+
+QString stockItemAr(int item) { return QStringLiteral("صنف رقم %1").arg(item); }
+QString stockItemEn(int item) { return QStringLiteral("Item number %1").arg(item); }
+
+QByteArray buildStockReply() {
+    QJsonArray data;
+    int id = 0;
+    for (int b = 1; b <= kBranches; ++b)
+        for (int i = 1; i <= kPerBranch; ++i) {
+            ++id;
+            data.append(QJsonObject{
+                {"id", id},
+                {"branch_id", b % 2 ? QJsonValue(b) : QJsonValue(QString::number(b))},
+                {"items_id", QString::number(i)},
+                {"unit_name", i % 3 ? "حبة" : "كرتون"},
+                {"quantity", i % 4 ? QJsonValue(double(i % 40)) : QJsonValue(QString::number(i % 9) + ".5")},
+                {"last_updated", "2025-03-05 09:07:00"},
+                {"branch_name_ar", QStringLiteral("فرع %1").arg(b)},
+                {"branch_name_en", QStringLiteral("Branch %1").arg(b)},
+                {"item_name_ar", stockItemAr(i)},
+                {"item_name_en", stockItemEn(i)},
+                {"barcode", QStringLiteral("628%1").arg(i, 10, 10, QLatin1Char('0'))},
+                {"unit_price", "2.50"},
+            });
+        }
+    return QJsonDocument(QJsonObject{{"status", "success"}, {"data", data}}).toJson(QJsonDocument::Compact);
+}
+
+void BM_Reply_Bare(benchmark::State& state) {
+    for (auto _ : state) {
+        QJsonDocument doc = QJsonDocument::fromJson(stockReply());
+        benchmark::DoNotOptimize(doc);
+    }
+}
+
+void BM_Reply_Ours(benchmark::State& state) {
+    for (auto _ : state) {
+        OnlineStockViewControllerImp c;
+        c.takeListResult(CrudResult::ok(QJsonDocument::fromJson(stockReply()).object()));
+        c.filterByLowStock();
+        benchmark::DoNotOptimize(c.lowStockCount());
+    }
+}
+
+OnlineStockViewControllerImp* loadedStock() {
+    static std::unique_ptr<OnlineStockViewControllerImp> c;
+    if (!c) {
+        c = std::make_unique<OnlineStockViewControllerImp>();
+        c->takeListResult(CrudResult::ok(QJsonDocument::fromJson(stockReply()).object()));
+    }
+    return c.get();
+}
+
+void BM_Search_Bare(benchmark::State& state) {
+    QTemporaryDir dir;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_stock_names"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("names.db")));
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE stock (id INTEGER PRIMARY KEY, name_ar TEXT, name_en TEXT)"));
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO stock (id, name_ar, name_en) VALUES (?, ?, ?)"));
+        int id = 0;
+        for (int b = 1; b <= kBranches; ++b)
+            for (int i = 1; i <= kPerBranch; ++i) {
+                q.addBindValue(++id);
+                q.addBindValue(stockItemAr(i));
+                q.addBindValue(stockItemEn(i));
+                q.exec();
+            }
+        db.commit();
+        for (auto _ : state) {
+            QSqlQuery s(db);
+            s.prepare(QStringLiteral("SELECT id, name_ar, name_en FROM stock WHERE name_ar LIKE ? OR name_en LIKE ?"));
+            s.addBindValue(QStringLiteral("%1234%"));
+            s.addBindValue(QStringLiteral("%1234%"));
+            s.exec();
+            int n = 0;
+            while (s.next()) ++n;
+            benchmark::DoNotOptimize(n);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_stock_names"));
+}
+
+void BM_Search_Ours(benchmark::State& state) {
+    OnlineStockViewControllerImp* c = loadedStock();
+    for (auto _ : state) {
+        c->search(QStringLiteral("1234"));
+        benchmark::DoNotOptimize(c->displayedStock().size());
+    }
+}
+
+BENCHMARK(BM_Reply_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reply_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    BenchDataFolder folder;
+    {
+        QuietStdout quiet;
+        stockReply() = buildStockReply();
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("reply_to_list", "BM_Reply_Ours", "BM_Reply_Bare");
+    reporter.printRatio("search_keystroke", "BM_Search_Ours", "BM_Search_Bare");
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/model/warehouse_item_model.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// What the inventory count dialog shows and does, apart from its widgets:
+// the table sorted by code, the search, the figures over every item, and a
+// save that can succeed once per opening.
+class InventoryCountState : public QObject {
+    Q_OBJECT
+public:
+    // done(true) saved; done(false) refused. The caller may also throw.
+    using SaveFn = std::function<void(const QList<WarehouseItemModel>& items, const QString& notes,
+                                      std::function<void(bool)> done)>;
+    enum class StockState { out, low, inStock };
+
+    InventoryCountState(QList<WarehouseItemModel> storeItems, SaveFn onSave, QObject* parent = nullptr);
+
+    static StockState stateOf(double stock);
+    // Lower-case match on code, both names and the department's Arabic name.
+    void _search(const QString& text);
+    void _save(const QString& notes);
+
+    const QList<WarehouseItemModel>& storeItems() const { return m_storeItems; }
+    const QList<WarehouseItemModel>& shownItems() const { return m_shown; }
+    int _total() const { return int(m_storeItems.size()); }
+    int _inStock() const { return countOf(StockState::inStock); }
+    int _low() const { return countOf(StockState::low); }
+    int _out() const { return countOf(StockState::out); }
+    bool saving() const { return m_saving; }
+    bool saved() const { return m_saved; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    int countOf(StockState s) const;
+    void saveDone(bool ok);
+
+    QList<WarehouseItemModel> m_storeItems;
+    QList<WarehouseItemModel> m_shown;
+    SaveFn m_onSave;
+    bool m_saving = false;
+    bool m_saved = false;
+};

@@ -1,0 +1,84 @@
+#include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+
+#include <exception>
+#include <functional>
+
+namespace {
+const QString kVoucherLogSource = QStringLiteral("LocalWarehouseVouchers");
+
+// A database error raised below still gives an answer, so loading ends.
+QVariantMap guardedVoucherWrite(const std::function<QVariantMap()>& write) {
+    try {
+        return write();
+    } catch (const std::exception& e) {
+        ErrorLogService::logError(kVoucherLogSource, QString::fromUtf8(e.what()));
+        return {{QStringLiteral("status"), QStringLiteral("failure")}};
+    }
+}
+}  // namespace
+
+void LocalWarehouseVouchers::setStatus(StatusRequest status) {
+    m_status = status;
+    emit changed();
+}
+
+QString LocalWarehouseVouchers::_generateNextInvoiceNumber(const QString& type) const {
+    return WarehouseVoucherForm::nextInvoiceNumber(type, m_controller.transactions());
+}
+
+void LocalWarehouseVouchers::showAddTransactionDialog(const QString& type) {
+    form.reset(type, m_controller.transactions());
+    emit addTransactionDialogRequested(type);
+}
+
+bool LocalWarehouseVouchers::addTransaction(const QString& type) {
+    if (const auto refusal = form.check(type, m_controller.items())) {
+        if (refusal->insufficient) {
+            // Amber, no buttons; not an error, so nothing is logged.
+            DialogPresenter::Request r;
+            r.kind = DialogPresenter::Kind::Warning;
+            r.title = txt(refusal->titleKey);
+            r.message = refusal->message;
+            r.id = QStringLiteral("warehouseInsufficientQuantity");
+            if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
+        } else {
+            CustomDefaultDialogs::error(txt(refusal->titleKey), refusal->message);
+        }
+        return false;
+    }
+    emit dialogCloseRequested();
+    const QVariantMap voucher = form.voucher(type, QDateTime::currentDateTime(), m_controller.items());
+    setStatus(StatusRequest::loading);
+    const QVariantMap answer = guardedVoucherWrite([&] { return m_controller.warehouseData.addTransaction(voucher); });
+    finish(answer, QStringLiteral("139"), QStringLiteral("149"));
+    return true;
+}
+
+void LocalWarehouseVouchers::deleteTransaction(const QString& id) {
+    DialogPresenter::confirm(txt("125"), txt("1580"), txt("34"), txt("141"),
+                             [this, id](bool yes) {
+                                 if (!yes) return;
+                                 setStatus(StatusRequest::loading);
+                                 const QVariantMap answer = guardedVoucherWrite(
+                                     [&] { return m_controller.warehouseData.deleteTransaction(id); });
+                                 finish(answer, QStringLiteral("1581"), QStringLiteral("1582"));
+                             },
+                             QStringLiteral("warehouseDeleteTransaction"));
+}
+
+void LocalWarehouseVouchers::finish(const QVariantMap& answer, const QString& successKey,
+                                    const QString& fallbackKey) {
+    if (answer.value(QStringLiteral("status")) == QLatin1String("success")) {
+        CustomDefaultDialogs::success(txt("24"), txt(successKey));
+        m_controller.loadAllData();
+    } else {
+        const QString message = answer.value(QStringLiteral("message")).toString();
+        CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt(fallbackKey) : message);
+    }
+    setStatus(StatusRequest::none);
+}

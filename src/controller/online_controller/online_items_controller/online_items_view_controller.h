@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+#include "core/shared/branches_mixin.h"
+#include "data/data_source/remote/items_data/online_items_data.h"
+#include "data/model/items_model.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QStringList>
+#include <QString>
+
+#include <optional>
+
+// The online items list: the server's items for the user's branch (every
+// branch for an administrator), narrowed in memory by branch, category and
+// search text. Only the answer to the newest load is taken.
+class OnlineItemsViewControllerImp : public Controller {
+    Q_OBJECT
+public:
+    struct CategoryChoice {
+        QString value;  // "all" or a category id
+        QString label;
+    };
+
+    static constexpr const char* kRoute = "/onlineItemsView";
+    static constexpr const char* kAddRoute = "/onlineItemsAdd";
+    static constexpr const char* kEditRoute = "/onlineItemsEdit";
+
+    explicit OnlineItemsViewControllerImp(QObject* parent = nullptr);
+    // The registered list controller, made and registered when none is.
+    static OnlineItemsViewControllerImp* findOrCreate();
+
+    // Waits for the branch state, whatever its outcome, then loads.
+    void onInit() override;
+
+    void getData();
+    // The items of a successful reply's "data", in its order; filters applied.
+    void takeItems(const QJsonArray& data);
+    void applyAllFilters();
+    void applyBranchFilter(const QString& branchId);
+    void selectCategory(const QString& categoryIdOrAll);
+    void clearFilters();
+    // The whole text of the search field.
+    void search(const QString& text);
+    void goToAddItems();
+    void goToEditItems(const ItemsModel& item);
+    // Asks the server to delete; the row leaves only when it says "success".
+    void deleteItems(const QString& id, const QString& image);
+
+    // The fields a load sends.
+    QVariantMap loadFields() const;
+    // "97" first, then each loaded category once, in first-seen order.
+    QList<CategoryChoice> categoryChoices() const;
+
+    const QList<ItemsModel>& items() const { return m_items; }
+    const QList<ItemsModel>& filteredItems() const { return m_filteredItems; }
+    StatusRequest statusRequest() const { return m_statusRequest; }
+    const std::optional<QString>& selectedCategoryId() const { return m_selectedCategoryId; }
+    const QString& currentBranchFilter() const { return m_currentBranchFilter; }
+    bool isDeleting() const { return m_deleting; }
+    BranchesMixin& branches() { return m_branches; }
+    const BranchesMixin& branches() const { return m_branches; }
+
+private:
+    bool passesFilters(const ItemsModel& item) const;
+    void rebuildSearchText();
+
+    BranchesMixin m_branches{this};
+    OnlineItemsData m_itemsData;
+    QList<ItemsModel> m_items;
+    QList<ItemsModel> m_filteredItems;
+    // Names and id of every item of m_items, lower case, one after another:
+    // a keystroke is one scan of one text. m_keyStarts[i] is where item i begins.
+    QString m_searchText;
+    QList<qsizetype> m_keyStarts;
+    StatusRequest m_statusRequest = StatusRequest::none;
+    std::optional<QString> m_selectedCategoryId;
+    QString m_currentBranchFilter = BranchesMixin::kAll;
+    quint64 m_loadSerial = 0;
+    bool m_deleting = false;
+};
+
+using OnlineItemsViewController = OnlineItemsViewControllerImp;

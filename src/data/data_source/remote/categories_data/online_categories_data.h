@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/class/crud.h"
+
+#include <QString>
+#include <QVariantMap>
+
+// The company server's category endpoints, one form POST each; the reply is
+// handed back unjudged.
+class OnlineCategoriesData {
+public:
+    explicit OnlineCategoriesData(Crud* crud) : m_crud(crud) {}
+
+    using Done = Crud::Callback;
+
+    // fields: "branch_id".
+    void getData(const QVariantMap& fields, QObject* receiver, Done done) const;
+    // fields: "namear", "nameen", "branch_id".
+    void addData(const QVariantMap& fields, QObject* receiver, Done done) const;
+    // fields: "namear", "nameen", "id".
+    void editData(const QVariantMap& fields, QObject* receiver, Done done) const;
+    // fields: "id".
+    void deleteData(const QVariantMap& fields, QObject* receiver, Done done) const;
+    // fields: "id", "printer_name", "printer_ip", "printer_mac_address",
+    // "printer_type", "enable_printing", "branch_id".
+    void updatePrinterSettings(const QVariantMap& fields, QObject* receiver, Done done) const;
+
+private:
+    Crud* m_crud;
+};

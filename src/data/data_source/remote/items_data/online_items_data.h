@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/class/crud.h"
+
+#include <QString>
+#include <QVariantMap>
+
+// The company server's item endpoints. Each call posts the fields its caller
+// built and hands back the transport failure or the server's reply as it
+// came: judging "status" and scoping by branch are the callers' rules.
+class OnlineItemsData {
+public:
+    explicit OnlineItemsData(Crud* crud) : m_crud(crud) {}
+
+    using Done = Crud::Callback;
+
+    // fields: "user_type" and, for a list limited to one branch, "branch_id".
+    void getData(const QVariantMap& fields, QObject* receiver, Done done) const;
+    // With an image file the fields and the file (part "files") go as one
+    // multipart request; without one, as a form POST.
+    void addData(const QVariantMap& fields, const QString& imageFile, QObject* receiver, Done done) const;
+    // As addData, with "id" and "imageold" besides.
+    void editData(const QVariantMap& fields, const QString& imageFile, QObject* receiver, Done done) const;
+    // fields: "id", "image".
+    void deleteData(const QVariantMap& fields, QObject* receiver, Done done) const;
+    // fields: "items_id".
+    void getUnitsForItem(const QVariantMap& fields, QObject* receiver, Done done) const;
+    void getAddonsForItem(const QVariantMap& fields, QObject* receiver, Done done) const;
+
+private:
+    void sendWithOptionalImage(const QString& address, const QVariantMap& fields, const QString& imageFile,
+                               QObject* receiver, Done done) const;
+
+    Crud* m_crud;
+};

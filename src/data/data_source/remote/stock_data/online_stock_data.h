@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/class/crud.h"
+
+#include <QPointer>
+#include <QString>
+
+// The company server's item stock: the list and the two histories read from
+// one endpoint, the quantity update and the transfer written to another,
+// each chosen by the form field "action". Every field is always sent, empty
+// or not; the answers go back unread.
+class OnlineStockData {
+public:
+    explicit OnlineStockData(Crud* crud) : m_crud(crud) {}
+
+    void getData(QObject* receiver, Crud::Callback done) const;
+    void getAdjustmentsHistory(const QString& stockId, QObject* receiver, Crud::Callback done) const;
+    void getTransfersHistory(const QString& itemId, QObject* receiver, Crud::Callback done) const;
+    void updateStockQuantity(const QString& stockId, const QString& newQuantity, const QString& reason,
+                             const QString& notes, QObject* receiver, Crud::Callback done) const;
+    void transferStock(const QString& fromBranchId, const QString& toBranchId, const QString& itemId,
+                       const QString& unitName, const QString& quantity, const QString& notes, QObject* receiver,
+                       Crud::Callback done) const;
+
+    // The signed-in user's id, "" when nobody is signed in.
+    static QString currentUserId();
+
+private:
+    void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+
+    QPointer<Crud> m_crud;
+};
