@@ -231,6 +231,10 @@ TEST_F(LocalEmailTest, CredentialsComeFromTheCompanyRowAndTheSecretStore) {
 }
 
 TEST_F(LocalEmailTest, AttachmentsOverTenMegabytesStopTheWholeMessage) {
+    // Ten megabytes through the test server share the machine with the
+    // other tests: give its replies the program's own patience, not the
+    // fixture's short one.
+    service()->setServerForTesting(smtp->port(), authority.certificate.toPem(), 60);
     SecretStore::instance().write(QString::fromLatin1(LocalEmailService::kPasswordSecret), QStringLiteral("pw"));
     addCompany(QStringLiteral("shop@gmail.com"), QVariant());
     const qsizetype limit = 10485760;

@@ -11,25 +11,17 @@
 #include <optional>
 
 // What the online stock report takes from the company server before it is
-// drawn: the company's record and its logo. Both are plain GETs over the
-// program's trusted transport with a waiting limit, so a silent server ends
-// in the fallbacks instead of holding the report open.
+// drawn: the company's record and its logo, read through the one company
+// GET (CompanyInfoRemote: the trusted transport and Crud's time limits), so
+// a silent server ends in the fallbacks instead of holding the report open.
 class OnlineStockReportSource {
 public:
-    static constexpr int kTimeoutMs = 15000;
-
-    // One GET; done gets the HTTP status (0 when there was no answer) and the
-    // body. Dropped when receiver is gone.
-    static void get(const QString& address, QObject* receiver, std::function<void(int status, const QByteArray& body)> done,
-                    int timeoutMs = kTimeoutMs);
-
     // The first company record of "/company_info/viewcompanyinfo.php", or
     // nullopt after any failure.
-    static void loadCompanyInfo(QObject* receiver, std::function<void(std::optional<CompanyInfoModel>)> done,
-                                int timeoutMs = kTimeoutMs);
+    static void loadCompanyInfo(QObject* receiver, std::function<void(std::optional<CompanyInfoModel>)> done);
     // The company's logo from the server's upload folder, or the shipped logo.
     static void loadCompanyLogo(const std::optional<CompanyInfoModel>& info, QObject* receiver,
-                                std::function<void(QImage)> done, int timeoutMs = kTimeoutMs);
+                                std::function<void(QImage)> done);
 
     static QImage assetLogo();
     // The company name by interface language, with the fallback names.

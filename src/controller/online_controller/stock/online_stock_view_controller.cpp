@@ -430,8 +430,7 @@ void OnlineStockViewControllerImp::loadCompanyInfo(std::function<void()> done) {
             if (!self) return;
             if (info) self->m_companyInfo = std::move(info);
             if (done) done();
-        },
-        reportWaitMs());
+        });
 }
 
 void OnlineStockViewControllerImp::printStockReport() {
@@ -457,12 +456,7 @@ void OnlineStockViewControllerImp::printStockReport() {
                     CustomDefaultDialogs::success(txt("24"), txt("1011"));
                 if (self) self->setPrinting(false);
             });
-        }, self->reportWaitMs());
+        });
     });
 }
 
-int OnlineStockViewControllerImp::reportWaitMs() {
-    // The same patience as every other request to the company server.
-    Crud* crud = sharedCrudOr(this);
-    return crud ? crud->timeoutMs() : OnlineStockReportSource::kTimeoutMs;
-}

@@ -122,7 +122,6 @@ private:
     // Shared end of an update or a transfer.
     void finishChange(const CrudResult& r, const QString& doneKey, const QString& failKey);
     QString scopeBranchId() const;
-    int reportWaitMs();
 
     OnlineStockData m_stockData;
     OnlineBranchesData m_branchesData;
