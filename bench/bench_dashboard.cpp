@@ -182,18 +182,8 @@ QList<Figure> figures() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
-    bool ok = false;
-    {
-        QuietStdout quiet;
-        ok = fill();
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not fill the database\n");
-        return 1;
-    }
+    if (!startBenchmarks(&argc, argv, fill, "the database")) return 1;
     const QList<Figure> list = figures();
     for (const Figure& f : list) {
         const std::string name = f.name;

@@ -204,10 +204,10 @@ int main(int argc, char** argv) {
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("ratio load: %.3f\n", reporter.ratio("BM_Load_Ours", "BM_Load_Bare"));
-    std::printf("ratio units: %.3f\n", reporter.ratio("BM_Units_Ours", "BM_Units_Bare"));
-    std::printf("ratio search_name: %.3f\n", reporter.ratio("BM_Name_Ours", "BM_Name_Bare"));
-    std::printf("ratio search_barcode: %.3f\n", reporter.ratio("BM_Barcode_Ours", "BM_Barcode_Bare"));
+    reporter.printRatio("load", "BM_Load_Ours", "BM_Load_Bare");
+    reporter.printRatio("units", "BM_Units_Ours", "BM_Units_Bare");
+    reporter.printRatio("search_name", "BM_Name_Ours", "BM_Name_Bare");
+    reporter.printRatio("search_barcode", "BM_Barcode_Ours", "BM_Barcode_Bare");
     benchmark::Shutdown();
     loadedSearch().reset();
     SqliteService::close();

@@ -128,22 +128,12 @@ BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
-    bool ok = false;
-    {
-        QuietStdout quiet;
-        ok = fill();
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not fill the login log\n");
-        return 1;
-    }
+    if (!startBenchmarks(&argc, argv, fill, "the login log")) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("ratio load: %.3f\n", reporter.ratio("BM_Load_Ours", "BM_Load_Bare"));
-    std::printf("ratio search: %.3f\n", reporter.ratio("BM_Search_Ours", "BM_Search_Bare"));
+    reporter.printRatio("load", "BM_Load_Ours", "BM_Load_Bare");
+    reporter.printRatio("search", "BM_Search_Ours", "BM_Search_Bare");
     benchmark::Shutdown();
     SqliteService::close();
     return 0;

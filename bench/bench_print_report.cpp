@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("ratio print_report: %.3f\n", reporter.ratio("BM_PrintReport_Ours", "BM_PrintReport_Bare"));
+    reporter.printRatio("print_report", "BM_PrintReport_Ours", "BM_PrintReport_Bare");
     benchmark::Shutdown();
     return 0;
 }

@@ -246,9 +246,9 @@ int main(int argc, char** argv) {
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("ratio sale: %.3f\n", reporter.ratio("BM_Sale_Ours", "BM_Sale_Bare"));
-    std::printf("ratio open: %.3f\n", reporter.ratio("BM_Open_Ours", "BM_Open_Bare"));
-    std::printf("ratio search: %.3f\n", reporter.ratio("BM_Search_Ours", "BM_Search_Bare"));
+    reporter.printRatio("sale", "BM_Sale_Ours", "BM_Sale_Bare");
+    reporter.printRatio("open", "BM_Open_Ours", "BM_Open_Bare");
+    reporter.printRatio("search", "BM_Search_Ours", "BM_Search_Bare");
     benchmark::Shutdown();
     loadedScreen().reset();
     Services::reset();

@@ -171,18 +171,8 @@ BENCHMARK(BM_OutVoucher_Ours)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
-    bool ok = false;
-    {
-        QuietStdout quiet;
-        ok = fillStore();
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not fill the store-room\n");
-        return 1;
-    }
+    if (!startBenchmarks(&argc, argv, fillStore, "the store-room")) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("load_and_search", "BM_Load_Ours", "BM_Load_Bare");

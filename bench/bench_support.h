@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <fcntl.h>
 #include <map>
 #include <string>
@@ -82,3 +83,18 @@ public:
     }
     std::map<std::string, double> times;
 };
+
+// The start of every benchmark program: Google Benchmark's arguments, then
+// fill() with the database service's chatter kept off the table. False,
+// with a line on stderr naming what, when either fails.
+inline bool startBenchmarks(int* argc, char** argv, const std::function<bool()>& fill, const char* what) {
+    benchmark::Initialize(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(*argc, argv)) return false;
+    bool ok = false;
+    {
+        QuietStdout quiet;
+        ok = fill();
+    }
+    if (!ok) std::fprintf(stderr, "could not fill %s\n", what);
+    return ok;
+}
