@@ -13,6 +13,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/stock/stock_stat_card.h"
+#include "widget/stock/stock_view_parts.h"
 #include "widget/stock/stock_update_dialog.h"
 
 #include <QCursor>
@@ -21,34 +22,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QFrame* stockViewCard() {
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("stockCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#stockCard { background: white; border: 1px solid %1; border-radius: 12px; }")
-                            .arg(KitPalette::line.name()));
-    return card;
-}
-
-QPushButton* stockViewButton(const QString& text, AppIcon icon) {
-    auto* b = new QPushButton(AppIcons::pixmap(icon, Qt::white, 18), text);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 16px; }"
-                                    "QPushButton:disabled { background: %2; }")
-                         .arg(KitPalette::navy.name(), KitPalette::grey.name()));
-    return b;
-}
-
-TableCell stockQuantityBadge(double quantity) {
-    QColor fg = KitPalette::gold;
-    if (quantity <= LocalStockViewControllerImp::kLowStock) fg = KitPalette::red;
-    else if (quantity > 20) fg = KitPalette::green;
-    return TableCell::badged(JsonRead::realText(quantity), KitPalette::alpha(fg, 0.12), fg);
-}
-
-}  // namespace
 
 LocalStockView::LocalStockView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalStockView"));
@@ -101,7 +74,7 @@ QString LocalStockView::_getStatisticsLabel(bool lowStock, bool searching) {
 }
 
 QWidget* LocalStockView::_buildStockStatistics() {
-    QFrame* card = stockViewCard();
+    QFrame* card = StockViewParts::card(QStringLiteral("stockCard"));
     auto* col = new QVBoxLayout(card);
     col->setContentsMargins(16, 12, 16, 12);
     auto* head = new QHBoxLayout;
@@ -131,7 +104,7 @@ QWidget* LocalStockView::_buildStockStatistics() {
 }
 
 QWidget* LocalStockView::_buildControlsSection() {
-    QFrame* card = stockViewCard();
+    QFrame* card = StockViewParts::card(QStringLiteral("stockCard"));
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);
@@ -139,9 +112,9 @@ QWidget* LocalStockView::_buildControlsSection() {
     m_chip->setObjectName(QStringLiteral("lowStockChip"));
     m_chip->setCheckable(true);
     m_chip->setCursor(Qt::PointingHandCursor);
-    m_refresh = stockViewButton(txt("775"), AppIcon::Refresh);
+    m_refresh = StockViewParts::button(txt("775"), AppIcon::Refresh);
     m_refresh->setObjectName(QStringLiteral("stockRefresh"));
-    m_print = stockViewButton(txt("319"), AppIcon::Print);
+    m_print = StockViewParts::button(txt("319"), AppIcon::Print);
     m_print->setObjectName(QStringLiteral("stockPrint"));
     row->addWidget(m_chip);
     row->addWidget(m_refresh);
@@ -198,7 +171,7 @@ void LocalStockView::refresh() {
     int n = 0;
     for (const StockModel& m : c->displayedStock()) {
         rows.append(TableRow{m.id,
-                             {QString::number(++n), m.branchName(), m.itemName(), m.unitName, stockQuantityBadge(m.quantity),
+                             {QString::number(++n), m.branchName(), m.itemName(), m.unitName, StockViewParts::quantityBadge(m.quantity, LocalStockViewControllerImp::kLowStock),
                               Print::money(m.unitPrice.value_or(0)), Print::money(m.total()),
                               LocalStockViewControllerImp::_formatDate(m.lastUpdated), TableCell::withActions({edit, more})}});
     }

@@ -14,6 +14,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/online_stock/online_stock_dialogs.h"
 #include "widget/stock/stock_stat_card.h"
+#include "widget/stock/stock_view_parts.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -23,34 +24,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-QFrame* onlineStockCard() {
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("onlineStockCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#onlineStockCard { background: white; border: 1px solid %1; border-radius: 12px; }")
-                            .arg(KitPalette::line.name()));
-    return card;
-}
-
-QPushButton* onlineStockButton(const QString& text, AppIcon icon) {
-    auto* b = new QPushButton(AppIcons::pixmap(icon, Qt::white, 18), text);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 16px; }"
-                                    "QPushButton:disabled { background: %2; }")
-                         .arg(KitPalette::navy.name(), KitPalette::grey.name()));
-    return b;
-}
-
-TableCell onlineStockBadge(double quantity) {
-    QColor fg = KitPalette::gold;
-    if (quantity <= OnlineStockViewControllerImp::kLowStock) fg = KitPalette::red;
-    else if (quantity > 20) fg = KitPalette::green;
-    return TableCell::badged(JsonRead::realText(quantity), KitPalette::alpha(fg, 0.12), fg);
-}
-
-}  // namespace
 
 OnlineStockView::OnlineStockView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineStockView"));
@@ -120,7 +93,7 @@ QString OnlineStockView::_getStatisticsLabel(const OnlineStockViewControllerImp&
 }
 
 QWidget* OnlineStockView::_buildStockStatistics() {
-    QFrame* card = onlineStockCard();
+    QFrame* card = StockViewParts::card(QStringLiteral("onlineStockCard"));
     auto* col = new QVBoxLayout(card);
     col->setContentsMargins(16, 12, 16, 12);
     auto* head = new QHBoxLayout;
@@ -150,7 +123,7 @@ QWidget* OnlineStockView::_buildStockStatistics() {
 }
 
 QWidget* OnlineStockView::_buildControlsSection() {
-    QFrame* card = onlineStockCard();
+    QFrame* card = StockViewParts::card(QStringLiteral("onlineStockCard"));
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);
@@ -162,9 +135,9 @@ QWidget* OnlineStockView::_buildControlsSection() {
     m_chip->setObjectName(QStringLiteral("onlineLowStockChip"));
     m_chip->setCheckable(true);
     m_chip->setCursor(Qt::PointingHandCursor);
-    m_refresh = onlineStockButton(txt("775"), AppIcon::Refresh);
+    m_refresh = StockViewParts::button(txt("775"), AppIcon::Refresh);
     m_refresh->setObjectName(QStringLiteral("onlineStockRefresh"));
-    m_print = onlineStockButton(txt("319"), AppIcon::Print);
+    m_print = StockViewParts::button(txt("319"), AppIcon::Print);
     m_print->setObjectName(QStringLiteral("onlineStockPrint"));
     row->addWidget(m_branchFilter);
     row->addWidget(m_chip);
@@ -268,7 +241,7 @@ void OnlineStockView::refresh() {
     int n = 0;
     for (const StockModel& m : c->displayedStock()) {
         rows.append(TableRow{m.id,
-                             {QString::number(++n), m.branchName(), m.itemName(), m.unitName, onlineStockBadge(m.quantity),
+                             {QString::number(++n), m.branchName(), m.itemName(), m.unitName, StockViewParts::quantityBadge(m.quantity, OnlineStockViewControllerImp::kLowStock),
                               Print::money(m.unitPrice.value_or(0)), Print::money(m.total()),
                               LocalStockViewControllerImp::_formatDate(m.lastUpdated),
                               admin ? TableCell::withActions({edit, transfer, more}) : TableCell(QString())}});
