@@ -21,6 +21,8 @@
 #include "widget/snackbar/snackbar_overlay.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
+#include <QTimer>
+
 #include <QDebug>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -97,9 +99,6 @@ bool prepare() {
         logUncaught(QStringLiteral("certificate bundle assets/cert/cacert.pem could not be loaded"));
         return false;
     }
-    // Secrets move to the desktop's secret service where one answers; the
-    // sealed files keep them everywhere else.
-    SecretStore::instance().useDesktopKeychainIfAnswering();
     initialServices();
     AppLink::loadApiUrl();
     if (!SqliteService::db().isValid()) {
@@ -131,6 +130,10 @@ int run(int argc, char** argv) {
     new SnackbarOverlay(Services::put<SnackbarService>(new SnackbarService, true), &window);
     window.showFitted();
     window.start(QStringLiteral("/splash"));
+    // Secrets move to the desktop's secret service where one answers (the
+    // sealed files keep them everywhere else). Asked once the window shows:
+    // a desktop whose service stays silent must not hold the start back.
+    QTimer::singleShot(0, &app, [] { SecretStore::instance().useDesktopKeychainIfAnswering(); });
     const int rc = app.exec();
     Services::reset();
     return rc;

@@ -230,6 +230,15 @@ TEST_F(LocalEmailTest, CredentialsComeFromTheCompanyRowAndTheSecretStore) {
     EXPECT_EQ(smtp->loginUser(), QStringLiteral("shop@gmail.com"));
 }
 
+TEST_F(LocalEmailTest, AColumnThatPointsIntoTheSecretStoreSendsTheStoredPasswordNotTheReference) {
+    // The company form keeps only a reference in the column; the mailbox
+    // must get what the reference names, never the reference text.
+    SecretStore::instance().write(QStringLiteral("email_password_other"), QStringLiteral("kept-apart"));
+    addCompany(QStringLiteral("shop@gmail.com"), QStringLiteral("secret-store:email_password_other"));
+    ASSERT_EQ(send(QStringLiteral("a@b.co"), QStringLiteral("s"), QStringLiteral("x")), std::optional<bool>(true));
+    EXPECT_EQ(smtp->loginPassword(), QStringLiteral("kept-apart"));
+}
+
 TEST_F(LocalEmailTest, AttachmentsOverTenMegabytesStopTheWholeMessage) {
     // Ten megabytes through the test server share the machine with the
     // other tests: give its replies the program's own patience, not the

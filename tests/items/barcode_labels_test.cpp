@@ -120,7 +120,7 @@ TEST_F(BarcodeLabelsTest, BluetoothLabels) {
     printer.printBarcode(BarcodeLabel{"", "", name33, "5"}, 3);
     EXPECT_EQ(lines.calls.count("1|1|" + name32), 3);
     EXPECT_EQ(lines.calls.count("1|1|y"), 3);
-    EXPECT_EQ(lines.calls.count("3|1|"), 3);  // an empty barcode line
+    EXPECT_EQ(lines.calls.count("2|1|"), 3);  // an empty barcode line, at the largest size
     EXPECT_EQ(lines.calls.count("0|1|- - - - - - - - - - - - - - - -"), 2);
     const int first = lines.calls.indexOf("0|1|Copy 1 of 3");
     const int second = lines.calls.indexOf("0|1|Copy 2 of 3");

@@ -1,5 +1,7 @@
 #include "helper/barcode/barcode_label_printer.h"
 
+#include "core/services/bluetooth/escpos_raster.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -111,7 +113,7 @@ void BarcodeLabelPrinter::_printBarcodeThermalBluetooth(const BarcodeLabel& labe
         for (const QString& part : nameParts) p.printCustom(part, nameParts.size() == 1 ? 2 : 1, kLabelCentre);
         p.printNewLine();
         p.printCustom(QStringLiteral("Barcode:"), 1, kLabelLeft);
-        p.printCustom(label.barcode, 3, kLabelCentre);
+        p.printCustom(label.barcode, EscPosRaster::MediumBold, kLabelCentre);
         p.printNewLine();
         p.printCustom(kLabelRule, 0, kLabelCentre);
         if (copies > 1)

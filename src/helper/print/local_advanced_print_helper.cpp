@@ -11,7 +11,7 @@
 
 std::optional<QVariantMap> LocalAdvancedPrintHelper::_loadCompanyInfo() {
     QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1"))) {
+    if (!q.exec(QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1"))) {
         qDebug().noquote() << QStringLiteral("⚠️ تعذر قراءة بيانات الشركة: ") + q.lastError().text();
         return std::nullopt;
     }

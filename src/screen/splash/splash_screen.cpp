@@ -160,10 +160,6 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     if (m_controller) {
         connect(m_controller, &SplashController::progressChanged, this, &SplashScreen::onProgress);
         connect(m_controller, &SplashController::messageChanged, m_message, &QLabel::setText);
-        connect(m_controller, &SplashController::animationTick, this, [this](double t) {
-            m_t = t;
-            update();
-        });
         m_message->setText(m_controller->message());
         m_shown = m_controller->progress();
         bar->setValue(m_shown);
@@ -195,5 +191,4 @@ void SplashScreen::paintEvent(QPaintEvent*) {
     gold.setAlphaF(0.15);
     p.setPen(QPen(gold, 1));
     p.drawLine(QPointF(0.2 * W, 0.82 * H), QPointF(0.8 * W, 0.82 * H));
-    Q_UNUSED(m_t)
 }

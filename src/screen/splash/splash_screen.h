@@ -30,5 +30,4 @@ private:
     QLabel* m_message = nullptr;
     QLabel* m_percent = nullptr;
     double m_shown = 0.0;
-    double m_t = 0.0;
 };

@@ -109,4 +109,3 @@ void CompanyLogoDialog::setPicture(const QPixmap& picture) {
 
 bool CompanyLogoDialog::showsPicture() const { return m_body->currentIndex() == 0 && !m_picture->pixmap().isNull(); }
 
-QString CompanyLogoDialog::failureText() const { return m_body->currentIndex() == 1 ? m_failure->text() : QString(); }

@@ -25,7 +25,6 @@ public:
     // A null pixmap shows the "357" box.
     void setPicture(const QPixmap& picture);
     bool showsPicture() const;
-    QString failureText() const;
 
 private:
     explicit CompanyLogoDialog(QWidget* parent);

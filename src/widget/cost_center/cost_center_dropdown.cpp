@@ -127,11 +127,6 @@ void CostCenterDropdown::showSelected() {
     m_combo->setCurrentIndex(index);
 }
 
-void CostCenterDropdown::setSelectedId(std::optional<int> id) {
-    m_selectedId = id;
-    if (!m_isLoading) showSelected();
-}
-
 void CostCenterDropdown::chosen(int index) {
     if (index <= 0) {
         m_selectedId.reset();

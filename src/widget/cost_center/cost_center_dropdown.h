@@ -23,8 +23,6 @@ public:
     CostCenterDropdown(std::optional<int> selectedId, Changed onChanged, CostCenterService::Loader loader = {},
                        QWidget* parent = nullptr);
 
-    // A new id from the parent replaces the shown one; the list stays.
-    void setSelectedId(std::optional<int> id);
     std::optional<int> selectedId() const { return m_selectedId; }
     bool isLoading() const { return m_isLoading; }
     const QList<FlatCostCenter>& flatList() const { return m_flatList; }

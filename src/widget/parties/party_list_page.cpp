@@ -1,5 +1,7 @@
 #include "widget/parties/party_list_page.h"
 
+#include "widget/general/kit_palette.h"
+
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -90,6 +92,18 @@ QWidget* PartyListPage::buildFilterBar() {
     const bool customer = !m_c || m_c->kind() == PartyKind::Customer;
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("partyFilterBar"));
+    // The kit's look: cream rounded fields, outlined navy buttons, the add
+    // button filled.
+    bar->setStyleSheet(
+        QStringLiteral("QWidget#partyFilterBar QLineEdit, QWidget#partyFilterBar QComboBox { background: %1; color: %2; "
+                       "border: 1px solid %3; border-radius: 10px; padding: 0 12px; }"
+                       "QWidget#partyFilterBar QPushButton { background: white; color: %4; border: 1px solid %4; "
+                       "border-radius: 8px; padding: 8px 14px; }"
+                       "QWidget#partyFilterBar QPushButton#partyAdd { background: %4; color: white; border: none; "
+                       "font-weight: bold; }"
+                       "QWidget#partyFilterBar QPushButton:disabled { color: %5; border-color: %5; }")
+            .arg(KitPalette::cream.name(), KitPalette::darkNavy.name(), KitPalette::line.name(), KitPalette::navy.name(),
+                 KitPalette::grey.name()));
     // Filters, then buttons: one row on the customer pages; on the supplier
     // pages a card whose two parts stand one above the other at 600 px or less.
     auto* card = new QBoxLayout(QBoxLayout::LeftToRight, bar);
@@ -199,12 +213,6 @@ void PartyListPage::showPrintDialog() {
         d->show(r, [c](bool yes) {
             if (yes && c) c->print();
         });
-}
-
-int PartyListPage::indexOfRow(const QVariant& key) const {
-    bool ok = false;
-    const int i = key.toInt(&ok);
-    return ok ? i : -1;
 }
 
 void PartyListPage::rebuildRows() {

@@ -48,7 +48,6 @@ private:
     void refresh();
     void rebuildRows();
     void applyShown();
-    int indexOfRow(const QVariant& key) const;
 
     QPointer<PartyListController> m_c;
     CustomTableViewScreen* m_list = nullptr;

@@ -66,8 +66,6 @@ ApiKeyField::ApiKeyField(const QString& label, const QString& hint, const QStrin
     showStoredState();
 }
 
-bool ApiKeyField::isRevealed() const { return m_edit->echoMode() == QLineEdit::Normal; }
-
 void ApiKeyField::store(const QString& text) {
     PaymentSettings::storeKey(m_name, text);
     showStoredState();

@@ -20,7 +20,6 @@ public:
     QLineEdit* edit() const { return m_edit; }
     QToolButton* eyeButton() const { return m_eye; }
     QToolButton* clearButton() const { return m_clear; }
-    bool isRevealed() const;
 
 private:
     void store(const QString& text);

@@ -17,10 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 
-BluetoothReceiptPrinter& PrintingSettingsController::printer() const {
-    if (auto* registered = Services::find<BluetoothReceiptPrinter>()) return *registered;
-    return BluetoothReceiptPrinter::shared();
-}
+BluetoothReceiptPrinter& PrintingSettingsController::printer() const { return BluetoothReceiptPrinter::shared(); }
 
 void PrintingSettingsController::onClose() {
     if (m_isBluetoothConnected) disconnectBluetoothPrinter();

@@ -3,6 +3,7 @@
 #include "core/services/bluetooth/escpos_raster.h"
 #include "core/services/bluetooth/rfcomm_bluetooth_transport.h"
 #include "core/services/my_services.h"
+#include "core/services/service_registry.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -35,6 +36,9 @@ BluetoothReceiptPrinter::~BluetoothReceiptPrinter() {
 }
 
 BluetoothReceiptPrinter& BluetoothReceiptPrinter::shared() {
+    // A printer registered in the services (a test's loopback printer)
+    // stands in for the program's one everywhere.
+    if (auto* registered = Services::find<BluetoothReceiptPrinter>()) return *registered;
     static QPointer<BluetoothReceiptPrinter> instance;
     if (!instance)
         instance = new BluetoothReceiptPrinter(std::make_unique<RfcommBluetoothTransport>(),

@@ -1,5 +1,8 @@
 #include "core/services/email/local_email_service.h"
 
+#include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/services/email/smtp_transfer.h"
@@ -80,17 +83,21 @@ QString LocalEmailService::sentAtNow() {
 }
 
 std::optional<LocalEmailService::SmtpCredentials> LocalEmailService::_getSmtpCredentials() const {
-    QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT gmail_email, email_password, name_ar FROM company_info LIMIT 1")) || !q.next())
+    std::optional<CompanyInfoModel> company;
+    try {
+        company = LocalCompanyInfoData().companyRecord();
+    } catch (const SqlRunner::Error&) {
         return std::nullopt;
+    }
+    if (!company) return std::nullopt;
     SmtpCredentials c;
-    c.email = q.value(0).toString();
+    c.email = company->gmailEmail.value_or(QString());
     // The store holds what the company form typed; an older installation
     // left the password in the column, which still serves until retyped.
     SecretStore& store = SecretStore::instance();
     const QString secretName = QString::fromLatin1(kPasswordSecret);
-    c.password = store.contains(secretName) ? store.read(secretName) : q.value(1).toString();
-    c.displayName = q.value(2).toString();
+    c.password = store.contains(secretName) ? store.read(secretName) : company->emailPassword.value_or(QString());
+    c.displayName = company->nameAr.value_or(QString());
     if (c.email.isEmpty() || c.password.isEmpty()) return std::nullopt;
     return c;
 }
