@@ -2,10 +2,12 @@
 // one add-on per item) read into records, filtered and put in the list
 // model, beside a bare QJsonDocument::fromJson of the same bytes; and one
 // search keystroke beside a bare SQLite LIKE over the same names. Prints
-// "ratio <target>: X" (ours / bare).
+// "ratio <target>: X" (ours / bare). BM_Reply_Records shows the items alone,
+// read from the bytes by OnlineItemsRows.
 
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
 #include "core/table/table_rows_model.h"
+#include "data/data_source/remote/items_data/online_items_rows.h"
 
 #include "bench_support.h"
 
@@ -77,11 +79,19 @@ void BM_Reply_Bare(benchmark::State& state) {
 void BM_Reply_Ours(benchmark::State& state) {
     for (auto _ : state) {
         OnlineItemsViewControllerImp c;
-        const QJsonObject reply = QJsonDocument::fromJson(replyBytes()).object();
-        c.takeItems(reply.value(QStringLiteral("data")).toArray());
+        // The list's own path: the reply's bytes as Crud::postListData keeps them.
+        c.takeItemsReply(replyBytes());
         TableRowsModel model;
         model.setRows(onlineItemRows(c.filteredItems()));
         benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+
+// Where the time goes: the items alone, read from the reply's bytes.
+void BM_Reply_Records(benchmark::State& state) {
+    for (auto _ : state) {
+        const QList<ItemsModel> items = OnlineItemsRows::fromReply(replyBytes());
+        benchmark::DoNotOptimize(items.size());
     }
 }
 
@@ -135,6 +145,7 @@ void BM_Search_Ours(benchmark::State& state) {
 
 BENCHMARK(BM_Reply_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reply_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reply_Records)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,10 @@
 // The online stock list at 100,000 rows (5 branches × 20,000): a list reply
-// read into records, scoped, filtered and counted, beside a bare
+// read from its bytes (CrudListReader, no JSON document in between) into
+// records, scoped, filtered and counted, beside a bare
 // QJsonDocument::fromJson of the same bytes; and one search keystroke beside
 // a bare SQLite LIKE over the same names. Prints "ratio <target>: X"
-// (ours / bare).
+// (ours / bare). The two Reply benchmarks run for a while each: the heap's
+// state after many lists, not the first one, is what a user lives with.
 
 #include "controller/online_controller/stock/online_stock_view_controller.h"
 
@@ -67,9 +69,24 @@ void BM_Reply_Bare(benchmark::State& state) {
 void BM_Reply_Ours(benchmark::State& state) {
     for (auto _ : state) {
         OnlineStockViewControllerImp c;
-        c.takeListResult(CrudResult::ok(QJsonDocument::fromJson(stockReply()).object()));
+        c.takeListReply(stockReply());
         c.filterByLowStock();
         benchmark::DoNotOptimize(c.lowStockCount());
+    }
+}
+
+// Where the time of BM_Reply_Ours goes: the scan alone, then the records.
+void BM_Reply_ScanOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        const CrudListReader::Outcome o = CrudListReader::read(stockReply(), {});
+        benchmark::DoNotOptimize(o.rows);
+    }
+}
+
+void BM_Reply_Records(benchmark::State& state) {
+    for (auto _ : state) {
+        const QList<StockModel> rows = OnlineStockViewControllerImp::readRows(QByteArrayView(stockReply()));
+        benchmark::DoNotOptimize(rows.size());
     }
 }
 
@@ -123,8 +140,10 @@ void BM_Search_Ours(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Reply_Bare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Reply_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reply_Bare)->Unit(benchmark::kMillisecond)->MinTime(1.5);
+BENCHMARK(BM_Reply_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.5);
+BENCHMARK(BM_Reply_ScanOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reply_Records)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,15 @@
+#include "routes/accounts_routes.h"
 #include "routes/app_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
 #include "routes/items_routes.h"
+#include "routes/journal_routes.h"
 #include "routes/route_builder.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
 #include "routes/stock_routes.h"
+#include "routes/treasury_routes.h"
 #include "routes/parties_routes.h"
 #include "routes/users_routes.h"
 #include "routes/warehouse_routes.h"
@@ -81,16 +84,14 @@ const QList<AppRoute>& localRoutes() {
               {"LocalFinancialReportsControllerImp"}),
         WarehouseRoutes::localWarehouseView(),
         route("/localBackup", "BackupScreenLocal"),
-        route("/local-treasury-view", "LocalTreasuryView", BindingKind::Single, {"LocalTreasuryControllerImp"}),
-        route("/local-treasury-add", "LocalTreasuryAdd", BindingKind::Single, {"LocalTreasuryAddControllerImp"}),
-        route("/local-treasury-edit", "LocalTreasuryEdit", BindingKind::Single, {"LocalTreasuryEditControllerImp"}),
-        route("/local-treasury-transactions", "LocalTreasuryTransactionsView", BindingKind::Single,
-              {"LocalTreasuryTransactionsControllerImp"}),
-        route("/local-bank-view", "LocalBankView", BindingKind::Single, {"LocalBankControllerImp"}),
-        route("/local-bank-add", "LocalBankAdd", BindingKind::Single, {"LocalBankAddControllerImp"}),
-        route("/local-bank-edit", "LocalBankEdit", BindingKind::Single, {"LocalBankEditControllerImp"}),
-        route("/local-bank-transactions", "LocalBankTransactionsView", BindingKind::Single,
-              {"LocalBankTransactionsControllerImp"}),
+        TreasuryRoutes::localTreasuryView(),
+        TreasuryRoutes::localTreasuryAdd(),
+        TreasuryRoutes::localTreasuryEdit(),
+        TreasuryRoutes::localTreasuryTransactions(),
+        TreasuryRoutes::localBankView(),
+        TreasuryRoutes::localBankAdd(),
+        TreasuryRoutes::localBankEdit(),
+        TreasuryRoutes::localBankTransactions(),
         route("/local-receipt-voucher-view", "LocalReceiptVoucherView", BindingKind::Lazy,
               {"LocalReceiptVoucherControllerImp", "LocalReceiptVoucherAddControllerImp"}),
         route("/local-receipt-voucher-add", "LocalReceiptVoucherAdd", BindingKind::Fresh,
@@ -99,13 +100,11 @@ const QList<AppRoute>& localRoutes() {
               {"LocalPaymentVoucherControllerImp", "LocalPaymentVoucherAddControllerImp"}),
         route("/local-payment-voucher-add", "LocalPaymentVoucherAdd", BindingKind::Fresh,
               {"LocalPaymentVoucherAddControllerImp"}),
-        route("/localAccountsView", "LocalAccountsView", BindingKind::Single, {"LocalAccountsViewControllerImp"}),
-        route("/localAccountsAdd", "LocalAccountsAdd", BindingKind::Single, {"LocalAccountsAddControllerImp"}),
-        route("/localAccountsEdit", "LocalAccountsEdit", BindingKind::Single, {"LocalAccountsEditControllerImp"}),
-        route("/localJournalEntriesView", "LocalJournalEntriesView", BindingKind::Single,
-              {"LocalJournalEntriesViewControllerImp"}),
-        route("/localJournalEntriesAdd", "LocalJournalEntriesAdd", BindingKind::Single,
-              {"LocalJournalEntriesAddControllerImp"}),
+        AccountsRoutes::localAccountsView(),
+        AccountsRoutes::localAccountsAdd(),
+        AccountsRoutes::localAccountsEdit(),
+        JournalRoutes::localJournalEntriesView(),
+        JournalRoutes::localJournalEntriesAdd(),
         route("/localAccountsStatementView", "LocalAccountsStatementView", BindingKind::Single,
               {"LocalAccountsFinancialReportsController"}),
         route("/localAccountsTrialBalanceView", "LocalAccountsTrialBalanceView", BindingKind::Single,
@@ -144,7 +143,7 @@ const QList<AppRoute>& localRoutes() {
               {"LocalCustomersAgingControllerImp"}),
         route("/local_suppliers_aging_view", "LocalSuppliersAgingView", BindingKind::Single,
               {"LocalSuppliersAgingControllerImp"}),
-        route("/localTransferView", "LocalTransferView", BindingKind::Single, {"LocalTransferControllerImp"}),
+        TreasuryRoutes::localTransferView(),
         route("/local-purchase-orders_view", "LocalPurchaseOrdersViewScreen", BindingKind::Single,
               {"LocalPurchaseOrdersViewControllerImp"}),
         route("/local-purchase-orders_add", "LocalPurchaseOrdersAddScreen", BindingKind::Single,

@@ -6,5 +6,7 @@
 namespace OnlineItemsRoutes {
 
 AppRoute onlineCategoriesView();
+AppRoute onlineItemsAdd();
+AppRoute onlineItemsEdit();
 
 }  // namespace OnlineItemsRoutes

@@ -1,7 +1,9 @@
+#include "routes/accounts_routes.h"
 #include "routes/app_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
+#include "routes/journal_routes.h"
 #include "controller/online_controller/devices/devices_management_controller.h"
 #include "controller/online_controller/devices/pending_approval_controller.h"
 #include "screen/online_screen/devices/devices_management_screen.h"
@@ -12,6 +14,7 @@
 #include "routes/parties_routes.h"
 #include "routes/users_routes.h"
 #include "routes/online_items_routes.h"
+#include "routes/online_items_list_routes.h"
 #include "routes/warehouse_routes.h"
 #include "routes/home_routes.h"
 #include "routes/online_stock_routes.h"
@@ -35,13 +38,11 @@ const QList<AppRoute>& onlineRoutes() {
         UsersRoutes::onlineViewManagers(),
         HomeRoutes::onlineHome(),
         OnlineItemsRoutes::onlineCategoriesView(),
-        route("/onlineCategoriesAdd", "OnlineCategoriesAdd", BindingKind::Single,
-              {"OnlineCategoriesAddControllerImp"}),
-        route("/onlineCategoriesEdit", "OnlineCategoriesEdit", BindingKind::Single,
-              {"OnlineCategoriesEditControllerImp"}),
+        OnlineItemsListRoutes::onlineCategoriesAdd(),
+        OnlineItemsListRoutes::onlineCategoriesEdit(),
         OnlineStockRoutes::onlineStockView(),
-        historyRoute("/online_stock_adjustments_history_view", "OnlineStockAdjustmentsHistoryView", "stock_id"),
-        historyRoute("/online_stock_transfers_history_view", "OnlineStockTransfersHistoryView", "item_id"),
+        OnlineStockRoutes::onlineStockAdjustmentsHistory(),
+        OnlineStockRoutes::onlineStockTransfersHistory(),
         route("/onlinePurchasesInvoiceAdd", "OnlinePurchasesInvoiceAdd", BindingKind::Lazy,
               {"OnlineItemsAddControllerImp", "OnlinePurchasesInvoiceAddControllerImp",
                "OnlinePurchasesCartController"}),
@@ -64,10 +65,9 @@ const QList<AppRoute>& onlineRoutes() {
         PartiesRoutes::onlineSupplierView(),
         PartiesRoutes::onlineSupplierAdd(),
         PartiesRoutes::onlineSupplierEdit(),
-        route("/onlineItemsView", "OnlineItemsView", BindingKind::Lazy,
-              {"OnlineItemsAddControllerImp", "OnlineItemsViewControllerImp"}),
-        route("/onlineItemsAdd", "OnlineItemsAdd", BindingKind::Single, {"OnlineItemsAddControllerImp"}),
-        route("/onlineItemsEdit", "OnlineItemsEdit", BindingKind::Single, {"OnlineItemsEditControllerImp"}),
+        OnlineItemsListRoutes::onlineItemsView(),
+        OnlineItemsRoutes::onlineItemsAdd(),
+        OnlineItemsRoutes::onlineItemsEdit(),
         CompanyInfoRoutes::onlineView(),
         CompanyInfoRoutes::onlineAdd(),
         CompanyInfoRoutes::onlineEdit(),
@@ -114,13 +114,11 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlinePaymentVoucherControllerImp", "OnlinePaymentVoucherAddControllerImp"}),
         route("/online-payment-voucher-add", "OnlinePaymentVoucherAdd", BindingKind::Fresh,
               {"OnlinePaymentVoucherAddControllerImp"}),
-        route("/onlineAccountsView", "OnlineAccountsView", BindingKind::Single, {"OnlineAccountsViewControllerImp"}),
-        route("/onlineAccountsAdd", "OnlineAccountsAdd", BindingKind::Single, {"OnlineAccountsAddControllerImp"}),
-        route("/onlineAccountsEdit", "OnlineAccountsEdit", BindingKind::Single, {"OnlineAccountsEditControllerImp"}),
-        route("/onlineJournalEntriesView", "OnlineJournalEntriesView", BindingKind::Single,
-              {"OnlineJournalEntriesViewControllerImp"}),
-        route("/onlineJournalEntriesAdd", "OnlineJournalEntriesAdd", BindingKind::Single,
-              {"OnlineJournalEntriesAddControllerImp"}),
+        AccountsRoutes::onlineAccountsView(),
+        AccountsRoutes::onlineAccountsAdd(),
+        AccountsRoutes::onlineAccountsEdit(),
+        JournalRoutes::onlineJournalEntriesView(),
+        JournalRoutes::onlineJournalEntriesAdd(),
         route("/onlineAccountsStatementView", "OnlineAccountsStatementView", BindingKind::Single,
               {"OnlineAccountsFinancialReportsController"}),
         route("/onlineAccountsTrialBalanceView", "OnlineAccountsTrialBalanceView", BindingKind::Single,

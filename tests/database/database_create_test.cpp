@@ -19,7 +19,8 @@ TEST_F(DatabaseCreateTest, NewFileHasTheWholeSchemaAtVersion21AndNoBusinessRows)
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
 
     const QStringList tables =
-        names(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+        names(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                             "AND name NOT LIKE 'ext\\_%' ESCAPE '\\'"));
     EXPECT_EQ(tables.size(), 73);
     EXPECT_EQ(toSet(tables), toSet(LocalSchema::creationOrder()));
 

@@ -2,8 +2,12 @@
 
 #include "old_database.h"
 
+#include "core/services/sqlite/unit_of_work.h"
+
 #include <QCoreApplication>
 #include <QDir>
+
+#include <optional>
 
 namespace {
 
@@ -147,6 +151,38 @@ TEST_F(DatabaseOpenTest, AFailedCreationLeavesNoTablesAndIsDoneAgainNextTime) {
     OldDatabase::exec(dbPath(), QStringLiteral("DROP VIEW email_log"));
     ASSERT_TRUE(SqliteService::db().isValid()) << SqliteService::lastError().toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM permissions")).toInt(), 45);
+}
+
+// Statements kept prepared across calls (savepoints, posting, stock moves)
+// belong to one handle. A reopen must make them stale before its own schema
+// work runs, not only once it has finished: that work may run a unit of work
+// too, and the closed handle's statements answer "No query".
+TEST_F(DatabaseOpenTest, AReopenMakesKeptStatementsStaleBeforeItsSchemaWork) {
+    ASSERT_TRUE(SqliteService::db().isValid()) << SqliteService::lastError().toStdString();
+    {
+        UnitOfWork work(SqliteService::db());
+        ASSERT_TRUE(work.isOpen());
+        ASSERT_TRUE(work.commit());
+    }
+    const quint64 generation = SqliteService::connectionGeneration();
+    const quint64 opens = SqliteService::openCount();
+    SqliteService::close();
+    std::optional<quint64> generationDuringOpen;
+    std::optional<quint64> opensDuringOpen;
+    SqliteService::setOpenHookForTesting([&]() -> QString {
+        generationDuringOpen = SqliteService::connectionGeneration();
+        opensDuringOpen = SqliteService::openCount();
+        return {};
+    });
+    const QSqlDatabase again = SqliteService::db();
+    ASSERT_TRUE(again.isOpen()) << SqliteService::lastError().toStdString();
+    ASSERT_TRUE(generationDuringOpen && opensDuringOpen);
+    EXPECT_NE(*generationDuringOpen, generation);
+    EXPECT_EQ(*opensDuringOpen, opens) << "the open has not finished yet";
+    EXPECT_EQ(SqliteService::connectionGeneration(), *generationDuringOpen) << "one open, one new handle";
+    UnitOfWork work(again);
+    EXPECT_TRUE(work.isOpen()) << work.lastError().toStdString();
+    EXPECT_TRUE(work.commit()) << work.lastError().toStdString();
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(DatabaseUpgradeTest, UpgradedFilesMatchANewDatabaseColumnForColumn) {
     const auto shapeOfOpenFile = [this] {
         QMap<QString, QStringList> shape;
         for (const QString& table : names(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                                         "name NOT LIKE 'sqlite_%'"))) {
+                                                         "name NOT LIKE 'sqlite_%' AND name NOT LIKE 'ext\\_%' ESCAPE '\\'"))) {
             QStringList items;
             for (const QVariantList& c : rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM "
                                                              "pragma_table_info(?)"),
@@ -229,7 +229,8 @@ TEST_F(DatabaseUpgradeTest, TablesAndIndexesMissingFromAnOldFileAreMade) {
     ASSERT_TRUE(SqliteService::db().isValid()) << SqliteService::lastError().toStdString();
     expectRowsKept();
     expectCurrentShape();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                                     "AND name NOT LIKE 'ext\\_%' ESCAPE '\\'"))
                   .toInt(),
               73);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' "

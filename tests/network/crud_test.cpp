@@ -32,6 +32,13 @@ CrudResult postInOrder(Crud& crud, const QString& url, const Crud::FormFields& f
     return waitFor(out);
 }
 
+CrudResult postList(Crud& crud, const QString& url) {
+    std::optional<CrudResult> out;
+    QObject receiver;
+    crud.postListData(url, {}, &receiver, [&](const CrudResult& r) { out = r; });
+    return waitFor(out);
+}
+
 CrudResult upload(Crud& crud, const QString& url, const QMap<QString, QString>& fields, const QString& file) {
     std::optional<CrudResult> out;
     QObject receiver;
@@ -120,8 +127,21 @@ TEST_F(CrudTest, RepliesDecodeByCleanJsonAndMapToStatusesAsOneTable) {
         EXPECT_EQ(statusRequestText(r.status), statusRequestText(c.expected)) << r.error.toStdString();
         if (c.expected == StatusRequest::success) EXPECT_EQ(r.data.value(QStringLiteral("name")).toString(), c.expectedName);
         else EXPECT_TRUE(r.data.isEmpty());
+
+        // A list reply keeps its bytes for the caller's reader: the same
+        // transport outcome, and bytes that read as the cleaned text does.
+        const CrudResult l = postList(crud, url(path));
+        const bool transportOk = c.expected == StatusRequest::success || c.expected == StatusRequest::serverException;
+        if (transportOk && c.status != 204) {
+            EXPECT_EQ(statusRequestText(l.status), statusRequestText(StatusRequest::success));
+            EXPECT_EQ(QString::fromUtf8(l.body), c.cleaned);
+            EXPECT_TRUE(l.data.isEmpty());
+        } else {
+            EXPECT_EQ(statusRequestText(l.status), statusRequestText(c.expected));
+            EXPECT_TRUE(l.body.isEmpty());
+        }
     }
-    EXPECT_EQ(server.requests().size(), cases.size());
+    EXPECT_EQ(server.requests().size(), 2 * cases.size());
 }
 
 TEST_F(CrudTest, CleanJsonKeepsTextWithoutLeadingJunkAndCutsAtTheFirstBracket) {

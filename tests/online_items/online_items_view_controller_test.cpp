@@ -58,6 +58,17 @@ TEST_F(OnlineItemsViewControllerTest, TheLoadSendsTheUsersTypeAndOnlyANonAdminis
         ASSERT_EQ(sent.size(), 1);
         EXPECT_EQ(sent.first().form, c.sent);
         EXPECT_EQ(ctl.statusRequest(), StatusRequest::empty);
+
+        // A form's reload on a list made a moment before waits for the branch
+        // state as well, and joins the start-up load.
+        server->clearRequests();
+        OnlineItemsViewControllerImp early;
+        early.getData();
+        early.onInit();
+        ASSERT_TRUE(waitFor([&] { return early.statusRequest() == StatusRequest::empty; }, 5000));
+        const auto reload = requestsTo("/items/viewitems.php");
+        ASSERT_EQ(reload.size(), 1);
+        EXPECT_EQ(reload.first().form, c.sent);
     }
 }
 
@@ -168,6 +179,34 @@ TEST_F(OnlineItemsViewControllerTest, ADeleteRemovesTheRowOnlyWhenTheServerSaysS
     const auto sent = requestsTo("/items/deleteitems.php");
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.last().form, (QMap<QString, QString>{{"id", "1"}, {"image", "tea.png"}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OnlineItemsViewControllerTest, AddAndEditOpenTheirFormsOnlyWithTheRightToAddItems) {
+    const ItemsModel tea = ItemsModel::fromJson(item(1, "Tea", 4, "Drinks", 3).toVariantMap());
+    OnlineItemsViewControllerImp c;
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "refused");
+        prefs().setString("userType", "cashier");
+        prefs().setBool("can_add_items", allowed);
+        nav->calls.clear();
+        dialogs->clear();
+        c.goToAddItems();
+        c.goToEditItems(tea);
+        if (!allowed) {
+            EXPECT_TRUE(nav->calls.isEmpty());
+            EXPECT_EQ(dialogs->count(), 2) << "the permission-denied dialog, once per action";
+            continue;
+        }
+        EXPECT_EQ(dialogs->count(), 0);
+        ASSERT_EQ(nav->calls.size(), 2);
+        EXPECT_EQ(nav->calls[0].route, QString("/onlineItemsAdd"));
+        EXPECT_EQ(nav->calls[1].route, QString("/onlineItemsEdit"));
+        EXPECT_EQ(nav->calls[1].args.toMap().value("itemsModel").toMap().value("items_id").toString(), QString("1"));
+    }
 }
 
 }  // namespace

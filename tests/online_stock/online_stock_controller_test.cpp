@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <functional>
 
 namespace {
@@ -141,6 +143,51 @@ TEST_F(OnlineStockControllerTest, UserRecordArrivingAfterTheListScopesTheRowsAga
     c.loadCurrentManager();
     ASSERT_TRUE(waitFor([&] { return c.currentManager().has_value(); }));
     EXPECT_EQ(ids(c.displayedStock()), (QList<qint64>{3}));
+}
+
+TEST_F(OnlineStockControllerTest, StartUpLoadsEndInTheSameStateWhateverOrderTheyAnswerIn) {
+    fourRows();
+    struct Load {
+        const char* name;
+        QString path;
+    };
+    std::array<Load, 3> order = {Load{"branches", kBranches}, Load{"managers", kManagers}, Load{"stock", kView}};
+    std::sort(order.begin(), order.end(), [](const Load& a, const Load& b) { return a.path < b.path; });
+    struct User {
+        const char* type;
+        int branch;
+        QList<qint64> shown;
+    };
+    for (const User& user : {User{"stock", 2, {3}}, User{"admin", 3, {1, 2, 3, 4}}}) {
+        do {
+            std::string trace = user.type;
+            for (const Load& l : order) trace += std::string(" ") + l.name;
+            SCOPED_TRACE(trace);
+            signIn("5", QString::fromLatin1(user.type), user.branch);
+            for (const Load& l : order) server->hold(l.path);
+            OnlineStockViewControllerImp c;
+            c.onInit();
+            ASSERT_TRUE(waitFor([&] {
+                return server->heldCount(kView) == 1 && server->heldCount(kManagers) == 1 &&
+                       server->heldCount(kBranches) == 1;
+            }));
+            EXPECT_EQ(c.statusRequest(), StatusRequest::loading);
+            for (const Load& l : order) {
+                server->release(l.path);
+                if (l.path == kView)
+                    ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
+                else if (l.path == kManagers)
+                    ASSERT_TRUE(waitFor([&] { return c.currentManager().has_value(); }));
+                else
+                    ASSERT_TRUE(waitFor([&] { return c.branches().size() == 3; }));
+            }
+            EXPECT_EQ(ids(c.displayedStock()), user.shown);
+            EXPECT_EQ(c.totalEntries(), user.shown.size());
+            EXPECT_TRUE(c.canUpdateStock());
+            server->clearRequests();
+        } while (std::next_permutation(order.begin(), order.end(),
+                                       [](const Load& a, const Load& b) { return a.path < b.path; }));
+    }
 }
 
 TEST_F(OnlineStockControllerTest, LowStockFilterAndStatisticsBands) {

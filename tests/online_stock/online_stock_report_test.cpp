@@ -77,7 +77,25 @@ TEST_F(OnlineStockReportTest, CompanyAndLogoComeFromTheServerAndTheFileIsShared)
     const QString text = PdfText::text(out->shares.first().first);
     EXPECT_TRUE(text.contains("Noor Trading"));
     EXPECT_TRUE(text.contains("12.0"));
-    EXPECT_TRUE(text.contains(txt("1451") + " 2 " + txt("271") + " "));
+    const QByteArray pdf = out->shares.first().first;
+    const int pages = PdfText::pageCount(pdf);
+    ASSERT_GE(pages, 2);
+    EXPECT_TRUE(PdfText::pages(pdf).at(1).contains(txt("1451") + " 2 " + txt("271") + " " + QString::number(pages)));
+    EXPECT_TRUE(text.simplified().contains(QString(txt("1450")).left(30)));
+    // The online report's own colours: the bright blue header row and
+    // statistics, never the local report's navy.
+    const QImage first = PdfText::render(pdf, 0, 1.0);
+    if (qEnvironmentVariableIsSet("NAVO_SHOTS")) first.save(QStringLiteral("/tmp/print_shots/online_stock_report.png"));
+    struct Colour {
+        const char* name;
+        QColor colour;
+        bool present;
+    };
+    for (const Colour& k : {Colour{"table header", QColor(0x1565C0), true}, Colour{"total items", QColor(0x2196F3), true},
+                            Colour{"even rows", QColor(0xE3F2FD), true}, Colour{"local navy", QColor(0x1F3A6E), false}}) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(PdfText::pixelsNear(first, k.colour, 6) > 0, k.present);
+    }
     ASSERT_TRUE(c.companyInfo().has_value());
 }
 

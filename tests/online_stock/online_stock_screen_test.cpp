@@ -2,6 +2,8 @@
 
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
+#include "screen/online_screen/online_stock/online_stock_adjustments_history_view.h"
+#include "screen/online_screen/online_stock/online_stock_transfers_history_view.h"
 #include "screen/online_screen/online_stock/online_stock_view.h"
 #include "support/real_screens.h"
 #include "widget/general/custom_data_table.h"
@@ -52,9 +54,10 @@ protected:
         for (int r = 0; r < t->rowCount(); ++r) out.append(t->cellText(r, col));
         return out;
     }
-    static QStringList stats(const OnlineStockView* v) {
+    static QStringList stats(const OnlineStockView* v) { return stats(v->statCards()); }
+    static QStringList stats(const QList<StockStatCard*>& cards) {
         QStringList out;
-        for (StockStatCard* s : v->statCards()) out.append(s->valueText());
+        for (StockStatCard* s : cards) out.append(s->valueText());
         return out;
     }
 
@@ -118,17 +121,74 @@ TEST_F(OnlineStockScreenTest, AdministratorFiltersSearchesAndTransfersOnTheRealS
                                       {"user_id", "5"}}));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1377"));
 
-    // Both logs from the row menu.
-    for (const auto& [entry, route] : {std::pair{0, "/online_stock_adjustments_history_view"},
-                                       std::pair{1, "/online_stock_transfers_history_view"}}) {
-        SCOPED_TRACE(route);
-        RealScreens::clickAction(table, 0, 8, 2);
-        view->rowMenu()->actions().at(entry)->trigger();
-        RealScreens::settle();
-        EXPECT_EQ(screens->nav()->currentRoute(), QString::fromLatin1(route));
-        screens->nav()->back();
-        RealScreens::settle();
-    }
+    // Both logs from the row menu, on their real pages.
+    server->replyJsonFor(
+        kView, QStringLiteral("adjustments_history"),
+        {{"status", "success"},
+         {"data", QJsonArray{QJsonObject{{"old_quantity", "5"}, {"new_quantity", 3}, {"difference", -2},
+                                         {"reason", "transfer_out"}, {"created_at", "2024-03-05 07:08:00"},
+                                         {"item_name_en", "Tea"}, {"branch_name_ar", "الرئيسي"}, {"branch_name_en", "Main"}},
+                             QJsonObject{{"old_quantity", 3}, {"new_quantity", "4.5"}, {"difference", "1.5"},
+                                         {"reason", "recount"}, {"notes", "shelf"}, {"user_name", "Sara"},
+                                         {"created_at", "2024-03-06T10:00:00"}, {"item_name_en", "Tea"},
+                                         {"branch_name_en", "North"}}}}});
+    server->replyJsonFor(
+        kView, QStringLiteral("transfers_history"),
+        {{"status", "success"},
+         {"data", QJsonArray{QJsonObject{{"from_branch_id", 1}, {"to_branch_id", "2"}, {"from_branch_name_en", "Main"},
+                                         {"to_branch_name_en", "North"}, {"item_name_en", "Tea"}, {"unit_name", "حبة"},
+                                         {"quantity", 2.5}, {"created_at", "2024-03-05 07:08:00"}},
+                             QJsonObject{{"from_branch_id", 2}, {"to_branch_id", 3}, {"from_branch_name_en", "North"},
+                                         {"to_branch_name_en", "South"}, {"item_name_en", "Tea"}, {"unit_name", "كرتون"},
+                                         {"quantity", "1.4"}, {"notes", "urgent"}, {"user_name", "Omar"},
+                                         {"created_at", "2024-03-06 10:00:00"}}}}});
+    server->clearRequests();
+    RealScreens::clickAction(table, 0, 8, 2);
+    view->rowMenu()->actions().at(0)->trigger();
+    RealScreens::settle();
+    EXPECT_EQ(screens->nav()->currentRoute(), QStringLiteral("/online_stock_adjustments_history_view"));
+    auto* adjustments = qobject_cast<OnlineStockAdjustmentsHistoryView*>(screens->nav()->currentPage());
+    ASSERT_NE(adjustments, nullptr);
+    CustomDataTable* log = adjustments->list()->table();
+    ASSERT_TRUE(waitFor([&] { return log->rowCount() == 2; }));
+    EXPECT_EQ(requestsTo(kView).last().form, (QMap<QString, QString>{{"action", "adjustments_history"}, {"stock_id", "1"}}));
+    EXPECT_EQ(adjustments->title(), txt("1421") + QStringLiteral("Item"));
+    ASSERT_EQ(log->columns().size(), 10);
+    EXPECT_EQ(log->columns().at(2), txt("95"));
+    EXPECT_EQ(log->cellText(0, 2), QStringLiteral("Main"));
+    EXPECT_EQ(log->cellText(0, 5), QStringLiteral("-2.00"));
+    EXPECT_EQ(log->cellText(1, 5), QStringLiteral("+1.50"));
+    EXPECT_EQ(log->cellText(0, 6), txt("1400"));
+    EXPECT_EQ(log->rowAt(0)->cells.at(6).foreground, QColor(0x2D5AA0));
+    EXPECT_EQ(log->cellText(1, 6), QStringLiteral("recount")) << "an unknown reason shows its key";
+    EXPECT_EQ(log->rowAt(1)->cells.at(6).foreground, QColor(0x8E8E8E));
+    EXPECT_EQ((QStringList{log->cellText(0, 7), log->cellText(0, 8), log->cellText(0, 9)}),
+              (QStringList{"-", txt("457"), "05/03/2024 07:08"}));
+    EXPECT_EQ(stats(adjustments->statCards()), (QStringList{"2", "1", "1", "0", "0"}));
+    screens->nav()->back();
+    RealScreens::settle();
+
+    RealScreens::clickAction(table, 0, 8, 2);
+    view->rowMenu()->actions().at(1)->trigger();
+    RealScreens::settle();
+    EXPECT_EQ(screens->nav()->currentRoute(), QStringLiteral("/online_stock_transfers_history_view"));
+    auto* transfers = qobject_cast<OnlineStockTransfersHistoryView*>(screens->nav()->currentPage());
+    ASSERT_NE(transfers, nullptr);
+    log = transfers->list()->table();
+    ASSERT_TRUE(waitFor([&] { return log->rowCount() == 2; }));
+    EXPECT_EQ(requestsTo(kView).last().form, (QMap<QString, QString>{{"action", "transfers_history"}, {"item_id", "10"}}));
+    EXPECT_EQ(transfers->title(), txt("1440") + QStringLiteral("Item"));
+    EXPECT_EQ(column(log, 5), (QStringList{"2.50", "1.40"}));
+    EXPECT_EQ(column(log, 2), (QStringList{"Main", "North"}));
+    EXPECT_EQ((QStringList{log->cellText(0, 6), log->cellText(0, 7), log->cellText(1, 6), log->cellText(1, 7)}),
+              (QStringList{"-", txt("457"), "urgent", "Omar"}));
+    EXPECT_EQ(stats(transfers->statCards()), (QStringList{"2", "4", "3"})) << "2.5 + 1.4 shows as a whole 4";
+    transfers->list()->searchField()->insert(QStringLiteral("urgent"));
+    RealScreens::settle();
+    EXPECT_EQ(log->rowCount(), 1);
+    EXPECT_EQ(stats(transfers->statCards()), (QStringList{"1", "1", "2"}));
+    screens->nav()->back();
+    RealScreens::settle();
 }
 
 TEST_F(OnlineStockScreenTest, OtherUsersSeeTheirBranchWithoutActions) {

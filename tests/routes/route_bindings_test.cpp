@@ -8,6 +8,8 @@
 #include "support/qstring_printer.h"
 #include "routes/screen_titles.h"
 #include "screen/local_screen/stock/local_stock_adjustments_history_view.h"
+#include "screen/online_screen/online_stock/online_stock_adjustments_history_view.h"
+#include "screen/online_screen/online_stock/online_stock_transfers_history_view.h"
 #include "widget/general/main_layout.h"
 #include "widget/general/placeholder_page.h"
 
@@ -323,6 +325,8 @@ TEST_F(RouteBindingsTest, RoutesWithoutTheirScreenYetOpenInTheirFrameWithTheirTi
 QString historyTitleOf(QWidget* page) {
     if (auto* p = qobject_cast<PlaceholderPage*>(page)) return p->title();
     if (auto* v = qobject_cast<LocalStockAdjustmentsHistoryView*>(page)) return v->title();
+    if (auto* v = qobject_cast<OnlineStockAdjustmentsHistoryView*>(page)) return v->title();
+    if (auto* v = qobject_cast<OnlineStockTransfersHistoryView*>(page)) return v->title();
     return {};
 }
 

@@ -36,7 +36,11 @@ FakeCompanyServer::FakeCompanyServer(QObject* parent) : QObject(parent), m_serve
         m_requests.append(r);
         Q_EMIT requestReceived(r.path);
 
-        const Reply reply = m_replies.value(r.path, m_default);
+        if (m_holding.contains(r.path)) {
+            m_waiting.push_back({r, std::make_unique<QHttpServerResponder>(std::move(responder))});
+            return;
+        }
+        const Reply reply = replyFor(r);
         if (reply.never) {
             m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
             return;
@@ -95,6 +99,52 @@ void FakeCompanyServer::replyNever(const QString& path) {
     Reply r;
     r.never = true;
     setReply(path, r);
+}
+
+FakeCompanyServer::Reply FakeCompanyServer::replyFor(const Request& r) const {
+    const auto byAction = m_actionReplies.constFind(r.path);
+    if (byAction != m_actionReplies.constEnd()) {
+        const auto it = byAction->constFind(r.form.value(QStringLiteral("action")));
+        if (it != byAction->constEnd()) return *it;
+    }
+    return m_replies.value(r.path, m_default);
+}
+
+void FakeCompanyServer::setActionReply(const QString& path, const QString& action, const Reply& reply) {
+    m_actionReplies[path].insert(action, reply);
+}
+
+void FakeCompanyServer::replyJsonFor(const QString& path, const QString& action, const QJsonObject& obj) {
+    Reply r;
+    r.body = QJsonDocument(obj).toJson(QJsonDocument::Compact);
+    setActionReply(path, action, r);
+}
+
+void FakeCompanyServer::hold(const QString& path) { m_holding.insert(path); }
+
+void FakeCompanyServer::release(const QString& path) {
+    m_holding.remove(path);
+    std::vector<Waiting> stay;
+    for (Waiting& w : m_waiting) {
+        if (w.request.path != path) {
+            stay.push_back(std::move(w));
+            continue;
+        }
+        const Reply reply = replyFor(w.request);
+        if (reply.never) {
+            m_held.push_back(std::move(w.responder));
+            continue;
+        }
+        w.responder->write(reply.body, reply.contentType, QHttpServerResponder::StatusCode(reply.status));
+    }
+    m_waiting = std::move(stay);
+}
+
+int FakeCompanyServer::heldCount(const QString& path) const {
+    int n = 0;
+    for (const Waiting& w : m_waiting)
+        if (w.request.path == path) ++n;
+    return n;
 }
 
 int FakeCompanyServer::count(const QString& path) const {

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QObject>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -65,6 +66,18 @@ public:
     void replyStatus(const QString& path, int status);
     void replyNever(const QString& path);
 
+    // Answers a form field "action" of that value on path with its own
+    // reply; other actions on the path get the path's reply.
+    void setActionReply(const QString& path, const QString& action, const Reply& reply);
+    void replyJsonFor(const QString& path, const QString& action, const QJsonObject& obj);
+
+    // Requests on a held path wait unanswered (in arrival order) until
+    // release, which answers them with the reply scripted at that moment and
+    // stops holding the path.
+    void hold(const QString& path);
+    void release(const QString& path);
+    int heldCount(const QString& path) const;
+
     QList<Request> requests() const { return m_requests; }
     Request last() const { return m_requests.isEmpty() ? Request{} : m_requests.last(); }
     int count(const QString& path) const;
@@ -81,6 +94,14 @@ private:
     Reply m_default;
     QList<Request> m_requests;
     std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
+    struct Waiting {
+        Request request;
+        std::unique_ptr<QHttpServerResponder> responder;
+    };
+    Reply replyFor(const Request& r) const;
+    QHash<QString, QHash<QString, Reply>> m_actionReplies;
+    QSet<QString> m_holding;
+    std::vector<Waiting> m_waiting;
     quint16 m_port = 0;
     bool m_tls = false;
 };

@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
+
+#include <utility>
 #include <QUrl>
 
 #include <algorithm>
@@ -138,7 +140,11 @@ QString Crud::_cleanJson(const QString& text) {
     return text.mid(start);
 }
 
-QString Crud::decodeReplyText(const QByteArray& body, const QByteArray& contentType) {
+namespace {
+
+// The reply's media type and charset parameter (lower-cased type, charset as
+// written, empty when absent).
+std::pair<QByteArray, QByteArray> replyTypeAndCharset(const QByteArray& contentType) {
     const QList<QByteArray> params = contentType.split(';');
     const QByteArray mime = params.value(0).trimmed().toLower();
     QByteArray charset;
@@ -149,6 +155,13 @@ QString Crud::decodeReplyText(const QByteArray& body, const QByteArray& contentT
             if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"')) charset = charset.mid(1, charset.size() - 2);
         }
     }
+    return {mime, charset};
+}
+
+}  // namespace
+
+QString Crud::decodeReplyText(const QByteArray& body, const QByteArray& contentType) {
+    const auto [mime, charset] = replyTypeAndCharset(contentType);
     if (charset.isEmpty()) {
         if (mime == "application/json") return QString::fromUtf8(body);
         return QString::fromLatin1(body);
@@ -158,6 +171,20 @@ QString Crud::decodeReplyText(const QByteArray& body, const QByteArray& contentT
     // keeps every byte.
     if (!decoder.isValid()) return QString::fromLatin1(body);
     return decoder.decode(body);
+}
+
+QByteArray Crud::jsonBytes(const QByteArray& body, const QByteArray& contentType) {
+    const auto [mime, charset] = replyTypeAndCharset(contentType);
+    const QByteArray lower = charset.toLower();
+    const bool utf8 = lower == "utf-8" || lower == "utf8" || (charset.isEmpty() && mime == "application/json");
+    // Read exactly as decodeReplyText reads it, without the round trip
+    // through UTF-16 when the bytes are UTF-8 already.
+    QByteArray bytes = utf8 ? body : decodeReplyText(body, contentType).toUtf8();
+    const qsizetype brace = bytes.indexOf('{');
+    const qsizetype bracket = bytes.indexOf('[');
+    const qsizetype start = brace >= 0 && bracket >= 0 ? qMin(brace, bracket) : (brace >= 0 ? brace : bracket);
+    if (start > 0) bytes.remove(0, start);
+    return bytes;
 }
 
 Crud::FormFields Crud::fieldsOf(const QVariantMap& fields) {
@@ -213,6 +240,14 @@ void Crud::postData(const QString& address, const QVariantMap& fields, QObject* 
 }
 
 void Crud::postDataInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done) {
+    sendPost(address, fields, receiver, false, std::move(done));
+}
+
+void Crud::postListData(const QString& address, const FormFields& fields, QObject* receiver, Callback done) {
+    sendPost(address, fields, receiver, true, std::move(done));
+}
+
+void Crud::sendPost(const QString& address, const FormFields& fields, QObject* receiver, bool keepBody, Callback done) {
     QObject* ctx = receiver ? receiver : this;
     const int timeoutMs = m_timeoutMs;
     const int overallMs = m_overallLimitMs;
@@ -226,7 +261,7 @@ void Crud::postDataInOrder(const QString& address, const FormFields& fields, QOb
     auto deliver = [guard, done](const CrudResult& r) {
         if (guard && done) done(r);
     };
-    checkInternet(ctx, [ctx, address, fields, timeoutMs, overallMs, clock, deliver](bool online) {
+    checkInternet(ctx, [ctx, address, fields, timeoutMs, overallMs, clock, deliver, keepBody](bool online) {
         if (!online) {
             deliver(CrudResult::fail(StatusRequest::offlineFailure, QStringLiteral("the server's host cannot be resolved")));
             return;
@@ -240,7 +275,7 @@ void Crud::postDataInOrder(const QString& address, const FormFields& fields, QOb
         }
         // The connectivity check spent part of the overall limit already.
         const qint64 leftMs = qMax<qint64>(1, overallMs - clock.elapsed());
-        Crud::sendFormInOrder(url, fields, timeoutMs, ctx, [deliver](QNetworkReply* reply, bool timedOut) {
+        Crud::sendFormInOrder(url, fields, timeoutMs, ctx, [deliver, keepBody](QNetworkReply* reply, bool timedOut) {
             const int status = httpStatus(reply);
             if (status == 0 || timedOut) {
                 const QString why = transportError(reply, timedOut);
@@ -248,9 +283,13 @@ void Crud::postDataInOrder(const QString& address, const FormFields& fields, QOb
                 deliver(CrudResult::fail(StatusRequest::serverException, why));
                 return;
             }
-            const QString text = Crud::decodeReplyText(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+            const QByteArray raw = reply->readAll();
+            const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
             Console::print(QStringLiteral("📡 Response Status: ") + QString::number(status));
-            Console::print(QStringLiteral("📄 Response Body: ") + Console::maskedReplyText(text));
+            // A list of many rows is not echoed whole: its size says enough.
+            const QString text = keepBody ? QString() : Crud::decodeReplyText(raw, contentType);
+            Console::print(QStringLiteral("📄 Response Body: ") +
+                           (keepBody ? QStringLiteral("(%1 bytes)").arg(raw.size()) : Console::maskedReplyText(text)));
             if (status != 200 && status != 201) {
                 Console::print(QStringLiteral("❌ HTTP Error: ") + QString::number(status));
                 deliver(CrudResult::fail(StatusRequest::serverFailure, QStringLiteral("HTTP %1").arg(status)));
@@ -260,6 +299,12 @@ void Crud::postDataInOrder(const QString& address, const FormFields& fields, QOb
                 const QString why = reply->errorString();
                 printException(QStringLiteral("postData"), why);
                 deliver(CrudResult::fail(StatusRequest::serverException, why));
+                return;
+            }
+            if (keepBody) {
+                CrudResult r = CrudResult::ok({});
+                r.body = Crud::jsonBytes(raw, contentType);
+                deliver(r);
                 return;
             }
             const CrudResult r = decodeObject(text);

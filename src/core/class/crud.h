@@ -23,10 +23,13 @@ struct CrudResult {
     StatusRequest status = StatusRequest::serverException;
     QJsonObject data;
     QString error;  // why it failed, for the console and for tests
+    // Kept only by Crud::postListData: the reply's JSON as UTF-8, from its
+    // first "{" or "[" on; data stays empty and the caller reads the bytes.
+    QByteArray body;
 
     bool isSuccess() const { return status == StatusRequest::success; }
-    static CrudResult ok(const QJsonObject& data) { return {StatusRequest::success, data, {}}; }
-    static CrudResult fail(StatusRequest s, const QString& why = {}) { return {s, {}, why}; }
+    static CrudResult ok(const QJsonObject& data) { return {StatusRequest::success, data, {}, {}}; }
+    static CrudResult fail(StatusRequest s, const QString& why = {}) { return {s, {}, why, {}}; }
 };
 
 // The online system's road to the company server. Every request is
@@ -71,6 +74,11 @@ public:
     // is sent empty, numbers and booleans in their text form.
     void postData(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done);
     void postDataInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done);
+    // The same POST for a list reply of many rows: the JSON is not parsed
+    // here but handed over as bytes (CrudResult::body), so the caller's row
+    // reader makes the only pass over it. Success means only that a 200/201
+    // reply came; whether its bytes are a reply is the reader's to say.
+    void postListData(const QString& address, const FormFields& fields, QObject* receiver, Callback done);
 
     // A multipart POST with the fields and one file (part "files"), carrying
     // the installation's server credential as Basic authorization when the
@@ -95,6 +103,10 @@ public:
     // finished within 120000 ms"); empty when no limit ended it.
     static QString timeLimitText(const QNetworkReply* reply);
 
+    // The reply's JSON as UTF-8 bytes, from its first "{" or "[" on: the
+    // bytes themselves when the reply is UTF-8, else its decoded text.
+    static QByteArray jsonBytes(const QByteArray& body, const QByteArray& contentType);
+
     // The text from the first "{" or "[" on: drops what a server prints
     // before its JSON reply.
     static QString _cleanJson(const QString& text);
@@ -111,6 +123,8 @@ public:
     static Crud* get();
 
 private:
+    void sendPost(const QString& address, const FormFields& fields, QObject* receiver, bool keepBody, Callback done);
+
     int m_timeoutMs = kDefaultTimeoutMs;
     int m_overallLimitMs = kDefaultOverallLimitMs;
     qint64 m_uploadMinRate = kDefaultUploadMinBytesPerSecond;

@@ -52,3 +52,7 @@ QString translateDatabase(const QString& ar, const QString& en) {
     MyServices* s = MyServices::instance();
     return (s && s->lang == QLatin1String("ar")) ? ar : en;
 }
+
+QString translateDatabase(const char* ar, const char* en) {
+    return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en));
+}

@@ -26,3 +26,5 @@ inline QString txt(const char* key) { return MyTranslation::lookup(QString::from
 // A record's Arabic name when the interface language is exactly "ar",
 // otherwise its English name, unchanged even when empty.
 QString translateDatabase(const QString& ar, const QString& en);
+// The same for the interface's own bilingual literals (UTF-8 source text).
+QString translateDatabase(const char* ar, const char* en);

@@ -1,4 +1,5 @@
 #include "core/services/cost_center_service.h"
+#include "core/services/sqlite/sql_runner.h"
 
 #include "core/class/crud.h"
 #include "core/functions/console_print.h"
@@ -13,7 +14,6 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUrl>
 
 #include <functional>
@@ -28,12 +28,7 @@ QList<CostCenterModel> CostCenterService::getLocalActiveCostCenters() {
             Console::print(QStringLiteral("Error loading cost centers: ") + q.lastError().text());
             return {};
         }
-        while (q.next()) {
-            const QSqlRecord r = q.record();
-            QVariantMap row;
-            for (int i = 0; i < r.count(); ++i) row.insert(r.fieldName(i), r.value(i));
-            out.append(CostCenterModel::fromJson(row));
-        }
+        for (const QVariantMap& row : SqlRunner::rows(q)) out.append(CostCenterModel::fromJson(row));
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("Error loading cost centers: ") + QString::fromUtf8(e.what()));
         return {};

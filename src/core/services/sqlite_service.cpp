@@ -26,6 +26,7 @@ struct State {
     bool open = false;
     bool opening = false;
     quint64 opens = 0;
+    quint64 generation = 0;  // bumped as each open starts making a new handle
     quint64 refusedDuringOpen = 0;
     QString lastError;
     bool driverReady = false;
@@ -104,6 +105,7 @@ QSqlDatabase SqliteService::db() {
         return QSqlDatabase();
     }
     s.opening = true;
+    ++s.generation;
     const bool needDriver = !s.driverReady;
     lock.unlock();
 
@@ -148,6 +150,12 @@ quint64 SqliteService::openCount() {
     State& s = state();
     QMutexLocker lock(&s.mutex);
     return s.opens;
+}
+
+quint64 SqliteService::connectionGeneration() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.generation;
 }
 
 quint64 SqliteService::callsRefusedDuringOpen() {

@@ -46,6 +46,10 @@ public:
     static QString databasePath();
     // Successful opens in this run: lets holders of cached statements notice a reopen.
     static quint64 openCount();
+    // Changes as soon as an open starts making a new handle (before the
+    // schema work of that open runs), so statements kept prepared on an
+    // earlier handle are known to be stale even inside the open.
+    static quint64 connectionGeneration();
 
     // Test seams. The hook runs at the start of every open, before the file is
     // touched; a non-empty result fails that open with it as the message.

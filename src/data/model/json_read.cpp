@@ -182,6 +182,8 @@ std::optional<qint64> integer(const QVariantMap& map, const QString& key) {
 double realStrict(const QVariantMap& map, const QString& key) {
     const QVariant v = map.value(key);
     if (isNull(v)) return 0.0;
+    // A number's text form always reads back as the same number: skip the round trip.
+    if (isNumber(v) && v.typeId() != QMetaType::ULongLong && v.typeId() != QMetaType::ULong) return v.toDouble();
     const std::optional<double> d = parseReal(textOf(v));
     if (!d) fail(key, QStringLiteral("a decimal number"), v);
     return *d;
@@ -209,6 +211,7 @@ double requiredNumber(const QVariantMap& map, const QString& key) {
 qint64 parsedIntegerOr(const QVariantMap& map, const QString& key, qint64 fallback) {
     const QVariant v = map.value(key);
     if (isNull(v)) return fallback;
+    if (isInteger(v) && v.typeId() != QMetaType::ULongLong && v.typeId() != QMetaType::ULong) return v.toLongLong();
     return parseInteger(textOf(v)).value_or(fallback);
 }
 
@@ -223,6 +226,15 @@ void console(const QString& line) {
     const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     std::fflush(stdout);
+}
+
+double safeDouble(const QVariant& value) {
+    if (isNull(value)) return 0.0;
+    if (isNumber(value)) return value.toDouble();
+    if (isList(value) || value.typeId() == QMetaType::QVariantMap) return 0.0;
+    bool ok = false;
+    const double parsed = textOf(value).trimmed().toDouble(&ok);
+    return ok ? parsed : 0.0;
 }
 
 }  // namespace JsonRead

@@ -53,6 +53,10 @@ std::optional<double> numberAsReal(const QVariantMap& map, const QString& key);
 double requiredNumber(const QVariantMap& map, const QString& key);
 // The text form parsed as a whole number; `fallback` when missing or not a number.
 qint64 parsedIntegerOr(const QVariantMap& map, const QString& key, qint64 fallback);
+// Any value as a real, never failing: missing or null gives 0, a number its
+// value, anything else its text form read as a decimal number (0 when it is
+// not one, so a word or a list gives 0).
+double safeDouble(const QVariant& value);
 // True for the number 1 and for true; false for anything else, "1" included.
 bool isOneOrTrue(const QVariantMap& map, const QString& key);
 

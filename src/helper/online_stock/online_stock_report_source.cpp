@@ -41,3 +41,29 @@ QString OnlineStockReportSource::companyName(const std::optional<CompanyInfoMode
     const QString en = info && info->nameEn && !info->nameEn->isEmpty() ? *info->nameEn : QStringLiteral("Company Name");
     return translateDatabase(ar, en);
 }
+
+StockReportLook OnlineStockReportSource::look() {
+    StockReportLook l;
+    l.itemsColor = QColor(0x21, 0x96, 0xF3);
+    l.lowColor = QColor(0xC9, 0xA8, 0x4C);
+    l.outColor = QColor(0xF4, 0x43, 0x36);
+    l.entriesColor = QColor(0x4C, 0xAF, 0x50);
+    l.summaryBackground = QColor(0xF5, 0xF5, 0xF5);
+    l.summaryRadius = 6;
+    l.summaryPadding = 12;
+    l.noteKey = QStringLiteral("1450");
+    l.noteText = QColor(0x15, 0x65, 0xC0);
+    l.noteBackground = QColor(0xE3, 0xF2, 0xFD);
+    l.noteBorder = QColor(0x90, 0xCA, 0xF9);
+    l.noteRadius = 6;
+    l.tableHeader = QColor(0x15, 0x65, 0xC0);
+    l.evenRow = QColor(0xE3, 0xF2, 0xFD);
+    l.headerCellPadding = {4, 4};
+    l.bodyCellPadding = 3;
+    l.quantityLow = QColor(0xF4, 0x43, 0x36);
+    l.quantityMid = QColor(0xC9, 0xA8, 0x4C);
+    l.quantityHigh = QColor(0x4C, 0xAF, 0x50);
+    l.footer = QColor(0x9E, 0x9E, 0x9E);
+    l.headerBoxPadding = 10;
+    return l;
+}

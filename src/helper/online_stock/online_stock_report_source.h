@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/company_info_model.h"
+#include "helper/stock/stock_report_print_helper.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -24,6 +25,8 @@ public:
                                 std::function<void(QImage)> done);
 
     static QImage assetLogo();
+    // The online report's colours: brighter blues and its own note.
+    static StockReportLook look();
     // The company name by interface language, with the fallback names.
     static QString companyName(const std::optional<CompanyInfoModel>& info);
 };

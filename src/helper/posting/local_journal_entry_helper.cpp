@@ -4,6 +4,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
+#include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/model/json_read.h"
 #include "helper/posting/posting_error.h"
 #include "helper/posting/posting_sql.h"
@@ -41,24 +42,19 @@ std::optional<qint64> linkedAccountOf(const std::optional<QVariantMap>& row) {
     return ok ? std::optional<qint64>(id) : std::nullopt;
 }
 
-// One move of a cash box or bank with its movement row; the table names come
-// from the two fixed callers below, never from input.
-void moveDefaultLiquid(const QSqlDatabase& db, const std::optional<QVariantMap>& chosen, const QString& table,
-                       const QString& movementTable, const QString& ownerColumn, const QString& direction,
-                       qint64 referenceId, const QString& referenceType, const QString& description, double amount) {
+// One move of a cash box or bank with its movement row, through the one
+// writer of the movement tables.
+void moveDefaultLiquid(const QSqlDatabase& db, const std::optional<QVariantMap>& chosen, CashKind kind,
+                       const QString& direction, qint64 referenceId, const QString& referenceType,
+                       const QString& description, double amount) {
     if (!chosen) return;
     const qint64 id = chosen->value(QStringLiteral("id")).toLongLong();
-    const double before = JsonRead::realOrNull(*chosen, QStringLiteral("current_balance")).value_or(0.0);
-    const double after = direction == QLatin1String("in") ? before + amount : before - amount;
-    PostingSql::run(db, QStringLiteral("UPDATE %1 SET current_balance = ? WHERE id = ?").arg(table), {after, id}).finish();
-    PostingSql::run(db,
-                    QStringLiteral("INSERT INTO %1 (%2, transaction_type, amount, reference_type, reference_id, "
-                                   "balance_before, balance_after, description, created_at) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                        .arg(movementTable, ownerColumn),
-                    {id, direction, amount, referenceType, referenceId, before, after, description,
-                     PostingSql::nowText()})
-        .finish();
+    try {
+        CashMovementWriter::move(db, kind, id,
+                                 {direction, amount, referenceType, referenceId, description, PostingSql::nowText()});
+    } catch (const SqlRunner::Error& e) {
+        throw PostingError(e.message());
+    }
 }
 
 }  // namespace
@@ -186,15 +182,14 @@ std::optional<qint64> LocalJournalEntryHelper::_getDefaultLiquidAccountId(const 
 void LocalJournalEntryHelper::_updateDefaultTreasury(const QSqlDatabase& db, const QString& direction,
                                                      qint64 referenceId, const QString& referenceType,
                                                      const QString& description, double amount) {
-    moveDefaultLiquid(db, _getDefaultTreasury(), QStringLiteral("treasuries"), QStringLiteral("treasury_transactions"),
-                      QStringLiteral("treasury_id"), direction, referenceId, referenceType, description, amount);
+    moveDefaultLiquid(db, _getDefaultTreasury(), CashKind::Treasury, direction, referenceId, referenceType, description,
+                      amount);
 }
 
 void LocalJournalEntryHelper::_updateDefaultBank(const QSqlDatabase& db, const QString& direction, qint64 referenceId,
                                                  const QString& referenceType, const QString& description,
                                                  double amount) {
-    moveDefaultLiquid(db, _getDefaultBank(), QStringLiteral("banks"), QStringLiteral("bank_transactions"),
-                      QStringLiteral("bank_id"), direction, referenceId, referenceType, description, amount);
+    moveDefaultLiquid(db, _getDefaultBank(), CashKind::Bank, direction, referenceId, referenceType, description, amount);
 }
 
 QString LocalJournalEntryHelper::_getUserId() {

@@ -2,47 +2,19 @@
 
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "helper/posting/local_journal_entry_helper.h"
 #include "helper/posting/posting_error.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 
-#include <memory>
-
 namespace {
 
-// Statements prepared once per connection; a reopened database gets fresh ones.
-class PostingStatementCache {
-public:
-    QSqlQuery& get(const QSqlDatabase& db, const QString& sql) {
-        const QString conn = db.connectionName();
-        if (conn != m_connection || SqliteService::openCount() != m_openCount) {
-            m_queries.clear();
-            m_connection = conn;
-            m_openCount = SqliteService::openCount();
-        }
-        auto it = m_queries.find(sql);
-        if (it == m_queries.end()) {
-            auto q = std::make_shared<QSqlQuery>(db);
-            q->setForwardOnly(true);
-            if (!q->prepare(sql)) throw PostingError(SqlRunner::describe(q->lastError()));
-            it = m_queries.insert(sql, q);
-        }
-        return *it.value();
-    }
-
-private:
-    QString m_connection;
-    quint64 m_openCount = 0;
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
-};
-
-PostingStatementCache& postingStatements() {
-    static PostingStatementCache cache;
+SqlStatementCache& postingStatements() {
+    static SqlStatementCache cache;
     return cache;
 }
 
@@ -60,7 +32,13 @@ QSqlDatabase db() {
 }
 
 QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery& q = postingStatements().get(db, sql);
+    QSqlQuery* prepared = nullptr;
+    try {
+        prepared = &postingStatements().get(db, sql);
+    } catch (const SqlRunner::Error& e) {
+        throw PostingError(e.message());
+    }
+    QSqlQuery& q = *prepared;
     for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
     if (!q.exec()) {
         const QString why = SqlRunner::describe(q.lastError());

@@ -1,6 +1,7 @@
 #include "helper/print/local_advanced_print_helper.h"
 
 #include "core/localization/my_translation.h"
+#include "helper/report_docs/journal_entries_document.h"
 #include "core/services/sqlite_service.h"
 
 #include <QDebug>
@@ -42,4 +43,27 @@ void LocalAdvancedPrintHelper::printReport(const ReportPrintRequest& request, Re
                                                   info->value(QStringLiteral("name_en")).toString())
                               : QString();
     ReportPrintFrame::printWith(request, name, logo, std::move(done));
+}
+
+void LocalAdvancedPrintHelper::printAccountsList(const QList<QVariantMap>& accounts, const QString& searchText, bool activeOnly,
+                                     bool finalOnly, const QString& typeFilter, ReportPrintDone done) {
+    printReport(AccountsListDocument::request(accounts, {searchText, activeOnly, finalOnly, typeFilter}, false),
+                std::move(done));
+}
+
+void LocalAdvancedPrintHelper::printAccountsList(const QList<AccountModel>& accounts, const QString& searchText, bool activeOnly,
+                                     bool finalOnly, const QString& typeFilter, ReportPrintDone done) {
+    printAccountsList(AccountsListDocument::toMaps(accounts), searchText, activeOnly, finalOnly, typeFilter,
+                      std::move(done));
+}
+
+void LocalAdvancedPrintHelper::printJournalEntries(const QList<QVariantMap>& entries, const std::optional<QString>& startDate,
+                                       const std::optional<QString>& endDate, ReportPrintDone done) {
+    printReport(JournalEntriesDocument::request(entries, startDate, endDate, JournalEntriesDocument::title(false, std::nullopt)),
+                std::move(done));
+}
+
+void LocalAdvancedPrintHelper::printJournalEntries(const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate,
+                                       const std::optional<QString>& endDate, ReportPrintDone done) {
+    printJournalEntries(JournalEntriesDocument::toMaps(entries), startDate, endDate, std::move(done));
 }

@@ -4,7 +4,10 @@
 // from the local database and disk. Each report's entry point composes its
 // request and calls printReport.
 
+#include "data/model/account_model.h"
+#include "data/model/journal_entry_model.h"
 #include "helper/print/report_print_request.h"
+#include "helper/report_docs/accounts_list_document.h"
 
 #include <QImage>
 #include <QVariantMap>
@@ -16,6 +19,17 @@ public:
     // Company information, logo, font, then the output step; any failure ends
     // in the error dialog and never reaches the caller.
     static void printReport(const ReportPrintRequest& request, ReportPrintDone done = {});
+
+    // The chart as the screen shows it, with the filters that picked it.
+    static void printAccountsList(const QList<QVariantMap>& accounts, const QString& searchText, bool activeOnly,
+                                  bool finalOnly, const QString& typeFilter, ReportPrintDone done = {});
+    static void printAccountsList(const QList<AccountModel>& accounts, const QString& searchText, bool activeOnly,
+                                  bool finalOnly, const QString& typeFilter, ReportPrintDone done = {});
+    // The register's shown entries in its order; absent dates print no header line.
+    static void printJournalEntries(const QList<QVariantMap>& entries, const std::optional<QString>& startDate,
+                                    const std::optional<QString>& endDate, ReportPrintDone done = {});
+    static void printJournalEntries(const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate,
+                                    const std::optional<QString>& endDate, ReportPrintDone done = {});
 
     // The first "company_info" row as a column map; nullopt when there is
     // none or it cannot be read.

@@ -1,6 +1,7 @@
 #include "helper/print/online_advanced_print_helper.h"
 
 #include "core/localization/my_translation.h"
+#include "helper/report_docs/journal_entries_document.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 
 #include <QCoreApplication>
@@ -69,4 +70,27 @@ void OnlineAdvancedPrintHelper::printReport(const ReportPrintRequest& request, R
             ReportPrintFrame::printWith(request, _companyName(), logo, done);
         });
     });
+}
+
+void OnlineAdvancedPrintHelper::printAccountsList(const QList<QVariantMap>& accounts, const QString& searchText, bool activeOnly,
+                                     bool finalOnly, const QString& typeFilter, ReportPrintDone done) {
+    printReport(AccountsListDocument::request(accounts, {searchText, activeOnly, finalOnly, typeFilter}, true),
+                std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printAccountsList(const QList<AccountModel>& accounts, const QString& searchText, bool activeOnly,
+                                     bool finalOnly, const QString& typeFilter, ReportPrintDone done) {
+    printAccountsList(AccountsListDocument::toMaps(accounts), searchText, activeOnly, finalOnly, typeFilter,
+                      std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printJournalEntries(const QList<QVariantMap>& entries, const std::optional<QString>& startDate,
+                                       const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done) {
+    printReport(JournalEntriesDocument::request(entries, startDate, endDate, JournalEntriesDocument::title(true, branchName)),
+                std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printJournalEntries(const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate,
+                                       const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done) {
+    printJournalEntries(JournalEntriesDocument::toMaps(entries), startDate, endDate, branchName, std::move(done));
 }

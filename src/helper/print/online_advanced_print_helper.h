@@ -5,7 +5,10 @@
 // a failed reload keeps the record of the last successful one.
 
 #include "data/model/company_info_model.h"
+#include "data/model/account_model.h"
+#include "data/model/journal_entry_model.h"
 #include "helper/print/report_print_request.h"
+#include "helper/report_docs/accounts_list_document.h"
 
 #include <QImage>
 
@@ -15,6 +18,17 @@
 class OnlineAdvancedPrintHelper {
 public:
     static void printReport(const ReportPrintRequest& request, ReportPrintDone done = {});
+
+    // The chart as the screen shows it, with the filters that picked it.
+    static void printAccountsList(const QList<QVariantMap>& accounts, const QString& searchText, bool activeOnly,
+                                  bool finalOnly, const QString& typeFilter, ReportPrintDone done = {});
+    static void printAccountsList(const QList<AccountModel>& accounts, const QString& searchText, bool activeOnly,
+                                  bool finalOnly, const QString& typeFilter, ReportPrintDone done = {});
+    // The register's shown entries in its order; absent dates print no header line.
+    static void printJournalEntries(const QList<QVariantMap>& entries, const std::optional<QString>& startDate,
+                                    const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done = {});
+    static void printJournalEntries(const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate,
+                                    const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done = {});
 
     // Reloads the held record; done runs whatever the answer.
     static void loadCompanyInfo(std::function<void()> done);

@@ -135,6 +135,16 @@ void PrintHelper::output(const Print::PrintDocument& document, const QString& fi
     out->printDirect(document, chosen, finish);
 }
 
+void PrintHelper::dialogOrShare(const Print::PrintDocument& document, const QString& fileName, PrintOutput::Done done) {
+    PrintOutput* out = PrintOutput::get();
+    if (!out) return done(PrintOutcome::failure(QStringLiteral("no printer output")));
+    if (document.font.isNull()) return done(PrintOutcome::failure(QStringLiteral("NotoNaskhArabic-Regular.ttf")));
+    if (prefs().getBool(QStringLiteral("auto_print"), false)) return out->printWithDialog(document, std::move(done));
+    const QByteArray pdf = document.toPdf();
+    if (pdf.isEmpty()) return done(PrintOutcome::failure(QStringLiteral("PDF")));
+    out->share(pdf, fileName, std::move(done));
+}
+
 void PrintHelper::generateAndPrint(const BodyBuilder& buildBody, const QString& companyName, const QString& fileName,
                                    const QImage& logo, const QString& title, const Print::PrintFont& font,
                                    PrintOutput::Done done, const Extras& extras) {

@@ -53,6 +53,10 @@ public:
                                                     const Print::PrintFont& font, const Extras& extras = {});
     // The step after the document is built, by "auto_print" and "printer_configured".
     static void output(const Print::PrintDocument& document, const QString& fileName, PrintOutput::Done done);
+    // The step of the store documents: with "auto_print" on, the print dialog;
+    // otherwise the PDF is shared under fileName (given whole, with ".pdf").
+    // A missing output, font or PDF ends in a failure outcome.
+    static void dialogOrShare(const Print::PrintDocument& document, const QString& fileName, PrintOutput::Done done);
 
     static Print::BlockPtr buildPageHeader(const QString& companyName, const std::optional<QString>& endDate,
                                            const QImage& logo, const QString& title,

@@ -2,57 +2,27 @@
 
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <memory>
 #include <optional>
 
 namespace {
 
-// A document moves stock once per line, so the statements are prepared once
-// per connection and reused; a reopened database gets fresh ones.
-class StockStatementCache {
-public:
-    QSqlQuery& get(const QSqlDatabase& db, const QString& sql) {
-        const QString conn = db.connectionName();
-        if (conn != m_connection || SqliteService::openCount() != m_openCount) {
-            m_queries.clear();
-            m_connection = conn;
-            m_openCount = SqliteService::openCount();
-        }
-        auto it = m_queries.find(sql);
-        if (it == m_queries.end()) {
-            auto q = std::make_shared<QSqlQuery>(db);
-            q->setForwardOnly(true);
-            if (!q->prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q->lastError()), sql);
-            it = m_queries.insert(sql, q);
-        }
-        return *it.value();
-    }
-
-private:
-    QString m_connection;
-    quint64 m_openCount = 0;
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
-};
-
-StockStatementCache& stockStatements() {
-    static StockStatementCache cache;
+// A document moves stock once per line: its statements are kept prepared.
+SqlStatementCache& stockStatements() {
+    static SqlStatementCache cache;
     return cache;
 }
 
 QSqlQuery& runStockStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery& q = stockStatements().get(db, sql);
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
+    return stockStatements().run(db, sql, values);
 }
 
 // Item ids arrive as text or number; the stock columns hold integers.

@@ -8,13 +8,6 @@
 
 namespace {
 
-const QColor kStockReportBlue(0x1F, 0x3A, 0x6E);
-const QColor kStockReportGold(0xC9, 0xA8, 0x4C);
-const QColor kStockReportRed(0xC0, 0x39, 0x2B);
-const QColor kStockReportGreen(0x3D, 0x6B, 0x2A);
-const QColor kStockReportLightBlue(0xE8, 0xEF, 0xFA);
-const QColor kStockReportGrey(0x75, 0x75, 0x75);
-
 Print::BlockPtr stockStatColumn(const QString& label, int value, const QColor& color) {
     using namespace Print;
     return column({text(label, {.size = 10, .bold = true, .color = color}, {.align = Qt::AlignHCenter}),
@@ -23,8 +16,8 @@ Print::BlockPtr stockStatColumn(const QString& label, int value, const QColor& c
                   Qt::AlignHCenter);
 }
 
-Print::BlockPtr stockReportCell(const QString& value, const QColor& color = Qt::black, bool bold = false) {
-    return Print::cell(value, {.size = 8, .bold = bold, .color = color}, Print::Edges::all(4),
+Print::BlockPtr stockReportCell(const QString& value, double padding, const QColor& color = Qt::black, bool bold = false) {
+    return Print::cell(value, {.size = 8, .bold = bold, .color = color}, Print::Edges::all(padding),
                        {.align = Qt::AlignHCenter, .maxLines = 0, .clip = true});
 }
 
@@ -36,10 +29,12 @@ QString stockReportRowDate(const QDateTime& when) {
 
 QString StockReportPrintHelper::headerDate(const QDateTime& at) { return at.toString(QStringLiteral("d-M-yyyy H:m")); }
 
-QColor StockReportPrintHelper::quantityColor(double quantity) {
-    if (quantity <= 5) return kStockReportRed;
-    if (quantity > 20) return kStockReportGreen;
-    return kStockReportGold;
+QColor StockReportPrintHelper::quantityColor(double quantity) { return quantityColor(quantity, StockReportLook{}); }
+
+QColor StockReportPrintHelper::quantityColor(double quantity, const StockReportLook& look) {
+    if (quantity <= 5) return look.quantityLow;
+    if (quantity > 20) return look.quantityHigh;
+    return look.quantityMid;
 }
 
 QString StockReportPrintHelper::fileName(const QDateTime& at) { return txt("1448") + QString::number(at.toMSecsSinceEpoch()); }
@@ -53,35 +48,42 @@ Print::BlockPtr StockReportPrintHelper::_buildReportHeader(const StockReportData
                          Qt::AlignHCenter),
                   1});
     items.append({text(txt("183") + ltrIsolate(headerDate(data.printedAt)), {.size = 10}), 0});
-    return column({box(row(items, Spread::SpaceBetween), {.padding = Edges::all(8), .border = Qt::black, .borderWidth = 0.5}),
+    return column({box(row(items, Spread::SpaceBetween), {.padding = Edges::all(data.look.headerBoxPadding), .border = Qt::black, .borderWidth = 0.5}),
                    gap(10)});
 }
 
 Print::BlockPtr StockReportPrintHelper::_buildReportFooter(const Print::PageContext& page) {
+    return _buildReportFooter(page, StockReportLook{});
+}
+
+Print::BlockPtr StockReportPrintHelper::_buildReportFooter(const Print::PageContext& page, const StockReportLook& look) {
     using namespace Print;
     const QString line = txt("1451") + QLatin1Char(' ') + QString::number(page.pageNumber) + QLatin1Char(' ') + txt("271") +
                          QLatin1Char(' ') + QString::number(page.pageCount);
-    return column({gap(10), text(line, {.size = 10, .color = kStockReportGrey}, {.align = Qt::AlignAbsolute | Qt::AlignLeft})});
+    return column({gap(10), text(line, {.size = 10, .color = look.footer}, {.align = Qt::AlignAbsolute | Qt::AlignLeft})});
 }
 
 Print::Blocks StockReportPrintHelper::_buildReportContent(const StockReportData& data) {
     using namespace Print;
     Blocks out;
     out.append(gap(10));
-    out.append(box(row(QList<RowItem>{{stockStatColumn(txt("1345"), data.totalItems, kStockReportBlue), 1},
-                                      {stockStatColumn(txt("1347"), data.lowStockCount, kStockReportGold), 1},
-                                      {stockStatColumn(txt("1348"), data.outOfStockCount, kStockReportRed), 1},
-                                      {stockStatColumn(txt("1346"), data.totalEntries, kStockReportGreen), 1}},
+    const StockReportLook& look = data.look;
+    out.append(box(row(QList<RowItem>{{stockStatColumn(txt("1345"), data.totalItems, look.itemsColor), 1},
+                                      {stockStatColumn(txt("1347"), data.lowStockCount, look.lowColor), 1},
+                                      {stockStatColumn(txt("1348"), data.outOfStockCount, look.outColor), 1},
+                                      {stockStatColumn(txt("1346"), data.totalEntries, look.entriesColor), 1}},
                        Spread::SpaceAround),
-                   {.padding = Edges::all(10), .background = QColor(0xF2, 0xF2, 0xF2), .radius = 4}));
+                   {.padding = Edges::all(look.summaryPadding), .background = look.summaryBackground,
+                    .radius = look.summaryRadius}));
     out.append(gap(10));
-    out.append(box(text(txt("1452"), {.size = 9}),
-                   {.padding = Edges::all(8), .background = kStockReportLightBlue, .border = kStockReportBlue,
-                    .borderWidth = 0.5, .radius = 4}));
+    out.append(box(text(txt(look.noteKey), {.size = 9, .color = look.noteText}),
+                   {.padding = Edges::all(8), .background = look.noteBackground, .border = look.noteBorder,
+                    .borderWidth = 0.5, .radius = look.noteRadius}));
     out.append(gap(10));
 
     const TextStyle head{.size = 10, .bold = true, .color = Qt::white};
-    auto headCell = [&head](const QString& t) { return cell(t, head, Edges::symmetric(2, 5), {.align = Qt::AlignHCenter}); };
+    const Edges headPadding = Edges::symmetric(look.headerCellPadding.first, look.headerCellPadding.second);
+    auto headCell = [&head, headPadding](const QString& t) { return cell(t, head, headPadding, {.align = Qt::AlignHCenter}); };
     TableSpec spec;
     // Left to right, as shares of the page's width: the table always fits the
     // page, and the quantity column is wide enough for its heading.
@@ -91,17 +93,18 @@ Print::Blocks StockReportPrintHelper::_buildReportContent(const StockReportData&
     spec.repeatHeader = true;
     spec.headerRows = {{.cells = {headCell(txt("1342")), headCell(txt("189")), headCell(txt("58")), headCell(txt("59")),
                                   headCell(txt("197")), headCell(txt("1252")), headCell(txt("95")), headCell(QStringLiteral("#"))},
-                        .background = kStockReportBlue}};
+                        .background = look.tableHeader}};
     int n = 0;
     for (const StockModel& m : data.rows) {
         ++n;
         const QString price = money(m.unitPrice.value_or(0));
-        spec.rows.append({.cells = {stockReportCell(ltrIsolate(stockReportRowDate(m.lastUpdated))),
-                                    stockReportCell(money(m.total())), stockReportCell(price),
-                                    stockReportCell(JsonRead::realText(m.quantity), quantityColor(m.quantity), true),
-                                    stockReportCell(m.unitName), stockReportCell(m.itemName()),
-                                    stockReportCell(m.branchName()), stockReportCell(QString::number(n))},
-                          .background = n % 2 == 1 ? QColor(Qt::white) : kStockReportLightBlue});
+        const double p = look.bodyCellPadding;
+        spec.rows.append({.cells = {stockReportCell(ltrIsolate(stockReportRowDate(m.lastUpdated)), p),
+                                    stockReportCell(money(m.total()), p), stockReportCell(price, p),
+                                    stockReportCell(JsonRead::realText(m.quantity), p, quantityColor(m.quantity, look), true),
+                                    stockReportCell(m.unitName, p), stockReportCell(m.itemName(), p),
+                                    stockReportCell(m.branchName(), p), stockReportCell(QString::number(n), p)},
+                          .background = n % 2 == 1 ? QColor(Qt::white) : look.evenRow});
     }
     out.append(table(spec));
     return out;
@@ -113,7 +116,7 @@ Print::PrintDocument StockReportPrintHelper::buildDocument(const StockReportData
     doc.font = font;
     doc.title = txt("1018");
     doc.header = [data](const Print::PageContext&) { return _buildReportHeader(data); };
-    doc.footer = [](const Print::PageContext& page) { return _buildReportFooter(page); };
+    doc.footer = [look = data.look](const Print::PageContext& page) { return _buildReportFooter(page, look); };
     doc.body = _buildReportContent(data);
     return doc;
 }

@@ -9,10 +9,38 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // The stock report of both systems: a framed page header with the logo, the
 // company and the date, the four statistics, the hint box and the rows as a
 // table whose header row repeats on every page. The local and the online
 // screens gather the figures their own way and hand them over here.
+// The colours and boxes of the report. The defaults are the local
+// screen's report; the online screen's report has its own.
+struct StockReportLook {
+    QColor itemsColor{0x1F, 0x3A, 0x6E};
+    QColor lowColor{0xC9, 0xA8, 0x4C};
+    QColor outColor{0xC0, 0x39, 0x2B};
+    QColor entriesColor{0x3D, 0x6B, 0x2A};
+    QColor summaryBackground{0xF2, 0xF2, 0xF2};
+    double summaryRadius = 4;
+    double summaryPadding = 10;
+    QString noteKey = QStringLiteral("1452");
+    QColor noteText{Qt::black};
+    QColor noteBackground{0xE8, 0xEF, 0xFA};
+    QColor noteBorder{0x1F, 0x3A, 0x6E};
+    double noteRadius = 4;
+    QColor tableHeader{0x1F, 0x3A, 0x6E};
+    QColor evenRow{0xE8, 0xEF, 0xFA};
+    std::pair<double, double> headerCellPadding{2, 5};  // as Print::Edges::symmetric takes them
+    double bodyCellPadding = 4;
+    QColor quantityLow{0xC0, 0x39, 0x2B};
+    QColor quantityMid{0xC9, 0xA8, 0x4C};
+    QColor quantityHigh{0x3D, 0x6B, 0x2A};
+    QColor footer{0x75, 0x75, 0x75};
+    double headerBoxPadding = 8;
+};
+
 struct StockReportData {
     QString companyName{};
     QImage logo{};  // null: the header goes without it
@@ -22,6 +50,7 @@ struct StockReportData {
     int outOfStockCount = 0;
     int totalEntries = 0;
     QList<StockModel> rows{};
+    StockReportLook look{};
 };
 
 class StockReportPrintHelper {
@@ -36,8 +65,10 @@ public:
     static QString headerDate(const QDateTime& at);
     // Red at the low band or below, green above 20, gold between.
     static QColor quantityColor(double quantity);
+    static QColor quantityColor(double quantity, const StockReportLook& look);
 
     static Print::BlockPtr _buildReportHeader(const StockReportData& data);
     static Print::Blocks _buildReportContent(const StockReportData& data);
     static Print::BlockPtr _buildReportFooter(const Print::PageContext& page);
+    static Print::BlockPtr _buildReportFooter(const Print::PageContext& page, const StockReportLook& look);
 };

@@ -1,10 +1,8 @@
 #include "helper/warehouse_vouchers/warehouse_voucher_printer.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "core/services/my_services.h"
-#include "core/services/preferences.h"
+#include "helper/print/print_helper.h"
 
 void WarehouseVoucherPrinter::setPrinting(bool on) {
     m_printing = on;
@@ -15,23 +13,9 @@ void WarehouseVoucherPrinter::printTransactionInvoice(const WarehouseTransaction
                                                       const WarehouseVoucherDocument::Options& options) {
     if (m_printing) return;
     setPrinting(true);
-    PrintOutput* output = PrintOutput::get();
-    const Print::PrintDocument doc = WarehouseVoucherDocument::build(voucher, options);
-    if (!output || doc.font.isNull()) {
-        finish(PrintOutcome::failure(output ? QStringLiteral("font") : QStringLiteral("no printer output")));
-        return;
-    }
-    const auto done = [this](const PrintOutcome& outcome) { finish(outcome); };
-    if (prefs().getBool(SettingsKeys::autoPrint, false)) {
-        output->printWithDialog(doc, done);
-        return;
-    }
-    const QByteArray pdf = doc.toPdf();
-    if (pdf.isEmpty()) {
-        finish(PrintOutcome::failure(QStringLiteral("PDF")));
-        return;
-    }
-    output->share(pdf, WarehouseVoucherDocument::shareFileName(voucher), done);
+    PrintHelper::dialogOrShare(WarehouseVoucherDocument::build(voucher, options),
+                               WarehouseVoucherDocument::shareFileName(voucher),
+                               [this](const PrintOutcome& outcome) { finish(outcome); });
 }
 
 void WarehouseVoucherPrinter::finish(const PrintOutcome& outcome) {

@@ -24,7 +24,6 @@
 using namespace AuthPageParts;
 
 namespace {
-QString section(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
 }  // namespace
 
 FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
@@ -46,10 +45,10 @@ FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
 
     const QString navy = KitPalette::css(KitPalette::darkNavy);
     const QString grey = KitPalette::css(KitPalette::grey);
-    auto* title = text(section("إعداد النظام لأول مرة", "First-time setup"), 24, navy, true, m_form);
+    auto* title = text(translateDatabase("إعداد النظام لأول مرة", "First-time setup"), 24, navy, true, m_form);
     title->setAlignment(Qt::AlignCenter);
     col->addWidget(title);
-    auto* intro = text(section("اختر نظام التشغيل وأنشئ حساب المدير. يظهر هذا الإعداد مرة واحدة فقط.",
+    auto* intro = text(translateDatabase("اختر نظام التشغيل وأنشئ حساب المدير. يظهر هذا الإعداد مرة واحدة فقط.",
                                "Choose the system and create the administrator's account. This setup is shown only once."),
                        13, grey, false, m_form);
     intro->setAlignment(Qt::AlignCenter);
@@ -57,10 +56,10 @@ FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
 
     // 1. The system: the two choices side by side, so that the whole page
     // and its button fit a laptop's screen.
-    col->addWidget(text(section("اختر وضع التشغيل", "Choose operation mode"), 15, navy, true, m_form));
-    m_local = new QRadioButton(section("النظام المحلي", "Local System"), m_form);
+    col->addWidget(text(translateDatabase("اختر وضع التشغيل", "Choose operation mode"), 15, navy, true, m_form));
+    m_local = new QRadioButton(translateDatabase("النظام المحلي", "Local System"), m_form);
     m_local->setObjectName(QStringLiteral("setupLocal"));
-    m_online = new QRadioButton(section("النظام السحابي", "Cloud System"), m_form);
+    m_online = new QRadioButton(translateDatabase("النظام السحابي", "Cloud System"), m_form);
     m_online->setObjectName(QStringLiteral("setupOnline"));
     auto* group = new QButtonGroup(m_form);
     group->addButton(m_local);
@@ -68,8 +67,8 @@ FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
     auto* choices = new QHBoxLayout;
     choices->setSpacing(16);
     const std::pair<QRadioButton*, QString> options[] = {
-        {m_local, section("البيانات على هذا الجهاز، بدون إنترنت.", "Data stays on this computer; no internet needed.")},
-        {m_online, section("البيانات على خادم الشركة، لعدة أجهزة وفروع.",
+        {m_local, translateDatabase("البيانات على هذا الجهاز، بدون إنترنت.", "Data stays on this computer; no internet needed.")},
+        {m_online, translateDatabase("البيانات على خادم الشركة، لعدة أجهزة وفروع.",
                            "Data lives on the company's server, for several devices and branches.")}};
     for (const auto& [radio, about] : options) {
         auto* box = new QVBoxLayout;
@@ -93,15 +92,15 @@ FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
         bool leftToRight;
     };
     const Spec specs[] = {
-        {FirstRunSetupController::kApiUrlField, section("عنوان خادم الشركة", "Company server address"), AppIcon::Globe,
+        {FirstRunSetupController::kApiUrlField, translateDatabase("عنوان خادم الشركة", "Company server address"), AppIcon::Globe,
          c->apiUrl(), false, true},
-        {FirstRunSetupController::kUserNameField, section("اسم المستخدم", "Username"), AppIcon::Person, c->userName(),
+        {FirstRunSetupController::kUserNameField, translateDatabase("اسم المستخدم", "Username"), AppIcon::Person, c->userName(),
          false, true},
-        {FirstRunSetupController::kNameField, section("الاسم الظاهر (اختياري)", "Display name (optional)"), AppIcon::Badge,
+        {FirstRunSetupController::kNameField, translateDatabase("الاسم الظاهر (اختياري)", "Display name (optional)"), AppIcon::Badge,
          c->name(), false, false},
-        {FirstRunSetupController::kPasswordField, section("كلمة المرور", "Password"), AppIcon::Visibility, c->password(),
+        {FirstRunSetupController::kPasswordField, translateDatabase("كلمة المرور", "Password"), AppIcon::Visibility, c->password(),
          true, true},
-        {FirstRunSetupController::kConfirmField, section("تأكيد كلمة المرور", "Confirm password"), AppIcon::Visibility,
+        {FirstRunSetupController::kConfirmField, translateDatabase("تأكيد كلمة المرور", "Confirm password"), AppIcon::Visibility,
          c->confirmPassword(), true, true},
     };
     for (const Spec& s : specs) {
@@ -115,13 +114,13 @@ FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
         if (s.key == FirstRunSetupController::kApiUrlField) {
             field(s.key)->lineEdit()->setPlaceholderText(QStringLiteral("https://"));
             col->addWidget(field(s.key));
-            col->addWidget(text(section("حساب المدير", "Administrator account"), 15, navy, true, m_form));
+            col->addWidget(text(translateDatabase("حساب المدير", "Administrator account"), 15, navy, true, m_form));
         } else {
             col->addWidget(field(s.key));
         }
     }
 
-    m_button = new BusyButton(section("حفظ والمتابعة", "Save and continue"), KitPalette::navy, 50);
+    m_button = new BusyButton(translateDatabase("حفظ والمتابعة", "Save and continue"), KitPalette::navy, 50);
     m_button->setObjectName(QStringLiteral("setupSave"));
     col->addSpacing(4);
     col->addWidget(m_button);

@@ -21,8 +21,6 @@
 
 namespace {
 
-QString homePair(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
-
 QPushButton* homeQuickButton(AppIcon icon, const QColor& color) {
     auto* b = new QPushButton;
     b->setCursor(Qt::PointingHandCursor);
@@ -220,7 +218,7 @@ void HomeDashboardView::refresh() {
     m_name->setText(m_c->displayName());
     m_greeting->setAlignment(readingStart(m_greeting));
     m_name->setAlignment(readingStart(m_name));
-    m_loginHistory->setText(homePair("سجل الدخول", "Login History"));
+    m_loginHistory->setText(translateDatabase("سجل الدخول", "Login History"));
     m_loginHistory->setVisible(m_c->showsLoginHistory());
     m_time->setText(m_c->currentTime());
     m_date->setText(m_c->currentDate());
@@ -230,18 +228,18 @@ void HomeDashboardView::refresh() {
     else
         m_strip->showPlaceholders();
 
-    m_search->setPlaceholderText(homePair("ابحث عن أي شيء...", "Search for anything..."));
+    m_search->setPlaceholderText(translateDatabase("ابحث عن أي شيء...", "Search for anything..."));
     if (m_search->text() != m_c->searchQuery()) m_search->setText(m_c->searchQuery());
     m_clear->setVisible(!m_c->searchQuery().isEmpty());
-    m_newInvoice->setText(homePair("فاتورة جديدة", "New Invoice"));
-    m_reports->setText(homePair("التقارير", "Reports"));
+    m_newInvoice->setText(translateDatabase("فاتورة جديدة", "New Invoice"));
+    m_reports->setText(translateDatabase("التقارير", "Reports"));
 
     m_sidebar->setCategories(m_c->dashboardCategories(), m_c->selectedCategoryId());
     m_contentTitle->setText(m_c->getCurrentCategoryTitle());
     const QList<HomeCardEntry>& cards = m_c->filteredItems();
     m_count->setText(QString::number(cards.size()) + QLatin1Char(' ') + (isArabicUi() ? QStringLiteral("عنصر") : QStringLiteral("items")));
     m_grid->setCards(cards);
-    m_emptyTitle->setText(homePair("لا توجد نتائج", "No Results"));
-    m_emptyHint->setText(homePair("جرب البحث بكلمات أخرى", "Try searching with different words"));
+    m_emptyTitle->setText(translateDatabase("لا توجد نتائج", "No Results"));
+    m_emptyHint->setText(translateDatabase("جرب البحث بكلمات أخرى", "Try searching with different words"));
     m_contentStack->setCurrentWidget(cards.isEmpty() ? m_empty : m_contentStack->widget(0));
 }

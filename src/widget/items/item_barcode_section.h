@@ -5,17 +5,17 @@
 #include <QPointer>
 
 class CustomTextForm;
-class LocalAddItemsControllerImp;
+class LocalItemFormController;
 class QCheckBox;
 class QLabel;
 
-// The barcode card of the add form: the field (read-only and greyed while
-// the code is generated), the "Auto Generate" switch and, while it is on,
-// the note with the generated code.
+// The barcode card of the add forms of both systems and their quick-add
+// dialogs: the field (read-only and greyed while the code is generated), the
+// "Auto Generate" switch and, while it is on, the note with the generated code.
 class ItemBarcodeSection : public ItemSectionCard {
     Q_OBJECT
 public:
-    explicit ItemBarcodeSection(LocalAddItemsControllerImp* form, QWidget* parent = nullptr);
+    explicit ItemBarcodeSection(LocalItemFormController* form, QWidget* parent = nullptr);
 
     CustomTextForm* field() const { return m_field; }
     QCheckBox* autoSwitch() const { return m_switch; }
@@ -24,7 +24,7 @@ public:
 private:
     void refresh();
 
-    QPointer<LocalAddItemsControllerImp> m_form;
+    QPointer<LocalItemFormController> m_form;
     QWidget* m_fieldHolder;
     CustomTextForm* m_field = nullptr;
     QCheckBox* m_switch;

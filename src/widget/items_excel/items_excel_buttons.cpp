@@ -1,6 +1,7 @@
 #include "widget/items_excel/items_excel_buttons.h"
 
 #include "controller/local_controller/items_excel/local_items_excel_controller.h"
+#include "core/excel/items_excel_controller_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -39,7 +40,16 @@ QPushButton* excelToolButton(const QString& objectName, const QColor& colour) {
 }  // namespace
 
 ItemsExcelButtons::ItemsExcelButtons(LocalItemsExcelControllerImp* controller, QWidget* parent)
-    : QWidget(parent), m_controller(controller) {
+    : ItemsExcelButtons(
+          controller,
+          [c = QPointer<LocalItemsExcelControllerImp>(controller)](QWidget* from) {
+              if (c) LocalExcelImportDialog::showFor(c, from);
+          },
+          parent) {}
+
+ItemsExcelButtons::ItemsExcelButtons(ItemsExcelControllerBase* controller, ImportDialogOpener openImportDialog,
+                                     QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_openImportDialog(std::move(openImportDialog)) {
     WidgetExcelExportDialogs::ensureRegistered();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -55,8 +65,8 @@ ItemsExcelButtons::ItemsExcelButtons(LocalItemsExcelControllerImp* controller, Q
         if (m_controller) m_controller->exportItemsToExcel();
     });
     if (controller) {
-        connect(controller, &LocalItemsExcelControllerImp::importStateChanged, this, &ItemsExcelButtons::refresh);
-        connect(controller, &LocalItemsExcelControllerImp::exportStateChanged, this, &ItemsExcelButtons::refresh);
+        connect(controller, &ItemsExcelControllerBase::importStateChanged, this, &ItemsExcelButtons::refresh);
+        connect(controller, &ItemsExcelControllerBase::exportStateChanged, this, &ItemsExcelButtons::refresh);
     }
     refresh();
 }
@@ -69,7 +79,7 @@ void ItemsExcelButtons::showEvent(QShowEvent* e) {
 
 void ItemsExcelButtons::_showImportDialog() {
     if (!m_controller || !m_controller->canImport()) return;
-    LocalExcelImportDialog::showFor(m_controller, this);
+    if (m_openImportDialog) m_openImportDialog(this);
 }
 
 void ItemsExcelButtons::refresh() {

@@ -3,16 +3,26 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class ItemsExcelControllerBase;
 class LocalItemsExcelControllerImp;
 class QPushButton;
 class QTimer;
 
-// The items list's "Import Items" and "Export to Excel" toolbar buttons.
-// They follow the Excel controller's state at once: while an import (export)
-// runs its button is disabled and shows a spinner and the progress line.
+// The items list's "Import Items" and "Export to Excel" toolbar buttons, in
+// both systems. They follow the Excel controller's state at once: while an
+// import (export) runs its button is disabled and shows a spinner and the
+// progress line.
 class ItemsExcelButtons : public QWidget {
     Q_OBJECT
 public:
+    // Opens the system's import dialog over the window `from` belongs to.
+    using ImportDialogOpener = std::function<void(QWidget* from)>;
+
+    ItemsExcelButtons(ItemsExcelControllerBase* controller, ImportDialogOpener openImportDialog,
+                      QWidget* parent = nullptr);
+    // The local list's buttons, with the local import dialog.
     explicit ItemsExcelButtons(LocalItemsExcelControllerImp* controller, QWidget* parent = nullptr);
 
     QPushButton* importButton() const { return m_import; }
@@ -27,7 +37,8 @@ private:
     void refresh();
     void spin();
 
-    QPointer<LocalItemsExcelControllerImp> m_controller;
+    QPointer<ItemsExcelControllerBase> m_controller;
+    ImportDialogOpener m_openImportDialog;
     QPushButton* m_import = nullptr;
     QPushButton* m_export = nullptr;
     QTimer* m_spinner = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/categories_model.h"
+#include "widget/items_excel/excel_import_dialog_kit.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,7 +11,6 @@
 
 class LocalItemsExcelControllerImp;
 class QComboBox;
-class QLabel;
 class QPushButton;
 
 // The local items import dialog: the category every imported item goes
@@ -37,10 +37,8 @@ private:
     void start();
 
     QPointer<LocalItemsExcelControllerImp> m_controller;
-    QWidget* m_panel = nullptr;
     QComboBox* m_categories = nullptr;
-    QLabel* m_statusIcon = nullptr;
-    QLabel* m_status = nullptr;
+    ExcelImportDialogKit::StatusNote m_note;
     QPushButton* m_start = nullptr;
     QPushButton* m_cancel = nullptr;
     QList<CategoriesModel> m_categoryList;

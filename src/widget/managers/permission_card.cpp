@@ -15,8 +15,6 @@ namespace {
 
 const QString kActive = QStringLiteral("is_active");
 
-QString pair(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
-
 constexpr AppIcon kIcons[] = {AppIcon::Building, AppIcon::Box, AppIcon::Receipt, AppIcon::BarChart,
                               AppIcon::People,   AppIcon::Wallet, AppIcon::CheckCircle, AppIcon::Edit,
                               AppIcon::Delete,   AppIcon::Plus, AppIcon::Print, AppIcon::Badge};
@@ -40,27 +38,27 @@ PermissionCard::PermissionCard(ManagersFormController* controller, Screen screen
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(6);
     if (screen != Screen::LocalForm) {
-        addSection(pair("عرض الفروع", "Branches"), 0);
+        addSection(translateDatabase("عرض الفروع", "Branches"), 0);
         addTile(QStringLiteral("can_view_all_branches"), txt("1357"), txt("1358"), 0);
     }
-    addSection(screen == Screen::OnlineAdd ? pair("المخزن والأصناف", "Stock & Items") : pair("المخزن والأصناف", "Inventory & Items"), 1);
+    addSection(screen == Screen::OnlineAdd ? translateDatabase("المخزن والأصناف", "Stock & Items") : translateDatabase("المخزن والأصناف", "Inventory & Items"), 1);
     addTile(QStringLiteral("can_update_stock"), txt("1360"), txt("1361"), 1);
     addTile(QStringLiteral("can_add_items"), txt("1362"), txt("1363"), 9);
     addTile(QStringLiteral("can_delete_items"), txt("1364"), txt("1365"), 8);
-    addSection(pair("الفواتير", "Invoices"), 2);
-    addTile(QStringLiteral("can_edit_invoice"), pair("تعديل الفواتير", "Edit Invoices"), pair("السماح بتعديل الفواتير", "Allow editing invoices"), 7);
-    addTile(QStringLiteral("can_delete_invoice"), pair("حذف الفواتير", "Delete Invoices"), pair("السماح بحذف الفواتير", "Allow deleting invoices"), 8);
-    addTile(QStringLiteral("can_approve_invoice"), pair("اعتماد الفواتير", "Approve Invoices"), pair("السماح باعتماد الفواتير", "Allow approving invoices"), 6);
-    addSection(pair("التقارير والبيانات", "Reports & Data"), 3);
-    addTile(QStringLiteral("can_view_reports"), pair("عرض التقارير", "View Reports"), pair("الوصول لصفحات التقارير", "Access report pages"), 3);
-    addTile(QStringLiteral("can_export_data"), pair("تصدير البيانات", "Export Data"),
-            screen == Screen::LocalForm ? QStringLiteral("Export Excel / PDF") : pair("تصدير Excel / PDF", "Export Excel / PDF"), 10);
-    addSection(pair("العملاء والموردون", "Customers & Suppliers"), 4);
-    addTile(QStringLiteral("can_manage_customers"), pair("إدارة العملاء", "Manage Customers"), pair("إضافة وتعديل العملاء", "Add and edit customers"), 4);
-    addTile(QStringLiteral("can_manage_suppliers"), pair("إدارة الموردين", "Manage Suppliers"), pair("إضافة وتعديل الموردين", "Add and edit suppliers"), 4);
-    addSection(pair("حدّ الائتمان", "Credit Limit"), 5);
-    addTile(QStringLiteral("can_override_credit_limit"), pair("تجاوز حدّ الائتمان", "Override Credit Limit"),
-            pair("السماح بتجاوز حدّ ائتمان العميل", "Allow exceeding customer credit limit"), 5);
+    addSection(translateDatabase("الفواتير", "Invoices"), 2);
+    addTile(QStringLiteral("can_edit_invoice"), translateDatabase("تعديل الفواتير", "Edit Invoices"), translateDatabase("السماح بتعديل الفواتير", "Allow editing invoices"), 7);
+    addTile(QStringLiteral("can_delete_invoice"), translateDatabase("حذف الفواتير", "Delete Invoices"), translateDatabase("السماح بحذف الفواتير", "Allow deleting invoices"), 8);
+    addTile(QStringLiteral("can_approve_invoice"), translateDatabase("اعتماد الفواتير", "Approve Invoices"), translateDatabase("السماح باعتماد الفواتير", "Allow approving invoices"), 6);
+    addSection(translateDatabase("التقارير والبيانات", "Reports & Data"), 3);
+    addTile(QStringLiteral("can_view_reports"), translateDatabase("عرض التقارير", "View Reports"), translateDatabase("الوصول لصفحات التقارير", "Access report pages"), 3);
+    addTile(QStringLiteral("can_export_data"), translateDatabase("تصدير البيانات", "Export Data"),
+            screen == Screen::LocalForm ? QStringLiteral("Export Excel / PDF") : translateDatabase("تصدير Excel / PDF", "Export Excel / PDF"), 10);
+    addSection(translateDatabase("العملاء والموردون", "Customers & Suppliers"), 4);
+    addTile(QStringLiteral("can_manage_customers"), translateDatabase("إدارة العملاء", "Manage Customers"), translateDatabase("إضافة وتعديل العملاء", "Add and edit customers"), 4);
+    addTile(QStringLiteral("can_manage_suppliers"), translateDatabase("إدارة الموردين", "Manage Suppliers"), translateDatabase("إضافة وتعديل الموردين", "Add and edit suppliers"), 4);
+    addSection(translateDatabase("حدّ الائتمان", "Credit Limit"), 5);
+    addTile(QStringLiteral("can_override_credit_limit"), translateDatabase("تجاوز حدّ الائتمان", "Override Credit Limit"),
+            translateDatabase("السماح بتجاوز حدّ ائتمان العميل", "Allow exceeding customer credit limit"), 5);
     v->addSpacing(6);
     addTile(kActive, txt("1366"), txt("1367"), 11);
     refresh();

@@ -33,8 +33,6 @@ PartyEmailDialogs::FilesPicker& partyFilesPicker() {
     return picker;
 }
 
-QString partyAe(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
-
 QWidget* partyDialogParent() {
     QWidget* w = QApplication::activeWindow();
     if (!w) {
@@ -124,10 +122,10 @@ QString entryTime(const QString& sentAt) {
 }
 
 void showEmailLog(bool online) {
-    QDialog* d = newPartyDialog(QStringLiteral("partyEmailLog"), partyAe("سجل الرسائل المرسلة", "Email Log"));
+    QDialog* d = newPartyDialog(QStringLiteral("partyEmailLog"), translateDatabase("سجل الرسائل المرسلة", "Email Log"));
     auto* col = new QVBoxLayout(d);
     if (online) {
-        auto* note = new QLabel(partyAe("السجل متاح في النسخة المحلية فقط", "Email log is available in the local version only"));
+        auto* note = new QLabel(translateDatabase("السجل متاح في النسخة المحلية فقط", "Email log is available in the local version only"));
         note->setAlignment(Qt::AlignCenter);
         col->addWidget(note);
     } else {
@@ -139,7 +137,7 @@ void showEmailLog(bool online) {
             return;
         }
         if (rows.isEmpty()) {
-            auto* none = new QLabel(partyAe("لا توجد رسائل مرسلة", "No emails sent"));
+            auto* none = new QLabel(translateDatabase("لا توجد رسائل مرسلة", "No emails sent"));
             none->setAlignment(Qt::AlignCenter);
             col->addWidget(none);
         } else {
@@ -152,7 +150,7 @@ void showEmailLog(bool online) {
             col->addWidget(list);
         }
     }
-    auto* close = new QPushButton(partyAe("إغلاق", "Close"));
+    auto* close = new QPushButton(translateDatabase("إغلاق", "Close"));
     QObject::connect(close, &QPushButton::clicked, d, &QDialog::close);
     col->addWidget(close);
     d->resize(500, 400);
@@ -183,13 +181,13 @@ void showHistory(bool online, PartyKind kind, const QString& email, const QStrin
 
 QDialog* showHistoryContent(bool online, PartyKind kind, const QString& email, const QString& name,
                             const QList<QVariantMap>& entries) {
-    QDialog* d = newPartyDialog(QStringLiteral("partyEmailHistory"), partyAe("سجل الرسائل", "Email History"));
+    QDialog* d = newPartyDialog(QStringLiteral("partyEmailHistory"), translateDatabase("سجل الرسائل", "Email History"));
     auto* col = new QVBoxLayout(d);
     col->addWidget(new QLabel(name + QStringLiteral(" — ") + email));
     if (entries.isEmpty()) {
         const bool localCustomers = !online && kind == PartyKind::Customer;
-        auto* none = new QLabel(localCustomers ? partyAe("لا توجد رسائل سابقة لهذا البريد", "No previous emails for this address")
-                                               : partyAe("لا توجد رسائل مرسلة إلى هذا البريد", "No emails sent to this address"));
+        auto* none = new QLabel(localCustomers ? translateDatabase("لا توجد رسائل سابقة لهذا البريد", "No previous emails for this address")
+                                               : translateDatabase("لا توجد رسائل مرسلة إلى هذا البريد", "No emails sent to this address"));
         none->setObjectName(QStringLiteral("partyEmailHistoryEmpty"));
         none->setAlignment(Qt::AlignCenter);
         col->addWidget(none);
@@ -200,8 +198,8 @@ QDialog* showHistoryContent(bool online, PartyKind kind, const QString& email, c
         col->addWidget(list);
     }
     auto* buttons = new QHBoxLayout;
-    auto* close = new QPushButton(partyAe("إغلاق", "Close"));
-    auto* fresh = new QPushButton(partyAe("إرسال رسالة جديدة", "New Message"));
+    auto* close = new QPushButton(translateDatabase("إغلاق", "Close"));
+    auto* fresh = new QPushButton(translateDatabase("إرسال رسالة جديدة", "New Message"));
     fresh->setObjectName(QStringLiteral("partyNewMessage"));
     QObject::connect(close, &QPushButton::clicked, d, &QDialog::close);
     QObject::connect(fresh, &QPushButton::clicked, d, [d, online, email, name] {
@@ -219,7 +217,7 @@ QDialog* showHistoryContent(bool online, PartyKind kind, const QString& email, c
 QDialog* sendEmailDialog(bool online, const QString& email, const QString& name) {
     PartyEmailComposer* c = composer();
     c->reset();
-    QDialog* d = newPartyDialog(QStringLiteral("partySendEmail"), partyAe("إرسال بريد إلكتروني", "Send Email"));
+    QDialog* d = newPartyDialog(QStringLiteral("partySendEmail"), translateDatabase("إرسال بريد إلكتروني", "Send Email"));
     d->setFixedWidth(480);
     auto* col = new QVBoxLayout(d);
     col->addWidget(new QLabel(name));
@@ -228,12 +226,12 @@ QDialog* sendEmailDialog(bool online, const QString& email, const QString& name)
     col->addWidget(to);
     auto* subject = new QLineEdit;
     subject->setObjectName(QStringLiteral("partyEmailSubject"));
-    subject->setPlaceholderText(partyAe("الموضوع", "Subject"));
+    subject->setPlaceholderText(translateDatabase("الموضوع", "Subject"));
     QObject::connect(subject, &QLineEdit::textChanged, c, [c](const QString& t) { c->subject = t; });
     col->addWidget(subject);
     auto* message = new QPlainTextEdit;
     message->setObjectName(QStringLiteral("partyEmailMessage"));
-    message->setPlaceholderText(partyAe("الرسالة", "Message"));
+    message->setPlaceholderText(translateDatabase("الرسالة", "Message"));
     message->setFixedHeight(5 * message->fontMetrics().lineSpacing() + 12);
     QObject::connect(message, &QPlainTextEdit::textChanged, c, [c, message] { c->message = message->toPlainText(); });
     col->addWidget(message);
@@ -266,8 +264,8 @@ QDialog* sendEmailDialog(bool online, const QString& email, const QString& name)
         }
         chipRow->addStretch(1);
         chips->setVisible(!c->files().isEmpty());
-        attach->setText(c->files().isEmpty() ? partyAe("إضافة مرفق", "Add Attachment")
-                                             : partyAe("إضافة مرفق آخر (", "Add More (") + QString::number(c->files().size()) +
+        attach->setText(c->files().isEmpty() ? translateDatabase("إضافة مرفق", "Add Attachment")
+                                             : translateDatabase("إضافة مرفق آخر (", "Add More (") + QString::number(c->files().size()) +
                                                    QLatin1Char(')'));
     };
     QObject::connect(c, &PartyEmailComposer::filesChanged, d, redraw);
@@ -281,8 +279,8 @@ QDialog* sendEmailDialog(bool online, const QString& email, const QString& name)
     });
 
     auto* buttons = new QHBoxLayout;
-    auto* cancel = new QPushButton(partyAe("إلغاء", "Cancel"));
-    auto* send = new QPushButton(partyAe("إرسال", "Send"));
+    auto* cancel = new QPushButton(translateDatabase("إلغاء", "Cancel"));
+    auto* send = new QPushButton(translateDatabase("إرسال", "Send"));
     send->setObjectName(QStringLiteral("partyEmailSend"));
     QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::close);
     QObject::connect(send, &QPushButton::clicked, d, [d, c, online, email, name] {

@@ -14,10 +14,6 @@
 
 namespace {
 
-QString accountingPair(const char* ar, const char* en) {
-    return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en));
-}
-
 QWidget* journalSwitch(InventoryAccountingSettingsController* c, AppIcon icon, const QString& key, const QString& title,
                        const QString& subtitle) {
     QPointer<InventoryAccountingSettingsController> p(c);
@@ -78,23 +74,23 @@ QWidget* build(InventoryAccountingSettingsController* c, SettingsScreenState* st
     col->setSpacing(14);
     col->addWidget(SettingsTileKit::buildSection(
         {journalSwitch(c, AppIcon::Receipt, K::journalOnInvoice,
-                       accountingPair("ربط القيود عند إصدار الفاتورة", "Link entries on invoice creation"),
-                       accountingPair("تسجيل القيد فور إصدار الفاتورة — إيقافه يؤجل القيد لتقفيل اليومية",
+                       translateDatabase("ربط القيود عند إصدار الفاتورة", "Link entries on invoice creation"),
+                       translateDatabase("تسجيل القيد فور إصدار الفاتورة — إيقافه يؤجل القيد لتقفيل اليومية",
                                       "Record entry immediately — disable to defer until cashier closure")),
          journalSwitch(c, AppIcon::Book, K::journalAutoEnabled, txt("7065"), txt("7066")),
          journalSwitch(c, AppIcon::Bank, K::allowNegativeBalance, txt("7056"), txt("7057"))},
-        AppIcon::MenuBook, accountingPair("إعدادات القيود المحاسبية", "Journal Entry Settings")));
+        AppIcon::MenuBook, translateDatabase("إعدادات القيود المحاسبية", "Journal Entry Settings")));
     col->addWidget(SettingsTileKit::buildSection(
         {_buildCostCenterTile(c, state, centers,
-                              accountingPair("مركز تكاليف المبيعات الافتراضي", "Default Sales Cost Center"),
+                              translateDatabase("مركز تكاليف المبيعات الافتراضي", "Default Sales Cost Center"),
                               K::defaultSalesCostCenter),
          _buildCostCenterTile(c, state, centers,
-                              accountingPair("مركز تكاليف المشتريات الافتراضي", "Default Purchases Cost Center"),
+                              translateDatabase("مركز تكاليف المشتريات الافتراضي", "Default Purchases Cost Center"),
                               K::defaultPurchasesCostCenter),
          _buildCostCenterTile(c, state, centers,
-                              accountingPair("مركز تكاليف الرواتب الافتراضي", "Default Salary Cost Center"),
+                              translateDatabase("مركز تكاليف الرواتب الافتراضي", "Default Salary Cost Center"),
                               K::defaultSalaryCostCenter)},
-        AppIcon::AccountTree, accountingPair("المراكز التكاليفية الافتراضية", "Default Cost Centers")));
+        AppIcon::AccountTree, translateDatabase("المراكز التكاليفية الافتراضية", "Default Cost Centers")));
     return panel;
 }
 

@@ -24,10 +24,6 @@ using SettingsTileKit::buildNavTile;
 using SettingsTileKit::buildSection;
 using SettingsTileKit::buildSwitchTile;
 
-QString pairText(const char* ar, const char* en) {
-    return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en));
-}
-
 QWidget* keySwitch(GeneralSettingsController* c, AppIcon icon, const QString& key, const QString& title,
                    const QString& subtitle, std::function<void(bool)> onChanged) {
     return buildSwitchTile(icon, std::move(onChanged), subtitle, title, c->switchValue(key),
@@ -59,7 +55,7 @@ QWidget* build(GeneralSettingsController* c, SettingsScreenState* state, std::fu
         QFrame* transfer = buildSection(
             {buildNavTile(AppIcon::Swap, KitPalette::navy,
                           [] {
-                              CustomDefaultDialogs::info(txt("2185"), pairText("نقل البيانات سيتوفر في إصدار قادم",
+                              CustomDefaultDialogs::info(txt("2185"), translateDatabase("نقل البيانات سيتوفر في إصدار قادم",
                                                                               "Data transfer comes in a later version"));
                           },
                           txt("2211"), txt("2185"))},
@@ -88,30 +84,30 @@ QWidget* build(GeneralSettingsController* c, SettingsScreenState* state, std::fu
     col->addWidget(buildSection(general, AppIcon::Settings, txt("332")));
 
     col->addWidget(buildSection({plainSwitch(c, AppIcon::Edit, K::useCustomKeyboard,
-                                             pairText("استخدام لوحة مفاتيح البرنامج", "Use App Keyboard"),
-                                             pairText("تفعيل لوحة الأرقام المخصصة", "Enable custom number pad"))},
-                                AppIcon::Edit, pairText("إعدادات لوحة المفاتيح", "Keyboard Settings")));
+                                             translateDatabase("استخدام لوحة مفاتيح البرنامج", "Use App Keyboard"),
+                                             translateDatabase("تفعيل لوحة الأرقام المخصصة", "Enable custom number pad"))},
+                                AppIcon::Edit, translateDatabase("إعدادات لوحة المفاتيح", "Keyboard Settings")));
     col->addWidget(buildSection(
         {plainSwitch(c, AppIcon::CheckCircle, K::useStamp,
-                     pairText("إستخدام ختم الدفع في الطباعة", "Use payment stamp in printing"),
-                     pairText("تفعيل إستخدام ختم الدفع في الطباعة", "Enable payment stamp in printing"))},
-        AppIcon::CheckCircle, pairText("ختم الدفع", "Payment Stamp")));
+                     translateDatabase("إستخدام ختم الدفع في الطباعة", "Use payment stamp in printing"),
+                     translateDatabase("تفعيل إستخدام ختم الدفع في الطباعة", "Enable payment stamp in printing"))},
+        AppIcon::CheckCircle, translateDatabase("ختم الدفع", "Payment Stamp")));
     col->addWidget(buildSection(
         {plainSwitch(c, AppIcon::Receipt, K::useInvoiceBarcode,
-                     pairText("إستخدام باركود الفاتورة في الطباعة", "Use invoice barcode in printing"),
-                     pairText("تفعيل إستخدام باركود الفاتورة في الطباعة", "Enable invoice barcode in printing"))},
-        AppIcon::Receipt, pairText("باركود الفاتورة", "Invoice Barcode")));
+                     translateDatabase("إستخدام باركود الفاتورة في الطباعة", "Use invoice barcode in printing"),
+                     translateDatabase("تفعيل إستخدام باركود الفاتورة في الطباعة", "Enable invoice barcode in printing"))},
+        AppIcon::Receipt, translateDatabase("باركود الفاتورة", "Invoice Barcode")));
     col->addWidget(buildSection(
         {buildSwitchTile(
             AppIcon::Lock,
             [g](bool on) {
                 if (g) g->setSessionLockEnabled(on);
             },
-            pairText("قفل التطبيق تلقائياً بعد 15 دقيقة من عدم النشاط",
+            translateDatabase("قفل التطبيق تلقائياً بعد 15 دقيقة من عدم النشاط",
                      "Automatically lock the app after 15 minutes of inactivity"),
-            pairText("قفل التطبيق التلقائي", "Auto App Lock"), c->sessionLockEnabled(),
+            translateDatabase("قفل التطبيق التلقائي", "Auto App Lock"), c->sessionLockEnabled(),
             QStringLiteral("switch_") + K::sessionLockEnabled)},
-        AppIcon::Lock, pairText("قفل التطبيق", "App Lock")));
+        AppIcon::Lock, translateDatabase("قفل التطبيق", "App Lock")));
 
     auto openRoute = [](const QString& route) {
         return [route] {
@@ -122,8 +118,8 @@ QWidget* build(GeneralSettingsController* c, SettingsScreenState* state, std::fu
         buildNavTile(AppIcon::Help, KitPalette::navy, openRoute(QStringLiteral("/helpCenter")), txt("6001"), txt("6000"));
     help->setObjectName(QStringLiteral("settingsHelpCenter"));
     QAbstractButton* errorLog = buildNavTile(AppIcon::History, KitPalette::red, openRoute(QStringLiteral("/errorLog")),
-                                             pairText("عرض آخر الأخطاء للصيانة", "View recent errors for maintenance"),
-                                             pairText("سجلّ الأخطاء", "Error Log"));
+                                             translateDatabase("عرض آخر الأخطاء للصيانة", "View recent errors for maintenance"),
+                                             translateDatabase("سجلّ الأخطاء", "Error Log"));
     errorLog->setObjectName(QStringLiteral("settingsErrorLog"));
     col->addWidget(buildSection({help, errorLog}, AppIcon::Help, txt("6000")));
 

@@ -27,10 +27,6 @@ using SettingsTileKit::buildSwitchTile;
 using SettingsTileKit::iconBadge;
 using SettingsTileKit::tileText;
 
-QString printingPair(const char* ar, const char* en) {
-    return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en));
-}
-
 // Icon badge, title and a compact list. Entry i shows labels[i] when given,
 // else the value; choosing reports the value (the first one when none).
 QWidget* _buildDropdownTile(AppIcon icon, const QStringList& values, std::function<void(const QString&)> onChanged,
@@ -143,15 +139,15 @@ QWidget* build(PrintingSettingsController* c, std::function<void()> redraw, std:
             [p](const QString& v) {
                 if (p) p->setThermalPaperSize(v);
             },
-            printingPair("حجم الورق الحراري", "Thermal Paper Size"), c->thermalPaperSize(), {},
+            translateDatabase("حجم الورق الحراري", "Thermal Paper Size"), c->thermalPaperSize(), {},
             QStringLiteral("thermalPaperSize")));
         print.append(buildSwitchTile(
             AppIcon::Person,
             [p](bool on) {
                 if (p) p->setPrintCashierCopy(on);
             },
-            printingPair("نسخة مبسطة بدون باركود وختم", "Simplified copy without barcode/stamp"),
-            printingPair("طباعة نسخة الكاشير", "Print Cashier Copy"), c->printCashierCopy(),
+            translateDatabase("نسخة مبسطة بدون باركود وختم", "Simplified copy without barcode/stamp"),
+            translateDatabase("طباعة نسخة الكاشير", "Print Cashier Copy"), c->printCashierCopy(),
             QStringLiteral("switch_") + K::printCashierCopy));
     }
     if (c->paperSize() == QLatin1String("A4")) {
@@ -162,7 +158,7 @@ QWidget* build(PrintingSettingsController* c, std::function<void()> redraw, std:
             [p] {
                 if (p) p->incrementA4Copies();
             },
-            printingPair("عدد نسخ A4", "Number of A4 Copies"), c->numberOfA4Copies(), QStringLiteral("a4Copies")));
+            translateDatabase("عدد نسخ A4", "Number of A4 Copies"), c->numberOfA4Copies(), QStringLiteral("a4Copies")));
         print.append(buildSwitchTile(
             AppIcon::Book,
             [redraw, appRebuild](bool on) {
@@ -170,8 +166,8 @@ QWidget* build(PrintingSettingsController* c, std::function<void()> redraw, std:
                 if (redraw) redraw();
                 if (appRebuild) appRebuild();
             },
-            printingPair("إظهار شروط الإرجاع في الفاتورة", "Show return policy on invoice"),
-            printingPair("طباعة شروط الإرجاع", "Print Return Policy"), prefs().getBool(K::printReturnPolicy, true),
+            translateDatabase("إظهار شروط الإرجاع في الفاتورة", "Show return policy on invoice"),
+            translateDatabase("طباعة شروط الإرجاع", "Print Return Policy"), prefs().getBool(K::printReturnPolicy, true),
             QStringLiteral("switch_") + K::printReturnPolicy));
     }
     print.append(buildSwitchTile(

@@ -81,7 +81,7 @@ void SettingsView::followConnecting() {
 }
 
 QList<SettingsView::Entry> SettingsView::entries() {
-    auto t = [](const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); };
+    auto t = [](const char* ar, const char* en) { return translateDatabase(ar, en); };
     return {{AppIcon::Settings, t("عام", "General")},
             {AppIcon::Print, t("الطباعة", "Printing")},
             {AppIcon::Box, t("المخزون", "Inventory")},

@@ -18,8 +18,6 @@
 
 namespace {
 
-QString zatcaPair(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
-
 // The status part: drawn again on its own when a read completes.
 class ZatcaStatusView : public QWidget {
 public:
@@ -88,11 +86,11 @@ private:
             break;
         }
         case ZatcaPanelController::OnlineStatus::Active:
-            m_col->addWidget(line(QStringLiteral("✔ ") + zatcaPair("مفعّل", "Active"), QStringLiteral("zatcaStatusTitle"),
+            m_col->addWidget(line(QStringLiteral("✔ ") + translateDatabase("مفعّل", "Active"), QStringLiteral("zatcaStatusTitle"),
                                   KitPalette::green, true));
             break;
         case ZatcaPanelController::OnlineStatus::Inactive:
-            m_col->addWidget(line(QStringLiteral("⚠ ") + zatcaPair("معطّل", "Inactive"), QStringLiteral("zatcaStatusTitle"),
+            m_col->addWidget(line(QStringLiteral("⚠ ") + translateDatabase("معطّل", "Inactive"), QStringLiteral("zatcaStatusTitle"),
                                   KitPalette::gold, true));
             break;
         }
@@ -107,17 +105,17 @@ private:
 QList<QWidget*> zatcaWaysIn() {
     auto later = [](const QString& title) {
         return [title] {
-            CustomDefaultDialogs::info(title, zatcaPair("هذه الشاشة تتوفر في إصدار قادم", "This screen comes in a later version"));
+            CustomDefaultDialogs::info(title, translateDatabase("هذه الشاشة تتوفر في إصدار قادم", "This screen comes in a later version"));
         };
     };
-    const QString onboarding = zatcaPair("تفعيل تلقائي (Onboarding)", "Auto Activation (Onboarding)");
-    const QString credentials = zatcaPair("بيانات الربط الإلكتروني", "E-Invoicing Credentials");
+    const QString onboarding = translateDatabase("تفعيل تلقائي (Onboarding)", "Auto Activation (Onboarding)");
+    const QString credentials = translateDatabase("بيانات الربط الإلكتروني", "E-Invoicing Credentials");
     QAbstractButton* a = SettingsTileKit::buildNavTile(AppIcon::Badge, KitPalette::green, later(onboarding),
-                                                       zatcaPair("إصدار الشهادة والربط مع الهيئة", "Issue certificate & link with ZATCA"),
+                                                       translateDatabase("إصدار الشهادة والربط مع الهيئة", "Issue certificate & link with ZATCA"),
                                                        onboarding);
     a->setObjectName(QStringLiteral("zatcaOnboarding"));
     QAbstractButton* b = SettingsTileKit::buildNavTile(AppIcon::Lock, KitPalette::navy, later(credentials),
-                                                       zatcaPair("عرض المفاتيح (محمي)", "View keys (protected)"), credentials);
+                                                       translateDatabase("عرض المفاتيح (محمي)", "View keys (protected)"), credentials);
     b->setObjectName(QStringLiteral("zatcaCredentials"));
     return {a, b};
 }
@@ -133,16 +131,16 @@ QWidget* build(ZatcaPanelController* c, bool showDetails) {
     auto* col = new QVBoxLayout(panel);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(14);
-    const QString linkTitle = zatcaPair("الربط مع هيئة الزكاة", "Link with the Zakat Authority");
+    const QString linkTitle = translateDatabase("الربط مع هيئة الزكاة", "Link with the Zakat Authority");
     col->addWidget(SettingsTileKit::buildSection(
         {SettingsTileKit::buildSwitchTile(
             AppIcon::Globe,
             [p](bool on) {
                 if (p) p->setLinkZatca(on);
             },
-            zatcaPair("إظهار تفاصيل الربط مع هيئة الزكاة", "Show connection details with Zakat Authority"), linkTitle,
+            translateDatabase("إظهار تفاصيل الربط مع هيئة الزكاة", "Show connection details with Zakat Authority"), linkTitle,
             c->linkZatca(), QStringLiteral("switch_") + SettingsKeys::linkZatca)},
-        AppIcon::Globe, zatcaPair("الربط مع هيئة الزكاة", "Link with Zakat Authority")));
+        AppIcon::Globe, translateDatabase("الربط مع هيئة الزكاة", "Link with Zakat Authority")));
 
     if (c->system() == ZatcaPanelController::System::Local) {
         if (showDetails) {
@@ -156,11 +154,11 @@ QWidget* build(ZatcaPanelController* c, bool showDetails) {
         }
     } else {
         col->addWidget(SettingsTileKit::buildSection(zatcaWaysIn(), AppIcon::Settings,
-                                                     zatcaPair("إعداد الفاتورة الإلكترونية", "E-Invoicing Setup")));
+                                                     translateDatabase("إعداد الفاتورة الإلكترونية", "E-Invoicing Setup")));
         if (showDetails) {
             auto* status = new ZatcaStatusView(c);
             c->refreshOnlineStatus();
-            QFrame* section = SettingsTileKit::buildSection({status}, AppIcon::Globe, zatcaPair("حالة الربط", "Connection Status"));
+            QFrame* section = SettingsTileKit::buildSection({status}, AppIcon::Globe, translateDatabase("حالة الربط", "Connection Status"));
             section->setProperty("zatcaDetails", true);
             col->addWidget(section);
         }

@@ -1,6 +1,7 @@
 #include "widget/warehouse/warehouse_view_base.h"
 
 #include "controller/local_controller/warehouse/warehouse_controller_base.h"
+#include "controller/local_controller/warehouse_vouchers/warehouse_vouchers_base.h"
 #include "core/class/navigator.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
@@ -10,12 +11,17 @@
 #include "data/model/json_read.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/status_animation.h"
+#include "widget/warehouse/inventory_count_dialog.h"
+#include "widget/warehouse/inventory_history_dialog.h"
 #include "widget/warehouse/warehouse_category_dialog.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 #include "widget/warehouse/warehouse_item_dialog.h"
+#include "widget/warehouse/warehouse_items_tab.h"
 #include "widget/warehouse/warehouse_pending_panel.h"
 #include "widget/warehouse/warehouse_quick_action.h"
 #include "widget/warehouse/warehouse_stat_card.h"
+#include "widget/warehouse/warehouse_voucher_dialog.h"
+#include "widget/warehouse/warehouse_vouchers_tab.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -93,6 +99,7 @@ WarehouseViewBase::WarehouseViewBase(WarehouseControllerBase* controller, Option
     setStyleSheet(QStringLiteral("WarehouseViewBase, QWidget#%1 { background: %2; }")
                       .arg(objectName(), KitPalette::cream.name()));
     m_warehouseUser = PermissionService::userType() == QLatin1String("warehouse");
+    if (m_options.makeVouchers) m_vouchers = m_options.makeVouchers(this);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     m_pages = new QStackedWidget(this);
@@ -104,6 +111,11 @@ WarehouseViewBase::WarehouseViewBase(WarehouseControllerBase* controller, Option
     connect(m_c, &WarehouseControllerBase::addCategoryDialogRequested, this, &WarehouseViewBase::openCategoryDialog);
     connect(m_c, &WarehouseControllerBase::addItemDialogRequested, this, [this] { openItemDialog(false); });
     connect(m_c, &WarehouseControllerBase::editItemDialogRequested, this, [this] { openItemDialog(true); });
+    if (m_vouchers) {
+        connect(m_vouchers, &WarehouseVouchersBase::addTransactionDialogRequested, this,
+                &WarehouseViewBase::openVoucherDialog);
+        connect(m_vouchers, &WarehouseVouchersBase::changed, this, &WarehouseViewBase::refresh);
+    }
     refresh();
 }
 
@@ -182,8 +194,13 @@ QWidget* WarehouseViewBase::buildMainPage() {
     col->addWidget(buildTitleBar(true));
     m_tabs = new QStackedWidget(page);
     m_tabs->addWidget(buildDashboard());
-    m_tabs->addWidget(new WarehousePendingPanel(txt("429"), page));
-    m_tabs->addWidget(new WarehousePendingPanel(txt("1593"), page));
+    m_tabs->addWidget(new WarehouseItemsTab(m_c, page));
+    if (m_vouchers) {
+        m_vouchersTab = new WarehouseVouchersTab(m_vouchers, page);
+        m_tabs->addWidget(m_vouchersTab);
+    } else {
+        m_tabs->addWidget(new WarehousePendingPanel(txt("1593"), page));
+    }
     col->addWidget(m_tabs, 1);
     connect(m_tabBar, &QTabBar::currentChanged, m_tabs, &QStackedWidget::setCurrentIndex);
     return page;
@@ -209,23 +226,20 @@ QWidget* WarehouseViewBase::buildDashboard() {
         std::function<void()> run;
     };
     const bool ar = warehouseArabic();
-    QWidget* self = this;
     QList<Action> actions = {
         {txt("1550"), "create_new_folder", kWarehouseBlue, [this] { m_c->showAddCategoryDialog(); }},
         {txt("48"), "add_box", KitPalette::navy, [this] { m_c->showAddItemDialog(); }},
-        {txt("1576"), "arrow_circle_down", KitPalette::green, [self] { WarehousePendingPanel::openDialog(txt("1576"), self); }},
-        {txt("1577"), "arrow_circle_up", KitPalette::gold, [self] { WarehousePendingPanel::openDialog(txt("1577"), self); }},
-        {ar ? QStringLiteral("جرد جديد") : QStringLiteral("New Inventory"), "inventory", kWarehouseBlue, {}},
-        {ar ? QStringLiteral("سجل الجرد") : QStringLiteral("Inventory History"), "history", KitPalette::navy, {}},
+        {txt("1576"), "arrow_circle_down", KitPalette::green, [this] { showAddTransactionDialog(QStringLiteral("in")); }},
+        {txt("1577"), "arrow_circle_up", KitPalette::gold, [this] { showAddTransactionDialog(QStringLiteral("out")); }},
+        {ar ? QStringLiteral("جرد جديد") : QStringLiteral("New Inventory"), "inventory", kWarehouseBlue,
+         [this] { openInventoryCount(); }},
+        {ar ? QStringLiteral("سجل الجرد") : QStringLiteral("Inventory History"), "history", KitPalette::navy,
+         [this] { openInventoryHistory(); }},
         {txt("775"), "refresh", kWarehouseBlue, [this] { m_c->refresh(); }},
         {txt("401"), "language", KitPalette::red, [] {
              if (auto* l = Services::find<LocaleController>()) l->confirmAndToggle();
          }},
     };
-    for (int i : {4, 5}) {
-        const QString label = actions[i].label;
-        actions[i].run = [self, label] { WarehousePendingPanel::openDialog(label, self); };
-    }
     if (m_options.signOut) actions.append({txt("1596"), "logout", kWarehousePurple, m_options.signOut});
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
@@ -269,7 +283,8 @@ QWidget* WarehouseViewBase::buildDashboard() {
 }
 
 void WarehouseViewBase::refresh() {
-    const bool loading = m_c->statusRequest() == StatusRequest::loading;
+    const bool loading = m_c->statusRequest() == StatusRequest::loading ||
+                         (m_vouchers && m_vouchers->statusRequest() == StatusRequest::loading);
     const bool loadingPage = loading && m_c->items().isEmpty() && m_c->categories().isEmpty();
     if (loadingPage && m_tabBar) m_tabBar->setCurrentIndex(0);  // the frame comes back on the dashboard
     m_pages->setCurrentIndex(loadingPage ? 0 : 1);
@@ -311,4 +326,39 @@ void WarehouseViewBase::openCategoryDialog() {
 void WarehouseViewBase::openItemDialog(bool edit) {
     auto* d = new WarehouseItemDialog(m_c, edit ? std::optional<WarehouseItemModel>(m_c->editedItem()) : std::nullopt, this);
     d->open();
+}
+
+void WarehouseViewBase::showAddTransactionDialog(const QString& type) {
+    if (m_vouchers) m_vouchers->showAddTransactionDialog(type);
+    else WarehousePendingPanel::openDialog(txt(type == QLatin1String("in") ? "1576" : "1577"), this);
+}
+
+void WarehouseViewBase::openVoucherDialog(const QString& type) {
+    auto* d = new WarehouseVoucherDialog(m_vouchers, type, this);
+    d->open();
+}
+
+// The dialogs hang on the window and may outlive the route's controller.
+void WarehouseViewBase::openInventoryCount() {
+    const QPointer<WarehouseControllerBase> c = m_c;
+    showInventoryReportDialog(
+        m_c->items(),
+        [c](const QList<WarehouseItemModel>& items, const QString& notes, std::function<void(bool)> done) {
+            if (c) c->saveInventoryReport(items, notes, std::move(done));
+            else if (done) done(false);
+        },
+        this);
+}
+
+void WarehouseViewBase::openInventoryHistory() {
+    const QPointer<WarehouseControllerBase> c = m_c;
+    showInventoryHistoryDialog(
+        m_c->inventoryReports(),
+        [c](qint64 id, std::function<void(QList<InventoryReportItemModel>)> done) {
+            if (c) c->loadReportItems(id, std::move(done));
+        },
+        [c](qint64 id) {
+            if (c) c->deleteInventoryReport(id);
+        },
+        this);
 }

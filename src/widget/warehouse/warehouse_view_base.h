@@ -12,6 +12,8 @@ class QTabBar;
 class WarehouseControllerBase;
 class WarehouseQuickAction;
 class WarehouseStatCard;
+class WarehouseVouchersBase;
+class WarehouseVouchersTab;
 
 // The store-room page of either system: a full-window page with its own
 // title bar (no main menu), a loading page while the first load runs, and
@@ -26,6 +28,8 @@ public:
         QString titleKey = QStringLiteral("1578");
         // Online only: the ninth quick action.
         std::function<void()> signOut;
+        // The system's voucher side, made with the page as its parent.
+        std::function<WarehouseVouchersBase*(QObject* parent)> makeVouchers;
     };
 
     WarehouseViewBase(WarehouseControllerBase* controller, Options options, QWidget* parent = nullptr);
@@ -35,6 +39,8 @@ public:
     QList<WarehouseQuickAction*> quickActions() const { return m_actions; }
     WarehouseStatCard* statCard(int index) const { return m_cards.value(index); }
     QWidget* loadingOverlay() const { return m_overlay; }
+    WarehouseVouchersBase* vouchers() const { return m_vouchers; }
+    WarehouseVouchersTab* vouchersTab() const { return m_vouchersTab; }
 
 private:
     void refresh();
@@ -45,9 +51,15 @@ private:
     void goBack();
     void openCategoryDialog();
     void openItemDialog(bool edit);
+    void openVoucherDialog(const QString& type);
+    void openInventoryCount();
+    void openInventoryHistory();
+    void showAddTransactionDialog(const QString& type);
 
     WarehouseControllerBase* m_c;
     Options m_options;
+    WarehouseVouchersBase* m_vouchers = nullptr;
+    WarehouseVouchersTab* m_vouchersTab = nullptr;
     bool m_warehouseUser = false;
     QStackedWidget* m_pages = nullptr;
     QStackedWidget* m_tabs = nullptr;

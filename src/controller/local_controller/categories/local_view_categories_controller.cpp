@@ -6,6 +6,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/categories/local_category_printer_update.h"
 
 #include <QPointer>
 
@@ -95,4 +96,30 @@ LocalViewCategoriesControllerImp* LocalViewCategoriesControllerImp::findOrCreate
     if (auto* c = Services::find<LocalViewCategoriesControllerImp>()) return c;
     auto* created = new LocalViewCategoriesControllerImp;
     return Services::put<LocalViewCategoriesControllerImp>(created);
+}
+
+bool LocalViewCategoriesControllerImp::updateCategoryPrinter(const CategoriesModel& category) {
+    const QVariantMap r = LocalCategoryPrinterUpdate::updatePrinterSettings(
+        category.enablePrinting.value_or(false), category.id.value_or(QString()), category.printerIp.value_or(QString()),
+        category.printerMacAddress.value_or(QString()), category.printerName.value_or(QString()),
+        category.printerType.value_or(QStringLiteral("network")));
+    if (r.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        SqlRunner::console(QStringLiteral("❌ فشل التحديث: ") + r.value(QStringLiteral("message")).toString());
+        return false;
+    }
+    for (CategoriesModel& m : m_all) {
+        if (m.id != category.id) continue;
+        m = category;
+        m_shown = m_all;
+        Q_EMIT changed();
+        break;
+    }
+    return true;
+}
+
+void LocalViewCategoriesControllerImp::savePrinterSettings(const CategoriesModel& category) {
+    if (updateCategoryPrinter(category))
+        CustomDefaultDialogs::success(txt("24"), txt("1514"));
+    else
+        CustomDefaultDialogs::error(txt("105"), txt("1515"));
 }

@@ -34,6 +34,12 @@ public:
     // keeps everything and tells the user why. True when it was deleted.
     bool deleteCategories(const QString& id);
 
+    // Stores the department printer as the printer dialog saved it; the
+    // list then holds that record. False when nothing was stored.
+    bool updateCategoryPrinter(const CategoriesModel& category);
+    // The printer dialog's save: the update, then "1514" or "1515".
+    void savePrinterSettings(const CategoriesModel& category);
+
     // The registered list controller, or a new one registered on the spot.
     static LocalViewCategoriesControllerImp* findOrCreate();
 

@@ -27,60 +27,31 @@ constexpr int kAddedItemListDelayMs = 1000;
 
 }  // namespace
 
-LocalAddItemsControllerImp::LocalAddItemsControllerImp(QObject* parent) : LocalItemFormController(parent) {}
+LocalAddItemsControllerImp::LocalAddItemsControllerImp(QObject* parent) : LocalItemFormController(parent) {
+    m_autoGenerate = true;
+}
 
 void LocalAddItemsControllerImp::onInit() {
     getCategorise();
-    if (m_autoGenerate) {
-        m_generated = generateRandomBarcode();
-        barcodeController.setText(*m_generated);
-    }
+    if (m_autoGenerate) startAutoBarcode();
     initializeFocusNodes();
     requestInitialFocus(focus1());
 }
 
 QString LocalAddItemsControllerImp::generateRandomBarcode() { return Ean13Code::random(); }
 
-void LocalAddItemsControllerImp::toggleAutoGenerate(bool on) {
-    m_autoGenerate = on;
-    if (on) {
-        m_generated = generateRandomBarcode();
-        barcodeController.setText(*m_generated);
-    } else {
-        m_generated.reset();
-        barcodeController.clear();
-    }
-    Q_EMIT changed();
-}
-
 void LocalAddItemsControllerImp::setSaving(bool on) {
     m_isSaving = on;
 }
 
 void LocalAddItemsControllerImp::addItems(bool shouldNavigate) {
-    const QString barcode = m_autoGenerate ? m_generated.value_or(QString()) : barcodeController.text();
+    const QString barcode = barcodeToSave();
     if (!m_categoryId) {
         CustomDefaultDialogs::error(txt("8"), txt("173"));
         return;
     }
-    if (m_units.isEmpty()) {
-        const QString ar = nameAr.text().trimmed().isNull() ? QStringLiteral("") : nameAr.text().trimmed();
-        const QString en = nameEn.text().trimmed();
-        m_units.append({{QStringLiteral("unit_name_ar"), ar},
-                        {QStringLiteral("unit_name_en"), en.isEmpty() ? ar : en},
-                        {QStringLiteral("unit_price"), 0.0},
-                        {QStringLiteral("quantity"), 0}});
-        Q_EMIT rowsChanged();
-        Q_EMIT changed();
-    }
-    if (switchOn(QStringLiteral("use_barcode")) && barcode.isEmpty()) {
-        CustomDefaultDialogs::error(txt("105"), txt("172"));
-        return;
-    }
-    if (switchOn(QStringLiteral("show_images")) && !m_pickedImage) {
-        CustomDefaultDialogs::error(txt("8"), txt("47"), QStringLiteral("47"));
-        return;
-    }
+    addDefaultUnitIfNone();
+    if (!passesSwitchChecks(barcode)) return;
     setStatus(StatusRequest::loading);
     // Untouched fields are empty texts, never NULL: the name columns refuse NULL.
     const auto column = [](const TextEditingController& f) { return f.text().isNull() ? QStringLiteral("") : f.text(); };
@@ -130,9 +101,7 @@ void LocalAddItemsControllerImp::clearAddItemsForm(QObject* opener, QuickAddDone
     nameEn.clear();
     descriptionAr.clear();
     descriptionEn.clear();
-    m_autoGenerate = true;
-    m_generated = generateRandomBarcode();
-    barcodeController.setText(*m_generated);
+    startAutoBarcode();
     m_units.clear();
     m_addons.clear();
     m_pickedImage.reset();

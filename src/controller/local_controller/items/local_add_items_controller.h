@@ -27,13 +27,10 @@ public:
     void onInit() override;
 
     // --- the form ---------------------------------------------------------
-    bool autoGenerateBarcode() const { return m_autoGenerate; }
-    const std::optional<QString>& generatedBarcode() const { return m_generated; }
     bool isSaving() const { return m_isSaving; }
 
     // Twelve random digits and their EAN-13 check digit.
     static QString generateRandomBarcode();
-    void toggleAutoGenerate(bool on);
     // The save checks in order (category, barcode, image), then the copy of
     // the image and the write. shouldNavigate: back to the list afterwards;
     // false for the quick-add dialogs, whose opener is told the new id.
@@ -79,8 +76,6 @@ Q_SIGNALS:
 private:
     void setSaving(bool on);
 
-    bool m_autoGenerate = true;
-    std::optional<QString> m_generated;
     bool m_isSaving = false;
     QPointer<QObject> m_opener;
     QuickAddDone m_reloadOpener;

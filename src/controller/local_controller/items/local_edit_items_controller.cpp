@@ -13,38 +13,6 @@ namespace {
 
 constexpr int kEditedItemListDelayMs = 1000;
 
-QList<QVariantMap> editRowsOf(const QList<ItemUnit>& units) {
-    QList<QVariantMap> out;
-    for (const ItemUnit& u : units)
-        out.append({{QStringLiteral("unit_name_ar"), u.unitNameAr},
-                    {QStringLiteral("unit_name_en"), u.unitNameEn},
-                    {QStringLiteral("unit_price"), LocalItemFormController::priceOf(u.unitPrice)}});
-    return out;
-}
-
-QList<QVariantMap> editRowsOf(const QList<ItemAddons>& addons) {
-    QList<QVariantMap> out;
-    for (const ItemAddons& a : addons)
-        out.append({{QStringLiteral("addons_name_ar"), a.addonsNameAr},
-                    {QStringLiteral("addons_name_en"), a.addonsNameEn},
-                    {QStringLiteral("addons_price"), LocalItemFormController::priceOf(a.addonsPrice)}});
-    return out;
-}
-
-bool sameEditRows(const QList<QVariantMap>& now, const QList<QVariantMap>& before, const QString& prefix) {
-    if (now.size() != before.size()) return false;
-    const QString ar = prefix + QStringLiteral("_name_ar");
-    const QString en = prefix + QStringLiteral("_name_en");
-    const QString price = prefix + QStringLiteral("_price");
-    for (int i = 0; i < now.size(); ++i) {
-        if (now[i].value(ar).toString() != before[i].value(ar).toString() ||
-            now[i].value(en).toString() != before[i].value(en).toString() ||
-            now[i].value(price).toDouble() != before[i].value(price).toDouble())
-            return false;
-    }
-    return true;
-}
-
 QString nonNull(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
 }  // namespace
@@ -62,30 +30,12 @@ void LocalEditItemsControllerImp::onInit() {
 
 void LocalEditItemsControllerImp::load(const ItemsModel& item) {
     m_item = item;
-    nameAr.setText(item.itemsNameAr.value_or(QString()));
-    nameEn.setText(item.itemsNameEn.value_or(QString()));
-    descriptionAr.setText(item.itemsDescriptionAr.value_or(QString()));
-    descriptionEn.setText(item.itemsDescriptionEn.value_or(QString()));
-    barcodeController.setText(item.itemsBarcode.value_or(QString()));
-    m_categoryId = item.itemsCategoriesId ? item.itemsCategoriesId : item.categoriesId;
-    m_units = editRowsOf(item.units.value_or(QList<ItemUnit>{}));
-    m_addons = editRowsOf(item.addons.value_or(QList<ItemAddons>{}));
-    m_pickedImage.reset();
+    loadItemFields(item);
     Q_EMIT rowsChanged();
     Q_EMIT changed();
 }
 
-bool LocalEditItemsControllerImp::isUnchanged() const {
-    const ItemsModel& m = m_item;
-    return nameAr.text() == m.itemsNameAr.value_or(QString()) && nameEn.text() == m.itemsNameEn.value_or(QString()) &&
-           descriptionAr.text() == m.itemsDescriptionAr.value_or(QString()) &&
-           descriptionEn.text() == m.itemsDescriptionEn.value_or(QString()) &&
-           barcodeController.text() == m.itemsBarcode.value_or(QString()) &&
-           m_categoryId == (m.itemsCategoriesId ? m.itemsCategoriesId : m.categoriesId) &&
-           sameEditRows(m_units, editRowsOf(m.units.value_or(QList<ItemUnit>{})), QStringLiteral("unit")) &&
-           sameEditRows(m_addons, editRowsOf(m.addons.value_or(QList<ItemAddons>{})), QStringLiteral("addons")) &&
-           !m_pickedImage;
-}
+bool LocalEditItemsControllerImp::isUnchanged() const { return sameItemFields(m_item); }
 
 void LocalEditItemsControllerImp::editItems() {
     if (isUnchanged()) {

@@ -8,6 +8,7 @@
 #include "data/data_source/local/categories/local_categories_data.h"
 #include "data/data_source/local/items/local_items_data.h"
 #include "data/model/categories_model.h"
+#include "data/model/items_model.h"
 
 #include <QList>
 #include <QStringList>
@@ -66,6 +67,12 @@ public:
     bool dropImage(const QStringList& paths);
     void _removeImage();
 
+    // The add forms' "Auto Generate" barcode switch (off in the edit forms):
+    // while it is on, the barcode field holds a new random EAN-13 code.
+    bool autoGenerateBarcode() const { return m_autoGenerate; }
+    const std::optional<QString>& generatedBarcode() const { return m_generated; }
+    void toggleAutoGenerate(bool on);
+
     static bool switchOn(const QString& key);
     static std::optional<QString> validateNameAr(const QString& text);
     static std::optional<QString> validateNameEn(const QString& text);
@@ -85,6 +92,22 @@ protected:
     static QVariantList asList(const QList<QVariantMap>& rows);
     // After a save: one second later the list alone on the stack, reloaded.
     static void showListAfter(int delayMs);
+    // Turns the barcode switch on with a new code, without a refresh.
+    void startAutoBarcode();
+    // The barcode a save sends: the generated code while the switch is on.
+    QString barcodeToSave() const;
+    // The add forms' save: an item without units gets one named like the
+    // item, at price 0 (refreshed); then the barcode and image the section
+    // switches ask for, each refusal with its dialog. True when they pass.
+    void addDefaultUnitIfNone();
+    bool passesSwitchChecks(const QString& barcode) const;
+    // The edit forms: the item's fields, category and rows into the form
+    // (no refresh; the picked image is dropped), and whether the form still
+    // holds exactly what item has (prices compared as numbers).
+    void loadItemFields(const ItemsModel& item);
+    bool sameItemFields(const ItemsModel& item) const;
+    // The online twins fill the drop-down from the company server.
+    void appendCategory(const CategoriesModel& category) { m_categories.append(category); }
 
     LocalItemsData m_itemsData;
     LocalCategoriesData m_categoriesData;
@@ -92,6 +115,8 @@ protected:
     QList<QVariantMap> m_addons;
     std::optional<QString> m_categoryId;
     std::optional<QString> m_pickedImage;
+    bool m_autoGenerate = false;
+    std::optional<QString> m_generated;
 
 private:
     StatusRequest m_status = StatusRequest::none;

@@ -20,7 +20,8 @@ bool countArabic() { return MyTranslation::currentLanguage() == QLatin1String("a
 
 InventoryCountState::InventoryCountState(QList<WarehouseItemModel> storeItems, SaveFn onSave, QObject* parent)
     : QObject(parent), m_storeItems(std::move(storeItems)), m_onSave(std::move(onSave)) {
-    m_shown = sortedByCode(m_storeItems);
+    m_sorted = sortedByCode(m_storeItems);
+    m_shown = m_sorted;
 }
 
 InventoryCountState::StockState InventoryCountState::stateOf(double stock) {
@@ -36,14 +37,14 @@ int InventoryCountState::countOf(StockState s) const {
 void InventoryCountState::_search(const QString& text) {
     const QString q = text.toLower();
     if (q.isEmpty()) {
-        m_shown = sortedByCode(m_storeItems);
+        m_shown = m_sorted;
     } else {
         QList<WarehouseItemModel> found;
-        for (const WarehouseItemModel& i : std::as_const(m_storeItems))
+        for (const WarehouseItemModel& i : std::as_const(m_sorted))
             if (i.code.toLower().contains(q) || i.nameAr.toLower().contains(q) || i.nameEn.toLower().contains(q) ||
                 (i.categoryNameAr && i.categoryNameAr->toLower().contains(q)))
                 found.append(i);
-        m_shown = sortedByCode(std::move(found));
+        m_shown = std::move(found);
     }
     emit changed();
 }

@@ -43,6 +43,7 @@ private:
     void saveDone(bool ok);
 
     QList<WarehouseItemModel> m_storeItems;
+    QList<WarehouseItemModel> m_sorted;  // sorted once: a search keeps this order
     QList<WarehouseItemModel> m_shown;
     SaveFn m_onSave;
     bool m_saving = false;

@@ -26,6 +26,9 @@ public:
     bool loadingLines() const { return m_loading; }
     QString search() const { return m_search; }
     void setSearch(const QString& text);
+    // The lines whose code or either name holds the search, lower-cased, in
+    // the loaded order; the department is not searched.
+    QList<InventoryReportItemModel> shownLines() const;
 
 Q_SIGNALS:
     void changed();

@@ -22,35 +22,8 @@ QVariantMap guardedVoucherWrite(const std::function<QVariantMap()>& write) {
 }
 }  // namespace
 
-void LocalWarehouseVouchers::setStatus(StatusRequest status) {
-    m_status = status;
-    emit changed();
-}
-
-QString LocalWarehouseVouchers::_generateNextInvoiceNumber(const QString& type) const {
-    return WarehouseVoucherForm::nextInvoiceNumber(type, m_controller.transactions());
-}
-
-void LocalWarehouseVouchers::showAddTransactionDialog(const QString& type) {
-    form.reset(type, m_controller.transactions());
-    emit addTransactionDialogRequested(type);
-}
-
 bool LocalWarehouseVouchers::addTransaction(const QString& type) {
-    if (const auto refusal = form.check(type, m_controller.items())) {
-        if (refusal->insufficient) {
-            // Amber, no buttons; not an error, so nothing is logged.
-            DialogPresenter::Request r;
-            r.kind = DialogPresenter::Kind::Warning;
-            r.title = txt(refusal->titleKey);
-            r.message = refusal->message;
-            r.id = QStringLiteral("warehouseInsufficientQuantity");
-            if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
-        } else {
-            CustomDefaultDialogs::error(txt(refusal->titleKey), refusal->message);
-        }
-        return false;
-    }
+    if (!acceptForm(type)) return false;
     emit dialogCloseRequested();
     const QVariantMap voucher = form.voucher(type, QDateTime::currentDateTime(), m_controller.items());
     setStatus(StatusRequest::loading);

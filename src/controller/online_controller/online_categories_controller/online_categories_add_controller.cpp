@@ -3,32 +3,15 @@
 #include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
-#include "core/constant/help_topic.h"
 #include "core/localization/my_translation.h"
+#include "core/shared/no_branch_warning.h"
 
 #include <QPointer>
 #include <QTimer>
 
 void OnlineCategoriesAddControllerImp::checkBranchAvailability() {
-    if (BranchManager::hasSelectedBranch()) return;
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Warning;
-    r.title = txt("483");
-    r.message = txt("1352");
-    r.confirmText = txt("1353");
-    r.id = QStringLiteral("categoriesNoBranch");
-    r.helpTopic = helpTopicName(HelpTopic::branchSetup);
-    r.helpText = txt("6019");
-    r.onHelp = [] {
-        if (Navigator* nav = Navigator::get())
-            nav->to(QStringLiteral("/helpCenter"),
-                    QVariantMap{{QStringLiteral("topic"), QVariant::fromValue(HelpTopic::branchSetup)}});
-    };
-    DialogPresenter::get()->show(r, [](bool) {
-        if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/onlineHome"));
-    });
+    NoBranchWarning::showIfMissing(QStringLiteral("categoriesNoBranch"));
 }
 
 void OnlineCategoriesAddControllerImp::addCategories() {

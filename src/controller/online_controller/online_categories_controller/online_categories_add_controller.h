@@ -11,7 +11,10 @@ public:
 
     explicit OnlineCategoriesAddControllerImp(QObject* parent = nullptr) : OnlineCategoryFormController(parent) {}
 
-    void onInit() override { checkBranchAvailability(); }
+    void onInit() override {
+        checkBranchAvailability();
+        focusFirstField();
+    }
     // Without a selected branch: the blocking warning that leads home.
     void checkBranchAvailability();
     void addCategories();

@@ -6,6 +6,7 @@
 #include "core/localization/my_translation.h"
 
 void OnlineCategoriesEditControllerImp::onInit() {
+    focusFirstField();
     if (Navigator* nav = Navigator::get())
         setCategory(CategoriesModel::fromJson(nav->arguments().toMap().value(QStringLiteral("categoriesModel")).toMap()));
 }

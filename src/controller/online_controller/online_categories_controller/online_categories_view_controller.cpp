@@ -53,15 +53,24 @@ void OnlineCategoriesViewControllerImp::getData(std::function<void()> done) {
     m_categoriesList.clear();
     m_statusRequest = StatusRequest::loading;
     Q_EMIT changed();
-    m_data.getData({{QStringLiteral("branch_id"), currentBranchId()}}, this, [this, done](const CrudResult& r) {
+    const quint64 serial = ++m_loadSerial;
+    m_data.getData({{QStringLiteral("branch_id"), currentBranchId()}}, this, [this, done, serial](const CrudResult& r) {
+        // A form's reload can overlap the list's own start-up load: only the
+        // newest answer is taken, so no category is listed twice.
+        if (serial != m_loadSerial) {
+            if (done) done();
+            return;
+        }
         if (!r.isSuccess()) {
             m_statusRequest = r.status;
         } else {
             const QString status = r.data.value(QStringLiteral("status")).toString();
             if (status == QLatin1String("success")) {
                 m_statusRequest = StatusRequest::success;
+                QList<CategoriesModel> loaded;
                 for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
-                    m_categoriesList.append(CategoriesModel::fromJson(v.toObject().toVariantMap()));
+                    loaded.append(CategoriesModel::fromJson(v.toObject().toVariantMap()));
+                m_categoriesList = std::move(loaded);
                 m_filteredCategories = m_categoriesList;
             } else {
                 m_statusRequest = status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure;

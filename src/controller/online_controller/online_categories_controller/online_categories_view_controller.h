@@ -56,7 +56,8 @@ private:
     QList<CategoriesModel> m_categoriesList;
     QList<CategoriesModel> m_filteredCategories;
     StatusRequest m_statusRequest = StatusRequest::none;
-    bool m_initLoadTaken = false;  // the creator runs the first load itself
+    bool m_initLoadTaken = false;
+    quint64 m_loadSerial = 0;  // the creator runs the first load itself
 };
 
 using OnlineCategoriesViewController = OnlineCategoriesViewControllerImp;

@@ -4,8 +4,16 @@
 #include "core/class/navigator.h"
 #include "data/data_source/remote/crud_access.h"
 
+#include <QPointer>
+#include <QTimer>
+
 OnlineCategoryFormController::OnlineCategoryFormController(QObject* parent)
     : Controller(parent), m_data(sharedCrudOr(this)) {}
+
+void OnlineCategoryFormController::focusFirstField() {
+    initializeFocusNodes();
+    requestInitialFocus(focus1());
+}
 
 void OnlineCategoryFormController::setStatus(StatusRequest s) {
     m_status = s;
@@ -25,8 +33,18 @@ bool OnlineCategoryFormController::acceptReply(const CrudResult& r) {
     return true;
 }
 
+// The route change runs from the navigator's own timer: it deletes this
+// form's controller, which is still inside the reply of its save.
 void OnlineCategoryFormController::showReloadedList(std::function<void()> then) {
-    if (Navigator* nav = Navigator::get())
-        nav->offAllNamed(QString::fromLatin1(OnlineCategoriesViewControllerImp::kRoute));
-    OnlineCategoriesViewControllerImp::reloadRegistered(std::move(then));
+    Navigator* nav = Navigator::get();
+    if (!nav) {
+        OnlineCategoriesViewControllerImp::reloadRegistered(std::move(then));
+        return;
+    }
+    QPointer<Navigator> guard(nav);
+    QTimer::singleShot(0, nav, [guard, then] {
+        if (!guard) return;
+        guard->offAllNamed(QString::fromLatin1(OnlineCategoriesViewControllerImp::kRoute));
+        OnlineCategoriesViewControllerImp::reloadRegistered(then);
+    });
 }

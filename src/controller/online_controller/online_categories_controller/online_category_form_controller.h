@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/class/controller.h"
+#include "core/class/focus_node_mixin.h"
+#include "core/class/form_key.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 #include "data/data_source/remote/categories_data/online_categories_data.h"
@@ -9,13 +11,19 @@
 
 // What the online category add and edit forms share: the two names, the
 // request source and the state of the last save.
-class OnlineCategoryFormController : public Controller {
+class OnlineCategoryFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:
     explicit OnlineCategoryFormController(QObject* parent = nullptr);
 
+    void onClose() override { disposeFocusNodes(); }
+
     TextEditingController nameAr;
     TextEditingController nameEn;
+    FormKey formKey;
+
+    // The Arabic name first, as the page opens.
+    void focusFirstField();
 
     StatusRequest statusRequest() const { return m_status; }
 

@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
 
+#include "core/functions/console_print.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -8,11 +10,14 @@
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/crud_access.h"
 #include "data/model/json_read.h"
+#include "helper/barcode/barcode_label_printer.h"
+#include "data/data_source/remote/items_data/online_items_rows.h"
 
 #include <QJsonArray>
 #include <QPointer>
 #include <QSet>
 #include <algorithm>
+#include <numeric>
 #include <QStringMatcher>
 
 namespace {
@@ -25,7 +30,13 @@ QString onlineItemSearchKey(const ItemsModel& m) {
 }  // namespace
 
 OnlineItemsViewControllerImp::OnlineItemsViewControllerImp(QObject* parent)
-    : Controller(parent), m_itemsData(sharedCrudOr(this)) {}
+    : Controller(parent), m_labels(new BarcodeLabelPrinter(this)), m_itemsData(sharedCrudOr(this)) {
+    connect(this, &Controller::changed, this, [this] {
+        if (!m_loadAfterBranches || !m_branches.isBranchesLoaded()) return;
+        m_loadAfterBranches = false;
+        getData();
+    });
+}
 
 OnlineItemsViewControllerImp* OnlineItemsViewControllerImp::findOrCreate() {
     if (auto* c = Services::find<OnlineItemsViewControllerImp>()) return c;
@@ -33,12 +44,7 @@ OnlineItemsViewControllerImp* OnlineItemsViewControllerImp::findOrCreate() {
     return Services::put<OnlineItemsViewControllerImp>(new OnlineItemsViewControllerImp);
 }
 
-void OnlineItemsViewControllerImp::onInit() {
-    QPointer<OnlineItemsViewControllerImp> self(this);
-    m_branches.ensureBranchesInitialized([self] {
-        if (self) self->getData();
-    });
-}
+void OnlineItemsViewControllerImp::onInit() { getData(); }
 
 QVariantMap OnlineItemsViewControllerImp::loadFields() const {
     QVariantMap f{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"), QStringLiteral("user"))}};
@@ -49,41 +55,57 @@ QVariantMap OnlineItemsViewControllerImp::loadFields() const {
 }
 
 void OnlineItemsViewControllerImp::getData() {
+    // Every load waits for the branch state, whatever its outcome: before it
+    // the request would not know whether to name the user's branch. The
+    // mixin signals changed() when its load has ended.
+    if (!m_branches.isBranchesLoaded()) {
+        m_loadAfterBranches = true;
+        if (!m_branches.isLoadingBranches()) m_branches.ensureBranchesInitialized();
+        return;
+    }
     m_items.clear();
+    ++m_itemsGeneration;
     rebuildSearchText();
     m_statusRequest = StatusRequest::loading;
     Q_EMIT changed();
     const quint64 serial = ++m_loadSerial;
-    m_itemsData.getData(loadFields(), this, [this, serial](const CrudResult& r) {
+    m_itemsData.getDataList(loadFields(), this, [this, serial](const CrudResult& r) {
         if (serial != m_loadSerial) return;  // a newer load owns the list
         if (!r.isSuccess()) {
             m_statusRequest = r.status;
             Q_EMIT changed();
             return;
         }
-        m_statusRequest = StatusRequest::success;
-        const QString status = r.data.value(QStringLiteral("status")).toString();
-        if (status == QLatin1String("success")) {
-            takeItems(r.data.value(QStringLiteral("data")).toArray());
-            return;
-        }
-        m_statusRequest = status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure;
-        Q_EMIT changed();
+        takeItemsReply(r.body);
     });
 }
 
-void OnlineItemsViewControllerImp::takeItems(const QJsonArray& data) {
-    QList<ItemsModel> loaded;
-    loaded.reserve(data.size());
-    for (const QJsonValue& v : data) {
-        try {
-            loaded.append(ItemsModel::fromJson(v.toObject().toVariantMap()));
-        } catch (const JsonRead::RecordReadError& e) {
-            // One malformed item must not cost the user the whole list.
-            JsonRead::console(QStringLiteral("❌ item skipped: ") + e.message());
-        }
+void OnlineItemsViewControllerImp::takeItemsReply(const QByteArray& body) {
+    // One pass over the reply's bytes gives the envelope and the items.
+    CrudListReader::Outcome outcome;
+    QList<ItemsModel> items = OnlineItemsRows::fromReply(body, &outcome);
+    if (!outcome.ok) {
+        Console::print(QStringLiteral("❌ Exception في postData:") + outcome.error);
+        m_statusRequest = StatusRequest::serverException;
+        Q_EMIT changed();
+        return;
     }
-    m_items = std::move(loaded);
+    const QString status = outcome.envelope.value(QStringLiteral("status")).toString();
+    if (status == QLatin1String("success")) {
+        m_statusRequest = StatusRequest::success;
+        m_items = std::move(items);
+        ++m_itemsGeneration;
+        rebuildSearchText();
+        applyAllFilters();
+        return;
+    }
+    m_statusRequest = status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure;
+    Q_EMIT changed();
+}
+
+void OnlineItemsViewControllerImp::takeItems(const QJsonArray& data) {
+    m_items = OnlineItemsRows::fromArray(data);  // a malformed item is skipped, the rest still read
+    ++m_itemsGeneration;
     rebuildSearchText();
     applyAllFilters();
 }
@@ -106,12 +128,23 @@ bool OnlineItemsViewControllerImp::passesFilters(const ItemsModel& m) const {
     return true;
 }
 
+void OnlineItemsViewControllerImp::showPositions(QList<int> positions) {
+    m_filteredItems.clear();
+    m_filteredItems.reserve(positions.size());
+    m_shown = QBitArray(int(m_items.size()));
+    for (int p : positions) {
+        m_filteredItems.append(m_items.at(p));
+        m_shown.setBit(p);
+    }
+    m_filteredPositions = std::move(positions);
+}
+
 void OnlineItemsViewControllerImp::applyAllFilters() {
-    QList<ItemsModel> kept;
+    QList<int> kept;
     kept.reserve(m_items.size());
-    for (const ItemsModel& m : m_items)
-        if (passesFilters(m)) kept.append(m);
-    m_filteredItems = std::move(kept);
+    for (int i = 0; i < m_items.size(); ++i)
+        if (passesFilters(m_items.at(i))) kept.append(i);
+    showPositions(std::move(kept));
     Q_EMIT changed();
 }
 
@@ -131,7 +164,9 @@ void OnlineItemsViewControllerImp::selectCategory(const QString& value) {
 void OnlineItemsViewControllerImp::clearFilters() {
     m_currentBranchFilter = BranchesMixin::kAll;
     m_selectedCategoryId.reset();
-    m_filteredItems = m_items;
+    QList<int> all(m_items.size());
+    std::iota(all.begin(), all.end(), 0);
+    showPositions(std::move(all));
     Q_EMIT changed();
 }
 
@@ -141,18 +176,18 @@ void OnlineItemsViewControllerImp::search(const QString& text) {
         return;
     }
     const QStringMatcher needle(text.toLower());
-    QList<ItemsModel> kept;
+    QList<int> kept;
     qsizetype from = 0;
     while (true) {
         const qsizetype at = needle.indexIn(m_searchText, from);
         if (at < 0) break;
         const auto next = std::upper_bound(m_keyStarts.cbegin(), m_keyStarts.cend(), at);
         const qsizetype i = (next - m_keyStarts.cbegin()) - 1;
-        if (passesFilters(m_items.at(i))) kept.append(m_items.at(i));
+        if (passesFilters(m_items.at(i))) kept.append(int(i));
         if (next == m_keyStarts.cend()) break;
         from = *next;  // one hit per item is enough
     }
-    m_filteredItems = std::move(kept);
+    showPositions(std::move(kept));
     Q_EMIT changed();
 }
 
@@ -174,6 +209,7 @@ void OnlineItemsViewControllerImp::goToAddItems() {
 }
 
 void OnlineItemsViewControllerImp::goToEditItems(const ItemsModel& item) {
+    if (!PermissionService::guard(PermissionService::canAddItems())) return;
     if (Navigator* nav = Navigator::get())
         nav->to(QString::fromLatin1(kEditRoute), QVariantMap{{QStringLiteral("itemsModel"), item.toJson()}});
 }
@@ -193,13 +229,35 @@ void OnlineItemsViewControllerImp::deleteItems(const QString& id, const QString&
             Q_EMIT changed();
             return;
         }
-        for (int i = m_items.size() - 1; i >= 0; --i) {
-            if (m_items.at(i).itemsId.value_or(QString()) != id) continue;
-            m_items.removeAt(i);
+        // The rows shown stay shown, each at its new position.
+        QList<int> newPosition(m_items.size(), -1);
+        QList<ItemsModel> left;
+        left.reserve(m_items.size());
+        for (int i = 0; i < m_items.size(); ++i) {
+            if (m_items.at(i).itemsId.value_or(QString()) == id) continue;
+            newPosition[i] = int(left.size());
+            left.append(m_items.at(i));
         }
+        QList<int> stillShown;
+        stillShown.reserve(m_filteredPositions.size());
+        for (int p : std::as_const(m_filteredPositions))
+            if (newPosition.at(p) >= 0) stillShown.append(newPosition.at(p));
+        m_items = std::move(left);
+        ++m_itemsGeneration;
         rebuildSearchText();
-        m_filteredItems.removeIf([&id](const ItemsModel& m) { return m.itemsId.value_or(QString()) == id; });
+        showPositions(std::move(stillShown));
         Q_EMIT changed();
         CustomDefaultDialogs::success(txt("24"), txt("25"));
     });
+}
+
+void OnlineItemsViewControllerImp::printBarcodeWithOptions(const QString& barcode, const QString& nameAr,
+                                                           const QString& nameEn, const QString& id) {
+    // The dialog starts with the receipts' count, which it never changes.
+    const int start = prefs().getInt(QStringLiteral("number_of_copies"), 1);
+    Q_EMIT barcodeCopiesRequested(BarcodeLabel{barcode, nameAr, nameEn, id}, start);
+}
+
+void OnlineItemsViewControllerImp::printLabels(const BarcodeLabel& label, int copies) {
+    m_labels->printBarcode(label, copies);
 }

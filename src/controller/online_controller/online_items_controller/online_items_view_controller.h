@@ -5,13 +5,17 @@
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/items_data/online_items_data.h"
 #include "data/model/items_model.h"
+#include "helper/barcode/barcode_label.h"
 
+#include <QBitArray>
 #include <QJsonArray>
 #include <QList>
 #include <QStringList>
 #include <QString>
 
 #include <optional>
+
+class BarcodeLabelPrinter;
 
 // The online items list: the server's items for the user's branch (every
 // branch for an administrator), narrowed in memory by branch, category and
@@ -32,12 +36,14 @@ public:
     // The registered list controller, made and registered when none is.
     static OnlineItemsViewControllerImp* findOrCreate();
 
-    // Waits for the branch state, whatever its outcome, then loads.
     void onInit() override;
 
+    // Loads the items once the branch state has loaded (at once when it has).
     void getData();
     // The items of a successful reply's "data", in its order; filters applied.
     void takeItems(const QJsonArray& data);
+    // A whole list reply as its bytes (the way the list loads it).
+    void takeItemsReply(const QByteArray& body);
     void applyAllFilters();
     void applyBranchFilter(const QString& branchId);
     void selectCategory(const QString& categoryIdOrAll);
@@ -48,6 +54,12 @@ public:
     void goToEditItems(const ItemsModel& item);
     // Asks the server to delete; the row leaves only when it says "success".
     void deleteItems(const QString& id, const QString& image);
+
+    // Opens the copies dialog of the labels (the page answers the request).
+    void printBarcodeWithOptions(const QString& barcode, const QString& nameAr, const QString& nameEn, const QString& id);
+    // The dialog's "Print": the labels in that many copies.
+    void printLabels(const BarcodeLabel& label, int copies);
+    BarcodeLabelPrinter& labelPrinter() { return *m_labels; }
 
     // The fields a load sends.
     QVariantMap loadFields() const;
@@ -60,17 +72,32 @@ public:
     const std::optional<QString>& selectedCategoryId() const { return m_selectedCategoryId; }
     const QString& currentBranchFilter() const { return m_currentBranchFilter; }
     bool isDeleting() const { return m_deleting; }
+    // Positions in items() of the rows of filteredItems(), in order.
+    const QList<int>& filteredPositions() const { return m_filteredPositions; }
+    bool isShown(int position) const { return position >= 0 && position < m_shown.size() && m_shown.testBit(position); }
+    // Changes whenever items() does (a load or a delete), so a page rebuilds
+    // its rows only then and otherwise just narrows them.
+    quint64 itemsGeneration() const { return m_itemsGeneration; }
     BranchesMixin& branches() { return m_branches; }
     const BranchesMixin& branches() const { return m_branches; }
+
+Q_SIGNALS:
+    void barcodeCopiesRequested(const BarcodeLabel& label, int startCount);
 
 private:
     bool passesFilters(const ItemsModel& item) const;
     void rebuildSearchText();
+    // filteredItems and the shown positions from a list of positions in items.
+    void showPositions(QList<int> positions);
 
     BranchesMixin m_branches{this};
+    BarcodeLabelPrinter* m_labels;
     OnlineItemsData m_itemsData;
     QList<ItemsModel> m_items;
     QList<ItemsModel> m_filteredItems;
+    QList<int> m_filteredPositions;
+    QBitArray m_shown;
+    quint64 m_itemsGeneration = 0;
     // Names and id of every item of m_items, lower case, one after another:
     // a keystroke is one scan of one text. m_keyStarts[i] is where item i begins.
     QString m_searchText;
@@ -80,6 +107,7 @@ private:
     QString m_currentBranchFilter = BranchesMixin::kAll;
     quint64 m_loadSerial = 0;
     bool m_deleting = false;
+    bool m_loadAfterBranches = false;
 };
 
 using OnlineItemsViewController = OnlineItemsViewControllerImp;

@@ -4,10 +4,9 @@
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
-#include "core/constant/help_topic.h"
 #include "core/localization/my_translation.h"
+#include "core/shared/no_branch_warning.h"
 #include "core/services/features_helper.h"
 #include "data/data_source/remote/crud_access.h"
 
@@ -33,23 +32,7 @@ void OnlinePartyFormController::onInit() {
 }
 
 void OnlinePartyFormController::checkBranchAvailability() {
-    if (BranchManager::hasSelectedBranch()) return;
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Warning;
-    r.title = txt("483");
-    r.message = txt("1352");
-    r.confirmText = txt("1353");
-    r.id = QStringLiteral("partyNoBranch");
-    r.helpTopic = helpTopicName(HelpTopic::branchSetup);
-    r.helpText = txt("6019");
-    r.onHelp = [] {
-        if (Navigator* nav = Navigator::get())
-            nav->to(QStringLiteral("/helpCenter"), QVariantMap{{QStringLiteral("topic"), QVariant::fromValue(HelpTopic::branchSetup)}});
-    };
-    if (DialogPresenter* d = DialogPresenter::get())
-        d->show(r, [](bool) {
-            if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/onlineHome"));
-        });
+    NoBranchWarning::showIfMissing(QStringLiteral("partyNoBranch"));
 }
 
 QString OnlinePartyFormController::getCurrentBranchId() { return BranchManager::getSelectedBranchId().value_or(QStringLiteral("1")); }

@@ -6,6 +6,8 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/crud_access.h"
+#include "data/data_source/remote/crud_list_reader.h"
+#include "data/data_source/remote/stock_data/online_stock_rows.h"
 #include "data/model/json_read.h"
 #include "helper/online_stock/online_stock_report_source.h"
 #include "helper/stock/stock_report_print_helper.h"
@@ -20,27 +22,6 @@
 namespace {
 
 QString onlineStockStatusOf(const CrudResult& r) { return r.data.value(QStringLiteral("status")).toString(); }
-
-// One JSON value as the record's reader takes it, without building a whole
-// QVariantMap per row first (the slow part of a large list). A whole-number
-// JSON number goes as an integer so that ids need no trip through text.
-QVariant onlineStockValue(const QJsonValue& v) {
-    switch (v.type()) {
-    case QJsonValue::Double: {
-        const double d = v.toDouble();
-        const auto n = qint64(d);
-        if (double(n) == d) return QVariant(n);
-        return QVariant(d);
-    }
-    case QJsonValue::String:
-        return QVariant(v.toString());
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return {};
-    default:
-        return v.toVariant();
-    }
-}
 
 }  // namespace
 
@@ -113,17 +94,23 @@ void OnlineStockViewControllerImp::getBranches() {
 }
 
 QList<StockModel> OnlineStockViewControllerImp::readRows(const CrudResult& r) {
-    QList<StockModel> rows;
-    const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
-    rows.reserve(data.size());
-    const QStringList& keys = StockModel::keys();
-    std::array<QVariant, StockModel::kKeyCount> values;
-    for (const QJsonValue& v : data) {
-        const QJsonObject o = v.toObject();
-        for (int i = 0; i < StockModel::kKeyCount; ++i) values[size_t(i)] = onlineStockValue(o.value(keys.at(i)));
-        if (std::optional<StockModel> m = StockModel::fromValues(values)) rows.append(std::move(*m));
+    return OnlineStockRows::fromArray(r.data.value(QStringLiteral("data")).toArray());
+}
+
+QList<StockModel> OnlineStockViewControllerImp::readRows(QByteArrayView body, CrudListReader::Outcome* outcome) {
+    return OnlineStockRows::fromReply(body, outcome);
+}
+
+void OnlineStockViewControllerImp::takeListReply(QByteArrayView body) {
+    CrudListReader::Outcome o;
+    QList<StockModel> rows = readRows(body, &o);
+    if (!o.ok) {
+        qDebug().noquote() << "online stock: list reply not read:" << o.error;
+        m_status = StatusRequest::serverException;
+        Q_EMIT changed();
+        return;
     }
-    return rows;
+    takeList(o.envelope.value(QStringLiteral("status")).toString(), std::move(rows));
 }
 
 void OnlineStockViewControllerImp::getData(std::function<void()> done) {
@@ -140,24 +127,29 @@ void OnlineStockViewControllerImp::getData(std::function<void()> done) {
 void OnlineStockViewControllerImp::takeListResult(const CrudResult& r) {
     if (!r.isSuccess()) {
         m_status = r.status;
+        Q_EMIT changed();
+        return;
+    }
+    const QString status = onlineStockStatusOf(r);
+    takeList(status, status == QLatin1String("success") ? readRows(r) : QList<StockModel>{});
+}
+
+void OnlineStockViewControllerImp::takeList(const QString& status, QList<StockModel> rows) {
+    if (status == QLatin1String("success")) {
+        m_status = StatusRequest::success;
+        m_stockList = std::move(rows);
+        m_stockKeys.clear();
+        m_stockKeys.reserve(m_stockList.size());
+        for (const StockModel& m : m_stockList) m_stockKeys.append(searchKeyOf(m));
+        _applyFilters();
+    } else if (status == QLatin1String("empty")) {
+        m_status = StatusRequest::empty;
+        m_filtered.clear();
+        m_filteredKeys.clear();
+        m_displayed.clear();
+        _calculateStatistics({});
     } else {
-        const QString status = onlineStockStatusOf(r);
-        if (status == QLatin1String("success")) {
-            m_status = StatusRequest::success;
-            m_stockList = readRows(r);
-            m_stockKeys.clear();
-            m_stockKeys.reserve(m_stockList.size());
-            for (const StockModel& m : m_stockList) m_stockKeys.append(searchKeyOf(m));
-            _applyFilters();
-        } else if (status == QLatin1String("empty")) {
-            m_status = StatusRequest::empty;
-            m_filtered.clear();
-            m_filteredKeys.clear();
-            m_displayed.clear();
-            _calculateStatistics({});
-        } else {
-            m_status = StatusRequest::failure;
-        }
+        m_status = StatusRequest::failure;
     }
     Q_EMIT changed();
 }
@@ -449,6 +441,7 @@ void OnlineStockViewControllerImp::printStockReport() {
             data.outOfStockCount = self->m_outCount;
             data.totalEntries = self->m_totalEntries;
             data.rows = self->m_displayed;
+            data.look = OnlineStockReportSource::look();
             StockReportPrintHelper::print(data, [self](const PrintOutcome& outcome) {
                 if (!outcome.ok)
                     CustomDefaultDialogs::error(txt("105"), txt("1449") + QStringLiteral(" : ") + outcome.error);

@@ -4,6 +4,7 @@
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 #include "data/data_source/remote/branches_data/online_branches_data.h"
+#include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/managers_data/online_managers_data.h"
 #include "data/data_source/remote/stock_data/online_stock_data.h"
 #include "data/model/branches_model.h"
@@ -100,8 +101,12 @@ public:
 
     // The end of a list load: the rows of a reply, or its state.
     void takeListResult(const CrudResult& r);
+    // The same from the reply's bytes, read as they stand (no JSON document
+    // in between): the fast road for a large list.
+    void takeListReply(QByteArrayView body);
     // Reads one list reply into rows, skipping any row that cannot be read.
     static QList<StockModel> readRows(const CrudResult& r);
+    static QList<StockModel> readRows(QByteArrayView body, CrudListReader::Outcome* outcome = nullptr);
 
     TextEditingController searchController;
     TextEditingController quantityController;
@@ -117,6 +122,7 @@ private:
     };
     static SearchKey searchKeyOf(const StockModel& m);
 
+    void takeList(const QString& status, QList<StockModel> rows);
     void _applyFilters();
     void _calculateStatistics(const QList<StockModel>& rows);
     // Shared end of an update or a transfer.

@@ -4,28 +4,35 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/preferences.h"
 #include "data/data_source/remote/crud_access.h"
 
 OnlineWarehouseVouchers::OnlineWarehouseVouchers(OnlineWarehouseControllerImp& controller, QObject* parent)
-    : QObject(parent), m_controller(controller), m_data(sharedCrudOr(this)) {}
-
-void OnlineWarehouseVouchers::setStatus(StatusRequest status) {
-    m_status = status;
-    emit changed();
-}
-
-QString OnlineWarehouseVouchers::_generateNextInvoiceNumber(const QString& type) const {
-    return WarehouseVoucherForm::nextInvoiceNumber(type, m_controller.transactions());
-}
+    : WarehouseVouchersBase(controller, parent), m_controller(controller), m_data(sharedCrudOr(this)) {}
 
 void OnlineWarehouseVouchers::showAddTransactionDialog(const QString& type) {
-    form.reset(type, m_controller.transactions());
     const std::optional<QString>& filter = m_controller.selectedBranchFilter();
     if (filter && !filter->isEmpty()) m_pickedBranch = filter;
     else if (!m_controller.branches().isEmpty() && m_controller.branches().first().id)
         m_pickedBranch = m_controller.branches().first().id;
     else m_pickedBranch = OnlineWarehouseControllerImp::getCurrentBranchId();
-    emit addTransactionDialogRequested(type);
+    WarehouseVouchersBase::showAddTransactionDialog(type);
+}
+
+bool OnlineWarehouseVouchers::canFilterBranches() const {
+    return m_controller.branchState().canViewAllBranches();
+}
+
+bool OnlineWarehouseVouchers::showsBranchColumn() const {
+    return prefs().getString(QStringLiteral("userType")) == QLatin1String("admin");
+}
+
+WarehouseVoucherDocument::Options OnlineWarehouseVouchers::printOptions(const WarehouseTransactionModel& voucher) const {
+    WarehouseVoucherDocument::Options o = WarehouseVouchersBase::printOptions(voucher);
+    const BranchesModel b = branchOf(voucher);
+    o.branchName = translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString()));
+    return o;
 }
 
 bool OnlineWarehouseVouchers::addTransaction(const QString& type) {
@@ -34,19 +41,7 @@ bool OnlineWarehouseVouchers::addTransaction(const QString& type) {
         CustomDefaultDialogs::error(txt("105"), txt("1351"));
         return false;
     }
-    if (const auto refusal = form.check(type, m_controller.items())) {
-        if (refusal->insufficient) {
-            DialogPresenter::Request r;
-            r.kind = DialogPresenter::Kind::Warning;
-            r.title = txt(refusal->titleKey);
-            r.message = refusal->message;
-            r.id = QStringLiteral("warehouseInsufficientQuantity");
-            if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
-        } else {
-            CustomDefaultDialogs::error(txt(refusal->titleKey), refusal->message);
-        }
-        return false;
-    }
+    if (!acceptForm(type)) return false;
     emit dialogCloseRequested();
     const QVariantMap voucher = form.voucher(type, QDateTime::currentDateTime(), m_controller.items(), current,
                                              m_pickedBranch.value_or(current));

@@ -1,46 +1,40 @@
 #pragma once
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_voucher_form.h"
+#include "controller/local_controller/warehouse_vouchers/warehouse_vouchers_base.h"
 #include "controller/online_controller/warehouse/online_warehouse_controller.h"
-#include "core/class/status_request.h"
 #include "data/data_source/remote/warehouse/online_warehouse_data.h"
-
-#include <QObject>
 
 #include <optional>
 
 // The voucher side of the online store-room screen. The dialog's store-room
 // picker decides which branch a voucher belongs to; it starts where the
 // screen's branch filter stands.
-class OnlineWarehouseVouchers : public QObject {
+class OnlineWarehouseVouchers : public WarehouseVouchersBase {
     Q_OBJECT
 public:
     explicit OnlineWarehouseVouchers(OnlineWarehouseControllerImp& controller, QObject* parent = nullptr);
 
-    void showAddTransactionDialog(const QString& type);
-    QString _generateNextInvoiceNumber(const QString& type) const;
-    // false: a refusal was shown and the dialog stays open.
-    bool addTransaction(const QString& type);
-    void deleteTransaction(const QString& id);
+    void showAddTransactionDialog(const QString& type) override;
+    bool addTransaction(const QString& type) override;
+    void deleteTransaction(const QString& id) override;
 
+    bool picksBranch() const override { return true; }
+    QList<BranchesModel> branches() const override { return m_controller.branches(); }
     // The picker's branch: the screen's filter, else the first branch, else the device's.
-    const std::optional<QString>& pickedBranchId() const { return m_pickedBranch; }
-    void pickBranch(const QString& id) { m_pickedBranch = id; }
+    std::optional<QString> pickedBranchId() const override { return m_pickedBranch; }
+    void pickBranch(const QString& id) override { m_pickedBranch = id; }
+    bool canFilterBranches() const override;
+    bool showsBranchColumn() const override;
+    std::optional<QString> selectedBranchFilter() const override { return m_controller.selectedBranchFilter(); }
+    void filterByBranch(const std::optional<QString>& id) override { m_controller.filterByBranch(id); }
 
-    StatusRequest statusRequest() const { return m_status; }
-    WarehouseVoucherForm form;
-
-Q_SIGNALS:
-    void addTransactionDialogRequested(const QString& type);
-    void dialogCloseRequested();
-    void changed();
+protected:
+    WarehouseVoucherDocument::Options printOptions(const WarehouseTransactionModel& voucher) const override;
 
 private:
-    void setStatus(StatusRequest status);
     void finish(const CrudResult& r, const QString& successKey, const QString& fallbackKey);
 
     OnlineWarehouseControllerImp& m_controller;
     OnlineWarehouseData m_data;
     std::optional<QString> m_pickedBranch;
-    StatusRequest m_status = StatusRequest::none;
 };

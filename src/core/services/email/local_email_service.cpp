@@ -15,23 +15,11 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QThread>
 
 #include <chrono>
 
 namespace {
-
-QList<QVariantMap> emailLogRows(QSqlQuery& q) {
-    QList<QVariantMap> rows;
-    while (q.next()) {
-        const QSqlRecord rec = q.record();
-        QVariantMap row;
-        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
-        rows.append(row);
-    }
-    return rows;
-}
 
 // Delivers a result to a receiver on its thread, unless it is gone.
 void answerOn(QObject* receiver, const LocalEmailService::Done& done, bool ok) {
@@ -120,7 +108,7 @@ QList<QVariantMap> LocalEmailService::getEmailLog(QString* error) const {
         if (error) *error = q.lastError().text();
         return {};
     }
-    return emailLogRows(q);
+    return SqlRunner::rows(q);
 }
 
 QList<QVariantMap> LocalEmailService::getEmailLogByEmail(const QString& email) const {
@@ -128,7 +116,7 @@ QList<QVariantMap> LocalEmailService::getEmailLogByEmail(const QString& email) c
     q.prepare(QStringLiteral("SELECT * FROM email_log WHERE to_email = ? ORDER BY sent_at DESC LIMIT 50"));
     q.addBindValue(email);
     if (!q.exec()) return {};
-    return emailLogRows(q);
+    return SqlRunner::rows(q);
 }
 
 void LocalEmailService::sendEmail(const QString& to, const QString& subject, const QString& html,

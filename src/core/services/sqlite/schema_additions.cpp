@@ -31,6 +31,22 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_customers_payments_customer", "customers_payments", "customer_id"},
         {"ext_idx_customer_write_offs_customer", "customer_write_offs", "customer_id"},
         {"ext_idx_returns_sales_original", "returns_sales_invoices", "original_invoice_id"},
+        // An entry's lines are read, posted, unposted and deleted by entry;
+        // without it each of those scans the whole journal.
+        {"ext_idx_journal_entry_lines_entry", "journal_entry_lines", "journal_entry_id"},
+        // A cash box's (bank's) movement screen lists its rows newest first,
+        // optionally of a few days only.
+        {"ext_idx_treasury_transactions_owner_time", "treasury_transactions", "treasury_id, created_at"},
+        {"ext_idx_bank_transactions_owner_time", "bank_transactions", "bank_id, created_at"},
+        // A sales invoice's lines and a line's add-ons are read, re-summed,
+        // voided and cascaded by their owner; without these each of those
+        // scans every line ever sold.
+        {"ext_idx_sales_invoice_details_invoice", "sales_invoice_details", "invoice_id"},
+        {"ext_idx_sales_invoice_addons_detail", "sales_invoice_addons", "invoice_detail_id"},
+        // A voucher save takes the highest number + 1 inside its transaction;
+        // ordered by these expressions the highest is one index step away.
+        {"ext_idx_payment_vouchers_number_value", "payment_vouchers", "CAST(voucher_number AS INTEGER)"},
+        {"ext_idx_receipt_vouchers_number_value", "receipt_vouchers", "CAST(substr(voucher_number, 4) AS INTEGER)"},
     };
     return list;
 }
@@ -39,6 +55,180 @@ QStringList names() {
     QStringList out;
     for (const AddedIndex& i : indexes()) out.append(QString::fromLatin1(i.name));
     return out;
+}
+
+namespace {
+
+// Whether an entry's lines count towards the totals as a closing (1) or not.
+QString closingOf(const char* entry) {
+    return QStringLiteral("(COALESCE(%1.reference_type, '') = 'period_closing')").arg(QLatin1String(entry));
+}
+
+// Adds one line (NEW) at its entry's date when the entry is posted.
+QString addLineSql() {
+    return QStringLiteral(
+               "INSERT INTO %1 (account_id, entry_date, is_closing, debit, credit, line_count) "
+               "SELECT NEW.account_id, e.entry_date, %2, COALESCE(NEW.debit, 0) + 0.0, COALESCE(NEW.credit, 0) + 0.0, 1 "
+               "FROM journal_entries e WHERE e.id = NEW.journal_entry_id AND e.is_posted = 1 "
+               "ON CONFLICT (account_id, entry_date, is_closing) DO UPDATE SET debit = debit + excluded.debit, "
+               "credit = credit + excluded.credit, line_count = line_count + 1;")
+        .arg(QLatin1String(kDailyTotalsTable), closingOf("e"));
+}
+
+// Takes one line (OLD) back out while its entry is still there and posted;
+// lines that go with their entry were taken out by the entry's trigger.
+QString removeLineSql() {
+    return QStringLiteral(
+               "UPDATE %1 SET debit = debit - (COALESCE(OLD.debit, 0) + 0.0), credit = credit - (COALESCE(OLD.credit, 0) "
+               "+ 0.0), line_count = line_count - 1 WHERE account_id = OLD.account_id AND (entry_date, is_closing) IN "
+               "(SELECT e.entry_date, %2 FROM journal_entries e WHERE e.id = OLD.journal_entry_id AND e.is_posted = 1); "
+               "DELETE FROM %1 WHERE account_id = OLD.account_id AND line_count <= 0;")
+        .arg(QLatin1String(kDailyTotalsTable), closingOf("e"));
+}
+
+// Takes every line of entry OLD out of its date.
+QString removeEntrySql() {
+    return QStringLiteral(
+               "UPDATE %1 SET "
+               "debit = debit - (SELECT COALESCE(SUM(l.debit), 0) FROM journal_entry_lines l "
+               "WHERE l.journal_entry_id = OLD.id AND l.account_id = %1.account_id), "
+               "credit = credit - (SELECT COALESCE(SUM(l.credit), 0) FROM journal_entry_lines l "
+               "WHERE l.journal_entry_id = OLD.id AND l.account_id = %1.account_id), "
+               "line_count = line_count - (SELECT COUNT(*) FROM journal_entry_lines l "
+               "WHERE l.journal_entry_id = OLD.id AND l.account_id = %1.account_id) "
+               "WHERE entry_date = OLD.entry_date AND is_closing = %2 AND account_id IN "
+               "(SELECT account_id FROM journal_entry_lines WHERE journal_entry_id = OLD.id); "
+               "DELETE FROM %1 WHERE entry_date = OLD.entry_date AND line_count <= 0 AND account_id IN "
+               "(SELECT account_id FROM journal_entry_lines WHERE journal_entry_id = OLD.id);")
+        .arg(QLatin1String(kDailyTotalsTable), closingOf("OLD"));
+}
+
+// Adds every line of entry NEW at its date.
+QString addEntrySql() {
+    return QStringLiteral(
+               "INSERT INTO %1 (account_id, entry_date, is_closing, debit, credit, line_count) "
+               "SELECT l.account_id, NEW.entry_date, %2, SUM(COALESCE(l.debit, 0) + 0.0), SUM(COALESCE(l.credit, 0) + 0.0), "
+               "COUNT(*) FROM journal_entry_lines l WHERE l.journal_entry_id = NEW.id GROUP BY l.account_id "
+               "ON CONFLICT (account_id, entry_date, is_closing) DO UPDATE SET debit = debit + excluded.debit, "
+               "credit = credit + excluded.credit, line_count = line_count + excluded.line_count;")
+        .arg(QLatin1String(kDailyTotalsTable), closingOf("NEW"));
+}
+
+// An entry update that moves its lines in or out of the totals.
+QString entryMovedSql() {
+    return QStringLiteral("(OLD.is_posted IS NOT NEW.is_posted OR OLD.entry_date IS NOT NEW.entry_date OR %1 IS NOT %2)")
+        .arg(closingOf("OLD"), closingOf("NEW"));
+}
+
+// All or nothing for the additions. UnitOfWork keeps its prepared statements
+// per completed open of the service, and these run inside an open (a reopen
+// would hand them the closed connection's statements), so a plain savepoint.
+class AdditionsSavepoint {
+public:
+    explicit AdditionsSavepoint(const QSqlDatabase& db) : m_db(db) {
+        SqlRunner::exec(m_db, QStringLiteral("SAVEPOINT ext_additions"));
+    }
+    ~AdditionsSavepoint() {
+        if (m_done) return;
+        SqlRunner::tryExec(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT ext_additions"));
+        SqlRunner::tryExec(m_db, QStringLiteral("RELEASE SAVEPOINT ext_additions"));
+    }
+    AdditionsSavepoint(const AdditionsSavepoint&) = delete;
+    AdditionsSavepoint& operator=(const AdditionsSavepoint&) = delete;
+    void commit() {
+        SqlRunner::exec(m_db, QStringLiteral("RELEASE SAVEPOINT ext_additions"));
+        m_done = true;
+    }
+
+private:
+    QSqlDatabase m_db;
+    bool m_done = false;
+};
+
+struct TotalsTrigger {
+    const char* name;
+    QString sql;  // everything after "CREATE TRIGGER name"
+};
+
+QList<TotalsTrigger> totalsTriggers() {
+    return {
+        {"ext_trg_daily_totals_line_insert",
+         QStringLiteral("AFTER INSERT ON journal_entry_lines BEGIN %1 END").arg(addLineSql())},
+        {"ext_trg_daily_totals_line_delete",
+         QStringLiteral("AFTER DELETE ON journal_entry_lines BEGIN %1 END").arg(removeLineSql())},
+        {"ext_trg_daily_totals_line_update",
+         QStringLiteral("AFTER UPDATE OF journal_entry_id, account_id, debit, credit ON journal_entry_lines "
+                        "BEGIN %1 %2 END")
+             .arg(removeLineSql(), addLineSql())},
+        // BEFORE: the lines that go with the entry are still there to be summed.
+        {"ext_trg_daily_totals_entry_delete",
+         QStringLiteral("BEFORE DELETE ON journal_entries WHEN OLD.is_posted = 1 BEGIN %1 END").arg(removeEntrySql())},
+        {"ext_trg_daily_totals_entry_out",
+         QStringLiteral("AFTER UPDATE OF is_posted, entry_date, reference_type ON journal_entries "
+                        "WHEN OLD.is_posted = 1 AND %1 BEGIN %2 END")
+             .arg(entryMovedSql(), removeEntrySql())},
+        {"ext_trg_daily_totals_entry_in",
+         QStringLiteral("AFTER UPDATE OF is_posted, entry_date, reference_type ON journal_entries "
+                        "WHEN NEW.is_posted = 1 AND %1 BEGIN %2 END")
+             .arg(entryMovedSql(), addEntrySql())},
+    };
+}
+
+bool triggerExists(const QSqlDatabase& db, const char* name) {
+    return SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                             {QString::fromLatin1(name)})
+               .toInt() > 0;
+}
+
+// The table and its triggers; a missing piece means the totals may have
+// missed writes, so they are counted again from the lines. One unit: a
+// failure leaves the file as it was.
+// Empty when done, else why not.
+QString ensureDailyTotals(const QSqlDatabase& db) {
+    try {
+        AdditionsSavepoint work(db);
+        bool stale = !SqlRunner::tableExists(db, QString::fromLatin1(kDailyTotalsTable));
+        SqlRunner::exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (account_id INTEGER NOT NULL, entry_date TEXT "
+                                           "NOT NULL, is_closing INTEGER NOT NULL, debit REAL NOT NULL DEFAULT 0, "
+                                           "credit REAL NOT NULL DEFAULT 0, line_count INTEGER NOT NULL DEFAULT 0, "
+                                           "PRIMARY KEY (account_id, entry_date, is_closing)) WITHOUT ROWID")
+                                .arg(QLatin1String(kDailyTotalsTable)));
+        for (const TotalsTrigger& t : totalsTriggers()) {
+            if (triggerExists(db, t.name)) continue;
+            stale = true;
+            SqlRunner::exec(db, QStringLiteral("CREATE TRIGGER %1 %2").arg(QLatin1String(t.name), t.sql));
+        }
+        if (stale) rebuildDailyTotals(db);
+        work.commit();
+        return {};
+    } catch (const SqlRunner::Error& e) {
+        return e.message();
+    }
+}
+
+}  // namespace
+
+QStringList dailyTotalsTriggers() {
+    QStringList out;
+    for (const TotalsTrigger& t : totalsTriggers()) out.append(QString::fromLatin1(t.name));
+    return out;
+}
+
+QString dailyTotalsFromLinesSql() {
+    return QStringLiteral("SELECT l.account_id AS account_id, e.entry_date AS entry_date, %1 AS is_closing, "
+                          "SUM(COALESCE(l.debit, 0) + 0.0) AS debit, SUM(COALESCE(l.credit, 0) + 0.0) AS credit, "
+                          "COUNT(*) AS line_count FROM journal_entry_lines l "
+                          "JOIN journal_entries e ON e.id = l.journal_entry_id WHERE e.is_posted = 1 "
+                          "GROUP BY l.account_id, e.entry_date, %1")
+        .arg(closingOf("e"));
+}
+
+void rebuildDailyTotals(const QSqlDatabase& db) {
+    AdditionsSavepoint work(db);
+    SqlRunner::exec(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(kDailyTotalsTable)));
+    SqlRunner::exec(db, QStringLiteral("INSERT INTO %1 (account_id, entry_date, is_closing, debit, credit, line_count) %2")
+                            .arg(QLatin1String(kDailyTotalsTable), dailyTotalsFromLinesSql()));
+    work.commit();
 }
 
 int ensure(const QSqlDatabase& db) {
@@ -51,6 +241,11 @@ int ensure(const QSqlDatabase& db) {
             ++missed;
             SqlRunner::console(QStringLiteral("⚠️ index not created: ") + QLatin1String(i.name));
         }
+    }
+    const QString totalsFailure = ensureDailyTotals(db);
+    if (!totalsFailure.isEmpty()) {
+        ++missed;
+        SqlRunner::console(QStringLiteral("⚠️ table not created: %1 (%2)").arg(QLatin1String(kDailyTotalsTable), totalsFailure));
     }
     return missed;
 }

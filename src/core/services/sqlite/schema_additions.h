@@ -25,7 +25,23 @@ struct AddedIndex {
 const QList<AddedIndex>& indexes();
 QStringList names();
 
-// Creates every missing addition; an addition that cannot be made (a
+// Per-account daily totals of the posted journal: one row per account,
+// entry date and closing flag (1 for "period_closing" entries) with the sums
+// of debit and credit and the number of lines. SQLite triggers keep it in
+// step inside the writer's own transaction (lines added, changed or deleted;
+// an entry posted, unposted, re-dated, re-typed or deleted), so it always
+// equals the grouped sum of the lines; built from the lines when missing.
+inline constexpr const char* kDailyTotalsTable = "ext_account_daily_totals";
+// The names of the triggers that keep it.
+QStringList dailyTotalsTriggers();
+// The grouped sum of the lines the table must equal, in its column order
+// (account_id, entry_date, is_closing, debit, credit, line_count).
+QString dailyTotalsFromLinesSql();
+// Empties the table and fills it again from the lines.
+void rebuildDailyTotals(const QSqlDatabase& db);
+
+// Creates every missing addition (a missing totals table or trigger makes
+// the table be rebuilt from the lines); an addition that cannot be made (a
 // read-only file) is skipped with a console line: the database works without
 // it, only slower. Returns how many could not be made.
 int ensure(const QSqlDatabase& db);

@@ -1,6 +1,9 @@
 #include "core/services/sqlite/sql_runner.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -18,6 +21,45 @@ QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& va
 }
 
 }  // namespace
+
+RowReader::RowReader(const QSqlQuery& q) {
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) m_columns.append({rec.fieldName(i), i});
+    std::sort(m_columns.begin(), m_columns.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    });
+    m_columns.erase(std::unique(m_columns.begin(), m_columns.end(),
+                                [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    m_columns.end());
+}
+
+QVariantMap RowReader::read(const QSqlQuery& q) const {
+    QVariantMap row;
+    for (const auto& [name, index] : m_columns) row.insert(row.cend(), name, q.value(index));
+    return row;
+}
+
+int RowReader::indexOf(const QString& name) const {
+    for (const auto& [columnName, index] : m_columns)
+        if (columnName == name) return index;
+    return -1;
+}
+
+QVariantMap row(const QSqlQuery& q) { return RowReader(q).read(q); }
+
+QList<QVariantMap> rows(QSqlQuery& q) {
+    const RowReader reader(q);
+    QList<QVariantMap> out;
+    while (q.next()) out.append(reader.read(q));
+    return out;
+}
+
+QVariantList rowList(QSqlQuery& q) {
+    const RowReader reader(q);
+    QVariantList out;
+    while (q.next()) out.append(reader.read(q));
+    return out;
+}
 
 QString describe(const QSqlError& error) {
     const QString own = error.databaseText().trimmed();

@@ -3,10 +3,13 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 #include <stdexcept>
@@ -50,6 +53,27 @@ private:
     QString m_sql;
     std::unique_ptr<QSqlQuery> m_query;
 };
+
+// Turns a query's rows into maps keyed by column name. The columns are read
+// once and kept in key order, so each row is built by appending at the map's
+// end without key comparisons: lists run to hundreds of thousands of rows. A
+// name that comes twice keeps its last column, as plain inserts would.
+class RowReader {
+public:
+    explicit RowReader(const QSqlQuery& q);
+    QVariantMap read(const QSqlQuery& q) const;
+    // The column's position in the result, or -1.
+    int indexOf(const QString& name) const;
+
+private:
+    QList<QPair<QString, int>> m_columns;
+};
+
+// The current row of a query.
+QVariantMap row(const QSqlQuery& q);
+// Every row still ahead of the query, in order.
+QList<QVariantMap> rows(QSqlQuery& q);
+QVariantList rowList(QSqlQuery& q);
 
 bool tableExists(const QSqlDatabase& db, const QString& table);
 QStringList tableColumns(const QSqlDatabase& db, const QString& table);

@@ -54,7 +54,7 @@ bool runSavepointStep(const QSqlDatabase& db, SavepointStep step, int depth, QSt
         return false;
     }
     UnitsOnConnection& units = unitsByConnection()[db.connectionName()];
-    const quint64 opens = SqliteService::openCount();
+    const quint64 opens = SqliteService::connectionGeneration();
     if (units.opens != opens) {
         units.prepared.clear();
         units.opens = opens;

@@ -6,6 +6,8 @@
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/category_printer/category_printer_cell.h"
+#include "widget/category_printer/category_printer_sitting.h"
 
 #include <QVBoxLayout>
 
@@ -18,7 +20,6 @@ LocalCategoriesView::LocalCategoriesView(QWidget* parent) : QWidget(parent) {
                                         .addButtonText = txt("38"),
                                         .showSearch = true,
                                         .showAddButton = true,
-                                        // The printer column gets its cell with the department printers.
                                         .columns = {txt("45"), txt("40"), txt("42"), txt("1513"), txt("32"), txt("34")}});
     m_view = new HandlingDataView(m_list);
     auto* frame = new CustomLocalMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("44")});
@@ -49,11 +50,23 @@ void LocalCategoriesView::refresh() {
                              .onTriggered = [guard](const QVariant& key) {
                                  if (guard) guard->confirmDelete(key.toString());
                              }};
+    QPointer<LocalCategoriesView> self(this);
+    const auto printer = [self, guard](const QVariant& key) {
+        if (!self || !guard) return;
+        for (const CategoriesModel& m : guard->filteredCategories())
+            if (m.id.value_or(QString()) == key.toString()) {
+                LocalCategoryPrinterSitting::showFor(m, [guard](const CategoriesModel& saved) {
+                    if (guard) guard->savePrinterSettings(saved);
+                }, self);
+                return;
+            }
+    };
     QList<TableRow> rows;
     rows.reserve(c->filteredCategories().size());
     for (const CategoriesModel& m : c->filteredCategories()) {
         const QString id = m.id.value_or(QString());
-        rows.append(TableRow{id, {id, m.nameAr.value_or(QString()), m.nameEn.value_or(QString()), QString(), edit, remove}});
+        rows.append(TableRow{id, {id, m.nameAr.value_or(QString()), m.nameEn.value_or(QString()),
+                                  CategoryPrinterCell::make(m, printer), edit, remove}});
     }
     m_list->setRows(std::move(rows));
 }

@@ -12,6 +12,7 @@
 #include "widget/items/barcode_copies_dialog.h"
 #include "widget/items/item_image_dialog.h"
 #include "widget/items/item_list_dialog.h"
+#include "widget/items/items_list_parts.h"
 #include "controller/local_controller/items_excel/local_items_excel_controller.h"
 #include "widget/items_excel/items_excel_buttons.h"
 
@@ -22,22 +23,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-
-bool itemsColumnOn(const char* key) { return prefs().getBool(QString::fromLatin1(key), true); }
-
-QString unitPair(const QString& ar, const QString& en) { return ar + QStringLiteral(" / ") + en; }
-
-QFrame* itemsViewCard() {
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("itemsViewCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#itemsViewCard { background: white; border: 1px solid %1; border-radius: 12px; }")
-                            .arg(KitPalette::css(KitPalette::line)));
-    return card;
-}
-
-}  // namespace
 
 LocalItemsView::LocalItemsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalItemsView"));
@@ -71,21 +56,12 @@ LocalItemsView::LocalItemsView(QWidget* parent) : QWidget(parent) {
 }
 
 QWidget* LocalItemsView::buildToolbar() {
-    auto* card = itemsViewCard();
+    auto* card = ItemsListParts::card(QStringLiteral("itemsViewCard"));
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 10, 12, 10);
-    m_search = new QLineEdit;
-    m_search->setObjectName(QStringLiteral("itemsSearch"));
-    m_search->setPlaceholderText(txt("60"));
-    m_search->setMinimumHeight(40);
-    m_search->setClearButtonEnabled(true);
+    m_search = ItemsListParts::searchField();
     row->addWidget(m_search, 5);
-    m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white, 18), txt("48"));
-    m_add->setObjectName(QStringLiteral("addItemButton"));
-    m_add->setMinimumHeight(40);
-    m_add->setCursor(Qt::PointingHandCursor);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; font-weight: bold; }")
-                             .arg(KitPalette::css(KitPalette::navy)));
+    m_add = ItemsListParts::addButton();
     row->addWidget(m_add, 2);
     m_excel = new QHBoxLayout;
     m_excel->setObjectName(QStringLiteral("excelActions"));
@@ -104,17 +80,10 @@ QWidget* LocalItemsView::buildToolbar() {
 }
 
 QWidget* LocalItemsView::buildFilterCard() {
-    auto* card = itemsViewCard();
+    auto* card = ItemsListParts::card(QStringLiteral("itemsViewCard"));
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 8, 12, 8);
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Category, KitPalette::navy, 22));
-    row->addWidget(icon);
-    m_filter = new QComboBox;
-    m_filter->setObjectName(QStringLiteral("categoryFilter"));
-    m_filter->setPlaceholderText(txt("93"));
-    m_filter->setMinimumHeight(38);
-    row->addWidget(m_filter, 1);
+    m_filter = ItemsListParts::addCategoryFilter(row);
     QPointer<LocalViewItemsControllerImp> c = m_controller;
     connect(m_filter, &QComboBox::activated, this, [this, c](int index) {
         const QString value = m_filter->itemData(index).toString();
@@ -137,72 +106,25 @@ void LocalItemsView::refresh() {
         for (const auto& [value, text] : c->categoryEntries()) m_filter->addItem(text, value);
         m_filter->setCurrentIndex(-1);
     }
-    const bool images = itemsColumnOn("show_images");
-    const bool units = itemsColumnOn("use_units");
-    const bool addons = itemsColumnOn("use_additions");
-    const bool barcode = itemsColumnOn("use_barcode");
-    QStringList headers{txt("45"), txt("65"), txt("66")};
-    if (images) headers << txt("63");
-    if (units) headers << txt("150");
-    if (addons) headers << txt("445");
-    headers << txt("94");
-    if (barcode) headers << txt("166");
-    headers << txt("32") << txt("34");
-    m_table->setColumns(headers);
-
-    // Row keys are positions in the loaded list; cells that are the same on
-    // every row are made once and shared.
+    const ItemsListParts::Columns columns = ItemsListParts::Columns::current(false);
+    m_table->setColumns(columns.headers());
     QPointer<LocalItemsView> self(this);
     QPointer<LocalViewItemsControllerImp> guard(c);
-    const auto view = [](const QString& id, std::function<void(int)> open) {
-        return TableCell(TableAction{.id = id, .text = txt("64"), .look = TableAction::Look::Outlined,
-                                     .onTriggered = [open = std::move(open)](const QVariant& key) { open(key.toInt()); }});
+    const auto item = [guard](int p) -> const ItemsModel* {
+        return guard && p >= 0 && p < guard->items().size() ? &guard->items().at(p) : nullptr;
     };
-    const TableCell imageCell = view(QStringLiteral("image"), [self](int p) { if (self) self->showImage(p); });
-    const TableCell unitsCell = view(QStringLiteral("units"), [self](int p) { if (self) self->showUnits(p); });
-    const TableCell addonsCell = view(QStringLiteral("addons"), [self](int p) { if (self) self->showAddons(p); });
-    const TableCell editCell(TableAction{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
-                                         .look = TableAction::Look::Icon, .onTriggered = [guard](const QVariant& key) {
-                                             const int p = key.toInt();
-                                             if (guard && p >= 0 && p < guard->items().size())
-                                                 guard->goToEditItem(guard->items().at(p));
-                                         }});
-    const TableCell deleteCell(TableAction{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
-                                           .look = TableAction::Look::Icon, .color = KitPalette::red,
-                                           .onTriggered = [guard](const QVariant& key) {
-                                               const int p = key.toInt();
-                                               if (guard && p >= 0 && p < guard->items().size())
-                                                   guard->confirmDelete(guard->items().at(p).itemsId.value_or(QString()));
-                                           }});
-    const auto print = [guard](const QVariant& key) {
-        const int p = key.toInt();
-        if (!guard || p < 0 || p >= guard->items().size()) return;
-        const ItemsModel& m = guard->items().at(p);
-        guard->printBarcodeWithOptions(m.itemsBarcode.value_or(QString()), m.itemsNameAr.value_or(QString()),
-                                       m.itemsNameEn.value_or(QString()), m.itemsId.value_or(QString()));
-    };
-    const QString printTip = txt("1873");
-    const QList<ItemsModel>& items = c->items();
-    QList<TableRow> rows;
-    rows.reserve(items.size());
-    for (int i = 0; i < items.size(); ++i) {
-        const ItemsModel& m = items.at(i);
-        TableRow r;
-        r.key = i;
-        r.cells.reserve(headers.size());
-        r.cells << TableCell(m.itemsId.value_or(QString())) << TableCell(m.itemsNameAr.value_or(QString()))
-                << TableCell(m.itemsNameEn.value_or(QString()));
-        if (images) r.cells << imageCell;
-        if (units) r.cells << unitsCell;
-        if (addons) r.cells << addonsCell;
-        r.cells << TableCell(translateDatabase(m.categoriesNameAr.value_or(QString()), m.categoriesNameEn.value_or(QString())));
-        if (barcode)
-            r.cells << TableCell(TableAction{.id = QStringLiteral("print"), .text = m.itemsBarcode.value_or(QString()),
-                                             .icon = AppIcon::Print, .toolTip = printTip,
-                                             .look = TableAction::Look::Outlined, .onTriggered = print});
-        r.cells << editCell << deleteCell;
-        rows.append(std::move(r));
-    }
+    QList<TableRow> rows = ItemsListParts::rows(
+        c->items(), columns,
+        {.showImage = [self](int p) { if (self) self->showImage(p); },
+         .showUnits = [self](int p) { if (self) self->showUnits(p); },
+         .showAddons = [self](int p) { if (self) self->showAddons(p); },
+         .edit = [guard, item](int p) { if (const ItemsModel* m = item(p)) guard->goToEditItem(*m); },
+         .remove = [guard, item](int p) { if (const ItemsModel* m = item(p)) guard->confirmDelete(m->itemsId.value_or(QString())); },
+         .printBarcode = [guard, item](int p) {
+             if (const ItemsModel* m = item(p))
+                 guard->printBarcodeWithOptions(m->itemsBarcode.value_or(QString()), m->itemsNameAr.value_or(QString()),
+                                                m->itemsNameEn.value_or(QString()), m->itemsId.value_or(QString()));
+         }});
     m_table->setRows(std::move(rows));
     applyFilter();
 }
@@ -220,28 +142,12 @@ void LocalItemsView::applyFilter() {
 
 void LocalItemsView::showUnits(int position) {
     if (!m_controller || position < 0 || position >= m_controller->items().size()) return;
-    const QList<ItemUnit> units = m_controller->items().at(position).units.value_or(QList<ItemUnit>{});
-    if (units.isEmpty()) {
-        CustomDefaultDialogs::warning(txt("105"), txt("153"));
-        return;
-    }
-    QList<ItemListDialog::Entry> entries;
-    for (const ItemUnit& u : units)
-        entries.append({unitPair(u.unitNameAr, u.unitNameEn), txt("132") + u.unitPrice, txt("264") + u.quantity});
-    ItemListDialog::showFor(txt("151"), entries, this);
+    ItemsListParts::showUnits(m_controller->items().at(position), this);
 }
 
 void LocalItemsView::showAddons(int position) {
     if (!m_controller || position < 0 || position >= m_controller->items().size()) return;
-    const QList<ItemAddons> addons = m_controller->items().at(position).addons.value_or(QList<ItemAddons>{});
-    if (addons.isEmpty()) {
-        CustomDefaultDialogs::success(txt("445"), txt("451"));
-        return;
-    }
-    QList<ItemListDialog::Entry> entries;
-    for (const ItemAddons& a : addons)
-        entries.append({unitPair(a.addonsNameAr, a.addonsNameEn), txt("132") + a.addonsPrice, QString()});
-    ItemListDialog::showFor(txt("450"), entries, this);
+    ItemsListParts::showAddons(m_controller->items().at(position), false, this);
 }
 
 void LocalItemsView::showImage(int position) {

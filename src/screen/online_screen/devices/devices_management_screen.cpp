@@ -30,8 +30,6 @@ StatusLook lookOf(const QString& status) {
     return {QStringLiteral("انتظار"), QStringLiteral("Pending"), QColor(0xF59E0B), QColor(0xFEF3C7), QColor(0x92400E)};
 }
 
-QString tr2(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
-
 QLabel* label(const QString& s, QWidget* parent, bool bold, const QColor& color) {
     auto* l = new QLabel(s, parent);
     l->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; %2 background: transparent;")
@@ -72,13 +70,13 @@ DevicesManagementScreen::DevicesManagementScreen(QWidget* parent) : QWidget(pare
     col->setSpacing(14);
     col->addWidget(buildStats(m_content));
     col->addWidget(buildFilterBar(m_content));
-    m_table = new CustomDataTable({tr2("الموظف", "Employee"), tr2("الجهاز", "Device"), tr2("الحالة", "Status"),
-                                   tr2("التاريخ", "Date"), tr2("الإجراءات", "Actions")},
+    m_table = new CustomDataTable({translateDatabase("الموظف", "Employee"), translateDatabase("الجهاز", "Device"), translateDatabase("الحالة", "Status"),
+                                   translateDatabase("التاريخ", "Date"), translateDatabase("الإجراءات", "Actions")},
                                   {}, m_content);
     m_table->setObjectName(QStringLiteral("devicesTable"));
     m_table->setColumnWeights({2, 2, 1, 1.5, 2.5});
     col->addWidget(m_table, 1);
-    m_empty = label(tr2("لا توجد أجهزة", "No devices found"), m_content, false, KitPalette::grey);
+    m_empty = label(translateDatabase("لا توجد أجهزة", "No devices found"), m_content, false, KitPalette::grey);
     m_empty->setObjectName(QStringLiteral("devicesEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
     col->addWidget(m_empty, 1);
@@ -88,10 +86,10 @@ DevicesManagementScreen::DevicesManagementScreen(QWidget* parent) : QWidget(pare
     refresh->setObjectName(QStringLiteral("devicesRefresh"));
     refresh->setIconOnly(true);
     refresh->setColors(KitPalette::navy, KitPalette::alpha(KitPalette::navy, 0.08));
-    refresh->setToolTip(tr2("تحديث", "Refresh"));
+    refresh->setToolTip(translateDatabase("تحديث", "Refresh"));
 
     auto* frame = new CustomOnlineMainLayout(
-        body, {.showBackButton = true, .title = tr2("إدارة الأجهزة", "Devices Management"), .onBack = {}, .actions = refresh});
+        body, {.showBackButton = true, .title = translateDatabase("إدارة الأجهزة", "Devices Management"), .onBack = {}, .actions = refresh});
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
@@ -143,7 +141,7 @@ QWidget* DevicesManagementScreen::buildFilterBar(QWidget* parent) {
                  {DevicesManagementController::kBlocked, "محظور", "Blocked"}};
     QPointer<DevicesManagementController> c = m_controller;
     for (const auto& chip : chips) {
-        auto* b = new QPushButton(tr2(chip.ar, chip.en), w);
+        auto* b = new QPushButton(translateDatabase(chip.ar, chip.en), w);
         b->setObjectName(QStringLiteral("filter_") + chip.key);
         b->setCheckable(true);
         b->setCursor(Qt::PointingHandCursor);
@@ -187,13 +185,13 @@ void DevicesManagementScreen::refresh() {
         const StatusLook look = lookOf(status);
         QList<TableAction> actions;
         if (DevicesManagementController::showsApprove(status))
-            actions.append({.id = QStringLiteral("approve"), .text = tr2("موافقة", "Approve"),
+            actions.append({.id = QStringLiteral("approve"), .text = translateDatabase("موافقة", "Approve"),
                             .color = kApproveGreen, .onTriggered = act(&DevicesManagementController::approveDevice)});
         if (DevicesManagementController::showsReject(status))
-            actions.append({.id = QStringLiteral("reject"), .text = tr2("رفض", "Reject"), .color = kRefuseRed,
+            actions.append({.id = QStringLiteral("reject"), .text = translateDatabase("رفض", "Reject"), .color = kRefuseRed,
                             .onTriggered = act(&DevicesManagementController::rejectDevice)});
         if (DevicesManagementController::showsBlock(status))
-            actions.append({.id = QStringLiteral("block"), .text = tr2("حظر", "Block"),
+            actions.append({.id = QStringLiteral("block"), .text = translateDatabase("حظر", "Block"),
                             .look = TableAction::Look::Outlined, .color = kRefuseRed,
                             .onTriggered = act(&DevicesManagementController::blockDevice)});
         TableRow row{DevicesManagementController::deviceIdOf(d),

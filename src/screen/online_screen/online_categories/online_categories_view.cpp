@@ -7,20 +7,10 @@
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/category_printer/category_printer_cell.h"
+#include "widget/category_printer/category_printer_sitting.h"
 
 #include <QVBoxLayout>
-
-namespace {
-// A Bluetooth address is long; the badge keeps its first five pairs.
-QString onlinePrinterBadge(const CategoriesModel& m) {
-    if (!m.enablePrinting.value_or(false)) return QString();
-    const QString mac = m.printerMacAddress.value_or(QString());
-    if (m.printerType.value_or(QString()) == QLatin1String("bluetooth") && !mac.isEmpty())
-        return mac.size() > 15 ? mac.left(15) + QStringLiteral("...") : mac;
-    const QString name = m.printerName.value_or(QString());
-    return name.isEmpty() ? m.printerIp.value_or(QString()) : name;
-}
-}  // namespace
 
 OnlineCategoriesView::OnlineCategoriesView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineCategoriesView"));
@@ -66,12 +56,23 @@ void OnlineCategoriesView::refresh() {
                                                           },
                                                           QStringLiteral("deleteCategory"));
                              }};
+    QPointer<OnlineCategoriesView> self(this);
+    const auto printer = [self, guard](const QVariant& key) {
+        if (!self || !guard) return;
+        for (const CategoriesModel& m : guard->filteredCategories())
+            if (m.id.value_or(QString()) == key.toString()) {
+                OnlineCategoryPrinterSitting::showFor(m, [guard](const CategoriesModel& saved) {
+                    if (guard) guard->savePrinterSettings(saved);
+                }, self);
+                return;
+            }
+    };
     QList<TableRow> rows;
     rows.reserve(c->filteredCategories().size());
     for (const CategoriesModel& m : c->filteredCategories()) {
         const QString id = m.id.value_or(QString());
-        rows.append(TableRow{id, {id, m.nameAr.value_or(QString()), m.nameEn.value_or(QString()), onlinePrinterBadge(m),
-                                  edit, remove}});
+        rows.append(TableRow{id, {id, m.nameAr.value_or(QString()), m.nameEn.value_or(QString()),
+                                  CategoryPrinterCell::make(m, printer), edit, remove}});
     }
     m_list->setRows(std::move(rows));
 }

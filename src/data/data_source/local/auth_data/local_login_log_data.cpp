@@ -1,9 +1,9 @@
 #include "data/data_source/local/auth_data/local_login_log_data.h"
+#include "core/services/sqlite/sql_runner.h"
 
 #include "core/services/sqlite_service.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 namespace {
@@ -59,14 +59,7 @@ std::optional<QList<QVariantMap>> LocalLoginLogData::getLogs(const Filters& f, i
     values << kPageSize << qMax(0, offset);
     std::optional<QSqlQuery> q = run(sql, values);
     if (!q) return std::nullopt;
-    QList<QVariantMap> rows;
-    const QSqlRecord rec = q->record();
-    while (q->next()) {
-        QVariantMap row;
-        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q->value(i));
-        rows.append(row);
-    }
-    return rows;
+    return SqlRunner::rows(*q);
 }
 
 std::optional<int> LocalLoginLogData::getTotalCount(const Filters& f) const {

@@ -5,7 +5,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 namespace {
@@ -38,14 +37,7 @@ void runCategoriesQuery(QSqlQuery& q, const QString& sql, const QVariantList& va
 QVariantList LocalCategoriesData::getData() const {
     QSqlQuery q(categoriesDb());
     runCategoriesQuery(q, QStringLiteral("SELECT * FROM categories"));
-    const QSqlRecord rec = q.record();
-    QVariantList out;
-    while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
-        out.append(row);
-    }
-    return out;
+    return SqlRunner::rowList(q);
 }
 
 qint64 LocalCategoriesData::addData(const QVariantMap& row) const {

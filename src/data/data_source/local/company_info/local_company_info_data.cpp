@@ -6,7 +6,6 @@
 #include "data/data_source/local/company_info/company_email_password.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QUuid>
 
@@ -37,17 +36,6 @@ void runCompanyQuery(QSqlQuery& q, const QString& sql, const QVariantList& value
     if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
 }
 
-QList<QVariantMap> companyRows(QSqlQuery& q) {
-    const QSqlRecord rec = q.record();
-    QList<QVariantMap> out;
-    while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
-        out.append(row);
-    }
-    return out;
-}
-
 QVariant lowestCompanyId(const QSqlDatabase& db) {
     return SqlRunner::scalar(db, QStringLiteral("SELECT MIN(id) FROM company_info"));
 }
@@ -75,13 +63,13 @@ void sealCompanyPassword(const std::optional<QString>& clear, const QString& nam
 QList<QVariantMap> LocalCompanyInfoData::getData() const {
     QSqlQuery q(companyDb());
     runCompanyQuery(q, QStringLiteral("SELECT * FROM company_info ORDER BY id"));
-    return companyRows(q);
+    return SqlRunner::rows(q);
 }
 
 std::optional<CompanyInfoModel> LocalCompanyInfoData::companyRecord() const {
     QSqlQuery q(companyDb());
     runCompanyQuery(q, QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1"));
-    const QList<QVariantMap> rows = companyRows(q);
+    const QList<QVariantMap> rows = SqlRunner::rows(q);
     if (rows.isEmpty()) return std::nullopt;
     CompanyInfoModel m = CompanyInfoModel::fromJson(rows.first());
     if (m.emailPassword) m.emailPassword = CompanyEmailPassword::reveal(*m.emailPassword);

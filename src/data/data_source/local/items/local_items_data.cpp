@@ -3,15 +3,14 @@
 #include "data/data_source/local/items/local_items_records.h"
 
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
-#include <memory>
 
 namespace {
 
@@ -70,29 +69,15 @@ void runItemsQuery(QSqlQuery& q, const QString& sql, const QVariantList& values 
     if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
 }
 
-QStringList fieldNamesOf(const QSqlQuery& q) {
-    const QSqlRecord rec = q.record();
-    QStringList names;
-    names.reserve(rec.count());
-    for (int i = 0; i < rec.count(); ++i) names.append(rec.fieldName(i));
-    return names;
-}
-
-QVariantMap currentRow(const QSqlQuery& q, const QStringList& names) {
-    QVariantMap row;
-    for (int i = 0; i < names.size(); ++i) row.insert(names[i], q.value(i));
-    return row;
-}
-
 // Every row of a child table grouped by item id, each group in stored order.
 QHash<qint64, QVariantList> childRowsByItem(const QSqlDatabase& db, const QString& table) {
     QSqlQuery q(db);
     // The table name comes from the fixed pair above.
     runItemsQuery(q, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY id"));
-    const QStringList names = fieldNamesOf(q);
-    const int itemColumn = int(names.indexOf(QStringLiteral("items_id")));
+    const SqlRunner::RowReader reader(q);
+    const int itemColumn = reader.indexOf(QStringLiteral("items_id"));
     QHash<qint64, QVariantList> out;
-    while (q.next()) out[q.value(itemColumn).toLongLong()].append(currentRow(q, names));
+    while (q.next()) out[q.value(itemColumn).toLongLong()].append(reader.read(q));
     return out;
 }
 
@@ -152,40 +137,11 @@ void insertChildRows(const QSqlDatabase& db, const ItemChildRows& kind, qint64 i
     }
 }
 
-// A read that carts run at every pick, prepared once per open of the
-// database instead of at every call. Kept for the whole run on purpose: the
-// driver finalizes it itself when the handle closes, and a reopen (noticed
-// by the open count) prepares it again.
-class PreparedItemStatement {
-public:
-    explicit PreparedItemStatement(QString sql) : m_sql(std::move(sql)) {}
-
-    QSqlQuery& run(const QSqlDatabase& db, const QVariantList& values) {
-        const quint64 opens = SqliteService::openCount();
-        if (!m_query || opens != m_opens) {
-            m_query = std::make_unique<QSqlQuery>(db);
-            m_query->setForwardOnly(true);
-            if (!m_query->prepare(m_sql)) {
-                const QString why = SqlRunner::describe(m_query->lastError());
-                m_query.reset();
-                throw SqlRunner::Error(why, m_sql);
-            }
-            m_opens = opens;
-            m_names.clear();
-        }
-        for (int i = 0; i < values.size(); ++i) m_query->bindValue(i, values[i]);
-        if (!m_query->exec()) throw SqlRunner::Error(SqlRunner::describe(m_query->lastError()), m_sql);
-        if (m_names.isEmpty()) m_names = fieldNamesOf(*m_query);
-        return *m_query;
-    }
-    const QStringList& names() const { return m_names; }
-
-private:
-    QString m_sql;
-    std::unique_ptr<QSqlQuery> m_query;
-    quint64 m_opens = 0;
-    QStringList m_names;
-};
+// The reads that carts run at every pick, kept prepared.
+SqlStatementCache& itemStatements() {
+    static SqlStatementCache cache;
+    return cache;
+}
 
 qint64 parsedItemId(const QVariant& raw) {
     bool ok = false;
@@ -204,9 +160,7 @@ QVariantList LocalItemsData::getData() const {
     const QSqlDatabase db = itemsDb();
     QSqlQuery items(db);
     runItemsQuery(items, kItemSelect + QStringLiteral(" ORDER BY items.id"));
-    const QStringList names = fieldNamesOf(items);
-    QList<QVariantMap> rows;
-    while (items.next()) rows.append(currentRow(items, names));
+    QList<QVariantMap> rows = SqlRunner::rows(items);
     items.finish();
 
     const QHash<qint64, QVariantList> units = childRowsByItem(db, unitRows().table);
@@ -294,26 +248,20 @@ std::optional<QVariantMap> LocalItemsData::getAddonsForItem(const QVariant& id) 
 
 std::optional<QVariantMap> LocalItemsData::itemWithRows(const QVariant& id, bool units) const {
     const QSqlDatabase db = itemsDb();
-    static PreparedItemStatement* itemStatement =
-        new PreparedItemStatement(kItemSelect + QStringLiteral(" WHERE items.id = ?"));
-    QSqlQuery& item = itemStatement->run(db, {id});
+    static const QString itemSql = kItemSelect + QStringLiteral(" WHERE items.id = ?");
+    QSqlQuery& item = itemStatements().run(db, itemSql, {id});
     if (!item.next()) {
         item.finish();
         return std::nullopt;
     }
-    QVariantMap row = currentRow(item, itemStatement->names());
+    QVariantMap row = SqlRunner::row(item);
     item.finish();
 
     const ItemChildRows& kind = units ? unitRows() : addonRows();
-    // One statement per kind, prepared once per open of the database.
-    static PreparedItemStatement* unitStatement = new PreparedItemStatement(
-        QStringLiteral("SELECT * FROM items_units WHERE items_id = ? ORDER BY id"));
-    static PreparedItemStatement* addonStatement = new PreparedItemStatement(
-        QStringLiteral("SELECT * FROM items_addons WHERE items_id = ? ORDER BY id"));
-    PreparedItemStatement* statement = units ? unitStatement : addonStatement;
-    QSqlQuery& rows = statement->run(db, {id});
-    QVariantList list;
-    while (rows.next()) list.append(currentRow(rows, statement->names()));
+    static const QString unitSql = QStringLiteral("SELECT * FROM items_units WHERE items_id = ? ORDER BY id");
+    static const QString addonSql = QStringLiteral("SELECT * FROM items_addons WHERE items_id = ? ORDER BY id");
+    QSqlQuery& rows = itemStatements().run(db, units ? unitSql : addonSql, {id});
+    const QVariantList list = SqlRunner::rowList(rows);
     rows.finish();
     row.insert(kind.listKey, list);
     return row;

@@ -1,11 +1,11 @@
 #include "data/data_source/local/login/local_login_data.h"
+#include "core/services/sqlite/sql_runner.h"
 
 #include "core/functions/password_hash.h"
 #include "core/services/sqlite_service.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -13,13 +13,6 @@ namespace {
 
 const QString kSelectActiveUser =
     QStringLiteral("SELECT * FROM myadmin WHERE user_name = ? AND is_active = 1 LIMIT 1");
-
-QVariantMap rowOf(const QSqlQuery& q) {
-    QVariantMap row;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
-    return row;
-}
 
 QString dbError() {
     const QString why = SqliteService::lastError();
@@ -137,7 +130,7 @@ QVariantMap LocalLoginData::login(const QString& userName, const QString& passwo
     if (!q.exec()) return error(q.lastError().text());
     QString reason;
     if (q.next()) {
-        QVariantMap row = rowOf(q);
+        QVariantMap row = SqlRunner::row(q);
         const QString stored = row.take(QStringLiteral("password")).toString();
         if (PasswordHash::verify(password, stored)) {
             const QString session = _generateSessionId();
@@ -187,7 +180,7 @@ LocalLoginData::SignInResult LocalLoginData::checkSignIn(const QString& userName
         return r;
     }
     // The hash stays here: callers get the row without it.
-    QVariantMap row = rowOf(q);
+    QVariantMap row = SqlRunner::row(q);
     const QString stored = row.take(QStringLiteral("password")).toString();
     bool matched = false;
     for (const QString& candidate : candidatePasswords) matched = PasswordHash::verify(candidate, stored) || matched;

@@ -1,10 +1,10 @@
 #include "data/data_source/local/managers_data/local_managers_data.h"
+#include "core/services/sqlite/sql_runner.h"
 
 #include "core/services/sqlite_service.h"
 #include "data/model/managers_model.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -44,14 +44,7 @@ std::optional<QList<QVariantMap>> LocalManagersData::getData() const {
     if (!db.isValid()) return std::nullopt;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT * FROM myadmin"))) return std::nullopt;
-    QList<QVariantMap> rows;
-    const QSqlRecord rec = q.record();
-    while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
-        rows.append(row);
-    }
-    return rows;
+    return SqlRunner::rows(q);
 }
 
 int LocalManagersData::addData(const QVariantMap& row) const {

@@ -5,7 +5,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -93,12 +92,5 @@ QVariantList LocalPartyTable::unpaidInvoices(const QString& partyId) const {
         .arg(invoiceTable, paymentsTable, invoicePartyColumn);
     QSqlQuery q(partiesDb());
     runPartyQuery(q, sql, {partyId});
-    const QSqlRecord rec = q.record();
-    QVariantList out;
-    while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
-        out.append(row);
-    }
-    return out;
+    return SqlRunner::rowList(q);
 }

@@ -30,28 +30,6 @@ void runStockDataQuery(QSqlQuery& q, const QString& sql, const QVariantList& val
     if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
 }
 
-QList<QVariantMap> stockDataRows(QSqlQuery& q) {
-    const QSqlRecord rec = q.record();
-    // Columns are inserted in key order, each at the map's end, so building a
-    // row costs no key comparisons: the lists run to hundreds of thousands.
-    QList<QPair<QString, int>> columns;
-    for (int i = 0; i < rec.count(); ++i) columns.append({rec.fieldName(i), i});
-    // A name that comes twice keeps its last column, as plain inserts would.
-    std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) {
-        return a.first < b.first || (a.first == b.first && a.second > b.second);
-    });
-    columns.erase(std::unique(columns.begin(), columns.end(),
-                              [](const auto& a, const auto& b) { return a.first == b.first; }),
-                  columns.end());
-    QList<QVariantMap> out;
-    while (q.next()) {
-        QVariantMap row;
-        for (const auto& [name, index] : columns) row.insert(row.cend(), name, q.value(index));
-        out.append(std::move(row));
-    }
-    return out;
-}
-
 }  // namespace
 
 QString LocalStockData::listSql() {
@@ -74,7 +52,7 @@ QString LocalStockData::listSql() {
 QList<QVariantMap> LocalStockData::getData() const {
     QSqlQuery q(stockDataDb());
     runStockDataQuery(q, listSql());
-    return stockDataRows(q);
+    return SqlRunner::rows(q);
 }
 
 QList<StockModel> LocalStockData::getRecords(int* skipped) const {
@@ -107,7 +85,7 @@ QList<QVariantMap> LocalStockData::getAdjustmentsHistory(qint64 stockId) const {
                                      "LEFT JOIN items i ON i.id = s.items_id LEFT JOIN myadmin m ON m.id = a.user_id "
                                      "WHERE a.stock_id = ? ORDER BY a.created_at DESC, a.id DESC LIMIT ?"),
                       {stockId, kHistoryLimit});
-    return stockDataRows(q);
+    return SqlRunner::rows(q);
 }
 
 QVariantMap LocalStockData::updateStockQuantity(const QString& notes, const QString& reason, qint64 stockId,

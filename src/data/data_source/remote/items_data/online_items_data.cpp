@@ -7,6 +7,9 @@
 void OnlineItemsData::getData(const QVariantMap& f, QObject* r, Done d) const {
     m_crud->postData(AppLink::itemsView(), f, r, std::move(d));
 }
+void OnlineItemsData::getDataList(const QVariantMap& f, QObject* r, Done d) const {
+    m_crud->postListData(AppLink::itemsView(), Crud::fieldsOf(f), r, std::move(d));
+}
 void OnlineItemsData::addData(const QVariantMap& f, const QString& file, QObject* r, Done d) const {
     sendWithOptionalImage(AppLink::itemsAdd(), f, file, r, std::move(d));
 }

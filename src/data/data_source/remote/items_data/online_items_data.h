@@ -16,6 +16,9 @@ public:
 
     // fields: "user_type" and, for a list limited to one branch, "branch_id".
     void getData(const QVariantMap& fields, QObject* receiver, Done done) const;
+    // The same list with its reply kept as bytes (CrudResult::body) for a
+    // row reader: what the items list reads, 100,000 items at a time.
+    void getDataList(const QVariantMap& fields, QObject* receiver, Done done) const;
     // With an image file the fields and the file (part "files") go as one
     // multipart request; without one, as a form POST.
     void addData(const QVariantMap& fields, const QString& imageFile, QObject* receiver, Done done) const;

@@ -1,0 +1,171 @@
+// The point of sale's item browser at shop scale: 100,000 items in 50
+// categories with 3 units and 1 add-on each, beside the bare SQL on the same
+// file in the same run:
+//  - show_all_items: "All" chosen (every item read again as records, its
+//    search keys made and the search applied), against the bare SQLite read of
+//    the same rows and columns (target 2x);
+//  - browser_search: one keystroke of the search field over the loaded items,
+//    against the bare LIKE query over both names and the barcode (target: no
+//    slower, 1x).
+// Prints "ratio <target>: X" (ours / bare).
+
+#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite_service.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kItems = 100000;
+constexpr int kCategories = 50;
+
+bool fillSalesItems() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isOpen() || !db.transaction()) return false;
+    QSqlQuery cat(db), item(db), unit(db), addon(db);
+    cat.prepare(QStringLiteral("INSERT INTO categories (name_ar, name_en) VALUES (?, ?)"));
+    for (int c = 1; c <= kCategories; ++c) {
+        cat.addBindValue(QStringLiteral("فئة %1").arg(c));
+        cat.addBindValue(QStringLiteral("Category %1").arg(c));
+        if (!cat.exec()) return false;
+    }
+    item.prepare(QStringLiteral("INSERT INTO items (id, name_ar, name_en, description_ar, description_en, image, "
+                                "categories_id, barcode) VALUES (?, ?, ?, '', '', '', ?, ?)"));
+    unit.prepare(QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price) VALUES (?, ?, ?, ?)"));
+    addon.prepare(QStringLiteral("INSERT INTO items_addons (items_id, addons_name_ar, addons_name_en, addons_price) "
+                                 "VALUES (?, ?, ?, ?)"));
+    static const char* unitsAr[] = {"حبة", "علبة", "كرتون"};
+    static const char* unitsEn[] = {"Piece", "Pack", "Box"};
+    for (int i = 1; i <= kItems; ++i) {
+        item.addBindValue(i);
+        item.addBindValue(QStringLiteral("تمر %1").arg(i));
+        item.addBindValue(QStringLiteral("Dates %1").arg(i));
+        item.addBindValue(1 + i % kCategories);
+        item.addBindValue(QStringLiteral("62800%1").arg(i, 8, 10, QLatin1Char('0')));
+        if (!item.exec()) return false;
+        for (int u = 0; u < 3; ++u) {
+            unit.addBindValue(i);
+            unit.addBindValue(QString::fromUtf8(unitsAr[u]));
+            unit.addBindValue(QString::fromLatin1(unitsEn[u]));
+            unit.addBindValue(5.0 * u);
+            if (!unit.exec()) return false;
+        }
+        addon.addBindValue(i);
+        addon.addBindValue(QStringLiteral("تغليف"));
+        addon.addBindValue(QStringLiteral("Wrap"));
+        addon.addBindValue(1.5);
+        if (!addon.exec()) return false;
+    }
+    return db.commit();
+}
+
+void bareSalesQuery(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(SqliteService::db());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    q.exec();
+    const int columns = q.record().count();
+    while (q.next())
+        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+}
+
+LocalSalesInvoiceAddControllerImp& browser() {
+    static std::unique_ptr<LocalSalesInvoiceAddControllerImp> b;
+    if (!b) {
+        b = std::make_unique<LocalSalesInvoiceAddControllerImp>();
+        b->onInit();
+    }
+    return *b;
+}
+
+void BM_ShowAll_Bare(benchmark::State& state) {
+    for (auto _ : state)
+        bareSalesQuery(QStringLiteral(
+            "SELECT i.id, i.name_ar, i.name_en, i.description_ar, i.description_en, i.image, i.categories_id, "
+            "i.barcode, c.id, c.name_ar, c.name_en FROM items i LEFT JOIN categories c ON i.categories_id = c.id"));
+}
+
+void BM_ShowAll_Ours(benchmark::State& state) {
+    LocalSalesInvoiceAddControllerImp& b = browser();
+    b.setSearchQuery(QString());
+    for (auto _ : state) {
+        b.showAllItems();
+        if (b.allItems().size() != kItems || b.filteredCount() != kItems)
+            state.SkipWithError("\"All\" did not load every item");
+    }
+}
+
+// Keystrokes taking turns, each a fragment that about one item in a hundred
+// matches: an Arabic name, an English name in other letter case, a barcode.
+const QString kSalesKeys[] = {QStringLiteral("تمر 77"), QStringLiteral("dATES 45"), QStringLiteral("0000123")};
+
+void BM_Search_Bare(benchmark::State& state) {
+    int n = 0;
+    for (auto _ : state) {
+        const QString like = QLatin1Char('%') + kSalesKeys[n++ % 3] + QLatin1Char('%');
+        bareSalesQuery(QStringLiteral("SELECT id, name_ar, name_en, barcode FROM items "
+                                      "WHERE name_ar LIKE ? OR name_en LIKE ? OR barcode LIKE ?"),
+                       {like, like, like});
+    }
+}
+
+void BM_Search_Ours(benchmark::State& state) {
+    LocalSalesInvoiceAddControllerImp& b = browser();
+    int n = 0;
+    for (auto _ : state) {
+        b.setSearchQuery(kSalesKeys[n++ % 3]);
+        if (b.filteredCount() == 0 || b.filteredCount() > kItems / 50)
+            state.SkipWithError("the search did not narrow the list");
+    }
+    b.setSearchQuery(QString());
+}
+
+BENCHMARK(BM_ShowAll_Bare)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ShowAll_Ours)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Search_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const BenchDataFolder folder;
+    const bool ok = startBenchmarks(&argc, argv, [] {
+        Services::put<MyServices>((new MyServices)->init(), true);
+        MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
+        return fillSalesItems();
+    }, "the items");
+    if (!ok) return 1;
+    {
+        // Not measured: the screen's first load (categories and items) and
+        // the first "All", which each take their block of records from the
+        // system; every later "All" reuses the block of the load before last.
+        // The bare read is warmed the same way by SQLite's page cache.
+        QuietStdout quiet;
+        browser().showAllItems();
+        bareSalesQuery(QStringLiteral("SELECT i.id, i.name_ar, i.name_en, i.description_ar, i.description_en, i.image, "
+                                      "i.categories_id, i.barcode, c.id, c.name_ar, c.name_en FROM items i "
+                                      "LEFT JOIN categories c ON i.categories_id = c.id"));
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("show_all_items", "BM_ShowAll_Ours/iterations:5", "BM_ShowAll_Bare/iterations:5");
+    reporter.printRatio("browser_search", "BM_Search_Ours", "BM_Search_Bare");
+    benchmark::Shutdown();
+    Services::reset();
+    SqliteService::close();
+    return 0;
+}

@@ -1,0 +1,138 @@
+#include "controller/local_controller/accounts/account_form_controller.h"
+
+#include "controller/local_controller/accounts/account_form_rules.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "data/data_source/local/accounts/account_rules.h"
+
+AccountFormController::AccountFormController(bool edit, bool online, QObject* parent)
+    : Controller(parent), m_edit(edit), m_online(online) {}
+
+QString AccountFormController::treeRoute() const {
+    return m_online ? QStringLiteral("/onlineAccountsView") : QStringLiteral("/localAccountsView");
+}
+
+void AccountFormController::setStatus(StatusRequest s) {
+    m_status = s;
+    Q_EMIT changed();
+}
+
+QString AccountFormController::warningTitle() { return translateDatabase("تنبيه", "Warning"); }
+
+void AccountFormController::onAccountTypeChanged(const QString& type) {
+    m_type = type;
+    if (!m_edit)
+        if (const auto nature = AccountRules::natureForType(type)) m_nature = nature;
+    Q_EMIT changed();
+}
+
+void AccountFormController::setAccountNature(const QString& nature) {
+    m_nature = nature;
+    Q_EMIT changed();
+}
+
+void AccountFormController::onParentChanged(std::optional<qint64> parentId) {
+    m_parentId = parentId;
+    if (!m_edit && parentId) {
+        const AccountModel* parent = AccountFormRules::findById(m_all, parentId);
+        m_type = parent ? parent->accountType : std::nullopt;
+        m_nature = parent ? parent->accountNature : std::nullopt;
+    }
+    calculateLevel();
+    if (!m_edit) generateNextCode();
+}
+
+void AccountFormController::calculateLevel() {
+    m_level = AccountRules::levelUnder(m_parentId, m_all);
+    Q_EMIT changed();
+}
+
+void AccountFormController::generateNextCode() {
+    if (const auto proposal = AccountRules::proposeCode(m_parentId, m_all)) code.setText(*proposal);
+    Q_EMIT changed();
+}
+
+void AccountFormController::setIsParent(bool on) {
+    m_isParent = on;
+    Q_EMIT changed();
+}
+
+void AccountFormController::setIsActive(bool on) {
+    m_isActive = on;
+    Q_EMIT changed();
+}
+
+bool AccountFormController::openingBalanceShowsSwitch() const {
+    bool ok = false;
+    const double v = openingBalance.text().trimmed().toDouble(&ok);
+    return ok && v > 0;
+}
+
+void AccountFormController::readRecordArguments() {
+    Navigator* nav = Navigator::get();
+    const QVariantMap args = nav ? nav->arguments().toMap() : QVariantMap();
+    m_record = args.value(QStringLiteral("accountModel")).toMap();
+    fillFromRecord();
+}
+
+void AccountFormController::setRecordForTest(const QVariantMap& record) {
+    m_record = record;
+    fillFromRecord();
+}
+
+void AccountFormController::fillFromRecord() {
+    const AccountModel a = AccountModel::fromJson(m_record);
+    code.setText(a.code.value_or(QString()));
+    nameAr.setText(a.nameAr.value_or(QString()));
+    nameEn.setText(a.nameEn.value_or(QString()));
+    description.setText(a.description.value_or(QString()));
+    m_type = a.accountType;
+    m_nature = a.accountNature;
+    m_parentId = a.parentId;
+    m_level = a.level.value_or(0);
+    m_isParent = a.isParent.value_or(0) == 1;
+    m_isActive = a.isActive.value_or(0) == 1;
+}
+
+bool AccountFormController::unchanged() const {
+    const AccountModel a = AccountModel::fromJson(m_record);
+    return code.text() == a.code.value_or(QString()) && nameAr.text() == a.nameAr.value_or(QString()) &&
+           nameEn.text() == a.nameEn.value_or(QString()) && m_type == a.accountType && m_nature == a.accountNature &&
+           m_parentId == a.parentId && m_isParent == (a.isParent.value_or(0) == 1) &&
+           m_isActive == (a.isActive.value_or(0) == 1) && description.text() == a.description.value_or(QString());
+}
+
+void AccountFormController::setChart(const QList<AccountModel>& chart) {
+    if (!m_edit) {
+        m_all = chart;
+        m_parents.clear();
+        for (const AccountModel& a : chart)
+            if (a.isParent.value_or(0) == 1) m_parents.append(a);
+        return;
+    }
+    const std::optional<qint64> self = AccountModel::fromJson(m_record).id;
+    m_all.clear();
+    for (const AccountModel& a : chart)
+        if (!self || a.id != self) m_all.append(a);
+    m_parents = self ? AccountRules::parentCandidatesFor(*self, chart) : m_all;
+}
+
+void AccountFormController::clearChart() {
+    m_all.clear();
+    m_parents.clear();
+}
+
+bool AccountFormController::checkTypeAndNature() const {
+    if (!m_type) {
+        CustomDefaultDialogs::warning(warningTitle(),
+                                      translateDatabase("يرجى اختيار نوع الحساب", "Please select an account type"));
+        return false;
+    }
+    if (!m_nature) {
+        CustomDefaultDialogs::warning(warningTitle(),
+                                      translateDatabase("يرجى اختيار طبيعة الحساب", "Please select an account nature"));
+        return false;
+    }
+    return true;
+}

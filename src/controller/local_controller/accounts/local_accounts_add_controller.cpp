@@ -1,0 +1,88 @@
+#include "controller/local_controller/accounts/local_accounts_add_controller.h"
+
+#include "controller/local_controller/accounts/local_accounts_view_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/features_helper.h"
+#include "core/services/service_registry.h"
+#include "data/data_source/local/accounts/local_accounts_data.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <exception>
+#include <stdexcept>
+
+void LocalAccountsAddControllerImp::loadParentAccounts() {
+    try {
+        const QVariantList rows = LocalAccountsData().getData();
+        QList<AccountModel> chart;
+        chart.reserve(rows.size());
+        for (const QVariant& r : rows) chart.append(AccountModel::fromJson(r.toMap()));
+        setChart(chart);
+        generateNextCode();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "account form: chart not loaded:" << QString::fromUtf8(e.what());
+    }
+    Q_EMIT changed();
+}
+
+void LocalAccountsAddControllerImp::addAccount() {
+    if (statusRequest() == StatusRequest::loading) return;
+    if (!checkTypeAndNature()) return;
+    setStatus(StatusRequest::loading);
+    try {
+        double opening = 0;
+        const QString openingText = openingBalance.text().trimmed();
+        if (!openingText.isEmpty()) {
+            bool ok = false;
+            opening = openingText.toDouble(&ok);
+            if (!ok) throw std::invalid_argument(QStringLiteral("FormatException: Invalid double: %1").arg(openingText).toStdString());
+        }
+        const QVariantMap row{{QStringLiteral("code"), code.text()},
+                              {QStringLiteral("name_ar"), nameAr.text()},
+                              {QStringLiteral("name_en"), nameEn.text()},
+                              {QStringLiteral("parent_id"), parentId() ? QVariant(*parentId()) : QVariant()},
+                              {QStringLiteral("level"), level()},
+                              {QStringLiteral("account_type"), *accountType()},
+                              {QStringLiteral("account_nature"), *accountNature()},
+                              {QStringLiteral("is_parent"), isParent() ? 1 : 0},
+                              {QStringLiteral("is_active"), isActive() ? 1 : 0},
+                              {QStringLiteral("opening_balance"), opening},
+                              {QStringLiteral("current_balance"), opening},
+                              {QStringLiteral("description"), description.text().isNull() ? QString(QLatin1String("")) : description.text()}};
+        const qint64 id = LocalAccountsData().addData(row);
+        if (id == -1) {
+            setStatus(StatusRequest::none);
+            CustomDefaultDialogs::warning(warningTitle(),
+                                          translateDatabase("رمز الحساب موجود مسبقاً", "Account code already exists"));
+            return;
+        }
+        if (opening > 0 && !isParent() && FeaturesHelper::journalAutoOpeningBalance()) postOpeningEntry(id);
+
+        QPointer<LocalAccountsAddControllerImp> self(this);
+        if (Navigator* nav = Navigator::get()) nav->offAllNamed(treeRoute());
+        if (auto* tree = Services::find<LocalAccountsViewControllerImp>()) tree->getData();
+        CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
+                                      translateDatabase("تم إضافة الحساب بنجاح", "Account added successfully"));
+        if (self) setStatus(StatusRequest::success);
+    } catch (const std::exception& e) {
+        const QString why = QString::fromUtf8(e.what());
+        qWarning().noquote() << "account add failed:" << why;
+        setStatus(StatusRequest::failure);
+        CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), why);
+    }
+}
+
+void LocalAccountsAddControllerImp::postOpeningEntry(qint64 accountId) {
+    try {
+        LocalAccountsData().postOpeningBalanceEntry(accountId);
+    } catch (const std::exception& e) {
+        const QString text = QStringLiteral("⚠️ فشل قيد الرصيد الافتتاحي للحساب: ") + QString::fromUtf8(e.what());
+        qWarning().noquote() << text;
+        ErrorLogService::logError(QStringLiteral("LocalAccountsAdd.openingEntry"), text);
+        CustomDefaultDialogs::warning(warningTitle(), text);
+    }
+}

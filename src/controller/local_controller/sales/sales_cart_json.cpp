@@ -1,0 +1,101 @@
+#include "controller/local_controller/sales/sales_cart_json.h"
+
+#include "data/model/json_read.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QVariant>
+
+#include <optional>
+
+namespace {
+
+// One JSON value as compact text (strings escaped the way QJsonDocument does).
+QByteArray cartJsonScalar(const QJsonValue& v) {
+    const QByteArray arr = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return arr.mid(1, arr.size() - 2);
+}
+
+QByteArray cartJsonText(const std::optional<QString>& s) {
+    return s ? cartJsonScalar(QJsonValue(*s)) : QByteArrayLiteral("null");
+}
+
+void cartJsonKey(QByteArray& out, const char* key, const QByteArray& value, bool first = false) {
+    if (!first) out.append(',');
+    out.append('"').append(key).append("\":").append(value);
+}
+
+}  // namespace
+
+QByteArray SalesCartJson::encode(const QList<CartItemsModel>& lines) {
+    QByteArray out("[");
+    for (int i = 0; i < lines.size(); ++i) {
+        const CartItemsModel& line = lines[i];
+        if (i > 0) out.append(',');
+        out.append('{');
+        cartJsonKey(out, "items_id", cartJsonText(line.items.itemsId), true);
+        cartJsonKey(out, "items_name_ar", cartJsonText(line.items.itemsNameAr));
+        cartJsonKey(out, "items_name_en", cartJsonText(line.items.itemsNameEn));
+        cartJsonKey(out, "items_barcode", cartJsonText(line.items.itemsBarcode));
+        cartJsonKey(out, "items_image", cartJsonText(line.items.itemsImage));
+        cartJsonKey(out, "items_categories_id", cartJsonText(line.items.itemsCategoriesId));
+        cartJsonKey(out, "quantity", cartJsonScalar(line.quantity));
+        cartJsonKey(out, "price", cartJsonScalar(line.price));
+        cartJsonKey(out, "unit", cartJsonText(line.unit));
+        cartJsonKey(out, "addons_total", cartJsonScalar(line.addonsTotal));
+        QByteArray addons("[");
+        for (int a = 0; a < line.selectedAddons.size(); ++a) {
+            const InvoiceAddonsModel& addon = line.selectedAddons[a];
+            if (a > 0) addons.append(',');
+            addons.append('{');
+            cartJsonKey(addons, "addons_name", cartJsonScalar(addon.addonsName), true);
+            cartJsonKey(addons, "addons_price", cartJsonScalar(addon.addonsPrice));
+            cartJsonKey(addons, "addons_quantity", cartJsonScalar(addon.addonsQuantity));
+            addons.append('}');
+        }
+        addons.append(']');
+        cartJsonKey(out, "addons", addons);
+        out.append('}');
+    }
+    out.append(']');
+    return out;
+}
+
+QVariantList SalesCartJson::decodeArray(const QString& text) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) throw JsonRead::RecordReadError(error.errorString());
+    if (!doc.isArray()) throw JsonRead::RecordReadError(QStringLiteral("the saved cart is not a list"));
+    return doc.array().toVariantList();
+}
+
+CartItemsModel SalesCartJson::lineFromJson(const QVariant& element) {
+    if (element.typeId() != QMetaType::QVariantMap)
+        throw JsonRead::RecordReadError(QStringLiteral("a saved cart line is not an object"));
+    const QVariantMap m = element.toMap();
+    CartItemsModel line;
+    line.items.itemsId = JsonRead::string(m, QStringLiteral("items_id"));
+    line.items.itemsNameAr = JsonRead::string(m, QStringLiteral("items_name_ar"));
+    line.items.itemsNameEn = JsonRead::string(m, QStringLiteral("items_name_en"));
+    line.items.itemsBarcode = JsonRead::string(m, QStringLiteral("items_barcode"));
+    line.items.itemsImage = JsonRead::string(m, QStringLiteral("items_image"));
+    line.items.itemsCategoriesId = JsonRead::string(m, QStringLiteral("items_categories_id"));
+    const auto addons = JsonRead::listOf<InvoiceAddonsModel>(
+        m, QStringLiteral("addons"),
+        [](const QVariantMap& a) {
+            InvoiceAddonsModel addon;
+            addon.addonsName = JsonRead::string(a, QStringLiteral("addons_name")).value_or(QString());
+            addon.addonsPrice = JsonRead::numberAsReal(a, QStringLiteral("addons_price")).value_or(0.0);
+            addon.addonsQuantity = JsonRead::numberAsReal(a, QStringLiteral("addons_quantity")).value_or(1.0);
+            return addon;
+        },
+        QList<InvoiceAddonsModel>{});
+    line.selectedAddons = addons.value_or(QList<InvoiceAddonsModel>{});
+    line.quantity = JsonRead::numberAsReal(m, QStringLiteral("quantity")).value_or(1.0);
+    line.price = JsonRead::numberAsReal(m, QStringLiteral("price")).value_or(0.0);
+    line.unit = JsonRead::string(m, QStringLiteral("unit"));
+    line.addonsTotal = JsonRead::numberAsReal(m, QStringLiteral("addons_total")).value_or(0.0);
+    return line;
+}

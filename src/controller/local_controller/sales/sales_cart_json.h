@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/model/cart_items_model.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+// The saved form of the sales cart's lines: one JSON array, one object per
+// line. The keys are written in a fixed order (QJsonObject would sort them),
+// so that the text stays the same from one version to the next. Only the six
+// item fields a line needs to be shown and sold again are kept.
+class SalesCartJson {
+public:
+    static QByteArray encode(const QList<CartItemsModel>& lines);
+
+    // The elements of a JSON array; throws JsonRead::RecordReadError when the
+    // text is no JSON or no array.
+    static QVariantList decodeArray(const QString& text);
+    // One saved line; throws JsonRead::RecordReadError when an element is no
+    // object or a key holds the wrong type. A missing "quantity" reads 1, a
+    // missing "price" or "addons_total" 0, a missing add-on quantity 1.
+    static CartItemsModel lineFromJson(const QVariant& element);
+};

@@ -1,0 +1,89 @@
+#include "controller/local_controller/treasury/cash_movements_controller.h"
+
+#include "controller/local_controller/treasury/cash_texts.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "helper/treasury/cash_statement_print.h"
+
+#include <QPointer>
+#include <QTimer>
+
+CashMovementsController::CashMovementsController(CashKind kind, QObject* parent)
+    : Controller(parent), m_data(kind), m_rows(std::make_shared<const QVector<CashMovementRow>>()) {}
+
+void CashMovementsController::onInit() {
+    Navigator* nav = Navigator::get();
+    const QVariantMap args = nav ? nav->arguments().toMap() : QVariantMap();
+    m_record = args.value(kind() == CashKind::Treasury ? QStringLiteral("treasuryModel") : QStringLiteral("bankModel")).toMap();
+    getData();
+}
+
+void CashMovementsController::getData() {
+    m_rows = std::make_shared<const QVector<CashMovementRow>>();
+    m_status = StatusRequest::loading;
+    Q_EMIT changed();
+    const QString from = m_from ? m_from->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    const QString to = m_to ? m_to->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    CashMovementLoad load = m_data.loadMovements(m_record.value(QStringLiteral("id")).toString(), from, to);
+    if (load.status == QLatin1String("success")) {
+        m_status = StatusRequest::success;
+        m_rows = std::make_shared<const QVector<CashMovementRow>>(std::move(load.rows));
+        m_statistics = load.statistics;
+    } else if (load.status == QLatin1String("empty")) {
+        m_status = StatusRequest::empty;
+        m_statistics = CashMovementStatistics{};
+    } else {
+        // A read that failed is not an empty box: no rows, no stale totals.
+        ErrorLogService::logError(QStringLiteral("CashMovementsController.getData"), load.message);
+        m_status = StatusRequest::failure;
+        m_statistics.reset();
+    }
+    Q_EMIT changed();
+}
+
+void CashMovementsController::applyDateFilter(std::optional<QDate> from, std::optional<QDate> to) {
+    m_from = from;
+    m_to = to;
+    if (from) fromDateController.setText(from->toString(QStringLiteral("yyyy-MM-dd")));
+    if (to) toDateController.setText(to->toString(QStringLiteral("yyyy-MM-dd")));
+    getData();
+}
+
+void CashMovementsController::clearFilters() {
+    m_from.reset();
+    m_to.reset();
+    fromDateController.clear();
+    toDateController.clear();
+    getData();
+}
+
+QString CashMovementsController::getTransactionTypeText(const QString& type) { return CashTexts::transactionTypeText(type); }
+QString CashMovementsController::getReferenceTypeText(const QString& type) { return CashTexts::referenceTypeText(type); }
+
+void CashMovementsController::setPrinting(bool on) {
+    m_printing = on;
+    Q_EMIT printingChanged(on);
+}
+
+void CashMovementsController::printTransactions(std::function<void(bool)> done) {
+    if (m_printing) return;
+    setPrinting(true);
+    QPointer<CashMovementsController> guard(this);
+    // A pause first, so the spinner is drawn before the work starts.
+    QTimer::singleShot(kPrintPauseMs, this, [guard, done] {
+        if (!guard) return;
+        CashStatementData data = CashStatementPrint::collect(guard->kind(), guard->record(), *guard->rows(),
+                                                             guard->statistics().value_or(CashMovementStatistics{}),
+                                                             guard->fromDate(), guard->toDate());
+        CashStatementPrint::output(data, [guard, done](bool ok, const QString& error) {
+            if (!ok) {
+                const bool treasury = !guard || guard->kind() == CashKind::Treasury;
+                CustomDefaultDialogs::error(txt("105"), txt(treasury ? "2062" : "1992") + QLatin1Char(' ') + error);
+            }
+            if (guard) guard->setPrinting(false);
+            if (done) done(ok);
+        });
+    });
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "controller/local_controller/treasury/cash_movements_table_model.h"
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+#include "core/class/text_editing_controller.h"
+#include "data/data_source/local/treasury/local_cash_data.h"
+
+#include <QDate>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// The movement screen of one cash box or bank: its movements for the date
+// filter, newest first, with their totals, and the printed statement.
+class CashMovementsController : public Controller {
+    Q_OBJECT
+public:
+    static constexpr int kPrintPauseMs = 100;
+
+    explicit CashMovementsController(CashKind kind, QObject* parent = nullptr);
+
+    CashKind kind() const { return m_data.kind(); }
+    // The record as the list passed it (its columns as text).
+    const QVariantMap& record() const { return m_record; }
+    void setRecord(const QVariantMap& record) { m_record = record; }
+    StatusRequest statusRequest() const { return m_status; }
+    const CashMovementsTableModel::Rows& rows() const { return m_rows; }
+    const std::optional<CashMovementStatistics>& statistics() const { return m_statistics; }
+    const std::optional<QDate>& fromDate() const { return m_from; }
+    const std::optional<QDate>& toDate() const { return m_to; }
+    bool isPrinting() const { return m_printing; }
+
+    TextEditingController fromDateController, toDateController;
+
+    void onInit() override;
+    void getData();
+    void applyDateFilter(std::optional<QDate> from, std::optional<QDate> to);
+    void clearFilters();
+    // Builds the statement and shares or prints it; done(true) when it was.
+    void printTransactions(std::function<void(bool)> done = {});
+
+    static QString getTransactionTypeText(const QString& type);
+    static QString getReferenceTypeText(const QString& type);
+
+Q_SIGNALS:
+    void printingChanged(bool printing);
+
+private:
+    void setPrinting(bool on);
+
+    LocalCashData m_data;
+    QVariantMap m_record;
+    StatusRequest m_status = StatusRequest::none;
+    CashMovementsTableModel::Rows m_rows;
+    std::optional<CashMovementStatistics> m_statistics;
+    std::optional<QDate> m_from, m_to;
+    bool m_printing = false;
+};
+
+class LocalTreasuryTransactionsControllerImp : public CashMovementsController {
+    Q_OBJECT
+public:
+    explicit LocalTreasuryTransactionsControllerImp(QObject* parent = nullptr)
+        : CashMovementsController(CashKind::Treasury, parent) {}
+};
+
+class LocalBankTransactionsControllerImp : public CashMovementsController {
+    Q_OBJECT
+public:
+    explicit LocalBankTransactionsControllerImp(QObject* parent = nullptr) : CashMovementsController(CashKind::Bank, parent) {}
+};

@@ -1,0 +1,72 @@
+#include "controller/local_controller/treasury/cash_movements_table_model.h"
+
+#include "controller/local_controller/treasury/cash_texts.h"
+#include "core/localization/my_translation.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr size_t kCashCacheLimit = 4096;
+
+QColor cashTint(QColor c, double alpha) {
+    c.setAlphaF(float(alpha));
+    return c;
+}
+
+}  // namespace
+
+CashMovementsTableModel::CashMovementsTableModel(QObject* parent) : KitTableModel(parent) { setColumns(headers()); }
+
+QStringList CashMovementsTableModel::headers() {
+    return {txt("45"), txt("231"), txt("2094"), txt("2095"), txt("2096"), txt("280"), txt("2097"), txt("2098"), txt("2045")};
+}
+
+void CashMovementsTableModel::setRows(Rows rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_cache.clear();
+    endResetModel();
+}
+
+int CashMovementsTableModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_rows) return 0;
+    return int(m_rows->size());
+}
+
+const TableRow* CashMovementsTableModel::rowAt(int row) const {
+    if (!m_rows || row < 0 || row >= m_rows->size()) return nullptr;
+    const auto hit = m_cache.find(row);
+    if (hit != m_cache.end()) return &hit->second;
+    if (m_cache.size() >= kCashCacheLimit) m_cache.clear();
+    return &m_cache.emplace(row, buildRow(m_rows->at(row))).first->second;
+}
+
+QString CashMovementsTableModel::shownTime(const QString& t) {
+    if (t.isEmpty()) return QStringLiteral("-");
+    if (t.size() >= 16 && t.at(4) == QLatin1Char('-') && (t.at(10) == QLatin1Char('T') || t.at(10) == QLatin1Char(' ')))
+        return t.left(10) + QLatin1Char(' ') + t.mid(11, 5);
+    const QDateTime d = QDateTime::fromString(t, Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QStringLiteral("-");
+}
+
+TableRow CashMovementsTableModel::buildRow(const CashMovementRow& m) {
+    const QColor colour = CashTexts::typeColour(m.transactionType);
+    TableCell type = TableCell::badged(CashTexts::transactionTypeText(m.transactionType), cashTint(colour, 0.10), colour);
+    TableCell reference(QStringLiteral("-"));
+    reference.foreground = CashTexts::kNavy;
+    reference.bold = true;
+    const auto shown = [](const QVariant& v) {
+        return v.isNull() ? QStringLiteral("0.00") : CashTexts::moneyOrText(v.toString());
+    };
+    TableCell amount(shown(m.amount));
+    amount.foreground = colour;
+    TableCell before(shown(m.balanceBefore));
+    before.foreground = CashTexts::kDarkNavy;
+    TableCell after(shown(m.balanceAfter));
+    after.foreground = CashTexts::kDarkNavy;
+    after.bold = true;
+    return TableRow{m.id,
+                    {CashMovementRow::text(m.id), shownTime(m.createdAt), type, CashTexts::referenceTypeText(m.referenceType), reference, amount,
+                     before, after, m.description.isEmpty() ? QStringLiteral("-") : m.description}};
+}

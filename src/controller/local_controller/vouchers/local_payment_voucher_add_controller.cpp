@@ -1,0 +1,99 @@
+#include "controller/local_controller/vouchers/local_payment_voucher_add_controller.h"
+
+#include "controller/local_controller/settings/settings_keys.h"
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/preferences.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/parties/local_supplier_data.h"
+#include "data/model/json_read.h"
+#include "helper/posting/local_journal_entry_helper.h"
+
+#include <QDebug>
+#include <QSqlQuery>
+
+#include <exception>
+
+void LocalPaymentVoucherAddController::loadParties() {
+    try {
+        m_parties = LocalSupplierData().getData();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الموردين: ") << e.what();
+    }
+    Q_EMIT changed();
+}
+
+void LocalPaymentVoucherAddController::loadAccounts() {
+    try {
+        QSqlQuery q(SqliteService::db());
+        q.prepare(QStringLiteral("SELECT * FROM accounts WHERE account_type = ? AND is_active = 1 ORDER BY code ASC"));
+        q.addBindValue(QStringLiteral("expense"));
+        if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
+        m_accounts = SqlRunner::rowList(q);
+        if (!m_accounts.isEmpty()) {
+            m_accountId = m_accounts.first().toMap().value(QStringLiteral("id")).toLongLong();
+            for (const QVariant& a : m_accounts)
+                if (a.toMap().value(QStringLiteral("code")).toString() == QLatin1String("5600"))
+                    m_accountId = a.toMap().value(QStringLiteral("id")).toLongLong();
+        }
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الحسابات: ") << e.what();
+    }
+    Q_EMIT changed();
+}
+
+QString LocalPaymentVoucherAddController::nextNumber() const { return m_data.generateVoucherNumber(); }
+
+QVariantList LocalPaymentVoucherAddController::unpaidFor(const QString& partyId) const {
+    return LocalSupplierData().getUnpaidInvoices(partyId);
+}
+
+bool LocalPaymentVoucherAddController::extraChecks(double amount) {
+    if (prefs().getBool(SettingsKeys::allowNegativeBalance, false)) return true;
+    const auto row = chosenLiquidRow();
+    if (!row) return true;
+    const double balance = balanceOf(*row);
+    if (amount <= balance) return true;
+    const QString have = JsonRead::realText(balance);
+    const QString need = JsonRead::realText(amount);
+    if (paymentMethod() == QLatin1String("bank"))
+        showError(QStringLiteral("رصيد البنك غير كافي\nالرصيد الحالي: ") + have + QStringLiteral("\nالمبلغ المطلوب: ") + need);
+    else
+        showError(txt("2150") + have + txt("2151") + need);
+    return false;
+}
+
+QVariantMap LocalPaymentVoucherAddController::saveMap() const {
+    const bool cash = paymentMethod() == QLatin1String("cash");
+    const bool supplier = m_kind == QLatin1String("supplier");
+    const auto opt = [](const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); };
+    return {{QStringLiteral("voucher_number"), fieldText(voucherNumber)},
+            {QStringLiteral("voucher_date"), voucherDate().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))},
+            {QStringLiteral("amount"), fieldText(amount)},
+            {QStringLiteral("payment_method"), paymentMethod()},
+            {QStringLiteral("treasury_id"), cash ? opt(selectedTreasuryId()) : QVariant()},
+            {QStringLiteral("bank_id"), cash ? QVariant() : opt(selectedBankId())},
+            {QStringLiteral("payment_to"), m_kind},
+            {QStringLiteral("supplier_id"), supplier ? opt(selectedPartyId()) : QVariant()},
+            {QStringLiteral("payee_name"), fieldText(partyName)},
+            {QStringLiteral("expense_type"), m_kind == QLatin1String("expense") ? QVariant(fieldText(expenseType)) : QVariant()},
+            {QStringLiteral("description"), fieldText(description)},
+            {QStringLiteral("notes"), fieldText(notes)},
+            {QStringLiteral("currency"), QStringLiteral("SAR")},
+            {QStringLiteral("exchange_rate"), QStringLiteral("1.0")},
+            {QStringLiteral("invoice_id"), supplier && !isUnderAccount() ? opt(selectedInvoiceId()) : QVariant(QStringLiteral(""))},
+            {QStringLiteral("under_account"), supplier && isUnderAccount() ? 1 : 0}};
+}
+
+QVariantMap LocalPaymentVoucherAddController::save(const QVariantMap& values) const { return m_data.addData(values); }
+
+void LocalPaymentVoucherAddController::postEntry(double amount) const {
+    const bool picker = showsAccountPicker();
+    LocalJournalEntryHelper::createPaymentVoucherEntry(
+        selectedBankId().value_or(QString()), selectedCostCenterId(), picker ? m_accountId : std::nullopt,
+        m_kind == QLatin1String("expense") ? fieldText(expenseType) : QStringLiteral(""), paymentMethod(), m_kind, amount,
+        selectedTreasuryId().value_or(QString()), prefs().getString(QStringLiteral("id")), voucherId(),
+        {.netAmount = std::nullopt, .payeeId = selectedPartyId().value_or(QString()), .taxAmount = 0});
+}

@@ -1,0 +1,338 @@
+#include "controller/local_controller/vouchers/voucher_form_controller.h"
+
+#include "controller/local_controller/settings/settings_keys.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/functions/valid_input.h"
+#include "core/localization/my_translation.h"
+#include "core/services/features_helper.h"
+#include "core/services/my_services.h"
+#include "core/services/preferences.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
+#include "helper/print/voucher_print_helper.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+QString voucherErrorText(const std::exception& e) {
+    if (const auto* sql = dynamic_cast<const SqlRunner::Error*>(&e)) return sql->message();
+    return QString::fromUtf8(e.what());
+}
+
+std::optional<QVariantMap> voucherRowById(const QVariantList& rows, const std::optional<QString>& id) {
+    if (!id) return std::nullopt;
+    for (const QVariant& r : rows) {
+        const QVariantMap m = r.toMap();
+        if (m.value(QStringLiteral("id")).toString() == *id) return m;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+VoucherFormController::VoucherFormController(bool receipt, QObject* parent)
+    : Controller(parent), m_kind(receipt ? QStringLiteral("customer") : QStringLiteral("supplier")), m_receipt(receipt) {}
+
+void VoucherFormController::onInit() {
+    generateVoucherNumber();
+    loadTreasuriesAndBanks();
+    loadParties();
+    loadAccounts();
+    loadCompanyInfo();
+    _loadUnpaidInvoices();
+}
+
+void VoucherFormController::setStatus(StatusRequest s) {
+    m_status = s;
+    Q_EMIT changed();
+}
+
+void VoucherFormController::showError(const QString& message) { CustomDefaultDialogs::error(txt("105"), message); }
+
+QString VoucherFormController::fieldText(const TextEditingController& f) const {
+    const QString t = f.text();
+    return t.isNull() ? QStringLiteral("") : t;
+}
+
+void VoucherFormController::generateVoucherNumber() {
+    try {
+        const QString next = nextNumber();
+        if (!m_closed) voucherNumber.setText(next);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << txt("2033") << voucherErrorText(e);
+        if (!m_closed) voucherNumber.setText(QString::number(QDateTime::currentMSecsSinceEpoch()));
+    }
+    Q_EMIT changed();
+}
+
+void VoucherFormController::loadTreasuriesAndBanks(bool keepChoices) {
+    try {
+        QSqlQuery q(SqliteService::db());
+        if (!q.exec(QStringLiteral("SELECT * FROM treasuries ORDER BY id DESC")))
+            throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
+        m_treasuries = SqlRunner::rowList(q);
+        QSqlQuery b(SqliteService::db());
+        if (!b.exec(QStringLiteral("SELECT * FROM banks ORDER BY id DESC")))
+            throw SqlRunner::Error(SqlRunner::describe(b.lastError()));
+        m_banks = SqlRunner::rowList(b);
+        if (!keepChoices) {
+            if (!m_treasuries.isEmpty()) m_treasuryId = m_treasuries.first().toMap().value(QStringLiteral("id")).toString();
+            if (!m_banks.isEmpty()) m_bankId = m_banks.first().toMap().value(QStringLiteral("id")).toString();
+        }
+    } catch (const std::exception& e) {
+        qWarning().noquote() << txt("2026") << voucherErrorText(e);
+    }
+    Q_EMIT changed();
+}
+
+void VoucherFormController::loadCompanyInfo() {
+    try {
+        QSqlQuery q(SqliteService::db());
+        if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")))
+            throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
+        if (q.next()) m_company = SqlRunner::row(q);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << txt("2030") << voucherErrorText(e);
+    }
+}
+
+void VoucherFormController::_loadUnpaidInvoices() {
+    if (!m_partyId) {
+        m_unpaid.clear();
+        Q_EMIT changed();
+        return;
+    }
+    try {
+        m_unpaid = unpaidFor(*m_partyId);
+        m_invoiceId = m_unpaid.isEmpty() ? kUnderAccount
+                                         : m_unpaid.first().toMap().value(QStringLiteral("id")).toString();
+    } catch (const std::exception& e) {
+        m_unpaid.clear();
+        m_invoiceId.reset();
+        qWarning().noquote() << QStringLiteral("❌ خطأ في تحميل الفواتير غير المسددة: ") << voucherErrorText(e);
+    }
+    Q_EMIT changed();
+}
+
+void VoucherFormController::onPartyKindChanged(const std::optional<QString>& kind) {
+    if (!kind) return;
+    m_kind = *kind;
+    if (!isPartyKind()) m_partyId.reset();
+    Q_EMIT changed();
+}
+
+void VoucherFormController::onPartyChanged(const std::optional<QString>& id) {
+    m_partyId = id;
+    if (id) {
+        const auto row = voucherRowById(m_parties, id);
+        const QVariant name = row ? row->value(QStringLiteral("name")) : QVariant();
+        partyName.setText(name.isNull() ? QStringLiteral("") : name.toString());
+    }
+    _loadUnpaidInvoices();
+}
+
+void VoucherFormController::onInvoiceChanged(const std::optional<QString>& id) {
+    m_invoiceId = id;
+    if (id && *id != kUnderAccount) {
+        if (const auto inv = voucherRowById(m_unpaid, id))
+            amount.setText(JsonRead::textOf(inv->value(QStringLiteral("remaining"))));
+    }
+    Q_EMIT changed();
+}
+
+void VoucherFormController::onAccountChanged(const std::optional<qint64>& id) {
+    m_accountId = id;
+    Q_EMIT changed();
+}
+
+void VoucherFormController::onPaymentMethodChanged(const std::optional<QString>& method) {
+    if (!method) return;
+    m_method = *method;
+    Q_EMIT changed();
+}
+
+void VoucherFormController::onTreasuryChanged(const std::optional<QString>& id) {
+    m_treasuryId = id;
+    Q_EMIT changed();
+}
+
+void VoucherFormController::onBankChanged(const std::optional<QString>& id) {
+    m_bankId = id;
+    Q_EMIT changed();
+}
+
+void VoucherFormController::onCostCenterChanged(const std::optional<qint64>& id) {
+    m_costCenterId = id;
+    Q_EMIT changed();
+}
+
+void VoucherFormController::setVoucherDate(const QDate& date) {
+    const QDateTime picked(date, QTime(0, 0));
+    if (picked == m_date) return;
+    m_date = picked;
+    Q_EMIT changed();
+}
+
+std::optional<QString> VoucherFormController::amountRule(const QString& text) {
+    if (auto refused = validInput(text, 1, 20, QStringLiteral("number"))) return refused;
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    // A negative amount would move the money the other way round.
+    if (!ok || v <= 0) return translateDatabase(QStringLiteral("يجب أن يكون أكبر من صفر"), QStringLiteral("Must be greater than zero"));
+    return std::nullopt;
+}
+
+double VoucherFormController::balanceOf(const QVariantMap& row) {
+    bool ok = false;
+    const double v = row.value(QStringLiteral("current_balance")).toString().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+std::optional<QVariantMap> VoucherFormController::chosenLiquidRow() const {
+    return m_method == QLatin1String("bank") ? voucherRowById(m_banks, m_bankId) : voucherRowById(m_treasuries, m_treasuryId);
+}
+
+void VoucherFormController::addVoucher() {
+    if (isSaving()) return;  // one save at a time: the button is off until it ends
+    const bool cash = m_method == QLatin1String("cash");
+    if (cash && (!m_treasuryId || m_treasuryId->isEmpty())) return showError(txt("2005"));
+    if (!cash && (!m_bankId || m_bankId->isEmpty())) return showError(txt("2006"));
+    if (isPartyKind() && (!m_partyId || m_partyId->isEmpty())) return showError(txt(missingPartyKey()));
+    bool ok = false;
+    double value = fieldText(amount).trimmed().toDouble(&ok);
+    if (!ok) value = 0;
+    if (!extraChecks(value)) return;
+    if (isPartyKind() && !isUnderAccount()) {
+        const auto inv = voucherRowById(m_unpaid, m_invoiceId);
+        bool okRemaining = false;
+        double remaining = inv ? inv->value(QStringLiteral("remaining")).toString().toDouble(&okRemaining) : 0;
+        if (!okRemaining) remaining = 0;
+        if (value > remaining + 0.001)
+            return showError(translateDatabase(QStringLiteral("المبلغ يتجاوز المتبقّي على الفاتورة ("),
+                                               QStringLiteral("Amount exceeds invoice remaining (")) +
+                             QString::number(remaining, 'f', 2) + QStringLiteral(")"));
+    }
+    setStatus(StatusRequest::loading);
+    const QVariantMap result = save(saveMap());
+    if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        const QString message = result.value(QStringLiteral("message")).toString();
+        setStatus(StatusRequest::failure);
+        return showError(message.isEmpty() ? txt(failedSaveKey()) : message);
+    }
+    m_voucherId = result.value(QStringLiteral("voucher_id")).toString();
+    // The number saved is the one taken inside the save: print and show that one.
+    const QString saved = result.value(QStringLiteral("voucher_number")).toString();
+    if (!saved.isEmpty()) voucherNumber.setText(saved);
+    if (FeaturesHelper::_typeOn(kJournalKey)) {
+        try {
+            postEntry(value);
+        } catch (const std::exception& e) {
+            const QString why = voucherErrorText(e);
+            qWarning().noquote() << QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + why;
+            // The voucher stands; the user learns the entry is missing before printing.
+            QPointer<VoucherFormController> guard(this);
+            DialogPresenter::get()->show({.kind = DialogPresenter::Kind::Warning, .title = txt("483"),
+                                          .message = QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + why,
+                                          .confirmText = {}, .cancelText = {}, .helpTopic = {},
+                                          .id = QStringLiteral("voucherEntryFailed"), .helpText = {}, .onHelp = {}},
+                                         [guard](bool) {
+                                             if (guard) guard->afterSave();
+                                         });
+            return;
+        }
+    }
+    afterSave();
+}
+
+void VoucherFormController::afterSave() {
+    QPointer<VoucherFormController> guard(this);
+    printVoucher([guard] {
+        if (guard) guard->leaveForList();
+    });
+}
+
+void VoucherFormController::leaveForList() {
+    m_status = StatusRequest::success;
+    Q_EMIT changed();
+    const QString route = listRoute();
+    // The route change deletes this controller: leave after the current event.
+    QTimer::singleShot(0, Navigator::get(), [route] {
+        if (Navigator* nav = Navigator::get()) nav->offAllNamed(route);
+    });
+}
+
+void VoucherFormController::printVoucher(std::function<void()> done) {
+    const auto finish = [done] {
+        if (done) done();
+    };
+    if (!m_askPaper) return finish();
+    QPointer<VoucherFormController> guard(this);
+    m_askPaper(fieldText(voucherNumber), [guard, finish](const std::optional<QString>& paper) {
+        if (!guard || !paper) return finish();
+        guard->m_printing = true;
+        Q_EMIT guard->changed();
+        const auto stop = [guard, finish] {
+            if (guard) {
+                guard->m_printing = false;
+                Q_EMIT guard->changed();
+            }
+            finish();
+        };
+        try {
+            if (!guard->m_company) guard->loadCompanyInfo();
+            if (guard->m_treasuries.isEmpty() || guard->m_banks.isEmpty()) guard->loadTreasuriesAndBanks(true);
+            VoucherPrintHelper::printVoucher(guard->buildVoucherData(), *paper, [guard, stop](const PrintOutcome& out) {
+                if (!out.ok && guard) {
+                    qWarning().noquote() << txt(guard->printErrorKey()) << out.error;
+                    showError(txt(guard->printErrorKey()) + QStringLiteral(": ") + out.error);
+                }
+                stop();
+            });
+        } catch (const std::exception& e) {
+            qWarning().noquote() << txt(guard->printErrorKey()) << voucherErrorText(e);
+            showError(txt(guard->printErrorKey()) + QStringLiteral(": ") + voucherErrorText(e));
+            stop();
+        }
+    });
+}
+
+VoucherPrintData VoucherFormController::buildVoucherData() const {
+    VoucherPrintData d;
+    d.isReceipt = m_receipt;
+    d.voucherNumber = fieldText(voucherNumber);
+    d.date = m_date;
+    d.amount = fieldText(amount);
+    d.paymentMethod = m_method;
+    d.partyType = m_kind;
+    d.partyName = fieldText(partyName);
+    if (const auto t = voucherRowById(m_treasuries, m_treasuryId)) d.treasuryName = t->value(QStringLiteral("name_ar")).toString();
+    if (const auto b = voucherRowById(m_banks, m_bankId)) d.bankName = b->value(QStringLiteral("bank_name_ar")).toString();
+    if (isPartyKind() && !isUnderAccount()) d.invoiceId = m_invoiceId;
+    const QString desc = fieldText(description);
+    const QString expense = (!m_receipt && m_kind == QLatin1String("expense")) ? fieldText(expenseType) : QString();
+    if (!expense.isEmpty() && !desc.isEmpty())
+        d.description = expense + QStringLiteral(" - ") + desc;
+    else
+        d.description = expense.isEmpty() ? desc : expense;
+    if (m_company) {
+        const auto text = [this](const char* key) {
+            const QVariant v = m_company->value(QString::fromLatin1(key));
+            return v.isNull() ? QString() : v.toString();
+        };
+        d.companyName = translateDatabase(text("name_ar"), text("name_en"));
+        d.phone = text("phone");
+        d.address = text("address");
+        d.taxNumber = text("tax_number");
+        const QString logo = text("logo");
+        if (!logo.isEmpty()) d.logoPath = logo;
+    }
+    return d;
+}

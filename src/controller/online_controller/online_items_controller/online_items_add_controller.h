@@ -1,0 +1,109 @@
+#pragma once
+
+#include "controller/online_controller/online_items_controller/online_item_form_controller.h"
+#include "data/model/branches_model.h"
+#include "data/model/item_addons.h"
+#include "data/model/item_unit.h"
+
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+// The online item add form, and what the other online screens use of it
+// while it is registered: the quick-add dialogs of the sales and purchase
+// screens (clearAddItemsForm, the category and branch fields, then addItems
+// with shouldNavigate false), the carts' unit and add-on loaders, and the
+// Excel state of the items list.
+class OnlineItemsAddControllerImp : public OnlineItemFormController {
+    Q_OBJECT
+public:
+    static inline const QString kRoute = QStringLiteral("/onlineItemsAdd");
+    using QuickAddDone = std::function<void()>;
+
+    explicit OnlineItemsAddControllerImp(QObject* parent = nullptr);
+
+    // The branch warning, the categories and the branch state start here;
+    // the barcode is generated and the focus asked for the Arabic name.
+    void onInit() override;
+    // After the first frame, without a selected branch on the installation:
+    // the blocking warning that leads home or to the help center.
+    void checkBranchAvailability();
+
+    bool isSaving() const { return m_isSaving; }
+
+    // The save checks in order (category, branch, default unit, barcode,
+    // image), then one request. shouldNavigate: back to the list afterwards;
+    // false for the quick-add dialogs, whose opener reloads its own list.
+    void addItems(bool shouldNavigate = true);
+    // The fields addItems sends for the barcode and branch given.
+    QVariantMap requestFields(const QString& barcode, const QString& branchId) const;
+    // Resets the form for a quick-add dialog (the category stays). opener:
+    // the screen that opens it; reloadOpener runs after a quick add while
+    // the opener lives.
+    void clearAddItemsForm(QObject* opener = nullptr, QuickAddDone reloadOpener = {});
+
+    // The quick add's branch field lists the mixin's branches and shows its
+    // selectedBranchId; that branch is what a quick add sends (the
+    // installation's branch when the mixin has none). The page sends the
+    // installation's branch.
+    const QList<BranchesModel>& branchChoices() const { return m_branches.branches(); }
+    void chooseQuickAddBranch(const std::optional<QString>& branchId) { m_branches.onBranchChanged(branchId); }
+
+    // The categories of any branch, in the server's order; an unreachable
+    // server or an unreadable reply answers an empty list, without a dialog.
+    void fetchCategoriesForBranch(const QString& branchId, QObject* receiver,
+                                  std::function<void(const QList<CategoriesModel>&)> done);
+
+    // --- loaders for the carts ------------------------------------------------
+    const QList<ItemUnit>& itemUnits() const { return m_itemUnits; }
+    const QList<ItemAddons>& itemAddons() const { return m_itemAddons; }
+    const std::optional<QString>& selectedUnit() const { return m_selectedUnit; }
+    void setSelectedUnit(const std::optional<QString>& unit) { m_selectedUnit = unit; }
+    const QVariant& selectedAddons() const { return m_selectedAddons; }
+    void setSelectedAddons(const QVariant& choice) { m_selectedAddons = choice; }
+    // Each ends with `done` once its list is set. Any reply but "success"
+    // (a transport failure included) gives an empty list and the failure state.
+    void getUnitsForItem(const QString& itemId, std::function<void()> done = {});
+    void getAddonsForItem(const QString& itemId, std::function<void()> done = {});
+
+    // --- Excel state, driven by the import and export of the items list ------
+    bool isImporting() const { return m_isImporting; }
+    QString importProgress() const { return m_importProgress; }
+    bool isExporting() const { return m_isExporting; }
+    QString exportProgress() const { return m_exportProgress; }
+    void setImportState(bool running, const QString& progress);
+    void setExportState(bool running, const QString& progress);
+
+    // The registered controller, or a new one registered on the spot (a
+    // stand-in left by a route whose screen is not built yet is replaced).
+    static OnlineItemsAddControllerImp* findOrCreate();
+
+Q_SIGNALS:
+    void excelStateChanged();
+    // The server saved an item (page or quick add).
+    void itemAdded();
+
+private:
+    void setSaving(bool on);
+    // The branch a save sends; nothing (the error "1351") when there is none.
+    std::optional<QString> saveBranch(bool quickAdd) const;
+
+    bool m_isSaving = false;
+    QPointer<QObject> m_opener;
+    QuickAddDone m_reloadOpener;
+
+    QList<ItemUnit> m_itemUnits;
+    std::optional<QString> m_selectedUnit;
+    QList<ItemAddons> m_itemAddons;
+    QVariant m_selectedAddons;
+
+    bool m_isImporting = false;
+    QString m_importProgress;
+    bool m_isExporting = false;
+    QString m_exportProgress;
+};
+
+using OnlineItemsAddController = OnlineItemsAddControllerImp;

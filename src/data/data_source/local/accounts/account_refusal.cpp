@@ -1,0 +1,3 @@
+#include "data/data_source/local/accounts/account_refusal.h"
+
+AccountRefusal::AccountRefusal(const QString& message) : std::runtime_error(message.toStdString()) {}

@@ -1,0 +1,364 @@
+#include "data/data_source/local/accounts/local_accounts_data.h"
+
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "data/data_source/local/accounts/account_refusal.h"
+#include "data/data_source/local/accounts/local_accounts_sql.h"
+#include "helper/posting/local_journal_entry_helper.h"
+#include "helper/posting/posting_sql.h"
+
+#include <QHash>
+#include <QPair>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Columns a manual entry or line may name; the caller's keys choose among
+// them and never reach the statement's text on their own.
+QSet<QString> journalWritableColumns(const QString& table) {
+    const QStringList columns = SqlRunner::tableColumns(LocalAccountsSql::db(), table);
+    QSet<QString> out(columns.cbegin(), columns.cend());
+    out.remove(QStringLiteral("id"));
+    return out;
+}
+
+qint64 insertJournalRow(const QString& table, const QVariantMap& row) {
+    static QHash<QString, QSet<QString>> writable;
+    if (!writable.contains(table)) writable.insert(table, journalWritableColumns(table));
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        if (!writable.value(table).contains(it.key()))
+            throw SqlRunner::Error(QStringLiteral("%1 has no column %2").arg(table, it.key()));
+        columns.append(it.key());
+        marks.append(QStringLiteral("?"));
+        values.append(it.value());
+    }
+    // The table is one of two fixed names; the columns were checked above.
+    return LocalAccountsSql::insert(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')), values);
+}
+
+// A line's amount as the posting reads it: a stored value that is not a
+// number (a missing one) stops the whole call.
+double journalLineAmount(const QVariantMap& line, const QString& key) {
+    bool ok = false;
+    const QVariant raw = line.value(key);
+    const double value = raw.isNull() ? 0.0 : raw.toString().toDouble(&ok);
+    if (raw.isNull() || !ok || !std::isfinite(value))
+        throw SqlRunner::Error(QStringLiteral("FormatException: Invalid double (%1 = \"%2\")").arg(key, raw.toString()));
+    return value;
+}
+
+// Applies a line to its account by the account's nature; `sign` -1 takes
+// it off again.
+void moveJournalAccount(qint64 accountId, double debit, double credit, double sign) {
+    const std::optional<QVariantMap> account =
+        LocalAccountsSql::firstRow(QStringLiteral("SELECT account_nature FROM accounts WHERE id = ?"), {accountId});
+    if (!account) throw AccountRefusal(QStringLiteral("الحساب غير موجود"));
+    const bool debitNature = account->value(QStringLiteral("account_nature")).toString() == QLatin1String("debit");
+    const double change = sign * (debitNature ? debit - credit : credit - debit);
+    LocalAccountsSql::write(QStringLiteral("UPDATE accounts SET current_balance = COALESCE(CAST(current_balance AS "
+                                           "REAL), 0) + ?, updated_at = ? WHERE id = ?"),
+                            {change, PostingSql::nowText(), accountId});
+}
+
+QVariantMap journalEntryOrRefuse(qint64 entryId) {
+    const std::optional<QVariantMap> entry =
+        LocalAccountsSql::firstRow(QStringLiteral("SELECT * FROM journal_entries WHERE id = ?"), {entryId});
+    if (!entry) throw AccountRefusal(QStringLiteral("القيد غير موجود"));
+    return *entry;
+}
+
+QVariantList journalLinesOf(qint64 entryId) {
+    return LocalAccountsSql::rows(
+        QStringLiteral("SELECT * FROM journal_entry_lines WHERE journal_entry_id = ? ORDER BY line_number, id"),
+        {entryId});
+}
+
+void commitJournalWork(UnitOfWork& work) {
+    if (!work.commit()) throw SqlRunner::Error(work.lastError());
+}
+
+void runRegisterQuery(QSqlQuery& q, const QString& sql, const QVariantList& values) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+}
+
+std::optional<qint64> registerInteger(const QSqlQuery& q, int column) {
+    const QVariant v = q.value(column);
+    if (v.isNull()) return std::nullopt;
+    return v.toLongLong();
+}
+
+std::optional<QString> registerText(const QSqlQuery& q, int column) {
+    const QVariant v = q.value(column);
+    if (v.isNull()) return std::nullopt;
+    return v.toString();
+}
+
+// created_by of a manual entry: the signed-in user's id.
+QVariant journalCreator() { return PostingSql::creatorValue(QString()); }
+
+}  // namespace
+
+qint64 LocalAccountsData::addJournalEntry(QVariantMap entry, const QVariantList& lines) const {
+    UnitOfWork work(LocalAccountsSql::db());
+    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+    // The number shown on the form was read before the save; another entry
+    // may have taken it since, so the entry is numbered again here.
+    entry.insert(QStringLiteral("entry_number"), LocalJournalEntryHelper::_generateEntryNumber());
+    if (entry.value(QStringLiteral("created_by")).isNull()) entry.insert(QStringLiteral("created_by"), journalCreator());
+    const qint64 entryId = insertJournalRow(QStringLiteral("journal_entries"), entry);
+    for (const QVariant& l : lines) {
+        QVariantMap line = l.toMap();
+        line.insert(QStringLiteral("journal_entry_id"), entryId);
+        insertJournalRow(QStringLiteral("journal_entry_lines"), line);
+    }
+    commitJournalWork(work);
+    return entryId;
+}
+
+int LocalAccountsData::postJournalEntry(qint64 entryId) const {
+    UnitOfWork work(LocalAccountsSql::db());
+    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+    const QVariantMap entry = journalEntryOrRefuse(entryId);
+    if (entry.value(QStringLiteral("is_posted")).toInt() == 1) throw AccountRefusal(QStringLiteral("القيد مرحّل مسبقاً"));
+    const QVariantList lines = journalLinesOf(entryId);
+
+    // Every posting balances, the drafts of the form included.
+    double debit = 0;
+    double credit = 0;
+    for (const QVariant& l : lines) {
+        debit += journalLineAmount(l.toMap(), QStringLiteral("debit"));
+        credit += journalLineAmount(l.toMap(), QStringLiteral("credit"));
+    }
+    if (!(std::fabs(debit - credit) < 0.01))
+        throw AccountRefusal(LocalJournalEntryHelper::unbalancedMessage(
+            entry.value(QStringLiteral("entry_number")).toString(), debit, credit));
+
+    for (const QVariant& l : lines) {
+        const QVariantMap line = l.toMap();
+        moveJournalAccount(line.value(QStringLiteral("account_id")).toLongLong(),
+                           journalLineAmount(line, QStringLiteral("debit")),
+                           journalLineAmount(line, QStringLiteral("credit")), 1.0);
+    }
+    const int changed = LocalAccountsSql::write(
+        QStringLiteral("UPDATE journal_entries SET is_posted = 1, updated_at = ? WHERE id = ?"),
+        {PostingSql::nowText(), entryId});
+    commitJournalWork(work);
+    return changed;
+}
+
+int LocalAccountsData::reverseJournalEntry(qint64 entryId) const {
+    UnitOfWork work(LocalAccountsSql::db());
+    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+    const QVariantMap entry = journalEntryOrRefuse(entryId);
+    if (entry.value(QStringLiteral("is_posted")).toInt() != 1)
+        throw AccountRefusal(QStringLiteral("يجب ترحيل القيد أولاً قبل عكسه"));
+    if (entry.value(QStringLiteral("is_reversed")).toInt() == 1)
+        throw AccountRefusal(QStringLiteral("القيد معكوس مسبقاً"));
+    const QVariantList lines = journalLinesOf(entryId);
+
+    const qint64 reversalId = insertJournalRow(
+        QStringLiteral("journal_entries"),
+        {{QStringLiteral("entry_number"), LocalJournalEntryHelper::_generateEntryNumber()},
+         {QStringLiteral("entry_date"), PostingSql::today()},
+         {QStringLiteral("description"),
+          QStringLiteral("عكس قيد: ") + entry.value(QStringLiteral("entry_number")).toString()},
+         {QStringLiteral("reference_type"), QStringLiteral("manual")},
+         {QStringLiteral("total_debit"), entry.value(QStringLiteral("total_credit"))},
+         {QStringLiteral("total_credit"), entry.value(QStringLiteral("total_debit"))},
+         {QStringLiteral("is_posted"), 1},
+         {QStringLiteral("is_reversing_entry"), 1},
+         {QStringLiteral("created_by"), journalCreator()}});
+    int number = 0;
+    for (const QVariant& l : lines) {
+        const QVariantMap line = l.toMap();
+        const double debit = journalLineAmount(line, QStringLiteral("debit"));
+        const double credit = journalLineAmount(line, QStringLiteral("credit"));
+        const qint64 accountId = line.value(QStringLiteral("account_id")).toLongLong();
+        insertJournalRow(QStringLiteral("journal_entry_lines"),
+                         {{QStringLiteral("journal_entry_id"), reversalId},
+                          {QStringLiteral("account_id"), accountId},
+                          {QStringLiteral("debit"), credit},
+                          {QStringLiteral("credit"), debit},
+                          {QStringLiteral("description"), line.value(QStringLiteral("description"))},
+                          {QStringLiteral("line_number"), ++number},
+                          // The reversal stays on the cost center it undoes.
+                          {QStringLiteral("cost_center_id"), line.value(QStringLiteral("cost_center_id"))}});
+        moveJournalAccount(accountId, debit, credit, -1.0);
+    }
+    const int changed = LocalAccountsSql::write(
+        QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, updated_at = ? WHERE id = ?"),
+        {reversalId, PostingSql::nowText(), entryId});
+    commitJournalWork(work);
+    return changed;
+}
+
+QVariantMap LocalAccountsData::getAccountStatement(qint64 accountId, const QString& startDate,
+                                                   const QString& endDate) const {
+    // Reversed entries are listed with their reversals, as every balance of
+    // the ledger counts them: together they cancel.
+    const QVariantList rows = LocalAccountsSql::rows(
+        QStringLiteral("SELECT je.entry_number, je.entry_date, je.description, l.debit, l.credit, "
+                       "l.description AS line_description FROM journal_entry_lines l "
+                       "JOIN journal_entries je ON je.id = l.journal_entry_id "
+                       "WHERE l.account_id = ? AND je.entry_date >= ? AND je.entry_date <= ? AND je.is_posted = 1 "
+                       "AND (je.reference_type IS NULL OR je.reference_type <> 'period_closing') "
+                       "ORDER BY je.entry_date, je.id, l.line_number"),
+        {accountId, startDate, endDate});
+    const std::optional<QVariantMap> account =
+        LocalAccountsSql::firstRow(QStringLiteral("SELECT * FROM accounts WHERE id = ?"), {accountId});
+    if (!account) throw AccountRefusal(QStringLiteral("الحساب غير موجود"));
+    return {{QStringLiteral("account"), *account}, {QStringLiteral("transactions"), rows}};
+}
+
+QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::optional<QString>& startDate,
+                                                              const std::optional<QString>& endDate,
+                                                              const std::optional<QString>& referenceType,
+                                                              std::optional<bool> isPosted) const {
+    // Two reads in all, the lines and then the entries, straight into the
+    // records: a register of 100,000 entries is read in the time of one
+    // joined query, instead of one read of lines per entry.
+    QStringList where;
+    QVariantList values;
+    if (startDate) {
+        where.append(QStringLiteral("je.entry_date >= ?"));
+        values.append(*startDate);
+    }
+    if (endDate) {
+        where.append(QStringLiteral("je.entry_date <= ?"));
+        values.append(*endDate);
+    }
+    if (referenceType) {
+        where.append(QStringLiteral("je.reference_type = ?"));
+        values.append(*referenceType);
+    }
+    if (isPosted) {
+        where.append(QStringLiteral("je.is_posted = ?"));
+        values.append(*isPosted ? 1 : 0);
+    }
+    const QString filter = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    const QSqlDatabase db = LocalAccountsSql::db();
+
+    // The lines are read in stored order (no sort in SQLite) and put in line
+    // order per entry afterwards, where they almost always are already.
+    QSqlQuery lineQuery(db);
+    runRegisterQuery(lineQuery,
+                     QStringLiteral("SELECT l.id, l.journal_entry_id, l.account_id, l.debit, l.credit, l.description, "
+                                    "l.line_number, l.cost_center_id, l.created_at FROM journal_entry_lines l") +
+                         (where.isEmpty() ? QString()
+                                          : QStringLiteral(" WHERE l.journal_entry_id IN (SELECT je.id FROM "
+                                                           "journal_entries je") +
+                                                filter + QStringLiteral(")")),
+                     values);
+    // Account and cost-center names come from one read of each small table,
+    // not from a lookup per line.
+    QHash<qint64, AccountModel> accounts;
+    {
+        QSqlQuery q(db);
+        runRegisterQuery(q, QStringLiteral("SELECT id, code, name_ar, name_en FROM accounts"), {});
+        while (q.next()) {
+            AccountModel a;
+            a.id = q.value(0).toLongLong();
+            a.code = registerText(q, 1);
+            a.nameAr = registerText(q, 2);
+            a.nameEn = registerText(q, 3);
+            accounts.insert(*a.id, std::move(a));
+        }
+    }
+    QHash<qint64, QPair<std::optional<QString>, std::optional<QString>>> centers;
+    {
+        QSqlQuery q(db);
+        runRegisterQuery(q, QStringLiteral("SELECT id, name_ar, name_en FROM cost_centers"), {});
+        while (q.next()) centers.insert(q.value(0).toLongLong(), {registerText(q, 1), registerText(q, 2)});
+    }
+    QHash<qint64, QList<JournalEntryLineModel>> byEntry;
+    QList<JournalEntryLineModel>* group = nullptr;
+    qint64 groupId = -1;
+    while (lineQuery.next()) {
+        JournalEntryLineModel line;
+        line.id = registerInteger(lineQuery, 0);
+        line.journalEntryId = registerInteger(lineQuery, 1);
+        line.accountId = registerInteger(lineQuery, 2);
+        line.debit = lineQuery.value(3).toDouble();
+        line.credit = lineQuery.value(4).toDouble();
+        line.description = registerText(lineQuery, 5);
+        line.lineNumber = registerInteger(lineQuery, 6);
+        line.costCenterId = registerInteger(lineQuery, 7);
+        if (line.costCenterId) {
+            const auto center = centers.constFind(*line.costCenterId);
+            if (center != centers.cend()) {
+                line.costCenterNameAr = center->first;
+                line.costCenterNameEn = center->second;
+            }
+        }
+        line.createdAt = registerText(lineQuery, 8);
+        const auto account = line.accountId ? accounts.constFind(*line.accountId) : accounts.cend();
+        if (account != accounts.cend()) {
+            line.account = *account;
+        } else {
+            AccountModel unknown;
+            unknown.id = line.accountId;
+            line.account = std::move(unknown);
+        }
+        const qint64 entryId = line.journalEntryId.value_or(0);
+        if (!group || entryId != groupId) {
+            group = &byEntry[entryId];
+            groupId = entryId;
+            if (group->isEmpty()) group->reserve(4);
+        }
+        group->append(std::move(line));
+    }
+    lineQuery.finish();
+    for (QList<JournalEntryLineModel>& lines : byEntry) {
+        const auto byNumber = [](const JournalEntryLineModel& a, const JournalEntryLineModel& b) {
+            return a.lineNumber.value_or(0) < b.lineNumber.value_or(0);
+        };
+        if (!std::is_sorted(lines.cbegin(), lines.cend(), byNumber))
+            std::stable_sort(lines.begin(), lines.end(), byNumber);
+    }
+
+    QSqlQuery entryQuery(db);
+    runRegisterQuery(entryQuery,
+                     QStringLiteral("SELECT je.id, je.entry_number, je.entry_date, je.description, je.reference_type, "
+                                    "je.reference_id, je.total_debit, je.total_credit, je.is_posted, je.is_reversed, "
+                                    "je.is_reversing_entry, je.reversed_by, je.created_by, je.created_at, "
+                                    "je.updated_at FROM journal_entries je") +
+                         filter + QStringLiteral(" ORDER BY je.id DESC"),
+                     values);
+    QList<JournalEntryModel> entries;
+    entries.reserve(byEntry.size());
+    while (entryQuery.next()) {
+        JournalEntryModel e;
+        e.id = registerInteger(entryQuery, 0);
+        e.entryNumber = registerText(entryQuery, 1);
+        e.entryDate = registerText(entryQuery, 2);
+        e.description = registerText(entryQuery, 3);
+        e.referenceType = registerText(entryQuery, 4);
+        e.referenceId = registerInteger(entryQuery, 5);
+        e.totalDebit = entryQuery.value(6).toDouble();
+        e.totalCredit = entryQuery.value(7).toDouble();
+        e.isPosted = registerInteger(entryQuery, 8);
+        e.isReversed = registerInteger(entryQuery, 9);
+        e.isReversingEntry = registerInteger(entryQuery, 10);
+        e.reversedBy = registerInteger(entryQuery, 11);
+        e.createdBy = registerInteger(entryQuery, 12);
+        e.createdAt = registerText(entryQuery, 13);
+        e.updatedAt = registerText(entryQuery, 14);
+        e.lines = byEntry.take(e.id.value_or(0));
+        entries.append(std::move(e));
+    }
+    return entries;
+}

@@ -1,0 +1,49 @@
+#include "data/data_source/local/accounts/local_accounts_data.h"
+
+#include "core/services/sqlite/unit_of_work.h"
+#include "data/data_source/local/accounts/local_accounts_sql.h"
+#include "data/model/json_read.h"
+#include "helper/posting/local_journal_entry_helper.h"
+#include "helper/posting/posting_error.h"
+#include "helper/posting/posting_sql.h"
+
+namespace {
+constexpr const char* kOpeningLogSource = "LocalAccountsData";
+}
+
+std::optional<qint64> LocalAccountsData::postOpeningBalanceEntry(qint64 accountId) const {
+    std::optional<qint64> entryId;
+    PostingSql::logged(QString::fromLatin1(kOpeningLogSource), QStringLiteral("opening_balance"),
+                       QString::number(accountId), [&] {
+        const auto account = getAccountById(accountId);
+        if (!account) throw PostingError(QStringLiteral("لا يوجد حساب مستهدف للقيد الافتتاحي"));
+        const double amount = JsonRead::realOrNull(*account, QStringLiteral("opening_balance")).value_or(0.0);
+        if (!(amount > 0)) return;
+        const auto capital = PostingSql::accountIdByCode(QStringLiteral("3100"));
+        if (!capital) throw PostingError(QStringLiteral("حساب رأس المال/الأرباح المبقاة (3100) غير موجود"));
+
+        const bool debitSide = account->value(QStringLiteral("account_nature")).toString() == QLatin1String("debit");
+        const QString name = account->value(QStringLiteral("name_ar")).toString();
+        const QSqlDatabase db = PostingSql::db();
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw PostingError(work.lastError());
+        // The amount moves from the row into the entry: the balance queries
+        // add opening_balance to the posted lines, so keeping it in both
+        // would count it twice. The entry's line puts current_balance back.
+        LocalAccountsSql::write(QStringLiteral("UPDATE accounts SET opening_balance = 0, current_balance = "
+                                               "COALESCE(CAST(current_balance AS REAL), 0) - ? WHERE id = ?"),
+                                {amount, accountId});
+        const LocalJournalEntryHelper::Lines lines{
+            PostingSql::line(accountId, debitSide ? amount : 0, debitSide ? 0 : amount, std::nullopt,
+                             QStringLiteral("رصيد افتتاحي"), 1),
+            PostingSql::line(*capital, debitSide ? 0 : amount, debitSide ? amount : 0, std::nullopt,
+                             QStringLiteral("مقابل رصيد افتتاحي: ") + name, 2)};
+        entryId = LocalJournalEntryHelper::_writeJournalEntry(
+            db,
+            PostingSql::header(LocalJournalEntryHelper::_generateEntryNumber(), QStringLiteral("رصيد افتتاحي: ") + name,
+                               QStringLiteral("opening_balance"), accountId, amount, PostingSql::creatorValue(QString())),
+            lines);
+        if (!work.commit()) throw PostingError(work.lastError());
+    });
+    return entryId;
+}

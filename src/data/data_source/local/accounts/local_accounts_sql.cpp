@@ -1,0 +1,56 @@
+#include "data/data_source/local/accounts/local_accounts_sql.h"
+
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace LocalAccountsSql {
+
+namespace {
+
+void runAccountsQuery(QSqlQuery& q, const QString& sql, const QVariantList& values) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+}
+
+}  // namespace
+
+QSqlDatabase db() {
+    QSqlDatabase d = SqliteService::db();
+    if (!d.isValid() || !d.isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
+    }
+    return d;
+}
+
+QVariantList rows(const QString& sql, const QVariantList& values) {
+    QSqlQuery q(db());
+    runAccountsQuery(q, sql, values);
+    return SqlRunner::rowList(q);
+}
+
+std::optional<QVariantMap> firstRow(const QString& sql, const QVariantList& values) {
+    QSqlQuery q(db());
+    runAccountsQuery(q, sql, values);
+    if (!q.next()) return std::nullopt;
+    return SqlRunner::row(q);
+}
+
+int write(const QString& sql, const QVariantList& values) {
+    QSqlQuery q(db());
+    runAccountsQuery(q, sql, values);
+    return q.numRowsAffected();
+}
+
+qint64 insert(const QString& sql, const QVariantList& values) {
+    QSqlQuery q(db());
+    runAccountsQuery(q, sql, values);
+    return q.lastInsertId().toLongLong();
+}
+
+}  // namespace LocalAccountsSql

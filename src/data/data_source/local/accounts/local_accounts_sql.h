@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+
+// The statement helpers of the accounts data source. Every failure becomes
+// SqlRunner::Error with SQLite's words; values always go in bound.
+namespace LocalAccountsSql {
+
+// The open local database, or SqlRunner::Error with the reason it is not.
+QSqlDatabase db();
+// Every row as a map of column name to value.
+QVariantList rows(const QString& sql, const QVariantList& values = {});
+// The first row, or nothing.
+std::optional<QVariantMap> firstRow(const QString& sql, const QVariantList& values = {});
+// Runs a write; the number of rows it changed.
+int write(const QString& sql, const QVariantList& values = {});
+// Runs an insert; the new row's id.
+qint64 insert(const QString& sql, const QVariantList& values = {});
+
+}  // namespace LocalAccountsSql

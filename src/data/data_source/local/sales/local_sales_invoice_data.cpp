@@ -1,0 +1,227 @@
+#include "data/data_source/local/sales/local_sales_invoice_data.h"
+
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "data/data_source/local/sales/sales_store_sql.h"
+#include "helper/stock/local_stock_functions.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <exception>
+
+using namespace SalesStoreSql;
+
+namespace {
+
+const QString kCompanyMissing = QStringLiteral("يجب إدخال معلومات الشركة قبل إنشاء الفواتير");
+
+double lineReal(const QVariantMap& m, const char* key) { return m.value(QString::fromLatin1(key)).toDouble(); }
+
+// The earlier return whose credit an exchange sale spends; refuses a sale
+// that may not spend it. Empty when the sale is no exchange.
+QVariant checkedExchangeReturn(const QSqlDatabase& db, const QVariant& customerId, const QString& subType,
+                               const QString& returnId, double exchangeAmount) {
+    if (subType != QLatin1String("exchange_payment") || returnId.isEmpty()) return {};
+    const std::optional<QVariantMap> r = firstRow(
+        db,
+        QStringLiteral("SELECT r.id, r.final_return_amount, r.is_exchange_processed, s.customer_id FROM "
+                       "returns_sales_invoices r LEFT JOIN sales_invoices s ON s.id = r.original_invoice_id "
+                       "WHERE r.id = ? LIMIT 1"),
+        {returnId});
+    if (!r) throw Refusal(QStringLiteral("فاتورة المرتجع غير موجودة"));
+    if (r->value(QStringLiteral("is_exchange_processed")).toInt() == 1)
+        throw Refusal(QStringLiteral("تم استخدام رصيد هذا المرتجع مسبقاً"));
+    const QString saleCustomer = customerId.isNull() ? QString() : customerId.toString();
+    const QVariant returnCustomer = r->value(QStringLiteral("customer_id"));
+    if (!saleCustomer.isEmpty() && !returnCustomer.isNull() && !returnCustomer.toString().isEmpty() &&
+        returnCustomer.toString() != saleCustomer)
+        throw Refusal(QStringLiteral("المرتجع لا يخصّ هذا العميل"));
+    if (exchangeAmount > r->value(QStringLiteral("final_return_amount")).toDouble() + 0.005)
+        throw Refusal(QStringLiteral("قيمة الاستبدال تتجاوز رصيد المرتجع المتاح"));
+    return r->value(QStringLiteral("id"));
+}
+
+// One line of a new sale with its add-ons, stock move and unit quantity.
+void writeSaleLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantMap& line, const QVariant& userId,
+                   bool allowNegative) {
+    const QString productId = line.value(QStringLiteral("product_id")).toString();
+    const QString productName = line.value(QStringLiteral("product_name")).toString();
+    const QString unit = line.value(QStringLiteral("unit")).toString();
+    const double quantity = lineReal(line, "quantity");
+    QSqlQuery& ins = run(db,
+                         QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, "
+                                        "quantity, unit_price, addons_price, total_price, unit) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {invoiceId, productId, productName, quantity, lineReal(line, "unit_price"),
+                          lineReal(line, "addons_price"), lineReal(line, "total_price"), unit});
+    const qint64 lineId = ins.lastInsertId().toLongLong();
+    const QVariant addons = line.value(QStringLiteral("addons"));
+    if (addons.typeId() == QMetaType::QVariantList || addons.typeId() == QMetaType::QStringList) {
+        for (const QVariant& a : addons.toList()) {
+            const QVariantMap addon = a.toMap();
+            run(db,
+                QStringLiteral("INSERT INTO sales_invoice_addons (invoice_detail_id, addons_name, addons_price, "
+                               "addons_quantity) VALUES (?, ?, ?, ?)"),
+                {lineId, addon.value(QStringLiteral("addons_name")).toString(), lineReal(addon, "addons_price"),
+                 lineReal(addon, "addons_quantity")});
+        }
+    }
+    if (allowNegative) return;
+    if (!LocalStockFunctions::updateStock(db, productId, unit, QStringLiteral("sale"), userId,
+                                          QStringLiteral("فاتورة مبيعات رقم: ") + QString::number(invoiceId) +
+                                              QStringLiteral(" - ") + productName,
+                                          -quantity))
+        throw Refusal(QStringLiteral("فشل في تحديث المخزون للمنتج: ") + productName);
+    passPoint("line_stock");
+    if (unit.isEmpty()) return;
+    if (const std::optional<UnitRow> u = findUnitRow(db, productId, unit))
+        setUnitQuantity(db, u->id, std::max<qint64>(0, u->quantity - wholeUnits(quantity)));
+}
+
+}  // namespace
+
+LocalSalesInvoiceData::LocalSalesInvoiceData(MyServices* services) : m_services(services) {}
+
+QVariantMap LocalSalesInvoiceData::createSalesInvoice(const QVariant& customerId, const QVariant& deliveryNumber,
+                                                      const QVariantList& lines, const QString& notes,
+                                                      const QString& selectedNetworkOrCashPayment,
+                                                      double discountAmount, double discountPercent,
+                                                      double finalAmount, double taxAmount, double taxPercent,
+                                                      double totalAmount, const QString& selectedPaymentMethod,
+                                                      const QString& userId, double exchangeAmount,
+                                                      const QString& exchangeInvoiceId, bool taxInclusive) const {
+    const QString failed = txt("701");
+    try {
+        const bool allowNegative = allowNegativeStock(m_services);
+        const QSqlDatabase db = database();
+        if (!firstRow(db, QStringLiteral("SELECT id FROM company_info LIMIT 1"))) {
+            QVariantMap out = failure(kCompanyMissing);
+            out.insert(QStringLiteral("company_info_missing"), true);
+            return out;
+        }
+        UnitOfWork work(db);
+        if (!work.isOpen()) return failure(failed + work.lastError());
+        const QVariant customer = nullableText(customerId);
+        const QVariant user = nullableText(userId);
+        const QVariant exchangeReturn =
+            checkedExchangeReturn(db, customer, selectedNetworkOrCashPayment, exchangeInvoiceId, exchangeAmount);
+
+        QSqlQuery& ins = run(
+            db,
+            QStringLiteral("INSERT INTO sales_invoices (customer_id, delivery_number, total_amount, tax_percent, "
+                           "discount_percent, tax_amount, discount_amount, final_amount, selected_payment_method, "
+                           "selected_network_or_cash_payment, notes, exchange_amount, user_id, tax_inclusive, "
+                           "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {customer, nullableText(deliveryNumber), totalAmount, taxPercent, discountPercent, taxAmount,
+             discountAmount, finalAmount, selectedPaymentMethod, selectedNetworkOrCashPayment, notes, exchangeAmount,
+             user, taxInclusive ? 1 : 0, LocalStockFunctions::nowText()});
+        const qint64 invoiceId = ins.lastInsertId().toLongLong();
+        passPoint("invoice_row");
+
+        if (selectedPaymentMethod == QLatin1String("deferred") && !customer.isNull())
+            run(db, QStringLiteral("UPDATE customers SET balance = balance - ? WHERE id = ?"), {finalAmount, customer});
+        for (const QVariant& l : lines) writeSaleLine(db, invoiceId, l.toMap(), user, allowNegative);
+        if (exchangeReturn.isValid())
+            run(db, QStringLiteral("UPDATE returns_sales_invoices SET is_exchange_processed = 1 WHERE id = ?"),
+                {exchangeReturn});
+
+        passPoint("before_commit");
+        if (!work.commit()) return failure(failed + work.lastError());
+        QVariantMap out = reply(QStringLiteral("success"), txt("700"));
+        out.insert(QStringLiteral("invoice_id"), invoiceId);
+        return out;
+    } catch (const Refusal& r) {
+        return failure(failed + r.described());
+    } catch (const SqlRunner::Error& e) {
+        return failure(failed + e.message());
+    } catch (const std::exception& e) {
+        return failure(failed + QString::fromUtf8(e.what()));
+    }
+}
+
+QVariantMap LocalSalesInvoiceData::voidInvoice(const QString& invoiceId) const {
+    try {
+        const bool allowNegative = allowNegativeStock(m_services);
+        const QVariant user = nullableText(preferenceUserId(m_services));
+        const QSqlDatabase db = database();
+        UnitOfWork work(db);
+        if (!work.isOpen()) return failure(work.lastError());
+        const std::optional<QVariantMap> invoice =
+            firstRow(db,
+                     QStringLiteral("SELECT id, selected_payment_method, customer_id, final_amount FROM "
+                                    "sales_invoices WHERE id = ?"),
+                     {invoiceId});
+        if (!invoice) return reply(QStringLiteral("success"), QString());
+        const qint64 id = invoice->value(QStringLiteral("id")).toLongLong();
+        const QString method = invoice->value(QStringLiteral("selected_payment_method")).isNull()
+                                   ? QStringLiteral("cash")
+                                   : invoice->value(QStringLiteral("selected_payment_method")).toString();
+        const QVariant customer = invoice->value(QStringLiteral("customer_id"));
+        const double finalAmount = invoice->value(QStringLiteral("final_amount")).toDouble();
+
+        QList<QVariantMap> lines;
+        {
+            QSqlQuery& q = run(db,
+                               QStringLiteral("SELECT id, product_id, product_name, quantity, unit FROM "
+                                              "sales_invoice_details WHERE invoice_id = ? ORDER BY id"),
+                               {id});
+            lines = SqlRunner::rows(q);
+            q.finish();
+        }
+        for (const QVariantMap& line : lines) {
+            const QString productId = line.value(QStringLiteral("product_id")).toString();
+            const QString unit = line.value(QStringLiteral("unit")).toString();
+            const double quantity = line.value(QStringLiteral("quantity")).toDouble();
+            if (!allowNegative) {
+                // The void takes back what the sale moved; a move the stock
+                // routine turns down leaves that row as it is.
+                LocalStockFunctions::updateStock(db, productId, unit, QStringLiteral("sale_delete"), user,
+                                                 QStringLiteral("إلغاء فاتورة مبيعات رقم: ") + QString::number(id) +
+                                                     QStringLiteral(" - ") +
+                                                     line.value(QStringLiteral("product_name")).toString(),
+                                                 quantity);
+                passPoint("line_stock");
+                if (!unit.isEmpty())
+                    if (const std::optional<UnitRow> u = findUnitRow(db, productId, unit))
+                        setUnitQuantity(db, u->id, u->quantity + wholeUnits(quantity));
+            }
+            run(db, QStringLiteral("DELETE FROM sales_invoice_addons WHERE invoice_detail_id = ?"),
+                {line.value(QStringLiteral("id"))});
+        }
+        if (method == QLatin1String("deferred") && !customer.isNull() && !customer.toString().isEmpty() &&
+            finalAmount != 0)
+            run(db, QStringLiteral("UPDATE customers SET balance = balance + ? WHERE id = ?"), {finalAmount, customer});
+        run(db, QStringLiteral("DELETE FROM sales_invoice_details WHERE invoice_id = ?"), {id});
+        run(db, QStringLiteral("DELETE FROM sales_invoices WHERE id = ?"), {id});
+        passPoint("before_commit");
+        if (!work.commit()) return failure(work.lastError());
+        return reply(QStringLiteral("success"), QString());
+    } catch (const SqlRunner::Error& e) {
+        return failure(e.message());
+    } catch (const std::exception& e) {
+        return failure(QString::fromUtf8(e.what()));
+    }
+}
+
+QVariantMap LocalSalesInvoiceData::markJournalPosted(qint64 invoiceId) const {
+    // Left unreported, an unmarked invoice would be posted a second time by
+    // the cashier closure.
+    QString why;
+    try {
+        const QSqlDatabase db = database();
+        QSqlQuery& q = run(db, QStringLiteral("UPDATE sales_invoices SET journal_posted = 1 WHERE id = ?"), {invoiceId});
+        if (q.numRowsAffected() > 0) return reply(QStringLiteral("success"), QString());
+        why = txt("323");
+    } catch (const SqlRunner::Error& e) {
+        why = e.message();
+    } catch (const std::exception& e) {
+        why = QString::fromUtf8(e.what());
+    }
+    qDebug().noquote() << "sales invoice" << invoiceId << "not marked as posted:" << why;
+    ErrorLogService::logError(QStringLiteral("LocalSalesInvoiceData"),
+                              QStringLiteral("markJournalPosted #%1: %2").arg(invoiceId).arg(why));
+    return failure(why);
+}

@@ -1,0 +1,107 @@
+#include "data/data_source/local/sales/local_sales_invoice_data.h"
+
+#include "core/localization/my_translation.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/sales/sales_store_sql.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+#include <exception>
+
+using namespace SalesStoreSql;
+
+namespace {
+
+const QString kInvoiceSelect = QStringLiteral(
+    "SELECT si.*, c.name as customer_name, c.tax_number as customer_tax_number FROM sales_invoices si "
+    "LEFT JOIN customers c ON si.customer_id = c.id");
+
+const QString kItemsSelect = QStringLiteral(
+    "SELECT i.id AS items_id, i.name_ar AS items_name_ar, i.name_en AS items_name_en, "
+    "i.description_ar AS items_description_ar, i.description_en AS items_description_en, i.image AS items_image, "
+    "i.categories_id AS items_categories_id, i.barcode AS items_barcode, c.id AS categories_id, "
+    "c.name_ar AS categories_name_ar, c.name_en AS categories_name_en "
+    "FROM items i LEFT JOIN categories c ON i.categories_id = c.id");
+
+// Runs a read into "data" (or key); failures answer prefix + the reason.
+template <typename Body>
+QVariantMap salesRead(const QString& failurePrefix, Body body) {
+    try {
+        return body(database());
+    } catch (const SqlRunner::Error& e) {
+        return failure(failurePrefix + e.message());
+    } catch (const std::exception& e) {
+        return failure(failurePrefix + QString::fromUtf8(e.what()));
+    }
+}
+
+QVariantMap salesListReply(const char* key, const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    // Plain statements: the lists are read once per screen, not per line.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QVariantMap out = reply(QStringLiteral("success"), QString());
+    out.insert(QString::fromLatin1(key), SqlRunner::rowList(q));
+    return out;
+}
+
+}  // namespace
+
+QVariantMap LocalSalesInvoiceData::getAllInvoices() const {
+    return salesRead(txt("708"), [](const QSqlDatabase& db) {
+        return salesListReply("data", db, kInvoiceSelect + QStringLiteral(" ORDER BY si.id DESC"), {});
+    });
+}
+
+QVariantMap LocalSalesInvoiceData::getInvoiceById(qint64 invoiceId) const {
+    return salesRead(txt("708"), [invoiceId](const QSqlDatabase& db) {
+        std::optional<QVariantMap> invoice = firstRow(db, kInvoiceSelect + QStringLiteral(" WHERE si.id = ?"), {invoiceId});
+        if (!invoice) return failure(txt("323"));
+        QList<QVariantMap> lines;
+        {
+            QSqlQuery& q = run(db, QStringLiteral("SELECT * FROM sales_invoice_details WHERE invoice_id = ? ORDER BY id"),
+                               {invoiceId});
+            lines = SqlRunner::rows(q);
+            q.finish();
+        }
+        // Every add-on of the invoice in one read, handed to its line.
+        QHash<qint64, QVariantList> addonsByLine;
+        {
+            QSqlQuery& q = run(db,
+                               QStringLiteral("SELECT a.* FROM sales_invoice_addons a JOIN sales_invoice_details d "
+                                              "ON d.id = a.invoice_detail_id WHERE d.invoice_id = ? ORDER BY a.id"),
+                               {invoiceId});
+            for (const QVariantMap& a : SqlRunner::rows(q))
+                addonsByLine[a.value(QStringLiteral("invoice_detail_id")).toLongLong()].append(a);
+            q.finish();
+        }
+        QVariantList details;
+        for (QVariantMap& line : lines) {
+            line.insert(QStringLiteral("addons"), addonsByLine.value(line.value(QStringLiteral("id")).toLongLong()));
+            details.append(line);
+        }
+        invoice->insert(QStringLiteral("details"), details);
+        QVariantMap out = reply(QStringLiteral("success"), QString());
+        out.insert(QStringLiteral("data"), *invoice);
+        return out;
+    });
+}
+
+QVariantMap LocalSalesInvoiceData::getItemsView() const {
+    return salesRead(txt("710"), [](const QSqlDatabase& db) { return salesListReply("data", db, kItemsSelect, {}); });
+}
+
+QVariantMap LocalSalesInvoiceData::getCategories() const {
+    return salesRead(txt("709"), [](const QSqlDatabase& db) {
+        return salesListReply("categories", db, QStringLiteral("SELECT * FROM categories"), {});
+    });
+}
+
+QVariantMap LocalSalesInvoiceData::getItemsByCategory(qint64 categoryId) const {
+    return salesRead(txt("711"), [categoryId](const QSqlDatabase& db) {
+        return salesListReply("data", db, kItemsSelect + QStringLiteral(" WHERE i.categories_id = ?"), {categoryId});
+    });
+}

@@ -1,0 +1,102 @@
+#include "data/data_source/local/sales/sales_store_sql.h"
+
+#include "core/services/my_services.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/sales/local_sales_invoice_data.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+std::function<void(const QString&)>& salesWritePointHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+SqlStatementCache& salesStatementCache() {
+    static SqlStatementCache cache;
+    return cache;
+}
+
+Preferences* salesPreferences(MyServices* services) {
+    MyServices* s = services ? services : MyServices::instance();
+    return s ? &s->sharedPreferences() : nullptr;
+}
+
+}  // namespace
+
+void LocalSalesInvoiceData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
+    salesWritePointHook() = std::move(hook);
+}
+
+namespace SalesStoreSql {
+
+Refusal::Refusal(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+
+QSqlDatabase database() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
+    }
+    return db;
+}
+
+QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    return salesStatementCache().run(db, sql, values);
+}
+
+std::optional<QVariantMap> firstRow(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery& q = run(db, sql, values);
+    std::optional<QVariantMap> out;
+    if (q.next()) out = SqlRunner::row(q);
+    q.finish();
+    return out;
+}
+
+QVariantMap reply(const QString& status, const QString& message) {
+    return {{QStringLiteral("status"), status}, {QStringLiteral("message"), message}};
+}
+
+QVariantMap failure(const QString& message) { return reply(QStringLiteral("error"), message); }
+
+bool allowNegativeStock(MyServices* services) {
+    Preferences* p = salesPreferences(services);
+    return p && p->getBool(QStringLiteral("allow_negative_stock"), false);
+}
+
+QString preferenceUserId(MyServices* services) {
+    Preferences* p = salesPreferences(services);
+    return p ? p->getString(QStringLiteral("id")) : QString();
+}
+
+QVariant nullableText(const QVariant& v) {
+    if (v.isNull() || !v.isValid() || v.toString().isEmpty()) return QVariant(QMetaType::fromType<QString>());
+    return v.toString();
+}
+
+qint64 wholeUnits(double quantity) { return qint64(std::llround(quantity)); }
+
+std::optional<UnitRow> findUnitRow(const QSqlDatabase& db, const QVariant& itemId, const QString& unit) {
+    QSqlQuery& q = run(db,
+                       QStringLiteral("SELECT id, quantity FROM items_units WHERE items_id = ? "
+                                      "AND (unit_name_ar = ? OR unit_name_en = ?) ORDER BY id LIMIT 1"),
+                       {itemId, unit, unit});
+    std::optional<UnitRow> out;
+    if (q.next()) out = UnitRow{q.value(0).toLongLong(), qint64(std::llround(q.value(1).toDouble()))};
+    q.finish();
+    return out;
+}
+
+void setUnitQuantity(const QSqlDatabase& db, qint64 unitRowId, qint64 quantity) {
+    run(db, QStringLiteral("UPDATE items_units SET quantity = ? WHERE id = ?"), {quantity, unitRowId});
+}
+
+void passPoint(const char* point) {
+    if (const auto& hook = salesWritePointHook()) hook(QString::fromLatin1(point));
+}
+
+}  // namespace SalesStoreSql

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/data_source/local/treasury/cash_kind.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// One movement as its writer is given it.
+struct CashMovement {
+    QString direction;       // "in" or "out"
+    double amount = 0;
+    QString referenceType;   // one of the eight the table allows
+    QVariant referenceId{};  // null: none
+    QString description;
+    QVariant createdAt{};    // null: the local time now, as ISO-8601 text
+};
+
+// The balances one write moved between.
+struct CashMove {
+    double before = 0;
+    double after = 0;
+};
+
+// The one writer of cash box and bank movements: it reads the row's stored
+// balance, writes the new one and the movement row with both balances, so a
+// stored balance always equals the net of its movements. Run it inside the
+// caller's unit of work; it opens none of its own.
+class CashMovementWriter {
+public:
+    // Nothing is written (and nothing given back) when no row has that id.
+    // Throws SqlRunner::Error when SQLite refuses a statement.
+    static std::optional<CashMove> move(const QSqlDatabase& db, CashKind kind, qint64 ownerId,
+                                        const CashMovement& movement);
+    // The local time as the movement rows store it (date, T, time with microseconds).
+    static QString nowText();
+};

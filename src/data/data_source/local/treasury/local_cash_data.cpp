@@ -1,0 +1,323 @@
+#include "data/data_source/local/treasury/local_cash_data.h"
+
+#include "core/services/error_log_service.h"
+#include "core/services/features_helper.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/treasury/cash_movement_writer.h"
+#include "helper/posting/local_journal_entry_helper.h"
+
+#include <QDebug>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+QSqlDatabase cashDb() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
+    }
+    return db;
+}
+
+QVariantList cashRows(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(cashDb());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QVariantList out;
+    const QSqlRecord rec = q.record();
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
+        out.append(row);
+    }
+    return out;
+}
+
+// A number typed on a form, or nothing.
+std::optional<double> cashNumber(const QVariant& v) {
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+}
+
+QVariant cashAccountValue(const QVariant& v) {
+    bool ok = false;
+    const qint64 id = v.toString().trimmed().toLongLong(&ok);
+    return ok ? QVariant(id) : QVariant(QMetaType(QMetaType::LongLong));
+}
+
+bool cashFlagOn(const QVariant& v) { return v.toString().trimmed() == QLatin1String("1") || v.toInt() == 1; }
+
+// The few type words every row repeats, shared instead of one copy per row.
+QString cashInterned(const QString& word) {
+    static const QStringList words{QStringLiteral("in"),           QStringLiteral("out"),
+                                   QStringLiteral("receipt_voucher"), QStringLiteral("payment_voucher"),
+                                   QStringLiteral("transfer"),     QStringLiteral("initial"),
+                                   QStringLiteral("adjustment"),   QStringLiteral("asset_purchase"),
+                                   QStringLiteral("asset_disposal"), QStringLiteral("reversal")};
+    for (const QString& w : words)
+        if (w == word) return w;
+    return word;
+}
+
+QVariantMap cashResult(const QString& status, const QString& message) {
+    return {{QStringLiteral("status"), status}, {QStringLiteral("message"), message}};
+}
+
+QString cashErrorText(const std::exception& e) {
+    if (const auto* sql = dynamic_cast<const SqlRunner::Error*>(&e)) return sql->message();
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+QVariantList LocalCashData::getData() const {
+    return cashRows(QStringLiteral("SELECT * FROM %1 ORDER BY id DESC").arg(CashTables::of(m_kind).table));
+}
+
+QVariantList LocalCashData::activeRows() const {
+    return cashRows(QStringLiteral("SELECT * FROM %1 WHERE is_active = 1 ORDER BY id ASC").arg(CashTables::of(m_kind).table));
+}
+
+QString LocalCashData::addedMessage() const {
+    return m_kind == CashKind::Treasury ? QStringLiteral("تم إضافة الخزنة بنجاح") : QStringLiteral("تم إضافة البنك بنجاح");
+}
+
+QString LocalCashData::editedMessage() const {
+    return m_kind == CashKind::Treasury ? QStringLiteral("تم تعديل الخزنة بنجاح") : QStringLiteral("تم تعديل البنك بنجاح");
+}
+
+QVariantMap LocalCashData::addData(QVariantMap values) const {
+    const CashTables& t = CashTables::of(m_kind);
+    const double opening = cashNumber(values.value(QStringLiteral("initial_balance"))).value_or(0.0);
+    const QVariant account = cashAccountValue(values.value(QStringLiteral("account_id")));
+    qint64 id = 0;
+    try {
+        const QSqlDatabase db = cashDb();
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        if (SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.table)).toLongLong() == 0)
+            values.insert(QStringLiteral("is_default"), 1);
+        QStringList columns;
+        QVariantList bound;
+        for (const QString& c : t.formColumns) {
+            if (!values.contains(c)) continue;
+            columns.append(c);
+            bound.append(c == QLatin1String("account_id") ? account : values.value(c));
+        }
+        // The balance starts at 0 and reaches the opening balance through its
+        // movement, like every later change.
+        columns << QStringLiteral("initial_balance") << QStringLiteral("current_balance") << QStringLiteral("created_at");
+        bound << opening << 0.0
+              << (values.value(QStringLiteral("created_at")).toString().isEmpty()
+                      ? QVariant(CashMovementWriter::nowText())
+                      : values.value(QStringLiteral("created_at")));
+        QSqlQuery q(db);
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(t.table, columns.join(QLatin1Char(',')),
+                                     QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+        for (const QVariant& v : bound) q.addBindValue(v);
+        if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+        id = q.lastInsertId().toLongLong();
+        q.finish();
+        if (opening != 0)
+            CashMovementWriter::move(db, m_kind, id,
+                                     {opening > 0 ? QStringLiteral("in") : QStringLiteral("out"), std::abs(opening),
+                                      QStringLiteral("initial"), QVariant(), QStringLiteral("رصيد افتتاحي"), QVariant()});
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+    } catch (const std::exception& e) {
+        return cashResult(QStringLiteral("failure"), cashErrorText(e));
+    }
+    QVariantMap result = cashResult(QStringLiteral("success"), addedMessage());
+    result.insert(QStringLiteral("id"), id);
+    if (opening != 0 && FeaturesHelper::journalAutoOpeningBalance()) {
+        const bool treasury = m_kind == CashKind::Treasury;
+        const QString name = values.value(t.nameArColumn).toString();
+        try {
+            LocalJournalEntryHelper::createOpeningBalanceEntry(
+                (treasury ? QStringLiteral("رصيد افتتاحي للخزنة: ") : QStringLiteral("رصيد افتتاحي للبنك: ")) + name,
+                treasury ? QStringLiteral("1111") : QStringLiteral("1112"), opening > 0, id, std::abs(opening),
+                LocalOpeningBalanceOptions{.accountId = account.isNull() ? std::nullopt
+                                                                         : std::optional<qint64>(account.toLongLong())});
+        } catch (const std::exception& e) {
+            // The row and its movement stay; the caller tells the user.
+            const QString why = (treasury ? QStringLiteral("⚠️ فشل قيد الرصيد الافتتاحي للخزنة: ")
+                                          : QStringLiteral("⚠️ فشل قيد الرصيد الافتتاحي للبنك: ")) +
+                                QString::fromUtf8(e.what());
+            qWarning().noquote() << why;
+            ErrorLogService::logError(QStringLiteral("LocalCashData.addData"), why);
+            result.insert(QStringLiteral("entry_error"), why);
+        }
+    }
+    return result;
+}
+
+QVariantMap LocalCashData::editData(const QVariantMap& values) const {
+    const CashTables& t = CashTables::of(m_kind);
+    try {
+        const QSqlDatabase db = cashDb();
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        if (cashFlagOn(values.value(QStringLiteral("is_default"))))
+            SqlRunner::exec(db, QStringLiteral("UPDATE %1 SET is_default = 0").arg(t.table));
+        QStringList sets;
+        QVariantList bound;
+        for (const QString& c : t.formColumns) {
+            if (!values.contains(c)) continue;
+            sets.append(c + QStringLiteral(" = ?"));
+            bound.append(c == QLatin1String("account_id") ? cashAccountValue(values.value(c)) : values.value(c));
+        }
+        if (sets.isEmpty()) throw SqlRunner::Error(QStringLiteral("nothing to update"));
+        bound.append(values.value(QStringLiteral("id")));
+        SqlRunner::exec(db, QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(t.table, sets.join(QStringLiteral(", "))),
+                        bound);
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+    } catch (const std::exception& e) {
+        return cashResult(QStringLiteral("failure"), cashErrorText(e));
+    }
+    return cashResult(QStringLiteral("success"), editedMessage());
+}
+
+QVariantMap LocalCashData::deleteData(const QString& id) const {
+    const CashTables& t = CashTables::of(m_kind);
+    const bool treasury = m_kind == CashKind::Treasury;
+    try {
+        const QSqlDatabase db = cashDb();
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        const QVariant any = SqlRunner::scalar(
+            db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(t.movementTable, t.ownerColumn), {id});
+        if (any.isValid())
+            return cashResult(QStringLiteral("failure"), treasury ? QStringLiteral("لا يمكن حذف خزنة تحتوي على حركات")
+                                                                  : QStringLiteral("لا يمكن حذف بنك يحتوي على حركات"));
+        SqlRunner::exec(db, QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(t.table), {id});
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+    } catch (const std::exception& e) {
+        return cashResult(QStringLiteral("failure"), cashErrorText(e));
+    }
+    return cashResult(QStringLiteral("success"),
+                      treasury ? QStringLiteral("تم حذف الخزنة بنجاح") : QStringLiteral("تم حذف البنك بنجاح"));
+}
+
+QString LocalCashData::movementSql(CashKind kind, bool from, bool to) {
+    const CashTables& t = CashTables::of(kind);
+    // The owner's name is the same on every row: it is read once, not joined.
+    QString sql = QStringLiteral(
+                      "SELECT id, transaction_type, amount, reference_type, reference_id, balance_before, "
+                      "balance_after, description, created_at FROM %1 WHERE %2 = ?")
+                      .arg(t.movementTable, t.ownerColumn);
+    // The day is SQLite's date of the stored text. Every writer stores local
+    // time without an offset ("date T time" or "date time"), so the text of a
+    // day sorts between that day and the next: those plain bounds let the
+    // index narrow the rows before date() decides.
+    if (from) sql += QStringLiteral(" AND created_at >= ? AND date(created_at) >= ?");
+    if (to) sql += QStringLiteral(" AND created_at < date(?, '+1 day') AND date(created_at) <= ?");
+    sql += QStringLiteral(" ORDER BY created_at DESC");
+    return sql;
+}
+
+CashMovementLoad LocalCashData::loadMovements(const QString& id, const QString& fromDate, const QString& toDate) const {
+    CashMovementLoad load;
+    const QString fromDay = fromDate.trimmed(), toDay = toDate.trimmed();
+    try {
+        const QString sql = movementSql(m_kind, !fromDay.isEmpty(), !toDay.isEmpty());
+        QSqlQuery q(cashDb());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+        q.addBindValue(id);
+        for (const QString& day : {fromDay, toDay}) {
+            if (day.isEmpty()) continue;
+            q.addBindValue(day);
+            q.addBindValue(day);
+        }
+        if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+        double in = 0, out = 0;
+        const QString inText = QStringLiteral("in"), outText = QStringLiteral("out");
+        while (q.next()) {
+            CashMovementRow r;
+            r.id = q.value(0);
+            r.transactionType = cashInterned(q.value(1).toString());
+            r.amount = q.value(2);
+            r.referenceType = cashInterned(q.value(3).toString());
+            r.referenceId = q.value(4);
+            r.balanceBefore = q.value(5);
+            r.balanceAfter = q.value(6);
+            r.description = q.value(7).toString();
+            r.createdAt = q.value(8).toString();
+            bool ok = false;
+            const int type = r.amount.typeId();
+            double a = type == QMetaType::Double || type == QMetaType::LongLong ? r.amount.toDouble(&ok)
+                                                                                : r.amount.toString().trimmed().toDouble(&ok);
+            if (!ok) a = 0;
+            if (r.transactionType == inText)
+                in += a;
+            else if (r.transactionType == outText)
+                out += a;
+            load.rows.append(std::move(r));
+        }
+        load.statistics.totalIn = in;
+        load.statistics.totalOut = out;
+        load.statistics.netBalance = in - out;
+        load.statistics.transactionCount = int(load.rows.size());
+        load.status = load.rows.isEmpty() ? QStringLiteral("empty") : QStringLiteral("success");
+    } catch (const std::exception& e) {
+        load = CashMovementLoad{};
+        load.status = QStringLiteral("error");
+        load.message = cashErrorText(e);
+    }
+    return load;
+}
+
+QVariantMap LocalCashData::transactionsWithDetails(const QString& id, const QString& fromDate,
+                                                   const QString& toDate) const {
+    const CashMovementLoad load = loadMovements(id, fromDate, toDate);
+    if (load.status == QLatin1String("error"))
+        return {{QStringLiteral("status"), load.status}, {QStringLiteral("message"), load.message}};
+    const CashTables& t = CashTables::of(m_kind);
+    QVariantList data;
+    QString nameAr, accountNumber;
+    if (!load.rows.isEmpty()) {
+        const QVariantList owner = cashRows(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(t.table), {id});
+        if (!owner.isEmpty()) {
+            nameAr = owner.first().toMap().value(t.nameArColumn).toString();
+            accountNumber = owner.first().toMap().value(QStringLiteral("account_number")).toString();
+        }
+    }
+    for (const CashMovementRow& r : load.rows) {
+        QVariantMap m{{QStringLiteral("id"), CashMovementRow::text(r.id)},
+                      {t.ownerColumn, id},
+                      {QStringLiteral("transaction_type"), r.transactionType},
+                      {QStringLiteral("amount"), CashMovementRow::text(r.amount)},
+                      {QStringLiteral("reference_type"), r.referenceType.isEmpty() ? QVariant() : QVariant(r.referenceType)},
+                      {QStringLiteral("reference_id"), r.referenceId.isNull() ? QVariant() : QVariant(r.referenceId.toString())},
+                      {QStringLiteral("balance_before"), CashMovementRow::text(r.balanceBefore)},
+                      {QStringLiteral("balance_after"), CashMovementRow::text(r.balanceAfter)},
+                      {QStringLiteral("description"), r.description},
+                      {QStringLiteral("created_at"), r.createdAt}};
+        if (m_kind == CashKind::Treasury) {
+            m.insert(QStringLiteral("treasury_name"), nameAr);
+        } else {
+            m.insert(QStringLiteral("bank_name_ar"), nameAr);
+            m.insert(QStringLiteral("account_number"), accountNumber);
+        }
+        data.append(m);
+    }
+    return {{QStringLiteral("status"), load.status},
+            {QStringLiteral("data"), data},
+            {QStringLiteral("statistics"), load.statistics.toJson()}};
+}
+
+QVariantList LocalCashData::assetAccounts() const {
+    return cashRows(QStringLiteral("SELECT * FROM accounts WHERE account_type = 'asset' AND is_active = 1 "
+                                   "ORDER BY CAST(code AS TEXT) ASC"));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "data/data_source/local/treasury/cash_kind.h"
+#include "data/model/cash_movement_statistics.h"
+
+#include <QString>
+#include <QTypeInfo>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QVector>
+
+// One movement row read for a screen. The numbers stay as SQLite gave them
+// and become text only when a row is drawn: a box with half a million
+// movements opens without formatting a million and a half numbers.
+struct CashMovementRow {
+    QVariant id, amount, referenceId, balanceBefore, balanceAfter;
+    QString transactionType, referenceType, description, createdAt;
+
+    // A stored value as text; null as the empty text.
+    static QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+};
+// Its members all move as plain bytes, so a growing list moves rows by memcpy.
+Q_DECLARE_TYPEINFO(CashMovementRow, Q_RELOCATABLE_TYPE);
+
+// The movements of one load with their totals.
+struct CashMovementLoad {
+    QString status;  // "success", "empty" or "error"
+    QString message;  // the error's text
+    QVector<CashMovementRow> rows;
+    CashMovementStatistics statistics;
+};
+
+// What the two twins' data sources share: list, add, edit and delete the
+// rows of treasuries or banks, and read one row's movements with totals.
+// Results are maps with "status" ("success" or "failure") and "message".
+class LocalCashData {
+public:
+    explicit LocalCashData(CashKind kind) : m_kind(kind) {}
+    CashKind kind() const { return m_kind; }
+
+    // Every row, newest first. Throws SqlRunner::Error.
+    QVariantList getData() const;
+    // The active rows, id ascending (the transfer screen's lists). Throws.
+    QVariantList activeRows() const;
+    // In one unit of work: the row (flagged default when it is the first),
+    // and its opening balance as an "initial" movement; then, with the
+    // opening-balance journal switch on, the opening entry. A failed entry
+    // leaves the row and answers success with "entry_error".
+    QVariantMap addData(QVariantMap values) const;
+    // Writes only the form's columns (never a balance); clearing the other
+    // rows' default flag and the update share one unit of work.
+    QVariantMap editData(const QVariantMap& values) const;
+    // Refused while the row has a movement.
+    QVariantMap deleteData(const QString& id) const;
+
+    // The row's movements newest first, with totals; dates "yyyy-MM-dd", empty: open.
+    CashMovementLoad loadMovements(const QString& id, const QString& fromDate = {}, const QString& toDate = {}) const;
+    // The same as maps: {"status", "data", "statistics"} or {"status": "error", "message"}.
+    QVariantMap transactionsWithDetails(const QString& id, const QString& fromDate = {},
+                                        const QString& toDate = {}) const;
+
+    // Active asset accounts, code in text order (the linked-account selector). Throws.
+    QVariantList assetAccounts() const;
+
+    // The statement behind loadMovements (for the benchmark's comparison).
+    static QString movementSql(CashKind kind, bool from, bool to);
+
+private:
+    QString addedMessage() const;
+    QString editedMessage() const;
+    CashKind m_kind;
+};

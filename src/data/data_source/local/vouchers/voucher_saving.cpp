@@ -1,0 +1,46 @@
+#include "data/data_source/local/vouchers/voucher_saving.h"
+
+#include "core/services/sqlite/sql_runner.h"
+
+#include <optional>
+
+namespace VoucherSaving {
+
+double amountOf(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return 0;
+    bool ok = false;
+    const double v = value.toString().trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+bool isBlank(const QVariant& value) {
+    return !value.isValid() || value.isNull() || value.toString().isEmpty();
+}
+
+std::optional<qint64> idOf(const QVariant& value) {
+    if (isBlank(value)) return std::nullopt;
+    bool ok = false;
+    const qint64 id = value.toString().toLongLong(&ok);
+    return ok ? std::optional<qint64>(id) : std::nullopt;
+}
+
+QString padded(qint64 number) { return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0')); }
+
+qint64 highestPaymentNumber(const QSqlDatabase& db) {
+    // Ordered by the expression of its ext_ index: the highest is one step away.
+    const QVariant v = SqlRunner::scalar(db, QStringLiteral("SELECT CAST(voucher_number AS INTEGER) FROM payment_vouchers "
+                                                            "ORDER BY CAST(voucher_number AS INTEGER) DESC LIMIT 1"));
+    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+}
+
+qint64 highestReceiptNumber(const QSqlDatabase& db) {
+    // The highest number, not the last row's: a number typed by hand or brought
+    // over earlier would otherwise be handed out twice.
+    const QVariant v = SqlRunner::scalar(
+        db, QStringLiteral("SELECT CAST(substr(voucher_number, 4) AS INTEGER) FROM receipt_vouchers "
+                           "WHERE voucher_number LIKE 'RV-%' "
+                           "ORDER BY CAST(substr(voucher_number, 4) AS INTEGER) DESC LIMIT 1"));
+    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+}
+
+}  // namespace VoucherSaving

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// What the payment and receipt voucher stores share: reading the amount and
+// the optional ids of a save map, and taking the next number inside the
+// saving transaction by one index step (never a read of the whole table).
+namespace VoucherSaving {
+
+// Text form of a value read as a decimal number; 0 when it does not parse.
+double amountOf(const QVariant& value);
+// True for an absent, null or empty-text value.
+bool isBlank(const QVariant& value);
+// The id as an integer for a movement's owner; nullopt when blank or not a number.
+std::optional<qint64> idOf(const QVariant& value);
+// Decimal text padded to 6 digits (longer numbers stay whole).
+QString padded(qint64 number);
+
+// Highest numeric payment voucher number (numbers not starting with digits count 0).
+qint64 highestPaymentNumber(const QSqlDatabase& db);
+// Highest number among the "RV-" receipt numbers (0 when none).
+qint64 highestReceiptNumber(const QSqlDatabase& db);
+
+}  // namespace VoucherSaving

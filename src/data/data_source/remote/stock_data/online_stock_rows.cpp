@@ -1,0 +1,90 @@
+#include "data/data_source/remote/stock_data/online_stock_rows.h"
+
+#include <QVariantMap>
+
+namespace {
+
+enum StockRowKey { kId, kBranch, kItem, kUnit, kQuantity, kUpdated, kBranchAr, kBranchEn, kItemAr, kItemEn, kBarcode, kPrice };
+
+const std::array<QLatin1StringView, StockModel::kKeyCount>& stockRowKeys() {
+    static const std::array<QLatin1StringView, StockModel::kKeyCount> keys = {
+        QLatin1StringView("id"),           QLatin1StringView("branch_id"),      QLatin1StringView("items_id"),
+        QLatin1StringView("unit_name"),    QLatin1StringView("quantity"),       QLatin1StringView("last_updated"),
+        QLatin1StringView("branch_name_ar"), QLatin1StringView("branch_name_en"), QLatin1StringView("item_name_ar"),
+        QLatin1StringView("item_name_en"), QLatin1StringView("barcode"),        QLatin1StringView("unit_price"),
+    };
+    return keys;
+}
+
+// A number, or text that reads as one.
+std::optional<double> stockRowNumber(const QVariant& v) {
+    const int t = v.typeId();
+    if (t == QMetaType::LongLong || t == QMetaType::Double) return v.toDouble();
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+}  // namespace
+
+QDateTime OnlineStockRows::dateOf(const QString& text) {
+    auto it = m_dates.constFind(text);
+    if (it != m_dates.constEnd()) return *it;
+    // The record's own reading of the time, asked once per distinct text.
+    const std::optional<StockModel> probe = StockModel::fromJson(
+        {{QStringLiteral("id"), 1}, {QStringLiteral("branch_id"), 1}, {QStringLiteral("items_id"), 1},
+         {QStringLiteral("last_updated"), text}});
+    const QDateTime at = probe ? probe->lastUpdated : QDateTime();
+    if (m_dates.size() < 100000) m_dates.insert(text, at);
+    return at;
+}
+
+std::optional<StockModel> OnlineStockRows::read(const CrudListReader::Row& row) {
+    const auto& keys = stockRowKeys();
+    const auto whole = [&](StockRowKey k) { return row.wholeNumber(keys[k], &m_hints[size_t(k)]); };
+    const std::optional<qint64> id = whole(kId);
+    const std::optional<qint64> branch = whole(kBranch);
+    const std::optional<qint64> item = whole(kItem);
+    if (!id || !branch || !item) return std::nullopt;
+    const auto value = [&](StockRowKey k) { return row.value(keys[k], &m_hints[size_t(k)]); };
+    const auto text = [&](StockRowKey k) { return row.textOrNull(keys[k], &m_hints[size_t(k)]); };
+    const auto own = [&](StockRowKey k) { return row.textOrNull(keys[k], &m_hints[size_t(k)], false); };
+    StockModel m;
+    m.id = *id;
+    m.branchId = *branch;
+    m.itemsId = *item;
+    m.unitName = text(kUnit).value_or(QString());
+    m.quantity = stockRowNumber(value(kQuantity)).value_or(0);
+    m.lastUpdated = dateOf(text(kUpdated).value_or(QString()).trimmed());
+    m.branchNameAr = text(kBranchAr);
+    m.branchNameEn = text(kBranchEn);
+    m.itemNameAr = own(kItemAr);
+    m.itemNameEn = own(kItemEn);
+    m.barcode = own(kBarcode);
+    const QVariant price = value(kPrice);
+    if (price.isValid() && !price.isNull()) m.unitPrice = stockRowNumber(price);
+    return m;
+}
+
+QList<StockModel> OnlineStockRows::fromReply(QByteArrayView body, CrudListReader::Outcome* outcome) {
+    QList<StockModel> rows;
+    // A rough count of the rows ahead, so the list is not regrown as it fills.
+    rows.reserve(qsizetype(body.size() / 300));
+    OnlineStockRows reader;
+    CrudListReader::Outcome o = CrudListReader::read(body, [&rows, &reader](const CrudListReader::Row& row) {
+        if (std::optional<StockModel> m = reader.read(row)) rows.append(std::move(*m));
+    });
+    if (outcome) *outcome = std::move(o);
+    return rows;
+}
+
+QList<StockModel> OnlineStockRows::fromArray(const QJsonArray& data) {
+    QList<StockModel> rows;
+    rows.reserve(data.size());
+    OnlineStockRows reader;
+    CrudListReader::forEachRow(data, [&rows, &reader](const CrudListReader::Row& row) {
+        if (std::optional<StockModel> m = reader.read(row)) rows.append(std::move(*m));
+    });
+    return rows;
+}

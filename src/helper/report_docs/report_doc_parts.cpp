@@ -1,0 +1,27 @@
+#include "helper/report_docs/report_doc_parts.h"
+
+#include "data/model/json_read.h"
+#include "helper/print/print_helper.h"
+
+namespace ReportDocParts {
+
+QColor lineGrey() { return QColor(189, 189, 189); }
+QColor red() { return QColor(244, 67, 54); }
+QColor headerBlue() { return QColor(QStringLiteral("#1D4ED8")); }
+
+Print::TableRow headerRow(const QStringList& texts, const Print::PrintFont& font) {
+    Print::TableRow r;
+    for (const QString& t : texts) r.cells.append(PrintHelper::buildTableHeaderCell(t, font));
+    r.background = headerBlue();
+    return r;
+}
+
+QString plainText(const QVariant& value) {
+    if (JsonRead::isNull(value)) return {};
+    if (value.typeId() == QMetaType::QString) return value.toString();
+    // Whole numbers print without a decimal point ("12", not "12.0").
+    if (JsonRead::isInteger(value)) return QString::number(value.toLongLong());
+    return JsonRead::textOf(value);
+}
+
+}  // namespace ReportDocParts

@@ -1,0 +1,22 @@
+#pragma once
+
+// Pieces the accounting report documents share: their colours, the heading
+// row on the report blue and the plain text of a record value.
+
+#include "helper/print/print_blocks.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QVariant>
+
+namespace ReportDocParts {
+
+QColor lineGrey();    // table lines (189, 189, 189)
+QColor red();         // negative amounts (244, 67, 54)
+QColor headerBlue();  // "#1D4ED8"
+// One header cell per text on the report blue.
+Print::TableRow headerRow(const QStringList& texts, const Print::PrintFont& font);
+// Text as stored, any other value in its plain text form, absent as empty text.
+QString plainText(const QVariant& value);
+
+}  // namespace ReportDocParts

@@ -1,0 +1,31 @@
+#include "routes/online_items_list_routes.h"
+
+#include "controller/online_controller/online_categories_controller/online_categories_add_controller.h"
+#include "controller/online_controller/online_categories_controller/online_categories_edit_controller.h"
+#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "screen/online_screen/online_categories/online_categories_add.h"
+#include "screen/online_screen/online_categories/online_categories_edit.h"
+#include "screen/online_screen/online_items/online_items_view.h"
+
+namespace OnlineItemsListRoutes {
+
+AppRoute onlineItemsView() {
+    // The item add form's controller comes with the list: the page looks it
+    // up, so its start-up (the installation's branch check) runs on opening.
+    return {QStringLiteral("/onlineItemsView"), QStringLiteral("OnlineItemsView"), BindingKind::Lazy,
+            {controllerOf<OnlineItemsAddControllerImp>(), controllerOf<OnlineItemsViewControllerImp>()},
+            pageOf<OnlineItemsView>(), {}};
+}
+
+AppRoute onlineCategoriesAdd() {
+    return {QStringLiteral("/onlineCategoriesAdd"), QStringLiteral("OnlineCategoriesAdd"), BindingKind::Single,
+            {controllerOf<OnlineCategoriesAddControllerImp>()}, pageOf<OnlineCategoriesAdd>(), {}};
+}
+
+AppRoute onlineCategoriesEdit() {
+    return {QStringLiteral("/onlineCategoriesEdit"), QStringLiteral("OnlineCategoriesEdit"), BindingKind::Single,
+            {controllerOf<OnlineCategoriesEditControllerImp>()}, pageOf<OnlineCategoriesEdit>(), {}};
+}
+
+}  // namespace OnlineItemsListRoutes

@@ -1,0 +1,15 @@
+#include "screen/local_screen/treasury/local_transfer_view.h"
+
+#include "controller/local_controller/treasury/local_transfer_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/treasury/transfer_frame_page.h"
+
+#include <QVBoxLayout>
+
+LocalTransferView::LocalTransferView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalTransferView"));
+    m_page = new TransferFramePage(Services::find<LocalTransferControllerImp>());
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}

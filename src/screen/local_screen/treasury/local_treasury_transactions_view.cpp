@@ -1,0 +1,15 @@
+#include "screen/local_screen/treasury/local_treasury_transactions_view.h"
+
+#include "controller/local_controller/treasury/cash_movements_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/treasury/cash_movements_page.h"
+
+#include <QVBoxLayout>
+
+LocalTreasuryTransactionsView::LocalTreasuryTransactionsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalTreasuryTransactionsView"));
+    m_page = new CashMovementsPage(Services::find<LocalTreasuryTransactionsControllerImp>());
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}

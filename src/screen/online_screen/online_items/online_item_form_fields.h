@@ -1,0 +1,12 @@
+#pragma once
+
+#include "widget/general/form_row_model.h"
+
+#include <QList>
+
+class LocalItemFormController;
+
+// The two rows of text fields of the online item forms, in the online kit:
+// the Arabic and English names, then the two descriptions, moving on in
+// that order (the same fields and rules as the local forms).
+QList<FormRowModel> onlineItemFieldRows(LocalItemFormController* form);

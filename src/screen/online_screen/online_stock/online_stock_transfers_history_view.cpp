@@ -1,0 +1,129 @@
+#include "screen/online_screen/online_stock/online_stock_transfers_history_view.h"
+
+#include "controller/local_controller/stock/local_stock_adjustments_history_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
+#include "helper/print/print_format.h"
+#include "widget/general/custom_online_main_layout.h"
+#include "widget/general/custom_table_view_screen.h"
+#include "widget/general/handling_data_view.h"
+#include "widget/general/kit_palette.h"
+#include "widget/online_stock/stock_history_parts.h"
+#include "widget/stock/stock_stat_card.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString transferLogText(const QVariantMap& row, const char* key, const QString& missing) {
+    const QVariant v = row.value(QString::fromLatin1(key));
+    return !v.isValid() || v.isNull() ? missing : v.toString();
+}
+
+QString transferLogName(const QVariantMap& row, const QString& prefix) {
+    return translateDatabase(row.value(prefix + QStringLiteral("_ar")).toString(),
+                             row.value(prefix + QStringLiteral("_en")).toString());
+}
+
+}  // namespace
+
+OnlineStockTransfersHistoryView::OnlineStockTransfersHistoryView(std::optional<QString> itemId,
+                                                                 std::optional<QString> itemName, QWidget* parent)
+    : QWidget(parent), m_title(titleFor(itemName)) {
+    setObjectName(QStringLiteral("OnlineStockTransfersHistoryView"));
+    if (itemId) setProperty("item_id", *itemId);
+    if (itemName) setProperty("item_name", *itemName);
+    m_c = qobject_cast<OnlineStockTransfersHistoryController*>(
+        Services::replaceNamed(Services::nameOf<OnlineStockTransfersHistoryController>(),
+                               new OnlineStockTransfersHistoryController(itemId)));
+    QPointer<OnlineStockTransfersHistoryController> c = m_c;
+    m_list = new CustomTableViewScreen({.onSearch = [c](const QString& q) { if (c) c->search(q); },
+                                        .showSearch = true,
+                                        .columns = {QStringLiteral("#"), txt("961"), txt("1379"), txt("1381"), txt("197"),
+                                                    txt("59"), txt("657"), txt("1426"), txt("231")}});
+    m_view = new HandlingDataView(m_list);
+    m_view->setMinimumHeight(360);
+
+    m_cards = {new StockStatCard(AppIcon::Swap, QColor(0x1F3A6E), txt("252"), true),
+               new StockStatCard(AppIcon::Box, QColor(0x3D6B2A), txt("59"), true),
+               new StockStatCard(AppIcon::Building, QColor(0xC9A84C), txt("82"), true)};
+
+    auto* body = new QWidget;
+    auto* col = new QVBoxLayout(body);
+    col->setContentsMargins(10, 10, 10, 10);
+    col->setSpacing(12);
+    col->addWidget(StockHistoryParts::statisticsBar(m_cards));
+    col->addWidget(buildFilters());
+    col->addWidget(m_view, 1);
+
+    auto* frame = new CustomOnlineMainLayout(body, {.showBackButton = true, .title = m_title});
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
+    if (c) connect(c, &Controller::changed, this, &OnlineStockTransfersHistoryView::refresh);
+    refresh();
+}
+
+QString OnlineStockTransfersHistoryView::titleFor(const std::optional<QString>& itemName) {
+    return itemName ? txt("1440") + *itemName : txt("1441");
+}
+
+int OnlineStockTransfersHistoryView::wholeTotal(double total) { return int(std::lround(total)); }
+
+QWidget* OnlineStockTransfersHistoryView::buildFilters() {
+    using namespace StockHistoryParts;
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    m_period = filterBox({{"all", "1442"}, {"today", "567"}, {"week", "1430"}, {"month", "1431"}},
+                         QStringLiteral("transferPeriod"));
+    row->addWidget(labelled(txt("587"), m_period), 1);
+    m_refresh = iconButton(AppIcon::Refresh, QColor(0x1F3A6E), txt("775"));
+    m_reset = iconButton(AppIcon::Close, QColor(0x8A9BB5), txt("1435"));
+    row->addWidget(m_refresh, 0, Qt::AlignBottom);
+    row->addWidget(m_reset, 0, Qt::AlignBottom);
+    QPointer<OnlineStockTransfersHistoryController> c = m_c;
+    connect(m_period, &QComboBox::activated, this, [this, c](int i) { if (c) c->filterByDate(m_period->itemData(i).toString()); });
+    connect(m_refresh, &QPushButton::clicked, this, [c] { if (c) c->refreshData(); });
+    connect(m_reset, &QPushButton::clicked, this, [c] { if (c) c->resetFilters(); });
+    return bar;
+}
+
+void OnlineStockTransfersHistoryView::refresh() {
+    if (!m_c) return;
+    OnlineStockTransfersHistoryController* c = m_c;
+    m_view->setStatusRequest(c->statusRequest());
+    m_cards[0]->setValue(c->transferCount());
+    m_cards[1]->setValue(wholeTotal(c->totalQuantity()));
+    m_cards[2]->setValue(c->branchCount());
+    StockHistoryParts::select(m_period, c->selectedPeriod());
+    // The arrow points the way the text reads: from the source to the target.
+    const QString arrow = layoutDirection() == Qt::RightToLeft || MyTranslation::currentLanguage() == QLatin1String("ar")
+                              ? QStringLiteral("← ")
+                              : QStringLiteral("→ ");
+    QList<TableRow> rows;
+    rows.reserve(c->displayedTransfers().size());
+    int n = 0;
+    for (const QVariantMap& r : c->displayedTransfers()) {
+        ++n;
+        rows.append(TableRow{
+            n,
+            {QString::number(n), transferLogName(r, QStringLiteral("item_name")),
+             TableCell::badged(transferLogName(r, QStringLiteral("from_branch_name")), QColor(0xFDEDED), QColor(0xC0392B)),
+             TableCell::badged(arrow + transferLogName(r, QStringLiteral("to_branch_name")), QColor(0xE8F5E0),
+                               QColor(0x3D6B2A)),
+             transferLogText(r, "unit_name", QString()),
+             TableCell::badged(Print::money(LocalStockAdjustmentsHistoryController::number(r, QStringLiteral("quantity"))),
+                               QColor(0xE8EFF8), QColor(0x1F3A6E)),
+             transferLogText(r, "notes", QStringLiteral("-")), transferLogText(r, "user_name", txt("457")),
+             LocalStockAdjustmentsHistoryController::_formatDate(LocalStockAdjustmentsHistoryController::createdAt(r))}});
+    }
+    m_list->setRows(std::move(rows));
+}

@@ -1,0 +1,247 @@
+#include "widget/accounts/accounts_tree_page.h"
+
+#include "controller/local_controller/accounts/accounts_tree_controller.h"
+#include "core/localization/my_translation.h"
+#include "widget/accounts/account_tree_model.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
+#include "widget/general/handling_data_view.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+QString chipStyle(const QColor& c) {
+    return QStringLiteral("QPushButton { border: 1px solid #B0B8C4; border-radius: 14px; padding: 4px 12px; color: #6B7785; }"
+                          "QPushButton:checked { border: 1px solid %1; color: %1; font-weight: bold; background: %2; }")
+        .arg(c.name(), QColor(c.red(), c.green(), c.blue(), 30).name(QColor::HexArgb));
+}
+
+QPushButton* treeChip(const QString& text, const QColor& colour, const char* name) {
+    auto* chip = new QPushButton(text);
+    chip->setObjectName(QString::fromLatin1(name));
+    chip->setCheckable(true);
+    chip->setStyleSheet(chipStyle(colour));
+    return chip;
+}
+
+QPushButton* treeButton(const QString& text, const QColor& colour, bool filled, const char* name) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumHeight(36);
+    b->setStyleSheet(filled ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 14px; }"
+                                             "QPushButton:disabled { background: #B0B8C4; }")
+                                  .arg(colour.name())
+                            : QStringLiteral("QPushButton { border: 1px solid %1; color: %1; border-radius: 8px; padding: 0 14px; }"
+                                             "QPushButton:disabled { border-color: #B0B8C4; color: #B0B8C4; }")
+                                  .arg(colour.name()));
+    return b;
+}
+
+}  // namespace
+
+AccountsTreePage::AccountsTreePage(AccountsTreeController* controller, QWidget* parent)
+    : QWidget(parent), m_c(controller), m_online(controller && controller->isOnline()) {
+    setObjectName(QStringLiteral("AccountsTreePage"));
+    m_model = new AccountTreeModel(this);
+    m_tree = new QTreeView;
+    m_tree->setObjectName(QStringLiteral("accountsTree"));
+    m_tree->setModel(m_model);
+    m_tree->setUniformRowHeights(true);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree->setIndentation(24);
+    m_tree->setExpandsOnDoubleClick(false);
+    // Fixed widths: sizing columns to their contents would measure every
+    // row of a large chart at each search.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(QHeaderView::Fixed);
+    m_tree->header()->setSectionResizeMode(AccountTreeModel::CodeName, QHeaderView::Stretch);
+    for (int col : {int(AccountTreeModel::Type), int(AccountTreeModel::Nature), int(AccountTreeModel::Kind)})
+        m_tree->header()->resizeSection(col, 110);
+    m_tree->header()->resizeSection(AccountTreeModel::Balance, 120);
+    m_tree->header()->resizeSection(AccountTreeModel::Actions, 48);
+    connect(m_tree, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == AccountTreeModel::Actions) {
+            openNodeMenu(index);
+            return;
+        }
+        // Only a card with children reacts to a tap: it opens or closes.
+        const QModelIndex first = index.siblingAtColumn(0);
+        if (m_model->rowCount(first) > 0) m_tree->setExpanded(first, !m_tree->isExpanded(first));
+    });
+
+    m_empty = new QLabel(translateDatabase("لا توجد حسابات", "No accounts found") + QStringLiteral("\n") +
+                         translateDatabase("أضف حساباً للبدء", "Add an account to get started"));
+    m_empty->setObjectName(QStringLiteral("accountsEmpty"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(m_tree);
+    m_stack->addWidget(m_empty);
+    m_view = new HandlingDataView(m_stack);
+
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(12);
+    col->addWidget(buildFilters());
+    col->addWidget(m_view, 1);
+
+    const QString title = translateDatabase("دليل الحسابات", "Chart of Accounts");
+    QWidget* frame = m_online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
+                              : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
+
+    if (m_c) {
+        connect(m_c, &Controller::changed, this, &AccountsTreePage::refresh);
+        // The print place only: the tree keeps its expanded nodes.
+        connect(m_c, &AccountsTreeController::isPrintingChanged, this, [this] {
+            if (!m_c) return;
+            m_print->setVisible(!m_c->isPrinting());
+            m_printBusy->setVisible(m_c->isPrinting());
+        });
+    }
+    refresh();
+}
+
+QWidget* AccountsTreePage::buildFilters() {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* row1 = new QHBoxLayout;
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("accountsSearch"));
+    m_search->setPlaceholderText(translateDatabase("البحث بالرمز أو الاسم...", "Search by code or name..."));
+    m_search->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    m_search->setMinimumHeight(36);
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (m_c) m_c->search(t);
+    });
+    row1->addWidget(m_search, 1);
+
+    m_type = new QComboBox;
+    m_type->setObjectName(QStringLiteral("accountsTypeFilter"));
+    m_type->addItem(translateDatabase("جميع الأنواع", "All Types"), QStringLiteral("all"));
+    m_type->addItem(translateDatabase("الأصول", "Assets"), QStringLiteral("asset"));
+    m_type->addItem(translateDatabase("الخصوم", "Liabilities"), QStringLiteral("liability"));
+    m_type->addItem(translateDatabase("حقوق الملكية", "Equity"), QStringLiteral("equity"));
+    m_type->addItem(translateDatabase("الإيرادات", "Revenues"), QStringLiteral("revenue"));
+    m_type->addItem(translateDatabase("المصروفات", "Expenses"), QStringLiteral("expense"));
+    connect(m_type, &QComboBox::activated, this, [this](int i) {
+        if (m_c) m_c->filterByType(m_type->itemData(i).toString());
+    });
+    row1->addWidget(m_type);
+
+    m_add = treeButton(translateDatabase("إضافة حساب", "Add Account"), QColor(0x1F3A6E), true, "accountsAdd");
+    connect(m_add, &QPushButton::clicked, this, [this] {
+        if (m_c) m_c->goToAddAccount();
+    });
+    row1->addWidget(m_add);
+
+    m_print = treeButton(translateDatabase("طباعة", "Print"), QColor(0x2D5AA0), false, "accountsPrint");
+    connect(m_print, &QPushButton::clicked, this, [this] {
+        if (m_c) m_c->printReport();
+    });
+    row1->addWidget(m_print);
+    m_printBusy = new QLabel(QStringLiteral("⏳"));
+    m_printBusy->setObjectName(QStringLiteral("accountsPrintBusy"));
+    row1->addWidget(m_printBusy);
+
+    m_clear = new QToolButton;
+    m_clear->setObjectName(QStringLiteral("accountsClear"));
+    m_clear->setText(QStringLiteral("✕"));
+    m_clear->setToolTip(translateDatabase("مسح الفلاتر", "Clear filters"));
+    m_clear->setMinimumSize(36, 36);
+    connect(m_clear, &QToolButton::clicked, this, [this] {
+        if (m_c) m_c->clearFilters();
+    });
+    row1->addWidget(m_clear);
+    v->addLayout(row1);
+
+    auto* row2 = new QHBoxLayout;
+    row2->addWidget(new QLabel(translateDatabase("الحالة:", "Status:")));
+    if (!m_online) {
+        m_allChip = treeChip(translateDatabase("الكل", "All"), QColor(0x2D5AA0), "accountsChipAll");
+        connect(m_allChip, &QPushButton::clicked, this, [this] {
+            if (m_c) m_c->showAll();
+        });
+        row2->addWidget(m_allChip);
+    }
+    m_activeChip = treeChip(m_online ? translateDatabase("الحسابات النشطة", "Active Accounts") : translateDatabase("النشطة", "Active"),
+                            QColor(0x3D6B2A), "accountsChipActive");
+    connect(m_activeChip, &QPushButton::clicked, this, [this] {
+        if (m_c) m_c->toggleShowActive();
+    });
+    row2->addWidget(m_activeChip);
+    m_finalChip = treeChip(m_online ? translateDatabase("الحسابات النهائية", "Final Accounts") : translateDatabase("النهائية", "Final"),
+                           QColor(0x1F3A6E), "accountsChipFinal");
+    connect(m_finalChip, &QPushButton::clicked, this, [this] {
+        if (m_c) m_c->toggleShowFinal();
+    });
+    row2->addWidget(m_finalChip);
+    row2->addStretch(1);
+    if (!m_online) {
+        m_counter = new QLabel;
+        m_counter->setObjectName(QStringLiteral("accountsCounter"));
+        row2->addWidget(m_counter);
+    }
+    v->addLayout(row2);
+    return box;
+}
+
+void AccountsTreePage::refresh() {
+    if (!m_c) return;
+    if (m_search->text() != m_c->searchQuery()) m_search->setText(m_c->searchQuery());
+    const int typeIndex = m_type->findData(m_c->selectedType());
+    if (typeIndex >= 0) m_type->setCurrentIndex(typeIndex);
+    const bool active = m_c->showActiveOnly();
+    const bool final = m_c->showFinalOnly();
+    if (m_allChip) m_allChip->setChecked(!active && !final);
+    m_activeChip->setChecked(active);
+    m_finalChip->setChecked(final);
+    if (m_counter)
+        m_counter->setText(translateDatabase("عدد الحسابات", "Accounts") + QStringLiteral(": ") +
+                           QString::number(m_c->filteredAccounts().size()));
+    m_print->setVisible(!m_c->isPrinting());
+    m_printBusy->setVisible(m_c->isPrinting());
+    m_print->setEnabled(m_c->statusRequest() == StatusRequest::success);
+
+    m_model->setRoots(m_c->rootAccounts());
+    m_stack->setCurrentWidget(m_model->rowCount() > 0 ? static_cast<QWidget*>(m_tree) : static_cast<QWidget*>(m_empty));
+    m_view->setStatusRequest(m_c->statusRequest());
+}
+
+void AccountsTreePage::openNodeMenu(const QModelIndex& index) {
+    const AccountModel* a = m_model->account(index);
+    if (!a || !m_c) return;
+    if (!m_online && a->isSystem.value_or(0) == 1) return;
+    if (m_menu) m_menu->deleteLater();
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("accountNodeMenu"));
+    m_menu->setAttribute(Qt::WA_DeleteOnClose);
+    const AccountModel account = *a;
+    QPointer<AccountsTreeController> c = m_c;
+    QAction* edit = m_menu->addAction(translateDatabase("تعديل", "Edit"));
+    edit->setData(QStringLiteral("edit"));
+    connect(edit, &QAction::triggered, this, [c, account] {
+        if (c) c->goToEditAccount(account);
+    });
+    QAction* del = m_menu->addAction(translateDatabase("حذف", "Delete"));
+    del->setData(QStringLiteral("delete"));
+    connect(del, &QAction::triggered, this, [c, account] {
+        if (c) c->confirmDelete(account);
+    });
+    m_menu->popup(m_tree->viewport()->mapToGlobal(m_tree->visualRect(index).center()));
+}

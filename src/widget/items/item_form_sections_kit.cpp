@@ -1,0 +1,55 @@
+#include "widget/items/item_form_sections_kit.h"
+
+#include "controller/local_controller/items/local_item_form_controller.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/items/item_image_section.h"
+#include "widget/items/item_rows_section.h"
+#include "widget/items/item_section_card.h"
+
+#include <QVBoxLayout>
+
+namespace ItemFormSectionsKit {
+
+QWidget* sections(LocalItemFormController* form, const Parts& parts) {
+    auto* root = new QWidget;
+    root->setObjectName(QStringLiteral("itemFormSections"));
+    auto* col = new QVBoxLayout(root);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(14);
+    if (parts.branchPicker) col->addWidget(parts.branchPicker);
+    auto* category = new ItemSectionCard(AppIcon::Category, txt("376"));
+    category->setObjectName(QStringLiteral("categorySection"));
+    category->content()->addWidget(parts.categoryPicker);
+    col->addWidget(category);
+    if (LocalItemFormController::switchOn(QStringLiteral("use_units")))
+        col->addWidget(new ItemRowsSection(form, ItemRowsSection::Kind::Units));
+    if (LocalItemFormController::switchOn(QStringLiteral("use_additions")))
+        col->addWidget(new ItemRowsSection(form, ItemRowsSection::Kind::Addons));
+    if (LocalItemFormController::switchOn(QStringLiteral("use_barcode")))
+        col->addWidget(parts.barcodeCard);
+    else
+        delete parts.barcodeCard;
+    if (LocalItemFormController::switchOn(QStringLiteral("show_images"))) {
+        auto* image = new ItemImageSection(form, parts.storedImage);
+        if (parts.storedImageRow) image->content()->insertWidget(0, parts.storedImageRow);
+        col->addWidget(image);
+    } else {
+        delete parts.storedImageRow;
+    }
+    return root;
+}
+
+ItemSectionCard* editBarcodeCard(LocalItemFormController* form) {
+    auto* barcode = new ItemSectionCard(AppIcon::Qr, txt("166"));
+    barcode->setObjectName(QStringLiteral("barcodeSection"));
+    auto* field = new CustomTextForm({.hintText = txt("168"),
+                                      .labelText = txt("166"),
+                                      .controller = &form->barcodeController,
+                                      .isNumber = true});
+    field->setObjectName(QStringLiteral("barcodeField"));
+    barcode->content()->addWidget(field);
+    return barcode;
+}
+
+}  // namespace ItemFormSectionsKit

@@ -1,0 +1,160 @@
+#include "widget/items/items_list_parts.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+#include "widget/items/item_list_dialog.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString itemsListPair(const QString& ar, const QString& en) { return ar + QStringLiteral(" / ") + en; }
+
+}  // namespace
+
+namespace ItemsListParts {
+
+bool columnOn(const char* key) { return prefs().getBool(QString::fromLatin1(key), true); }
+
+QFrame* card(const QString& objectName) {
+    auto* card = new QFrame;
+    card->setObjectName(objectName);
+    card->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid %2; border-radius: 12px; }")
+                            .arg(objectName, KitPalette::css(KitPalette::line)));
+    return card;
+}
+
+QLineEdit* searchField() {
+    auto* search = new QLineEdit;
+    search->setObjectName(QStringLiteral("itemsSearch"));
+    search->setPlaceholderText(txt("60"));
+    search->setMinimumHeight(40);
+    search->setClearButtonEnabled(true);
+    return search;
+}
+
+QPushButton* addButton() {
+    auto* add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white, 18), txt("48"));
+    add->setObjectName(QStringLiteral("addItemButton"));
+    add->setMinimumHeight(40);
+    add->setCursor(Qt::PointingHandCursor);
+    add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; font-weight: bold; }")
+                           .arg(KitPalette::css(KitPalette::navy)));
+    return add;
+}
+
+QComboBox* addCategoryFilter(QHBoxLayout* row) {
+    auto* icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Category, KitPalette::navy, 22));
+    row->addWidget(icon);
+    auto* filter = new QComboBox;
+    filter->setObjectName(QStringLiteral("categoryFilter"));
+    filter->setPlaceholderText(txt("93"));
+    filter->setMinimumHeight(38);
+    row->addWidget(filter, 1);
+    return filter;
+}
+
+Columns Columns::current(bool branch) {
+    return {.images = columnOn("show_images"),
+            .units = columnOn("use_units"),
+            .addons = columnOn("use_additions"),
+            .branch = branch,
+            .barcode = columnOn("use_barcode")};
+}
+
+QStringList Columns::headers() const {
+    QStringList out{txt("45"), txt("65"), txt("66")};
+    if (images) out << txt("63");
+    if (units) out << txt("150");
+    if (addons) out << txt("445");
+    out << txt("94");
+    if (branch) out << txt("95");
+    if (barcode) out << txt("166");
+    out << txt("32") << txt("34");
+    return out;
+}
+
+QList<TableRow> rows(const QList<ItemsModel>& items, const Columns& columns, const RowActions& actions) {
+    const auto at = [](std::function<void(int)> act) {
+        return [act = std::move(act)](const QVariant& key) {
+            if (act) act(key.toInt());
+        };
+    };
+    const auto view = [&at](const QString& id, std::function<void(int)> open) {
+        return TableCell(TableAction{.id = id, .text = txt("64"), .look = TableAction::Look::Outlined,
+                                     .onTriggered = at(std::move(open))});
+    };
+    const TableCell imageCell = view(QStringLiteral("image"), actions.showImage);
+    const TableCell unitsCell = view(QStringLiteral("units"), actions.showUnits);
+    const TableCell addonsCell = view(QStringLiteral("addons"), actions.showAddons);
+    const TableCell editCell(TableAction{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
+                                         .look = TableAction::Look::Icon, .onTriggered = at(actions.edit)});
+    const TableCell deleteCell(TableAction{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
+                                           .look = TableAction::Look::Icon, .color = KitPalette::red,
+                                           .onTriggered = at(actions.remove)});
+    const auto print = at(actions.printBarcode);
+    const QString printTip = txt("1873");
+    const int width = 6 + int(columns.images) + int(columns.units) + int(columns.addons) + int(columns.branch) +
+                      int(columns.barcode);
+    QList<TableRow> out;
+    out.reserve(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        const ItemsModel& m = items.at(i);
+        TableRow r;
+        r.key = i;
+        r.cells.reserve(width);
+        r.cells << TableCell(m.itemsId.value_or(QString())) << TableCell(m.itemsNameAr.value_or(QString()))
+                << TableCell(m.itemsNameEn.value_or(QString()));
+        if (columns.images) r.cells << imageCell;
+        if (columns.units) r.cells << unitsCell;
+        if (columns.addons) r.cells << addonsCell;
+        r.cells << TableCell(translateDatabase(m.categoriesNameAr.value_or(QString()), m.categoriesNameEn.value_or(QString())));
+        if (columns.branch)
+            r.cells << TableCell(translateDatabase(m.branchesNameAr.value_or(QString()), m.branchesNameEn.value_or(QString())));
+        if (columns.barcode)
+            r.cells << TableCell(TableAction{.id = QStringLiteral("print"), .text = m.itemsBarcode.value_or(QString()),
+                                             .icon = AppIcon::Print, .toolTip = printTip,
+                                             .look = TableAction::Look::Outlined, .onTriggered = print});
+        r.cells << editCell << deleteCell;
+        out.append(std::move(r));
+    }
+    return out;
+}
+
+void showUnits(const ItemsModel& item, QWidget* from) {
+    const QList<ItemUnit> units = item.units.value_or(QList<ItemUnit>{});
+    if (units.isEmpty()) {
+        CustomDefaultDialogs::warning(txt("105"), txt("153"));
+        return;
+    }
+    QList<ItemListDialog::Entry> entries;
+    for (const ItemUnit& u : units)
+        entries.append({itemsListPair(u.unitNameAr, u.unitNameEn), txt("132") + u.unitPrice, txt("264") + u.quantity});
+    ItemListDialog::showFor(txt("151"), entries, from);
+}
+
+void showAddons(const ItemsModel& item, bool emptyAddonsWarns, QWidget* from) {
+    const QList<ItemAddons> addons = item.addons.value_or(QList<ItemAddons>{});
+    if (addons.isEmpty()) {
+        if (emptyAddonsWarns)
+            CustomDefaultDialogs::warning(txt("445"), txt("451"));
+        else
+            CustomDefaultDialogs::success(txt("445"), txt("451"));
+        return;
+    }
+    QList<ItemListDialog::Entry> entries;
+    for (const ItemAddons& a : addons)
+        entries.append({itemsListPair(a.addonsNameAr, a.addonsNameEn), txt("132") + a.addonsPrice, QString()});
+    ItemListDialog::showFor(txt("450"), entries, from);
+}
+
+}  // namespace ItemsListParts

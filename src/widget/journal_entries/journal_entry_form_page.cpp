@@ -1,0 +1,233 @@
+#include "widget/journal_entries/journal_entry_form_page.h"
+
+#include "controller/journal/journal_entry_form.h"
+#include "core/localization/my_translation.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
+#include "widget/general/date_field.h"
+#include "widget/journal_entries/journal_lines_delegate.h"
+#include "widget/journal_entries/journal_lines_model.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kEntryNavy(0x1F, 0x3A, 0x6E);
+const QColor kEntryGreen(0x3D, 0x6B, 0x2A);
+const QColor kEntryRed(0xC0, 0x39, 0x2B);
+
+QFrame* entryCard(const QString& title, QVBoxLayout** body) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("journalEntryCard"));
+    card->setStyleSheet(QStringLiteral("QFrame#journalEntryCard { background: white; border: 1px solid #D8E0EC; border-radius: 10px; }"));
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(14, 12, 14, 12);
+    auto* heading = new QLabel(title);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    v->addWidget(heading);
+    *body = v;
+    return card;
+}
+
+QWidget* labelled(const QString& label, QWidget* field) {
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+    auto* caption = new QLabel(label);
+    caption->setStyleSheet(QStringLiteral("color: #5B6B82;"));
+    v->addWidget(caption);
+    v->addWidget(field);
+    return w;
+}
+
+QPushButton* entryButton(const QString& text, const QColor& colour, const char* name) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumHeight(38);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 16px; }"
+                                    "QPushButton:disabled { background: #B0B8C4; }")
+                         .arg(colour.name()));
+    return b;
+}
+
+}  // namespace
+
+JournalEntryFormPage::JournalEntryFormPage(JournalEntryForm* form, Options options, QWidget* parent)
+    : QWidget(parent), m_form(form), m_o(std::move(options)) {
+    setObjectName(QStringLiteral("JournalEntryFormPage"));
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(16, 16, 16, 16);
+    col->setSpacing(14);
+    col->addWidget(buildHeaderCard());
+    auto* linesHeading = new QLabel(translateDatabase("أطراف القيد", "Entry Lines"));
+    linesHeading->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    col->addWidget(linesHeading);
+    col->addWidget(buildLinesTable());
+    col->addWidget(buildTotalsRow());
+    if (m_o.branchPicker) col->addWidget(m_o.branchPicker);
+
+    auto* barRow = new QHBoxLayout;
+    m_balance = new QLabel;
+    m_balance->setObjectName(QStringLiteral("journalBalanceBar"));
+    m_balance->setMinimumHeight(40);
+    barRow->addWidget(m_balance, 1);
+    barRow->addWidget(new DynamicCurrencyImage(16, 16));
+    m_addLine = entryButton(translateDatabase("إضافة طرف", "Add Line"), kEntryNavy, "journalAddLine");
+    connect(m_addLine, &QPushButton::clicked, this, [this] {
+        if (m_form) m_form->addLine();
+    });
+    barRow->addWidget(m_addLine);
+    col->addLayout(barRow);
+
+    m_save = entryButton(translateDatabase("حفظ القيد", "Save Entry"), kEntryGreen, "journalSave");
+    connect(m_save, &QPushButton::clicked, this, [this] {
+        // After the click has finished: a save that succeeds closes this page.
+        if (JournalEntryForm* form = m_form) QTimer::singleShot(0, form, [form] { form->addEntry(); });
+    });
+    col->addWidget(m_save);
+    col->addStretch(1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+
+    const QString title = m_o.online ? translateDatabase("إضافة قيد يدوي", "Add Manual Journal Entry")
+                                     : translateDatabase("إضافة قيد يدوي", "Add Journal Entry");
+    QWidget* frame = m_o.online
+                         ? static_cast<QWidget*>(new CustomOnlineMainLayout(scroll, {.showBackButton = true, .title = title}))
+                         : static_cast<QWidget*>(new CustomLocalMainLayout(scroll, {.showBackButton = true, .title = title}));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
+
+    if (m_form) connect(m_form, &Controller::changed, this, &JournalEntryFormPage::refresh);
+    refresh();
+}
+
+QWidget* JournalEntryFormPage::buildHeaderCard() {
+    QVBoxLayout* body = nullptr;
+    QFrame* card = entryCard(translateDatabase("بيانات القيد", "Entry Details"), &body);
+    auto* row = new QHBoxLayout;
+    m_number = new QLineEdit;
+    m_number->setObjectName(QStringLiteral("journalEntryNumber"));
+    m_number->setReadOnly(true);
+    m_number->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    m_number->setMinimumHeight(36);
+    row->addWidget(labelled(translateDatabase("رقم القيد", "Entry Number"), m_number), 1);
+    const QDate today = QDate::currentDate();
+    m_date = new DateField(translateDatabase("التاريخ", "Date"), QString(),
+                           m_form ? QDate::fromString(m_form->entryDate.text(), Qt::ISODate) : today,
+                           [this](const QDate& d) {
+                               if (m_form) m_form->entryDate.setText(d.toString(Qt::ISODate));
+                           },
+                           {}, false);
+    m_date->setObjectName(QStringLiteral("journalEntryDate"));
+    row->addWidget(m_date, 1);
+    body->addLayout(row);
+    m_description = new QLineEdit;
+    m_description->setObjectName(QStringLiteral("journalEntryDescription"));
+    m_description->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    m_description->setMinimumHeight(36);
+    if (m_form) m_description->setText(m_form->description.text());
+    connect(m_description, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (m_form) m_form->description.setText(t);
+    });
+    body->addWidget(labelled(translateDatabase("البيان", "Description"), m_description));
+    return card;
+}
+
+QWidget* JournalEntryFormPage::buildLinesTable() {
+    m_model = new JournalLinesModel(m_form, this);
+    m_lines = new QTableView;
+    m_lines->setObjectName(QStringLiteral("journalLinesTable"));
+    m_lines->setModel(m_model);
+    m_lines->setItemDelegate(new JournalLinesDelegate(m_lines));
+    m_lines->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                             QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                             QAbstractItemView::EditKeyPressed);
+    m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lines->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_lines->verticalHeader()->hide();
+    m_lines->verticalHeader()->setDefaultSectionSize(40);
+    m_lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lines->setStyleSheet(QStringLiteral("QHeaderView::section { background: #1F3A6E; color: white; font-weight: bold; "
+                                          "padding: 6px; border: none; }"));
+    QHeaderView* h = m_lines->horizontalHeader();
+    h->setSectionResizeMode(QHeaderView::Stretch);
+    h->setSectionResizeMode(JournalLinesModel::Number, QHeaderView::Fixed);
+    h->setSectionResizeMode(JournalLinesModel::Action, QHeaderView::Fixed);
+    h->resizeSection(JournalLinesModel::Number, 40);
+    h->resizeSection(JournalLinesModel::Action, 48);
+    connect(m_lines, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (!m_form || index.column() != JournalLinesModel::Action || m_form->lines.size() <= 2) return;
+        if (m_o.removeLine)
+            m_o.removeLine(index.row());
+        else
+            m_form->removeLine(index.row());
+    });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &JournalEntryFormPage::fitTableHeight);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &JournalEntryFormPage::fitTableHeight);
+    fitTableHeight();
+    return m_lines;
+}
+
+void JournalEntryFormPage::fitTableHeight() {
+    // The page scrolls as a whole: the table is as tall as its lines.
+    const int rows = m_model->rowCount();
+    m_lines->setFixedHeight(m_lines->horizontalHeader()->sizeHint().height() + rows * 40 + 2 * m_lines->frameWidth() + 2);
+}
+
+QWidget* JournalEntryFormPage::buildTotalsRow() {
+    auto* w = new QFrame;
+    w->setObjectName(QStringLiteral("journalTotalsRow"));
+    w->setStyleSheet(QStringLiteral("QFrame#journalTotalsRow { background: #E8EFF8; border-radius: 6px; }"));
+    auto* row = new QHBoxLayout(w);
+    row->setContentsMargins(12, 6, 12, 6);
+    auto* caption = new QLabel(translateDatabase("الإجمالي", "Total"));
+    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    row->addWidget(caption, 1);
+    m_totalDebit = new QLabel;
+    m_totalDebit->setObjectName(QStringLiteral("journalTotalDebit"));
+    m_totalDebit->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    row->addWidget(m_totalDebit);
+    row->addWidget(new DynamicCurrencyImage(14, 14));
+    row->addSpacing(24);
+    m_totalCredit = new QLabel;
+    m_totalCredit->setObjectName(QStringLiteral("journalTotalCredit"));
+    m_totalCredit->setStyleSheet(QStringLiteral("font-weight: bold; color: #C9A84C;"));
+    row->addWidget(m_totalCredit);
+    row->addWidget(new DynamicCurrencyImage(14, 14));
+    return w;
+}
+
+bool JournalEntryFormPage::balanceBarIsGreen() const { return m_balance->property("balanced").toBool(); }
+
+void JournalEntryFormPage::refresh() {
+    if (!m_form) return;
+    m_number->setText(m_form->entryNumber.value_or(translateDatabase("يتم التوليد تلقائياً", "Auto-generated")));
+    m_totalDebit->setText(QString::number(m_form->totalDebit, 'f', 2));
+    m_totalCredit->setText(QString::number(m_form->totalCredit, 'f', 2));
+    const bool balanced = m_form->isBalanced;
+    const QColor ink = balanced ? kEntryGreen : kEntryRed;
+    m_balance->setProperty("balanced", balanced);
+    m_balance->setText((balanced ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + m_form->balanceText());
+    m_balance->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %1; border-radius: 8px; "
+                                            "padding: 6px 12px; font-weight: bold; }")
+                                 .arg(ink.name(), balanced ? QStringLiteral("#E8F5E0") : QStringLiteral("#FDEDED")));
+    m_save->setEnabled(!m_form->isSaving());
+    m_lines->viewport()->update();
+}

@@ -1,0 +1,80 @@
+#include "widget/journal_entries/journal_lines_delegate.h"
+
+#include "controller/journal/journal_entry_form.h"
+#include "core/localization/my_translation.h"
+#include "widget/journal_entries/journal_lines_model.h"
+#include "widget/journal_entries/journal_picker_edit.h"
+
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
+
+namespace {
+
+// Set once an editor holds its cell's value: later refreshes of the row
+// (each keystroke refreshes it) leave what is being typed alone.
+constexpr const char* kFilledProperty = "journalEditorFilled";
+
+JournalEntryForm* formOf(const QModelIndex& index) {
+    auto* model = qobject_cast<const JournalLinesModel*>(index.model());
+    return model ? model->form() : nullptr;
+}
+
+}  // namespace
+
+QWidget* JournalLinesDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    const int column = index.column();
+    QPointer<JournalEntryForm> form = formOf(index);
+    auto* model = const_cast<QAbstractItemModel*>(index.model());
+    const QPersistentModelIndex cell(index);
+    if (column == JournalLinesModel::Account || column == JournalLinesModel::CostCenter) {
+        const bool accounts = column == JournalLinesModel::Account;
+        auto* edit = new JournalPickerEdit(
+            [form, accounts] {
+                QList<PickerRecord> out;
+                if (!form) return out;
+                if (accounts)
+                    for (const AccountModel& a : form->accounts) out.append(PickerRecord::of(a));
+                else
+                    for (const CostCenterModel& c : form->costCenters) out.append(PickerRecord::of(c));
+                return out;
+            },
+            parent);
+        edit->setObjectName(accounts ? QStringLiteral("journalAccountPicker") : QStringLiteral("journalCostCenterPicker"));
+        edit->setPlaceholderText(accounts ? translateDatabase("اختر حساب", "Account")
+                                          : translateDatabase("مركز التكلفة", "Cost Center"));
+        connect(edit, &JournalPickerEdit::chosen, model, [model, cell](qint64 id) {
+            if (cell.isValid()) model->setData(cell, id);
+        });
+        return edit;
+    }
+    if (column == JournalLinesModel::Debit || column == JournalLinesModel::Credit ||
+        column == JournalLinesModel::Description) {
+        auto* edit = new QLineEdit(parent);
+        const bool amount = column != JournalLinesModel::Description;
+        edit->setObjectName(amount ? QStringLiteral("journalAmountEdit") : QStringLiteral("journalNoteEdit"));
+        edit->setPlaceholderText(amount ? QStringLiteral("0.00") : translateDatabase("بيان", "Note"));
+        edit->setAlignment(amount ? Qt::AlignCenter : (Qt::AlignLeading | Qt::AlignVCenter));
+        if (amount) edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        connect(edit, &QLineEdit::textEdited, model, [model, cell](const QString& text) {
+            if (cell.isValid()) model->setData(cell, text);
+        });
+        return edit;
+    }
+    return nullptr;
+}
+
+void JournalLinesDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (editor->property(kFilledProperty).toBool()) return;
+    editor->setProperty(kFilledProperty, true);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setText(index.data(Qt::EditRole).toString());
+}
+
+void JournalLinesDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
+    // Every edit has already gone to the form as it was typed or chosen.
+}
+
+void JournalLinesDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                const QModelIndex&) const {
+    editor->setGeometry(option.rect);
+}

@@ -1,0 +1,339 @@
+#include "widget/journal_entries/journal_register_page.h"
+
+#include "controller/journal/journal_register_look.h"
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
+#include "widget/general/date_field.h"
+#include "widget/general/handling_data_view.h"
+#include "widget/journal_entries/journal_entry_details_dialog.h"
+#include "widget/journal_entries/journal_print_link.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kRegisterNavy(0x1F, 0x3A, 0x6E);
+const QColor kRegisterGreen(0x3D, 0x6B, 0x2A);
+const QColor kRegisterGold(0xC9, 0xA8, 0x4C);
+const QColor kRegisterRed(0xC0, 0x39, 0x2B);
+
+QColor registerTint(const QColor& c, int alpha = 30) {
+    // The colour laid over white, so the badge reads the same on any row.
+    const double a = alpha / 255.0;
+    return QColor(int(c.red() * a + 255 * (1 - a)), int(c.green() * a + 255 * (1 - a)), int(c.blue() * a + 255 * (1 - a)));
+}
+
+QPushButton* registerChip(const QString& text, const QColor& colour, const char* name) {
+    auto* chip = new QPushButton(text);
+    chip->setObjectName(QString::fromLatin1(name));
+    chip->setCheckable(true);
+    chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #B8C8E0; border-radius: 14px; padding: 4px 12px; color: #8A9BB5; }"
+                                       "QPushButton:checked { border: 1px solid %1; color: %1; font-weight: bold; background: %2; }")
+                            .arg(colour.name(), registerTint(colour).name()));
+    return chip;
+}
+
+QPushButton* registerButton(const QString& text, const QColor& colour, const char* name) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumHeight(34);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 14px; }"
+                                    "QPushButton:disabled { background: #B0B8C4; }")
+                         .arg(colour.name()));
+    return b;
+}
+
+std::optional<QDate> registerDateOf(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    const QDate d = QDate::fromString(*text, Qt::ISODate);
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+}  // namespace
+
+JournalRegisterPage::JournalRegisterPage(JournalRegisterHooks hooks, QWidget* branchFilter, QWidget* parent)
+    : QWidget(parent), m_h(std::move(hooks)), m_c(m_h.controller) {
+    setObjectName(QStringLiteral("JournalRegisterPage"));
+    JournalPrintLink::attach(m_c, this);
+    m_table = new CustomDataTable({QStringLiteral("#"), translateDatabase("رقم القيد", "Entry No."),
+                                   translateDatabase("التاريخ", "Date"), translateDatabase("النوع", "Type"),
+                                   translateDatabase("الوصف", "Description"), translateDatabase("المدين", "Debit"),
+                                   translateDatabase("الدائن", "Credit"), translateDatabase("الحالة", "Status"),
+                                   translateDatabase("إجراءات", "Actions")});
+    m_table->setObjectName(QStringLiteral("journalRegisterTable"));
+    m_table->setColumnWeights({1, 2, 2, 2, 4, 2, 2, 2, 2});
+    // A tap on the row beside its buttons shows the entry too.
+    connect(m_table, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (const TableRow* row = m_table->rowAt(index.row())) openDetails(row->key.toLongLong());
+    });
+
+    auto* tablePlace = new QWidget;
+    auto* tableCol = new QVBoxLayout(tablePlace);
+    tableCol->setContentsMargins(0, 0, 0, 0);
+    tableCol->addWidget(m_table, 1);
+    tableCol->addWidget(buildTotalsRow());
+
+    m_empty = new QLabel(QStringLiteral("🧾\n") + (m_h.online ? translateDatabase("لا توجد قيود", "No journal entries found")
+                                                             : translateDatabase("لا توجد قيود", "No journal entries")));
+    m_empty->setObjectName(QStringLiteral("journalRegisterEmpty"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(tablePlace);
+    m_stack->addWidget(m_empty);
+    m_view = new HandlingDataView(m_stack);
+
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(10);
+    col->addWidget(buildFilters(branchFilter));
+    col->addWidget(m_view, 1);
+
+    const QString title = translateDatabase("القيود اليومية", "Journal Entries");
+    QWidget* frame = m_h.online
+                         ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
+                         : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
+
+    if (m_c) connect(m_c, &Controller::changed, this, &JournalRegisterPage::refresh);
+    refresh();
+}
+
+QWidget* JournalRegisterPage::buildFilters(QWidget* branchFilter) {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* dates = new QHBoxLayout;
+    m_from = new DateField(translateDatabase("من تاريخ", "From Date"), QString(), std::nullopt,
+                           [this](const QDate& d) {
+                               if (m_c) {
+                                   JournalRegisterHooks::FilterChange f;
+                                   f.startDate = d.toString(Qt::ISODate);
+                                   m_h.applyFilters(f);
+                               }
+                           },
+                           {}, false);
+    m_from->setObjectName(QStringLiteral("journalFromDate"));
+    m_to = new DateField(translateDatabase("إلى تاريخ", "To Date"), QString(), std::nullopt,
+                         [this](const QDate& d) {
+                             if (m_c) {
+                                 JournalRegisterHooks::FilterChange f;
+                                 f.endDate = d.toString(Qt::ISODate);
+                                 m_h.applyFilters(f);
+                             }
+                         },
+                         {}, false);
+    m_to->setObjectName(QStringLiteral("journalToDate"));
+    dates->addWidget(m_from, 1);
+    dates->addWidget(m_to, 1);
+    v->addLayout(dates);
+
+    auto* row = new QHBoxLayout;
+    if (branchFilter) row->addWidget(branchFilter);
+    m_type = new QComboBox;
+    m_type->setObjectName(QStringLiteral("journalTypeFilter"));
+    m_type->addItem(translateDatabase("جميع الأنواع", "All Types"), QString());
+    for (const QString& key : m_h.filterTypes) m_type->addItem(m_h.typeName(key), key);
+    connect(m_type, &QComboBox::activated, this, [this](int i) {
+        if (m_c) {
+            JournalRegisterHooks::FilterChange f;
+            f.referenceType = m_type->itemData(i).toString();
+            m_h.applyFilters(f);
+        }
+    });
+    row->addWidget(m_type);
+
+    m_all = registerChip(translateDatabase("الكل", "All"), kRegisterNavy, "journalChipAll");
+    connect(m_all, &QPushButton::clicked, this, [this] {
+        if (m_c) m_h.showAllStates();
+    });
+    m_posted = registerChip(translateDatabase("مرحّل", "Posted"), kRegisterGreen, "journalChipPosted");
+    connect(m_posted, &QPushButton::clicked, this, [this] {
+        if (m_c) {
+            JournalRegisterHooks::FilterChange f;
+            f.isPosted = true;
+            m_h.applyFilters(f);
+        }
+    });
+    m_unposted = registerChip(translateDatabase("غير مرحّل", "Unposted"), kRegisterGold, "journalChipUnposted");
+    connect(m_unposted, &QPushButton::clicked, this, [this] {
+        if (m_c) {
+            JournalRegisterHooks::FilterChange f;
+            f.isPosted = false;
+            m_h.applyFilters(f);
+        }
+    });
+    row->addWidget(m_all);
+    row->addWidget(m_posted);
+    row->addWidget(m_unposted);
+
+    if (m_h.refresh) {
+        m_refresh = registerButton(translateDatabase("تحديث", "Refresh"), QColor(0x2D, 0x5A, 0xA0), "journalRefresh");
+        connect(m_refresh, &QPushButton::clicked, this, [this] {
+            if (m_c) m_h.refresh();
+        });
+        row->addWidget(m_refresh);
+        m_refreshBusy = new QLabel(QStringLiteral("⏳"));
+        row->addWidget(m_refreshBusy);
+    }
+    m_clear = registerButton(translateDatabase("مسح", "Clear"), QColor(0x8A, 0x9B, 0xB5), "journalClear");
+    connect(m_clear, &QPushButton::clicked, this, [this] {
+        if (m_c) m_h.clearFilters();
+    });
+    row->addWidget(m_clear);
+    m_add = registerButton(translateDatabase("إضافة قيد", "Add Entry"), kRegisterNavy, "journalAddEntry");
+    connect(m_add, &QPushButton::clicked, this, [this] {
+        if (m_c) m_h.addEntry();
+    });
+    row->addWidget(m_add);
+    m_print = registerButton(translateDatabase("طباعة", "Print"), kRegisterGold, "journalPrint");
+    connect(m_print, &QPushButton::clicked, this, [this] {
+        if (m_c) m_h.print();
+    });
+    row->addWidget(m_print);
+    m_printBusy = new QLabel(QStringLiteral("⏳"));
+    row->addWidget(m_printBusy);
+    row->addStretch(1);
+    v->addLayout(row);
+    return box;
+}
+
+QWidget* JournalRegisterPage::buildTotalsRow() {
+    m_totals = new QFrame;
+    m_totals->setObjectName(QStringLiteral("journalRegisterTotals"));
+    m_totals->setStyleSheet(QStringLiteral("QFrame#journalRegisterTotals { background: #E8EFF8; border-radius: 6px; }"));
+    auto* row = new QHBoxLayout(m_totals);
+    row->setContentsMargins(12, 6, 12, 6);
+    m_count = new QLabel;
+    m_count->setObjectName(QStringLiteral("journalTotalsCount"));
+    row->addWidget(m_count, 11);
+    m_sumDebit = new QLabel;
+    m_sumDebit->setObjectName(QStringLiteral("journalTotalsDebit"));
+    m_sumDebit->setAlignment(Qt::AlignCenter);
+    m_sumDebit->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    row->addWidget(m_sumDebit, 2);
+    m_sumCredit = new QLabel;
+    m_sumCredit->setObjectName(QStringLiteral("journalTotalsCredit"));
+    m_sumCredit->setAlignment(Qt::AlignCenter);
+    m_sumCredit->setStyleSheet(QStringLiteral("font-weight: bold; color: #C9A84C;"));
+    row->addWidget(m_sumCredit, 2);
+    m_sumBadge = new QLabel;
+    m_sumBadge->setObjectName(QStringLiteral("journalTotalsBadge"));
+    m_sumBadge->setAlignment(Qt::AlignCenter);
+    row->addWidget(m_sumBadge, 4);
+    return m_totals;
+}
+
+void JournalRegisterPage::refresh() {
+    if (!m_c) return;
+    const QList<JournalEntryModel> shown = m_h.shownEntries();
+    const StatusRequest status = m_h.status();
+    m_view->setStatusRequest(status);
+
+    const std::optional<bool> posted = m_h.isPosted();
+    m_all->setChecked(!posted);
+    m_posted->setChecked(posted && *posted);
+    m_unposted->setChecked(posted && !*posted);
+    const int typeIndex = m_type->findData(m_h.referenceType());
+    m_type->setCurrentIndex(typeIndex < 0 ? 0 : typeIndex);
+    m_from->setDate(registerDateOf(m_h.startDate()));
+    m_to->setDate(registerDateOf(m_h.endDate()));
+    if (m_refresh) {
+        m_refresh->setVisible(status != StatusRequest::loading);
+        m_refreshBusy->setVisible(status == StatusRequest::loading);
+    }
+    const bool printing = m_h.isPrinting();
+    m_print->setVisible(!printing);
+    m_printBusy->setVisible(printing);
+    m_print->setEnabled(!shown.isEmpty());
+
+    const TableAction post{.id = QStringLiteral("post"), .icon = AppIcon::CheckCircle,
+                           .toolTip = translateDatabase("ترحيل", "Post"), .look = TableAction::Look::Icon,
+                           .color = kRegisterGreen, .onTriggered = [this](const QVariant& key) {
+                               if (m_c) m_h.post(key.toLongLong());
+                           }};
+    const TableAction reverse{.id = QStringLiteral("reverse"), .icon = AppIcon::Undo,
+                              .toolTip = translateDatabase("عكس القيد", "Reverse Entry"), .look = TableAction::Look::Icon,
+                              .color = kRegisterGold, .onTriggered = [this](const QVariant& key) {
+                                  if (m_c) confirmReverse(key.toLongLong());
+                              }};
+    const TableAction details{.id = QStringLiteral("details"), .icon = AppIcon::Visibility,
+                              .toolTip = translateDatabase("عرض التفاصيل", "View Details"), .look = TableAction::Look::Icon,
+                              .color = kRegisterNavy, .onTriggered = [this](const QVariant& key) {
+                                  if (m_c) openDetails(key.toLongLong());
+                              }};
+    QList<TableRow> rows;
+    rows.reserve(shown.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        const JournalEntryModel& e = shown[i];
+        const QString type = e.referenceType.value_or(QString());
+        const QColor typeColor = m_h.typeColor(type);
+        const JournalRegisterLook::Badge badge = JournalRegisterLook::statusBadge(e);
+        TableCell debit(QString::number(e.totalDebit, 'f', 2));
+        debit.foreground = kRegisterNavy;
+        TableCell credit(QString::number(e.totalCredit, 'f', 2));
+        credit.foreground = kRegisterGold;
+        QList<TableAction> actions;
+        if (JournalRegisterLook::canPost(e)) actions.append(post);
+        if (JournalRegisterLook::canReverse(e)) actions.append(reverse);
+        actions.append(details);
+        rows.append(TableRow{e.id.value_or(0),
+                             {QString::number(i + 1),
+                              TableCell::badged(e.entryNumber.value_or(QString()), registerTint(kRegisterNavy, 25), kRegisterNavy),
+                              QStringLiteral("📅 ") + e.entryDate.value_or(QString()),
+                              TableCell::badged(m_h.typeName(type), registerTint(typeColor, 25), typeColor),
+                              e.description.value_or(QString()), debit, credit,
+                              TableCell::badged(badge.text, registerTint(badge.color), badge.color),
+                              TableCell::withActions(actions)}});
+    }
+    m_table->setRows(std::move(rows));
+    m_stack->setCurrentIndex(shown.isEmpty() ? 1 : 0);
+
+    double d = 0;
+    double c = 0;
+    const bool balanced = JournalRegisterLook::totalsBalance(shown, &d, &c);
+    m_count->setText(translateDatabase("إجمالي القيود: ", "Total Entries: ") + QString::number(shown.size()));
+    m_sumDebit->setText(QString::number(d, 'f', 2));
+    m_sumCredit->setText(QString::number(c, 'f', 2));
+    const QColor ink = balanced ? kRegisterGreen : kRegisterRed;
+    m_sumBadge->setText(balanced ? QStringLiteral("✔ ") + translateDatabase("متوازن", "Balanced")
+                                 : QStringLiteral("⚠ ") + translateDatabase("غير متوازن", "Unbalanced"));
+    m_sumBadge->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 4px 10px; font-weight: bold; }")
+                                  .arg(ink.name(), balanced ? QStringLiteral("#E8F5E0") : QStringLiteral("#FDEDED")));
+}
+
+void JournalRegisterPage::openDetails(qint64 entryId) {
+    for (const JournalEntryModel& e : m_h.shownEntries())
+        if (e.id == entryId) {
+            auto* dialog = new JournalEntryDetailsDialog(e, m_h.online, this);
+            dialog->open();
+            return;
+        }
+}
+
+void JournalRegisterPage::confirmReverse(qint64 entryId) {
+    QPointer<JournalRegisterPage> guard(this);
+    const QString note = m_h.online ? translateDatabase("سيتم إنشاء قيد عكسي جديد لإلغاء تأثير القيد الأصلي",
+                                                        "A new reversing entry will be created to cancel the effect of the original entry")
+                                    : translateDatabase("سيتم إنشاء قيد عكسي جديد لإلغاء تأثير القيد الأصلي",
+                                                        "A new reversing entry will be created to undo the effect of the original entry");
+    DialogPresenter::confirm(translateDatabase("تأكيد العكس", "Confirm Reversal"),
+                             translateDatabase("هل تريد عكس هذا القيد؟", "Do you want to reverse this entry?") +
+                                 QStringLiteral("\n\n") + note,
+                             translateDatabase("عكس", "Reverse"), translateDatabase("إلغاء", "Cancel"),
+                             [guard, entryId](bool yes) {
+                                 if (yes && guard && guard->m_c) guard->m_h.reverse(entryId);
+                             },
+                             QStringLiteral("confirmReverse"));
+}

@@ -1,0 +1,73 @@
+#include "widget/online_stock/stock_history_parts.h"
+
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+#include "widget/stock/stock_stat_card.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace StockHistoryParts {
+
+QComboBox* filterBox(const QList<Choice>& entries, const QString& objectName) {
+    auto* box = new QComboBox;
+    box->setObjectName(objectName);
+    for (const Choice& e : entries) box->addItem(txt(e.textKey), QString::fromLatin1(e.value));
+    return box;
+}
+
+QWidget* labelled(const QString& label, QWidget* field) {
+    auto* w = new QWidget;
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(4);
+    auto* l = new QLabel(label);
+    l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(KitPalette::darkNavy.name()));
+    col->addWidget(l);
+    col->addWidget(field);
+    return w;
+}
+
+QPushButton* iconButton(AppIcon icon, const QColor& color, const QString& tip) {
+    auto* b = new QPushButton;
+    b->setIcon(QIcon(AppIcons::pixmap(icon, color, 20)));
+    b->setToolTip(tip);
+    b->setFixedSize(40, 40);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 8px;").arg(KitPalette::css(KitPalette::alpha(color, 0.12))));
+    return b;
+}
+
+QFrame* statisticsBar(const QList<StockStatCard*>& cards) {
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("historyStats"));
+    bar->setStyleSheet(QStringLiteral("QFrame#historyStats { background: white; border: 1px solid %1; border-radius: 12px; }")
+                           .arg(KitPalette::line.name()));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 6, 8, 6);
+    for (int i = 0; i < cards.size(); ++i) {
+        if (i > 0) {
+            auto* divider = new QFrame;
+            divider->setFrameShape(QFrame::VLine);
+            divider->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::line.name()));
+            row->addWidget(divider);
+        }
+        row->addWidget(cards[i], 1);
+    }
+    return bar;
+}
+
+void select(QComboBox* box, const QString& value) {
+    const int i = box->findData(value);
+    if (i >= 0 && i != box->currentIndex()) box->setCurrentIndex(i);
+}
+
+}  // namespace StockHistoryParts

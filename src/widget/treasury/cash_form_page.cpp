@@ -1,0 +1,133 @@
+#include "widget/treasury/cash_form_page.h"
+
+#include "controller/local_controller/treasury/cash_form_controller.h"
+#include "controller/local_controller/treasury/cash_texts.h"
+#include "core/functions/valid_input.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/custom_local_form_screen.h"
+#include "widget/general/local_custom_form_field_builder.h"
+#include "widget/treasury/cash_account_selector.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+using CashFieldBuilder = LocalCustomFormFieldBuilder;
+
+TextValidator cashRule(int min, int max, const QString& type = QString()) {
+    return [min, max, type](const QString& v) { return validInput(v, min, max, type); };
+}
+
+// A switch with its caption and a badge that reads its state.
+QWidget* cashToggle(const QString& objectName, const QString& caption, const QString& on, const QString& off,
+                    bool value, std::function<void(bool)> changed) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* check = new QCheckBox(caption);
+    check->setObjectName(objectName);
+    check->setChecked(value);
+    auto* badge = new QLabel;
+    badge->setObjectName(objectName + QStringLiteral("Badge"));
+    const auto paint = [badge, on, off](bool v) {
+        badge->setText(v ? on : off);
+        badge->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 2px 8px;")
+                                 .arg((v ? CashTexts::kGreen : CashTexts::kRed).name()));
+    };
+    paint(value);
+    QObject::connect(check, &QCheckBox::toggled, badge, [paint, changed](bool v) {
+        paint(v);
+        if (changed) changed(v);
+    });
+    row->addWidget(check);
+    row->addStretch(1);
+    row->addWidget(badge);
+    return box;
+}
+
+}  // namespace
+
+FormScreen* buildCashForm(QWidget* page, CashFormController* c) {
+    if (!c)
+        return mountFormScreen<CashFormController>(page, new CustomLocalFormScreen(QStringLiteral("30"), QStringLiteral("15"),
+                                                                                   QStringLiteral("14"), nullptr, {}, {},
+                                                                                   QString(), StatusRequest::none),
+                                                   nullptr);
+    const bool treasury = c->kind() == CashKind::Treasury;
+    const bool edit = c->isEdit();
+    QPointer<CashFormController> guard(c);
+    using B = CashFieldBuilder;
+    QList<LocalFormRowModel> rows;
+    int focus = 0;
+    const auto opts = [c, &focus](bool last = false) {
+        ++focus;
+        return TextFieldOptions{.focusNode = c->focusNode(focus), .nextFocusNode = last ? nullptr : c->focusNode(focus + 1),
+                                .isRequired = false};
+    };
+    if (treasury) {
+        rows.append({{B::textField(&c->nameAr, QStringLiteral("2125"), AppIcon::Safe, QStringLiteral("2126"), cashRule(2, 100), opts()),
+                      B::textField(&c->nameEn, QStringLiteral("2127"), AppIcon::Safe, QStringLiteral("2128"), cashRule(2, 100), opts())}});
+        if (!edit)
+            rows.append({{B::textField(&c->openingBalance, QStringLiteral("2084"), AppIcon::Money, QStringLiteral("2084"),
+                                       cashRule(1, 20, QStringLiteral("number")), opts())}});
+        rows.append({{B::textField(&c->description, edit ? QStringLiteral("2045") : QStringLiteral("2143"), AppIcon::Info,
+                                   QStringLiteral("2045"), {}, {.focusNode = c->focusNode(++focus), .maxLines = 3})}});
+    } else {
+        rows.append({{B::textField(&c->nameAr, QStringLiteral("2077"), AppIcon::Bank, QStringLiteral("2078"), cashRule(2, 100), opts()),
+                      B::textField(&c->nameEn, QStringLiteral("2079"), AppIcon::Bank, QStringLiteral("2080"), cashRule(2, 100), opts())}});
+        rows.append({{B::textField(&c->accountNumber, QStringLiteral("2081"), AppIcon::Receipt, QStringLiteral("2081"), cashRule(1, 50), opts()),
+                      B::textField(&c->iban, QStringLiteral("IBAN"), AppIcon::Receipt, QStringLiteral("2082"), {}, opts())}});
+        LocalFormRowModel third{{B::textField(&c->swiftCode, QStringLiteral("Swift Code"), AppIcon::Receipt, QStringLiteral("2083"), {}, opts())}};
+        if (!edit)
+            third.fields.append(B::textField(&c->openingBalance, QStringLiteral("2084"), AppIcon::Money, QStringLiteral("2084"),
+                                             cashRule(1, 20, QStringLiteral("number")), opts()));
+        else
+            third.fields.append(B::textField(&c->branchName, QStringLiteral("2085"), AppIcon::Building, QStringLiteral("2086"), {}, opts()));
+        rows.append(third);
+        const QList<DropdownItem<QString>> types{{QStringLiteral("current"), txt("2088")},
+                                                 {QStringLiteral("saving"), txt("2089")},
+                                                 {QStringLiteral("business"), txt("2090")}};
+        QWidget* typeBox = B::dropdown<QString>(QStringLiteral("2087"), AppIcon::Category, types, QStringLiteral("2087"),
+                                                [guard](const QString& t) {
+                                                    if (guard) guard->onAccountTypeChanged(t);
+                                                },
+                                                std::optional<QString>(c->accountType()));
+        if (!edit)
+            rows.append({{B::textField(&c->branchName, QStringLiteral("2085"), AppIcon::Building, QStringLiteral("2086"), {}, opts()),
+                          typeBox}});
+        else
+            rows.append({{typeBox}});
+        rows.append({{B::textField(&c->description, QStringLiteral("2091"), AppIcon::Info, QStringLiteral("2045"), {},
+                                   {.focusNode = c->focusNode(++focus), .maxLines = 3})}});
+    }
+    rows.append({{B::custom(new CashAccountSelector(c))}});
+    const auto onActive = [guard](bool v) {
+        if (guard) guard->toggleActive(v);
+    };
+    const auto onDefault = [guard](bool v) {
+        if (guard) guard->toggleDefault(v);
+    };
+    if (edit)
+        rows.append({{B::custom(cashToggle(QStringLiteral("cashActiveSwitch"), txt(treasury ? "2130" : "2093"), txt("723"),
+                                           txt("724"), c->isActive(), onActive))}});
+    const QString defaultCaption = treasury ? translateDatabase(QStringLiteral("خزنة افتراضية"), QStringLiteral("Default Treasury"))
+                                            : translateDatabase(QStringLiteral("بنك افتراضي"), QStringLiteral("Default Bank"));
+    const QString onWord = treasury ? translateDatabase(QStringLiteral("افتراضية"), QStringLiteral("Default"))
+                                    : translateDatabase(QStringLiteral("افتراضي"), QStringLiteral("Default"));
+    const QString offWord = treasury ? translateDatabase(QStringLiteral("غير افتراضية"), QStringLiteral("Not Default"))
+                                     : translateDatabase(QStringLiteral("غير افتراضي"), QStringLiteral("Not Default"));
+    rows.append({{B::custom(cashToggle(QStringLiteral("cashDefaultSwitch"), defaultCaption, onWord, offWord, c->isDefault(), onDefault))}});
+
+    const QString title = edit ? (treasury ? QStringLiteral("2129") : QStringLiteral("2092"))
+                               : (treasury ? QStringLiteral("1970") : QStringLiteral("1972"));
+    const auto submit = [guard] {
+        if (guard) guard->save();
+    };
+    auto* form = new CustomLocalFormScreen(edit ? QStringLiteral("32") : QStringLiteral("30"), QStringLiteral("15"),
+                                           QStringLiteral("14"), &c->formKey, rows, submit, title, c->statusRequest(),
+                                           {.useConfirmationDialog = edit});
+    return mountFormScreen(page, form, c);
+}

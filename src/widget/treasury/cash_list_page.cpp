@@ -1,0 +1,225 @@
+#include "widget/treasury/cash_list_page.h"
+
+#include "controller/local_controller/treasury/cash_list_controller.h"
+#include "controller/local_controller/treasury/cash_texts.h"
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_table_view_screen.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/handling_data_view.h"
+#include "widget/general/kit_palette.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+bool cashListTreasury(const CashListController* c) { return !c || c->kind() == CashKind::Treasury; }
+
+QStringList cashListColumns(bool treasury) {
+    if (treasury) return {txt("45"), txt("2131"), txt("2099"), txt("868"), txt("2139"), txt("32"), txt("34")};
+    return {txt("45"), txt("2103"), txt("2081"), txt("2099"), txt("868"), txt("2001"), txt("32"), txt("34")};
+}
+
+}  // namespace
+
+CashListPage::CashListPage(CashListController* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
+    const bool treasury = cashListTreasury(controller);
+    m_list = new CustomTableViewScreen({.onSearch = {}, .onAdd = {}, .addButtonText = txt(treasury ? "1970" : "1972"),
+                                        .showSearch = false, .showAddButton = false,
+                                        .columns = cashListColumns(treasury)});
+    if (treasury) m_list->table()->setColumnWeights({1, 3, 2, 2, 1, 1, 1});
+    m_view = new HandlingDataView(m_list);
+
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(12);
+    col->addWidget(buildFilterBar());
+    col->addWidget(m_view, 1);
+
+    auto* frame = new CustomLocalMainLayout(content, {.showBackButton = true, .title = treasury ? QStringLiteral("1968")
+                                                                                                : QStringLiteral("1971")});
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
+    if (m_c) connect(m_c, &Controller::changed, this, &CashListPage::refresh);
+    refresh();
+}
+
+QWidget* CashListPage::buildFilterBar() {
+    const bool treasury = cashListTreasury(m_c);
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("cashFilterBar"));
+    bar->setStyleSheet(
+        QStringLiteral("QWidget#cashFilterBar QLineEdit, QWidget#cashFilterBar QComboBox { background: %1; color: %2; "
+                       "border: 1px solid %3; border-radius: 10px; padding: 0 12px; }"
+                       "QWidget#cashFilterBar QPushButton { background: white; color: %4; border: 1px solid %4; "
+                       "border-radius: 8px; padding: 8px 14px; }"
+                       "QWidget#cashFilterBar QPushButton#cashAdd { background: %4; color: white; border: none; "
+                       "font-weight: bold; }")
+            .arg(KitPalette::cream.name(), KitPalette::darkNavy.name(), KitPalette::line.name(), KitPalette::navy.name()));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("cashNameFilter"));
+    m_name->setPlaceholderText(treasury ? translateDatabase(QStringLiteral("بحث باسم الخزنة..."), QStringLiteral("Search treasury..."))
+                                        : txt("2106"));
+    m_name->setMinimumHeight(40);
+    connect(m_name, &QLineEdit::textChanged, this, [c = m_c](const QString& t) {
+        if (c) c->applyNameFilter(t);
+    });
+    row->addWidget(m_name, 3);
+
+    m_status = new QComboBox;
+    m_status->setObjectName(QStringLiteral("cashStatusFilter"));
+    m_status->setAccessibleName(txt("868"));
+    m_status->setMinimumHeight(40);
+    m_status->addItem(txt("97"), QStringLiteral("all"));
+    m_status->addItem(txt("723"), QStringLiteral("active"));
+    m_status->addItem(txt("724"), QStringLiteral("inactive"));
+    connect(m_status, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+        if (m_c) m_c->applyStatusFilter(m_status->itemData(i).toString());
+    });
+    row->addWidget(m_status, 2);
+
+    m_clear = new QPushButton(AppIcons::icon(AppIcon::Close, KitPalette::navy), treasury ? QString() : txt("318"));
+    m_clear->setObjectName(QStringLiteral("cashClearFilters"));
+    m_clear->setToolTip(txt("318"));
+    connect(m_clear, &QPushButton::clicked, this, [this] {
+        if (!m_c) return;
+        m_c->clearFilters();
+        const QSignalBlocker block(m_name);
+        m_name->clear();
+    });
+    row->addWidget(m_clear);
+
+    m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white), txt(treasury ? "1970" : "1972"));
+    m_add->setObjectName(QStringLiteral("cashAdd"));
+    connect(m_add, &QPushButton::clicked, this, [c = m_c] {
+        if (c) c->goToAdd();
+    });
+    row->addWidget(m_add);
+
+    m_stats = new QPushButton(AppIcons::icon(AppIcon::BarChart, KitPalette::navy), txt(treasury ? "2135" : "925"));
+    m_stats->setObjectName(QStringLiteral("cashStatistics"));
+    connect(m_stats, &QPushButton::clicked, this, &CashListPage::showStatistics);
+    row->addWidget(m_stats);
+    return bar;
+}
+
+QStringList CashListPage::statisticsLines() const {
+    if (!m_c) return {};
+    const bool treasury = cashListTreasury(m_c);
+    return {txt(treasury ? "2137" : "2108") + QStringLiteral(": ") + QString::number(m_c->shownIndexes().size()),
+            txt(treasury ? "2138" : "2109") + QStringLiteral(": ") + QString::number(m_c->getActiveCount()),
+            txt("2110") + QStringLiteral(": ") + CashTexts::money(m_c->getTotalBalance())};
+}
+
+void CashListPage::showStatistics() {
+    if (!m_c) return;
+    const bool treasury = cashListTreasury(m_c);
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Info;
+    r.title = treasury ? translateDatabase(QStringLiteral("إحصائيات الخزن"), QStringLiteral("Treasury Statistics")) : txt("2107");
+    r.message = statisticsLines().join(QLatin1Char('\n'));
+    r.confirmText = txt("152");
+    r.id = QStringLiteral("cashStatistics");
+    if (DialogPresenter* d = DialogPresenter::get()) d->show(r, [](bool) {});
+}
+
+void CashListPage::confirmDelete(const QString& id) {
+    const bool treasury = cashListTreasury(m_c);
+    QPointer<CashListController> c = m_c;
+    DialogPresenter::confirm(txt("125"), txt(treasury ? "2133" : "2105"), txt("16"), txt("17"),
+                             [c, id](bool yes) {
+                                 if (yes && c) c->deleteRecord(id);
+                             },
+                             QStringLiteral("cashDelete"));
+}
+
+void CashListPage::rebuildRows() {
+    CashListController* c = m_c;
+    const bool treasury = cashListTreasury(c);
+    const QPointer<CashListController> guard(c);
+    const TableAction view{.id = QStringLiteral("transactions"), .icon = AppIcon::History,
+                           .toolTip = txt(treasury ? "2132" : "2104"), .look = TableAction::Look::Icon,
+                           .onTriggered = [guard](const QVariant& key) {
+                               if (guard) guard->viewTransactions(key.toInt());
+                           }};
+    const TableAction edit{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
+                           .look = TableAction::Look::Icon, .onTriggered = [guard](const QVariant& key) {
+                               if (guard) guard->goToEdit(key.toInt());
+                           }};
+    QPointer<CashListPage> self(this);
+    const TableAction remove{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
+                             .look = TableAction::Look::Icon, .color = KitPalette::red,
+                             .onTriggered = [guard, self](const QVariant& key) {
+                                 const int i = key.toInt();
+                                 if (!guard || !self || i < 0 || i >= guard->allRows().size()) return;
+                                 self->confirmDelete(guard->allRows().at(i).value(QStringLiteral("id")).toString());
+                             }};
+    QList<TableRow> rows;
+    const QList<QVariantMap>& all = c->allRows();
+    rows.reserve(all.size());
+    for (int i = 0; i < all.size(); ++i) {
+        const QVariantMap& r = all.at(i);
+        const double balance = CashListController::balanceOf(r);
+        TableCell money(CashTexts::money(balance));
+        money.foreground = CashTexts::signColour(balance);
+        money.bold = true;
+        const bool active = CashListController::isActive(r);
+        const TableCell status = TableCell::badged(txt(active ? "723" : "724"), KitPalette::alpha(active ? CashTexts::kGreen : CashTexts::kRed, 0.12),
+                                                   active ? CashTexts::kGreen : CashTexts::kRed);
+        QList<TableCell> cells;
+        cells << r.value(QStringLiteral("id")).toString()
+              << translateDatabase(c->nameArOf(r), c->nameEnOf(r));
+        if (!treasury) {
+            const QString number = r.value(QStringLiteral("account_number")).toString();
+            cells << (number.isEmpty() ? QStringLiteral("-") : number);
+        }
+        cells << money << status << view << edit << remove;
+        rows.append(TableRow{i, std::move(cells)});
+    }
+    m_list->table()->rowsModel()->setFilter({});
+    m_list->setRows(std::move(rows));
+}
+
+void CashListPage::applyShown() {
+    CashListController* c = m_c;
+    const QVector<int>& shown = c->shownIndexes();
+    if (shown.size() == c->allRows().size()) {
+        m_list->table()->rowsModel()->setFilter({});
+        return;
+    }
+    auto keep = std::make_shared<std::vector<bool>>(size_t(c->allRows().size()), false);
+    for (int i : shown) (*keep)[size_t(i)] = true;
+    m_list->table()->rowsModel()->setFilter([keep](const TableRow& r) {
+        const int i = r.key.toInt();
+        return i >= 0 && size_t(i) < keep->size() && (*keep)[size_t(i)];
+    });
+}
+
+void CashListPage::refresh() {
+    if (!m_c) return;
+    m_view->setStatusRequest(m_c->statusRequest());
+    // The full list changed (a load or a delete): draw its rows again.
+    if (!m_drawn || m_c->generation() != m_drawnGeneration) {
+        rebuildRows();
+        m_drawnGeneration = m_c->generation();
+        m_drawn = true;
+    }
+    applyShown();
+    const int si = m_status->findData(m_c->statusFilter());
+    if (si >= 0 && si != m_status->currentIndex()) m_status->setCurrentIndex(si);
+}

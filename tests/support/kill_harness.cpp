@@ -1,0 +1,52 @@
+#include "support/kill_harness.h"
+
+#include "core/services/my_services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <csignal>
+
+namespace KillHarness {
+
+QString childPath() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("navo_kill_child")); }
+
+KillRun run(const QString& operation, const QString& point, const QJsonObject& args, int timeoutMs) {
+    if (MyServices* s = MyServices::instance()) s->sharedPreferences().sync();
+    KillRun out;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    // The environment (LOCALAPPDATA, HOME) is the test's own.
+    child.start(childPath(), {operation, point,
+                              QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact))});
+    if (!child.waitForStarted(timeoutMs)) {
+        out.output = child.errorString();
+        return out;
+    }
+    out.started = true;
+    if (!child.waitForFinished(timeoutMs)) {
+        child.kill();
+        child.waitForFinished();
+        out.output = QStringLiteral("timed out: ") + QString::fromUtf8(child.readAll());
+        return out;
+    }
+    out.output = QString::fromUtf8(child.readAll());
+    // A crash exit with SIGKILL's code: the child raised it at the point.
+    out.killed = child.exitStatus() == QProcess::CrashExit && child.exitCode() == SIGKILL;
+    if (child.exitStatus() == QProcess::NormalExit) out.exitCode = child.exitCode();
+    return out;
+}
+
+QString integrityCheck(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check"))) return QStringLiteral("check failed to run");
+    QStringList findings;
+    while (q.next()) findings.append(q.value(0).toString());
+    return findings.join(QLatin1Char('\n'));
+}
+
+}  // namespace KillHarness

@@ -1,0 +1,108 @@
+#include "controller/local_controller/treasury/local_cash_form_controllers.h"
+#include "core/localization/my_translation.h"
+#include "data/data_source/local/treasury/local_treasury_data.h"
+#include "data/model/bank_model.h"
+#include "data/model/treasury_model.h"
+#include "treasury_fixture.h"
+#include "widget/treasury/cash_account_selector.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+class CashFormTest : public TreasuryTest {
+protected:
+    static qint64 account(const QString& code, const QString& type, int active, int parent = 0) {
+        run(QStringLiteral("INSERT INTO accounts (code, name_ar, name_en, account_type, account_nature, is_active, is_parent, level) "
+                           "VALUES (?, ?, ?, ?, 'debit', ?, ?, 3)"),
+            {code, QStringLiteral("ح ") + code, QStringLiteral("A ") + code, type, active, parent});
+        return scalar(QStringLiteral("SELECT id FROM accounts WHERE code = ?"), {code}).toLongLong();
+    }
+};
+
+TEST_F(CashFormTest, SelectorOffersActiveAssetAccountsByCodeTextParentsIncluded) {
+    account(QStringLiteral("11150"), QStringLiteral("asset"), 1, 1);
+    account(QStringLiteral("1119"), QStringLiteral("asset"), 0);
+    account(QStringLiteral("2199"), QStringLiteral("liability"), 1);
+    LocalTreasuryAddControllerImp c;
+    c._loadAccounts();
+    QStringList codes;
+    for (const QVariant& v : c.accounts()) codes.append(v.toMap().value(QStringLiteral("code")).toString());
+    EXPECT_TRUE(codes.contains(QStringLiteral("1000"))) << "group accounts are offered too";
+    EXPECT_TRUE(codes.contains(QStringLiteral("11150")));
+    EXPECT_FALSE(codes.contains(QStringLiteral("1119"))) << "inactive";
+    EXPECT_FALSE(codes.contains(QStringLiteral("2199"))) << "not an asset";
+    QStringList sorted = codes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(codes, sorted) << "code in text order: 11150 before 1120";
+
+    CashAccountSelector selector(&c);
+    EXPECT_EQ(selector.dropdown()->count(), codes.size() + 1);
+    EXPECT_TRUE(selector.dropdown()->itemData(0).isNull());
+    EXPECT_EQ(selector.dropdown()->currentIndex(), -1);
+}
+
+TEST_F(CashFormTest, LinkToAnInactiveAccountShowsNothingAndSurvivesTheSave) {
+    const qint64 old = account(QStringLiteral("1199"), QStringLiteral("asset"), 1);
+    LocalTreasuryData data;
+    QVariantMap values = cashValues(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("0"), false, QString::number(old));
+    const qint64 id = data.addData(values).value(QStringLiteral("id")).toLongLong();
+    run(QStringLiteral("UPDATE accounts SET is_active = 0 WHERE id = ?"), {old});
+    const QVariantMap record = TreasuryModel::fromJson(data.getData().first().toMap()).toJson();
+
+    LocalTreasuryEditControllerImp c;
+    c.setRecordForTest(record);
+    c._loadAccounts();
+    CashAccountSelector selector(&c);
+    EXPECT_EQ(selector.dropdown()->currentIndex(), -1);
+    EXPECT_FALSE(selector.info()->isVisibleTo(&selector));
+    EXPECT_FALSE(selector.warning()->isVisibleTo(&selector));
+    EXPECT_TRUE(c.unchanged());
+
+    c.nameEn.setText(QStringLiteral("Main 2"));
+    const QVariantMap edit = c.editValues();
+    EXPECT_FALSE(edit.contains(QStringLiteral("current_balance")));
+    EXPECT_FALSE(edit.contains(QStringLiteral("initial_balance")));
+    ASSERT_EQ(data.editData(edit).value(QStringLiteral("status")).toString(), QStringLiteral("success"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT account_id FROM treasuries WHERE id = ?"), {id}).toLongLong(), old);
+
+    // Choosing an active account shows its facts and, on an edit form, the caution.
+    const QString cash = scalar(QStringLiteral("SELECT id FROM accounts WHERE code = '1111'")).toString();
+    c.selectAccount(cash);
+    EXPECT_GT(selector.dropdown()->currentIndex(), 0);
+    EXPECT_TRUE(selector.info()->isVisibleTo(&selector));
+    EXPECT_TRUE(selector.warning()->isVisibleTo(&selector));
+    c.selectAccount(std::nullopt);
+    EXPECT_TRUE(c.editValues().value(QStringLiteral("account_id")).isNull()) << "the unlinked entry removes the link";
+}
+
+TEST_F(CashFormTest, UnchangedEditWritesNothingAndBankTypeDefaultsToCurrent) {
+    LocalBankEditControllerImp c;
+    QVariantMap record = BankModel::fromJson({{QStringLiteral("id"), 3},
+                                               {QStringLiteral("bank_name_ar"), QStringLiteral("ب")},
+                                               {QStringLiteral("bank_name_en"), QStringLiteral("B")},
+                                               {QStringLiteral("account_number"), QStringLiteral("N1")},
+                                               {QStringLiteral("iban"), QStringLiteral("")},
+                                               {QStringLiteral("swift_code"), QStringLiteral("")},
+                                               {QStringLiteral("branch_name"), QStringLiteral("")},
+                                               {QStringLiteral("description"), QStringLiteral("")},
+                                               {QStringLiteral("is_active"), 1},
+                                               {QStringLiteral("is_default"), 0}})
+                             .toJson();
+    c.setRecordForTest(record);
+    EXPECT_EQ(c.accountType(), QStringLiteral("current"));
+    EXPECT_TRUE(c.isActive());
+    EXPECT_FALSE(c.isDefault());
+    // An absent account type never equals the form's choice, so the form counts as changed.
+    EXPECT_FALSE(c.unchanged());
+    record.insert(QStringLiteral("account_type"), QStringLiteral("current"));
+    c.setRecordForTest(record);
+    EXPECT_TRUE(c.unchanged());
+    c.save();
+    EXPECT_EQ(dialogs->lastRequest().message, txt("35"));
+    c.toggleDefault(true);
+    EXPECT_FALSE(c.unchanged());
+}
+
+}  // namespace
