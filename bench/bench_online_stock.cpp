@@ -8,6 +8,8 @@
 
 #include "controller/online_controller/stock/online_stock_view_controller.h"
 
+#include "data/data_source/remote/stock_data/online_stock_rows.h"
+
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -85,7 +87,7 @@ void BM_Reply_ScanOnly(benchmark::State& state) {
 
 void BM_Reply_Records(benchmark::State& state) {
     for (auto _ : state) {
-        const QList<StockModel> rows = OnlineStockViewControllerImp::readRows(QByteArrayView(stockReply()));
+        const QList<StockModel> rows = OnlineStockRows::fromReply(QByteArrayView(stockReply()));
         benchmark::DoNotOptimize(rows.size());
     }
 }
@@ -94,7 +96,7 @@ OnlineStockViewControllerImp* loadedStock() {
     static std::unique_ptr<OnlineStockViewControllerImp> c;
     if (!c) {
         c = std::make_unique<OnlineStockViewControllerImp>();
-        c->takeListResult(CrudResult::ok(QJsonDocument::fromJson(stockReply()).object()));
+        c->takeListReply(stockReply());
     }
     return c.get();
 }

@@ -12,6 +12,8 @@
 #include "routes/treasury_routes.h"
 #include "routes/parties_routes.h"
 #include "routes/users_routes.h"
+#include "routes/voucher_register_routes.h"
+#include "routes/voucher_routes.h"
 #include "routes/warehouse_routes.h"
 #include "routes/home_routes.h"
 
@@ -92,14 +94,10 @@ const QList<AppRoute>& localRoutes() {
         TreasuryRoutes::localBankAdd(),
         TreasuryRoutes::localBankEdit(),
         TreasuryRoutes::localBankTransactions(),
-        route("/local-receipt-voucher-view", "LocalReceiptVoucherView", BindingKind::Lazy,
-              {"LocalReceiptVoucherControllerImp", "LocalReceiptVoucherAddControllerImp"}),
-        route("/local-receipt-voucher-add", "LocalReceiptVoucherAdd", BindingKind::Fresh,
-              {"LocalReceiptVoucherAddControllerImp"}),
-        route("/local-payment-voucher-view", "LocalPaymentVoucherView", BindingKind::Lazy,
-              {"LocalPaymentVoucherControllerImp", "LocalPaymentVoucherAddControllerImp"}),
-        route("/local-payment-voucher-add", "LocalPaymentVoucherAdd", BindingKind::Fresh,
-              {"LocalPaymentVoucherAddControllerImp"}),
+        VoucherRegisterRoutes::localReceiptVoucherView(),
+        VoucherRoutes::localReceiptVoucherAdd(),
+        VoucherRegisterRoutes::localPaymentVoucherView(),
+        VoucherRoutes::localPaymentVoucherAdd(),
         AccountsRoutes::localAccountsView(),
         AccountsRoutes::localAccountsAdd(),
         AccountsRoutes::localAccountsEdit(),

@@ -92,7 +92,7 @@ protected:
         bool done = false;
         print([&done] { done = true; });
         EXPECT_TRUE(waitFor([&done] { return done; }, 8000));
-        EXPECT_EQ(dialogs->count(), 0) << (dialogs->count() ? dialogs->lastRequest().message : QString());
+        EXPECT_EQ(dialogs->count(), 0) << (dialogs->count() ? dialogs->lastRequest().message : QString()).toStdString();
         if (recorder->shares.size() != before + 1) {
             ADD_FAILURE() << "nothing shared";
             return {};

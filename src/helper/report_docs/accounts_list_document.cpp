@@ -95,20 +95,21 @@ Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<QVariantMap
     const QString yes = arEn(QStringLiteral("نعم"), QStringLiteral("Yes"));
     const QString no = arEn(QStringLiteral("لا"), QStringLiteral("No"));
     spec.rows.reserve(accounts.size());
+    ReportDocParts::CellCache sharedCell(font, {});
+    ReportDocParts::CellCache redCell(font, {.color = ReportDocParts::red()});
     for (qsizetype i = 0; i < accounts.size(); ++i) {
         const QVariantMap& a = accounts.at(i);
         const double balance = JsonRead::safeDouble(a.value(QStringLiteral("current_balance")));
         const QVariant active = a.value(QStringLiteral("is_active"));
         const bool isActive = JsonRead::isNumber(active) && active.toDouble() == 1.0;
+        const QString nature = a.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit") ? debit : credit;
         TableRow r;
         r.cells = {PrintHelper::buildTableCell(ReportDocParts::plainText(a.value(QStringLiteral("code"))), font),
                    PrintHelper::buildTableCell(ReportDocParts::plainText(a.value(QStringLiteral("name_ar"))), font),
-                   PrintHelper::buildTableCell(_accountTypeName(a.value(QStringLiteral("account_type"))), font),
-                   PrintHelper::buildTableCell(
-                       a.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit") ? debit : credit, font),
-                   PrintHelper::buildTableCell(money(qAbs(balance)), font,
-                                               {.color = balance < 0 ? ReportDocParts::red() : QColor(Qt::black)}),
-                   PrintHelper::buildTableCell(isActive ? yes : no, font)};
+                   sharedCell(_accountTypeName(a.value(QStringLiteral("account_type")))),
+                   sharedCell(nature),
+                   balance < 0 ? redCell(money(qAbs(balance))) : sharedCell(money(qAbs(balance))),
+                   sharedCell(isActive ? yes : no)};
         if (i % 2 == 1) r.background = QColor(QStringLiteral("#F9FAFB"));
         spec.rows.append(std::move(r));
     }

@@ -101,17 +101,19 @@ Print::Blocks JournalEntriesDocument::buildJournalEntriesPdf(const QList<QVarian
     const QColor shaded(QStringLiteral("#F9FAFB"));
     const QColor white(Qt::white);
     spec.rows.reserve(entries.size() + 1);
+    const ReportCellOptions plain{.fontSize = 8};
+    ReportDocParts::CellCache dateCell(font, plain), typeCell(font, plain);
+    ReportDocParts::CellCache debitCell(font, {.color = kJournalDebitBlue, .fontSize = 8});
+    ReportDocParts::CellCache creditCell(font, {.color = kJournalCreditOrange, .fontSize = 8});
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QVariantMap& e = entries.at(i);
         TableRow r;
-        r.cells = {PrintHelper::buildTableCell(ReportDocParts::plainText(e.value(QStringLiteral("entry_number"))), font, {.fontSize = 8}),
-                   PrintHelper::buildTableCell(ReportDocParts::plainText(e.value(QStringLiteral("entry_date"))), font, {.fontSize = 8}),
-                   PrintHelper::buildTableCell(ReportDocParts::plainText(e.value(QStringLiteral("description"))), font, {.fontSize = 8}),
-                   PrintHelper::buildTableCell(_refTypeName(e.value(QStringLiteral("reference_type"))), font, {.fontSize = 8}),
-                   PrintHelper::buildTableCell(money(JsonRead::safeDouble(e.value(kDebit))), font,
-                                               {.color = kJournalDebitBlue, .fontSize = 8}),
-                   PrintHelper::buildTableCell(money(JsonRead::safeDouble(e.value(kCredit))), font,
-                                               {.color = kJournalCreditOrange, .fontSize = 8}),
+        r.cells = {PrintHelper::buildTableCell(ReportDocParts::plainText(e.value(QStringLiteral("entry_number"))), font, plain),
+                   dateCell(ReportDocParts::plainText(e.value(QStringLiteral("entry_date")))),
+                   PrintHelper::buildTableCell(ReportDocParts::plainText(e.value(QStringLiteral("description"))), font, plain),
+                   typeCell(_refTypeName(e.value(QStringLiteral("reference_type")))),
+                   debitCell(money(JsonRead::safeDouble(e.value(kDebit)))),
+                   creditCell(money(JsonRead::safeDouble(e.value(kCredit)))),
                    journalIsPosted(e.value(QStringLiteral("is_posted"))) ? postedMark : draftMark};
         r.background = i % 2 == 1 ? shaded : white;
         spec.rows.append(std::move(r));

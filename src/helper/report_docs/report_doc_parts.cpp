@@ -24,4 +24,12 @@ QString plainText(const QVariant& value) {
     return JsonRead::textOf(value);
 }
 
+Print::BlockPtr CellCache::operator()(const QString& text) {
+    auto it = m_cells.constFind(text);
+    if (it != m_cells.constEnd()) return it.value();
+    Print::BlockPtr cell = PrintHelper::buildTableCell(text, m_font, m_options);
+    m_cells.insert(text, cell);
+    return cell;
+}
+
 }  // namespace ReportDocParts

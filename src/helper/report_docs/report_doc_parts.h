@@ -5,7 +5,10 @@
 
 #include "helper/print/print_blocks.h"
 
+#include "helper/print/print_helper.h"
+
 #include <QColor>
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 
@@ -18,5 +21,18 @@ QColor headerBlue();  // "#1D4ED8"
 Print::TableRow headerRow(const QStringList& texts, const Print::PrintFont& font);
 // Text as stored, any other value in its plain text form, absent as empty text.
 QString plainText(const QVariant& value);
+
+// One column's table cells by text: a long list repeats its dates, types and
+// amounts, and a shared cell is shaped once for the whole document.
+class CellCache {
+public:
+    CellCache(const Print::PrintFont& font, ReportCellOptions options) : m_font(font), m_options(options) {}
+    Print::BlockPtr operator()(const QString& text);
+
+private:
+    Print::PrintFont m_font;
+    ReportCellOptions m_options;
+    QHash<QString, Print::BlockPtr> m_cells;
+};
 
 }  // namespace ReportDocParts

@@ -19,7 +19,7 @@ struct Parts {
     QWidget* barcodeCard = nullptr;  // deleted when barcodes are off
     // The picture card shows storedImage as the current picture, or puts
     // storedImageRow (deleted when pictures are off) above its picker.
-    std::optional<QString> storedImage;
+    std::optional<QString> storedImage = std::nullopt;
     QWidget* storedImageRow = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items/item_list_dialog.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -30,6 +32,17 @@ QFrame* card(const QString& objectName) {
     card->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid %2; border-radius: 12px; }")
                             .arg(objectName, KitPalette::css(KitPalette::line)));
     return card;
+}
+
+QWidget* listContent(QWidget* toolbar, QWidget* filters, CustomDataTable* table) {
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(12);
+    col->addWidget(toolbar);
+    col->addWidget(filters);
+    col->addWidget(table, 1);
+    return content;
 }
 
 QLineEdit* searchField() {

@@ -2,13 +2,17 @@
 
 #include "core/table/table_row.h"
 #include "data/model/items_model.h"
+#include "widget/items/barcode_copies_dialog.h"
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class CustomDataTable;
 class QComboBox;
 class QFrame;
 class QHBoxLayout;
@@ -27,6 +31,8 @@ namespace ItemsListParts {
 bool columnOn(const char* key);
 
 QFrame* card(const QString& objectName);
+// The page's column under its status view: toolbar, filters and the table.
+QWidget* listContent(QWidget* toolbar, QWidget* filters, CustomDataTable* table);
 QLineEdit* searchField();
 QPushButton* addButton();
 // The category icon and the filter drop-down ("categoryFilter"), added to row.
@@ -60,5 +66,36 @@ QList<TableRow> rows(const QList<ItemsModel>& items, const Columns& columns, con
 // (emptyAddonsWarns: as a warning, otherwise as a notice).
 void showUnits(const ItemsModel& item, QWidget* from);
 void showAddons(const ItemsModel& item, bool emptyAddonsWarns, QWidget* from);
+
+// The list's item at position p, or nothing (a gone list, a stale row).
+template <class List>
+const ItemsModel* itemAt(const QPointer<List>& list, int p) {
+    return list && p >= 0 && p < list->items().size() ? &list->items().at(p) : nullptr;
+}
+
+// A row's label button: the list prints the row's barcode, names and id.
+template <class List>
+std::function<void(int)> printBarcodeAction(List* list) {
+    return [guard = QPointer<List>(list)](int p) {
+        if (const ItemsModel* m = itemAt(guard, p))
+            guard->printBarcodeWithOptions(m->itemsBarcode.value_or(QString()), m->itemsNameAr.value_or(QString()),
+                                           m->itemsNameEn.value_or(QString()), m->itemsId.value_or(QString()));
+    };
+}
+
+// When the list asks how many labels to print, the copies dialog opens over
+// page and its answer prints them.
+template <class List>
+void offerBarcodeCopies(List* list, QWidget* page) {
+    const auto ask = [guard = QPointer<List>(list), page](const BarcodeLabel& label, int start) {
+        BarcodeCopiesDialog::showFor(
+            label, start,
+            [guard, label](int copies) {
+                if (guard) guard->printLabels(label, copies);
+            },
+            page);
+    };
+    QObject::connect(list, &List::barcodeCopiesRequested, page, ask);
+}
 
 }  // namespace ItemsListParts

@@ -6,6 +6,7 @@
 #include "widget/items_excel/excel_import_dialog_kit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>

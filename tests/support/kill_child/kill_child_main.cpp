@@ -5,6 +5,8 @@
 // Without a kill it prints the store's reply as JSON and exits 0; an unknown
 // operation exits 2.
 
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sale_completion.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -51,6 +53,19 @@ const std::map<QString, Operation>& operations() {
                                                               a.value("quantity").toDouble(),
                                                               a.value("unit_price").toDouble());
          }},
+        // The point of sale's whole save, from the cart the preferences hold:
+        // the answer tells whether the cart is empty afterwards.
+        {QStringLiteral("complete_sale"),
+         [](const QVariantMap& a) {
+             LocalSalesCartController cart;
+             cart.onInit();
+             cart.paymentMethod = a.value("method", QStringLiteral("cash")).toString();
+             cart.paymentKind = a.value("kind", QStringLiteral("cash_payment")).toString();
+             cart.receivedAmountController.setText(a.value("received").toString());
+             cart.saveInvoice();
+             return QVariantMap{{"status", cart.cartItems.isEmpty() ? "success" : "error"},
+                                {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
+         }},
         {QStringLiteral("delete_line"),
          [](const QVariantMap& a) { return LocalSalesInvoiceData().deleteInvoiceItem(a.value("line_id").toLongLong()); }},
     };
@@ -69,11 +84,13 @@ int main(int argc, char** argv) {
 
     Services::put<MyServices>((new MyServices)->init());
     MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
-    LocalSalesInvoiceData::setWritePointHookForTesting([point](const QString& passed) {
+    const auto killAt = [point](const QString& passed) {
         if (passed != point) return;
         std::fflush(stdout);
         std::raise(SIGKILL);
-    });
+    };
+    LocalSalesInvoiceData::setWritePointHookForTesting(killAt);
+    SaleCompletion::setPointHookForTesting(killAt);
     const QVariantMap reply =
         op->second(QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap());
     std::fputs(QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson(QJsonDocument::Compact).constData(), stdout);

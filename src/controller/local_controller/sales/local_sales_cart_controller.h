@@ -11,9 +11,11 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class CustomerDisplayService;
+class SalesInvoicePrinter;
 
 // The cart of the local point of sale: the lines being rung up, every field
 // of the sale (customer, payment, discount, tax, exchange), the totals, a
@@ -99,6 +101,29 @@ public:
     // A field's text as a number: anything that is not one counts as 0.
     static double numberOf(const QString& text);
 
+    // Checks the sale, writes it with its journal entry in one transaction,
+    // then prints (the first only), hands it to e-invoicing, opens the
+    // success dialog and empties the cart. A refusal or failure leaves the
+    // cart as it was; a save asked for while one runs is ignored.
+    void saveAndPrintInvoice();
+    void saveInvoice();
+    // Asks an administrator or a user allowed to override whether a credit
+    // sale may pass its customer's limit; refuses anyone else.
+    void _confirmOrBlockCreditLimit(double balance, double limit, std::function<void(bool)> decided);
+    void _sendToZatcaIfEnabled(const QString& invoiceId, const QVariantList& details, double tax, double finalAmount);
+    void _showSuccessDialog(const QString& invoiceId, bool printed, const QString& method, const QString& kind,
+                            double finalAmount);
+    // Prints the sale saved last, not the cart (which is empty by then).
+    // Empty when printed, else why not.
+    QString printInvoice(const QString& invoiceId);
+    // One map per line, in cart order, as saving and printing take them.
+    QVariantList _detailList() const;
+    // The printer used; the registered SalesInvoicePrinter when none is set.
+    void setPrinter(SalesInvoicePrinter* printer) { m_printer = printer; }
+    // A copy of the sale saved last, kept for printing after the cart was
+    // cleared.
+    std::optional<QVariantMap> lastSavedSale;
+
     // The saved copy of the lines. Loading replaces the cart only when the
     // saved text is a JSON list; a bad line stops the restore there.
     void _loadCartFromPrefs();
@@ -116,6 +141,13 @@ private:
     double rate() const { return numberOf(taxPercentController.text()); }
     bool dividesTax() const { return taxInclusive && rate() != 0.0; }
     void afterLinesChanged();
+    void _save(bool print);
+    void _commitSale(bool print);
+    void _endSaving();
+    QVariantMap _savedSaleCopy(const QString& invoiceId, const QVariantList& details) const;
+
+    SalesInvoicePrinter* m_printer = nullptr;
+    bool m_awaitingLimit = false;
 
     std::optional<QVariantMap> m_companyInfoCache;
 };

@@ -221,7 +221,8 @@ void VoucherFormController::addVoucher() {
                              QString::number(remaining, 'f', 2) + QStringLiteral(")"));
     }
     setStatus(StatusRequest::loading);
-    const QVariantMap result = save(saveMap());
+    const VoucherSaving::SavedVoucher saved = saveAndPost(value);
+    const QVariantMap& result = saved.result;
     if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
         const QString message = result.value(QStringLiteral("message")).toString();
         setStatus(StatusRequest::failure);
@@ -229,27 +230,32 @@ void VoucherFormController::addVoucher() {
     }
     m_voucherId = result.value(QStringLiteral("voucher_id")).toString();
     // The number saved is the one taken inside the save: print and show that one.
-    const QString saved = result.value(QStringLiteral("voucher_number")).toString();
-    if (!saved.isEmpty()) voucherNumber.setText(saved);
-    if (FeaturesHelper::_typeOn(kJournalKey)) {
-        try {
-            postEntry(value);
-        } catch (const std::exception& e) {
-            const QString why = voucherErrorText(e);
-            qWarning().noquote() << QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + why;
-            // The voucher stands; the user learns the entry is missing before printing.
-            QPointer<VoucherFormController> guard(this);
-            DialogPresenter::get()->show({.kind = DialogPresenter::Kind::Warning, .title = txt("483"),
-                                          .message = QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + why,
-                                          .confirmText = {}, .cancelText = {}, .helpTopic = {},
-                                          .id = QStringLiteral("voucherEntryFailed"), .helpText = {}, .onHelp = {}},
-                                         [guard](bool) {
-                                             if (guard) guard->afterSave();
-                                         });
-            return;
-        }
+    const QString number = result.value(QStringLiteral("voucher_number")).toString();
+    if (!number.isEmpty()) voucherNumber.setText(number);
+    if (!saved.entryError.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + saved.entryError;
+        // The voucher stands; the user learns the entry is missing before printing.
+        QPointer<VoucherFormController> guard(this);
+        DialogPresenter::get()->show({.kind = DialogPresenter::Kind::Warning, .title = txt("483"),
+                                      .message = QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + saved.entryError,
+                                      .confirmText = {}, .cancelText = {}, .helpTopic = {},
+                                      .id = QStringLiteral("voucherEntryFailed"), .helpText = {}, .onHelp = {}},
+                                     [guard](bool) {
+                                         if (guard) guard->afterSave();
+                                     });
+        return;
     }
     afterSave();
+}
+
+VoucherSaving::SavedVoucher VoucherFormController::saveAndPost(double amountValue) {
+    const bool post = FeaturesHelper::_typeOn(kJournalKey);
+    return VoucherSaving::saveWithEntry([this] { return save(saveMap()); },
+                                        post ? std::function<void(const QVariantMap&)>([this, amountValue](const QVariantMap& r) {
+                                            m_voucherId = r.value(QStringLiteral("voucher_id")).toString();
+                                            postEntry(amountValue);
+                                        })
+                                             : std::function<void(const QVariantMap&)>());
 }
 
 void VoucherFormController::afterSave() {

@@ -4,6 +4,7 @@
 #include "core/class/form_key.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "data/data_source/local/vouchers/voucher_saving.h"
 #include "helper/print/voucher_print_data.h"
 
 #include <QDateTime>
@@ -90,6 +91,8 @@ public:
     // Asks for the paper and prints the voucher on the form; then runs done.
     void printVoucher(std::function<void()> done = {});
     VoucherPrintData buildVoucherData() const;
+    // The save and, switch on, the automatic entry under one commit (no checks, no dialogs).
+    VoucherSaving::SavedVoucher saveAndPost(double amountValue);
 
     void generateVoucherNumber();
     void loadTreasuriesAndBanks(bool keepChoices = false);

@@ -93,17 +93,9 @@ void OnlineStockViewControllerImp::getBranches() {
     });
 }
 
-QList<StockModel> OnlineStockViewControllerImp::readRows(const CrudResult& r) {
-    return OnlineStockRows::fromArray(r.data.value(QStringLiteral("data")).toArray());
-}
-
-QList<StockModel> OnlineStockViewControllerImp::readRows(QByteArrayView body, CrudListReader::Outcome* outcome) {
-    return OnlineStockRows::fromReply(body, outcome);
-}
-
 void OnlineStockViewControllerImp::takeListReply(QByteArrayView body) {
     CrudListReader::Outcome o;
-    QList<StockModel> rows = readRows(body, &o);
+    QList<StockModel> rows = OnlineStockRows::fromReply(body, &o);
     if (!o.ok) {
         qDebug().noquote() << "online stock: list reply not read:" << o.error;
         m_status = StatusRequest::serverException;
@@ -119,19 +111,14 @@ void OnlineStockViewControllerImp::getData(std::function<void()> done) {
     m_status = StatusRequest::loading;
     Q_EMIT changed();
     m_stockData.getData(this, [this, done](const CrudResult& r) {
-        takeListResult(r);
+        if (r.isSuccess()) {
+            takeListReply(r.body);
+        } else {
+            m_status = r.status;
+            Q_EMIT changed();
+        }
         if (done) done();
     });
-}
-
-void OnlineStockViewControllerImp::takeListResult(const CrudResult& r) {
-    if (!r.isSuccess()) {
-        m_status = r.status;
-        Q_EMIT changed();
-        return;
-    }
-    const QString status = onlineStockStatusOf(r);
-    takeList(status, status == QLatin1String("success") ? readRows(r) : QList<StockModel>{});
 }
 
 void OnlineStockViewControllerImp::takeList(const QString& status, QList<StockModel> rows) {

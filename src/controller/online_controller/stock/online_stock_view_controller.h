@@ -99,14 +99,9 @@ public:
     int outOfStockCount() const { return m_outCount; }
     QString searchText() const { return searchController.text(); }
 
-    // The end of a list load: the rows of a reply, or its state.
-    void takeListResult(const CrudResult& r);
-    // The same from the reply's bytes, read as they stand (no JSON document
-    // in between): the fast road for a large list.
+    // The end of a list load: the reply's bytes, read as they stand (no JSON
+    // document in between), rows that cannot be read skipped.
     void takeListReply(QByteArrayView body);
-    // Reads one list reply into rows, skipping any row that cannot be read.
-    static QList<StockModel> readRows(const CrudResult& r);
-    static QList<StockModel> readRows(QByteArrayView body, CrudListReader::Outcome* outcome = nullptr);
 
     TextEditingController searchController;
     TextEditingController quantityController;

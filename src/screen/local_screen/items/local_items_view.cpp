@@ -27,16 +27,11 @@
 LocalItemsView::LocalItemsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalItemsView"));
     m_controller = LocalViewItemsControllerImp::findOrCreate();
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    col->addWidget(buildToolbar());
-    col->addWidget(buildFilterCard());
+    QWidget* toolbar = buildToolbar();
+    QWidget* filters = buildFilterCard();
     m_table = new CustomDataTable;
     m_table->setObjectName(QStringLiteral("itemsTable"));
-    col->addWidget(m_table, 1);
-    m_view = new HandlingDataView(content);
+    m_view = new HandlingDataView(ItemsListParts::listContent(toolbar, filters, m_table));
     auto* frame = new CustomLocalMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("13")});
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -44,13 +39,7 @@ LocalItemsView::LocalItemsView(QWidget* parent) : QWidget(parent) {
     if (LocalViewItemsControllerImp* c = m_controller) {
         connect(c, &Controller::changed, this, &LocalItemsView::refresh);
         connect(c, &LocalViewItemsControllerImp::filterChanged, this, &LocalItemsView::applyFilter);
-        connect(c, &LocalViewItemsControllerImp::barcodeCopiesRequested, this,
-                [this](const BarcodeLabel& label, int start) {
-                    QPointer<LocalViewItemsControllerImp> guard = m_controller;
-                    BarcodeCopiesDialog::showFor(label, start, [guard, label](int copies) {
-                        if (guard) guard->printLabels(label, copies);
-                    }, this);
-                });
+        ItemsListParts::offerBarcodeCopies(c, this);
     }
     refresh();
 }
@@ -110,21 +99,18 @@ void LocalItemsView::refresh() {
     m_table->setColumns(columns.headers());
     QPointer<LocalItemsView> self(this);
     QPointer<LocalViewItemsControllerImp> guard(c);
-    const auto item = [guard](int p) -> const ItemsModel* {
-        return guard && p >= 0 && p < guard->items().size() ? &guard->items().at(p) : nullptr;
-    };
     QList<TableRow> rows = ItemsListParts::rows(
         c->items(), columns,
         {.showImage = [self](int p) { if (self) self->showImage(p); },
          .showUnits = [self](int p) { if (self) self->showUnits(p); },
          .showAddons = [self](int p) { if (self) self->showAddons(p); },
-         .edit = [guard, item](int p) { if (const ItemsModel* m = item(p)) guard->goToEditItem(*m); },
-         .remove = [guard, item](int p) { if (const ItemsModel* m = item(p)) guard->confirmDelete(m->itemsId.value_or(QString())); },
-         .printBarcode = [guard, item](int p) {
-             if (const ItemsModel* m = item(p))
-                 guard->printBarcodeWithOptions(m->itemsBarcode.value_or(QString()), m->itemsNameAr.value_or(QString()),
-                                                m->itemsNameEn.value_or(QString()), m->itemsId.value_or(QString()));
-         }});
+         .edit = [guard](int p) {
+             if (const ItemsModel* m = ItemsListParts::itemAt(guard, p)) guard->goToEditItem(*m);
+         },
+         .remove = [guard](int p) {
+             if (const ItemsModel* m = ItemsListParts::itemAt(guard, p)) guard->confirmDelete(m->itemsId.value_or(QString()));
+         },
+         .printBarcode = ItemsListParts::printBarcodeAction(c)});
     m_table->setRows(std::move(rows));
     applyFilter();
 }

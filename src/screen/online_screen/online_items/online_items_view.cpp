@@ -37,29 +37,18 @@ OnlineItemsView::OnlineItemsView(QWidget* parent) : QWidget(parent) {
     Services::find<OnlineItemsAddControllerImp>();
     // Import and export belong to the list's controller, so they live with the route.
     m_excel = OnlineItemsExcelControllerImp::ownedBy(m_controller ? static_cast<QObject*>(m_controller) : this);
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    col->addWidget(buildToolbar());
-    col->addWidget(buildFilterCard());
+    QWidget* toolbar = buildToolbar();
+    QWidget* filters = buildFilterCard();
     m_table = new CustomDataTable;
     m_table->setObjectName(QStringLiteral("itemsTable"));
-    col->addWidget(m_table, 1);
-    m_view = new HandlingDataView(content);
+    m_view = new HandlingDataView(ItemsListParts::listContent(toolbar, filters, m_table));
     auto* frame = new CustomOnlineMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("13")});
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
     if (OnlineItemsViewControllerImp* c = m_controller) {
         connect(c, &Controller::changed, this, &OnlineItemsView::refresh);
-        connect(c, &OnlineItemsViewControllerImp::barcodeCopiesRequested, this,
-                [this](const BarcodeLabel& label, int start) {
-                    QPointer<OnlineItemsViewControllerImp> guard = m_controller;
-                    BarcodeCopiesDialog::showFor(label, start, [guard, label](int copies) {
-                        if (guard) guard->printLabels(label, copies);
-                    }, this);
-                });
+        ItemsListParts::offerBarcodeCopies(c, this);
     }
     refresh();
 }
@@ -157,21 +146,16 @@ void OnlineItemsView::rebuildRows() {
     m_table->setColumns(columns.headers());
     QPointer<OnlineItemsView> self(this);
     QPointer<OnlineItemsViewControllerImp> guard(c);
-    const auto item = [guard](int p) -> const ItemsModel* {
-        return guard && p >= 0 && p < guard->items().size() ? &guard->items().at(p) : nullptr;
-    };
     QList<TableRow> rows = ItemsListParts::rows(
         c->items(), columns,
         {.showImage = [self](int p) { if (self) self->showImage(p); },
          .showUnits = [self](int p) { if (self) self->showUnits(p); },
          .showAddons = [self](int p) { if (self) self->showAddons(p); },
-         .edit = [guard, item](int p) { if (const ItemsModel* m = item(p)) guard->goToEditItems(*m); },
+         .edit = [guard](int p) {
+             if (const ItemsModel* m = ItemsListParts::itemAt(guard, p)) guard->goToEditItems(*m);
+         },
          .remove = [self](int p) { if (self) self->confirmDelete(p); },
-         .printBarcode = [guard, item](int p) {
-             if (const ItemsModel* m = item(p))
-                 guard->printBarcodeWithOptions(m->itemsBarcode.value_or(QString()), m->itemsNameAr.value_or(QString()),
-                                                m->itemsNameEn.value_or(QString()), m->itemsId.value_or(QString()));
-         }});
+         .printBarcode = ItemsListParts::printBarcodeAction(c)});
     m_table->setRows(std::move(rows));
 }
 

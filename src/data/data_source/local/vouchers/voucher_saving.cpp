@@ -1,6 +1,10 @@
 #include "data/data_source/local/vouchers/voucher_saving.h"
 
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+
+#include <exception>
 
 #include <optional>
 
@@ -41,6 +45,26 @@ qint64 highestReceiptNumber(const QSqlDatabase& db) {
                            "WHERE voucher_number LIKE 'RV-%' "
                            "ORDER BY CAST(substr(voucher_number, 4) AS INTEGER) DESC LIMIT 1"));
     return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+}
+
+SavedVoucher saveWithEntry(const std::function<QVariantMap()>& save,
+                           const std::function<void(const QVariantMap& saved)>& post) {
+    SavedVoucher out;
+    UnitOfWork work(SqliteService::db());
+    out.result = save();
+    if (out.result.value(QStringLiteral("status")).toString() != QLatin1String("success")) return out;
+    if (post) {
+        try {
+            post(out.result);
+        } catch (const SqlRunner::Error& e) {
+            out.entryError = e.message();
+        } catch (const std::exception& e) {
+            out.entryError = QString::fromUtf8(e.what());
+        }
+    }
+    if (work.isOpen() && !work.commit())
+        out.result = {{QStringLiteral("status"), QStringLiteral("failure")}, {QStringLiteral("message"), work.lastError()}};
+    return out;
 }
 
 }  // namespace VoucherSaving

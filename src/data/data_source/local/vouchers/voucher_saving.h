@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <QVariantMap>
+
+#include <functional>
 #include <optional>
 
 // What the payment and receipt voucher stores share: reading the amount and
@@ -24,5 +27,16 @@ QString padded(qint64 number);
 qint64 highestPaymentNumber(const QSqlDatabase& db);
 // Highest number among the "RV-" receipt numbers (0 when none).
 qint64 highestReceiptNumber(const QSqlDatabase& db);
+
+// A voucher's save and its automatic entry written by one commit: the entry
+// runs in a savepoint after the save, so a refused entry leaves the voucher
+// and its effects standing and only the entry undone (entryError says why).
+struct SavedVoucher {
+    QVariantMap result;  // the save's answer; a failed commit turns it into a failure
+    QString entryError;  // empty: no entry asked, or the entry was written
+};
+// post runs only after a successful save (empty: no entry wanted); it throws on failure.
+SavedVoucher saveWithEntry(const std::function<QVariantMap()>& save,
+                           const std::function<void(const QVariantMap& saved)>& post);
 
 }  // namespace VoucherSaving

@@ -21,7 +21,13 @@ void OnlineStockData::post(const QString& address, const QVariantMap& fields, QO
 QString OnlineStockData::currentUserId() { return prefs().getString(QStringLiteral("id")); }
 
 void OnlineStockData::getData(QObject* receiver, Crud::Callback done) const {
-    post(AppLink::stockView(), {{QStringLiteral("action"), QStringLiteral("list")}}, receiver, std::move(done));
+    // The list runs to 100,000 rows: its bytes go to the row reader unparsed.
+    if (!m_crud) {
+        if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no server access")));
+        return;
+    }
+    m_crud->postListData(AppLink::stockView(), {{QStringLiteral("action"), QStringLiteral("list")}}, receiver,
+                         std::move(done));
 }
 
 void OnlineStockData::getAdjustmentsHistory(const QString& stockId, QObject* receiver, Crud::Callback done) const {

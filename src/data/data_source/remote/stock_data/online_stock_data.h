@@ -13,6 +13,8 @@ class OnlineStockData {
 public:
     explicit OnlineStockData(Crud* crud) : m_crud(crud) {}
 
+    // The list ("action" "list") comes back as bytes (CrudResult::body) for
+    // the row reader; the other answers come back parsed.
     void getData(QObject* receiver, Crud::Callback done) const;
     void getAdjustmentsHistory(const QString& stockId, QObject* receiver, Crud::Callback done) const;
     void getTransfersHistory(const QString& itemId, QObject* receiver, Crud::Callback done) const;

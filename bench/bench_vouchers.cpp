@@ -1,0 +1,303 @@
+// Vouchers at scale: 100,000 vouchers, 1,000,000 journal lines and 500,000
+// cash box movements generated deterministically (or a copy of the file given
+// with --db FILE), each target beside a bare SQLite transaction writing the
+// same rows with statements prepared once, in the same run:
+//  - receipt: a cash receipt from a customer on account with its automatic
+//    entry, as the receipt form saves it (numbering inside the save must read
+//    no whole table).
+// Prints "ratio <target>: X" (ours / bare).
+//
+//   bench_vouchers [--db FILE] [benchmark flags]
+//
+// More targets: add their fill step to fillVouchers (or a fill of their own
+// called from main), their two benchmarks to the TARGETS section and their
+// ratio line to main's RATIOS list.
+
+#include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "core/services/app_paths.h"
+#include "core/services/my_services.h"
+#include "core/services/preferences.h"
+#include "core/services/sqlite_service.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kVouchers = 100000;
+constexpr int kJournalLines = 1000000;
+constexpr int kMovements = 500000;
+
+qint64 accountIdOf(const QSqlDatabase& db, const QString& code) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT id FROM accounts WHERE code = ?"));
+    q.addBindValue(code);
+    q.exec();
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+bool execOrSay(QSqlQuery& q) {
+    if (q.exec()) return true;
+    std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+    return false;
+}
+
+// ---- the generated file ------------------------------------------------------
+// One cash box (id 1) and one customer (id 1); half the vouchers are receipts
+// ("RV-" numbers), half payments; every voucher has its two-line entry (the
+// rest of the journal is made of older two-line entries); the movements go
+// to the box.
+bool fillVouchers(QSqlDatabase db) {
+    if (!db.transaction()) return false;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("INSERT INTO treasuries (name_ar, name_en, current_balance, account_id, is_active, is_default) "
+                               "VALUES ('الرئيسية', 'Main', 0, (SELECT id FROM accounts WHERE code = '1111'), 1, 1)")) ||
+        !q.exec(QStringLiteral("INSERT INTO customers (name, address, phone, tax_number, building_number, street_name, "
+                               "district, city, postal_code, additional_number, email, opening_balance) "
+                               "VALUES ('عميل', '', '', '', '', '', '', '', '', '', '', 0)"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+        return false;
+    }
+    QSqlQuery receipt(db), payment(db), header(db), line(db), movement(db);
+    receipt.prepare(QStringLiteral("INSERT INTO receipt_vouchers (voucher_number, voucher_date, amount, payment_method, "
+                                   "treasury_id, payment_from, payer_id, payer_name, invoice_id, created_at) "
+                                   "VALUES (?, ?, ?, 'cash', 1, 'customer', 1, 'عميل', '', ?)"));
+    payment.prepare(QStringLiteral("INSERT INTO payment_vouchers (voucher_number, voucher_date, amount, payment_method, "
+                                   "treasury_id, payment_to, payee_name, invoice_id, created_at) "
+                                   "VALUES (?, ?, ?, 'cash', 1, 'other', 'مورد', '', ?)"));
+    header.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, "
+                                  "reference_id, total_debit, total_credit, is_posted, created_by) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, 1, 1)"));
+    line.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, description, "
+                                "line_number) VALUES (?, ?, ?, ?, ?, ?)"));
+    movement.prepare(QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, reference_type, "
+                                    "reference_id, balance_before, balance_after, description, created_at) "
+                                    "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const qint64 cash = accountIdOf(db, QStringLiteral("1111"));
+    const qint64 customers = accountIdOf(db, QStringLiteral("1120"));
+    const qint64 expenses = accountIdOf(db, QStringLiteral("5600"));
+    const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
+    const int entries = kJournalLines / 2;
+    double balance = 0;
+    for (int i = 1; i <= entries; ++i) {
+        const bool isReceipt = i % 2 == 1;
+        const bool isVoucher = i <= kVouchers;
+        const double amount = double((i * 37) % 1000) + 1.5;
+        const QString at = start.addSecs(qint64(i) * 90).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+        const int voucherNumber = (i + 1) / 2;
+        if (isVoucher) {
+            QSqlQuery& v = isReceipt ? receipt : payment;
+            v.bindValue(0, isReceipt ? QStringLiteral("RV-%1").arg(voucherNumber, 6, 10, QLatin1Char('0'))
+                                     : QStringLiteral("%1").arg(voucherNumber, 6, 10, QLatin1Char('0')));
+            v.bindValue(1, at);
+            v.bindValue(2, amount);
+            v.bindValue(3, at);
+            if (!execOrSay(v)) return false;
+        }
+        header.bindValue(0, QStringLiteral("JE-%1").arg(i, 6, 10, QLatin1Char('0')));
+        header.bindValue(1, at.left(10));
+        header.bindValue(2, QStringLiteral("سند رقم: %1").arg(i));
+        header.bindValue(3, isVoucher ? (isReceipt ? QStringLiteral("receipt_voucher") : QStringLiteral("payment_voucher"))
+                                      : QStringLiteral("manual"));
+        header.bindValue(4, voucherNumber);
+        header.bindValue(5, amount);
+        header.bindValue(6, amount);
+        if (!execOrSay(header)) return false;
+        const qint64 entry = header.lastInsertId().toLongLong();
+        for (int l = 0; l < 2; ++l) {
+            const bool debitLine = l == 0;
+            line.bindValue(0, entry);
+            line.bindValue(1, isReceipt ? (debitLine ? cash : customers) : (debitLine ? expenses : cash));
+            line.bindValue(2, debitLine ? amount : 0.0);
+            line.bindValue(3, debitLine ? 0.0 : amount);
+            line.bindValue(4, QStringLiteral("line"));
+            line.bindValue(5, l + 1);
+            if (!execOrSay(line)) return false;
+        }
+        if (i <= kMovements) {
+            const double before = balance;
+            balance += isReceipt ? amount : -amount;
+            movement.bindValue(0, isReceipt ? QStringLiteral("in") : QStringLiteral("out"));
+            movement.bindValue(1, amount);
+            movement.bindValue(2, isReceipt ? QStringLiteral("receipt_voucher") : QStringLiteral("payment_voucher"));
+            movement.bindValue(3, voucherNumber);
+            movement.bindValue(4, before);
+            movement.bindValue(5, balance);
+            movement.bindValue(6, QStringLiteral("سند رقم %1").arg(i));
+            movement.bindValue(7, at);
+            if (!execOrSay(movement)) return false;
+        }
+    }
+    QSqlQuery fix(db);
+    fix.prepare(QStringLiteral("UPDATE treasuries SET current_balance = ? WHERE id = 1"));
+    fix.addBindValue(balance);
+    return execOrSay(fix) && db.commit();
+}
+
+// ==== TARGETS ===================================================================
+
+// ---- receipt: a cash receipt from a customer on account with its entry -------
+void BM_Receipt_Ours(benchmark::State& state) {
+    // The form's own save step, on a form filled once (checks and dialogs aside).
+    LocalReceiptVoucherAddControllerImp form;
+    form.onPartyKindChanged(QStringLiteral("customer"));
+    form.onPartyChanged(QStringLiteral("1"));
+    form.onInvoiceChanged(VoucherFormController::kUnderAccount);
+    form.onTreasuryChanged(QStringLiteral("1"));
+    form.partyName.setText(QStringLiteral("عميل"));
+    form.amount.setText(QStringLiteral("250"));
+    form.description.setText(QStringLiteral(""));
+    form.notes.setText(QStringLiteral(""));
+    for (auto _ : state) {
+        const VoucherSaving::SavedVoucher saved = form.saveAndPost(250);
+        if (saved.result.value(QStringLiteral("status")).toString() != QLatin1String("success") ||
+            !saved.entryError.isEmpty()) {
+            state.SkipWithError(qPrintable(saved.result.value(QStringLiteral("message")).toString() + saved.entryError));
+            break;
+        }
+    }
+}
+
+// The same rows in one transaction, everything known beforehand: the voucher,
+// the box's balance and movement, the customer's balance and payment row, the
+// entry with its two lines and the two accounts' balances.
+void BM_Receipt_Bare(benchmark::State& state) {
+    QSqlDatabase db = SqliteService::db();
+    const qint64 cash = accountIdOf(db, QStringLiteral("1111"));
+    const qint64 customers = accountIdOf(db, QStringLiteral("1120"));
+    QSqlQuery top(QStringLiteral("SELECT MAX(id) FROM receipt_vouchers"), db);
+    qint64 n = top.next() ? top.value(0).toLongLong() + 5000000 : 5000000;
+    QSqlQuery voucher(db), box(db), movement(db), customer(db), paid(db), header(db), line(db), account(db);
+    voucher.prepare(QStringLiteral("INSERT INTO receipt_vouchers (voucher_number, voucher_date, amount, payment_method, "
+                                   "treasury_id, payment_from, payer_id, payer_name, description, notes, invoice_id, created_at) "
+                                   "VALUES (?, '2024-05-05T10:00:00.000', '250', 'cash', '1', 'customer', '1', 'عميل', '', '', '', "
+                                   "'2024-05-05T10:00:00.000')"));
+    box.prepare(QStringLiteral("UPDATE treasuries SET current_balance = current_balance + 250 WHERE id = 1"));
+    movement.prepare(QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, reference_type, "
+                                    "reference_id, balance_before, balance_after, description, created_at) "
+                                    "VALUES (1, 'in', 250, 'receipt_voucher', ?, 0, 0, ?, '2024-05-05T10:00:00.000')"));
+    customer.prepare(QStringLiteral("UPDATE customers SET balance = balance - 250 WHERE id = 1"));
+    paid.prepare(QStringLiteral("INSERT INTO customers_payments (customer_id, invoice_id, reference_id, paid_amount, "
+                                "payment_method, payment_type, under_account, notes, payment_date, created_at) "
+                                "VALUES (1, NULL, ?, 250, 'cash', 'receipt_voucher', 1, ?, '2024-05-05T10:00:00.000', "
+                                "'2024-05-05T10:00:00.000')"));
+    header.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, "
+                                  "reference_id, total_debit, total_credit, is_posted, created_by) "
+                                  "VALUES (?, '2024-05-05', ?, 'receipt_voucher', ?, 250, 250, 1, 1)"));
+    line.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, description, "
+                                "line_number, cost_center_id) VALUES (?, ?, ?, ?, ?, ?, NULL)"));
+    account.prepare(QStringLiteral("UPDATE accounts SET current_balance = current_balance + ? WHERE id = ?"));
+    for (auto _ : state) {
+        ++n;
+        db.transaction();
+        voucher.bindValue(0, QStringLiteral("BARE-%1").arg(n));
+        voucher.exec();
+        const qint64 id = voucher.lastInsertId().toLongLong();
+        box.exec();
+        movement.bindValue(0, id);
+        movement.bindValue(1, QStringLiteral("سند قبض رقم BARE-%1").arg(n));
+        movement.exec();
+        customer.exec();
+        paid.bindValue(0, id);
+        paid.bindValue(1, QStringLiteral("سند قبض رقم BARE-%1").arg(n));
+        paid.exec();
+        header.bindValue(0, QStringLiteral("BARE-%1").arg(n));
+        header.bindValue(1, QStringLiteral("سند قبض رقم: %1").arg(id));
+        header.bindValue(2, id);
+        header.exec();
+        const qint64 entry = header.lastInsertId().toLongLong();
+        for (int l = 0; l < 2; ++l) {
+            line.bindValue(0, entry);
+            line.bindValue(1, l == 0 ? cash : customers);
+            line.bindValue(2, l == 0 ? 250.0 : 0.0);
+            line.bindValue(3, l == 0 ? 0.0 : 250.0);
+            line.bindValue(4, QStringLiteral("line"));
+            line.bindValue(5, l + 1);
+            line.exec();
+            account.bindValue(0, l == 0 ? 250.0 : -250.0);
+            account.bindValue(1, l == 0 ? cash : customers);
+            account.exec();
+        }
+        if (!db.commit()) {
+            state.SkipWithError("bare commit failed");
+            break;
+        }
+    }
+}
+
+// (further targets go here, each as a BM_<Target>_Ours / BM_<Target>_Bare pair)
+
+// ==== END OF TARGETS ============================================================
+
+QString takeVoucherDbArgument(int& argc, char** argv) {
+    QString file;
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--db") == 0 && i + 1 < argc) {
+            file = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        argv[out++] = argv[i];
+    }
+    argc = out;
+    return file;
+}
+
+struct RatioLine {
+    const char* target;
+    const char* ours;
+    const char* bare;
+};
+
+// ==== RATIOS: one line per target ===============================================
+const RatioLine kRatios[] = {
+    {"receipt", "BM_Receipt_Ours", "BM_Receipt_Bare"},
+};
+
+}  // namespace
+
+// Bare first, then ours, each target in turn.
+BENCHMARK(BM_Receipt_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
+BENCHMARK(BM_Receipt_Ours)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString given = takeVoucherDbArgument(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const BenchDataFolder folder;
+    bool ok = false;
+    {
+        QuietStdout quiet;
+        if (!given.isEmpty()) {
+            QDir().mkpath(AppPaths::navoDbDir());
+            ok = QFile::copy(given, SqliteService::databasePath()) && SqliteService::db().isOpen();
+        } else {
+            ok = SqliteService::db().isOpen() && fillVouchers(SqliteService::db());
+        }
+        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
+        prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
+        prefs().setBool(QStringLiteral("journal_auto_vouchers"), true);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "could not prepare the vouchers: %s\n", qPrintable(SqliteService::lastError()));
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const RatioLine& r : kRatios) reporter.printRatio(r.target, r.ours, r.bare);
+    benchmark::Shutdown();
+    SqliteService::close();
+    return 0;
+}

@@ -1,0 +1,355 @@
+// The save of LocalSalesCartController: checks, the one transaction, and
+// what follows a committed sale (printing, e-invoicing, the success dialog,
+// the emptied cart, the customer display).
+
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+
+#include "controller/local_controller/sales/sale_completion.h"
+#include "controller/local_controller/sales/sales_invoice_printer.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/features_helper.h"
+#include "core/services/my_services.h"
+#include "core/services/permission_service.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "helper/posting/derived_balance_helper.h"
+#include "zatca_settings/services/zatca_database.h"
+#include "zatca_settings/services/zatca_main_service.h"
+
+#include <QPointer>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+bool saleInArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
+QString byLanguage(const char* ar, const char* en) {
+    return saleInArabic() ? QString::fromUtf8(ar) : QString::fromUtf8(en);
+}
+QString money2(double v) { return QString::number(v, 'f', 2); }
+
+QVariantMap freshCompanyRow() {
+    QVariantMap row;
+    try {
+        QSqlQuery q(SqliteService::db());
+        if (q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && q.next()) row = SqlRunner::row(q);
+    } catch (const std::exception&) {
+        row.clear();
+    }
+    return row;
+}
+
+// A number as the save takes it: the whole text must be one.
+std::optional<double> strictNumber(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<qint64> wholeNumber(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+QString customerText(const std::optional<CustomersModel>& c, std::optional<QString> PartyModel::*field) {
+    return c ? ((*c).*field).value_or(QString()) : QString();
+}
+
+}  // namespace
+
+void LocalSalesCartController::saveAndPrintInvoice() { _save(true); }
+void LocalSalesCartController::saveInvoice() { _save(false); }
+
+QVariantList LocalSalesCartController::_detailList() const {
+    QVariantList out;
+    out.reserve(cartItems.size());
+    for (const CartItemsModel& line : cartItems) {
+        QVariantList addons;
+        for (const InvoiceAddonsModel& a : line.selectedAddons)
+            addons.append(QVariantMap{{QStringLiteral("addons_name"), a.addonsName},
+                                      {QStringLiteral("addons_price"), a.addonsPrice},
+                                      {QStringLiteral("addons_quantity"), a.addonsQuantity}});
+        out.append(QVariantMap{
+            {QStringLiteral("product_id"), line.items.itemsId.value_or(QString())},
+            {QStringLiteral("product_name"), translateDatabase(line.items.itemsNameAr.value_or(QString()),
+                                                               line.items.itemsNameEn.value_or(QString()))},
+            {QStringLiteral("quantity"), line.quantity},
+            {QStringLiteral("unit_price"), line.price},
+            {QStringLiteral("total_price"), line.total()},
+            {QStringLiteral("unit"), line.unit.value_or(QString())},
+            {QStringLiteral("addons"), addons},
+            {QStringLiteral("addons_price"), line.addonsTotal},
+        });
+    }
+    return out;
+}
+
+void LocalSalesCartController::_save(bool print) {
+    if (isSaving || m_awaitingLimit) return;
+    if (cartItems.isEmpty()) {
+        CustomDefaultDialogs::warning(txt("123"), txt("176"));
+        return;
+    }
+    const QVariantMap company = freshCompanyRow();
+    const bool named = !company.value(QStringLiteral("name_ar")).toString().trimmed().isEmpty() ||
+                       !company.value(QStringLiteral("name_en")).toString().trimmed().isEmpty();
+    if (!named || company.value(QStringLiteral("tax_number")).toString().trimmed().isEmpty()) {
+        CustomDefaultDialogs::error(
+            byLanguage("خطأ", "Error"),
+            byLanguage("يجب إدخال معلومات الشركة (الاسم والرقم الضريبي) قبل إنشاء الفواتير. الرجاء إدخالها من "
+                       "إعدادات معلومات الشركة.",
+                       "Please enter company information (name and tax number) before creating invoices."));
+        return;
+    }
+    if (paymentMethod == QLatin1String("cash") &&
+        (paymentKind == QLatin1String("cash_payment") || paymentKind == QLatin1String("exchange_payment")) &&
+        receivedAmount() < finalAmount()) {
+        CustomDefaultDialogs::warning(txt("483"), txt("605"), QStringLiteral("605"));
+        return;
+    }
+    if (paymentMethod == QLatin1String("deferred") && selectedCustomer) {
+        const double limit = numberOf(selectedCustomer->creditLimit.value_or(QStringLiteral("0")));
+        const std::optional<qint64> id = wholeNumber(selectedCustomer->id.value_or(QString()));
+        if (limit > 0 && id) {
+            const double balance = DerivedBalanceHelper::customerBalance(SqliteService::db(), *id);
+            if (finalAmount() + balance > limit) {
+                m_awaitingLimit = true;
+                QPointer<LocalSalesCartController> self(this);
+                _confirmOrBlockCreditLimit(balance, limit, [self, print](bool go) {
+                    if (!self) return;
+                    self->m_awaitingLimit = false;
+                    if (go) self->_commitSale(print);
+                });
+                return;
+            }
+        }
+    }
+    _commitSale(print);
+}
+
+void LocalSalesCartController::_confirmOrBlockCreditLimit(double balance, double limit,
+                                                          std::function<void(bool)> decided) {
+    const QString title = byLanguage("تجاوز حدّ الائتمان", "Credit Limit Exceeded");
+    if (PermissionService::userType() != QLatin1String("admin") &&
+        !PermissionService::can(QStringLiteral("can_override_credit_limit"))) {
+        CustomDefaultDialogs::error(title, byLanguage("العميل تجاوز حدّ الائتمان ولا تملك صلاحية التجاوز.",
+                                                      "Customer exceeded credit limit and you lack override permission."));
+        decided(false);
+        return;
+    }
+    const double invoice = finalAmount();
+    const QString text =
+        saleInArabic()
+            ? QStringLiteral("العميل يتجاوز حدّ الائتمان:\nالرصيد الحالي %1 + الفاتورة %2 = %3 يتجاوز الحدّ %4.\nهل تتابع؟")
+                  .arg(money2(balance), money2(invoice), money2(invoice + balance), money2(limit))
+            : QStringLiteral("Customer exceeds credit limit:\nCurrent balance %1 + invoice %2 = %3 exceeds limit %4.\n"
+                             "Continue?")
+                  .arg(money2(balance), money2(invoice), money2(invoice + balance), money2(limit));
+    DialogPresenter::confirm(title, text, byLanguage("متابعة", "Continue"), byLanguage("إلغاء", "Cancel"),
+                             [decided](bool accepted) { decided(accepted); }, QStringLiteral("credit_limit"));
+}
+
+void LocalSalesCartController::_endSaving() {
+    isSaving = false;
+    Q_EMIT changed();
+}
+
+QVariantMap LocalSalesCartController::_savedSaleCopy(const QString& invoiceId, const QVariantList& details) const {
+    return {{QStringLiteral("invoice_id"), invoiceId},
+            {QStringLiteral("details"), details},
+            {QStringLiteral("customer"), selectedCustomer ? selectedCustomer->toJson() : QVariantMap()},
+            {QStringLiteral("payment_method"), paymentMethod},
+            {QStringLiteral("payment_kind"), paymentKind},
+            {QStringLiteral("total_amount"), totalAmount()},
+            {QStringLiteral("tax_amount"), taxAmount()},
+            {QStringLiteral("tax_percent"), numberOf(taxPercentController.text())},
+            {QStringLiteral("tax_inclusive"), taxInclusive},
+            {QStringLiteral("discount_amount"), discountAmount()},
+            {QStringLiteral("discount_percent"), discountPercent()},
+            {QStringLiteral("final_amount"), finalAmount()},
+            {QStringLiteral("received_amount"), receivedAmount()},
+            {QStringLiteral("exchange_amount"), exchangeAmount()},
+            {QStringLiteral("delivery_number"), deliveryNumberController.text()}};
+}
+
+void LocalSalesCartController::_commitSale(bool print) {
+    isSaving = true;
+    Q_EMIT changed();
+    const QVariantList details = _detailList();
+    const QString userId = prefs().getString(QStringLiteral("id"));
+    if (userId.isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt("695"), QStringLiteral("695"));
+        _endSaving();
+        return;
+    }
+    const QString discountText = discountPercentController.text();
+    const QString taxText = taxPercentController.text();
+    const std::optional<double> typedDiscount = strictNumber(discountText);
+    const std::optional<double> typedTax = strictNumber(taxText);
+    if (!typedDiscount || !typedTax) {
+        const QString bad = !typedDiscount ? discountText : taxText;
+        Console::print(QStringLiteral("⚠️ رقم غير صالح في الفاتورة: \"") + bad + QStringLiteral("\""));
+        CustomDefaultDialogs::error(txt("105"), QStringLiteral("Invalid number: \"%1\"").arg(bad));
+        _endSaving();
+        return;
+    }
+
+    SaleToCommit sale;
+    sale.customerId = selectedCustomer && selectedCustomer->id ? QVariant(*selectedCustomer->id) : QVariant();
+    sale.deliveryNumber =
+        deliveryNumberController.text().isEmpty() ? QVariant() : QVariant(deliveryNumberController.text());
+    sale.details = details;
+    sale.paymentKind = paymentKind;
+    sale.paymentMethod = paymentMethod;
+    sale.discountAmount = discountAmount();
+    // The percent that was applied: one outside 0 to 100 discounted nothing.
+    sale.discountPercent = discountPercent();
+    sale.finalAmount = finalAmount();
+    sale.taxAmount = taxAmount();
+    sale.taxPercent = *typedTax;
+    sale.totalAmount = totalAmount();
+    sale.userId = userId;
+    sale.exchangeAmount = exchangeAmount();
+    sale.exchangeInvoiceId = exchangeInvoiceNumberController.text();
+    sale.taxInclusive = taxInclusive;
+    sale.post = FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true);
+    sale.costCenterId = costCenterId;
+    sale.postingCustomerId = selectedCustomer ? wholeNumber(selectedCustomer->id.value_or(QString())) : std::nullopt;
+    sale.postingMethod = paymentMethod == QLatin1String("deferred") ? QStringLiteral("deferred")
+                         : paymentKind == QLatin1String("network_payment") ? QStringLiteral("bank")
+                                                                            : QStringLiteral("cash");
+    sale.postingExchangeAmount = paymentKind == QLatin1String("exchange_payment") ? exchangeAmount() : 0.0;
+
+    const SaleCommitResult result = SaleCompletion::commit(sale);
+    if (!result.saved) {
+        if (result.entryFailed) {
+            CustomDefaultDialogs::error(
+                txt("105"), byLanguage("تعذّر إنشاء القيد المحاسبي وتمّ التراجع عن الفاتورة. الرجاء المحاولة مجدداً.",
+                                       "Could not create the accounting entry; the invoice was rolled back. Please "
+                                       "try again."));
+        } else {
+            Console::print(result.message);
+            CustomDefaultDialogs::error(txt("105"), result.message.isEmpty() ? txt("177") : result.message,
+                                        QStringLiteral("177"));
+        }
+        _endSaving();
+        return;
+    }
+
+    // The cart is emptied below; printing, now or from the success dialog,
+    // works on this copy.
+    const QString invoiceId = result.invoiceId;
+    lastSavedSale = _savedSaleCopy(invoiceId, details);
+    const double final = finalAmount();
+    const double received = receivedAmount();
+    const double change = remainingAmount() > 0 ? remainingAmount() : 0.0;
+    const double tax = taxAmount();
+    const QString method = paymentMethod;
+    const QString kind = paymentKind;
+
+    bool printed = false;
+    if (print) {
+        const QString failure = printInvoice(invoiceId);
+        printed = failure.isEmpty();
+        // The sale is in the books already: a printer fault must not leave
+        // it in the cart to be sold a second time.
+        if (!printed)
+            CustomDefaultDialogs::error(txt("105"),
+                                        saleInArabic() ? QStringLiteral("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2")
+                                                             .arg(invoiceId, failure)
+                                                       : QStringLiteral("Invoice %1 was saved, but printing failed: %2")
+                                                             .arg(invoiceId, failure));
+    }
+    if (taxEnabled) _sendToZatcaIfEnabled(invoiceId, details, tax, final);
+    _showSuccessDialog(invoiceId, printed, method, kind, final);
+    clearCart(false);
+    _notifyDisplayPayment(final, received, change);
+    _endSaving();
+}
+
+QString LocalSalesCartController::printInvoice(const QString& invoiceId) {
+    SalesInvoicePrinter* printer = m_printer ? m_printer : Services::find<SalesInvoicePrinter>();
+    if (!lastSavedSale || lastSavedSale->value(QStringLiteral("invoice_id")).toString() != invoiceId)
+        return txt("323");
+    if (!printer) return byLanguage("لا توجد طابعة", "No printer available");
+    try {
+        return printer->print(*lastSavedSale);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, const QVariantList& details,
+                                                     double tax, double finalAmount) {
+    try {
+        if (!prefs().getBool(QStringLiteral("link_zatca"), false)) return;
+        ZatcaMainService* service = Services::find<ZatcaMainService>();
+        if (!service) return;
+        const std::optional<ZatcaSettings> settings = ZatcaDatabase().getSettings();
+        if (!settings || !settings->isActive) return;
+        const std::optional<CustomersModel>& c = selectedCustomer;
+        service->sendInvoice({
+            {QStringLiteral("customerName"), customerText(c, &PartyModel::name)},
+            {QStringLiteral("invoiceId"), invoiceId},
+            {QStringLiteral("invoiceType"), c ? QStringLiteral("standard") : QStringLiteral("simplified")},
+            {QStringLiteral("items"), details},
+            {QStringLiteral("netAmount"), finalAmount - tax},
+            {QStringLiteral("taxAmount"), tax},
+            {QStringLiteral("customerVatNumber"), customerText(c, &PartyModel::taxNumber)},
+            {QStringLiteral("customerStreet"), customerText(c, &PartyModel::address)},
+            {QStringLiteral("customerDistrict"), customerText(c, &PartyModel::district)},
+            {QStringLiteral("customerCity"), customerText(c, &PartyModel::city)},
+            {QStringLiteral("customerBuilding"), customerText(c, &PartyModel::buildingNumber)},
+            {QStringLiteral("customerPostal"), customerText(c, &PartyModel::postalCode)},
+        });
+    } catch (const std::exception& e) {
+        // E-invoicing queues its own failures; the sale never waits on it.
+        Console::print(QStringLiteral("⚠️ ZATCA: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void LocalSalesCartController::_showSuccessDialog(const QString& invoiceId, bool printed, const QString& method,
+                                                  const QString& kind, double finalAmount) {
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return;
+    const QVariantMap company = freshCompanyRow();
+    const QString payment = method == QLatin1String("deferred")   ? txt("143")
+                            : kind == QLatin1String("cash_payment") ? txt("292")
+                                                                    : txt("442");
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Success;
+    r.id = QStringLiteral("sale_success");
+    r.title = txt(printed ? "392" : "139");
+    r.message = QStringList{translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
+                                              company.value(QStringLiteral("name_en")).toString()),
+                            txt("210") + invoiceId, txt("103") + money2(finalAmount), txt("187") + payment}
+                    .join(QLatin1Char('\n'));
+    // "Home" accepts; "New Invoice" and a dismissal both leave the emptied
+    // cart on screen.
+    r.confirmText = txt("10");
+    r.cancelText = txt("388");
+    if (!printed) {
+        r.helpTopic = QStringLiteral("print_saved_sale");
+        r.helpText = txt("213");
+        QPointer<LocalSalesCartController> self(this);
+        r.onHelp = [self, invoiceId] {
+            if (!self) return;
+            const QString failure = self->printInvoice(invoiceId);
+            if (!failure.isEmpty()) CustomDefaultDialogs::error(txt("105"), failure);
+        };
+    }
+    presenter->show(r, [](bool home) {
+        if (!home) return;
+        if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/localHome"));
+    });
+}

@@ -1,0 +1,94 @@
+#include "controller/local_controller/sales/sale_completion.h"
+
+#include "core/functions/console_print.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/sales/local_sales_invoice_data.h"
+#include "helper/posting/local_journal_entry_helper.h"
+#include "helper/posting/posting_error.h"
+
+#include <exception>
+
+namespace {
+
+std::function<void(const QString&)>& saleCompletionHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void salePoint(const char* name) {
+    if (saleCompletionHook()) saleCompletionHook()(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+void SaleCompletion::setPointHookForTesting(std::function<void(const QString&)> hook) {
+    saleCompletionHook() = std::move(hook);
+}
+
+SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
+    SaleCommitResult out;
+    const QSqlDatabase db = SqliteService::db();
+    UnitOfWork work(db);
+    if (!work.isOpen()) {
+        out.message = work.lastError();
+        return out;
+    }
+    const LocalSalesInvoiceData store;
+    const QVariantMap reply = store.createSalesInvoice(
+        sale.customerId, sale.deliveryNumber, sale.details, QString(), sale.paymentKind, sale.discountAmount,
+        sale.discountPercent, sale.finalAmount, sale.taxAmount, sale.taxPercent, sale.totalAmount,
+        sale.paymentMethod, sale.userId, sale.exchangeAmount, sale.exchangeInvoiceId, sale.taxInclusive);
+    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        out.message = reply.value(QStringLiteral("message")).toString();
+        return out;
+    }
+    const QString invoiceId = reply.value(QStringLiteral("invoice_id")).toString();
+
+    if (sale.post) {
+        // The store's own write is only a savepoint of this work: a failed
+        // entry takes the invoice with it, and a return's credit spent on it
+        // comes back untouched.
+        QString why;
+        bool failed = false;
+        try {
+            LocalJournalEntryHelper::createSalesInvoiceEntry(
+                sale.costCenterId, sale.postingCustomerId, invoiceId, sale.postingMethod, sale.userId,
+                sale.discountAmount, sale.totalAmount, sale.taxAmount, sale.finalAmount, sale.postingExchangeAmount);
+            salePoint("entry_written");
+            bool whole = false;
+            const qint64 id = invoiceId.toLongLong(&whole);
+            const QVariantMap mark = store.markJournalPosted(whole ? id : 0);
+            // An entry without its mark would be posted a second time by the
+            // cashier's closure, so the mark belongs to the same all-or-nothing.
+            if (mark.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+                failed = true;
+                why = mark.value(QStringLiteral("message")).toString();
+            } else {
+                salePoint("posted_mark");
+            }
+        } catch (const PostingError& e) {
+            failed = true;
+            why = e.message();
+        } catch (const std::exception& e) {
+            failed = true;
+            why = QString::fromUtf8(e.what());
+        }
+        if (failed) {
+            Console::print(QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + why);
+            work.rollback();
+            out.entryFailed = true;
+            out.message = why;
+            return out;
+        }
+        Console::print(QStringLiteral("✅ تم إنشاء قيد المبيعات تلقائياً"));
+    }
+    if (!work.commit()) {
+        out.message = work.lastError();
+        return out;
+    }
+    salePoint("committed");
+    out.saved = true;
+    out.invoiceId = invoiceId;
+    return out;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+// Everything a sale writes, in one transaction: the invoice with its lines,
+// add-ons, stock moves, unit quantities and customer balance, then (when
+// posting is on) its journal entry with the cash box or bank movement and
+// the invoice's posted mark. Either all of it reaches the file or none of
+// it: a sale whose entry cannot be made is never seen, not even for a
+// moment, by anything that reads the file after a crash.
+struct SaleToCommit {
+    QVariant customerId;        // text, or null for none
+    QVariant deliveryNumber;    // text, or null for none
+    QVariantList details;       // the maps createSalesInvoice takes
+    QString paymentKind;        // "network_payment", "cash_payment", "exchange_payment"
+    QString paymentMethod;      // "cash" or "deferred"
+    double discountAmount = 0;
+    double discountPercent = 0;
+    double finalAmount = 0;
+    double taxAmount = 0;
+    double taxPercent = 0;
+    double totalAmount = 0;
+    QString userId;
+    double exchangeAmount = 0;  // the exchange field as typed (0 when no number)
+    QString exchangeInvoiceId;  // empty for none
+    bool taxInclusive = false;
+
+    bool post = false;                    // make the automatic journal entry
+    std::optional<qint64> costCenterId;
+    std::optional<qint64> postingCustomerId;
+    QString postingMethod;                // "cash", "bank" or "deferred"
+    double postingExchangeAmount = 0;     // only for an exchange sale
+};
+
+struct SaleCommitResult {
+    bool saved = false;
+    QString invoiceId;
+    // Why nothing was saved: the store's message, or the posting failure.
+    QString message;
+    // The store accepted the sale but its entry failed, so it was undone.
+    bool entryFailed = false;
+};
+
+class SaleCompletion {
+public:
+    static SaleCommitResult commit(const SaleToCommit& sale);
+
+    // Test seam: called with "entry_written", "posted_mark" and "committed"
+    // as the sale passes them. Null in the program.
+    static void setPointHookForTesting(std::function<void(const QString&)> hook);
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class MyServices;
+
+// What a new purchase invoice is saved with: the cart's amounts as they were
+// computed, and its lines (maps with "product_id", "product_name",
+// "quantity", "unit_price", "total_price", "unit" — empty for none).
+struct PurchaseInvoiceInput {
+    QVariant supplierId{};  // text, or null for none
+    QString paymentMethod = QStringLiteral("cash");  // "cash" or "deferred"
+    double totalAmount = 0;
+    double taxPercent = 0;
+    double discountPercent = 0;
+    double taxAmount = 0;
+    double discountAmount = 0;
+    double finalAmount = 0;
+    bool taxInclusive = false;
+    QVariantList lines;
+    std::optional<qint64> costCenterId;
+};
+
+// The one place where the local system writes and reads purchase invoices:
+// a new invoice with its lines, stock moves, unit quantities, the credit
+// supplier's balance, its automatic journal entry and the cash box's move,
+// all in one unit of work; the line corrections of a saved invoice during its
+// first 24 hours; the void; and the reads of the item grid and the register.
+//
+// It keeps no state, never shows anything and never throws: every operation
+// answers with a reply map ("status" "success" or "error", "message", and the
+// data under the keys named below). The writes open a UnitOfWork, so a
+// caller holding its own transaction keeps the final word over them.
+class LocalPurchasesInvoiceData {
+public:
+    // services: the preferences ("id", allow_negative_balance); the
+    // registered instance when null.
+    explicit LocalPurchasesInvoiceData(MyServices* services = nullptr);
+
+    // Saves a new invoice. With postEntry the journal entry (and, for cash,
+    // the default cash box's move) is written inside the same unit of work:
+    // a refused entry leaves nothing at all, and the reply carries
+    // "journal_failed" true. A cash purchase above the default active cash
+    // box's balance is refused inside the unit of work (unless negative
+    // balances are allowed) with "box_short" true. Success: "invoice_id".
+    QVariantMap createPurchaseInvoice(const PurchaseInvoiceInput& input, bool postEntry) const;
+
+    // Deletes the invoice with every effect of its save undone (stock, unit
+    // quantities, credit balance). Success also when no invoice has the id.
+    QVariantMap voidInvoice(const QString& invoiceId) const;
+
+    // Reads. "data" holds the rows.
+    QVariantMap getAllItems() const;
+    QVariantMap getItemsByCategory(qint64 categoryId) const;
+    // Each item also with "units": its rows of items_units.
+    QVariantMap getItemsAndUnit() const;
+    // Newest first, with "supplier_name" and "supplier_tax_number".
+    QVariantMap getAllInvoices() const;
+    // "data": the invoice with "details"; a null "data" without such an invoice.
+    QVariantMap getInvoiceDetails(qint64 invoiceId) const;
+
+    // True when the invoice is missing, its created_at unreadable, or 1440
+    // whole minutes have passed since it.
+    bool isInvoiceExpired(qint64 invoiceId) const;
+
+    // Line corrections, each refused with key "244" once the edit window is
+    // closed. Inside the correction's unit of work, after the amounts are
+    // recomputed, the difference entry is posted under a savepoint while the
+    // purchases switch is on; a failed entry leaves the correction standing
+    // and the reply carries "warning" (also logged).
+    // line: "invoice_id", "product_id", "product_name", "quantity",
+    // "unit_price", "total_price", "unit". Success: "line_id".
+    QVariantMap addInvoiceDetail(const QVariantMap& line) const;
+    QVariantMap updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) const;
+    QVariantMap deleteInvoiceDetail(qint64 lineId) const;
+
+    bool _isInvoiceExpired(const QSqlDatabase& db, qint64 invoiceId) const;
+    // Re-sums the stored amounts from the lines; a credit supplier's balance
+    // follows the change of the final amount. Throws SqlRunner::Error.
+    void _updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId) const;
+    // Moves every unit row of that name; refuses (key "326") below 0.
+    void _updateItemUnitQuantity(const QSqlDatabase& txn, const QString& itemId, const QString& unitName, bool add,
+                                 double amount) const;
+
+    // Test seam: called with the name of each point a save passes:
+    // "invoice_row", "line_stock" (each line), "entry", "before_commit".
+    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
+
+private:
+    MyServices* m_services;
+};

@@ -1,0 +1,266 @@
+#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
+
+#include "core/localization/my_translation.h"
+#include "core/services/features_helper.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "data/data_source/local/purchases/purchases_store_rules.h"
+#include "data/data_source/local/sales/sales_store_sql.h"
+#include "helper/posting/local_invoice_item_journal_helper.h"
+#include "helper/stock/local_stock_functions.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <exception>
+#include <optional>
+
+using namespace SalesStoreSql;
+
+namespace {
+
+constexpr qint64 kPurchaseEditWindowMinutes = 1440;
+const QString kPurchaseStockFailed = QStringLiteral("فشل في تحديث المخزون");
+
+using PurchaseDifferenceEntry = InvoiceDifferenceOutcome (*)(const QSqlDatabase&, qint64, const QString&,
+                                                             const InvoiceAmounts&);
+
+// The difference entry of a correction, under a savepoint of the
+// correction's own unit: a failed entry is undone alone, its reason rides on
+// the reply (the posting core has logged it).
+QString postPurchaseDifference(const QSqlDatabase& db, PurchaseDifferenceEntry entry, qint64 invoiceId,
+                               const QString& userId, const std::optional<InvoiceAmounts>& before) {
+    if (!before || !FeaturesHelper::journalAutoPurchases()) return {};
+    return entry(db, invoiceId, userId.isEmpty() ? QStringLiteral("1") : userId, *before).warning;
+}
+
+QVariantMap purchaseEditReply(const QString& warning) {
+    QVariantMap out = reply(QStringLiteral("success"), QString());
+    if (!warning.isEmpty()) out.insert(QStringLiteral("warning"), warning);
+    return out;
+}
+
+double purchaseStoredNumber(const QVariant& v) {
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0.0;
+}
+
+std::optional<InvoiceAmounts> purchaseAmountsBefore(const QSqlDatabase& db, qint64 invoiceId) {
+    return LocalInvoiceItemJournalHelper::readAmounts(db, LocalInvoiceItemJournalHelper::Side::Purchase, invoiceId);
+}
+
+}  // namespace
+
+bool LocalPurchasesInvoiceData::isInvoiceExpired(qint64 invoiceId) const {
+    try {
+        return _isInvoiceExpired(database(), invoiceId);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+bool LocalPurchasesInvoiceData::_isInvoiceExpired(const QSqlDatabase& db, qint64 invoiceId) const {
+    const std::optional<QVariantMap> row =
+        firstRow(db, QStringLiteral("SELECT created_at FROM purchases_invoices WHERE id = ?"), {invoiceId});
+    if (!row) return true;
+    const QString text = row->value(QStringLiteral("created_at")).toString().trimmed();
+    QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(text, Qt::ISODate);
+    if (!at.isValid()) return true;
+    if (at.timeSpec() != Qt::LocalTime) at = at.toLocalTime();
+    return at.secsTo(QDateTime::currentDateTime()) / 60 >= kPurchaseEditWindowMinutes;
+}
+
+void LocalPurchasesInvoiceData::_updateItemUnitQuantity(const QSqlDatabase& txn, const QString& itemId,
+                                                        const QString& unitName, bool add, double amount) const {
+    const std::optional<QVariantMap> first = firstRow(
+        txn,
+        QStringLiteral("SELECT quantity FROM items_units WHERE items_id = ? AND (unit_name_ar = ? OR unit_name_en = ?) "
+                       "ORDER BY id LIMIT 1"),
+        {itemId, unitName, unitName});
+    if (!first) return;
+    const double now = purchaseStoredNumber(first->value(QStringLiteral("quantity")));
+    const double next = add ? now + amount : now - amount;
+    if (next < 0) throw Refusal(txt("326"));
+    run(txn,
+        QStringLiteral("UPDATE items_units SET quantity = ? WHERE items_id = ? AND (unit_name_ar = ? OR "
+                       "unit_name_en = ?)"),
+        {next, itemId, unitName, unitName});
+}
+
+void LocalPurchasesInvoiceData::_updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId) const {
+    const std::optional<QVariantMap> sum = firstRow(
+        txn, QStringLiteral("SELECT SUM(total_price) as total FROM purchases_invoice_details WHERE invoice_id = ?"),
+        {invoiceId});
+    double total = sum ? purchaseStoredNumber(sum->value(QStringLiteral("total"))) : 0.0;
+    const std::optional<QVariantMap> inv = firstRow(
+        txn,
+        QStringLiteral("SELECT discount_percent, tax_percent, tax_inclusive, final_amount, supplier_id, "
+                       "selected_payment_method FROM purchases_invoices WHERE id = ?"),
+        {invoiceId});
+    if (!inv) return;
+    const double discountPercent = purchaseStoredNumber(inv->value(QStringLiteral("discount_percent")));
+    const double taxPercent = purchaseStoredNumber(inv->value(QStringLiteral("tax_percent")));
+    const bool inclusive = purchaseStoredNumber(inv->value(QStringLiteral("tax_inclusive"))) == 1;
+    const double oldFinal = purchaseStoredNumber(inv->value(QStringLiteral("final_amount")));
+    if (inclusive && taxPercent > 0) total = total / (1 + taxPercent / 100);
+    const double tax = taxPercent * total / 100;
+    const double discount = discountPercent * (total + tax) / 100;
+    const double finalAmount = total + tax - discount;
+    run(txn,
+        QStringLiteral("UPDATE purchases_invoices SET total_amount = ?, discount_amount = ?, tax_amount = ?, "
+                       "final_amount = ? WHERE id = ?"),
+        {total, discount, tax, finalAmount, invoiceId});
+    const QVariant supplier = inv->value(QStringLiteral("supplier_id"));
+    if (inv->value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred") &&
+        !supplier.isNull() && !supplier.toString().isEmpty() && finalAmount - oldFinal != 0)
+        run(txn, QStringLiteral("UPDATE supplier SET balance = balance + ? WHERE id = ?"),
+            {finalAmount - oldFinal, supplier});
+}
+
+QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line) const {
+    try {
+        const qint64 invoiceId = line.value(QStringLiteral("invoice_id")).toLongLong();
+        const QString itemId = line.value(QStringLiteral("product_id")).toString();
+        const QString unit = line.value(QStringLiteral("unit")).toString();
+        const double quantity = line.value(QStringLiteral("quantity")).toDouble();
+        const double unitPrice = line.value(QStringLiteral("unit_price")).toDouble();
+        const QString userId = preferenceUserId(m_services);
+        const QSqlDatabase db = database();
+        UnitOfWork work(db);
+        if (!work.isOpen()) return failure(work.lastError());
+        if (_isInvoiceExpired(db, invoiceId)) throw Refusal(txt("244"));
+        const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
+        QSqlQuery& ins = run(db,
+                             QStringLiteral("INSERT INTO purchases_invoice_details (invoice_id, product_id, "
+                                            "product_name, quantity, unit_price, total_price, unit) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                             {invoiceId, itemId, line.value(QStringLiteral("product_name")).toString(), quantity,
+                              unitPrice, line.value(QStringLiteral("total_price")).toDouble(), unit});
+        const qint64 lineId = ins.lastInsertId().toLongLong();
+        if (!LocalStockFunctions::updateStock(db, itemId, PurchasesStoreRules::stockUnit(unit),
+                                              QStringLiteral("purchase"), nullableText(userId),
+                                              QStringLiteral("إضافة منتج لفاتورة مشتريات رقم: ") +
+                                                  QString::number(invoiceId),
+                                              quantity, unitPrice))
+            throw Refusal(kPurchaseStockFailed);
+        if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, true, quantity);
+        _updateInvoiceTotals(db, invoiceId);
+        const QString warning = postPurchaseDifference(
+            db, &LocalInvoiceItemJournalHelper::createPurchaseAddItemEntry, invoiceId, userId, before);
+        if (!work.commit()) return failure(work.lastError());
+        QVariantMap out = purchaseEditReply(warning);
+        out.insert(QStringLiteral("line_id"), lineId);
+        return out;
+    } catch (const Refusal& r) {
+        return failure(r.described());
+    } catch (const SqlRunner::Error& e) {
+        return failure(e.message());
+    } catch (const std::exception& e) {
+        return failure(QString::fromUtf8(e.what()));
+    }
+}
+
+QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) const {
+    try {
+        const QString userId = preferenceUserId(m_services);
+        const QSqlDatabase db = database();
+        UnitOfWork work(db);
+        if (!work.isOpen()) return failure(work.lastError());
+        const std::optional<QVariantMap> line = firstRow(
+            db,
+            QStringLiteral("SELECT invoice_id, quantity, unit_price, total_price, product_id, unit FROM "
+                           "purchases_invoice_details WHERE id = ?"),
+            {lineId});
+        if (!line) throw Refusal(txt("324"));
+        const qint64 invoiceId = line->value(QStringLiteral("invoice_id")).toLongLong();
+        if (_isInvoiceExpired(db, invoiceId)) throw Refusal(txt("244"));
+        const double oldQuantity = purchaseStoredNumber(line->value(QStringLiteral("quantity")));
+        const double oldPrice = purchaseStoredNumber(line->value(QStringLiteral("unit_price")));
+        // Whatever the old total held beyond quantity x price (add-ons of a
+        // restored cart line) stays with the line.
+        const double addons = purchaseStoredNumber(line->value(QStringLiteral("total_price"))) - oldQuantity * oldPrice;
+        const QString itemId = line->value(QStringLiteral("product_id")).toString();
+        const QString unit = line->value(QStringLiteral("unit")).toString();
+        const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
+        run(db,
+            QStringLiteral("UPDATE purchases_invoice_details SET quantity = ?, unit_price = ?, total_price = ? "
+                           "WHERE id = ?"),
+            {quantity, unitPrice, quantity * unitPrice + addons, lineId});
+        const double difference = quantity - oldQuantity;
+        if (difference != 0) {
+            if (!LocalStockFunctions::updateStock(db, itemId, PurchasesStoreRules::stockUnit(unit),
+                                                  QStringLiteral("purchase_edit"), nullableText(userId),
+                                                  QStringLiteral("تعديل فاتورة مشتريات رقم: ") +
+                                                      QString::number(invoiceId),
+                                                  difference))
+                throw Refusal(kPurchaseStockFailed);
+            if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, difference > 0, std::fabs(difference));
+        }
+        _updateInvoiceTotals(db, invoiceId);
+        const QString warning = postPurchaseDifference(
+            db, &LocalInvoiceItemJournalHelper::createPurchaseUpdateItemEntry, invoiceId, userId, before);
+        if (!work.commit()) return failure(work.lastError());
+        return purchaseEditReply(warning);
+    } catch (const Refusal& r) {
+        return failure(r.described());
+    } catch (const SqlRunner::Error& e) {
+        return failure(e.message());
+    } catch (const std::exception& e) {
+        return failure(QString::fromUtf8(e.what()));
+    }
+}
+
+QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const {
+    try {
+        const QString userId = preferenceUserId(m_services);
+        const QSqlDatabase db = database();
+        UnitOfWork work(db);
+        if (!work.isOpen()) return failure(work.lastError());
+        const std::optional<QVariantMap> line = firstRow(
+            db,
+            QStringLiteral("SELECT invoice_id, product_id, unit, quantity FROM purchases_invoice_details WHERE id = ?"),
+            {lineId});
+        if (!line) throw Refusal(txt("324"));
+        const qint64 invoiceId = line->value(QStringLiteral("invoice_id")).toLongLong();
+        if (_isInvoiceExpired(db, invoiceId)) throw Refusal(txt("244"));
+        const std::optional<QVariantMap> count = firstRow(
+            db, QStringLiteral("SELECT COUNT(*) as count FROM purchases_invoice_details WHERE invoice_id = ?"),
+            {invoiceId});
+        if (!count || count->value(QStringLiteral("count")).toLongLong() < 2) throw Refusal(txt("266"));
+        const QString itemId = line->value(QStringLiteral("product_id")).toString();
+        const QString unit = line->value(QStringLiteral("unit")).toString();
+        const double quantity = purchaseStoredNumber(line->value(QStringLiteral("quantity")));
+        if (!unit.isEmpty()) {
+            const std::optional<QVariantMap> held = firstRow(
+                db,
+                QStringLiteral("SELECT quantity FROM items_units WHERE items_id = ? AND (unit_name_ar = ? OR "
+                               "unit_name_en = ?) ORDER BY id LIMIT 1"),
+                {itemId, unit, unit});
+            if (held && purchaseStoredNumber(held->value(QStringLiteral("quantity"))) < quantity)
+                throw Refusal(txt("325"));
+        }
+        const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
+        if (!LocalStockFunctions::updateStock(db, itemId, PurchasesStoreRules::stockUnit(unit),
+                                              QStringLiteral("purchase_delete"), nullableText(userId),
+                                              QStringLiteral("حذف من فاتورة مشتريات رقم: ") +
+                                                  QString::number(invoiceId),
+                                              -quantity))
+            throw Refusal(kPurchaseStockFailed);
+        run(db, QStringLiteral("DELETE FROM purchases_invoice_details WHERE id = ?"), {lineId});
+        if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, false, quantity);
+        _updateInvoiceTotals(db, invoiceId);
+        const QString warning = postPurchaseDifference(
+            db, &LocalInvoiceItemJournalHelper::createPurchaseDeleteItemEntry, invoiceId, userId, before);
+        if (!work.commit()) return failure(work.lastError());
+        return purchaseEditReply(warning);
+    } catch (const Refusal& r) {
+        return failure(r.described());
+    } catch (const SqlRunner::Error& e) {
+        return failure(e.message());
+    } catch (const std::exception& e) {
+        return failure(QString::fromUtf8(e.what()));
+    }
+}

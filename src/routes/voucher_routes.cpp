@@ -1,0 +1,21 @@
+#include "routes/voucher_routes.h"
+
+#include "controller/local_controller/vouchers/local_payment_voucher_add_controller.h"
+#include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "screen/local_screen/vouchers/local_payment_voucher_add.h"
+#include "screen/local_screen/vouchers/local_receipt_voucher_add.h"
+
+namespace VoucherRoutes {
+
+// Each visit of a form starts from a fresh controller (and a fresh number).
+AppRoute localPaymentVoucherAdd() {
+    return {QStringLiteral("/local-payment-voucher-add"), QStringLiteral("LocalPaymentVoucherAdd"), BindingKind::Fresh,
+            {controllerOf<LocalPaymentVoucherAddControllerImp>()}, pageOf<LocalPaymentVoucherAdd>(), {}};
+}
+
+AppRoute localReceiptVoucherAdd() {
+    return {QStringLiteral("/local-receipt-voucher-add"), QStringLiteral("LocalReceiptVoucherAdd"), BindingKind::Fresh,
+            {controllerOf<LocalReceiptVoucherAddControllerImp>()}, pageOf<LocalReceiptVoucherAdd>(), {}};
+}
+
+}  // namespace VoucherRoutes

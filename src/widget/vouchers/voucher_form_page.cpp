@@ -1,0 +1,241 @@
+#include "widget/vouchers/voucher_form_page.h"
+
+#include "controller/local_controller/vouchers/voucher_form_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/cost_center_service.h"
+#include "core/functions/valid_input.h"
+#include "data/model/json_read.h"
+#include "widget/cost_center/cost_center_field.h"
+#include "widget/general/custom_local_form_screen.h"
+#include "widget/general/dropdown_field.h"
+#include "widget/general/local_custom_form_field_builder.h"
+#include "widget/general/printing_overlay.h"
+#include "widget/journal/journal_auto_toggle.h"
+#include "widget/vouchers/voucher_account_picker.h"
+#include "widget/vouchers/voucher_paper_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+using VoucherFieldBuilder = LocalCustomFormFieldBuilder;
+
+TextValidator voucherRule(int min, int max) {
+    return [min, max](const QString& v) { return validInput(v, min, max, QString()); };
+}
+
+QList<DropdownItem<QString>> voucherNamedRows(const QVariantList& rows, const char* ar, const char* en) {
+    QList<DropdownItem<QString>> out;
+    for (const QVariant& r : rows) {
+        const QVariantMap m = r.toMap();
+        out.append({m.value(QStringLiteral("id")).toString(),
+                    translateDatabase(m.value(QString::fromLatin1(ar)).toString(), m.value(QString::fromLatin1(en)).toString())});
+    }
+    return out;
+}
+
+QString voucherInvoiceText(const QVariantMap& inv) {
+    return translateDatabase(QStringLiteral("فاتورة"), QStringLiteral("Invoice")) + QStringLiteral(" #") +
+           inv.value(QStringLiteral("id")).toString() + QStringLiteral(" | ") +
+           JsonRead::textOf(inv.value(QStringLiteral("remaining"))) + QStringLiteral(" | ") +
+           inv.value(QStringLiteral("created_at")).toString();
+}
+
+// The invoice picker's entries for the current party: its unpaid invoices,
+// or the single on-account entry.
+QStringList voucherInvoiceTexts(const VoucherFormController* c) {
+    QStringList texts;
+    for (const QVariant& v : c->unpaidInvoices()) texts.append(voucherInvoiceText(v.toMap()));
+    if (texts.isEmpty())
+        texts.append(translateDatabase(QStringLiteral("دفعة تحت الحساب (بلا فاتورة)"), QStringLiteral("On-account (no invoice)")));
+    return texts;
+}
+
+int voucherInvoiceIndex(const VoucherFormController* c) {
+    const auto id = c->selectedInvoiceId();
+    if (c->unpaidInvoices().isEmpty()) return id && *id == VoucherFormController::kUnderAccount ? 0 : -1;
+    for (int i = 0; i < c->unpaidInvoices().size(); ++i)
+        if (id && c->unpaidInvoices()[i].toMap().value(QStringLiteral("id")).toString() == *id) return i;
+    return -1;
+}
+
+}  // namespace
+
+FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c) {
+    const bool receipt = c->isReceipt();
+    QPointer<VoucherFormController> guard(c);
+    using B = VoucherFieldBuilder;
+    QList<LocalFormRowModel> rows;
+
+    rows.append({{B::custom(new JournalAutoToggle(VoucherFormController::kJournalKey))}});
+    rows.append({{B::textField(&c->voucherNumber, QStringLiteral("2111"), AppIcon::Receipt, QStringLiteral("2111"),
+                               voucherRule(1, 50), {.readOnly = true}),
+                  B::datePicker(QStringLiteral("231"), QStringLiteral("231"),
+                                [guard](const QDate& d) {
+                                    if (guard) guard->setVoucherDate(d);
+                                },
+                                c->voucherDate().date())}});
+
+    QList<DropdownItem<QString>> kinds;
+    if (receipt)
+        kinds = {{QStringLiteral("customer"), txt("1454")}, {QStringLiteral("employee"), txt("2112")},
+                 {QStringLiteral("other"), txt("2113")}};
+    else
+        kinds = {{QStringLiteral("supplier"), txt("122")}, {QStringLiteral("employee"), txt("2112")},
+                 {QStringLiteral("expense"), txt("1051")}, {QStringLiteral("other"), txt("2113")}};
+    rows.append({{B::dropdown<QString>(receipt ? QStringLiteral("2042") : QStringLiteral("2114"), AppIcon::People, kinds,
+                                       receipt ? QStringLiteral("2042") : QStringLiteral("2114"),
+                                       [guard](const QString& k) {
+                                           if (guard) guard->onPartyKindChanged(k);
+                                       },
+                                       std::optional<QString>(c->partyKind()))}});
+
+    auto* accountPicker = new VoucherAccountPicker(
+        c->accounts(), c->selectedAccountId(),
+        [guard](qint64 id) {
+            if (guard) guard->onAccountChanged(id);
+        },
+        [guard] { return guard && guard->showsAccountPicker(); });
+    accountPicker->setObjectName(receipt ? QStringLiteral("_AccountDrop") : QStringLiteral("_AccountDropdown"));
+    rows.append({{B::custom(accountPicker)}});
+
+    QList<DropdownItem<QString>> parties;
+    for (const QVariant& p : c->parties()) {
+        const QVariantMap m = p.toMap();
+        const QString name = m.value(QStringLiteral("name")).toString();
+        parties.append({m.value(QStringLiteral("id")).toString(), name.isEmpty() ? QStringLiteral("-") : name});
+    }
+    const QString partyKey = receipt ? QStringLiteral("2123") : QStringLiteral("2007");
+    QWidget* partyBox = B::dropdown<QString>(
+        receipt ? QStringLiteral("414") : QStringLiteral("115"), AppIcon::Person, parties,
+        receipt ? QStringLiteral("414") : QStringLiteral("115"),
+        [guard](const QString& id) {
+            if (guard) guard->onPartyChanged(id);
+        },
+        c->selectedPartyId(),
+        [guard, partyKey](const std::optional<QString>& v) -> std::optional<QString> {
+            if (!guard || !guard->isPartyKind() || v) return std::nullopt;
+            return txt(partyKey);
+        });
+    partyBox->setObjectName(QStringLiteral("voucherPartyField"));
+    rows.append({{partyBox}});
+
+    const QString invoiceLabel = translateDatabase(QStringLiteral("اختر الفاتورة"), QStringLiteral("Select Invoice"));
+    auto* invoiceBox = new DropdownField(
+        invoiceLabel, invoiceLabel, AppIcon::Receipt, voucherInvoiceTexts(c), voucherInvoiceIndex(c),
+        [guard](int i) {
+            if (!guard) return;
+            if (guard->unpaidInvoices().isEmpty())
+                guard->onInvoiceChanged(VoucherFormController::kUnderAccount);
+            else if (i >= 0 && i < guard->unpaidInvoices().size())
+                guard->onInvoiceChanged(guard->unpaidInvoices()[i].toMap().value(QStringLiteral("id")).toString());
+        },
+        {});
+    invoiceBox->setObjectName(QStringLiteral("voucherInvoiceField"));
+    rows.append({{B::custom(invoiceBox)}});
+
+    rows.append({{B::textField(&c->partyName, receipt ? QStringLiteral("2043") : QStringLiteral("2115"), AppIcon::Person,
+                               receipt ? QStringLiteral("2043") : QStringLiteral("2115"), voucherRule(2, 100))}});
+    if (!receipt)
+        rows.append({{B::textField(&c->expenseType, QStringLiteral("2119"), AppIcon::Category, QStringLiteral("2119"),
+                                   [guard](const QString& v) -> std::optional<QString> {
+                                       if (!guard || guard->partyKind() != QLatin1String("expense")) return std::nullopt;
+                                       return validInput(v, 2, 100, QString());
+                                   })}});
+    rows.append({{B::textField(&c->amount, QStringLiteral("280"), AppIcon::Money, QStringLiteral("280"),
+                               [](const QString& v) { return VoucherFormController::amountRule(v); })}});
+    const QList<DropdownItem<QString>> methods{{QStringLiteral("cash"), txt("2116")}, {QStringLiteral("bank"), txt("2117")}};
+    rows.append({{B::dropdown<QString>(QStringLiteral("274"), AppIcon::Payments, methods, QStringLiteral("274"),
+                                       [guard](const QString& m) {
+                                           if (guard) guard->onPaymentMethodChanged(m);
+                                       },
+                                       std::optional<QString>(c->paymentMethod()))}});
+    QWidget* treasuryBox = B::dropdown<QString>(QStringLiteral("2118"), AppIcon::Safe,
+                                                voucherNamedRows(c->treasuries(), "name_ar", "name_en"), QStringLiteral("2118"),
+                                                [guard](const QString& id) {
+                                                    if (guard) guard->onTreasuryChanged(id);
+                                                },
+                                                c->selectedTreasuryId());
+    QWidget* bankBox = B::dropdown<QString>(QStringLiteral("2120"), AppIcon::Bank,
+                                            voucherNamedRows(c->banks(), "bank_name_ar", "bank_name_en"), QStringLiteral("2120"),
+                                            [guard](const QString& id) {
+                                                if (guard) guard->onBankChanged(id);
+                                            },
+                                            c->selectedBankId());
+    rows.append({{treasuryBox}});
+    rows.append({{bankBox}});
+    auto* balanceHint = new QLabel;
+    balanceHint->setObjectName(QStringLiteral("voucherBalanceHint"));
+    rows.append({{B::custom(balanceHint)}});
+    const auto center = c->selectedCostCenterId();
+    rows.append({{B::custom(new CostCenterField(center ? std::optional<int>(int(*center)) : std::nullopt,
+                                                [guard](const std::optional<CostCenterModel>& m) {
+                                                    if (!guard) return;
+                                                    guard->onCostCenterChanged(m ? m->id
+                                                                  : std::nullopt);
+                                                },
+                                                CostCenterService::localLoader()))}});
+    rows.append({{B::textField(&c->description, QStringLiteral("2000"), AppIcon::Info, QStringLiteral("2000"), {},
+                               {.maxLines = 2})}});
+    rows.append({{B::textField(&c->notes, QStringLiteral("497"), AppIcon::Info, QStringLiteral("497"), {}, {.maxLines = 3})}});
+
+    auto* form = new CustomLocalFormScreen(
+        QStringLiteral("30"), QStringLiteral("15"), QStringLiteral("14"), &c->formKey, rows,
+        [guard] {
+            if (guard) guard->addVoucher();
+        },
+        receipt ? QStringLiteral("1974") : QStringLiteral("1975"), c->statusRequest(), {.useConfirmationDialog = false});
+    mountFormScreen(page, form, c);
+    auto* overlay = new PrintingOverlay(page);
+    overlay->hide();
+
+    QPointer<QWidget> pageGuard(page);
+    const QString paperTitle = receipt ? QStringLiteral("2036") : QStringLiteral("2010");
+    c->setPaperAsker([pageGuard, paperTitle](const QString& number, VoucherFormController::PaperAnswer answer) {
+        VoucherPaperDialog::ask(pageGuard, paperTitle, number, std::move(answer));
+    });
+
+    // The party name is the text field after the voucher number.
+    const QList<CustomTextForm*> fields = form->textFields();
+    CustomTextForm* nameField = fields.size() > 1 ? fields[1] : nullptr;
+    CustomTextForm* expenseField = !receipt && fields.size() > 2 ? fields[2] : nullptr;
+    const auto sync = [=] {
+        if (!guard) return;
+        const bool party = guard->isPartyKind();
+        accountPicker->setVisible(guard->showsAccountPicker());
+        partyBox->setVisible(party);
+        invoiceBox->setVisible(party);
+        if (expenseField) expenseField->setVisible(guard->partyKind() == QLatin1String("expense"));
+        if (nameField) nameField->lineEdit()->setReadOnly(party);
+        const bool cash = guard->paymentMethod() == QLatin1String("cash");
+        treasuryBox->setVisible(cash);
+        bankBox->setVisible(!cash);
+        {
+            const QSignalBlocker block(invoiceBox->comboBox());
+            invoiceBox->comboBox()->clear();
+            invoiceBox->comboBox()->addItems(voucherInvoiceTexts(guard));
+            invoiceBox->setCurrentIndex(voucherInvoiceIndex(guard));
+        }
+        const auto row = guard->chosenLiquidRow();
+        balanceHint->setVisible(!receipt && row.has_value());
+        if (row) {
+            const double balance = VoucherFormController::balanceOf(*row);
+            balanceHint->setText(QStringLiteral("ℹ ") + translateDatabase(QStringLiteral("الرصيد: "), QStringLiteral("Balance: ")) +
+                                 JsonRead::realText(balance));
+            balanceHint->setStyleSheet(QStringLiteral("color: %1;").arg(balance > 0 ? QStringLiteral("#3D6B2A")
+                                                                                     : QStringLiteral("#C0392B")));
+        }
+        form->submitButton()->setEnabled(!guard->isSaving());
+        overlay->setGeometry(pageGuard ? pageGuard->rect() : QRect());
+        overlay->setVisible(guard->isPrinting());
+        if (guard->isPrinting()) overlay->raise();
+    };
+    QObject::connect(c, &VoucherFormController::changed, form, sync);
+    sync();
+    return form;
+}

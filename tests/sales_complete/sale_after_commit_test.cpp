@@ -1,0 +1,88 @@
+#include "sale_complete_fixture.h"
+
+// What follows the commit: printing (which may fail without undoing the
+// sale), the success dialog, the emptied cart, and the saved sale printed
+// later from that dialog.
+TEST_F(SaleCompleteTest, SaveAndPrintPrintsTheSaleThenShowsItPrintedAndEmptiesTheCart) {
+    setLanguage("en");
+    LocalSalesCartController& c = cartOf100();
+    c.paymentKind = "cash_payment";
+    c.receivedAmountController.setText("150");
+    c.saveAndPrintInvoice();
+    const QString id = lastInvoiceId();
+    ASSERT_EQ(printer.printed.size(), 1);
+    const QVariantMap sale = printer.printed.first();
+    EXPECT_EQ(sale.value("invoice_id").toString(), id);
+    EXPECT_EQ(sale.value("details").toList().size(), 2);
+    EXPECT_DOUBLE_EQ(sale.value("final_amount").toDouble(), 100);
+    ASSERT_EQ(dialogs->count(), 1);
+    const DialogPresenter::Request shown = dialogs->lastRequest();
+    EXPECT_EQ(shown.id, "sale_success");
+    EXPECT_EQ(shown.title, txt("392"));
+    EXPECT_TRUE(shown.message.contains(txt("210") + id)) << shown.message;
+    EXPECT_TRUE(shown.message.contains(txt("103") + "100.00")) << shown.message;
+    EXPECT_TRUE(shown.message.contains(txt("187") + txt("292"))) << shown.message;
+    EXPECT_TRUE(shown.helpTopic.isEmpty()) << "printed already: no print button";
+    EXPECT_TRUE(c.cartItems.isEmpty());
+    EXPECT_TRUE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
+    EXPECT_EQ(c.paymentKind, "network_payment");
+}
+
+TEST_F(SaleCompleteTest, APrintFailureAfterTheCommitStillCompletesTheSale) {
+    setLanguage("en");
+    printer.failWith = "no printer";
+    LocalSalesCartController& c = cartOf100();
+    c.saveAndPrintInvoice();
+    const QString id = lastInvoiceId();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(scalar("SELECT journal_posted FROM sales_invoices WHERE id = ?", {id}).toInt(), 1);
+    ASSERT_EQ(dialogs->count(), 2);
+    EXPECT_EQ(dialogs->shown().at(0).request.message, "Invoice " + id + " was saved, but printing failed: no printer");
+    EXPECT_TRUE(!errorLogEntryWith("printing failed: no printer").isEmpty());
+    const DialogPresenter::Request success = dialogs->shown().at(1).request;
+    EXPECT_EQ(success.title, txt("139"));
+    EXPECT_FALSE(success.helpTopic.isEmpty()) << "the print button stays offered";
+    EXPECT_TRUE(c.cartItems.isEmpty());
+}
+
+TEST_F(SaleCompleteTest, TheSuccessDialogPrintsTheSavedSaleNotTheEmptiedCart) {
+    LocalSalesCartController& c = cartOf100();
+    c.paymentMethod = "deferred";
+    c.saveInvoice();
+    const QString id = lastInvoiceId();
+    EXPECT_TRUE(printer.printed.isEmpty());
+    ASSERT_EQ(dialogs->count(), 1);
+    const DialogPresenter::Request success = dialogs->lastRequest();
+    EXPECT_EQ(success.title, txt("139"));
+    EXPECT_TRUE(success.message.contains(txt("187") + txt("143"))) << success.message;
+    ASSERT_TRUE(success.onHelp);
+    // The next sale is already being rung up when the print is asked for.
+    c.addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 1, 4);
+    success.onHelp();
+    ASSERT_EQ(printer.printed.size(), 1);
+    const QVariantMap printed = printer.printed.first();
+    EXPECT_EQ(printed.value("invoice_id").toString(), id);
+    EXPECT_EQ(printed.value("payment_method").toString(), "deferred");
+    const QVariantList details = printed.value("details").toList();
+    ASSERT_EQ(details.size(), 2);
+    EXPECT_EQ(details.at(0).toMap().value("product_id").toString(), QString::number(tea));
+    EXPECT_DOUBLE_EQ(details.at(0).toMap().value("quantity").toDouble(), 8);
+    EXPECT_DOUBLE_EQ(printed.value("final_amount").toDouble(), 100);
+}
+
+TEST_F(SaleCompleteTest, HomeInTheSuccessDialogLeavesForTheHomePage) {
+    LocalSalesCartController& c = cartOf100();
+    c.saveInvoice();
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->lastRequest().confirmText, txt("10"));
+    EXPECT_EQ(dialogs->lastRequest().cancelText, txt("388"));
+}
+
+TEST_F(SaleCompleteTest, TheEInvoiceHandOffWithoutActiveSettingsDoesNothing) {
+    prefs().setBool("link_zatca", true);
+    LocalSalesCartController& c = cartOf100();
+    c.saveInvoice();
+    EXPECT_EQ(count("sales_invoices"), 1);
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->lastRequest().id, "sale_success");
+}
