@@ -128,20 +128,6 @@ void BM_MovementLoad_Bare(benchmark::State& s) { bareLoad(s, {}); }
 void BM_DayFilter_Ours(benchmark::State& s) { oursLoad(s, kDay); }
 void BM_DayFilter_Bare(benchmark::State& s) { bareLoad(s, kDay); }
 
-QString takeDbArgument(int& argc, char** argv) {
-    QString file;
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--db") == 0 && i + 1 < argc) {
-            file = QString::fromLocal8Bit(argv[++i]);
-            continue;
-        }
-        argv[out++] = argv[i];
-    }
-    argc = out;
-    return file;
-}
-
 }  // namespace
 
 BENCHMARK(BM_MovementLoad_Bare)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -175,21 +175,6 @@ void registerRounds() {
     }
 }
 
-// Takes "--db FILE" out of the arguments; empty when absent.
-QString takeDbArgument(int& argc, char** argv) {
-    QString file;
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--db") == 0 && i + 1 < argc) {
-            file = QString::fromLocal8Bit(argv[++i]);
-            continue;
-        }
-        argv[out++] = argv[i];
-    }
-    argc = out;
-    return file;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -6,9 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <fcntl.h>
 #include <map>
@@ -83,6 +85,22 @@ public:
     }
     std::map<std::string, double> times;
 };
+
+// Takes "--db FILE" (a database to measure instead of generated rows) out of
+// the arguments, so the rest can go to Google Benchmark; empty when absent.
+inline QString takeDbArgument(int& argc, char** argv) {
+    QString file;
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--db") == 0 && i + 1 < argc) {
+            file = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        argv[out++] = argv[i];
+    }
+    argc = out;
+    return file;
+}
 
 // The start of every benchmark program: Google Benchmark's arguments, then
 // fill() with the database service's chatter kept off the table. False,

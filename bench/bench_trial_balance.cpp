@@ -164,22 +164,12 @@ double medianTrialBalanceMs() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const BenchDataFolder folder;
-    // "--db FILE" is ours; the rest go to Google Benchmark.
-    QString dbFile;
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--db") == 0 && i + 1 < argc) {
-            dbFile = QString::fromLocal8Bit(argv[++i]);
-            continue;
-        }
-        rest.push_back(argv[i]);
-    }
-    int restCount = int(rest.size());
+    const QString dbFile = takeDbArgument(argc, argv);
     const auto fill = [&dbFile] {
         if (!dbFile.isEmpty()) return useDatabaseFile(dbFile);
         return SqliteService::db().isOpen() && fillTrialJournal(SqliteService::db());
     };
-    if (!startBenchmarks(&restCount, rest.data(), fill, "the journal")) return 1;
+    if (!startBenchmarks(&argc, argv, fill, "the journal")) return 1;
     std::printf("trial_balance_ms: %.1f\n", medianTrialBalanceMs());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -5,6 +5,10 @@
 //  - receipt: a cash receipt from a customer on account with its automatic
 //    entry, as the receipt form saves it (numbering inside the save must read
 //    no whole table).
+//  - voucher_delete: a cash payment deleted with its reversing entry.
+//  - transfer: box to box with its entry, in one unit of work.
+//  - register_load: the payment register's first page with its cells built,
+//    beside the same page read by one bare SELECT.
 // Prints "ratio <target>: X" (ours / bare).
 //
 //   bench_vouchers [--db FILE] [benchmark flags]
@@ -13,10 +17,14 @@
 // called from main), their two benchmarks to the TARGETS section and their
 // ratio line to main's RATIOS list.
 
+#include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "data/data_source/local/treasury/cash_transfer.h"
+#include "data/data_source/local/vouchers/voucher_delete.h"
 #include "core/services/app_paths.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
+#include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 
 #include "bench_support.h"
@@ -28,6 +36,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cstdio>
 #include <cstring>
@@ -238,21 +247,237 @@ void BM_Receipt_Bare(benchmark::State& state) {
 
 // (further targets go here, each as a BM_<Target>_Ours / BM_<Target>_Bare pair)
 
-// ==== END OF TARGETS ============================================================
-
-QString takeVoucherDbArgument(int& argc, char** argv) {
-    QString file;
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--db") == 0 && i + 1 < argc) {
-            file = QString::fromLocal8Bit(argv[++i]);
-            continue;
-        }
-        argv[out++] = argv[i];
+// ---- voucher_delete: a cash payment deleted with its reversal ------------------
+// Each round first makes (untimed) a cash payment with its two-line entry, as
+// a save leaves it, then times the delete alone.
+qint64 makeBenchPayment(const QSqlDatabase& db, qint64 n) {
+    static const qint64 cash = accountIdOf(db, QStringLiteral("1111"));
+    static const qint64 expenses = accountIdOf(db, QStringLiteral("5600"));
+    QSqlQuery v(db), h(db), l(db);
+    v.prepare(QStringLiteral("INSERT INTO payment_vouchers (voucher_number, voucher_date, amount, payment_method, treasury_id, "
+                             "payment_to, payee_name, created_at) VALUES (?, '2024-05-05', 100, 'cash', 1, 'other', 'x', "
+                             "'2024-05-05T10:00:00.000')"));
+    v.addBindValue(QStringLiteral("DEL-%1").arg(n));
+    v.exec();
+    const qint64 id = v.lastInsertId().toLongLong();
+    h.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, reference_id, "
+                             "total_debit, total_credit, is_posted, created_by) VALUES (?, '2024-05-05', 'x', 'payment_voucher', ?, "
+                             "100, 100, 1, 1)"));
+    h.addBindValue(QStringLiteral("DEL-%1").arg(n));
+    h.addBindValue(id);
+    h.exec();
+    const qint64 entry = h.lastInsertId().toLongLong();
+    l.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, description, line_number) "
+                             "VALUES (?, ?, ?, ?, 'line', ?)"));
+    for (int i = 0; i < 2; ++i) {
+        l.bindValue(0, entry);
+        l.bindValue(1, i == 0 ? expenses : cash);
+        l.bindValue(2, i == 0 ? 100.0 : 0.0);
+        l.bindValue(3, i == 0 ? 0.0 : 100.0);
+        l.bindValue(4, i + 1);
+        l.exec();
     }
-    argc = out;
-    return file;
+    return id;
 }
+
+void BM_VoucherDelete_Ours(benchmark::State& state) {
+    QSqlDatabase db = SqliteService::db();
+    qint64 n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 id = makeBenchPayment(db, ++n);
+        state.ResumeTiming();
+        const QVariantMap r = VoucherDelete::deletePayment(QString::number(id));
+        if (r.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            state.SkipWithError(qPrintable(r.value(QStringLiteral("message")).toString()));
+            break;
+        }
+    }
+}
+
+// The same rows in one transaction, everything known beforehand: the box's
+// balance and movement, the reversing entry with its two lines and the two
+// accounts' balances, the original entry marked, the voucher removed.
+void BM_VoucherDelete_Bare(benchmark::State& state) {
+    QSqlDatabase db = SqliteService::db();
+    const qint64 cash = accountIdOf(db, QStringLiteral("1111"));
+    const qint64 expenses = accountIdOf(db, QStringLiteral("5600"));
+    QSqlQuery box(db), movement(db), header(db), line(db), account(db), mark(db), drop(db);
+    box.prepare(QStringLiteral("UPDATE treasuries SET current_balance = current_balance + 100 WHERE id = 1"));
+    movement.prepare(QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, reference_type, "
+                                    "reference_id, balance_before, balance_after, description, created_at) "
+                                    "VALUES (1, 'in', 100, 'payment_voucher', ?, 0, 0, ?, '2024-05-05T10:00:00.000')"));
+    header.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, reference_id, "
+                                  "total_debit, total_credit, is_posted, is_reversed, is_reversing_entry, reversal_entry_id, "
+                                  "created_by, created_at) VALUES (?, '2024-05-05', ?, 'reversal', ?, 100, 100, 1, 0, 1, ?, 1, "
+                                  "'2024-05-05T10:00:00.000')"));
+    line.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, description, "
+                                "line_number, cost_center_id) VALUES (?, ?, ?, ?, 'عكس: line', ?, NULL)"));
+    account.prepare(QStringLiteral("UPDATE accounts SET current_balance = current_balance + ? WHERE id = ?"));
+    mark.prepare(QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, reversal_entry_id = ? WHERE id = ?"));
+    drop.prepare(QStringLiteral("DELETE FROM payment_vouchers WHERE id = ?"));
+    qint64 n = 1000000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 id = makeBenchPayment(db, ++n);
+        QSqlQuery find(db);
+        find.prepare(QStringLiteral("SELECT id FROM journal_entries WHERE reference_type = 'payment_voucher' AND reference_id = ?"));
+        find.addBindValue(id);
+        find.exec();
+        const qint64 original = find.next() ? find.value(0).toLongLong() : 0;
+        state.ResumeTiming();
+        db.transaction();
+        box.exec();
+        movement.bindValue(0, id);
+        movement.bindValue(1, QStringLiteral("إلغاء سند صرف رقم DEL-%1").arg(n));
+        movement.exec();
+        header.bindValue(0, QStringLiteral("BARE-DEL-%1").arg(n));
+        header.bindValue(1, QStringLiteral("عكس قيد سند صرف رقم DEL-%1 — حذف السند").arg(n));
+        header.bindValue(2, original);
+        header.bindValue(3, original);
+        header.exec();
+        const qint64 entry = header.lastInsertId().toLongLong();
+        for (int l = 0; l < 2; ++l) {
+            line.bindValue(0, entry);
+            line.bindValue(1, l == 0 ? expenses : cash);
+            line.bindValue(2, l == 0 ? 0.0 : 100.0);
+            line.bindValue(3, l == 0 ? 100.0 : 0.0);
+            line.bindValue(4, l + 1);
+            line.exec();
+            account.bindValue(0, l == 0 ? -100.0 : 100.0);
+            account.bindValue(1, l == 0 ? expenses : cash);
+            account.exec();
+        }
+        mark.bindValue(0, entry);
+        mark.bindValue(1, entry);
+        mark.bindValue(2, original);
+        mark.exec();
+        drop.bindValue(0, id);
+        drop.exec();
+        if (!db.commit()) {
+            state.SkipWithError("bare commit failed");
+            break;
+        }
+    }
+}
+
+// ---- transfer: box 1 to a second box with its entry ------------------------------
+qint64 benchSecondBox(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT id FROM treasuries WHERE name_en = 'Second' LIMIT 1"));
+    if (q.next()) return q.value(0).toLongLong();
+    q.exec(QStringLiteral("INSERT INTO treasuries (name_ar, name_en, current_balance, is_active) VALUES ('الثانية', 'Second', 0, 1)"));
+    return q.lastInsertId().toLongLong();
+}
+
+void BM_Transfer_Ours(benchmark::State& state) {
+    const qint64 second = benchSecondBox(SqliteService::db());
+    CashTransferRequest r;
+    r.from = {CashKind::Treasury, 1};
+    r.to = {CashKind::Treasury, second};
+    r.amount = 10;
+    r.description = QStringLiteral("تحويل من الرئيسية إلى الثانية");
+    r.entryDate = QStringLiteral("2024-05-05");
+    r.createdBy = QStringLiteral("1");
+    for (auto _ : state) {
+        try {
+            CashTransfer::run(r);
+        } catch (const CashTransfer::Failure& e) {
+            state.SkipWithError(qPrintable(e.message()));
+            break;
+        }
+    }
+}
+
+// The same rows in one transaction: both balances and movement rows, the
+// entry with its two lines and the two accounts' balances.
+void BM_Transfer_Bare(benchmark::State& state) {
+    QSqlDatabase db = SqliteService::db();
+    const qint64 second = benchSecondBox(db);
+    const qint64 cash = accountIdOf(db, QStringLiteral("1111"));
+    QSqlQuery box(db), movement(db), header(db), line(db), account(db);
+    box.prepare(QStringLiteral("UPDATE treasuries SET current_balance = current_balance + ? WHERE id = ?"));
+    movement.prepare(QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, reference_type, "
+                                    "balance_before, balance_after, description, created_at) "
+                                    "VALUES (?, ?, 10, 'transfer', 0, 0, ?, '2024-05-05T10:00:00.000')"));
+    header.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, "
+                                  "total_debit, total_credit, is_posted, created_by, created_at) "
+                                  "VALUES (?, '2024-05-05', ?, 'transfer', 10, 10, 1, 1, '2024-05-05T10:00:00.000')"));
+    line.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, description, "
+                                "line_number, cost_center_id) VALUES (?, ?, ?, ?, ?, ?, NULL)"));
+    account.prepare(QStringLiteral("UPDATE accounts SET current_balance = current_balance + ? WHERE id = ?"));
+    qint64 n = 0;
+    const QString text = QStringLiteral("تحويل من الرئيسية إلى الثانية");
+    for (auto _ : state) {
+        ++n;
+        db.transaction();
+        for (int side = 0; side < 2; ++side) {
+            box.bindValue(0, side == 0 ? -10.0 : 10.0);
+            box.bindValue(1, side == 0 ? qint64(1) : second);
+            box.exec();
+            movement.bindValue(0, side == 0 ? qint64(1) : second);
+            movement.bindValue(1, side == 0 ? QStringLiteral("out") : QStringLiteral("in"));
+            movement.bindValue(2, (side == 0 ? QStringLiteral("تحويل صادر: ") : QStringLiteral("تحويل وارد: ")) + text);
+            movement.exec();
+        }
+        header.bindValue(0, QStringLiteral("BARE-TR-%1").arg(n));
+        header.bindValue(1, QStringLiteral("تحويل: ") + text);
+        header.exec();
+        const qint64 entry = header.lastInsertId().toLongLong();
+        for (int l = 0; l < 2; ++l) {
+            line.bindValue(0, entry);
+            line.bindValue(1, cash);
+            line.bindValue(2, l == 0 ? 10.0 : 0.0);
+            line.bindValue(3, l == 0 ? 0.0 : 10.0);
+            line.bindValue(4, text);
+            line.bindValue(5, l + 1);
+            line.exec();
+            account.bindValue(0, l == 0 ? 10.0 : -10.0);
+            account.bindValue(1, cash);
+            account.exec();
+        }
+        if (!db.commit()) {
+            state.SkipWithError("bare commit failed");
+            break;
+        }
+    }
+}
+
+// ---- register_load: the payment register opens on 100,000 vouchers ----------------
+// Ours: the register's controller loads its first page with every row's cells
+// built. Bare: the same page read with one SELECT, each value read once.
+void BM_RegisterLoad_Ours(benchmark::State& state) {
+    for (auto _ : state) {
+        LocalPaymentVoucherControllerImp register_;
+        register_.getData();
+        if (!register_.model() || register_.model()->rowCount() == 0) {
+            state.SkipWithError("empty register");
+            break;
+        }
+        benchmark::DoNotOptimize(register_.model()->rowAt(0));
+    }
+}
+
+void BM_RegisterLoad_Bare(benchmark::State& state) {
+    QSqlDatabase db = SqliteService::db();
+    for (auto _ : state) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT * FROM payment_vouchers ORDER BY COALESCE(created_at, '') DESC, id DESC LIMIT 200"));
+        int rows = 0;
+        const int columns = q.record().count();
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+            ++rows;
+        }
+        if (rows == 0) {
+            state.SkipWithError("empty register");
+            break;
+        }
+    }
+}
+
+// ==== END OF TARGETS ============================================================
 
 struct RatioLine {
     const char* target;
@@ -263,6 +488,9 @@ struct RatioLine {
 // ==== RATIOS: one line per target ===============================================
 const RatioLine kRatios[] = {
     {"receipt", "BM_Receipt_Ours", "BM_Receipt_Bare"},
+    {"voucher_delete", "BM_VoucherDelete_Ours", "BM_VoucherDelete_Bare"},
+    {"transfer", "BM_Transfer_Ours", "BM_Transfer_Bare"},
+    {"register_load", "BM_RegisterLoad_Ours", "BM_RegisterLoad_Bare"},
 };
 
 }  // namespace
@@ -270,10 +498,16 @@ const RatioLine kRatios[] = {
 // Bare first, then ours, each target in turn.
 BENCHMARK(BM_Receipt_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
 BENCHMARK(BM_Receipt_Ours)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
+BENCHMARK(BM_VoucherDelete_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
+BENCHMARK(BM_VoucherDelete_Ours)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
+BENCHMARK(BM_Transfer_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
+BENCHMARK(BM_Transfer_Ours)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
+BENCHMARK(BM_RegisterLoad_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
+BENCHMARK(BM_RegisterLoad_Ours)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString given = takeVoucherDbArgument(argc, argv);
+    const QString given = takeDbArgument(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
@@ -286,7 +520,9 @@ int main(int argc, char** argv) {
         } else {
             ok = SqliteService::db().isOpen() && fillVouchers(SqliteService::db());
         }
+        Services::put<MyServices>((new MyServices)->init(), true);
         prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
+        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));  // deletes are an admin's or accountant's
         prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
         prefs().setBool(QStringLiteral("journal_auto_vouchers"), true);
     }

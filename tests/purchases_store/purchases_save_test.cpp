@@ -133,13 +133,14 @@ TEST_F(PurchasesSaveTest, AFailureAnywhereInTheSaveLeavesNothingAndKeepsTheCart)
         bool entryText;
     };
     const QList<Case> cases = {
-        {"goods account missing", "DELETE FROM accounts WHERE code = '5100'", true},
         {"box movement refused",
          "CREATE TRIGGER refuse_box BEFORE INSERT ON treasury_transactions BEGIN SELECT RAISE(ABORT, 'no'); END",
          true},
         {"stock log refused",
          "CREATE TRIGGER refuse_stock BEFORE INSERT ON stock_adjustments BEGIN SELECT RAISE(ABORT, 'no'); END",
          false},
+        // Last: the chart stays without it.
+        {"goods account missing", "DELETE FROM accounts WHERE code = '5100'", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,12 +160,13 @@ TEST_F(PurchasesSaveTest, AFailureAnywhereInTheSaveLeavesNothingAndKeepsTheCart)
         EXPECT_FALSE(cart->isSaving);
         ASSERT_EQ(dialogs->count(), 1);
         EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-        if (c.entryText)
+        if (c.entryText) {
             EXPECT_EQ(dialogs->lastRequest().message,
                       purchaseTestsInArabic()
                           ? QString("تعذّر إنشاء القيد المحاسبي وتمّ التراجع عن الفاتورة. الرجاء المحاولة مجدداً.")
                           : QString("Could not create the accounting entry; the invoice was rolled back. Please "
                                     "try again."));
+        }
     }
 }
 
@@ -210,7 +212,9 @@ TEST_F(PurchasesSaveTest, RefusedBeforeAnyWrite) {
         EXPECT_EQ(purchaseSnapshot(), before);
         ASSERT_EQ(dialogs->count(), 1);
         EXPECT_EQ(dialogs->lastRequest().kind, c.kind);
-        if (c.emptyCart) EXPECT_EQ(dialogs->lastRequest().message, txt("176"));
+        if (c.emptyCart) {
+            EXPECT_EQ(dialogs->lastRequest().message, txt("176"));
+        }
         run("DELETE FROM company_info");
         run("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, gmail_email, "
             "logo) VALUES ('شركة', 'Co', 'Riyadh', '0555', '', '300000000000003', '', '', '')");

@@ -36,19 +36,20 @@ protected:
 };
 
 TEST_F(PurchasesEditsTest, TheEditWindowClosesAtTwentyFourHoursOrAnUnreadableDate) {
+    // The date is written just before each edit, so the ages hold to the second.
     struct Case {
         const char* name;
-        QString createdAt;
+        std::function<QString()> createdAt;
         bool closed;
     };
-    const QDateTime now = QDateTime::currentDateTime();
+    const auto aged = [](qint64 secs) { return QDateTime::currentDateTime().addSecs(-secs).toString(Qt::ISODateWithMs); };
     const QList<Case> cases = {
-        {"23:59:59 old", now.addSecs(-(24 * 3600 - 1)).toString(Qt::ISODateWithMs), false},
-        {"24:00:00 old", now.addSecs(-24 * 3600).toString(Qt::ISODateWithMs), true},
-        {"written with microseconds an hour ago", now.addSecs(-3600).toString("yyyy-MM-ddTHH:mm:ss.zzz") + "456", false},
-        {"in the future", now.addSecs(3600).toString(Qt::ISODate), false},
-        {"no date", "yesterday", true},
-        {"empty", "", true},
+        {"23:59:59 old", [&] { return aged(24 * 3600 - 1); }, false},
+        {"24:00:00 old", [&] { return aged(24 * 3600); }, true},
+        {"written with microseconds an hour ago", [&] { return aged(3600) + "456"; }, false},
+        {"in the future", [&] { return aged(-3600); }, false},
+        {"no date", [] { return QString("yesterday"); }, true},
+        {"empty", [] { return QString(); }, true},
     };
     const QList<std::pair<const char*, PurchaseEdit>> kinds = {
         {"add", PurchaseEdit::Add}, {"update", PurchaseEdit::Update}, {"delete", PurchaseEdit::Delete}};
@@ -56,7 +57,7 @@ TEST_F(PurchasesEditsTest, TheEditWindowClosesAtTwentyFourHoursOrAnUnreadableDat
         for (const auto& [kindName, kind] : kinds) {
             SCOPED_TRACE(testing::Message() << c.name << " / " << kindName);
             const qint64 id = twoLines();
-            setCreatedAt(id, c.createdAt);
+            setCreatedAt(id, c.createdAt());
             EXPECT_EQ(store.isInvoiceExpired(id), c.closed);
             const PurchaseSnapshot before = purchaseSnapshot();
             const QVariantMap r = edit(kind, id);
@@ -119,11 +120,12 @@ TEST_F(PurchasesEditsTest, ACreditCorrectionMovesTheSupplierByTheChangeOnce) {
         const qint64 id = storeOk({line(rice, "أرز", 5, 100, "كيس"), line(salt, "ملح", 1, 0, "")});
         ASSERT_NEAR(supplierBalance(supplier), 500, 1e-9);
         const qint64 entries = count("journal_entries");
+        const double stockBefore = stockOf(rice, "كيس");
         const QVariantMap r = store.updateInvoiceDetail(firstLineOf(id), 5, 90);
         ASSERT_EQ(r.value("status").toString(), "success") << r.value("message").toString().toStdString();
         EXPECT_NEAR(supplierBalance(supplier), 450, 1e-9);
         EXPECT_EQ(count("journal_entries"), entries + (journal ? 1 : 0));
-        EXPECT_DOUBLE_EQ(stockOf(rice, "كيس"), 2 + 5);  // same quantity: no stock move
+        EXPECT_DOUBLE_EQ(stockOf(rice, "كيس"), stockBefore);  // same quantity: no stock move
     }
 }
 
@@ -140,7 +142,7 @@ TEST_F(PurchasesEditsTest, AChangedLineKeepsWhatItsTotalHeldBeyondQuantityTimesP
 
 TEST_F(PurchasesEditsTest, AFailedDifferenceEntryLeavesTheCorrectionStandingWithAWarning) {
     const qint64 id = twoLines();
-    run("DELETE FROM accounts WHERE code = '5100'");
+    run("CREATE TRIGGER refuse_entry_lines BEFORE INSERT ON journal_entry_lines BEGIN SELECT RAISE(ABORT, 'no'); END");
     const qint64 entries = count("journal_entries");
     const QVariantMap r = store.updateInvoiceDetail(firstLineOf(id), 4, 10);
     ASSERT_EQ(r.value("status").toString(), "success") << r.value("message").toString().toStdString();

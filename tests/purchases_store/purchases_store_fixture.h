@@ -32,7 +32,7 @@ inline std::ostream& operator<<(std::ostream& os, const PurchaseSnapshot& s) {
 
 // The real database file with the seeded chart, a complete company row, a
 // default cash box holding 1000 linked to account 1111, one supplier and two
-// items: "Rice" (units "كيس"/"bag" holding 2 and "كرتون"/"carton" holding 0,
+// items of one category: "Rice" (units "كيس"/"bag" holding 2 and "كرتون"/"carton" holding 0,
 // each with a stock row) and "Salt" (no unit rows).
 class PurchasesStoreTest : public PostingTest {
 protected:
@@ -46,16 +46,17 @@ protected:
                        "VALUES ('مورد', '', '', '3100', '', 0)")
                        .lastInsertId()
                        .toLongLong();
+        category = run("INSERT INTO categories (name_ar, name_en) VALUES ('مواد', 'Goods')").lastInsertId().toLongLong();
         rice = addItem("أرز", "Rice", "123 ");
         addUnit(rice, "كيس", "bag", 2);
         addUnit(rice, "كرتون", "carton", 0);
         salt = addItem("ملح", "Salt", "ABC");
     }
 
-    static qint64 addItem(const QString& ar, const QString& en, const QString& barcode) {
+    qint64 addItem(const QString& ar, const QString& en, const QString& barcode) {
         return run("INSERT INTO items (name_ar, name_en, description_ar, description_en, image, categories_id, barcode) "
-                   "VALUES (?, ?, '', '', '', NULL, ?)",
-                   {ar, en, barcode})
+                   "VALUES (?, ?, '', '', '', ?, ?)",
+                   {ar, en, category, barcode})
             .lastInsertId()
             .toLongLong();
     }
@@ -149,6 +150,7 @@ protected:
     }
 
     LocalPurchasesInvoiceData store;
+    qint64 category = 0;
     qint64 box = 0;
     qint64 supplier = 0;
     qint64 rice = 0;

@@ -115,6 +115,16 @@ protected:
         return PdfText::pixelsNear(page.copy(r), colour, tolerance);
     }
 
+    // How many pixels across the page, at the height of the word's line, are near colour.
+    static int pixelsInLineOf(const QByteArray& pdf, const QString& word, const QColor& colour, int tolerance = 60) {
+        const QRectF box = PdfText::boxOf(pdf, word);
+        if (box.isNull()) return -1;
+        const double scale = 3.0;
+        const QImage page = PdfText::render(pdf, 0, scale);
+        const QRect r(0, int(box.top() * scale), page.width(), int(box.height() * scale) + 1);
+        return PdfText::pixelsNear(page.copy(r), colour, tolerance);
+    }
+
     ReportShareRecorder* recorder = nullptr;
     std::unique_ptr<FakeCompanyServer> server;
 };

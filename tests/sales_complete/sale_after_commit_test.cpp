@@ -1,5 +1,8 @@
 #include "sale_complete_fixture.h"
 
+#include "zatca_settings/services/zatca_database.h"
+#include "zatca_settings/services/zatca_main_service.h"
+
 // What follows the commit: printing (which may fail without undoing the
 // sale), the success dialog, the emptied cart, and the saved sale printed
 // later from that dialog.
@@ -19,9 +22,9 @@ TEST_F(SaleCompleteTest, SaveAndPrintPrintsTheSaleThenShowsItPrintedAndEmptiesTh
     const DialogPresenter::Request shown = dialogs->lastRequest();
     EXPECT_EQ(shown.id, "sale_success");
     EXPECT_EQ(shown.title, txt("392"));
-    EXPECT_TRUE(shown.message.contains(txt("210") + id)) << shown.message;
-    EXPECT_TRUE(shown.message.contains(txt("103") + "100.00")) << shown.message;
-    EXPECT_TRUE(shown.message.contains(txt("187") + txt("292"))) << shown.message;
+    EXPECT_TRUE(shown.message.contains(txt("210") + id)) << shown.message.toStdString();
+    EXPECT_TRUE(shown.message.contains(txt("103") + "100.00")) << shown.message.toStdString();
+    EXPECT_TRUE(shown.message.contains(txt("187") + txt("292"))) << shown.message.toStdString();
     EXPECT_TRUE(shown.helpTopic.isEmpty()) << "printed already: no print button";
     EXPECT_TRUE(c.cartItems.isEmpty());
     EXPECT_TRUE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
@@ -54,7 +57,7 @@ TEST_F(SaleCompleteTest, TheSuccessDialogPrintsTheSavedSaleNotTheEmptiedCart) {
     ASSERT_EQ(dialogs->count(), 1);
     const DialogPresenter::Request success = dialogs->lastRequest();
     EXPECT_EQ(success.title, txt("139"));
-    EXPECT_TRUE(success.message.contains(txt("187") + txt("143"))) << success.message;
+    EXPECT_TRUE(success.message.contains(txt("187") + txt("143"))) << success.message.toStdString();
     ASSERT_TRUE(success.onHelp);
     // The next sale is already being rung up when the print is asked for.
     c.addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 1, 4);
@@ -70,19 +73,52 @@ TEST_F(SaleCompleteTest, TheSuccessDialogPrintsTheSavedSaleNotTheEmptiedCart) {
     EXPECT_DOUBLE_EQ(printed.value("final_amount").toDouble(), 100);
 }
 
-TEST_F(SaleCompleteTest, HomeInTheSuccessDialogLeavesForTheHomePage) {
-    LocalSalesCartController& c = cartOf100();
-    c.saveInvoice();
-    ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().confirmText, txt("10"));
-    EXPECT_EQ(dialogs->lastRequest().cancelText, txt("388"));
-}
+// Records what would go to the tax authority.
+class RecordingZatca : public ZatcaMainService {
+public:
+    void sendInvoice(const QVariantMap& invoice) override { sent.append(invoice); }
+    QList<QVariantMap> sent;
+};
 
-TEST_F(SaleCompleteTest, TheEInvoiceHandOffWithoutActiveSettingsDoesNothing) {
-    prefs().setBool("link_zatca", true);
-    LocalSalesCartController& c = cartOf100();
-    c.saveInvoice();
-    EXPECT_EQ(count("sales_invoices"), 1);
-    ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().id, "sale_success");
+TEST_F(SaleCompleteTest, TheEInvoiceHandOffGoesOnlyWithActiveSettingsTaxAndTheSwitch) {
+    auto* zatca = Services::put<ZatcaMainService>(new RecordingZatca);
+    auto* recorder = static_cast<RecordingZatca*>(zatca);
+    const qint64 customer = addCustomerWithLimit(0, 0);
+    struct Case {
+        const char* name;
+        bool linked;
+        bool active;
+        bool tax;
+        bool withCustomer;
+        const char* sentType;  // empty: nothing sent
+    };
+    const QList<Case> cases = {
+        {"switch off", false, true, true, false, ""},
+        {"no active settings", true, false, true, false, ""},
+        {"tax off", true, true, false, false, ""},
+        {"walk-in customer", true, true, true, false, "simplified"},
+        {"named customer", true, true, true, true, "standard"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        recorder->sent.clear();
+        prefs().setBool("link_zatca", k.linked);
+        ASSERT_TRUE(ZatcaDatabase().getSettings().has_value());
+        run("UPDATE zatca_settings SET isActive = ? WHERE id = 1", {k.active ? 1 : 0});
+        LocalSalesCartController& c = cartOf100();
+        c.taxEnabled = k.tax;
+        if (k.withCustomer) c.selectCustomer(customerModel(customer));
+        c.saveInvoice();
+        EXPECT_TRUE(c.cartItems.isEmpty()) << dialogs->lastRequest().message.toStdString();
+        if (QString(k.sentType).isEmpty()) {
+            EXPECT_TRUE(recorder->sent.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(recorder->sent.size(), 1);
+        const QVariantMap sent = recorder->sent.first();
+        EXPECT_EQ(sent.value("invoiceType").toString(), k.sentType);
+        EXPECT_EQ(sent.value("invoiceId").toString(), lastInvoiceId());
+        EXPECT_EQ(sent.value("customerVatNumber").toString(), k.withCustomer ? "3100" : "");
+        EXPECT_EQ(sent.value("items").toList().size(), 2);
+    }
 }

@@ -36,13 +36,20 @@ protected:
         treasury = addTreasury(accountId("1111"), 500, true, true);
         bank = addBank(accountId("1112"), 1000);
         prefs().setString("userType", "admin");
+        // Tables of sales in one test must not run out of cups.
+        run("UPDATE stock SET quantity = 1000");
+        run("UPDATE items_units SET quantity = 1000");
     }
     void TearDown() override {
         cart.reset();
         SalesStoreTest::TearDown();
     }
 
+    // A new sale: the lines an earlier cart of the test left in the
+    // preferences would otherwise be restored into it.
     LocalSalesCartController& makeCart() {
+        cart.reset();
+        prefs().remove(LocalSalesCartController::kCartKey);
         cart = std::make_unique<LocalSalesCartController>();
         cart->onInit();
         cart->taxPercentController.setText("0");

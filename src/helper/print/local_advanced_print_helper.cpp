@@ -1,7 +1,9 @@
 #include "helper/print/local_advanced_print_helper.h"
 
 #include "core/localization/my_translation.h"
+#include "helper/report_docs/depreciation_document.h"
 #include "helper/report_docs/journal_entries_document.h"
+#include "helper/report_docs/period_closing_document.h"
 #include "core/services/sqlite_service.h"
 
 #include <QDebug>
@@ -66,4 +68,14 @@ void LocalAdvancedPrintHelper::printJournalEntries(const QList<QVariantMap>& ent
 void LocalAdvancedPrintHelper::printJournalEntries(const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate,
                                        const std::optional<QString>& endDate, ReportPrintDone done) {
     printJournalEntries(JournalEntriesDocument::toMaps(entries), startDate, endDate, std::move(done));
+}
+
+void LocalAdvancedPrintHelper::printPeriodClosing(const QList<QVariantMap>& periods, int fiscalYear, ReportPrintDone done) {
+    printReport(PeriodClosingDocument::request(periods, fiscalYear, PeriodClosingDocument::title(fiscalYear, false, std::nullopt)),
+                std::move(done));
+}
+
+void LocalAdvancedPrintHelper::printDepreciation(const QList<QVariantMap>& entries, const QString& period, double totalDepreciation,
+                                     ReportPrintDone done) {
+    printReport(DepreciationDocument::request(entries, period, totalDepreciation, false), std::move(done));
 }

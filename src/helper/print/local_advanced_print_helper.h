@@ -19,6 +19,11 @@ public:
     // Company information, logo, font, then the output step; any failure ends
     // in the error dialog and never reaches the caller.
     static void printReport(const ReportPrintRequest& request, ReportPrintDone done = {});
+    // One period's calculated depreciation, shared as "depreciation_" and the period without "-".
+    static void printDepreciation(const QList<QVariantMap>& entries, const QString& period, double totalDepreciation,
+                                  ReportPrintDone done = {});
+    // The periods of one fiscal year, shared as "periods_" and the year.
+    static void printPeriodClosing(const QList<QVariantMap>& periods, int fiscalYear, ReportPrintDone done = {});
 
     // The chart as the screen shows it, with the filters that picked it.
     static void printAccountsList(const QList<QVariantMap>& accounts, const QString& searchText, bool activeOnly,

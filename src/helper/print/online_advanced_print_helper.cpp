@@ -1,7 +1,9 @@
 #include "helper/print/online_advanced_print_helper.h"
 
 #include "core/localization/my_translation.h"
+#include "helper/report_docs/depreciation_document.h"
 #include "helper/report_docs/journal_entries_document.h"
+#include "helper/report_docs/period_closing_document.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 
 #include <QCoreApplication>
@@ -93,4 +95,14 @@ void OnlineAdvancedPrintHelper::printJournalEntries(const QList<QVariantMap>& en
 void OnlineAdvancedPrintHelper::printJournalEntries(const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate,
                                        const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done) {
     printJournalEntries(JournalEntriesDocument::toMaps(entries), startDate, endDate, branchName, std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printPeriodClosing(const QList<QVariantMap>& periods, int fiscalYear, const std::optional<QString>& branchName, ReportPrintDone done) {
+    printReport(PeriodClosingDocument::request(periods, fiscalYear, PeriodClosingDocument::title(fiscalYear, true, branchName)),
+                std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printDepreciation(const QList<QVariantMap>& entries, const QString& period, double totalDepreciation,
+                                     ReportPrintDone done) {
+    printReport(DepreciationDocument::request(entries, period, totalDepreciation, true), std::move(done));
 }

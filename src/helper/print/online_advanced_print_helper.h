@@ -18,6 +18,11 @@
 class OnlineAdvancedPrintHelper {
 public:
     static void printReport(const ReportPrintRequest& request, ReportPrintDone done = {});
+    // One period's calculated depreciation, shared as "depreciation_" and the period without "-".
+    static void printDepreciation(const QList<QVariantMap>& entries, const QString& period, double totalDepreciation,
+                                  ReportPrintDone done = {});
+    // The periods of one fiscal year, shared as "periods_" and the year.
+    static void printPeriodClosing(const QList<QVariantMap>& periods, int fiscalYear, const std::optional<QString>& branchName, ReportPrintDone done = {});
 
     // The chart as the screen shows it, with the filters that picked it.
     static void printAccountsList(const QList<QVariantMap>& accounts, const QString& searchText, bool activeOnly,

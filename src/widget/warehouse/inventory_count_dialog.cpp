@@ -176,29 +176,38 @@ void InventoryCountDialog::mousePressEvent(QMouseEvent* e) {
 }
 
 void InventoryCountDialog::fillTable() {
-    const QList<WarehouseItemModel>& shown = m_state->shownItems();
+    // Every item's row is made once; a keystroke only picks and numbers them.
+    if (m_allRows.isEmpty() && !m_state->sortedItems().isEmpty()) {
+        const bool ar = countDialogArabic();
+        m_allRows.reserve(m_state->sortedItems().size());
+        for (const WarehouseItemModel& item : m_state->sortedItems()) {
+            const WarehouseStockBadge stock = WarehouseStockBadge::of(item.currentStock);
+            const int kind = int(InventoryCountState::stateOf(item.currentStock));
+            TableCell code(item.code);
+            code.bold = true;
+            TableCell qty(stock.text);
+            qty.bold = true;
+            qty.foreground = stock.colour;
+            m_allRows.append(TableRow{0,
+                                      {QString(), code, translateDatabase(item.nameAr, item.nameEn),
+                                       translateDatabase(item.categoryNameAr.value_or(QString()),
+                                                         item.categoryNameEn.value_or(QString())),
+                                       qty,
+                                       TableCell::badged(QString::fromUtf8(ar ? kCountStatusAr[kind] : kCountStatusEn[kind]),
+                                                         KitPalette::alpha(stock.colour, 0.15), stock.colour)}});
+        }
+    }
+    const QList<int>& positions = m_state->shownPositions();
     QList<TableRow> rows;
-    rows.reserve(shown.size());
-    const bool ar = countDialogArabic();
-    for (int i = 0; i < shown.size(); ++i) {
-        const WarehouseItemModel& item = shown.at(i);
-        const WarehouseStockBadge stock = WarehouseStockBadge::of(item.currentStock);
-        const int state = int(InventoryCountState::stateOf(item.currentStock));
-        TableCell code(item.code);
-        code.bold = true;
-        TableCell qty(stock.text);
-        qty.bold = true;
-        qty.foreground = stock.colour;
-        rows.append(TableRow{i,
-                             {QString::number(i + 1), code, translateDatabase(item.nameAr, item.nameEn),
-                              translateDatabase(item.categoryNameAr.value_or(QString()),
-                                                item.categoryNameEn.value_or(QString())),
-                              qty,
-                              TableCell::badged(QString::fromUtf8(ar ? kCountStatusAr[state] : kCountStatusEn[state]),
-                                                KitPalette::alpha(stock.colour, 0.15), stock.colour)}});
+    rows.reserve(positions.size());
+    for (int i = 0; i < positions.size() && positions.at(i) < m_allRows.size(); ++i) {
+        TableRow row = m_allRows.at(positions.at(i));
+        row.key = i;
+        row.cells[0] = TableCell(QString::number(i + 1));
+        rows.append(std::move(row));
     }
     m_table->setRows(std::move(rows));
-    m_body->setCurrentIndex(shown.isEmpty() ? 1 : 0);
+    m_body->setCurrentIndex(positions.isEmpty() ? 1 : 0);
 }
 
 void InventoryCountDialog::refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/warehouse_vouchers/inventory_count_state.h"
+#include "core/table/table_row.h"
 #include "data/model/warehouse_item_model.h"
 
 #include "widget/dynamic_currency_image/panel_dialog.h"
@@ -52,6 +53,7 @@ private:
     QLineEdit* m_search = nullptr;
     QPlainTextEdit* m_notes = nullptr;
     CustomDataTable* m_table = nullptr;
+    QList<TableRow> m_allRows;  // every item's row in code order, numbered when shown
     QStackedWidget* m_body = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_print = nullptr;

@@ -62,6 +62,7 @@ const std::map<QString, Operation>& operations() {
              cart.paymentMethod = a.value("method", QStringLiteral("cash")).toString();
              cart.paymentKind = a.value("kind", QStringLiteral("cash_payment")).toString();
              cart.receivedAmountController.setText(a.value("received").toString());
+             if (a.contains("tax_percent")) cart.taxPercentController.setText(a.value("tax_percent").toString());
              cart.saveInvoice();
              return QVariantMap{{"status", cart.cartItems.isEmpty() ? "success" : "error"},
                                 {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};

@@ -1,76 +1,23 @@
 #pragma once
 
-#include "core/class/controller.h"
-#include "core/class/status_request.h"
+#include "controller/local_controller/stock/stock_adjustments_history_base.h"
 #include "data/data_source/local/stock/local_stock_data.h"
 
-#include <QDateTime>
-#include <QList>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 
 // The log of one stock row: loaded once when the screen opens (and on
 // refresh), then filtered by period, reason and type, searched and counted
 // in memory. Read-only.
-class LocalStockAdjustmentsHistoryController : public Controller {
+class LocalStockAdjustmentsHistoryController : public StockAdjustmentsHistoryBase {
     Q_OBJECT
 public:
     explicit LocalStockAdjustmentsHistoryController(std::optional<QString> stockId = std::nullopt,
                                                     QObject* parent = nullptr);
 
-    void onInit() override { getData(); }
-
-    void getData();
-    void refreshData() { getData(); }
-    void filterByDate(const QString& period);
-    void filterByReason(const QString& reason);
-    void filterByType(const QString& type);
-    void resetFilters();
-    void search(const QString& text);
-
-    const std::optional<QString>& stockId() const { return m_stockId; }
-    StatusRequest statusRequest() const { return m_status; }
-    const QList<QVariantMap>& allAdjustments() const { return m_all; }
-    const QList<QVariantMap>& filteredAdjustments() const { return m_filtered; }
-    const QList<QVariantMap>& displayedAdjustments() const { return m_displayed; }
-    QString selectedPeriod() const { return m_period; }
-    QString selectedReason() const { return m_reason; }
-    QString selectedType() const { return m_type; }
-    int totalCount() const { return m_total; }
-    int increaseCount() const { return m_increase; }
-    int decreaseCount() const { return m_decrease; }
-    int purchaseCount() const { return m_purchase; }
-    int saleCount() const { return m_sale; }
-
-    // A numeric field of a row; 0 when missing or not a number.
-    static double number(const QVariantMap& row, const QString& key);
-    // "created_at" as stored: ISO-8601 or "yyyy-MM-dd HH:mm:ss", local time.
-    static QDateTime createdAt(const QVariantMap& row);
-    // "05/03/2024 07:08".
-    static QString _formatDate(const QDateTime& when);
-
-    // The clock the period filter reads; tests pin it.
-    void setClockForTesting(std::optional<QDateTime> now) { m_now = std::move(now); }
+    void getData() override;
 
 private:
-    void _applyFilters();
-    void _calculateStatistics();
-
     LocalStockData m_stockData;
-    std::optional<QString> m_stockId;
-    QList<QVariantMap> m_all;
-    QList<QVariantMap> m_filtered;
-    QList<QVariantMap> m_displayed;
-    StatusRequest m_status = StatusRequest::none;
-    QString m_period = QStringLiteral("all");
-    QString m_reason = QStringLiteral("all");
-    QString m_type = QStringLiteral("all");
-    int m_total = 0;
-    int m_increase = 0;
-    int m_decrease = 0;
-    int m_purchase = 0;
-    int m_sale = 0;
-    std::optional<QDateTime> m_now;
 };

@@ -270,9 +270,9 @@ void VoucherFormController::leaveForList() {
     Q_EMIT changed();
     const QString route = listRoute();
     // The route change deletes this controller: leave after the current event.
-    QTimer::singleShot(0, Navigator::get(), [route] {
-        if (Navigator* nav = Navigator::get()) nav->offAllNamed(route);
-    });
+    Navigator* nav = Navigator::get();
+    if (!nav) return;
+    QTimer::singleShot(0, nav, [nav, route] { nav->offAllNamed(route); });
 }
 
 void VoucherFormController::printVoucher(std::function<void()> done) {

@@ -217,14 +217,20 @@ void VoucherRegisterController::printVoucherFromModel(const QVariantMap& voucher
         self->m_printingId = id;
         Q_EMIT self->changed();
         const QString errorText = txt(self->isPayment() ? "2014" : "2029");
-        VoucherPrintHelper::printVoucher(printDataOf(voucher, !self->isPayment()), *paper, [self, errorText](const PrintOutcome& out) {
-            if (!self) return;
-            if (!out.ok) {
-                qWarning().noquote() << errorText + QStringLiteral(": ") + out.error;
-                CustomDefaultDialogs::error(txt("105"), errorText + QStringLiteral(": ") + out.error);
+        const auto finish = [self, errorText](const QString& error) {
+            if (!error.isEmpty()) {
+                qWarning().noquote() << errorText + QStringLiteral(": ") + error;
+                CustomDefaultDialogs::error(txt("105"), errorText + QStringLiteral(": ") + error);
             }
+            if (!self) return;
             self->m_printingId.clear();
             Q_EMIT self->changed();
-        });
+        };
+        try {
+            VoucherPrintHelper::printVoucher(printDataOf(voucher, !self->isPayment()), *paper,
+                                             [finish](const PrintOutcome& out) { finish(out.ok ? QString() : out.error); });
+        } catch (const std::exception& e) {
+            finish(QString::fromUtf8(e.what()));
+        }
     });
 }

@@ -22,6 +22,15 @@ InventoryCountState::InventoryCountState(QList<WarehouseItemModel> storeItems, S
     : QObject(parent), m_storeItems(std::move(storeItems)), m_onSave(std::move(onSave)) {
     m_sorted = sortedByCode(m_storeItems);
     m_shown = m_sorted;
+    // Each item's searched texts lower-cased once, so a keystroke only looks.
+    m_keys.reserve(m_sorted.size());
+    m_positions.reserve(m_sorted.size());
+    for (int i = 0; i < m_sorted.size(); ++i) {
+        const WarehouseItemModel& item = m_sorted.at(i);
+        m_keys.append({item.code.toLower(), item.nameAr.toLower(), item.nameEn.toLower(),
+                       item.categoryNameAr.value_or(QString()).toLower()});
+        m_positions.append(i);
+    }
 }
 
 InventoryCountState::StockState InventoryCountState::stateOf(double stock) {
@@ -36,15 +45,14 @@ int InventoryCountState::countOf(StockState s) const {
 
 void InventoryCountState::_search(const QString& text) {
     const QString q = text.toLower();
-    if (q.isEmpty()) {
-        m_shown = m_sorted;
-    } else {
-        QList<WarehouseItemModel> found;
-        for (const WarehouseItemModel& i : std::as_const(m_sorted))
-            if (i.code.toLower().contains(q) || i.nameAr.toLower().contains(q) || i.nameEn.toLower().contains(q) ||
-                (i.categoryNameAr && i.categoryNameAr->toLower().contains(q)))
-                found.append(i);
-        m_shown = std::move(found);
+    m_shown.clear();
+    m_positions.clear();
+    for (int i = 0; i < m_sorted.size(); ++i) {
+        const std::array<QString, 4>& key = m_keys.at(i);
+        if (q.isEmpty() || key[0].contains(q) || key[1].contains(q) || key[2].contains(q) || key[3].contains(q)) {
+            m_shown.append(m_sorted.at(i));
+            m_positions.append(i);
+        }
     }
     emit changed();
 }

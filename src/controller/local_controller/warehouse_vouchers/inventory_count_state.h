@@ -3,6 +3,8 @@
 #include "data/model/warehouse_item_model.h"
 
 #include <QList>
+
+#include <array>
 #include <QObject>
 #include <QString>
 
@@ -28,6 +30,10 @@ public:
 
     const QList<WarehouseItemModel>& storeItems() const { return m_storeItems; }
     const QList<WarehouseItemModel>& shownItems() const { return m_shown; }
+    // Every item in code order; shownPositions index it.
+    const QList<WarehouseItemModel>& sortedItems() const { return m_sorted; }
+    // Where each shown item stands in the code order of every item.
+    const QList<int>& shownPositions() const { return m_positions; }
     int _total() const { return int(m_storeItems.size()); }
     int _inStock() const { return countOf(StockState::inStock); }
     int _low() const { return countOf(StockState::low); }
@@ -45,6 +51,8 @@ private:
     QList<WarehouseItemModel> m_storeItems;
     QList<WarehouseItemModel> m_sorted;  // sorted once: a search keeps this order
     QList<WarehouseItemModel> m_shown;
+    QList<std::array<QString, 4>> m_keys;  // code, names, department lower-cased, in code order
+    QList<int> m_positions;
     SaveFn m_onSave;
     bool m_saving = false;
     bool m_saved = false;

@@ -1,6 +1,6 @@
 #include "controller/online_controller/stock/online_stock_history_rows.h"
 
-#include "controller/local_controller/stock/local_stock_adjustments_history_controller.h"
+#include "controller/local_controller/stock/stock_adjustments_history_base.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -17,13 +17,7 @@ QList<QVariantMap> rowsOf(const CrudResult& r) {
 }
 
 bool inPeriod(const QVariantMap& row, const QString& period, const QDateTime& now) {
-    if (period == QLatin1String("all")) return true;
-    const QDateTime at = LocalStockAdjustmentsHistoryController::createdAt(row);
-    if (period == QLatin1String("today")) return at.date() == now.date();
-    if (period == QLatin1String("week")) return at > now.addSecs(-7 * 24 * 3600);
-    if (period == QLatin1String("month"))
-        return at.date().year() == now.date().year() && at.date().month() == now.date().month();
-    return true;
+    return StockAdjustmentsHistoryBase::inPeriod(row, period, now);
 }
 
 bool anyFieldContains(const QVariantMap& row, std::initializer_list<const char*> keys, const QString& needle) {

@@ -1,6 +1,6 @@
 #include "controller/online_controller/stock/online_stock_transfers_history_controller.h"
 
-#include "controller/local_controller/stock/local_stock_adjustments_history_controller.h"
+#include "controller/local_controller/stock/stock_adjustments_history_base.h"
 #include "controller/online_controller/stock/online_stock_history_rows.h"
 #include "data/data_source/remote/crud_access.h"
 
@@ -43,7 +43,7 @@ void OnlineStockTransfersHistoryController::_calculateStatistics() {
     m_totalQuantity = 0;
     QSet<QString> branches;
     for (const QVariantMap& row : m_displayed) {
-        m_totalQuantity += LocalStockAdjustmentsHistoryController::number(row, QStringLiteral("quantity"));
+        m_totalQuantity += StockAdjustmentsHistoryBase::number(row, QStringLiteral("quantity"));
         // Ids compared as text: 2 and "2" are one branch.
         for (const char* key : {"from_branch_id", "to_branch_id"}) {
             const QVariant id = row.value(QString::fromLatin1(key));

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "widget/stock/stock_adjustments_filter_bar.h"
+
 class CustomTableViewScreen;
 class HandlingDataView;
 #include "controller/local_controller/stock/local_stock_adjustments_history_controller.h"
@@ -27,11 +29,11 @@ public:
     LocalStockAdjustmentsHistoryController* controller() const { return m_c; }
     CustomTableViewScreen* list() const { return m_list; }
     HandlingDataView* statusView() const { return m_view; }
-    QComboBox* periodBox() const { return m_period; }
-    QComboBox* reasonBox() const { return m_reason; }
-    QComboBox* typeBox() const { return m_type; }
-    QPushButton* refreshButton() const { return m_refresh; }
-    QPushButton* resetButton() const { return m_reset; }
+    QComboBox* periodBox() const { return m_filters->periodBox(); }
+    QComboBox* reasonBox() const { return m_filters->reasonBox(); }
+    QComboBox* typeBox() const { return m_filters->typeBox(); }
+    QPushButton* refreshButton() const { return m_filters->refreshButton(); }
+    QPushButton* resetButton() const { return m_filters->resetButton(); }
     // Adjustments, increases, decreases, purchases, sales.
     const QList<StockStatCard*>& statCards() const { return m_cards; }
 
@@ -44,10 +46,6 @@ private:
     QString m_title;
     CustomTableViewScreen* m_list = nullptr;
     HandlingDataView* m_view = nullptr;
-    QComboBox* m_period = nullptr;
-    QComboBox* m_reason = nullptr;
-    QComboBox* m_type = nullptr;
-    QPushButton* m_refresh = nullptr;
-    QPushButton* m_reset = nullptr;
+    StockAdjustmentsFilterBar* m_filters = nullptr;
     QList<StockStatCard*> m_cards;
 };

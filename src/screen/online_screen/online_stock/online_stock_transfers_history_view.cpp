@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_stock/online_stock_transfers_history_view.h"
 
-#include "controller/local_controller/stock/local_stock_adjustments_history_controller.h"
+#include "controller/local_controller/stock/stock_adjustments_history_base.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "helper/print/print_format.h"
@@ -8,23 +8,16 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
-#include "widget/online_stock/stock_history_parts.h"
+#include "widget/stock/stock_history_parts.h"
 #include "widget/stock/stock_stat_card.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace {
-
-QString transferLogText(const QVariantMap& row, const char* key, const QString& missing) {
-    const QVariant v = row.value(QString::fromLatin1(key));
-    return !v.isValid() || v.isNull() ? missing : v.toString();
-}
 
 QString transferLogName(const QVariantMap& row, const QString& prefix) {
     return translateDatabase(row.value(prefix + QStringLiteral("_ar")).toString(),
@@ -54,18 +47,10 @@ OnlineStockTransfersHistoryView::OnlineStockTransfersHistoryView(std::optional<Q
                new StockStatCard(AppIcon::Box, QColor(0x3D6B2A), txt("59"), true),
                new StockStatCard(AppIcon::Building, QColor(0xC9A84C), txt("82"), true)};
 
-    auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(10, 10, 10, 10);
-    col->setSpacing(12);
-    col->addWidget(StockHistoryParts::statisticsBar(m_cards));
-    col->addWidget(buildFilters());
-    col->addWidget(m_view, 1);
-
-    auto* frame = new CustomOnlineMainLayout(body, {.showBackButton = true, .title = m_title});
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    QWidget* statistics = StockHistoryParts::statisticsBar(m_cards);
+    QWidget* filters = buildFilters();
+    StockHistoryParts::fillPage(this, new CustomOnlineMainLayout(StockHistoryParts::logBody(statistics, filters, m_view),
+                                                             {.showBackButton = true, .title = m_title}));
     if (c) connect(c, &Controller::changed, this, &OnlineStockTransfersHistoryView::refresh);
     refresh();
 }
@@ -119,11 +104,11 @@ void OnlineStockTransfersHistoryView::refresh() {
              TableCell::badged(transferLogName(r, QStringLiteral("from_branch_name")), QColor(0xFDEDED), QColor(0xC0392B)),
              TableCell::badged(arrow + transferLogName(r, QStringLiteral("to_branch_name")), QColor(0xE8F5E0),
                                QColor(0x3D6B2A)),
-             transferLogText(r, "unit_name", QString()),
-             TableCell::badged(Print::money(LocalStockAdjustmentsHistoryController::number(r, QStringLiteral("quantity"))),
+             StockHistoryParts::textOr(r, "unit_name", QString()),
+             TableCell::badged(Print::money(StockAdjustmentsHistoryBase::number(r, QStringLiteral("quantity"))),
                                QColor(0xE8EFF8), QColor(0x1F3A6E)),
-             transferLogText(r, "notes", QStringLiteral("-")), transferLogText(r, "user_name", txt("457")),
-             LocalStockAdjustmentsHistoryController::_formatDate(LocalStockAdjustmentsHistoryController::createdAt(r))}});
+             StockHistoryParts::textOr(r, "notes", QStringLiteral("-")), StockHistoryParts::textOr(r, "user_name", txt("457")),
+             StockAdjustmentsHistoryBase::_formatDate(StockAdjustmentsHistoryBase::createdAt(r))}});
     }
     m_list->setRows(std::move(rows));
 }

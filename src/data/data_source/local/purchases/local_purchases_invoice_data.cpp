@@ -9,6 +9,9 @@
 #include "helper/posting/posting_error.h"
 #include "helper/stock/local_stock_functions.h"
 
+#include <QLocale>
+#include <QSqlQuery>
+
 #include <exception>
 
 using namespace SalesStoreSql;
@@ -47,8 +50,8 @@ std::optional<qint64> wholeSupplierId(const QVariant& supplier) {
 
 void writePurchaseLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantMap& line, const QVariant& user) {
     const QString productId = line.value(QStringLiteral("product_id")).toString();
-    const QString productName = line.value(QStringLiteral("product_name")).toString();
-    const QString unit = line.value(QStringLiteral("unit")).toString();
+    const QString productName = PurchasesStoreRules::storedText(line.value(QStringLiteral("product_name")));
+    const QString unit = PurchasesStoreRules::storedText(line.value(QStringLiteral("unit")));
     const double quantity = line.value(QStringLiteral("quantity")).toDouble();
     const double price = line.value(QStringLiteral("unit_price")).toDouble();
     run(db,
@@ -154,7 +157,7 @@ QVariantMap LocalPurchasesInvoiceData::voidInvoice(const QString& invoiceId) con
         }
         for (const QVariantMap& line : lines) {
             const QString productId = line.value(QStringLiteral("product_id")).toString();
-            const QString unit = line.value(QStringLiteral("unit")).toString();
+            const QString unit = PurchasesStoreRules::storedText(line.value(QStringLiteral("unit")));
             const double quantity = line.value(QStringLiteral("quantity")).toDouble();
             // A move the stock routine turns down does not stop the void.
             LocalStockFunctions::updateStock(db, productId, PurchasesStoreRules::stockUnit(unit),

@@ -124,7 +124,7 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
     try {
         const qint64 invoiceId = line.value(QStringLiteral("invoice_id")).toLongLong();
         const QString itemId = line.value(QStringLiteral("product_id")).toString();
-        const QString unit = line.value(QStringLiteral("unit")).toString();
+        const QString unit = PurchasesStoreRules::storedText(line.value(QStringLiteral("unit")));
         const double quantity = line.value(QStringLiteral("quantity")).toDouble();
         const double unitPrice = line.value(QStringLiteral("unit_price")).toDouble();
         const QString userId = preferenceUserId(m_services);
@@ -137,7 +137,8 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
                              QStringLiteral("INSERT INTO purchases_invoice_details (invoice_id, product_id, "
                                             "product_name, quantity, unit_price, total_price, unit) "
                                             "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                             {invoiceId, itemId, line.value(QStringLiteral("product_name")).toString(), quantity,
+                             {invoiceId, itemId,
+                              PurchasesStoreRules::storedText(line.value(QStringLiteral("product_name"))), quantity,
                               unitPrice, line.value(QStringLiteral("total_price")).toDouble(), unit});
         const qint64 lineId = ins.lastInsertId().toLongLong();
         if (!LocalStockFunctions::updateStock(db, itemId, PurchasesStoreRules::stockUnit(unit),

@@ -47,6 +47,11 @@ bool allowNegativeBalance(MyServices* services) {
     return s && s->sharedPreferences().getBool(QStringLiteral("allow_negative_balance"), false);
 }
 
+QString storedText(const QVariant& value) {
+    const QString text = value.toString();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QString stockUnit(const QString& unit) { return unit.isEmpty() ? QStringLiteral("default") : unit; }
 
 void raiseFirstUnitRow(const QSqlDatabase& db, const QString& itemId, const QString& unit, double quantity) {

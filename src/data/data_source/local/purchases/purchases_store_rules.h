@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <stdexcept>
 
@@ -24,6 +25,9 @@ private:
 
 // The preference "allow_negative_balance" (missing: off).
 bool allowNegativeBalance(MyServices* services);
+
+// The text as the NOT NULL columns take it: "" for an absent one.
+QString storedText(const QVariant& value);
 
 // The unit a stock move is booked under: "default" for a line without one.
 QString stockUnit(const QString& unit);

@@ -34,11 +34,10 @@ QVariantMap LocalPaymentVoucherData::addData(const QVariantMap& v) const {
         const QVariant supplierId = v.value(QStringLiteral("supplier_id"));
         const QVariant payeeId = supplierId.isNull() ? v.value(QStringLiteral("payee_id")) : supplierId;
         const QVariant invoice = v.value(QStringLiteral("invoice_id"));
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral(
+        const QString insertSql = QStringLiteral(
             "INSERT INTO payment_vouchers (voucher_number, voucher_date, amount, payment_method, treasury_id, bank_id, "
             "payment_to, payee_id, payee_name, expense_type, description, notes, invoice_id, source, source_id, "
-            "created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            "created_by, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         const QVariantList values{number,
                                   v.value(QStringLiteral("voucher_date")),
                                   v.value(QStringLiteral("amount")),
@@ -56,18 +55,18 @@ QVariantMap LocalPaymentVoucherData::addData(const QVariantMap& v) const {
                                   v.value(QStringLiteral("source_id")),
                                   v.value(QStringLiteral("created_by")),
                                   now};
-        for (const QVariant& value : values) insert.addBindValue(value);
-        if (!insert.exec()) throw SqlRunner::Error(SqlRunner::describe(insert.lastError()), insert.lastQuery());
+        QSqlQuery& insert = VoucherSaving::run(db, insertSql, values);
         const qint64 voucherId = insert.lastInsertId().toLongLong();
+        insert.finish();
         const double amount = VoucherSaving::amountOf(v.value(QStringLiteral("amount")));
         const QString text = QStringLiteral("سند صرف رقم ") + number;
 
         if (v.value(QStringLiteral("payment_to")).toString() == QLatin1String("supplier") && !supplierId.isNull()) {
-            SqlRunner::exec(db, QStringLiteral("UPDATE supplier SET balance = balance - ? WHERE id = ?"),
+            VoucherSaving::run(db, QStringLiteral("UPDATE supplier SET balance = balance - ? WHERE id = ?"),
                             {amount, supplierId.toString()});
             const bool onInvoice = !VoucherSaving::isBlank(invoice);
             const QVariant under = v.value(QStringLiteral("under_account"));
-            SqlRunner::exec(db,
+            VoucherSaving::run(db,
                             QStringLiteral("INSERT INTO supplier_payments (supplier_id, invoice_id, reference_id, "
                                            "paid_amount, payment_method, payment_type, under_account, notes, created_at) "
                                            "VALUES (?, ?, ?, ?, ?, 'payment_voucher', ?, ?, ?)"),

@@ -43,11 +43,10 @@ QVariantMap LocalReceiptVoucherData::addData(const QVariantMap& v) const {
         const QVariant customerId = v.value(QStringLiteral("customer_id"));
         const QVariant payerId = customerId.isNull() ? v.value(QStringLiteral("payer_id")) : customerId;
         const QVariant invoice = v.value(QStringLiteral("invoice_id"));
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral(
+        const QString insertSql = QStringLiteral(
             "INSERT INTO receipt_vouchers (voucher_number, voucher_date, amount, payment_method, treasury_id, bank_id, "
             "payment_from, payer_id, payer_name, description, notes, invoice_id, created_by, created_at) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         const QVariantList values{number,
                                   v.value(QStringLiteral("voucher_date")),
                                   v.value(QStringLiteral("amount")),
@@ -62,9 +61,9 @@ QVariantMap LocalReceiptVoucherData::addData(const QVariantMap& v) const {
                                   invoice.isNull() ? QVariant(QStringLiteral("")) : invoice,
                                   v.value(QStringLiteral("created_by")),
                                   now};
-        for (const QVariant& value : values) insert.addBindValue(value);
-        if (!insert.exec()) throw SqlRunner::Error(SqlRunner::describe(insert.lastError()), insert.lastQuery());
+        QSqlQuery& insert = VoucherSaving::run(db, insertSql, values);
         const qint64 voucherId = insert.lastInsertId().toLongLong();
+        insert.finish();
         const double amount = VoucherSaving::amountOf(v.value(QStringLiteral("amount")));
         const QString text = QStringLiteral("سند قبض رقم ") + number;
 
@@ -77,10 +76,10 @@ QVariantMap LocalReceiptVoucherData::addData(const QVariantMap& v) const {
                                       .referenceType = QStringLiteral("receipt_voucher"), .referenceId = voucherId,
                                       .description = text, .createdAt = now});
         if (v.value(QStringLiteral("payment_from")).toString() == QLatin1String("customer") && !VoucherSaving::isBlank(payerId)) {
-            SqlRunner::exec(db, QStringLiteral("UPDATE customers SET balance = balance - ? WHERE id = ?"),
+            VoucherSaving::run(db, QStringLiteral("UPDATE customers SET balance = balance - ? WHERE id = ?"),
                             {amount, payerId.toString()});
             const QVariant under = v.value(QStringLiteral("under_account"));
-            SqlRunner::exec(db,
+            VoucherSaving::run(db,
                             QStringLiteral("INSERT INTO customers_payments (customer_id, invoice_id, reference_id, "
                                            "paid_amount, payment_method, payment_type, under_account, notes, "
                                            "payment_date, created_at) "

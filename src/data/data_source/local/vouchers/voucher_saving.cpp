@@ -1,6 +1,7 @@
 #include "data/data_source/local/vouchers/voucher_saving.h"
 
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 
@@ -28,23 +29,35 @@ std::optional<qint64> idOf(const QVariant& value) {
     return ok ? std::optional<qint64>(id) : std::nullopt;
 }
 
+QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    static SqlStatementCache cache;
+    return cache.run(db, sql, values);
+}
+
+namespace {
+
+qint64 firstNumberOf(QSqlQuery& q) {
+    const qint64 n = q.next() && !q.value(0).isNull() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return n;
+}
+
+}  // namespace
+
 QString padded(qint64 number) { return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0')); }
 
 qint64 highestPaymentNumber(const QSqlDatabase& db) {
     // Ordered by the expression of its ext_ index: the highest is one step away.
-    const QVariant v = SqlRunner::scalar(db, QStringLiteral("SELECT CAST(voucher_number AS INTEGER) FROM payment_vouchers "
-                                                            "ORDER BY CAST(voucher_number AS INTEGER) DESC LIMIT 1"));
-    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+    return firstNumberOf(run(db, QStringLiteral("SELECT CAST(voucher_number AS INTEGER) FROM payment_vouchers "
+                                                "ORDER BY CAST(voucher_number AS INTEGER) DESC LIMIT 1")));
 }
 
 qint64 highestReceiptNumber(const QSqlDatabase& db) {
     // The highest number, not the last row's: a number typed by hand or brought
     // over earlier would otherwise be handed out twice.
-    const QVariant v = SqlRunner::scalar(
-        db, QStringLiteral("SELECT CAST(substr(voucher_number, 4) AS INTEGER) FROM receipt_vouchers "
-                           "WHERE voucher_number LIKE 'RV-%' "
-                           "ORDER BY CAST(substr(voucher_number, 4) AS INTEGER) DESC LIMIT 1"));
-    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+    return firstNumberOf(run(db, QStringLiteral("SELECT CAST(substr(voucher_number, 4) AS INTEGER) FROM receipt_vouchers "
+                                                "WHERE voucher_number LIKE 'RV-%' "
+                                                "ORDER BY CAST(substr(voucher_number, 4) AS INTEGER) DESC LIMIT 1")));
 }
 
 SavedVoucher saveWithEntry(const std::function<QVariantMap()>& save,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 #include <QVariant>
 
@@ -22,6 +24,11 @@ bool isBlank(const QVariant& value);
 std::optional<qint64> idOf(const QVariant& value);
 // Decimal text padded to 6 digits (longer numbers stay whole).
 QString padded(qint64 number);
+
+// Runs a statement prepared once per connection (a save runs the same few
+// statements every time); throws SqlRunner::Error. The query stays valid
+// until the same statement runs again.
+QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
 // Highest numeric payment voucher number (numbers not starting with digits count 0).
 qint64 highestPaymentNumber(const QSqlDatabase& db);

@@ -1,6 +1,7 @@
-#include "widget/online_stock/stock_history_parts.h"
+#include "widget/stock/stock_history_parts.h"
 
 #include "core/localization/my_translation.h"
+#include "helper/print/print_format.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/stock/stock_stat_card.h"
@@ -46,6 +47,14 @@ QPushButton* iconButton(AppIcon icon, const QColor& color, const QString& tip) {
     return b;
 }
 
+QList<StockStatCard*> adjustmentCards() {
+    return {new StockStatCard(AppIcon::History, QColor(0x1F3A6E), txt("1427"), true),
+            new StockStatCard(AppIcon::Plus, QColor(0x3D6B2A), txt("464"), true),
+            new StockStatCard(AppIcon::Minus, QColor(0xC0392B), txt("1428"), true),
+            new StockStatCard(AppIcon::ShoppingCart, QColor(0xC9A84C), txt("912"), true),
+            new StockStatCard(AppIcon::Receipt, QColor(0x2D5AA0), txt("1429"), true)};
+}
+
 QFrame* statisticsBar(const QList<StockStatCard*>& cards) {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("historyStats"));
@@ -65,9 +74,37 @@ QFrame* statisticsBar(const QList<StockStatCard*>& cards) {
     return bar;
 }
 
+QWidget* logBody(QWidget* statistics, QWidget* filters, QWidget* list) {
+    auto* body = new QWidget;
+    auto* col = new QVBoxLayout(body);
+    col->setContentsMargins(10, 10, 10, 10);
+    col->setSpacing(12);
+    col->addWidget(statistics);
+    col->addWidget(filters);
+    col->addWidget(list, 1);
+    return body;
+}
+
+void fillPage(QWidget* page, QWidget* frame) {
+    auto* root = new QVBoxLayout(page);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
+}
+
 void select(QComboBox* box, const QString& value) {
     const int i = box->findData(value);
     if (i >= 0 && i != box->currentIndex()) box->setCurrentIndex(i);
+}
+
+TableCell differenceBadge(double diff) {
+    if (diff > 0)
+        return TableCell::badged(QStringLiteral("+") + Print::money(diff), QColor(0xE8F5E0), KitPalette::green);
+    return TableCell::badged(Print::money(diff), QColor(0xFDEDED), KitPalette::red);
+}
+
+QString textOr(const QVariantMap& row, const char* key, const QString& missing) {
+    const QVariant v = row.value(QString::fromLatin1(key));
+    return !v.isValid() || v.isNull() ? missing : v.toString();
 }
 
 }  // namespace StockHistoryParts

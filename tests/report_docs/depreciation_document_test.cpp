@@ -1,0 +1,46 @@
+#include "report_docs_fixture.h"
+
+#include "helper/report_docs/depreciation_document.h"
+
+namespace {
+
+class DepreciationDocumentTest : public ReportDocsTest {};
+
+TEST_F(DepreciationDocumentTest, PeriodAsTypedNamesTheFileAndTitle) {
+    setLanguage(QStringLiteral("en"));
+    const QList<QVariantMap> entries{
+        {{"fixed_asset", QVariantMap{{"name_ar", "سيارة"}, {"asset_number", "FA-1"}}}, {"depreciation_amount", 150},
+         {"net_book_value", "850"}},
+        {{"fixed_asset", QVariantMap{}}, {"asset_name", "Printer"}, {"asset_number", "FA-2"}, {"depreciation_amount", "x"},
+         {"net_book_value", 10}},
+        {{"asset_number", "FA-3"}, {"depreciation_amount", 2.5}}};
+    const auto doc = printed([&entries](ReportPrintDone done) {
+        LocalAdvancedPrintHelper::printDepreciation(entries, QStringLiteral("2025-1"), 152.5, done);
+    });
+    EXPECT_EQ(doc.fileName, QStringLiteral("depreciation_20251.pdf"));
+    const QString text = PdfText::text(doc.pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Depreciation Report - 2025-1"))) << text.toStdString();
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "FA-1"), "1\\s+.*FA-1\\s+150\\.00\\s+850\\.00"));
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "FA-2"), "2\\s+Printer\\s+FA-2\\s+0\\.00\\s+10\\.00"))
+        << PdfText::lineWith(text, "FA-2").toStdString();
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "FA-3"), "3\\s+FA-3\\s+2\\.50\\s+0\\.00"));
+    EXPECT_TRUE(matches(PdfText::lineStartingWith(text, "Total"), "Total\\s+152\\.50"));
+    EXPECT_TRUE(text.contains(QStringLiteral("152.50")));
+}
+
+TEST_F(DepreciationDocumentTest, EmptyListShowsCountNoughtHeadingAndTotalRow) {
+    startServer();
+    setLanguage(QStringLiteral("en"));
+    const auto doc = printed([](ReportPrintDone done) {
+        OnlineAdvancedPrintHelper::printDepreciation({}, QStringLiteral("2025-03"), 0, done);
+    });
+    EXPECT_EQ(doc.fileName, QStringLiteral("depreciation_202503.pdf"));
+    const QString text = PdfText::text(doc.pdf);
+    // The lam-alef of the title reads back as a blank.
+    EXPECT_TRUE(text.contains(QStringLiteral("تقرير الإه"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Depreciation Report")));
+    EXPECT_TRUE(matches(PdfText::lineStartingWith(text, "Total"), "Total\\s+0\\.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("رقم الأصل")));
+}
+
+}  // namespace

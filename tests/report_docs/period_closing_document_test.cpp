@@ -1,0 +1,75 @@
+#include "report_docs_fixture.h"
+
+#include "helper/report_docs/period_closing_document.h"
+
+namespace {
+
+class PeriodClosingDocumentTest : public ReportDocsTest {
+protected:
+    static QList<QVariantMap> twelveOpen() {
+        QList<QVariantMap> l;
+        for (int m = 1; m <= 12; ++m)
+            l.append({{"period_name", QStringLiteral("P%1").arg(m)},
+                      {"start_date", QStringLiteral("2025-%1-01").arg(m, 2, 10, QLatin1Char('0'))},
+                      {"end_date", QStringLiteral("2025-%1-28").arg(m, 2, 10, QLatin1Char('0'))},
+                      {"status", "open"}});
+        return l;
+    }
+};
+
+TEST_F(PeriodClosingDocumentTest, TwelveOpenPeriodsCountAndShowNoClosingDate) {
+    setLanguage(QStringLiteral("en"));
+    const auto doc = printed([](ReportPrintDone done) { LocalAdvancedPrintHelper::printPeriodClosing(twelveOpen(), 2025, done); });
+    EXPECT_EQ(doc.fileName, QStringLiteral("periods_2025.pdf"));
+    const QString text = PdfText::text(doc.pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Accounting Period Closings - Year 2025"))) << text.toStdString();
+    EXPECT_TRUE(matches(text, "\\b12\\s+Open\\s+0\\s+Closed\\s+0\\s+Locked\\s+12\\s+Total Periods|"
+                              "12\\s+Total Periods\\s+0\\s+Locked\\s+0\\s+Closed\\s+12\\s+Open"))
+        << text.toStdString();
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "P12"), "12\\s+P12\\s+2025-12-01\\s+2025-12-28\\s+Open\\s+–"))
+        << PdfText::lineWith(text, "P12").toStdString();
+    EXPECT_GT(pixelsOfWord(doc.pdf, QStringLiteral("Open"), QColor(0x4C, 0xAF, 0x50)), 0);
+}
+
+TEST_F(PeriodClosingDocumentTest, AnUnexpectedStatusPrintsLockedInRedAndCountsOnlyInTheTotal) {
+    setLanguage(QStringLiteral("en"));
+    const QList<QVariantMap> periods{
+        {{"period_name", "A1"}, {"status", ""}},
+        {{"period_name", "A2"}, {"status", "closed"}, {"closed_date", "2025-02-03"}},
+        {{"period_name", "A3"}, {"status", "open"}, {"closed_date", "2025-03-09"}},
+        {{"period_name", "A4"}, {"status", "locked"}}};
+    const auto doc = printed([&periods](ReportPrintDone done) { LocalAdvancedPrintHelper::printPeriodClosing(periods, 2025, done); });
+    const QString text = PdfText::text(doc.pdf);
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "A1"), "A1\\s+Locked\\s+–")) << PdfText::lineWith(text, "A1").toStdString();
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "A2"), "A2\\s+Closed\\s+2025-02-03"));
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "A3"), "A3\\s+Open\\s+2025-03-09")) << "the date does not follow the status";
+    EXPECT_TRUE(matches(text, "\\b1\\s+Open\\s+1\\s+Closed\\s+1\\s+Locked\\s+4\\s+Total Periods|"
+                              "4\\s+Total Periods\\s+1\\s+Locked\\s+1\\s+Closed\\s+1\\s+Open"))
+        << text.toStdString();
+    const QColor red(0xF4, 0x43, 0x36);
+    EXPECT_GT(pixelsInLineOf(doc.pdf, QStringLiteral("A1"), red), 10);
+    EXPECT_EQ(pixelsInLineOf(doc.pdf, QStringLiteral("A3"), red), 0) << "open is green";
+}
+
+TEST_F(PeriodClosingDocumentTest, TitlesOfBothSystems) {
+    EXPECT_EQ(PeriodClosingDocument::title(2025, false), QStringLiteral("الإقفالات المحاسبية - السنة 2025"));
+    EXPECT_EQ(PeriodClosingDocument::title(2025, true), QStringLiteral("الإقفالات المحاسبية - 2025"));
+    setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(PeriodClosingDocument::title(2025, false), QStringLiteral("Accounting Period Closings - Year 2025"));
+    EXPECT_EQ(PeriodClosingDocument::title(2025, true, QStringLiteral("الشمال")),
+              QStringLiteral("الإقفالات المحاسبية - 2025 - فرع الشمال"));
+
+    startServer();
+    const auto doc = printed([](ReportPrintDone done) {
+        OnlineAdvancedPrintHelper::printPeriodClosing({}, 2025, std::nullopt, done);
+    });
+    EXPECT_EQ(doc.fileName, QStringLiteral("periods_2025.pdf"));
+    const QString text = PdfText::text(doc.pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("الإقفالات المحاسبية"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Year")));
+    EXPECT_TRUE(matches(text, "\\b0\\s+Open\\s+0\\s+Closed\\s+0\\s+Locked\\s+0\\s+Total Periods|"
+                              "0\\s+Total Periods\\s+0\\s+Locked\\s+0\\s+Closed\\s+0\\s+Open"))
+        << text.toStdString();
+}
+
+}  // namespace
