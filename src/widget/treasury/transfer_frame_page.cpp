@@ -1,5 +1,7 @@
 #include "widget/treasury/transfer_frame_page.h"
 
+#include "widget/general/date_field.h"
+
 #include "controller/local_controller/treasury/local_transfer_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_local_main_layout.h"
@@ -7,7 +9,7 @@
 #include "widget/journal/journal_auto_toggle.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include <QPointer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,11 +40,11 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
     auto* sidesCol = new QVBoxLayout(sidesBody);
     sidesCol->setContentsMargins(0, 0, 0, 0);
     auto* sidesRow = new QHBoxLayout;
-    sidesRow->addWidget(side(true), 1);
+    sidesRow->addWidget(side(true), 1, Qt::AlignTop);
     auto* arrow = new QLabel(QStringLiteral("⇄"));
     arrow->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;").arg(KitPalette::css(KitPalette::navy)));
     sidesRow->addWidget(arrow, 0, Qt::AlignVCenter);
-    sidesRow->addWidget(side(false), 1);
+    sidesRow->addWidget(side(false), 1, Qt::AlignTop);
     sidesCol->addLayout(sidesRow);
     m_same = new QLabel(QStringLiteral("⚠ ") + translateDatabase(QStringLiteral("لا يمكن التحويل لنفس الحساب"),
                                                                    QStringLiteral("Cannot transfer to the same account")));
@@ -73,16 +75,20 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
     auto* detailsBody = new QWidget;
     auto* detailsCol = new QVBoxLayout(detailsBody);
     detailsCol->setContentsMargins(0, 0, 0, 0);
-    m_date = new QDateEdit;
+    // The kit's date field, as on every other page.
+    QPointer<LocalTransferControllerImp> dateOwner(m_c);
+    m_date = new DateField(translateDatabase(QStringLiteral("التاريخ"), QStringLiteral("Date")), QString(),
+                           m_c ? std::optional<QDate>(m_c->transferDate.date()) : std::nullopt,
+                           [dateOwner](const QDate& d) {
+                               if (dateOwner) dateOwner->setTransferDate(QDateTime(d, dateOwner->transferDate.time()));
+                           },
+                           {}, false);
     m_date->setObjectName(QStringLiteral("transferDate"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    m_date->setDateRange(QDate(2020, 1, 1), QDate(2030, 1, 1));
     m_description = new QLineEdit;
     m_description->setObjectName(QStringLiteral("transferDescription"));
     m_description->setPlaceholderText(
         translateDatabase(QStringLiteral("وصف التحويل (اختياري)"), QStringLiteral("Transfer description (optional)")));
-    detailsCol->addWidget(m_date, 0, Qt::AlignLeading);
+    detailsCol->addWidget(m_date);
     detailsCol->addWidget(m_description);
     col->addWidget(card(translateDatabase(QStringLiteral("التفاصيل"), QStringLiteral("Details")), detailsBody));
 
@@ -117,9 +123,6 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
             }
         });
         connect(m_description, &QLineEdit::textChanged, &m_c->descriptionController, &TextEditingController::setText);
-        connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-            m_c->setTransferDate(QDateTime(d, m_c->transferDate.time()));
-        });
         const auto pick = [this](QComboBox* box, bool fromSide) {
             connect(box, &QComboBox::activated, this, [this, box, fromSide](int index) {
                 const QString key = box->itemData(index).toString();
@@ -239,7 +242,6 @@ void TransferFramePage::refresh() {
         const QSignalBlocker block(m_description);
         m_description->setText(m_c->descriptionController.text());
     }
-    const QSignalBlocker block(m_date);
     m_date->setDate(m_c->transferDate.date());
 }
 

@@ -5,7 +5,7 @@
 
 class LocalTransferControllerImp;
 class QComboBox;
-class QDateEdit;
+class DateField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,7 +27,7 @@ public:
     QLabel* sameAccountWarning() const { return m_same; }
     QPushButton* transferButton() const { return m_button; }
     QPushButton* typeTab(bool fromSide, bool bank) const;
-    QDateEdit* dateEdit() const { return m_date; }
+    DateField* dateField() const { return m_date; }
 
 private:
     QWidget* card(const QString& title, QWidget* body);
@@ -45,5 +45,5 @@ private:
     QLabel* m_same = nullptr;
     QPushButton* m_button = nullptr;
     QPushButton* m_tabs[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
-    QDateEdit* m_date = nullptr;
+    DateField* m_date = nullptr;
 };
