@@ -88,13 +88,6 @@ void commitJournalWork(UnitOfWork& work) {
     if (!work.commit()) throw SqlRunner::Error(work.lastError());
 }
 
-void runRegisterQuery(QSqlQuery& q, const QString& sql, const QVariantList& values) {
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-}
-
 std::optional<qint64> registerInteger(const QSqlQuery& q, int column) {
     const QVariant v = q.value(column);
     if (v.isNull()) return std::nullopt;
@@ -255,7 +248,7 @@ QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::option
     // The lines are read in stored order (no sort in SQLite) and put in line
     // order per entry afterwards, where they almost always are already.
     QSqlQuery lineQuery(db);
-    runRegisterQuery(lineQuery,
+    LocalAccountsSql::run(lineQuery,
                      QStringLiteral("SELECT l.id, l.journal_entry_id, l.account_id, l.debit, l.credit, l.description, "
                                     "l.line_number, l.cost_center_id, l.created_at FROM journal_entry_lines l") +
                          (where.isEmpty() ? QString()
@@ -268,7 +261,7 @@ QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::option
     QHash<qint64, AccountModel> accounts;
     {
         QSqlQuery q(db);
-        runRegisterQuery(q, QStringLiteral("SELECT id, code, name_ar, name_en FROM accounts"), {});
+        LocalAccountsSql::run(q, QStringLiteral("SELECT id, code, name_ar, name_en FROM accounts"), {});
         while (q.next()) {
             AccountModel a;
             a.id = q.value(0).toLongLong();
@@ -281,7 +274,7 @@ QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::option
     QHash<qint64, QPair<std::optional<QString>, std::optional<QString>>> centers;
     {
         QSqlQuery q(db);
-        runRegisterQuery(q, QStringLiteral("SELECT id, name_ar, name_en FROM cost_centers"), {});
+        LocalAccountsSql::run(q, QStringLiteral("SELECT id, name_ar, name_en FROM cost_centers"), {});
         while (q.next()) centers.insert(q.value(0).toLongLong(), {registerText(q, 1), registerText(q, 2)});
     }
     QHash<qint64, QList<JournalEntryLineModel>> byEntry;
@@ -331,7 +324,7 @@ QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::option
     }
 
     QSqlQuery entryQuery(db);
-    runRegisterQuery(entryQuery,
+    LocalAccountsSql::run(entryQuery,
                      QStringLiteral("SELECT je.id, je.entry_number, je.entry_date, je.description, je.reference_type, "
                                     "je.reference_id, je.total_debit, je.total_credit, je.is_posted, je.is_reversed, "
                                     "je.is_reversing_entry, je.reversed_by, je.created_by, je.created_at, "

@@ -28,6 +28,8 @@ QSqlDatabase db() {
     return d;
 }
 
+void run(QSqlQuery& q, const QString& sql, const QVariantList& values) { runAccountsQuery(q, sql, values); }
+
 QVariantList rows(const QString& sql, const QVariantList& values) {
     QSqlQuery q(db());
     runAccountsQuery(q, sql, values);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -13,6 +14,9 @@ namespace LocalAccountsSql {
 
 // The open local database, or SqlRunner::Error with the reason it is not.
 QSqlDatabase db();
+// Prepares and runs sql on q (forward only) for a caller that reads the rows
+// itself; SqlRunner::Error when SQLite refuses.
+void run(QSqlQuery& q, const QString& sql, const QVariantList& values = {});
 // Every row as a map of column name to value.
 QVariantList rows(const QString& sql, const QVariantList& values = {});
 // The first row, or nothing.
