@@ -5,12 +5,16 @@
 #include "routes/help_routes.h"
 #include "routes/items_routes.h"
 #include "routes/journal_routes.h"
+#include "routes/returns_routes.h"
 #include "routes/route_builder.h"
+#include "routes/sales_routes.h"
+#include "routes/sales_register_routes.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
 #include "routes/stock_routes.h"
 #include "routes/treasury_routes.h"
 #include "routes/parties_routes.h"
+#include "routes/purchases_routes.h"
 #include "routes/users_routes.h"
 #include "routes/voucher_register_routes.h"
 #include "routes/voucher_routes.h"
@@ -51,22 +55,15 @@ const QList<AppRoute>& localRoutes() {
         CompanyInfoRoutes::localView(),
         CompanyInfoRoutes::localAdd(),
         CompanyInfoRoutes::localEdit(),
-        route("/localPurchasesInvoiceAdd", "LocalPurchasesInvoiceAdd", BindingKind::Lazy,
-              {"LocalAddItemsControllerImp", "LocalPurchasesInvoiceAddControllerImp",
-               "LocalPurchasesCartController"}),
+        PurchasesRoutes::localPurchasesInvoiceAdd(),
         route("/localPurchasesInvoiceView", "LocalPurchasesInvoiceView", BindingKind::Single,
               {"LocalPurchasesInvoiceViewControllerImp"}),
-        route("/localReturnsPurchasesInvoiceView", "LocalReturnsPurchasesInvoiceView", BindingKind::Single,
-              {"LocalReturnsPurchasesInvoiceViewControllerImp"}),
-        route("/localReturnsPurchasesInvoiceAdd", "LocalReturnsPurchasesInvoiceAdd"),
-        route("/localSalesInvoiceAdd", "LocalSalesInvoiceAdd", BindingKind::Lazy,
-              {"LocalAddItemsControllerImp", "LocalSalesInvoiceAddControllerImp", "LocalSalesCartController"}),
-        route("/localSalesInvoiceView", "LocalSalesInvoiceView", BindingKind::Lazy,
-              {"LocalSalesInvoiceViewControllerImp", "LocalSalesInvoiceAddControllerImp",
-               "LocalAddItemsControllerImp"}),
-        route("/localReturnsSalesInvoiceView", "LocalReturnsSalesInvoiceView", BindingKind::Single,
-              {"LocalReturnsSalesInvoiceViewControllerImp"}),
-        route("/localReturnsSalesInvoiceAdd", "LocalReturnsSalesInvoiceAdd"),
+        ReturnsRoutes::localReturnsPurchasesInvoiceView(),
+        ReturnsRoutes::localReturnsPurchasesInvoiceAdd(),
+        SalesRoutes::localSalesInvoiceAdd(),
+        SalesRoutes::localSalesInvoiceView(),
+        ReturnsRoutes::localReturnsSalesInvoiceView(),
+        ReturnsRoutes::localReturnsSalesInvoiceAdd(),
         SettingsRoutes::localSettings(),
         route("/localCashierClosure", "LocalCashierClosure", BindingKind::Single,
               {"LocalCashierClosureControllerImp"}),

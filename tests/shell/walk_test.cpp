@@ -140,22 +140,22 @@ TEST_P(WalkTest, FromAFreshStartToSignOutWithoutADeadEnd) {
     EXPECT_TRUE(fullyShown(named("languageButton"), "language"));
 
     // A menu entry whose screen is not built yet opens inside the frame.
-    MenuDropdown* sales = frame->openGroup(0);
-    ASSERT_NE(sales, nullptr);
-    ASSERT_FALSE(sales->items().isEmpty());
-    EXPECT_TRUE(fullyShown(sales->items().first(), "sales entry"));
-    sales->items().first()->click();
-    ASSERT_TRUE(waitFor([&] { return onRoute("/localSalesInvoiceView"); }));
+    MenuDropdown* purchases = frame->openGroup(1);
+    ASSERT_NE(purchases, nullptr);
+    ASSERT_EQ(purchases->items().size(), 3);
+    EXPECT_TRUE(fullyShown(purchases->items().at(2), "purchase orders entry"));
+    purchases->items().at(2)->click();
+    ASSERT_TRUE(waitFor([&] { return onRoute("/local-purchase-orders_view"); }));
     QTest::qWait(50);
     shot("4_not_built");
     auto* page = qobject_cast<PlaceholderPage*>(w->navigator()->currentPage());
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->frame(), nullptr);
-    EXPECT_EQ(page->title(), txt("419"));
+    EXPECT_EQ(page->title(), lang == QStringLiteral("ar") ? QStringLiteral("أوامر الشراء") : QStringLiteral("Purchase Orders"));
     EXPECT_TRUE(fullyShown(named("backButton"), "back"));
     EXPECT_TRUE(fullyShown(named("accountButton"), "account"));
     for (QLabel* l : page->findChildren<QLabel*>()) {
-        EXPECT_FALSE(l->text().contains(QStringLiteral("LocalSalesInvoiceView")));
+        EXPECT_FALSE(l->text().contains(QStringLiteral("LocalPurchaseOrdersViewScreen")));
         EXPECT_FALSE(l->text().contains(QStringLiteral("/local")));
     }
 

@@ -2,6 +2,22 @@
 
 #include "data/model/json_read.h"
 
+namespace {
+
+// Servers send the 0/1 flags as numbers or as text ("1"); both read as the
+// number. Other text still refuses the record.
+std::optional<qint64> journalEntryFlag(const QVariantMap& json, const QString& key) {
+    const QVariant v = json.value(key);
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        if (ok) return n;
+    }
+    return JsonRead::integer(json, key);
+}
+
+}  // namespace
+
 JournalEntryModel JournalEntryModel::fromJson(const QVariantMap& json) {
     JournalEntryModel r;
     r.id = JsonRead::integer(json, QStringLiteral("id"));
@@ -13,9 +29,9 @@ JournalEntryModel JournalEntryModel::fromJson(const QVariantMap& json) {
     r.referenceId = JsonRead::integer(json, QStringLiteral("reference_id"));
     r.totalDebit = JsonRead::realStrict(json, QStringLiteral("total_debit"));
     r.totalCredit = JsonRead::realStrict(json, QStringLiteral("total_credit"));
-    r.isPosted = JsonRead::integer(json, QStringLiteral("is_posted"));
-    r.isReversed = JsonRead::integer(json, QStringLiteral("is_reversed"));
-    r.isReversingEntry = JsonRead::integer(json, QStringLiteral("is_reversing_entry"));
+    r.isPosted = journalEntryFlag(json, QStringLiteral("is_posted"));
+    r.isReversed = journalEntryFlag(json, QStringLiteral("is_reversed"));
+    r.isReversingEntry = journalEntryFlag(json, QStringLiteral("is_reversing_entry"));
     r.reversedBy = JsonRead::integer(json, QStringLiteral("reversed_by"));
     r.createdBy = JsonRead::integer(json, QStringLiteral("created_by"));
     r.createdAt = JsonRead::string(json, QStringLiteral("created_at"));

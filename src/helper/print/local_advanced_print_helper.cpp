@@ -1,7 +1,12 @@
 #include "helper/print/local_advanced_print_helper.h"
 
 #include "core/localization/my_translation.h"
+#include "helper/print/print_format.h"
+#include "helper/report_docs/aging_document.h"
+#include "helper/report_docs/cash_flow_document.h"
 #include "helper/report_docs/depreciation_document.h"
+#include "helper/report_docs/fixed_assets_document.h"
+#include "helper/report_docs/report_background_build.h"
 #include "helper/report_docs/journal_entries_document.h"
 #include "helper/report_docs/period_closing_document.h"
 #include "core/services/sqlite_service.h"
@@ -44,7 +49,7 @@ void LocalAdvancedPrintHelper::printReport(const ReportPrintRequest& request, Re
     const QString name = info ? translateDatabase(info->value(QStringLiteral("name_ar")).toString(),
                                                   info->value(QStringLiteral("name_en")).toString())
                               : QString();
-    ReportPrintFrame::printWith(request, name, logo, std::move(done));
+    ReportBackgroundBuild::printWith(request, name, logo, std::move(done));
 }
 
 void LocalAdvancedPrintHelper::printAccountsList(const QList<QVariantMap>& accounts, const QString& searchText, bool activeOnly,
@@ -78,4 +83,29 @@ void LocalAdvancedPrintHelper::printPeriodClosing(const QList<QVariantMap>& peri
 void LocalAdvancedPrintHelper::printDepreciation(const QList<QVariantMap>& entries, const QString& period, double totalDepreciation,
                                      ReportPrintDone done) {
     printReport(DepreciationDocument::request(entries, period, totalDepreciation, false), std::move(done));
+}
+
+void LocalAdvancedPrintHelper::printCashFlow(const QVariantMap& data, const std::optional<QString>& startDate,
+                                             const std::optional<QString>& endDate, ReportPrintDone done) {
+    printReport(CashFlowDocument::request(data, startDate, endDate, CashFlowDocument::title(false)), std::move(done));
+}
+
+void LocalAdvancedPrintHelper::printCustomersAging(const QVariantMap& data, const std::optional<QString>& asOfDate,
+                                                   ReportPrintDone done) {
+    printReport(AgingDocument::request(data, true, asOfDate, false), std::move(done));
+}
+
+void LocalAdvancedPrintHelper::printSuppliersAging(const QVariantMap& data, const std::optional<QString>& asOfDate,
+                                                   ReportPrintDone done) {
+    printReport(AgingDocument::request(data, false, asOfDate, false), std::move(done));
+}
+
+QString LocalAdvancedPrintHelper::_catName(const QString& code) {
+    return FixedAssetsDocument::categoryTitleName(code, Print::isArabic());
+}
+
+void LocalAdvancedPrintHelper::printFixedAssets(const QList<QVariantMap>& assets, const QString& categoryFilter,
+                                                const QString& statusFilter, ReportPrintDone done) {
+    printReport(FixedAssetsDocument::request(assets, FixedAssetsDocument::title(categoryFilter, statusFilter, false)),
+                std::move(done));
 }

@@ -36,6 +36,20 @@ public:
     static void printJournalEntries(const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate,
                                     const std::optional<QString>& endDate, ReportPrintDone done = {});
 
+    // The cash-flow data as the screen holds it; absent dates print no header line.
+    static void printCashFlow(const QVariantMap& data, const std::optional<QString>& startDate,
+                              const std::optional<QString>& endDate, ReportPrintDone done = {});
+    // The aging data last loaded and the chosen as-of date ("yyyy-MM-dd" or none).
+    static void printCustomersAging(const QVariantMap& data, const std::optional<QString>& asOfDate, ReportPrintDone done = {});
+    static void printSuppliersAging(const QVariantMap& data, const std::optional<QString>& asOfDate, ReportPrintDone done = {});
+    // The assets as the screen filters them, with its category ("all" or a
+    // code) and status ("all", "active" or another) filters.
+    static void printFixedAssets(const QList<QVariantMap>& assets, const QString& categoryFilter, const QString& statusFilter,
+                                 ReportPrintDone done = {});
+    // A category's name in the title: Arabic, or the English singular; an
+    // unknown code as itself.
+    static QString _catName(const QString& code);
+
     // The first "company_info" row as a column map; nullopt when there is
     // none or it cannot be read.
     static std::optional<QVariantMap> _loadCompanyInfo();

@@ -1,7 +1,11 @@
 #include "helper/print/online_advanced_print_helper.h"
 
 #include "core/localization/my_translation.h"
+#include "helper/report_docs/aging_document.h"
+#include "helper/report_docs/cash_flow_document.h"
 #include "helper/report_docs/depreciation_document.h"
+#include "helper/report_docs/fixed_assets_document.h"
+#include "helper/report_docs/report_background_build.h"
 #include "helper/report_docs/journal_entries_document.h"
 #include "helper/report_docs/period_closing_document.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
@@ -69,7 +73,7 @@ void OnlineAdvancedPrintHelper::printReport(const ReportPrintRequest& request, R
                 if (done) done();
                 return;
             }
-            ReportPrintFrame::printWith(request, _companyName(), logo, done);
+            ReportBackgroundBuild::printWith(request, _companyName(), logo, done);
         });
     });
 }
@@ -105,4 +109,28 @@ void OnlineAdvancedPrintHelper::printPeriodClosing(const QList<QVariantMap>& per
 void OnlineAdvancedPrintHelper::printDepreciation(const QList<QVariantMap>& entries, const QString& period, double totalDepreciation,
                                      ReportPrintDone done) {
     printReport(DepreciationDocument::request(entries, period, totalDepreciation, true), std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printCashFlow(const QVariantMap& data, const std::optional<QString>& startDate,
+                                              const std::optional<QString>& endDate, const std::optional<QString>& branchName,
+                                              ReportPrintDone done) {
+    printReport(CashFlowDocument::request(data, startDate, endDate, CashFlowDocument::title(true, branchName)), std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printCustomersAging(const QVariantMap& data, const std::optional<QString>& asOfDate,
+                                                    const std::optional<QString>& branchName, ReportPrintDone done) {
+    printReport(AgingDocument::request(data, true, asOfDate, true, branchName), std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printSuppliersAging(const QVariantMap& data, const std::optional<QString>& asOfDate,
+                                                    const std::optional<QString>& branchName, ReportPrintDone done) {
+    printReport(AgingDocument::request(data, false, asOfDate, true, branchName), std::move(done));
+}
+
+QString OnlineAdvancedPrintHelper::_catName(const QString& code) { return FixedAssetsDocument::categoryTitleName(code, true); }
+
+void OnlineAdvancedPrintHelper::printFixedAssets(const QList<QVariantMap>& assets, const std::optional<QString>& branchName,
+                                                 const QString& categoryFilter, const QString& statusFilter, ReportPrintDone done) {
+    printReport(FixedAssetsDocument::request(assets, FixedAssetsDocument::title(categoryFilter, statusFilter, true, branchName)),
+                std::move(done));
 }

@@ -11,6 +11,8 @@
 #include "helper/report_docs/accounts_list_document.h"
 
 #include <QImage>
+#include <QList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -34,6 +36,22 @@ public:
                                     const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done = {});
     static void printJournalEntries(const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate,
                                     const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done = {});
+
+    // The cash-flow data as the screen holds it; absent dates print no header
+    // line; the branch is named in the title when given.
+    static void printCashFlow(const QVariantMap& data, const std::optional<QString>& startDate,
+                              const std::optional<QString>& endDate, const std::optional<QString>& branchName,
+                              ReportPrintDone done = {});
+    // The aging data last loaded, the chosen as-of date and branch (each or none).
+    static void printCustomersAging(const QVariantMap& data, const std::optional<QString>& asOfDate,
+                                    const std::optional<QString>& branchName, ReportPrintDone done = {});
+    static void printSuppliersAging(const QVariantMap& data, const std::optional<QString>& asOfDate,
+                                    const std::optional<QString>& branchName, ReportPrintDone done = {});
+    // The assets as the screen filters them; the title is Arabic whatever the language.
+    static void printFixedAssets(const QList<QVariantMap>& assets, const std::optional<QString>& branchName,
+                                 const QString& categoryFilter, const QString& statusFilter, ReportPrintDone done = {});
+    // A category's Arabic name; an unknown code as itself.
+    static QString _catName(const QString& code);
 
     // Reloads the held record; done runs whatever the answer.
     static void loadCompanyInfo(std::function<void()> done);

@@ -3,6 +3,8 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace Print {
@@ -15,6 +17,12 @@ QString money(double value) {
     QString s = QString::number(cents / 100.0, 'f', 2);
     if (s == QLatin1String("-0.00")) s = QStringLiteral("0.00");
     return s;
+}
+
+QString quantity(double value) {
+    if (!std::isfinite(value)) return QStringLiteral("0");
+    if (value == std::trunc(value) && std::abs(value) < 1e15) return QString::number(qint64(value));
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 bool isArabic() {

@@ -12,6 +12,8 @@ namespace Print {
 // Two decimals, rounded half away from zero, "." as the decimal point, no
 // thousands separator, "-" before negatives (1234.5 -> "1234.50").
 QString money(double value);
+// Quantities in their shortest decimal form, "." as the point: 2, 1.5, 0.25.
+QString quantity(double value);
 
 // Whether the interface language is Arabic (any other code is English).
 bool isArabic();

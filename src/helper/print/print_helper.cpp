@@ -174,7 +174,9 @@ Print::BlockPtr PrintHelper::buildTotalBox(const QString& label, const QString& 
                                            const QString& backgroundHex) {
     using namespace Print;
     const TextStyle style{.size = 10, .bold = true};
-    return box(row(Blocks{text(label, style), text(value, style)}, Spread::SpaceBetween),
+    // The label takes what the amount leaves and wraps there; an amount split
+    // over two lines would read as two numbers.
+    return box(row(QList<RowItem>{{text(label, style), 1}, {text(value, style), 0}}, Spread::SpaceBetween),
                {.padding = Edges::all(8), .background = QColor(backgroundHex), .radius = 4});
 }
 

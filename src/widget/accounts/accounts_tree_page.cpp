@@ -1,5 +1,7 @@
 #include "widget/accounts/accounts_tree_page.h"
 
+#include "widget/general/printing_overlay.h"
+
 #include "controller/local_controller/accounts/accounts_tree_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/accounts/account_tree_model.h"
@@ -107,10 +109,16 @@ AccountsTreePage::AccountsTreePage(AccountsTreeController* controller, QWidget* 
     if (m_c) {
         connect(m_c, &Controller::changed, this, &AccountsTreePage::refresh);
         // The print place only: the tree keeps its expanded nodes.
-        connect(m_c, &AccountsTreeController::isPrintingChanged, this, [this] {
+        // A long chart is paged off the interface thread; the page is dimmed
+        // and refuses input meanwhile.
+        auto* printingOverlay = new PrintingOverlay(this);
+        printingOverlay->hide();
+        connect(m_c, &AccountsTreeController::isPrintingChanged, this, [this, printingOverlay] {
             if (!m_c) return;
             m_print->setVisible(!m_c->isPrinting());
             m_printBusy->setVisible(m_c->isPrinting());
+            printingOverlay->setVisible(m_c->isPrinting());
+            if (m_c->isPrinting()) printingOverlay->raise();
         });
     }
     refresh();

@@ -16,5 +16,7 @@ ZatcaSettings ZatcaSettings::fromJson(const QVariantMap& row) {
     }
     s.createdAt = row.value(QStringLiteral("createdAt")).toString();
     s.updatedAt = row.value(QStringLiteral("updatedAt")).toString();
+    s.companyNameAr = row.value(QStringLiteral("companyNameAr")).toString();
+    s.vatNumber = row.value(QStringLiteral("vatNumber")).toString();
     return s;
 }

@@ -18,6 +18,9 @@ public:
     std::optional<QDateTime> lastSync;
     QString createdAt;
     QString updatedAt;
+    // The seller as the QR code names it; empty when never filled.
+    QString companyNameAr;
+    QString vatNumber;
 
     // Tolerant: isActive is true only for a stored 1; a lastSync that is not
     // an ISO-8601 time counts as unknown.

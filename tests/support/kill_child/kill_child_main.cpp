@@ -5,14 +5,23 @@
 // Without a kill it prints the store's reply as JSON and exits 0; an unknown
 // operation exits 2.
 
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "controller/local_controller/sales/sale_completion.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
+#include "data/data_source/local/returns/local_returns_store.h"
+#include "helper/print/print_output.h"
+#include "helper/sales_print/pos_sales_invoice_printer.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariantMap>
@@ -25,6 +34,115 @@
 namespace {
 
 using Operation = std::function<QVariantMap(const QVariantMap&)>;
+
+// A line added through the sales register, as its add-item dialog hands it over.
+QVariantMap registerAddLine(const QVariantMap& a) {
+    LocalSalesInvoiceViewControllerImp c;
+    const qint64 invoiceId = a.value("invoice_id").toLongLong();
+    c.loadInvoiceDetails(invoiceId);
+    c.addNewItemToInvoice(a.value("addons").toList(), invoiceId, a.value("item_id").toLongLong(),
+                          a.value("item_name").toString(), a.value("unit").toString(), a.value("addons_price").toDouble(),
+                          a.value("quantity").toDouble(), a.value("total_price").toDouble(), a.value("unit_price").toDouble());
+    const qsizetype lines = c.currentInvoice ? c.currentInvoice->details.size() : 0;
+    return {{"status", "success"}, {"lines", lines}};
+}
+
+// A stored return with (when "entry" is true) its journal entry in one
+// commit; "side" "sales" or "purchases". The store's points kill the child
+// at the point named on the command line.
+QVariantMap processReturnOperation(const QVariantMap& a) {
+    const QString point = QCoreApplication::arguments().value(2);
+    LocalReturnsStore::setWritePointHookForTesting([point](const QString& passed) {
+        if (passed != point) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    });
+    ReturnRequest r;
+    r.finalAmount = a.value("final_amount").toString();
+    r.notes = a.value("notes").toString();
+    r.invoiceNumber = a.value("invoice_number").toString();
+    r.refundMethod = a.value("refund_method").toString();
+    r.items = a.value("items").toList();
+    r.returnReason = a.value("return_reason").toString();
+    r.taxPercent = a.value("tax_percent").toString();
+    r.totalAmount = a.value("total_amount").toString();
+    r.userId = a.value("user_id").toString();
+    std::optional<ReturnEntryInput> entry;
+    if (a.value("entry").toBool())
+        entry = ReturnEntryInput{a.value("net").toDouble(), a.value("tax").toDouble(),
+                                 a.value("final_amount").toDouble(), r.userId, std::nullopt};
+    const ReturnSide side = a.value("side").toString() == QLatin1String("purchases") ? ReturnSide::Purchases
+                                                                                      : ReturnSide::Sales;
+    return LocalReturnsStore(side).processReturn(r, entry);
+}
+
+// The purchase entry page's whole save, from the cart the preferences hold;
+// the purchase store's write points kill the child at the named point.
+QVariantMap savePurchase(const QVariantMap& a) {
+    const QString point = QCoreApplication::arguments().value(2);
+    LocalPurchasesInvoiceData::setWritePointHookForTesting([point](const QString& passed) {
+        if (passed != point) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    });
+    LocalPurchasesCartController cart;
+    cart.onInit();
+    cart.selectedPaymentMethod = a.value("method", QStringLiteral("cash")).toString();
+    if (a.contains("discount_percent")) cart.discountController.setText(a.value("discount_percent").toString());
+    cart.saveInvoice();
+    return QVariantMap{{"status", cart.cartItems.isEmpty() ? "success" : "error"},
+                       {"invoice_id", cart.lastSaved() ? QVariant(cart.lastSaved()->invoiceNumber) : QVariant()}};
+}
+
+// The point of sale's save and print on the roll: the sale is saved, then its
+// receipt goes to a stand-in printer. Point "receipt_held" kills the child
+// while the stand-in holds the customer's receipt, "cashier_wait" during the
+// pause before the cashier copy.
+class KillChildPosOutput : public PrintOutput {
+public:
+    QString point;
+    void share(const QByteArray&, const QString&, Done done) override { hold(done); }
+    void printWithDialog(const Print::PrintDocument& d, Done done) override {
+        (void)d.toPdf();
+        hold(done);
+    }
+    QList<Printer> printers() override { return {{QStringLiteral("Till"), true}}; }
+    void printDirect(const Print::PrintDocument& d, const QString&, Done done) override {
+        (void)d.toPdf();
+        hold(done);
+    }
+
+private:
+    void hold(const Done& done) {
+        const auto die = [] {
+            std::fflush(stdout);
+            std::raise(SIGKILL);
+        };
+        if (point == QLatin1String("receipt_held")) die();
+        if (point == QLatin1String("cashier_wait")) QTimer::singleShot(100, die);
+        if (done) done({});
+    }
+};
+
+QVariantMap posSaveAndPrint(const QVariantMap& a) {
+    auto* out = new KillChildPosOutput;
+    out->point = QCoreApplication::arguments().value(2);
+    Services::put<PrintOutput>(out, true);
+    PosSalesInvoicePrinter printer;
+    printer.setWaitsForTesting(1000, 500);
+    LocalSalesCartController cart;
+    cart.onInit();
+    cart.setPrinter(&printer);
+    cart.paymentKind = QStringLiteral("cash_payment");
+    cart.receivedAmountController.setText(a.value("received").toString());
+    cart.taxPercentController.setText(a.value("tax_percent", QStringLiteral("0")).toString());
+    cart.saveAndPrintInvoice();
+    QEventLoop loop;
+    QObject::connect(&printer, &PosSalesInvoicePrinter::finished, &loop, &QEventLoop::quit);
+    if (printer.busy()) loop.exec();
+    return QVariantMap{{"status", cart.cartItems.isEmpty() ? "success" : "error"},
+                       {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
+}
 
 const std::map<QString, Operation>& operations() {
     static const std::map<QString, Operation> ops = {
@@ -67,6 +185,10 @@ const std::map<QString, Operation>& operations() {
              return QVariantMap{{"status", cart.cartItems.isEmpty() ? "success" : "error"},
                                 {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
          }},
+        {QStringLiteral("save_purchase"), savePurchase},
+        {QStringLiteral("process_return"), processReturnOperation},
+        {QStringLiteral("register_add_line"), registerAddLine},
+        {QStringLiteral("pos_save_and_print"), posSaveAndPrint},
         {QStringLiteral("delete_line"),
          [](const QVariantMap& a) { return LocalSalesInvoiceData().deleteInvoiceItem(a.value("line_id").toLongLong()); }},
     };
@@ -76,7 +198,8 @@ const std::map<QString, Operation>& operations() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // A GUI application object: the point of sale's printing lays out text.
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4) return 2;
     const auto op = operations().find(args.at(1));

@@ -91,6 +91,10 @@ public:
     // The same, printing what was committed before invoiceSaved.
     void saveAndPrintInvoice();
     void setPrinter(Printer printer) { m_printer = std::move(printer); }
+    // Prints the last saved purchase again (the success dialog's print).
+    void printSaved() const {
+        if (m_printer && m_lastSaved) m_printer(*m_lastSaved);
+    }
     // The last purchase saved by this cart (for the success dialog's print).
     const std::optional<PurchaseInvoiceSnapshot>& lastSaved() const { return m_lastSaved; }
 

@@ -174,6 +174,7 @@ QVariantMap LocalSalesCartController::_savedSaleCopy(const QString& invoiceId, c
             {QStringLiteral("tax_amount"), taxAmount()},
             {QStringLiteral("tax_percent"), numberOf(taxPercentController.text())},
             {QStringLiteral("tax_inclusive"), taxInclusive},
+            {QStringLiteral("tax_enabled"), taxEnabled},
             {QStringLiteral("discount_amount"), discountAmount()},
             {QStringLiteral("discount_percent"), discountPercent()},
             {QStringLiteral("final_amount"), finalAmount()},

@@ -52,6 +52,11 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
         QString why;
         bool failed = false;
         try {
+            // The posting core debits the bank account 1112 when no bank is
+            // active, with no bank to move: the card money would reach no
+            // balance anyone counts. A card sale then waits for a bank.
+            if (sale.postingMethod == QLatin1String("bank") && !LocalJournalEntryHelper::_getDefaultBank())
+                throw PostingError(QStringLiteral("لا يوجد بنك نشط"));
             LocalJournalEntryHelper::createSalesInvoiceEntry(
                 sale.costCenterId, sale.postingCustomerId, invoiceId, sale.postingMethod, sale.userId,
                 sale.discountAmount, sale.totalAmount, sale.taxAmount, sale.finalAmount, sale.postingExchangeAmount);

@@ -47,6 +47,15 @@ const QList<AddedIndex>& indexes() {
         // ordered by these expressions the highest is one index step away.
         {"ext_idx_payment_vouchers_number_value", "payment_vouchers", "CAST(voucher_number AS INTEGER)"},
         {"ext_idx_receipt_vouchers_number_value", "receipt_vouchers", "CAST(substr(voucher_number, 4) AS INTEGER)"},
+        // A return caps each line at what earlier returns left of it (summed
+        // by invoice line), and its lines are read and cascaded by return.
+        {"ext_idx_returns_sales_details_original", "returns_sales_invoice_details", "original_item_id"},
+        {"ext_idx_returns_sales_details_return", "returns_sales_invoice_details", "return_invoice_id"},
+        {"ext_idx_returns_purchases_details_original", "returns_purchases_invoice_details", "original_item_id"},
+        {"ext_idx_returns_purchases_details_return", "returns_purchases_invoice_details", "return_invoice_id"},
+        {"ext_idx_returns_purchases_original", "returns_purchases_invoices", "original_invoice_id"},
+        // A purchase invoice's lines are read by their invoice when it is returned against.
+        {"ext_idx_purchases_invoice_details_invoice", "purchases_invoice_details", "invoice_id"},
     };
     return list;
 }

@@ -109,6 +109,7 @@ QVariantMap LocalPurchasesInvoiceData::createPurchaseInvoice(const PurchaseInvoi
         }
         PurchasesStoreRules::passPoint("before_commit");
         if (!work.commit()) return failure(work.lastError());
+        PurchasesStoreRules::passPoint("after_commit");
         QVariantMap out = reply(QStringLiteral("success"), QString());
         out.insert(QStringLiteral("invoice_id"), invoiceId);
         return out;

@@ -90,7 +90,8 @@ public:
                                  double amount) const;
 
     // Test seam: called with the name of each point a save passes:
-    // "invoice_row", "line_stock" (each line), "entry", "before_commit".
+    // "invoice_row", "line_stock" (each line), "entry", "before_commit",
+    // "after_commit".
     static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 
 private:

@@ -1,0 +1,21 @@
+#pragma once
+
+// The money of a return worked out from its line total and the returned
+// invoice's tax: an inclusive invoice gives back exactly the line total, an
+// exclusive one the total plus tax, an untaxed one the total. Full precision.
+struct ReturnAmounts {
+    double total = 0;
+    double net = 0;
+    double tax = 0;
+    double finalAmount = 0;
+
+    // carriesTax: the invoice's tax_amount is not 0.
+    static ReturnAmounts of(double total, double ratePercent, bool carriesTax, bool pricesIncludeTax) {
+        ReturnAmounts a;
+        a.total = total;
+        a.net = carriesTax && pricesIncludeTax ? total / (1 + ratePercent / 100) : total;
+        a.tax = !carriesTax ? 0 : pricesIncludeTax ? total - a.net : total * ratePercent / 100;
+        a.finalAmount = a.net + a.tax;
+        return a;
+    }
+};

@@ -1,0 +1,299 @@
+#include "controller/local_controller/returns/return_entry_controller.h"
+
+#include "controller/local_controller/returns/return_invoice_print_step.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/features_helper.h"
+#include "core/services/my_services.h"
+#include "data/model/json_read.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+QString returnMoney2(double v) { return QString::number(v, 'f', 2); }
+
+std::optional<qint64> returnCostCenter(ReturnSide side) {
+    bool ok = false;
+    const qint64 id = prefs()
+                          .getString(side == ReturnSide::Sales ? QStringLiteral("default_sales_cost_center")
+                                                               : QStringLiteral("default_purchases_cost_center"))
+                          .trimmed()
+                          .toLongLong(&ok);
+    if (!ok || id == 0) return std::nullopt;
+    return id;
+}
+
+}  // namespace
+
+ReturnEntryController::ReturnEntryController(ReturnSide side, QObject* parent)
+    : Controller(parent), m_side(side), m_store(side) {}
+
+void ReturnEntryController::onInit() {
+    const QStringList reasons = returnReasons();
+    const QStringList methods = returnRefundMethod();
+    returnReason = reasons.isEmpty() ? QString() : reasons.first();
+    refundMethod = methods.isEmpty() ? QString() : methods.first();
+    setBarcodeListening(false);
+    Q_EMIT changed();
+}
+
+void ReturnEntryController::onClose() { setBarcodeListening(false); }
+
+void ReturnEntryController::setBarcodeListening(bool on) {
+    if (m_listening == on) return;
+    m_listening = on;
+    Q_EMIT barcodeListeningChanged(on);
+}
+
+const ReturnInvoiceItemModel* ReturnEntryController::returnItem(qint64 lineId) const {
+    for (const ReturnInvoiceItemModel& m : m_picked)
+        if (m.originalItemId == lineId) return &m;
+    return nullptr;
+}
+
+void ReturnEntryController::searchInvoiceByBarcode(const QString& text) {
+    const QString number = text.trimmed();
+    if (number.isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt("477"));
+        return;
+    }
+    if (m_loading) return;
+    m_loading = true;
+    Q_EMIT changed();
+    const QVariantMap answer = m_store.searchInvoice(number);
+    m_loading = false;
+    if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        Q_EMIT changed();
+        _handleSearchError(answer);
+        return;
+    }
+    m_invoice = ReturnInvoiceView::fromRow(answer.value(QStringLiteral("invoice")).toMap());
+    m_lines.clear();
+    for (const QVariant& row : answer.value(QStringLiteral("items")).toList())
+        if (const auto line = ReturnInvoiceLine::fromRow(row.toMap())) m_lines.append(*line);
+    m_picked.clear();
+    setBarcodeListening(false);
+    Q_EMIT changed();
+    CustomDefaultDialogs::success(txt("24"), txt("478"));
+}
+
+void ReturnEntryController::_handleSearchError(const QVariantMap& answer) {
+    const QString message = answer.value(QStringLiteral("message")).toString();
+    CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("487") : message);
+}
+
+void ReturnEntryController::toggleBarcodeListener() {
+    setBarcodeListening(!m_listening);
+    Q_EMIT changed();
+    if (m_listening)
+        CustomDefaultDialogs::success(txt("473"), txt("474"));
+    else
+        CustomDefaultDialogs::warning(txt("475"), txt("476"));
+}
+
+void ReturnEntryController::addToReturn(const ReturnInvoiceLine& line) {
+    ReturnInvoiceItemModel m;
+    m.originalItemId = line.id;
+    m.productId = line.id;
+    m.productName = line.productName;
+    m.originalQuantity = line.quantity;
+    // A line invoiced below one unit (0.5 kg) starts at all of it.
+    m.quantity = std::min(1.0, line.quantity);
+    m.unitPrice = line.unitPrice;
+    m.unit = line.unit;
+    for (ReturnInvoiceItemModel& picked : m_picked)
+        if (picked.originalItemId == line.id) {
+            picked = m;
+            Q_EMIT changed();
+            return;
+        }
+    m_picked.append(m);
+    Q_EMIT changed();
+}
+
+void ReturnEntryController::removeFromReturn(qint64 lineId) {
+    const auto gone = std::remove_if(m_picked.begin(), m_picked.end(),
+                                     [lineId](const ReturnInvoiceItemModel& m) { return m.originalItemId == lineId; });
+    if (gone == m_picked.end()) return;
+    m_picked.erase(gone, m_picked.end());
+    Q_EMIT changed();
+}
+
+void ReturnEntryController::increaseReturnQuantity(qint64 lineId) {
+    for (ReturnInvoiceItemModel& m : m_picked)
+        if (m.originalItemId == lineId) {
+            if (m.quantity >= m.originalQuantity) return;
+            // The last step stops at the invoiced quantity (2 -> 2.5, never 3).
+            m.quantity = std::min(m.quantity + 1, m.originalQuantity);
+            Q_EMIT changed();
+            return;
+        }
+}
+
+void ReturnEntryController::decreaseReturnQuantity(qint64 lineId) {
+    for (ReturnInvoiceItemModel& m : m_picked)
+        if (m.originalItemId == lineId) {
+            if (m.quantity > 1) {
+                m.quantity = std::max(1.0, m.quantity - 1);
+                Q_EMIT changed();
+            } else {
+                removeFromReturn(lineId);
+            }
+            return;
+        }
+}
+
+double ReturnEntryController::calculateReturnTotal() const {
+    double total = 0;
+    for (const ReturnInvoiceItemModel& m : m_picked) total += m.quantity * m.unitPrice;
+    return total;
+}
+
+void ReturnEntryController::processReturn() {
+    if (m_confirming || m_loading || m_printing) return;
+    if (!m_invoice || m_picked.isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt("488"));
+        return;
+    }
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return;
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Confirm;
+    r.id = QStringLiteral("return_confirm");
+    r.title = txt("489");
+    r.message = QStringList{txt("490") + QStringLiteral(" : ") + QString::number(m_invoice->id),
+                            txt("491") + QString::number(m_picked.size()),
+                            txt("492") + returnMoney2(calculateReturnTotal())}
+                    .join(QLatin1Char('\n'));
+    r.confirmText = txt("14");
+    r.cancelText = txt("141");
+    m_confirming = true;
+    QPointer<ReturnEntryController> self(this);
+    presenter->show(r, [self](bool accepted) {
+        if (!self) return;
+        self->m_confirming = false;
+        if (accepted) self->_submitReturn();
+    });
+}
+
+std::optional<ReturnEntryInput> ReturnEntryController::entryInput(const ReturnAmounts& a) const {
+    if (!FeaturesHelper::journalAutoReturns()) return std::nullopt;
+    return ReturnEntryInput{a.net, a.tax, a.finalAmount, prefs().getString(QStringLiteral("id")),
+                            returnCostCenter(m_side)};
+}
+
+void ReturnEntryController::_submitReturn() {
+    if (m_loading || !m_invoice || m_picked.isEmpty()) return;
+    m_loading = true;
+    Q_EMIT changed();
+    const QString invoiceNumber = QString::number(m_invoice->id);
+    const ReturnAmounts amounts =
+        ReturnAmounts::of(calculateReturnTotal(), m_invoice->taxPercent, m_invoice->taxAmount != 0,
+                          m_store.isTaxInclusive(invoiceNumber));
+    ReturnRequest request;
+    request.finalAmount = returnMoney2(amounts.finalAmount);
+    request.notes = notes.isNull() ? QStringLiteral("") : notes;
+    request.invoiceNumber = invoiceNumber;
+    request.refundMethod = refundMethod;
+    for (const ReturnInvoiceItemModel& m : m_picked) request.items.append(m.toJson());
+    request.returnReason = returnReason;
+    request.taxPercent = returnMoney2(m_invoice->taxPercent);
+    request.totalAmount = JsonRead::realText(amounts.total);
+    request.userId = storedUserId();
+    const QVariantMap answer = m_store.processReturn(request, entryInput(amounts));
+    m_loading = false;
+    Q_EMIT changed();
+    if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        const QString message = answer.value(QStringLiteral("message")).toString();
+        CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("494") : message);
+        return;
+    }
+    CustomDefaultDialogs::success(txt("24"), txt("493"));
+    const QString warning = answer.value(QStringLiteral("warning")).toString();
+    if (!warning.isEmpty())
+        CustomDefaultDialogs::warning(
+            translateDatabase(QStringLiteral("القيد المحاسبي"), QStringLiteral("Journal entry")),
+            translateDatabase(QStringLiteral("حُفظ المرتجع دون قيده المحاسبي: "),
+                              QStringLiteral("The return was saved without its journal entry: ")) +
+                warning);
+    _showPrintDialog(answer.value(QStringLiteral("return_invoice_id")).toString());
+}
+
+void ReturnEntryController::_showPrintDialog(const QString& returnId) {
+    m_printReturnId = returnId;
+    if (m_printAsker) {
+        m_printAsker(returnId);
+        return;
+    }
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return;
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Confirm;
+    r.id = QStringLiteral("return_print_question");
+    r.title = txt("495");
+    r.message = txt("496");
+    r.confirmText = txt("16");
+    r.cancelText = txt("17");
+    QPointer<ReturnEntryController> self(this);
+    presenter->show(r, [self](bool yes) {
+        if (self) self->answerPrintQuestion(yes ? PrintAnswer::Yes : PrintAnswer::No);
+    });
+}
+
+void ReturnEntryController::answerPrintQuestion(PrintAnswer answer) {
+    const QString returnId = m_printReturnId;
+    if (returnId.isEmpty() || m_printing) return;
+    switch (answer) {
+    case PrintAnswer::Dismissed:
+        // The form stays, so the user can look again or confirm once more.
+        m_printReturnId.clear();
+        return;
+    case PrintAnswer::No:
+        m_printReturnId.clear();
+        _resetReturnForm();
+        return;
+    case PrintAnswer::Yes: _printInvoice(returnId); return;
+    }
+}
+
+void ReturnEntryController::_printInvoice(const QString& returnId) {
+    m_printing = true;
+    Q_EMIT changed();
+    QPointer<ReturnEntryController> self(this);
+    const ReturnSide side = m_side;
+    auto done = [self, returnId, side](const PrintOutcome& outcome) {
+        if (!outcome.ok && !outcome.cancelled) {
+            ErrorLogService::logError(QStringLiteral("ReturnInvoicePrint"),
+                                      QStringLiteral("return %1 (%2): %3")
+                                          .arg(returnId, side == ReturnSide::Sales ? QStringLiteral("sales")
+                                                                                   : QStringLiteral("purchases"),
+                                               outcome.error));
+            CustomDefaultDialogs::error(txt("105"), outcome.error);
+        }
+        if (!self) return;
+        self->m_printing = false;
+        self->m_printReturnId.clear();
+        self->_resetReturnForm();
+    };
+    if (m_printStep)
+        m_printStep(returnId, done);
+    else
+        ReturnInvoicePrintStep::print(m_side, returnId, done);
+}
+
+void ReturnEntryController::_resetReturnForm() {
+    m_invoice.reset();
+    m_lines.clear();
+    m_picked.clear();
+    const QStringList reasons = returnReasons();
+    const QStringList methods = returnRefundMethod();
+    returnReason = reasons.isEmpty() ? QString() : reasons.first();
+    refundMethod = methods.isEmpty() ? QString() : methods.first();
+    notes.clear();
+    Q_EMIT changed();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "controller/local_controller/returns/return_amounts.h"
+#include "controller/local_controller/returns/return_invoice_view.h"
+#include "core/class/controller.h"
+#include "data/data_source/local/returns/local_returns_store.h"
+#include "data/model/returns/return_invoice_item_model.h"
+#include "helper/print/print_output.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// What both return entry pages hold and do: find the invoice by its number,
+// pick lines and quantities, choose reason, refund method and notes, confirm,
+// store the return with its journal entry in one commit, offer the print and
+// clear the form. Dialogs go through the presenter; the page redraws on
+// changed() and follows scan mode through barcodeListeningChanged().
+class ReturnEntryController : public Controller {
+    Q_OBJECT
+public:
+    enum class PrintAnswer { Yes, No, Dismissed };
+    // Prints the return invoice of that return number; done once it has finished.
+    using PrintStep = std::function<void(const QString& returnId, PrintOutput::Done done)>;
+    // Shows the print question; the answer comes back through answerPrintQuestion().
+    using PrintAsker = std::function<void(const QString& returnId)>;
+
+    void onInit() override;
+    void onClose() override;
+
+    // State the page reads.
+    bool isBarcodeListening() const { return m_listening; }
+    bool isLoading() const { return m_loading; }
+    bool isPrinting() const { return m_printing; }
+    const std::optional<ReturnInvoiceView>& invoice() const { return m_invoice; }
+    const QList<ReturnInvoiceLine>& invoiceItems() const { return m_lines; }
+    // Picked lines in the order they were first picked.
+    const QList<ReturnInvoiceItemModel>& returnItems() const { return m_picked; }
+    const ReturnInvoiceItemModel* returnItem(qint64 lineId) const;
+    virtual QStringList returnReasons() const = 0;
+    virtual QStringList returnRefundMethod() const = 0;
+
+    QString returnReason;
+    QString refundMethod;
+    QString notes;
+
+    // Operations of the page and the scan field.
+    void searchInvoiceByBarcode(const QString& text);
+    void toggleBarcodeListener();
+    void addToReturn(const ReturnInvoiceLine& line);
+    void removeFromReturn(qint64 lineId);
+    void increaseReturnQuantity(qint64 lineId);
+    void decreaseReturnQuantity(qint64 lineId);
+    double calculateReturnTotal() const;
+    // Checks, asks for confirmation, then submits; does nothing while a
+    // confirmation, a submission or a print is under way.
+    void processReturn();
+    void answerPrintQuestion(PrintAnswer answer);
+
+    void setPrintStep(PrintStep step) { m_printStep = std::move(step); }
+    void setPrintAsker(PrintAsker asker) { m_printAsker = std::move(asker); }
+    // The return the open print question is about (empty when none).
+    QString pendingPrintReturnId() const { return m_printReturnId; }
+
+    // Sets scan mode (the page's switch goes through toggleBarcodeListener).
+    void setBarcodeListening(bool on);
+
+Q_SIGNALS:
+    void barcodeListeningChanged(bool on);
+
+protected:
+    ReturnEntryController(ReturnSide side, QObject* parent);
+
+    // The signed-in user's id for the stored return (sales only).
+    virtual QString storedUserId() const = 0;
+
+private:
+    void _submitReturn();
+    void _handleSearchError(const QVariantMap& answer);
+    void _showPrintDialog(const QString& returnId);
+    void _printInvoice(const QString& returnId);
+    void _resetReturnForm();
+    std::optional<ReturnEntryInput> entryInput(const ReturnAmounts& amounts) const;
+
+    ReturnSide m_side;
+    LocalReturnsStore m_store;
+    bool m_listening = false;
+    bool m_loading = false;
+    bool m_printing = false;
+    bool m_confirming = false;
+    std::optional<ReturnInvoiceView> m_invoice;
+    QList<ReturnInvoiceLine> m_lines;
+    QList<ReturnInvoiceItemModel> m_picked;
+    PrintStep m_printStep;
+    PrintAsker m_printAsker;
+    QString m_printReturnId;
+};

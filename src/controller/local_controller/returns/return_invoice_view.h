@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+
+// The found invoice as the entry page shows it and the submission reads it
+// (sales and purchases alike).
+struct ReturnInvoiceView {
+    qint64 id = 0;
+    std::optional<QString> createdAt;
+    double finalAmount = 0;
+    double taxPercent = 0;  // 0 when absent
+    double taxAmount = 0;   // 0 when absent: no tax on the invoice
+    QString paymentMethod;
+
+    static ReturnInvoiceView fromRow(const QVariantMap& row);
+};
+
+// One line of the found invoice. Lines without an id, name, quantity or unit
+// price are not offered.
+struct ReturnInvoiceLine {
+    qint64 id = 0;
+    QString productName;
+    double quantity = 0;
+    double unitPrice = 0;
+    std::optional<QString> unit;
+    QVariantList addons;  // sales lines: their add-on rows (never part of the amount)
+
+    static std::optional<ReturnInvoiceLine> fromRow(const QVariantMap& row);
+};

@@ -1,0 +1,279 @@
+#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/permission_service.h"
+#include "data/data_source/local/sales/sales_register_rows.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr qint64 kRegisterEditWindowMinutes = 1440;
+
+QString registerReplyStatus(const QVariantMap& reply) { return reply.value(QStringLiteral("status")).toString(); }
+
+}  // namespace
+
+LocalSalesInvoiceViewControllerImp::LocalSalesInvoiceViewControllerImp(QObject* parent) : Controller(parent) {}
+
+LocalSalesInvoiceViewControllerImp::~LocalSalesInvoiceViewControllerImp() = default;
+
+void LocalSalesInvoiceViewControllerImp::onInit() { getData(); }
+
+QDateTime LocalSalesInvoiceViewControllerImp::now() const {
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+QDateTime LocalSalesInvoiceViewControllerImp::readCreatedAt(const QString& createdAt) {
+    const QString text = createdAt.trimmed();
+    if (text.isEmpty()) return {};
+    QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(text, Qt::ISODate);
+    if (!at.isValid()) at = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!at.isValid()) return {};
+    if (at.timeSpec() != Qt::LocalTime) at = at.toLocalTime();
+    return at;
+}
+
+std::optional<qint64> LocalSalesInvoiceViewControllerImp::minutesSince(const QString& createdAt, const QDateTime& now) {
+    const QDateTime at = readCreatedAt(createdAt);
+    if (!at.isValid()) return std::nullopt;
+    return at.secsTo(now) / 60;
+}
+
+bool LocalSalesInvoiceViewControllerImp::currentLinesLocked() const {
+    if (isInvoiceLocked) return true;
+    return currentInvoice && currentInvoice->closureId && !currentInvoice->closureId->isEmpty();
+}
+
+// --- loading -----------------------------------------------------------------
+
+void LocalSalesInvoiceViewControllerImp::getData() {
+    statusRequest = StatusRequest::loading;
+    Q_EMIT changed();
+    try {
+        // Straight into records: the store's column maps cost several times
+        // the read itself over a shop's whole history.
+        QString why;
+        std::optional<QList<SalesRegisterRow>> list = SalesRegisterRows::readAll(&why);
+        statusRequest = StatusRequest::success;
+        if (list) {
+            invoices = std::move(*list);
+            filteredInvoices = invoices;
+            if (!filteredInvoices.isEmpty()) {
+                currentIndex = 0;
+                loadInvoiceDetails(filteredInvoices.first().id);
+            }
+        } else {
+            qWarning().noquote() << QStringLiteral("❌ ") + why;
+            statusRequest = StatusRequest::empty;
+        }
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("❌ ") + QString::fromUtf8(e.what());
+        statusRequest = StatusRequest::serverFailure;
+    }
+    Q_EMIT changed();
+}
+
+void LocalSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
+    try {
+        const QVariantMap reply = invoiceData.getInvoiceById(invoiceId);
+        if (registerReplyStatus(reply) != QLatin1String("success")) return;
+        SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(reply.value(QStringLiteral("data")).toMap());
+        if (currentIndex >= 0 && currentIndex < filteredInvoices.size()) writeBack(invoice);
+        const std::optional<qint64> minutes = minutesSince(invoice.createdAt.value_or(QString()), now());
+        isInvoiceLocked = minutes && *minutes >= kRegisterEditWindowMinutes;
+        currentInvoice = std::move(invoice);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("❌ ") + QString::fromUtf8(e.what());
+    }
+    Q_EMIT changed();
+}
+
+void LocalSalesInvoiceViewControllerImp::writeBack(const SalesInvoiceModel& invoice) {
+    // The working list usually shares its rows with the whole list: writing
+    // into it would copy a shop's whole history. Write into the whole list
+    // alone and share it again.
+    const bool shared = filteredInvoices.constData() == invoices.constData();
+    if (shared) filteredInvoices = QList<SalesRegisterRow>();
+    const SalesRegisterRow row = SalesRegisterRow::of(invoice);
+    // Newest first: the whole list is ordered by id, highest first.
+    const auto at = std::lower_bound(invoices.cbegin(), invoices.cend(), row.id,
+                                     [](const SalesRegisterRow& m, qint64 v) { return m.id > v; });
+    if (at != invoices.cend() && at->id == row.id) invoices[at - invoices.cbegin()] = row;
+    if (shared) filteredInvoices = invoices;
+    else filteredInvoices[currentIndex] = row;
+}
+
+void LocalSalesInvoiceViewControllerImp::showFirstOf() {
+    currentIndex = 0;
+    if (filteredInvoices.isEmpty()) {
+        currentInvoice.reset();
+        isInvoiceLocked = false;
+        Q_EMIT changed();
+        return;
+    }
+    loadInvoiceDetails(filteredInvoices.first().id);
+}
+
+// --- filters -----------------------------------------------------------------
+
+void LocalSalesInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
+    if (text.isEmpty()) {
+        filteredInvoices = invoices;
+    } else {
+        QList<SalesRegisterRow> kept;
+        for (const SalesRegisterRow& inv : invoices)
+            if (QString::number(inv.id) == text) kept.append(inv);
+        filteredInvoices = std::move(kept);
+    }
+    showFirstOf();
+}
+
+void LocalSalesInvoiceViewControllerImp::applyFilters() {
+    isFiltering = true;
+    Q_EMIT changed();
+    QPointer<LocalSalesInvoiceViewControllerImp> self(this);
+    QTimer::singleShot(m_filterDelayMs, this, [self] {
+        if (!self) return;
+        auto* c = self.data();
+        QList<SalesRegisterRow> kept;
+        const std::optional<QDateTime> toEnd =
+            c->toDate ? std::optional<QDateTime>(c->toDate->addSecs(24 * 3600)) : std::nullopt;
+        for (const SalesRegisterRow& inv : c->invoices) {
+            if (c->fromDate || toEnd) {
+                const QDateTime at = readCreatedAt(inv.createdAt);
+                if (!at.isValid()) continue;
+                if (c->fromDate && !(at > *c->fromDate)) continue;
+                if (toEnd && !(at < *toEnd)) continue;
+            }
+            if (c->customerFilter && inv.customerName != *c->customerFilter) continue;
+            if (c->paymentFilter && inv.selectedPaymentMethod != *c->paymentFilter) continue;
+            kept.append(inv);
+        }
+        c->hasActiveFilters = c->fromDate || c->toDate || c->customerFilter || c->paymentFilter;
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const SalesRegisterRow& a, const SalesRegisterRow& b) { return a.id > b.id; });
+        c->filteredInvoices = std::move(kept);
+        c->showFirstOf();
+        c->isFiltering = false;
+        Q_EMIT c->changed();
+        Q_EMIT c->filtered();
+    });
+}
+
+void LocalSalesInvoiceViewControllerImp::clearAllFilters() {
+    fromDate.reset();
+    toDate.reset();
+    customerFilter.reset();
+    paymentFilter.reset();
+    hasActiveFilters = false;
+    Q_EMIT changed();
+}
+
+// --- stepping ----------------------------------------------------------------
+
+void LocalSalesInvoiceViewControllerImp::nextInvoice() {
+    if (currentIndex <= 0 || filteredInvoices.isEmpty()) return;
+    --currentIndex;
+    loadInvoiceDetails(filteredInvoices.at(currentIndex).id);
+}
+
+void LocalSalesInvoiceViewControllerImp::previousInvoice() {
+    if (currentIndex >= filteredInvoices.size() - 1) return;
+    ++currentIndex;
+    loadInvoiceDetails(filteredInvoices.at(currentIndex).id);
+}
+
+void LocalSalesInvoiceViewControllerImp::firstInvoice() {
+    if (filteredInvoices.isEmpty()) return;
+    currentIndex = int(filteredInvoices.size()) - 1;
+    loadInvoiceDetails(filteredInvoices.at(currentIndex).id);
+}
+
+void LocalSalesInvoiceViewControllerImp::lastInvoice() {
+    if (filteredInvoices.isEmpty()) return;
+    currentIndex = 0;
+    loadInvoiceDetails(filteredInvoices.first().id);
+}
+
+void LocalSalesInvoiceViewControllerImp::goToAddInvoice() {
+    // A refusal shows the permission dialog there.
+    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
+    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/localSalesInvoiceAdd"));
+}
+
+// --- line edits ----------------------------------------------------------------
+
+bool LocalSalesInvoiceViewControllerImp::lineEditAllowed(const QString& permission) const {
+    if (isInvoiceLocked) return false;
+    return PermissionService::guard(PermissionService::can(permission));
+}
+
+void LocalSalesInvoiceViewControllerImp::reportFailure(const QVariantMap& reply) {
+    CustomDefaultDialogs::error(txt("105"), reply.value(QStringLiteral("message")).toString());
+}
+
+void LocalSalesInvoiceViewControllerImp::reloadCurrent() {
+    if (currentInvoice && currentInvoice->id) loadInvoiceDetails(*currentInvoice->id);
+}
+
+void LocalSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
+    if (!lineEditAllowed(QStringLiteral("can_delete_invoice"))) return;
+    try {
+        const QVariantMap reply = invoiceData.deleteInvoiceItem(lineId);
+        if (registerReplyStatus(reply) != QLatin1String("success")) {
+            reportFailure(reply);
+            return;
+        }
+        reloadCurrent();
+        CustomDefaultDialogs::warning(txt("127"), txt("265"));
+    } catch (const std::exception& e) {
+        CustomDefaultDialogs::error(txt("105"), QString::fromUtf8(e.what()));
+    }
+}
+
+void LocalSalesInvoiceViewControllerImp::updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) {
+    if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
+    // The edit dialog leaves the bounds to us: nothing reaches the store below 0.
+    if (!(quantity > 0) || !(unitPrice > 0)) {
+        CustomDefaultDialogs::error(txt("105"), txt("106"));
+        return;
+    }
+    try {
+        const QVariantMap reply = invoiceData.updateInvoiceItem(lineId, quantity, unitPrice);
+        if (registerReplyStatus(reply) != QLatin1String("success")) {
+            reportFailure(reply);
+            return;
+        }
+        reloadCurrent();
+    } catch (const std::exception& e) {
+        CustomDefaultDialogs::error(txt("105"), QString::fromUtf8(e.what()));
+    }
+}
+
+void LocalSalesInvoiceViewControllerImp::addNewItemToInvoice(const QVariantList& addons, qint64 invoiceId, qint64 itemId,
+                                                             const QString& itemName, const QString& unit,
+                                                             double addonsTotal, double quantity, double lineTotal,
+                                                             double unitPrice) {
+    if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
+    try {
+        const QVariantMap reply = invoiceData.addItemToInvoice(addons, invoiceId, QString::number(itemId), itemName, unit,
+                                                               addonsTotal, quantity, lineTotal, unitPrice);
+        if (registerReplyStatus(reply) != QLatin1String("success")) {
+            reportFailure(reply);
+            return;
+        }
+        loadInvoiceDetails(invoiceId);
+        CustomDefaultDialogs::success(txt("24"), txt("237"));
+    } catch (const std::exception& e) {
+        CustomDefaultDialogs::error(txt("105"), QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,135 @@
+#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "helper/print/print_format.h"
+#include "helper/print/print_helper.h"
+#include "helper/sales_register_print/register_invoice_print.h"
+#include "helper/sales_register_print/register_invoice_qr.h"
+#include "helper/sales_register_print/register_list_print.h"
+#include "helper/sales_register_print/register_print_output.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSqlQuery>
+
+#include <exception>
+
+namespace {
+
+// The first company row; nullopt when there is none or it cannot be read.
+std::optional<QVariantMap> registerCompanyRow() {
+    QSqlQuery q(SqliteService::db());
+    if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) || !q.next()) return std::nullopt;
+    return SqlRunner::row(q);
+}
+
+QImage registerLogo(const QVariantMap& company) {
+    const QString path = company.value(QStringLiteral("logo")).toString();
+    if (path.isEmpty()) return {};
+    return QImage(path);  // unreadable: no logo
+}
+
+QString registerText(const QVariantMap& company, const char* key) {
+    const QVariant v = company.value(QString::fromLatin1(key));
+    return v.isNull() ? QString() : v.toString();
+}
+
+bool registerThermal() { return prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري"); }
+
+}  // namespace
+
+void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done) {
+    if (!currentInvoice) {
+        if (done) done();
+        return;
+    }
+    isPrinting = true;
+    Q_EMIT changed();
+    QPointer<LocalSalesInvoiceViewControllerImp> self(this);
+    const auto finish = [self, done](const QString& error) {
+        if (!error.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("خطأ في طباعة الفاتورة: ") + error;
+            CustomDefaultDialogs::error(txt("105"), Print::arEn(QStringLiteral("خطأ في طباعة الفاتورة"), QStringLiteral("Invoice print error")));
+        }
+        if (self) {
+            self->isPrinting = false;
+            Q_EMIT self->changed();
+        }
+        if (done) done();
+    };
+    try {
+        const std::optional<QVariantMap> company = registerCompanyRow();
+        if (!company) throw PrintError(QStringLiteral("company_info has no row"));
+        RegisterInvoicePrintData d;
+        d.invoice = *currentInvoice;
+        d.companyName = translateDatabase(registerText(*company, "name_ar"), registerText(*company, "name_en"));
+        d.address = registerText(*company, "address");
+        d.phone = registerText(*company, "phone");
+        d.taxNumber = registerText(*company, "tax_number");
+        d.returnDays = registerText(*company, "return_date");
+        d.logo = registerLogo(*company);
+        d.currency = QImage::fromData(loadDynamicCurrencyImage());
+        d.employee = prefs().getString(QStringLiteral("name"));
+        d.detailed = prefs().getString(QStringLiteral("invoice_template_type"), QStringLiteral("standard")) == QLatin1String("detailed");
+        d.useAdditions = prefs().getBool(QStringLiteral("use_additions"), true);
+        d.useStamp = prefs().getBool(QStringLiteral("use_stamp"), true);
+        d.useBarcode = prefs().getBool(QStringLiteral("use_invoice_barcode"), true);
+        d.printReturnPolicy = prefs().getBool(QStringLiteral("print_return_policy"), true);
+        QDateTime created = readCreatedAt(d.invoice.createdAt.value_or(QString()));
+        if (!created.isValid()) created = now();
+        d.qrText = RegisterInvoiceQr::make(d.companyName, d.taxNumber, created, d.invoice.finalAmount.value_or(0),
+                                           d.invoice.taxAmount.value_or(0));
+        const Print::PrintFont font = PrintHelper::loadArabicFont();
+        const bool thermal = registerThermal();
+        const Print::PrintDocument doc = thermal ? RegisterInvoicePrint::buildRoll(d, font) : RegisterInvoicePrint::buildA4(d, font);
+        RegisterPrintOutput::deliver(doc, thermal, RegisterInvoicePrint::fileName(d.invoice), [finish](const PrintOutcome& o) {
+            finish(o.ok ? QString() : o.error);
+        });
+    } catch (const std::exception& e) {
+        finish(QString::fromUtf8(e.what()));
+    }
+}
+
+void LocalSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<void()> done) {
+    isPrintingList = true;
+    Q_EMIT changed();
+    QPointer<LocalSalesInvoiceViewControllerImp> self(this);
+    const auto finish = [self, done](const QString& error) {
+        if (!error.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("❌ ") + error;
+            CustomDefaultDialogs::error(txt("105"), txt("1012"));
+        }
+        if (self) {
+            self->isPrintingList = false;
+            Q_EMIT self->changed();
+        }
+        if (done) done();
+    };
+    try {
+        const QVariantMap company = registerCompanyRow().value_or(QVariantMap{});
+        RegisterListPrintData d;
+        d.invoices = filteredInvoices;
+        d.fromDate = fromDate;
+        d.toDate = toDate;
+        d.companyName = translateDatabase(registerText(company, "name_ar"), registerText(company, "name_en"));
+        d.address = registerText(company, "address");
+        d.phone = registerText(company, "phone");
+        d.returnDays = registerText(company, "return_date");
+        d.logo = registerLogo(company);
+        d.currency = QImage::fromData(loadDynamicCurrencyImage());
+        d.employee = prefs().getString(QStringLiteral("name"));
+        const Print::PrintFont font = PrintHelper::loadArabicFont();
+        const bool thermal = registerThermal();
+        const Print::PrintDocument doc = thermal ? RegisterListPrint::buildRoll(d, font) : RegisterListPrint::buildA4(d, font);
+        RegisterPrintOutput::deliver(doc, thermal, RegisterListPrint::fileName(), [finish](const PrintOutcome& o) {
+            finish(o.ok ? QString() : o.error);
+        });
+    } catch (const std::exception& e) {
+        finish(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,262 @@
+#include "data/data_source/local/returns/local_returns_store.h"
+
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "data/data_source/local/returns/return_journal_posting.h"
+#include "data/data_source/local/sales/sales_store_sql.h"
+#include "data/model/json_read.h"
+#include "data/model/returns/return_choices.h"
+#include "helper/posting/posting_error.h"
+#include "helper/stock/local_stock_functions.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+#include <exception>
+
+namespace {
+
+std::function<void(const QString&)>& returnsWritePointHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void returnsPassPoint(const char* point) {
+    if (const auto& hook = returnsWritePointHook()) hook(QString::fromLatin1(point));
+}
+
+QString tableSql(const char* pattern, const char* table) {
+    return QString::fromLatin1(pattern).arg(QLatin1String(table));
+}
+
+double numberOr0(const QVariant& v) {
+    bool ok = false;
+    const double d = v.toString().toDouble(&ok);
+    return ok ? d : 0;
+}
+
+// Writes one line of the return and its stock and unit effects; refusals
+// throw SalesStoreSql::Refusal.
+void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, const ReturnRequest& r,
+                     const QVariantMap& item) {
+    using namespace SalesStoreSql;
+    const ReturnSideNames& names = ReturnSideNames::of(side);
+    const QVariant lineId = item.value(QStringLiteral("original_item_id"));
+    const QString productName = item.value(QStringLiteral("product_name")).toString();
+    const std::optional<QVariantMap> line =
+        firstRow(db, tableSql("SELECT product_id, unit, quantity FROM %1 WHERE id = ? LIMIT 1", names.lines), {lineId});
+    if (!line) throw Refusal(QStringLiteral("خطأ في بيانات المنتج: ") + productName);
+    const QString itemId = line->value(QStringLiteral("product_id")).toString();
+    const QString unit = line->value(QStringLiteral("unit")).toString();
+    const double invoiced = numberOr0(line->value(QStringLiteral("quantity")));
+    const double returned =
+        numberOr0(firstRow(db,
+                           QStringLiteral("SELECT COALESCE(SUM(rd.return_quantity),0) AS s FROM %1 rd JOIN %2 r ON "
+                                          "r.id = rd.return_invoice_id WHERE rd.original_item_id = ?")
+                               .arg(QLatin1String(names.returnLines), QLatin1String(names.returns)),
+                           {lineId})
+                      .value_or(QVariantMap())
+                      .value(QStringLiteral("s")));
+    const double quantity = numberOr0(item.value(QStringLiteral("return_quantity")));
+    if (quantity + returned > invoiced + 0.001)
+        throw Refusal(QStringLiteral("الكمية المرتجعة تتجاوز المتبقّي للصنف: ") + productName +
+                      QStringLiteral(" (المتاح: ") + JsonRead::realText(invoiced - returned) + QStringLiteral(")"));
+
+    run(db,
+        tableSql("INSERT INTO %1 (return_invoice_id, original_item_id, product_id, product_name, return_quantity, "
+                 "unit_price, return_amount, unit) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                 names.returnLines),
+        {returnId, lineId, itemId, productName, quantity, numberOr0(item.value(QStringLiteral("unit_price"))),
+         numberOr0(item.value(QStringLiteral("return_amount"))), unit});
+
+    const bool sales = side == ReturnSide::Sales;
+    const QString note = QString::fromUtf8(names.stockNote) + r.invoiceNumber + QStringLiteral(" - ") + productName;
+    // Both sides log the move under the signed-in user.
+    const QVariant mover = nullableText(preferenceUserId(nullptr));
+    if (!LocalStockFunctions::updateStock(db, itemId, unit.isEmpty() ? QStringLiteral("default") : unit,
+                                          QString::fromLatin1(names.stockMove), mover, note,
+                                          sales ? quantity : -quantity))
+        throw Refusal(QString::fromUtf8(names.stockRefusal) + productName);
+    returnsPassPoint("line_stock");
+    if (unit.isEmpty()) return;
+    const std::optional<QVariantMap> unitRow =
+        firstRow(db,
+                 QStringLiteral("SELECT id, quantity FROM items_units WHERE items_id = ? AND (unit_name_ar = ? OR "
+                                "unit_name_en = ?) ORDER BY id LIMIT 1"),
+                 {itemId, unit, unit});
+    if (!unitRow) return;
+    const double had = numberOr0(unitRow->value(QStringLiteral("quantity")));
+    const double now = sales ? had + quantity : qMax(0.0, had - quantity);
+    run(db, QStringLiteral("UPDATE items_units SET quantity = ? WHERE id = ?"),
+        {now, unitRow->value(QStringLiteral("id"))});
+}
+
+// The party's stored balance: a refund to the party's account or a credit
+// invoice moves it (sales up, purchases down).
+void moveReturnParty(const QSqlDatabase& db, ReturnSide side, const ReturnRequest& r, const QVariantMap& invoice) {
+    using namespace SalesStoreSql;
+    const bool deferred = invoice.value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred");
+    const double amount = numberOr0(r.finalAmount);
+    if (side == ReturnSide::Sales) {
+        const QVariant customer = invoice.value(QStringLiteral("customer_id"));
+        if (customer.isNull() || customer.toString().isEmpty()) return;
+        if (r.refundMethod != ReturnChoices::refundMethods(true).at(2) && !deferred) return;
+        run(db, QStringLiteral("UPDATE customers SET balance = balance + ? WHERE id = ?"), {amount, customer});
+        return;
+    }
+    if (!ReturnChoices::isPartyCredit(r.refundMethod) && !deferred) return;
+    const QVariant supplier = invoice.value(QStringLiteral("supplier_id"));
+    if (supplier.isNull() || supplier.toString().isEmpty()) return;
+    run(db, QStringLiteral("UPDATE supplier SET balance = balance - ? WHERE id = ?"), {amount, supplier});
+}
+
+}  // namespace
+
+void LocalReturnsStore::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
+    returnsWritePointHook() = std::move(hook);
+}
+
+LocalReturnsStore::LocalReturnsStore(ReturnSide side) : m_side(side) {}
+
+QVariantMap LocalReturnsStore::searchInvoice(const QString& invoiceNumber) const {
+    using namespace SalesStoreSql;
+    const ReturnSideNames& names = ReturnSideNames::of(m_side);
+    const bool sales = m_side == ReturnSide::Sales;
+    try {
+        const QSqlDatabase db = database();
+        const std::optional<QVariantMap> invoice =
+            firstRow(db, tableSql("SELECT * FROM %1 WHERE id = ? LIMIT 1", names.invoices), {invoiceNumber});
+        if (!invoice) return failure(sales ? txt("696") + invoiceNumber : txt("487"));
+        QList<QVariantMap> lines;
+        {
+            QSqlQuery& q = run(db, tableSql("SELECT * FROM %1 WHERE invoice_id = ?", names.lines), {invoiceNumber});
+            lines = SqlRunner::rows(q);
+            q.finish();
+        }
+        QVariantList items;
+        if (sales) {
+            // Every line's add-ons in one read, grouped by line.
+            QHash<qint64, QVariantList> addons;
+            QSqlQuery& q = run(db,
+                               QStringLiteral("SELECT a.* FROM sales_invoice_addons a JOIN sales_invoice_details d ON "
+                                              "d.id = a.invoice_detail_id WHERE d.invoice_id = ? ORDER BY a.id"),
+                               {invoiceNumber});
+            const SqlRunner::RowReader reader(q);
+            while (q.next()) {
+                const QVariantMap a = reader.read(q);
+                addons[a.value(QStringLiteral("invoice_detail_id")).toLongLong()].append(a);
+            }
+            q.finish();
+            for (QVariantMap& l : lines) {
+                l.insert(QStringLiteral("addons"), addons.value(l.value(QStringLiteral("id")).toLongLong()));
+                items.append(l);
+            }
+        } else {
+            for (const QVariantMap& l : lines) items.append(l);
+        }
+        QVariantMap out = reply(QStringLiteral("success"), QString());
+        out.insert(QStringLiteral("invoice"), *invoice);
+        out.insert(QStringLiteral("items"), items);
+        out.insert(QStringLiteral("has_previous_return"), false);
+        if (sales) out.insert(QStringLiteral("can_return"), true);
+        return out;
+    } catch (const SqlRunner::Error& e) {
+        return failure(e.message());
+    } catch (const std::exception& e) {
+        return failure(QString::fromUtf8(e.what()));
+    }
+}
+
+bool LocalReturnsStore::isTaxInclusive(const QString& invoiceNumber) const {
+    try {
+        const std::optional<QVariantMap> row = SalesStoreSql::firstRow(
+            SalesStoreSql::database(),
+            tableSql("SELECT tax_inclusive FROM %1 WHERE id = ? LIMIT 1", ReturnSideNames::of(m_side).invoices),
+            {invoiceNumber});
+        return row && row->value(QStringLiteral("tax_inclusive")).toString().trimmed() == QLatin1String("1");
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QVariantMap LocalReturnsStore::processReturn(const ReturnRequest& r, const std::optional<ReturnEntryInput>& entry) const {
+    using namespace SalesStoreSql;
+    const ReturnSideNames& names = ReturnSideNames::of(m_side);
+    const bool sales = m_side == ReturnSide::Sales;
+    try {
+        const QSqlDatabase db = database();
+        UnitOfWork work(db);
+        if (!work.isOpen()) return failure(work.lastError());
+
+        QVariantList header{r.invoiceNumber, numberOr0(r.totalAmount), numberOr0(r.taxPercent),
+                            numberOr0(r.finalAmount), r.returnReason,       r.notes.isNull() ? QStringLiteral("") : r.notes,
+                            r.refundMethod,           LocalStockFunctions::nowText()};
+        QString columns = QStringLiteral("original_invoice_id, total_return_amount, tax_return_percent, "
+                                         "final_return_amount, return_reason, notes, refund_method, created_at");
+        QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?");
+        if (sales) {
+            columns += QStringLiteral(", user_id");
+            marks += QStringLiteral(", ?");
+            header.append(nullableText(r.userId));
+        }
+        QSqlQuery& ins = run(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(QLatin1String(names.returns), columns, marks),
+                             header);
+        const qint64 returnId = ins.lastInsertId().toLongLong();
+        ins.finish();
+        returnsPassPoint("header");
+
+        for (const QVariant& item : r.items) writeReturnLine(db, m_side, returnId, r, item.toMap());
+
+        const std::optional<QVariantMap> invoice =
+            firstRow(db, tableSql("SELECT * FROM %1 WHERE id = ? LIMIT 1", names.invoices), {r.invoiceNumber});
+        if (invoice) moveReturnParty(db, m_side, r, *invoice);
+        run(db, tableSql("UPDATE %1 SET has_returns = 1 WHERE id = ?", names.invoices), {r.invoiceNumber});
+
+        bool posted = false;
+        QString warning;
+        const bool invoicePosted =
+            !sales || (invoice && invoice->value(QStringLiteral("journal_posted")).toString() == QLatin1String("1"));
+        if (entry && invoice && invoicePosted) {
+            try {
+                UnitOfWork entryWork(db);
+                if (!entryWork.isOpen()) throw PostingError(entryWork.lastError());
+                ReturnJournalPosting::write(
+                    db, m_side, returnId,
+                    {r.invoiceNumber, invoice->value(QStringLiteral("selected_payment_method")).toString()},
+                    r.refundMethod, *entry);
+                returnsPassPoint("entry");
+                if (sales)
+                    run(db, QStringLiteral("UPDATE returns_sales_invoices SET journal_posted = 1 WHERE id = ?"),
+                        {returnId});
+                if (!entryWork.commit()) throw PostingError(entryWork.lastError());
+                posted = true;
+            } catch (const PostingError& e) {
+                warning = e.message();
+            } catch (const SqlRunner::Error& e) {
+                warning = e.message();
+            }
+            if (!warning.isEmpty())
+                ErrorLogService::logError(QStringLiteral("LocalReturnsStore"),
+                                          (sales ? QStringLiteral("⚠️ فشل قيد مرتجع المبيعات: ")
+                                                 : QStringLiteral("⚠️ فشل قيد مرتجع المشتريات: ")) +
+                                              QStringLiteral("return %1, invoice %2: ").arg(returnId).arg(r.invoiceNumber) +
+                                              warning);
+        }
+        returnsPassPoint("before_commit");
+        if (!work.commit()) return failure(work.lastError());
+        QVariantMap out = reply(QStringLiteral("success"), txt("493"));
+        out.insert(QStringLiteral("return_invoice_id"), QString::number(returnId));
+        out.insert(QStringLiteral("journal_posted"), posted);
+        if (!warning.isEmpty()) out.insert(QStringLiteral("warning"), warning);
+        return out;
+    } catch (const Refusal& e) {
+        return failure(e.described());
+    } catch (const SqlRunner::Error& e) {
+        return failure(e.message());
+    } catch (const std::exception& e) {
+        return failure(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// What a return's automatic journal entry is posted with: the amounts the
+// entry controller worked out at full precision, the user and the side's
+// default cost center (none when absent or 0).
+struct ReturnEntryInput {
+    double net = 0;
+    double tax = 0;
+    double finalAmount = 0;
+    QString userId;
+    std::optional<qint64> costCenterId;
+};

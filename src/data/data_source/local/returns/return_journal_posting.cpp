@@ -1,0 +1,101 @@
+#include "data/data_source/local/returns/return_journal_posting.h"
+
+#include "data/model/returns/return_choices.h"
+#include "helper/posting/local_journal_entry_helper.h"
+#include "helper/posting/posting_error.h"
+#include "helper/posting/posting_sql.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+struct ReturnCounter {
+    std::optional<qint64> account;
+    bool movesBox = false;
+};
+
+// The default cash box's account, else 1111 when there is no active box (no
+// box moves then). A default box without an account has no counter account.
+ReturnCounter cashCounter() {
+    const std::optional<QVariantMap> box = LocalJournalEntryHelper::_getDefaultTreasury();
+    if (!box) return {PostingSql::accountIdByCode(QStringLiteral("1111")), false};
+    const QVariant account = box->value(QStringLiteral("account_id"));
+    bool ok = false;
+    const qint64 id = account.toLongLong(&ok);
+    if (account.isNull() || !ok || id <= 0) return {std::nullopt, false};
+    return {id, true};
+}
+
+ReturnCounter counterOf(ReturnSide side, const QString& refundMethod, const QString& paymentMethod) {
+    const bool deferred = paymentMethod == QLatin1String("deferred");
+    if (side == ReturnSide::Sales) {
+        if (refundMethod == ReturnChoices::refundMethods(true).at(2) || deferred)
+            return {PostingSql::accountIdByCode(QStringLiteral("1120")), false};
+        return cashCounter();
+    }
+    // A deferred purchase owes its supplier: the return settles against the
+    // supplier's account whatever the refund method, as deferred sales do.
+    if (ReturnChoices::isCashRefund(refundMethod) && !deferred) return cashCounter();
+    return {PostingSql::accountIdOr(QStringLiteral("2110"), QStringLiteral("2100")), false};
+}
+
+}  // namespace
+
+QString ReturnJournalPosting::unbalancedText(ReturnSide side, const QString& invoiceNumber, double debit,
+                                             double credit) {
+    const bool sales = side == ReturnSide::Sales;
+    return (sales ? QStringLiteral("قيد مرتجع مبيعات غير متوازن (فاتورة: ")
+                  : QStringLiteral("قيد مرتجع مشتريات غير متوازن (فاتورة: ")) +
+           invoiceNumber + QStringLiteral("): مدين=") + QString::number(debit, 'f', 2) + QStringLiteral(" دائن=") +
+           QString::number(credit, 'f', 2) + QStringLiteral(" فرق=") +
+           QString::number(std::fabs(debit - credit), 'f', 4) +
+           (sales ? QStringLiteral(" | _submitReturn مبيعات") : QStringLiteral(" | _submitReturn مشتريات"));
+}
+
+void ReturnJournalPosting::write(const QSqlDatabase& db, ReturnSide side, qint64 returnId, const Invoice& invoice,
+                                 const QString& refundMethod, const ReturnEntryInput& in) {
+    const bool sales = side == ReturnSide::Sales;
+    const auto returnsAccount = sales ? PostingSql::accountIdOr(QStringLiteral("4110"), QStringLiteral("4100"))
+                                      : PostingSql::accountIdOr(QStringLiteral("5110"), QStringLiteral("5100"));
+    if (!returnsAccount)
+        throw PostingError(sales ? QStringLiteral("حساب مردودات المبيعات (4110) غير موجود")
+                                 : QStringLiteral("حساب مردودات المشتريات (5110) غير موجود"));
+    const ReturnCounter counter = counterOf(side, refundMethod, invoice.paymentMethod);
+    if (!counter.account) throw PostingError(QStringLiteral("لا يوجد حساب مقابل لمبلغ المرتجع"));
+    const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120"));
+    const bool taxLine = in.tax > 0 && vat;
+
+    const double sideOfNet = in.net + (taxLine ? in.tax : 0);
+    if (std::fabs(sideOfNet - in.finalAmount) >= 0.01)
+        throw PostingError(sales ? unbalancedText(side, invoice.number, sideOfNet, in.finalAmount)
+                                 : unbalancedText(side, invoice.number, in.finalAmount, sideOfNet));
+
+    LocalJournalEntryHelper::Lines lines;
+    if (sales) {
+        lines.append(PostingSql::line(*returnsAccount, in.net, 0, in.costCenterId, QStringLiteral("مردودات مبيعات"), 1));
+        if (taxLine)
+            lines.append(PostingSql::line(*vat, in.tax, 0, std::nullopt, QStringLiteral("ضريبة مرتجع مبيعات"), 2));
+        lines.append(PostingSql::line(*counter.account, 0, in.finalAmount, std::nullopt,
+                                      QStringLiteral("استرداد مبلغ المرتجع"), int(lines.size()) + 1));
+    } else {
+        lines.append(PostingSql::line(*counter.account, in.finalAmount, 0, std::nullopt,
+                                      QStringLiteral("استرداد مبلغ مرتجع المشتريات"), 1));
+        lines.append(
+            PostingSql::line(*returnsAccount, 0, in.net, in.costCenterId, QStringLiteral("مردودات مشتريات"), 2));
+        if (taxLine)
+            lines.append(PostingSql::line(*vat, 0, in.tax, std::nullopt, QStringLiteral("ضريبة مرتجع مشتريات"), 3));
+    }
+    const QString description =
+        (sales ? QStringLiteral("مرتجع مبيعات - فاتورة: ") : QStringLiteral("مرتجع مشتريات - فاتورة: ")) +
+        invoice.number;
+    const QString kind = QString::fromLatin1(ReturnSideNames::of(side).entryKind);
+    // No number given: the writer numbers the entry inside this unit of work.
+    LocalJournalEntryHelper::_writeJournalEntry(
+        db, PostingSql::header(QString(), description, kind, returnId, in.finalAmount, PostingSql::creatorValue(in.userId)),
+        lines);
+    if (counter.movesBox)
+        LocalJournalEntryHelper::_updateDefaultTreasury(
+            db, sales ? QStringLiteral("out") : QStringLiteral("in"), returnId,
+            sales ? QStringLiteral("receipt_voucher") : QStringLiteral("payment_voucher"), description, in.finalAmount);
+}

@@ -1,0 +1,60 @@
+#include "helper/sales_print/qr_code_block.h"
+
+#include "helper/print/print_format.h"
+
+#include <QPainter>
+
+#include <qrencode.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kQrQuietModules = 2;
+
+struct QrCodeDeleter {
+    void operator()(QRcode* c) const { QRcode_free(c); }
+};
+
+}  // namespace
+
+QrCodeBlock::QrCodeBlock(const QString& text, double side) : m_side(side) {
+    const QByteArray utf8 = text.toUtf8();
+    std::unique_ptr<QRcode, QrCodeDeleter> code(QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_M));
+    if (!code) throw PrintError(QStringLiteral("the QR code could not be encoded"));
+    const int width = code->width;
+    m_modules = width + 2 * kQrQuietModules;
+    for (int y = 0; y < width; ++y) {
+        // Runs of dark modules in a row become one rectangle: fewer paths.
+        int x = 0;
+        while (x < width) {
+            if (!(code->data[y * width + x] & 1)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && (code->data[y * width + x] & 1)) ++x;
+            m_dark.append(QRectF(start + kQrQuietModules, y + kQrQuietModules, x - start, 1));
+        }
+    }
+}
+
+Print::BlockPtr QrCodeBlock::make(const QString& text, double side) {
+    return std::make_shared<QrCodeBlock>(text, side);
+}
+
+double QrCodeBlock::naturalWidth(Print::LayoutContext&) { return m_side; }
+
+double QrCodeBlock::heightFor(Print::LayoutContext&, double) { return m_side; }
+
+void QrCodeBlock::paint(Print::LayoutContext&, QPainter& painter, const QRectF& rect) {
+    const double unit = m_side / m_modules;
+    const double left = rect.left() + std::max(0.0, (rect.width() - m_side) / 2);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const QRectF& r : m_dark)
+        // A hair of overlap keeps anti-aliasing from leaving seams between rows.
+        painter.drawRect(QRectF(left + r.x() * unit, rect.top() + r.y() * unit, r.width() * unit, unit + 0.01));
+    painter.restore();
+}

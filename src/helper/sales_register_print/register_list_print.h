@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/data_source/local/sales/sales_register_rows.h"
+#include "helper/print/print_document.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the printed list of the register's working list is made from.
+struct RegisterListPrintData {
+    QList<SalesRegisterRow> invoices;
+    std::optional<QDateTime> fromDate;
+    std::optional<QDateTime> toDate;
+    QString companyName;
+    QString address;
+    QString phone;
+    QString returnDays;
+    QImage logo;
+    QImage currency;
+    QString employee;
+};
+
+// The working list of the register as an A4 table with a totals row, or as
+// blocks on a 58 mm roll with a count and a grand total.
+class RegisterListPrint {
+public:
+    // "قائمة_فواتير_المبيعات.pdf" / "Sales_Invoices_List.pdf".
+    static QString fileName();
+    static Print::PrintDocument buildA4(const RegisterListPrintData& d, const Print::PrintFont& font);
+    static Print::PrintDocument buildRoll(const RegisterListPrintData& d, const Print::PrintFont& font);
+    // 10 -> "10.0", 0.25 -> "0.25": the shortest form with at least one decimal.
+    static QString plainAmount(double value);
+};

@@ -1,0 +1,18 @@
+#include "routes/purchases_routes.h"
+
+#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "screen/local_screen/purchases/local_purchases_invoice_add.h"
+
+namespace PurchasesRoutes {
+
+// Created at first lookup; the cart restores its stored lines then.
+AppRoute localPurchasesInvoiceAdd() {
+    return {QStringLiteral("/localPurchasesInvoiceAdd"), QStringLiteral("LocalPurchasesInvoiceAdd"), BindingKind::Lazy,
+            {controllerOf<LocalAddItemsControllerImp>(), controllerOf<LocalPurchasesInvoiceAddControllerImp>(),
+             controllerOf<LocalPurchasesCartController>()},
+            pageOf<LocalPurchasesInvoiceAdd>(), {}};
+}
+
+}  // namespace PurchasesRoutes

@@ -1,0 +1,17 @@
+#include "routes/sales_register_routes.h"
+
+#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "screen/local_screen/sales_register/local_sales_invoice_view.h"
+
+namespace SalesRoutes {
+
+AppRoute localSalesInvoiceView() {
+    return {QStringLiteral("/localSalesInvoiceView"), QStringLiteral("LocalSalesInvoiceView"), BindingKind::Lazy,
+            {controllerOf<LocalSalesInvoiceViewControllerImp>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
+             controllerOf<LocalAddItemsControllerImp>()},
+            pageOf<LocalSalesInvoiceView>(), {}};
+}
+
+}  // namespace SalesRoutes

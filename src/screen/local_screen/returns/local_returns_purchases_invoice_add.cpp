@@ -1,0 +1,12 @@
+#include "screen/local_screen/returns/local_returns_purchases_invoice_add.h"
+
+#include "controller/local_controller/returns/local_returns_purchases_invoice_add_controller.h"
+#include "core/services/service_registry.h"
+
+LocalReturnsPurchasesInvoiceAdd::LocalReturnsPurchasesInvoiceAdd(QWidget* parent)
+    : ReturnEntryPage(Services::put<LocalReturnsPurchasesInvoiceAddControllerImp>(new LocalReturnsPurchasesInvoiceAddControllerImp, true), {"471", "/localReturnsPurchasesInvoiceView"}, parent) {}
+
+LocalReturnsPurchasesInvoiceAdd::~LocalReturnsPurchasesInvoiceAdd() {
+    // A newer page may have registered its own controller meanwhile.
+    if (Services::find<LocalReturnsPurchasesInvoiceAddControllerImp>() == controller()) Services::remove<LocalReturnsPurchasesInvoiceAddControllerImp>(true);
+}

@@ -1,0 +1,392 @@
+#include "screen/local_screen/returns/return_entry_page.h"
+
+#include "controller/local_controller/returns/return_entry_controller.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/items/item_panel_dialog.h"
+#include "widget/journal/journal_auto_toggle.h"
+#include "widget/returns/return_barcode_listener_input.h"
+#include "widget/returns/return_line_delegate.h"
+#include "widget/returns/return_lines_model.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame* returnSection(const QString& name, const QString& background = QStringLiteral("white")) {
+    auto* box = new QFrame;
+    box->setObjectName(name);
+    box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 12px; }").arg(name, background));
+    return box;
+}
+
+QLabel* returnHeading(const QString& text, const QString& color = QStringLiteral("#162447")) {
+    auto* l = new QLabel(text);
+    l->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1; background: transparent;").arg(color));
+    l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* returnValueLabel(const QString& objectName, const QString& color) {
+    auto* l = new QLabel;
+    l->setObjectName(objectName);
+    l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("font-weight: bold; color: %1; background: transparent;").arg(color));
+    return l;
+}
+
+// A label over a value, one cell of the invoice card or the summary row; an
+// amount is followed by the currency symbol (currencySize > 0).
+QWidget* returnFigure(const QString& label, QLabel* value, const QString& labelColor, int currencySize = 0) {
+    auto* w = new QWidget;
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(2);
+    auto* l = new QLabel(label);
+    l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("font-size: 12px; color: %1; background: transparent;").arg(labelColor));
+    col->addWidget(l);
+    if (currencySize <= 0) {
+        col->addWidget(value);
+        return w;
+    }
+    auto* amount = new QHBoxLayout;
+    amount->setSpacing(4);
+    amount->addWidget(value);
+    amount->addWidget(new DynamicCurrencyImage(currencySize, currencySize));
+    amount->addStretch();
+    col->addLayout(amount);
+    return w;
+}
+
+void setChoices(QComboBox* box, const QStringList& entries, const QString& value) {
+    const QSignalBlocker block(box);
+    QStringList now;
+    for (int i = 0; i < box->count(); ++i) now.append(box->itemText(i));
+    if (now != entries) {
+        box->clear();
+        box->addItems(entries);
+    }
+    box->setCurrentIndex(qMax(0, entries.indexOf(value)));
+}
+
+}  // namespace
+
+ReturnEntryPage::ReturnEntryPage(ReturnEntryController* controller, Texts texts, QWidget* parent)
+    : QWidget(parent), m_c(controller), m_texts(texts) {
+    const QString registerRoute = QString::fromLatin1(texts.registerRoute);
+    auto* frame = new CustomLocalMainLayout(buildContent(), {.showBackButton = true,
+                                                             .title = QString::fromLatin1(texts.title),
+                                                             .onBack = [registerRoute] {
+                                                                 if (Navigator* nav = Navigator::get())
+                                                                     nav->offAllNamed(registerRoute);
+                                                             }});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    connect(m_c, &Controller::changed, this, &ReturnEntryPage::redraw);
+    connect(m_c, &ReturnEntryController::barcodeListeningChanged, this, &ReturnEntryPage::redrawStatus);
+    m_c->setPrintAsker([this](const QString& returnId) { askToPrint(returnId); });
+    redraw();
+}
+
+QWidget* ReturnEntryPage::buildContent() {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* column = new QWidget;
+    auto* col = new QVBoxLayout(column);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(8);
+    col->addWidget(buildSearchSection());
+    col->addWidget(buildInvoiceCard());
+    col->addWidget(buildLinesArea());
+    col->addSpacing(8);
+    col->addWidget(buildBottomSection());
+    col->addStretch();
+    scroll->setWidget(column);
+    return scroll;
+}
+
+QWidget* ReturnEntryPage::buildSearchSection() {
+    auto* box = returnSection(QStringLiteral("returnSearchSection"));
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(14, 12, 14, 12);
+    auto* head = new QHBoxLayout;
+    auto* icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Qr, QColor(0x1F, 0x3A, 0x6E), 22));
+    head->addWidget(icon);
+    head->addWidget(returnHeading(txt("547")), 1);
+    auto* scanSwitch = new QCheckBox(txt("548"));
+    scanSwitch->setObjectName(QStringLiteral("returnScanSwitch"));
+    connect(scanSwitch, &QCheckBox::clicked, this, [this] { m_c->toggleBarcodeListener(); });
+    m_scanSwitch = scanSwitch;
+    head->addWidget(scanSwitch);
+    col->addLayout(head);
+
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("returnScanStatus"));
+    m_status->setWordWrap(true);
+    col->addWidget(m_status);
+
+    auto* line = new QHBoxLayout;
+    m_number = new QLineEdit;
+    m_number->setObjectName(QStringLiteral("returnInvoiceNumber"));
+    m_number->setPlaceholderText(txt("552"));
+    m_number->setLayoutDirection(Qt::LeftToRight);
+    m_number->setMinimumHeight(46);
+    connect(m_number, &QLineEdit::returnPressed, this, &ReturnEntryPage::submitNumber);
+    line->addWidget(m_number, 1);
+    m_search = new QPushButton(AppIcons::icon(AppIcon::Search, Qt::white, 18), txt("553"));
+    m_search->setObjectName(QStringLiteral("returnSearchButton"));
+    m_search->setFixedHeight(46);
+    m_search->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; "
+                                           "padding: 0 16px; }"));
+    connect(m_search, &QPushButton::clicked, this, &ReturnEntryPage::submitNumber);
+    line->addWidget(m_search);
+    m_scanField = new ReturnBarcodeListenerInput(m_c);
+    line->addWidget(m_scanField);
+    col->addLayout(line);
+    return box;
+}
+
+QWidget* ReturnEntryPage::buildInvoiceCard() {
+    auto* card = returnSection(QStringLiteral("returnInvoiceCard"), QStringLiteral("#1F3A6E"));
+    auto* col = new QVBoxLayout(card);
+    col->setContentsMargins(14, 12, 14, 12);
+    col->addWidget(returnHeading(txt("554"), QStringLiteral("white")));
+    auto* row = new QHBoxLayout;
+    m_cardNumber = returnValueLabel(QStringLiteral("returnCardNumber"), QStringLiteral("white"));
+    m_cardDate = returnValueLabel(QStringLiteral("returnCardDate"), QStringLiteral("white"));
+    m_cardTotal = returnValueLabel(QStringLiteral("returnCardTotal"), QStringLiteral("white"));
+    const QString pale = QStringLiteral("#C9D3E6");
+    row->addWidget(returnFigure(txt("230"), m_cardNumber, pale), 1);
+    row->addWidget(returnFigure(txt("231"), m_cardDate, pale), 1);
+    row->addWidget(returnFigure(txt("555"), m_cardTotal, pale, 18), 1);
+    col->addLayout(row);
+    m_card = card;
+    return card;
+}
+
+QWidget* ReturnEntryPage::buildLinesArea() {
+    auto* area = new QWidget;
+    auto* col = new QVBoxLayout(area);
+    col->setContentsMargins(0, 0, 0, 0);
+
+    auto* box = returnSection(QStringLiteral("returnLinesBox"));
+    auto* boxCol = new QVBoxLayout(box);
+    boxCol->setContentsMargins(12, 10, 12, 10);
+    boxCol->addWidget(returnHeading(txt("558")));
+    m_model = new ReturnLinesModel(m_c, this);
+    m_lines = new QListView;
+    m_lines->setObjectName(QStringLiteral("returnLinesView"));
+    m_lines->setModel(m_model);
+    m_lines->setFrameShape(QFrame::NoFrame);
+    m_lines->setSelectionMode(QAbstractItemView::NoSelection);
+    m_lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lines->setMouseTracking(true);
+    // Clicks act after the view has finished with them: the model is reset
+    // by the controller's change.
+    const auto later = [this](std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); };
+    ReturnLineDelegate::Actions actions;
+    actions.onTick = [this, later](qint64 id, bool tick) {
+        later([this, id, tick] {
+            if (!tick) {
+                m_c->removeFromReturn(id);
+                return;
+            }
+            for (const ReturnInvoiceLine& l : m_c->invoiceItems())
+                if (l.id == id) m_c->addToReturn(l);
+        });
+    };
+    actions.onMinus = [this, later](qint64 id) { later([this, id] { m_c->decreaseReturnQuantity(id); }); };
+    actions.onPlus = [this, later](qint64 id) { later([this, id] { m_c->increaseReturnQuantity(id); }); };
+    m_lines->setItemDelegate(new ReturnLineDelegate(std::move(actions), m_lines));
+    boxCol->addWidget(m_lines);
+    m_linesBox = box;
+    col->addWidget(box);
+
+    auto* empty = returnSection(QStringLiteral("returnEmptyState"));
+    empty->setFixedHeight(280);
+    auto* emptyCol = new QVBoxLayout(empty);
+    emptyCol->addStretch();
+    auto* mark = new QLabel;
+    mark->setPixmap(AppIcons::pixmap(AppIcon::Qr, QColor(0xC9, 0xD3, 0xE6), 64));
+    emptyCol->addWidget(mark, 0, Qt::AlignHCenter);
+    for (const char* key : {"556", "557"}) {
+        auto* l = new QLabel(txt(key));
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("color: #8A9BB5; background: transparent;"));
+        emptyCol->addWidget(l);
+    }
+    emptyCol->addStretch();
+    m_empty = empty;
+    col->addWidget(empty);
+    return area;
+}
+
+QWidget* ReturnEntryPage::buildBottomSection() {
+    auto* box = returnSection(QStringLiteral("returnBottomSection"));
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(14, 12, 14, 12);
+    auto* summary = new QHBoxLayout;
+    m_count = returnValueLabel(QStringLiteral("returnItemCount"), QStringLiteral("#1F3A6E"));
+    m_total = returnValueLabel(QStringLiteral("returnTotal"), QStringLiteral("#3D6B2A"));
+    summary->addWidget(returnFigure(txt("228"), m_count, QStringLiteral("#8A9BB5")), 1);
+    summary->addWidget(returnFigure(txt("559"), m_total, QStringLiteral("#8A9BB5"), 20), 1);
+    col->addLayout(summary);
+
+    col->addWidget(returnHeading(txt("560")));
+    const auto labelled = [col](const QString& label, QWidget* field) {
+        auto* l = new QLabel(label);
+        l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        col->addWidget(l);
+        col->addWidget(field);
+    };
+    m_reason = new QComboBox;
+    m_reason->setObjectName(QStringLiteral("returnReason"));
+    connect(m_reason, &QComboBox::activated, this, [this](int) { m_c->returnReason = m_reason->currentText(); });
+    labelled(txt("561"), m_reason);
+    m_refund = new QComboBox;
+    m_refund->setObjectName(QStringLiteral("returnRefundMethod"));
+    connect(m_refund, &QComboBox::activated, this, [this](int) { m_c->refundMethod = m_refund->currentText(); });
+    labelled(txt("562"), m_refund);
+    m_notes = new QPlainTextEdit;
+    m_notes->setObjectName(QStringLiteral("returnNotes"));
+    m_notes->setPlaceholderText(txt("563"));
+    m_notes->setFixedHeight(m_notes->fontMetrics().lineSpacing() * 3 + 16);
+    connect(m_notes, &QPlainTextEdit::textChanged, this, [this] { m_c->notes = m_notes->toPlainText(); });
+    labelled(txt("300"), m_notes);
+    col->addWidget(new JournalAutoToggle(QStringLiteral("journal_auto_returns")), 0, Qt::AlignLeading);
+    m_confirm = new QPushButton(AppIcons::icon(AppIcon::CheckCircle, Qt::white, 18), txt("489"));
+    m_confirm->setObjectName(QStringLiteral("returnConfirm"));
+    m_confirm->setMinimumHeight(46);
+    m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: #3D6B2A; color: white; border-radius: 10px; "
+                                            "font-weight: bold; }"));
+    connect(m_confirm, &QPushButton::clicked, this, [this] { m_c->processReturn(); });
+    col->addWidget(m_confirm);
+    m_bottom = box;
+    return box;
+}
+
+void ReturnEntryPage::submitNumber() {
+    const QString text = m_number->text();
+    if (text.isEmpty()) return;
+    m_number->clear();
+    m_c->searchInvoiceByBarcode(text);
+}
+
+void ReturnEntryPage::redrawStatus() {
+    const QSignalBlocker block(m_scanSwitch);
+    m_scanSwitch->setChecked(m_c->isBarcodeListening());
+    QString text;
+    QString color;
+    if (m_c->isLoading()) {
+        text = QStringLiteral("⟳ ") + txt("549");
+        color = QStringLiteral("#1F3A6E");
+    } else if (m_c->isBarcodeListening()) {
+        text = QStringLiteral("● ") + txt("550");
+        color = QStringLiteral("#3D6B2A");
+    } else {
+        text = QStringLiteral("❚❚ ") + txt("551");
+        color = QStringLiteral("#8A9BB5");
+    }
+    m_status->setText(text);
+    QColor tint(color);
+    tint.setAlphaF(0.1);
+    m_status->setStyleSheet(QStringLiteral("color: %1; background: rgba(%2, %3, %4, 26); border-radius: 8px; "
+                                           "padding: 6px 10px;")
+                                .arg(color)
+                                .arg(tint.red())
+                                .arg(tint.green())
+                                .arg(tint.blue()));
+}
+
+void ReturnEntryPage::redraw() {
+    redrawStatus();
+    const auto& invoice = m_c->invoice();
+    m_card->setVisible(invoice.has_value());
+    if (invoice) {
+        m_cardNumber->setText(QString::number(invoice->id));
+        m_cardDate->setText(invoice->createdAt.value_or(QString()));
+        m_cardTotal->setText(JsonRead::realText(invoice->finalAmount));
+    }
+    m_model->refresh();
+    int height = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        height += ReturnLineDelegate::rowHeight(m_model->index(row).data(ReturnLinesModel::PickedRole).toBool());
+    m_lines->setFixedHeight(height + 2 * m_lines->frameWidth() + 2);
+    const bool hasLines = !m_c->invoiceItems().isEmpty();
+    m_linesBox->setVisible(hasLines);
+    m_empty->setVisible(!hasLines);
+    const bool picked = !m_c->returnItems().isEmpty();
+    m_bottom->setVisible(picked);
+    m_count->setText(QString::number(m_c->returnItems().size()));
+    m_total->setText(QString::number(m_c->calculateReturnTotal(), 'f', 2));
+    setChoices(m_reason, m_c->returnReasons(), m_c->returnReason);
+    setChoices(m_refund, m_c->returnRefundMethod(), m_c->refundMethod);
+    if (m_notes->toPlainText() != m_c->notes) {
+        const QSignalBlocker block(m_notes);
+        m_notes->setPlainText(m_c->notes);
+    }
+    // The print question closes once its print has finished.
+    if (m_printQuestion && !m_c->isPrinting() && m_c->pendingPrintReturnId().isEmpty())
+        m_printQuestion->close();
+}
+
+void ReturnEntryPage::askToPrint(const QString& returnId) {
+    auto* dialog = new ItemPanelDialog(AppIcon::Print, txt("495"), 380);
+    dialog->setObjectName(QStringLiteral("returnPrintQuestion"));
+    dialog->closeIcon()->hide();
+    dialog->setProperty("return_id", returnId);
+    dialog->body()->addWidget(new QLabel(txt("496")));
+    auto* row = new QHBoxLayout;
+    auto* no = new QPushButton(txt("17"));
+    no->setObjectName(QStringLiteral("returnPrintNo"));
+    auto* yes = new QPushButton(txt("16"));
+    yes->setObjectName(QStringLiteral("returnPrintYes"));
+    yes->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; "
+                                      "padding: 8px 16px; }"));
+    auto* busy = new QLabel(QStringLiteral("⟳"));
+    busy->setObjectName(QStringLiteral("returnPrintBusy"));
+    busy->hide();
+    row->addWidget(no);
+    row->addStretch();
+    row->addWidget(yes);
+    row->addWidget(busy);
+    dialog->body()->addLayout(row);
+    auto answered = std::make_shared<bool>(false);
+    QPointer<ReturnEntryController> c(m_c);
+    connect(no, &QPushButton::clicked, dialog, [dialog, answered, c] {
+        *answered = true;
+        dialog->accept();
+        if (c) c->answerPrintQuestion(ReturnEntryController::PrintAnswer::No);
+    });
+    connect(yes, &QPushButton::clicked, dialog, [yes, busy, answered, c] {
+        *answered = true;
+        yes->hide();
+        busy->show();
+        if (c) c->answerPrintQuestion(ReturnEntryController::PrintAnswer::Yes);
+    });
+    connect(dialog, &QDialog::finished, this, [answered, c] {
+        if (!*answered && c) c->answerPrintQuestion(ReturnEntryController::PrintAnswer::Dismissed);
+    });
+    m_printQuestion = dialog;
+    dialog->openOver(this);
+}

@@ -1,0 +1,197 @@
+#include "screen/local_screen/sales/local_sales_invoice_add.h"
+
+#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
+#include "widget/sales/payment/invoice_options_dialog.h"
+#include "widget/sales/pos/invoice_items_layout.h"
+#include "widget/sales/pos/pos_toolbar.h"
+#include "widget/sales/pos/pos_unit_dialog.h"
+#include "widget/sales/pos/sales_bottom_bar.h"
+#include "widget/sales/quick_item/sales_quick_item_dialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The route's lazy binding builds each controller at its first lookup; a
+// page made outside its route registers its own.
+template <class C> C* posController() {
+    if (C* found = Services::find<C>()) return found;
+    return Services::put<C>(new C);
+}
+
+}  // namespace
+
+LocalSalesInvoiceAdd::LocalSalesInvoiceAdd(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalSalesInvoiceAdd"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_clock.start();
+    m_scan = BarcodeScanBuffer(m_clock.elapsed());
+    m_units = LocalAddItemsControllerImp::findOrCreate();
+    m_browser = posController<LocalSalesInvoiceAddControllerImp>();
+    m_cart = posController<LocalSalesCartController>();
+
+    m_frame = new CustomLocalMainLayout(_buildBody(), {.showBackButton = true,
+                                                       .title = QStringLiteral("616"),
+                                                       .onBack = [this] { _back(); },
+                                                       .actions = _buildCompactToolbar()});
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_frame);
+    qApp->installEventFilter(this);
+}
+
+LocalSalesInvoiceAdd::~LocalSalesInvoiceAdd() {
+    qApp->removeEventFilter(this);
+    _closeOpenDialog();
+}
+
+QWidget* LocalSalesInvoiceAdd::_buildCompactToolbar() {
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("posTitleBar"));
+    bar->setMinimumWidth(560);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    if (prefs().getBool(QStringLiteral("link_zatca"), false)) {
+        auto* linked = new QPushButton(translateDatabase("فواتير الربط", "Linked Invoices"), bar);
+        linked->setObjectName(QStringLiteral("linkedInvoicesButton"));
+        connect(linked, &QPushButton::clicked, this, [] { Navigator::get()->to(QStringLiteral("/localZatcaInvoices")); });
+        row->addWidget(linked);
+        auto* log = new QPushButton(translateDatabase("سجل الربط", "E-invoicing Log"), bar);
+        log->setObjectName(QStringLiteral("zatcaLogButton"));
+        connect(log, &QPushButton::clicked, this, [] {
+            Navigator::get()->to(QStringLiteral("/localZatcaInvoices"), QVariantMap{{QStringLiteral("view"), QStringLiteral("log")}});
+        });
+        row->addWidget(log);
+    }
+    m_toolbar = new PosToolbar(m_browser, bar);
+    row->addWidget(m_toolbar, 1);
+    return bar;
+}
+
+QWidget* LocalSalesInvoiceAdd::_buildBody() {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // The barcode cart mode ("use_barcode") takes this place once it exists;
+    // until then the item browser serves both settings.
+    m_items = new InvoiceItemsLayout(
+        m_browser, m_cart,
+        {.itemTapped = [this](int row) {
+             if (row >= 0 && row < m_browser->filteredCount()) _onItemTapped(m_browser->filteredAt(row));
+         },
+         .addItem = [this] { _showAddItemDialog(); },
+         .pickCustomer = [this] { _showCustomerDialog(); },
+         .editLine = [this](int row) { _onEditLine(row); }},
+        body);
+    column->addWidget(m_items, 1);
+    m_bottomBar = new SalesBottomBar(m_cart, [this](LocalSalesCartController& c) { _showInvoiceOptionsDialog(c); }, body);
+    column->addWidget(m_bottomBar);
+    return body;
+}
+
+void LocalSalesInvoiceAdd::_onItemTapped(const ItemsModel& item) {
+    _closeOpenDialog();
+    m_units->getUnitsForItemLocal(item.itemsId.value_or(QString()));
+    QPointer<LocalSalesCartController> cart = m_cart;
+    m_unitDialog = new PosUnitDialog(item, m_units,
+                                     [cart](const ItemsModel& picked, const std::optional<QString>& unit, double price) {
+                                         if (cart) cart->addToCart(picked, unit, 1, price);
+                                     },
+                                     this);
+    m_unitDialog->openOver(this);
+}
+
+void LocalSalesInvoiceAdd::_onEditLine(int cartRow) {
+    if (cartRow < 0 || cartRow >= m_cart->cartItems.size()) return;
+    _closeOpenDialog();
+    const CartItemsModel line = m_cart->cartItems.at(cartRow);
+    m_units->getUnitsForItemLocal(line.items.itemsId.value_or(QString()));
+    if (line.unit) m_units->setSelectedUnit(line.unit);
+    QPointer<LocalSalesCartController> cart = m_cart;
+    // The line keeps its place and quantity; only its unit and price change.
+    m_unitDialog = new PosUnitDialog(
+        line.items, m_units,
+        [cart, cartRow](const ItemsModel&, const std::optional<QString>& unit, double price) {
+            if (!cart || cartRow >= cart->cartItems.size()) return;
+            cart->cartItems[cartRow].unit = unit;
+            cart->cartItems[cartRow].price = price;
+            cart->_saveCartToPrefs();
+            Q_EMIT cart->changed();
+            cart->_notifyDisplay();
+        },
+        this);
+    m_unitDialog->openOver(this);
+}
+
+void LocalSalesInvoiceAdd::_showInvoiceOptionsDialog(LocalSalesCartController& cart) {
+    showInvoiceOptionsDialog(cart, this);
+}
+
+void LocalSalesInvoiceAdd::_showCustomerDialog() { showSalesCustomerDialog(*m_cart, this); }
+
+void LocalSalesInvoiceAdd::_showAddItemDialog() {
+    QPointer<LocalSalesInvoiceAddControllerImp> browser = m_browser;
+    showAddItemDialog(this, [browser] {
+        if (browser) browser->showAllItems();
+    });
+}
+
+void LocalSalesInvoiceAdd::_closeOpenDialog() {
+    if (m_unitDialog) m_unitDialog->close();
+    m_unitDialog.clear();
+}
+
+void LocalSalesInvoiceAdd::_back() { Navigator::get()->offAllNamed(QStringLiteral("/localSalesInvoiceView")); }
+
+void LocalSalesInvoiceAdd::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !(focus == this || isAncestorOf(focus))) setFocus();
+}
+
+bool LocalSalesInvoiceAdd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // A key event travels from the focused widget up its parents; it is
+        // read once, where it starts, and only when that is inside this
+        // screen (a dialog over the screen keeps its keys).
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w == QApplication::focusWidget() && (w == this || isAncestorOf(w)) && isVisible()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            _handleBarcodeInput(event->type() == QEvent::KeyPress, key->key(), key->text());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LocalSalesInvoiceAdd::_handleBarcodeInput(bool press, int key, const QString& text) {
+    if (const std::optional<QString> code = m_scan.feed(press, key, text, m_clock.elapsed())) {
+        // Not awaited: the next code may be typed while this one is handled.
+        const QString scanned = *code;
+        QMetaObject::invokeMethod(this, [this, scanned] { _processScannedBarcode(scanned); }, Qt::QueuedConnection);
+    }
+}
+
+void LocalSalesInvoiceAdd::_processScannedBarcode(const QString& code) {
+    _closeOpenDialog();
+    const ItemsModel* found = BarcodeScanBuffer::findByBarcode(m_browser->allItems(), code);
+    if (!found) {
+        CustomDefaultDialogs::error(txt("105"), txt("262") + code + txt("261"));
+        return;
+    }
+    _onItemTapped(*found);
+}

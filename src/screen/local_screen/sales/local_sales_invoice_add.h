@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/model/items_model.h"
+#include "widget/sales/pos/barcode_scan_buffer.h"
+#include "widget/sales/pos/pos_unit_dialog.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+class InvoiceItemsLayout;
+class LocalAddItemsControllerImp;
+class LocalSalesCartController;
+class LocalSalesInvoiceAddControllerImp;
+class MainLayout;
+class PosToolbar;
+class SalesBottomBar;
+
+// The cashier's screen: the toolbar (search, item count, grid or list), the
+// items with the cart panel, the bottom bar with the totals and the sale's
+// options, and a listener for a barcode scanner that types like a keyboard.
+// It loads nothing itself: the item browser and the cart load when they are
+// first looked up.
+class LocalSalesInvoiceAdd : public QWidget {
+    Q_OBJECT
+public:
+    explicit LocalSalesInvoiceAdd(QWidget* parent = nullptr);
+    ~LocalSalesInvoiceAdd() override;
+
+    MainLayout* frame() const { return m_frame; }
+    PosToolbar* toolbar() const { return m_toolbar; }
+    InvoiceItemsLayout* items() const { return m_items; }
+    SalesBottomBar* bottomBar() const { return m_bottomBar; }
+    // The dialog a tap or a scan opened last, while it is open.
+    PosUnitDialog* unitDialog() const { return m_unitDialog; }
+    LocalSalesCartController* cart() const { return m_cart; }
+    LocalSalesInvoiceAddControllerImp* browser() const { return m_browser; }
+
+    // One key event as the scanner listener receives it.
+    void _handleBarcodeInput(bool press, int key, const QString& text);
+    void _processScannedBarcode(const QString& code);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* _buildCompactToolbar();
+    QWidget* _buildBody();
+    // Where a tap on an item (grid, list) and a found barcode lead: the unit
+    // choice, then one of the item into the cart.
+    void _onItemTapped(const ItemsModel& item);
+    void _onEditLine(int cartRow);
+    void _showInvoiceOptionsDialog(LocalSalesCartController& cart);
+    void _showCustomerDialog();
+    void _showAddItemDialog();
+    void _closeOpenDialog();
+    void _back();
+
+    LocalAddItemsControllerImp* m_units = nullptr;
+    LocalSalesInvoiceAddControllerImp* m_browser = nullptr;
+    LocalSalesCartController* m_cart = nullptr;
+    MainLayout* m_frame = nullptr;
+    PosToolbar* m_toolbar = nullptr;
+    InvoiceItemsLayout* m_items = nullptr;
+    SalesBottomBar* m_bottomBar = nullptr;
+    QPointer<PosUnitDialog> m_unitDialog;
+    QElapsedTimer m_clock;
+    BarcodeScanBuffer m_scan;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "widget/items/item_panel_dialog.h"
+
+#include <QPointer>
+
+class LocalPurchasesCartController;
+class LocalViewSupplierControllerImp;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QStandardItemModel;
+class QStackedWidget;
+
+// The supplier picker of the purchase entry page: the local suppliers with
+// their derived balances (owed to the supplier in red "Credit", owed by it
+// in green "Debit", gold "Zero"), narrowed as the user types; a chosen row
+// goes to the cart. "Add Supplier" opens the supplier form, whose saved
+// supplier comes back to the cart. The list and its filter belong to the
+// suppliers list controller; the barcode input stays paused while open.
+class LocalCustomPurchasesSupplierDialog : public ItemPanelDialog {
+    Q_OBJECT
+public:
+    enum Role { BalanceTextRole = Qt::UserRole + 1, BalanceColorRole, IndexRole };
+
+    explicit LocalCustomPurchasesSupplierDialog(LocalPurchasesCartController* cart, QWidget* parent = nullptr);
+
+    QLineEdit* searchField() const { return m_search; }
+    QListView* list() const { return m_list; }
+    QStandardItemModel* rows() const { return m_rows; }
+    QPushButton* addSupplierButton() const { return m_add; }
+    // The amount and word a balance shows, and their colour.
+    static QString balanceText(double balance);
+    static QColor balanceColor(double balance);
+    // Opens the picker over `from` with the barcode input paused until it
+    // closes (whichever way) and the next frame has passed.
+    static LocalCustomPurchasesSupplierDialog* openFor(LocalPurchasesCartController* cart, QWidget* from);
+
+private:
+    void rebuild();
+    void choose(int supplierIndex);
+    void addSupplier();
+
+    QPointer<LocalPurchasesCartController> m_cart;
+    QPointer<LocalViewSupplierControllerImp> m_suppliers;
+    QLineEdit* m_search;
+    QStackedWidget* m_states;
+    QListView* m_list;
+    QStandardItemModel* m_rows;
+    QPushButton* m_add;
+};

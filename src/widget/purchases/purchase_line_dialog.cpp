@@ -1,0 +1,128 @@
+#include "widget/purchases/purchase_line_dialog.h"
+
+#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* purchaseStepButton(AppIcon icon, const QString& name) {
+    auto* b = new QPushButton;
+    b->setObjectName(name);
+    b->setIcon(AppIcons::icon(icon, KitPalette::navy, 20));
+    b->setFixedSize(40, 40);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+}  // namespace
+
+PurchaseLineDialog::PurchaseLineDialog(Mode mode, const QString& itemName, const QString& quantity,
+                                       const QString& price, Save save, QWidget* parent)
+    : ItemPanelDialog(mode == Mode::Add ? AppIcon::ShoppingCart : AppIcon::Edit,
+                      txt(mode == Mode::Add ? "102" : "112"), 420, parent),
+      m_mode(mode), m_onSave(std::move(save)) {
+    setObjectName(mode == Mode::Add ? QStringLiteral("purchaseAddToCartDialog") : QStringLiteral("purchaseEditLineDialog"));
+    titleLabel()->setAlignment(Qt::AlignCenter);
+    panel()->setMinimumWidth(380);
+    auto* name = new QLabel(itemName);
+    name->setObjectName(QStringLiteral("purchaseLineItemName"));
+    name->setAlignment(Qt::AlignCenter);
+    name->setWordWrap(true);
+    name->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 8px; font-weight: bold;")
+                            .arg(KitPalette::css(KitPalette::cream)));
+    body()->addWidget(name);
+
+    auto* row = new QHBoxLayout;
+    m_minus = purchaseStepButton(AppIcon::Minus, QStringLiteral("purchaseQuantityMinus"));
+    m_quantity = new QLineEdit(quantity);
+    m_quantity->setObjectName(QStringLiteral("purchaseQuantityField"));
+    m_quantity->setFixedWidth(80);
+    m_quantity->setAlignment(Qt::AlignCenter);
+    m_plus = purchaseStepButton(AppIcon::Plus, QStringLiteral("purchaseQuantityPlus"));
+    row->addStretch();
+    row->addWidget(m_minus);
+    row->addWidget(m_quantity);
+    row->addWidget(m_plus);
+    row->addStretch();
+    body()->addLayout(row);
+
+    auto* priceLabel = new QLabel(txt("58"));
+    priceLabel->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    body()->addWidget(priceLabel);
+    m_price = new QLineEdit(price);
+    m_price->setObjectName(QStringLiteral("purchasePriceField"));
+    m_price->addAction(AppIcons::icon(AppIcon::Money, KitPalette::grey, 18), QLineEdit::LeadingPosition);
+    m_price->setPlaceholderText(txt("58"));
+    body()->addWidget(m_price);
+
+    m_total = new QLabel;
+    m_total->setObjectName(QStringLiteral("purchaseLineTotal"));
+    m_total->setAlignment(Qt::AlignCenter);
+    m_total->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 8px; "
+                                          "font-weight: bold;")
+                               .arg(KitPalette::css(KitPalette::navy)));
+    body()->addWidget(m_total);
+
+    auto* buttons = new QHBoxLayout;
+    m_cancel = new QPushButton(txt("141"));
+    m_cancel->setObjectName(QStringLiteral("purchaseLineCancel"));
+    m_save = new QPushButton(txt("104"));
+    m_save->setObjectName(QStringLiteral("purchaseLineSave"));
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
+                                         "font-weight: bold; padding: 8px; }")
+                              .arg(KitPalette::css(KitPalette::navy)));
+    for (QPushButton* b : {m_cancel, m_save}) {
+        b->setMinimumHeight(40);
+        b->setCursor(Qt::PointingHandCursor);
+        buttons->addWidget(b, 1);
+    }
+    body()->addLayout(buttons);
+
+    using Rules = LocalPurchasesInvoiceAddControllerImp;
+    connect(m_plus, &QPushButton::clicked, this, [this] { m_quantity->setText(Rules::stepQuantity(m_quantity->text(), 1)); });
+    connect(m_minus, &QPushButton::clicked, this,
+            [this] { m_quantity->setText(Rules::stepQuantity(m_quantity->text(), -1)); });
+    connect(m_quantity, &QLineEdit::textChanged, this, &PurchaseLineDialog::refreshTotal);
+    connect(m_price, &QLineEdit::textChanged, this, &PurchaseLineDialog::refreshTotal);
+    connect(m_quantity, &QLineEdit::returnPressed, m_price, [this] { m_price->setFocus(); });
+    connect(m_price, &QLineEdit::returnPressed, this, &PurchaseLineDialog::trySave);
+    connect(m_save, &QPushButton::clicked, this, &PurchaseLineDialog::trySave);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    refreshTotal();
+}
+
+void PurchaseLineDialog::setUnits(const QStringList& names, const QString& chosen,
+                                  std::function<void(const QString&)> onChosen) {
+    if (names.isEmpty()) return;
+    m_units = new QComboBox;
+    m_units->setObjectName(QStringLiteral("purchaseUnitChooser"));
+    m_units->setPlaceholderText(txt("216"));
+    m_units->addItems(names);
+    // A choice that is no longer one of the item's units shows the hint.
+    m_units->setCurrentIndex(int(names.indexOf(chosen)));
+    connect(m_units, &QComboBox::currentTextChanged, this, [onChosen = std::move(onChosen)](const QString& name) {
+        if (onChosen) onChosen(name);
+    });
+    body()->insertWidget(1, m_units);
+}
+
+void PurchaseLineDialog::refreshTotal() {
+    using Rules = LocalPurchasesInvoiceAddControllerImp;
+    // The add dialog counts an unreadable quantity as one; the edit dialog as nothing.
+    const double quantity = Rules::readNumber(m_quantity->text(), m_mode == Mode::Add ? 1 : 0);
+    const double price = Rules::readNumber(m_price->text(), 0);
+    m_total->setText(txt("103") + QString::number(quantity * price, 'f', 2));
+}
+
+void PurchaseLineDialog::trySave() {
+    if (m_onSave && m_onSave(m_quantity->text(), m_price->text())) accept();
+}

@@ -1,0 +1,411 @@
+#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/local_controller/sales/payment_options.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/model/item_unit.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+#include "widget/sales/barcode_mode/barcode_cart_model.h"
+#include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
+#include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+QString barcodeMoney(double v) { return QString::number(v, 'f', 2); }
+
+QPushButton* shortcutButton(const QString& word, const QString& keyName, const QString& name) {
+    auto* b = new QPushButton(word + QLatin1Char('\n') + keyName);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumHeight(44);
+    return b;
+}
+
+BarcodeCartState::Key keyOf(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Up: return BarcodeCartState::Key::Up;
+    case Qt::Key_Down: return BarcodeCartState::Key::Down;
+    case Qt::Key_F11: return BarcodeCartState::Key::F11;
+    case Qt::Key_F12: return BarcodeCartState::Key::F12;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return BarcodeCartState::Key::Enter;
+    case Qt::Key_Backspace: return BarcodeCartState::Key::Backspace;
+    case Qt::Key_Delete: return BarcodeCartState::Key::Delete;
+    case Qt::Key_Escape: return BarcodeCartState::Key::Escape;
+    case Qt::Key_Period: return BarcodeCartState::Key::Point;
+    case Qt::Key_Comma:
+        return (e->modifiers() & Qt::KeypadModifier) ? BarcodeCartState::Key::Point : BarcodeCartState::Key::Other;
+    default: return BarcodeCartState::Key::Other;
+    }
+}
+
+QString digitOf(const QKeyEvent* e) {
+    if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) return QString(QChar(u'0' + (e->key() - Qt::Key_0)));
+    const QString t = e->text();
+    return t.size() == 1 && t.at(0).isDigit() ? t : QString();
+}
+
+}  // namespace
+
+LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(LocalSalesCartController* cart,
+                                                                               LocalSalesInvoiceAddControllerImp* browser,
+                                                                               QWidget* parent)
+    : QWidget(parent),
+      m_cart(cart ? cart
+                  : (Services::find<LocalSalesCartController>() ? Services::find<LocalSalesCartController>()
+                                                                 : Services::put<LocalSalesCartController>(
+                                                                       new LocalSalesCartController))),
+      m_browser(browser ? browser : Services::find<LocalSalesInvoiceAddControllerImp>()),
+      m_state(m_cart) {
+    setObjectName(QStringLiteral("barcodeCartMode"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->addWidget(buildTopBar());
+    auto* row = new QHBoxLayout;
+    m_keypadPane = buildKeypadPane();
+    row->addWidget(m_keypadPane, 1);
+
+    m_model = new BarcodeCartModel(m_cart, &m_state, this);
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("barcodeCartTable"));
+    m_table->setModel(m_model);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setFocusPolicy(Qt::StrongFocus);
+    m_table->installEventFilter(this);
+    connect(m_table, &QTableView::clicked, this, &LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked);
+
+    auto* empty = new QLabel(txt("253") + QStringLiteral("\n") + txt("254"));
+    empty->setObjectName(QStringLiteral("barcodeEmptyCart"));
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(KitPalette::css(KitPalette::grey)));
+    m_tableStack = new QStackedWidget;
+    m_tableStack->addWidget(m_table);
+    m_tableStack->addWidget(empty);
+    row->addWidget(m_tableStack, 2);
+    column->addLayout(row, 1);
+
+    installEventFilter(this);
+    if (m_cart) connect(m_cart, &Controller::changed, this, [this] { refresh(); });
+    refresh();
+}
+
+bool LocalCustomSalesInvoiceCartBarcodeMode::isFixedPriceMode() const {
+    return prefs().getBool(QStringLiteral("use_barcode"), false);
+}
+
+QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildTopBar() {
+    auto* bar = new QWidget;
+    bar->setFixedHeight(42);
+    auto* lay = new QHBoxLayout(bar);
+    lay->setContentsMargins(0, 0, 0, 0);
+
+    m_customer = new QLineEdit;
+    m_customer->setObjectName(QStringLiteral("barcodeCustomer"));
+    m_customer->setReadOnly(true);
+    m_customer->setPlaceholderText(txt("414"));
+    m_customer->installEventFilter(this);
+    lay->addWidget(m_customer, 3);
+
+    m_code = new QLineEdit;
+    m_code->setObjectName(QStringLiteral("barcodeCode"));
+    m_code->setPlaceholderText(txt("247"));
+    m_code->addAction(AppIcons::icon(AppIcon::Qr, KitPalette::navy, 18), QLineEdit::LeadingPosition);
+    m_code->installEventFilter(this);
+    connect(m_code, &QLineEdit::returnPressed, this, [this] { scan(m_code->text()); });
+    lay->addWidget(m_code, 3);
+
+    m_total = new QLabel;
+    m_total->setObjectName(QStringLiteral("barcodeTotal"));
+    m_total->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::navy)));
+    lay->addWidget(m_total, 2);
+
+    m_tax = new QPushButton;
+    m_tax->setObjectName(QStringLiteral("barcodeTaxInclusive"));
+    m_tax->setFocusPolicy(Qt::NoFocus);
+    connect(m_tax, &QPushButton::clicked, this, [this] {
+        if (m_cart) m_cart->toggleTaxInclusive();
+    });
+    lay->addWidget(m_tax);
+
+    m_deleteAll = new QPushButton;
+    m_deleteAll->setObjectName(QStringLiteral("barcodeDeleteAll"));
+    m_deleteAll->setIcon(AppIcons::icon(AppIcon::Delete, KitPalette::red, 18));
+    m_deleteAll->setToolTip(txt("251"));
+    m_deleteAll->setFocusPolicy(Qt::NoFocus);
+    connect(m_deleteAll, &QPushButton::clicked, this, [this] {
+        if (!m_cart || m_cart->cartItems.isEmpty()) return;
+        m_cart->clearCart();
+        CustomDefaultDialogs::success(txt("127"), txt("250"));
+        m_state.clearSelection();
+        refresh();
+    });
+    lay->addWidget(m_deleteAll);
+
+    m_keypadToggle = new QPushButton;
+    m_keypadToggle->setObjectName(QStringLiteral("barcodeKeypadToggle"));
+    m_keypadToggle->setFocusPolicy(Qt::NoFocus);
+    connect(m_keypadToggle, &QPushButton::clicked, this, [this] {
+        m_state.toggleKeypad();
+        refresh();
+    });
+    lay->addWidget(m_keypadToggle);
+    return bar;
+}
+
+QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildKeypadPane() {
+    auto* pane = new QWidget;
+    auto* lay = new QVBoxLayout(pane);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* shortcuts = new QGridLayout;
+    struct Shortcut {
+        const char* ar;
+        const char* en;
+        const char* key;
+        const char* name;
+        std::function<void()> act;
+    };
+    const QList<Shortcut> buttons{
+        {"أعلى", "Up", "↑", "barcodeUp", [this] { m_state.upButton(); }},
+        {"أسفل", "Down", "↓", "barcodeDown", [this] { m_state.downButton(); }},
+        {"كمية", "Qty", "F11", "barcodeQty", [this] { m_state.quantityButton(); }},
+        {"سعر", "Price", "F12", "barcodePrice", [this] { m_state.priceButton(); }},
+        {"حذف", "Del", "Del", "barcodeDel", [this] { m_state.deleteButton(); }},
+        {"عودة", "Back", "Esc", "barcodeBack", [this] {
+             m_state.backButton();
+             focusCodeSoon();
+         }},
+        {"حفظ", "Save", "Enter", "barcodeSave", [this] {
+             if (m_state.saveButton()) openEditForSelected();
+         }},
+    };
+    for (int i = 0; i < buttons.size(); ++i) {
+        const Shortcut& s = buttons.at(i);
+        QPushButton* b = shortcutButton(translateDatabase(s.ar, s.en), QString::fromUtf8(s.key), QString::fromLatin1(s.name));
+        const auto act = s.act;
+        connect(b, &QPushButton::clicked, this, [this, act] {
+            act();
+            refresh();
+        });
+        if (i == buttons.size() - 1)
+            shortcuts->addWidget(b, i / 2, 0, 1, 2);
+        else
+            shortcuts->addWidget(b, i / 2, i % 2);
+    }
+    lay->addLayout(shortcuts);
+    auto* pad = new QGridLayout;
+    const QStringList keys = PaymentOptions::keypadKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString key = keys.at(i);
+        auto* b = new QPushButton;
+        b->setObjectName(QStringLiteral("barcodeKey_") + key);
+        if (key == PaymentOptions::kBackspace)
+            b->setIcon(AppIcons::icon(AppIcon::ArrowBack, KitPalette::darkNavy, 18));
+        else
+            b->setText(key);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumHeight(40);
+        connect(b, &QPushButton::clicked, this, [this, key] {
+            m_state.keypad(key);
+            refresh();
+        });
+        pad->addWidget(b, i / 3, i % 3);
+    }
+    lay->addLayout(pad);
+    lay->addStretch(1);
+    return pane;
+}
+
+void LocalCustomSalesInvoiceCartBarcodeMode::refresh() {
+    const bool fixed = isFixedPriceMode();
+    m_model->setLayout(prefs().getBool(QStringLiteral("use_units"), true), !fixed);
+    m_model->reload();
+    const bool hasLines = m_cart && !m_cart->cartItems.isEmpty();
+    m_tableStack->setCurrentIndex(hasLines ? 0 : 1);
+    m_total->setText(txt("189") + QStringLiteral(": ") + barcodeMoney(m_cart ? m_cart->totalAmount() : 0));
+    const bool inclusive = m_cart && m_cart->taxInclusive;
+    m_tax->setText((inclusive ? QStringLiteral("✔ ") : QStringLiteral("○ ")) +
+                   translateDatabase("شامل الضريبة", "Tax included"));
+    m_deleteAll->setEnabled(hasLines);
+    m_keypadPane->setVisible(m_state.keypadShown());
+    m_keypadToggle->setText(m_state.keypadShown() ? QStringLiteral("⌨✕") : QStringLiteral("⌨"));
+    if (m_cart) m_customer->setText(m_cart->customerNameController.text());
+    if (m_state.hasSelected()) m_table->scrollTo(m_model->index(m_state.selected(), 0));
+}
+
+void LocalCustomSalesInvoiceCartBarcodeMode::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    focusCodeSoon();
+}
+
+void LocalCustomSalesInvoiceCartBarcodeMode::focusCodeSoon() {
+    m_code->clear();
+    QTimer::singleShot(0, m_code, [code = m_code] { code->setFocus(); });
+}
+
+void LocalCustomSalesInvoiceCartBarcodeMode::afterKey(BarcodeCartState::Focus focus) {
+    if (focus == BarcodeCartState::Focus::Table) {
+        if (QWidget* f = focusWidget()) f->clearFocus();
+        m_table->setFocus();
+    } else if (focus == BarcodeCartState::Focus::Code) {
+        focusCodeSoon();
+    }
+    refresh();
+}
+
+bool LocalCustomSalesInvoiceCartBarcodeMode::handleKeyPress(QKeyEvent* event) {
+    BarcodeCartState::Focus focus = BarcodeCartState::Focus::Keep;
+    const BarcodeCartState::Key key = keyOf(event);
+    if (!m_state.handleKey(key, digitOf(event), &focus)) return false;
+    afterKey(focus);
+    // Enter still submits the code field when it has the focus.
+    return key != BarcodeCartState::Key::Enter;
+}
+
+bool LocalCustomSalesInvoiceCartBarcodeMode::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == this || watched == m_code || watched == m_table))
+        return handleKeyPress(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_code) {
+            m_state.clearSelection();
+            refresh();
+        } else if (watched == m_customer && m_cart) {
+            showSalesCustomerDialog(*m_cart, this);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& index) {
+    if (!index.isValid() || !m_cart) return;
+    if (m_model->columnAt(index.column()) == BarcodeCartModel::Column::Operations) {
+        // Edit on the leading half of the cell, delete on the trailing half.
+        const QRect cell = m_table->visualRect(index);
+        const QPoint at = m_table->viewport()->mapFromGlobal(QCursor::pos());
+        const bool leading = layoutDirection() == Qt::RightToLeft ? at.x() > cell.center().x() : at.x() < cell.center().x();
+        if (leading) {
+            SalesCartDialogs::showEditCartItemDialog(m_cart, index.row(), this);
+        } else {
+            m_cart->removeFromCart(m_cart->cartItems.at(index.row()).items.itemsId.value_or(QString()));
+            m_state.clearSelection();
+        }
+        refresh();
+        return;
+    }
+    m_table->setFocus();
+    m_state.tapRow(index.row());
+    refresh();
+}
+
+void LocalCustomSalesInvoiceCartBarcodeMode::openEditForSelected() {
+    if (m_state.hasSelected()) SalesCartDialogs::showEditCartItemDialog(m_cart, m_state.selected(), this);
+}
+
+const ItemsModel* LocalCustomSalesInvoiceCartBarcodeMode::findByBarcode(const QString& code) {
+    if (!m_browser) return nullptr;
+    const QList<ItemsModel>& items = m_browser->allItems();
+    if (m_indexedList != items.constData() || m_indexedSize != items.size()) {
+        m_byBarcode.clear();
+        m_byBarcode.reserve(items.size());
+        // Walked backwards so that the first item in load order wins.
+        for (int i = int(items.size()) - 1; i >= 0; --i)
+            m_byBarcode.insert(items.at(i).itemsBarcode.value_or(QString()).trimmed(), i);
+        m_indexedList = items.constData();
+        m_indexedSize = items.size();
+    }
+    const auto it = m_byBarcode.constFind(code);
+    if (it == m_byBarcode.constEnd()) return nullptr;
+    const ItemsModel& item = items.at(it.value());
+    return item.itemsBarcode.value_or(QString()).trimmed() == code ? &item : nullptr;
+}
+
+void LocalCustomSalesInvoiceCartBarcodeMode::scan(const QString& text) {
+    const QString code = text.trimmed();
+    if (code.isEmpty()) return;
+    const ItemsModel* found = findByBarcode(code);
+    if (!found) {
+        CustomDefaultDialogs::warning(txt("123"), txt("249"), QStringLiteral("249"));
+        focusCodeSoon();
+        return;
+    }
+    const ItemsModel item = *found;
+    if (!isFixedPriceMode()) {
+        SalesCartDialogs::showAddToCartDialog(this, item, m_cart);
+        focusCodeSoon();
+        m_state.selectLast();
+        refresh();
+        return;
+    }
+    addFixedPrice(item);
+}
+
+std::optional<QList<ItemUnit>> LocalCustomSalesInvoiceCartBarcodeMode::unitsFor(const ItemsModel& item) {
+    if (item.units && !item.units->isEmpty()) return *item.units;
+    QList<ItemUnit> units;
+    try {
+        QSqlQuery& q = m_statements.run(SqliteService::db(),
+                                        QStringLiteral("SELECT * FROM items_units WHERE items_id = ? ORDER BY id"),
+                                        {item.itemsId.value_or(QString())});
+        while (q.next()) units.append(ItemUnit::fromJson(SqlRunner::row(q)));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return units;
+}
+
+void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPrice(const ItemsModel& picked) {
+    ItemsModel item = picked;
+    const std::optional<QList<ItemUnit>> read = unitsFor(item);
+    if (!read) {
+        CustomDefaultDialogs::error(txt("105"), translateDatabase("خطأ في تحميل بيانات الصنف", "Error loading item data"));
+        focusCodeSoon();
+        return;
+    }
+    const QList<ItemUnit>& units = *read;
+    item.units = units;
+    if (units.isEmpty()) {
+        CustomDefaultDialogs::warning(txt("123"), translateDatabase("الصنف لا يحتوي على وحدات", "Item has no units"));
+        focusCodeSoon();
+        return;
+    }
+    ItemUnit unit = units.first();
+    for (const ItemUnit& u : units)
+        if (LocalSalesCartController::numberOf(u.unitPrice) > 0) {
+            unit = u;
+            break;
+        }
+    const double price = LocalSalesCartController::numberOf(unit.unitPrice);
+    if (!(price > 0)) {
+        CustomDefaultDialogs::warning(txt("123"), translateDatabase("سعر الصنف غير صحيح", "Item price is invalid"));
+        focusCodeSoon();
+        return;
+    }
+    m_cart->addToCart(item, translateDatabase(unit.unitNameAr, unit.unitNameEn), 1, price);
+    focusCodeSoon();
+    m_state.selectLast();
+    refresh();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/services/sqlite/statement_cache.h"
+#include "widget/sales/barcode_mode/barcode_cart_state.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class BarcodeCartModel;
+class ItemsModel;
+class ItemUnit;
+class LocalSalesCartController;
+class LocalSalesInvoiceAddControllerImp;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+
+// The keyboard-driven cart of the point of sale, for a cashier with a
+// barcode scanner: a code field into which codes are scanned, the cart as a
+// table with one selectable line, and shortcut buttons with a keypad to type
+// the selected line's quantity or price. In fixed-price mode (the setting
+// "use_barcode") a scanned item goes straight into the cart at its first
+// priced unit; otherwise the scan opens the add-to-cart dialog.
+//
+// Scanned codes are found through an index of the browser's items by their
+// trimmed barcode (the first item in load order wins), made again whenever
+// the browser's list is another one, so a scan costs the same in a
+// catalogue of a hundred thousand items as in one of ten.
+class LocalCustomSalesInvoiceCartBarcodeMode : public QWidget {
+    Q_OBJECT
+public:
+    // cart / browser: the registered ones when not given (a cart is made and
+    // registered when none is).
+    explicit LocalCustomSalesInvoiceCartBarcodeMode(LocalSalesCartController* cart = nullptr,
+                                                    LocalSalesInvoiceAddControllerImp* browser = nullptr,
+                                                    QWidget* parent = nullptr);
+
+    bool isFixedPriceMode() const;
+    const BarcodeCartState& state() const { return m_state; }
+    QLineEdit* codeField() const { return m_code; }
+    QTableView* table() const { return m_table; }
+    BarcodeCartModel* model() const { return m_model; }
+    QLabel* totalLabel() const { return m_total; }
+
+    // What submitting the code field does.
+    void scan(const QString& code);
+    // The item with that trimmed barcode, first in load order; null when none.
+    const ItemsModel* findByBarcode(const QString& code);
+    // The item's own units, else its rows of "items_units" in stored order;
+    // nullopt when the read fails.
+    std::optional<QList<ItemUnit>> unitsFor(const ItemsModel& item);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildTopBar();
+    QWidget* buildKeypadPane();
+    void refresh();
+    void focusCodeSoon();
+    void afterKey(BarcodeCartState::Focus focus);
+    bool handleKeyPress(QKeyEvent* event);
+    void openEditForSelected();
+    void addFixedPrice(const ItemsModel& item);
+    void onRowClicked(const QModelIndex& index);
+
+    QPointer<LocalSalesCartController> m_cart;
+    QPointer<LocalSalesInvoiceAddControllerImp> m_browser;
+    BarcodeCartState m_state;
+    BarcodeCartModel* m_model = nullptr;
+
+    QLineEdit* m_customer = nullptr;
+    QLineEdit* m_code = nullptr;
+    QLabel* m_total = nullptr;
+    QPushButton* m_tax = nullptr;
+    QPushButton* m_deleteAll = nullptr;
+    QPushButton* m_keypadToggle = nullptr;
+    QWidget* m_keypadPane = nullptr;
+    QStackedWidget* m_tableStack = nullptr;
+    QTableView* m_table = nullptr;
+
+    // The barcode index over the browser's list.
+    QHash<QString, int> m_byBarcode;
+    const void* m_indexedList = nullptr;
+    qsizetype m_indexedSize = -1;
+    SqlStatementCache m_statements;
+};

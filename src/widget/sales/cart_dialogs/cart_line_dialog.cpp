@@ -1,0 +1,461 @@
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
+
+#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/payment_options.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString lineMoney(double v) { return QString::number(v, 'f', 2); }
+bool lineDialogArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
+
+QString unitName(const ItemUnit& u) { return translateDatabase(u.unitNameAr, u.unitNameEn); }
+QString addonName(const ItemAddons& a) { return lineDialogArabic() ? a.addonsNameAr : a.addonsNameEn; }
+
+bool isZeroPrice(const QString& text) {
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == QLatin1String("0") || t == QLatin1String("0.0") || t == QLatin1String("0.00");
+}
+
+QPushButton* smallButton(const QString& text, const QString& name) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setFixedSize(34, 34);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QString editQuantityText(double v) {
+    QString t = QString::number(v);
+    if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) t += QStringLiteral(".0");
+    return t;
+}
+
+}  // namespace
+
+CartLineDialog::CartLineDialog(LocalSalesCartController* cart, const ItemsModel& item, QWidget* parent)
+    : ItemPanelDialog(AppIcon::ShoppingCart, txt("102"), 600, parent),
+      m_form(CartLineForm::Kind::Add),
+      m_cart(cart),
+      m_item(item) {
+    // The item's own first unit may carry a price (the browser's items do not).
+    if (item.units && !item.units->isEmpty() && !isZeroPrice(item.units->first().unitPrice))
+        m_form.price = item.units->first().unitPrice;
+    load();
+    build();
+}
+
+CartLineDialog::CartLineDialog(LocalSalesCartController* cart, int lineIndex, QWidget* parent)
+    : ItemPanelDialog(AppIcon::Edit, txt("112"), 600, parent),
+      m_form(CartLineForm::Kind::Edit),
+      m_cart(cart),
+      m_lineIndex(lineIndex) {
+    if (cart && lineIndex >= 0 && lineIndex < cart->cartItems.size()) {
+        const CartItemsModel& line = cart->cartItems.at(lineIndex);
+        m_item = line.items;
+        m_form.quantity = editQuantityText(line.quantity);
+        m_form.price = lineMoney(line.price);
+        CartLineForm::Selection chosen;
+        for (const InvoiceAddonsModel& a : line.selectedAddons)
+            chosen.append({a.addonsName, QVariantMap{{QStringLiteral("quantity"), int(a.addonsQuantity)},
+                                                     {QStringLiteral("price"), a.addonsPrice}}});
+        m_form.startFrom(chosen, line.addonsTotal);
+    }
+    load();
+    build();
+}
+
+void CartLineDialog::load() {
+    m_keypad = PaymentOptions::keypadSetting();
+    m_items = LocalAddItemsControllerImp::findOrCreate();
+    const QVariant id = m_item.itemsId.value_or(QString());
+    m_items->getUnitsForItemLocal(id);
+    const QList<ItemUnit>& units = m_items->itemUnits();
+    if (!units.isEmpty()) {
+        const std::optional<QString> lineUnit =
+            m_form.kind() == CartLineForm::Kind::Edit && m_cart && m_lineIndex < m_cart->cartItems.size()
+                ? m_cart->cartItems.at(m_lineIndex).unit
+                : std::nullopt;
+        if (lineUnit && !lineUnit->isEmpty()) {
+            m_items->setSelectedUnit(*lineUnit);
+        } else {
+            m_items->setSelectedUnit(unitName(units.first()));
+            m_form.price = units.first().unitPrice;
+        }
+    } else {
+        m_items->setSelectedUnit(std::nullopt);
+    }
+    m_items->getAddonsForItemLocal(id);
+}
+
+void CartLineDialog::build() {
+    const bool edit = m_form.kind() == CartLineForm::Kind::Edit;
+    m_fixedPrice = prefs().getBool(QStringLiteral("use_fixed_price"), true);
+
+    auto* columns = new QHBoxLayout;
+    auto* formColumn = new QVBoxLayout;
+    columns->addLayout(formColumn, 2);
+    body()->addLayout(columns);
+
+    auto* name = new QLabel(translateDatabase(m_item.itemsNameAr.value_or(QString()), m_item.itemsNameEn.value_or(QString())));
+    name->setObjectName(QStringLiteral("cartDialogItemName"));
+    name->setWordWrap(true);
+    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 4);
+    name->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
+    formColumn->addWidget(name);
+
+    if (!m_items->itemUnits().isEmpty()) {
+        if (!edit) formColumn->addWidget(new QLabel(txt("197")));
+        formColumn->addWidget(buildUnits());
+    }
+    if (!m_items->itemAddons().isEmpty()) formColumn->addWidget(buildAddons());
+    formColumn->addWidget(buildEntryRow());
+
+    m_total = new QLabel;
+    m_total->setObjectName(QStringLiteral("cartDialogTotal"));
+    m_total->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::navy)));
+    formColumn->addWidget(m_total);
+
+    if (m_keypad) columns->addWidget(buildKeypad(), 1);
+
+    auto* footer = new QHBoxLayout;
+    auto* cancel = new QPushButton(txt("141"));
+    cancel->setObjectName(QStringLiteral("cartDialogCancel"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* submit = new QPushButton(AppIcons::icon(edit ? AppIcon::Save : AppIcon::ShoppingCart, Qt::white, 18),
+                                   txt(edit ? "227" : "446"));
+    submit->setObjectName(QStringLiteral("cartDialogSubmit"));
+    submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px; }")
+                              .arg(KitPalette::css(KitPalette::navy)));
+    connect(submit, &QPushButton::clicked, this, [this] { submitFromFooter(); });
+    footer->addWidget(cancel, 1);
+    footer->addWidget(submit, 1);
+    body()->addLayout(footer);
+    refresh();
+}
+
+QWidget* CartLineDialog::buildUnits() {
+    auto* row = new QWidget;
+    auto* lay = new QHBoxLayout(row);
+    lay->setContentsMargins(0, 0, 0, 0);
+    const QList<ItemUnit>& units = m_items->itemUnits();
+    for (int i = 0; i < units.size(); ++i) {
+        const QString name = unitName(units.at(i));
+        auto* b = new QPushButton(name);
+        b->setObjectName(QStringLiteral("cartDialogUnit_%1").arg(i));
+        b->setCheckable(true);
+        connect(b, &QPushButton::clicked, this, [this, name] { chooseUnit(name); });
+        m_unitButtons.append(b);
+        lay->addWidget(b);
+    }
+    lay->addStretch(1);
+    return row;
+}
+
+QWidget* CartLineDialog::buildAddons() {
+    auto* box = new QWidget;
+    auto* lay = new QVBoxLayout(box);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    m_addonsHeader = new QPushButton(txt("445"));
+    m_addonsHeader->setObjectName(QStringLiteral("cartDialogAddonsHeader"));
+    m_addonsHeader->setFlat(true);
+    head->addWidget(m_addonsHeader, 1);
+    m_addonsBadge = new QLabel;
+    m_addonsBadge->setObjectName(QStringLiteral("cartDialogAddonsBadge"));
+    head->addWidget(m_addonsBadge);
+    lay->addLayout(head);
+    m_addonsBody = new QWidget;
+    m_addonsBody->setVisible(false);  // collapsed at first
+    auto* rows = new QVBoxLayout(m_addonsBody);
+    rows->setContentsMargins(0, 0, 0, 0);
+    const QList<ItemAddons>& addons = m_items->itemAddons();
+    for (int i = 0; i < addons.size(); ++i) {
+        AddonRow r;
+        r.name = addonName(addons.at(i));
+        r.price = CartLineForm::numberOf(addons.at(i).addonsPrice);
+        auto* first = new QHBoxLayout;
+        r.check = new QCheckBox(r.name);
+        r.check->setObjectName(QStringLiteral("cartDialogAddon_%1").arg(i));
+        first->addWidget(r.check, 1);
+        first->addWidget(new QLabel(lineMoney(r.price)));
+        rows->addLayout(first);
+        r.second = new QWidget;
+        auto* second = new QHBoxLayout(r.second);
+        second->setContentsMargins(24, 0, 0, 0);
+        second->addWidget(new QLabel(txt("264")));
+        auto* minus = smallButton(QStringLiteral("-"), QStringLiteral("cartDialogAddonMinus_%1").arg(i));
+        r.quantity = new QLabel;
+        r.quantity->setObjectName(QStringLiteral("cartDialogAddonQuantity_%1").arg(i));
+        auto* plus = smallButton(QStringLiteral("+"), QStringLiteral("cartDialogAddonPlus_%1").arg(i));
+        r.amount = new QLabel;
+        r.amount->setObjectName(QStringLiteral("cartDialogAddonAmount_%1").arg(i));
+        second->addWidget(minus);
+        second->addWidget(r.quantity);
+        second->addWidget(plus);
+        second->addStretch(1);
+        second->addWidget(r.amount);
+        rows->addWidget(r.second);
+        const QString name = r.name;
+        const double price = r.price;
+        connect(r.check, &QCheckBox::clicked, this, [this, name, price](bool on) {
+            m_form.tick(name, price, on);
+            refresh();
+        });
+        connect(minus, &QPushButton::clicked, this, [this, name] {
+            m_form.addonMinus(name);
+            refresh();
+        });
+        connect(plus, &QPushButton::clicked, this, [this, name] {
+            m_form.addonPlus(name);
+            refresh();
+        });
+        m_addonRows.append(r);
+    }
+    lay->addWidget(m_addonsBody);
+    connect(m_addonsHeader, &QPushButton::clicked, this, [this] { m_addonsBody->setVisible(!m_addonsBody->isVisible()); });
+    return box;
+}
+
+QWidget* CartLineDialog::buildEntryRow() {
+    auto* row = new QWidget;
+    auto* lay = new QHBoxLayout(row);
+    lay->setContentsMargins(0, 0, 0, 0);
+    const bool edit = m_form.kind() == CartLineForm::Kind::Edit;
+
+    m_quantityBox = new QFrame;
+    auto* q = new QHBoxLayout(m_quantityBox);
+    auto* minus = smallButton(QStringLiteral("-"), QStringLiteral("cartDialogMinus"));
+    m_quantityEdit = new QLineEdit;
+    m_quantityEdit->setObjectName(QStringLiteral("cartDialogQuantity"));
+    m_quantityEdit->setFixedWidth(50);
+    m_quantityEdit->setAlignment(Qt::AlignCenter);
+    auto* plus = smallButton(QStringLiteral("+"), QStringLiteral("cartDialogPlus"));
+    q->addWidget(minus);
+    q->addWidget(m_quantityEdit);
+    q->addWidget(plus);
+    connect(minus, &QPushButton::clicked, this, [this] {
+        m_form.minus();
+        refresh();
+    });
+    connect(plus, &QPushButton::clicked, this, [this] {
+        m_form.plus();
+        refresh();
+    });
+    lay->addWidget(m_quantityBox, 2);
+
+    m_priceBox = new QFrame;
+    auto* p = new QHBoxLayout(m_priceBox);
+    if (!m_fixedPrice) {
+        auto* icon = new QLabel;
+        icon->setPixmap(AppIcons::pixmap(AppIcon::Money, KitPalette::navy, 18));
+        p->addWidget(icon);
+        m_priceEdit = new QLineEdit;
+        m_priceEdit->setObjectName(QStringLiteral("cartDialogPrice"));
+        m_priceEdit->setPlaceholderText(txt("58"));
+        p->addWidget(m_priceEdit, 1);
+    } else {
+        m_priceBadge = new QLabel;
+        m_priceBadge->setObjectName(QStringLiteral("cartDialogPriceBadge"));
+        m_priceBadge->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px; padding: 6px; font-weight: bold;")
+                                        .arg(KitPalette::css(KitPalette::cream)));
+        p->addWidget(m_priceBadge, 1);
+    }
+    lay->addWidget(m_priceBox, 3);
+
+    for (QLineEdit* e : {m_quantityEdit, m_priceEdit}) {
+        if (!e) continue;
+        e->installEventFilter(this);
+        if (m_keypad) {
+            // Only the keypad edits the fields.
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            e->setCursor(Qt::PointingHandCursor);
+        }
+    }
+    if (!m_keypad) {
+        connect(m_quantityEdit, &QLineEdit::textEdited, this, [this](const QString& t) {
+            m_form.quantity = t;
+            refresh();
+        });
+        connect(m_quantityEdit, &QLineEdit::returnPressed, this, [this, edit] {
+            if (edit) setActive(CartLineForm::Field::Price);
+        });
+        if (m_priceEdit) {
+            connect(m_priceEdit, &QLineEdit::textEdited, this, [this](const QString& t) {
+                m_form.price = t;
+                refresh();
+            });
+            connect(m_priceEdit, &QLineEdit::returnPressed, this, [this] { submitFromFooter(); });
+        }
+    }
+    return row;
+}
+
+QWidget* CartLineDialog::buildKeypad() {
+    auto* pad = new QWidget;
+    auto* lay = new QVBoxLayout(pad);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout;
+    const QStringList keys = PaymentOptions::keypadKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString key = keys.at(i);
+        auto* b = new QPushButton;
+        b->setObjectName(QStringLiteral("cartDialogKey_") + key);
+        if (key == PaymentOptions::kBackspace)
+            b->setIcon(AppIcons::icon(AppIcon::ArrowBack, KitPalette::darkNavy, 20));
+        else
+            b->setText(key);
+        b->setMinimumSize(48, 48);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, key] { pressKey(key); });
+        grid->addWidget(b, i / 3, i % 3);
+    }
+    lay->addLayout(grid);
+    if (!m_fixedPrice) {
+        m_nextOrSave = new QPushButton;
+        m_nextOrSave->setObjectName(QStringLiteral("cartDialogNextOrSave"));
+        m_nextOrSave->setFocusPolicy(Qt::NoFocus);
+        connect(m_nextOrSave, &QPushButton::clicked, this, [this] { pressNextOrSave(); });
+        lay->addWidget(m_nextOrSave);
+    }
+    lay->addStretch(1);
+    return pad;
+}
+
+void CartLineDialog::pressKey(const QString& key) {
+    m_form.pressKey(key);
+    refresh();
+}
+
+void CartLineDialog::chooseUnit(const QString& name) {
+    m_items->setSelectedUnit(name);
+    const QList<ItemUnit>& units = m_items->itemUnits();
+    if (units.isEmpty()) return;
+    ItemUnit chosen = units.first();
+    for (const ItemUnit& u : units)
+        if (unitName(u) == name) {
+            chosen = u;
+            break;
+        }
+    m_form.price = chosen.unitPrice;
+    refresh();
+}
+
+void CartLineDialog::setActive(CartLineForm::Field field) {
+    if (field == CartLineForm::Field::Price && !m_priceEdit) return;
+    m_form.active = field;
+    if (!m_keypad) (field == CartLineForm::Field::Price ? m_priceEdit : m_quantityEdit)->setFocus();
+    refresh();
+}
+
+bool CartLineDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
+        if (watched == m_quantityEdit && m_form.active != CartLineForm::Field::Quantity)
+            setActive(CartLineForm::Field::Quantity);
+        else if (watched == m_priceEdit && m_priceEdit && m_form.active != CartLineForm::Field::Price)
+            setActive(CartLineForm::Field::Price);
+    }
+    return ItemPanelDialog::eventFilter(watched, event);
+}
+
+void CartLineDialog::refresh() {
+    if (m_quantityEdit->text() != m_form.quantity) m_quantityEdit->setText(m_form.quantity);
+    if (m_priceEdit && m_priceEdit->text() != m_form.price) m_priceEdit->setText(m_form.price);
+    if (m_priceBadge) m_priceBadge->setText(m_form.price);
+    const QString on = QStringLiteral("QFrame { border: 2px solid %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::gold));
+    const QString off = QStringLiteral("QFrame { border: 1px solid %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::line));
+    m_quantityBox->setStyleSheet(m_form.active == CartLineForm::Field::Quantity ? on : off);
+    m_priceBox->setStyleSheet(m_form.active == CartLineForm::Field::Price ? on : off);
+    m_total->setText(txt("103") + lineMoney(m_form.total()));
+    if (m_nextOrSave) {
+        const bool quantity = m_form.active == CartLineForm::Field::Quantity;
+        m_nextOrSave->setText(lineDialogArabic() ? (quantity ? QStringLiteral("التالي") : QStringLiteral("حفظ"))
+                                                 : (quantity ? QStringLiteral("Next") : QStringLiteral("Save")));
+    }
+    const std::optional<QString>& unit = m_items->selectedUnit();
+    for (QPushButton* b : m_unitButtons) b->setChecked(unit && b->text() == *unit);
+    refreshAddons();
+}
+
+void CartLineDialog::refreshAddons() {
+    if (!m_addonsBadge) return;
+    m_addonsBadge->setText(m_form.addonsTotal() > 0 ? lineMoney(m_form.addonsTotal()) : QStringLiteral("▾"));
+    for (const AddonRow& r : m_addonRows) {
+        const bool ticked = m_form.isTicked(r.name);
+        r.check->setChecked(ticked);
+        r.second->setVisible(ticked);
+        const double quantity = m_form.quantityOf(r.name);
+        r.quantity->setText(QString::number(quantity));
+        r.amount->setText(lineMoney(r.price * quantity));
+    }
+}
+
+void CartLineDialog::pressNextOrSave() {
+    if (m_form.active == CartLineForm::Field::Quantity) {
+        setActive(CartLineForm::Field::Price);
+        return;
+    }
+    if (m_form.kind() == CartLineForm::Kind::Add)
+        submitAdd();
+    else
+        applyEdit();  // the dialog stays open
+}
+
+void CartLineDialog::submitFromFooter() {
+    if (m_form.kind() == CartLineForm::Kind::Add) {
+        submitAdd();
+        return;
+    }
+    accept();
+    applyEdit();
+}
+
+bool CartLineDialog::submitAdd() {
+    if (!m_form.valid()) {
+        CustomDefaultDialogs::error(txt("105"), txt("225"), QStringLiteral("225"));
+        return false;
+    }
+    if (m_cart)
+        m_cart->addToCart(m_item, m_items->selectedUnit(), CartLineForm::numberOf(m_form.quantity),
+                          CartLineForm::numberOf(m_form.price),
+                          LocalSalesInvoiceAddControllerImp::convertAddonsMapToList(m_form.selection()),
+                          m_form.addonsTotal());
+    accept();
+    return true;
+}
+
+bool CartLineDialog::applyEdit() {
+    if (!m_form.valid()) {
+        CustomDefaultDialogs::error(txt("105"), txt("106"), QStringLiteral("106"));
+        return false;
+    }
+    if (!m_cart || m_lineIndex < 0 || m_lineIndex >= m_cart->cartItems.size()) return false;
+    CartItemsModel& line = m_cart->cartItems[m_lineIndex];
+    line.quantity = CartLineForm::numberOf(m_form.quantity);
+    line.price = CartLineForm::numberOf(m_form.price);
+    line.addonsTotal = m_form.addonsTotal();
+    if (!m_items->itemUnits().isEmpty() && m_items->selectedUnit()) line.unit = m_items->selectedUnit();
+    line.selectedAddons = LocalSalesInvoiceAddControllerImp::convertAddonsMapToList(m_form.selection());
+    // Stored at once: a restart must not bring the old line back.
+    m_cart->_saveCartToPrefs();
+    Q_EMIT m_cart->changed();
+    m_cart->_notifyDisplay();
+    CustomDefaultDialogs::success(txt("113"), txt("538"));
+    return true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "data/model/items_model.h"
+#include "widget/items/item_panel_dialog.h"
+#include "widget/sales/cart_dialogs/cart_line_form.h"
+
+#include <QList>
+#include <QPointer>
+
+class LocalAddItemsControllerImp;
+class LocalSalesCartController;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The add-to-cart dialog and its twin, the edit-line dialog: a unit, add-ons
+// with their quantities, the quantity and the price (typed, or on the
+// on-screen keypad) and the line's total. The add dialog hands a valid entry
+// to the cart and closes; the edit dialog writes it into its line and stores
+// the cart at once, so that a restart brings back what the cashier set.
+class CartLineDialog : public ItemPanelDialog {
+    Q_OBJECT
+public:
+    // Add: the item picked. The units and add-ons are loaded first.
+    CartLineDialog(LocalSalesCartController* cart, const ItemsModel& item, QWidget* parent = nullptr);
+    // Edit: the cart's line at lineIndex.
+    CartLineDialog(LocalSalesCartController* cart, int lineIndex, QWidget* parent = nullptr);
+
+    const CartLineForm& form() const { return m_form; }
+    bool fixedPrice() const { return m_fixedPrice; }
+    bool keypadShown() const { return m_keypad; }
+
+    void pressKey(const QString& key);
+    // The footer's button (add: submit; edit: close, then apply).
+    void submitFromFooter();
+    // The keypad's "Next" or "Save".
+    void pressNextOrSave();
+
+private:
+    void load();
+    void build();
+    QWidget* buildUnits();
+    QWidget* buildAddons();
+    QWidget* buildEntryRow();
+    QWidget* buildKeypad();
+    void chooseUnit(const QString& name);
+    void setActive(CartLineForm::Field field);
+    void refresh();
+    void refreshAddons();
+    bool submitAdd();
+    bool applyEdit();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    CartLineForm m_form;
+    QPointer<LocalSalesCartController> m_cart;
+    LocalAddItemsControllerImp* m_items = nullptr;
+    ItemsModel m_item;
+    int m_lineIndex = -1;
+    bool m_keypad = true;
+    bool m_fixedPrice = true;
+
+    QList<QPushButton*> m_unitButtons;
+    QPushButton* m_addonsHeader = nullptr;
+    QWidget* m_addonsBody = nullptr;
+    QLabel* m_addonsBadge = nullptr;
+    struct AddonRow {
+        QString name;
+        double price = 0;
+        QCheckBox* check = nullptr;
+        QWidget* second = nullptr;
+        QLabel* quantity = nullptr;
+        QLabel* amount = nullptr;
+    };
+    QList<AddonRow> m_addonRows;
+    QFrame* m_quantityBox = nullptr;
+    QFrame* m_priceBox = nullptr;
+    QLineEdit* m_quantityEdit = nullptr;
+    QLineEdit* m_priceEdit = nullptr;
+    QLabel* m_priceBadge = nullptr;
+    QLabel* m_total = nullptr;
+    QPushButton* m_nextOrSave = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/model/sales_invoice_detail_model.h"
+#include "widget/items/item_panel_dialog.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+// The small dialog in which a saved sales line's quantity and unit price are
+// changed. It only edits and checks the two numbers and hands them to its
+// save action; what the action does with them is its caller's. A fractional
+// quantity shows and is handed over as it is.
+class LocalCustomQuantityPriceEditDialog : public ItemPanelDialog {
+    Q_OBJECT
+public:
+    using SaveAction = std::function<void(double quantity, double price)>;
+
+    LocalCustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line, SaveAction onSave,
+                                       QWidget* parent = nullptr);
+
+    // Shows the dialog over the window `from` belongs to and returns at once.
+    static LocalCustomQuantityPriceEditDialog* showFor(const SalesInvoiceDetailModel& line, SaveAction onSave,
+                                                       QWidget* from);
+
+    void _submitForm();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* _inputField(const QString& label, const QString& hint, const QString& name, QLabel** error);
+    static QString check(const QString& text);
+
+    SaveAction m_onSave;
+    QLineEdit* m_quantity = nullptr;
+    QLineEdit* m_price = nullptr;
+    QLabel* m_quantityError = nullptr;
+    QLabel* m_priceError = nullptr;
+};

@@ -1,0 +1,29 @@
+#include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
+
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
+
+namespace {
+
+// The panel keeps to 85% of the window's height.
+CartLineDialog* openCartDialog(CartLineDialog* dialog, QWidget* from) {
+    dialog->openOver(from);
+    if (QWidget* window = dialog->parentWidget()) dialog->panel()->setMaximumHeight(int(window->height() * 0.85));
+    return dialog;
+}
+
+}  // namespace
+
+CartLineDialog* SalesCartDialogs::showAddToCartDialog(QWidget* from, const ItemsModel& item,
+                                                      LocalSalesCartController* cart) {
+    if (!cart) cart = Services::find<LocalSalesCartController>();
+    return openCartDialog(new CartLineDialog(cart, item, from), from);
+}
+
+CartLineDialog* SalesCartDialogs::showEditCartItemDialog(LocalSalesCartController* cart, int lineIndex,
+                                                         QWidget* from) {
+    if (!cart) cart = Services::find<LocalSalesCartController>();
+    if (!cart || lineIndex < 0 || lineIndex >= cart->cartItems.size()) return nullptr;
+    return openCartDialog(new CartLineDialog(cart, lineIndex, from), from);
+}

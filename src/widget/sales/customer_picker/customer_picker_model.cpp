@@ -1,0 +1,47 @@
+#include "widget/sales/customer_picker/customer_picker_model.h"
+
+#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/kit_palette.h"
+
+#include <cmath>
+
+CustomerPickerModel::CustomerPickerModel(LocalViewCustomersControllerImp* customers, QObject* parent)
+    : QAbstractListModel(parent), m_customers(customers) {}
+
+int CustomerPickerModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_customers) return 0;
+    return int(m_customers->shownIndexes().size());
+}
+
+int CustomerPickerModel::fullIndexOf(int row) const {
+    if (!m_customers || row < 0 || row >= m_customers->shownIndexes().size()) return -1;
+    return m_customers->shownIndexes().at(row);
+}
+
+QVariant CustomerPickerModel::data(const QModelIndex& index, int role) const {
+    const int full = fullIndexOf(index.row());
+    if (full < 0 || full >= m_customers->allCount()) return {};
+    const PartyModel& customer = m_customers->allAt(full);
+    const double balance = LocalSalesCartController::numberOf(customer.balance.value_or(QString()));
+    switch (role) {
+    case Qt::DisplayRole:
+        return customer.name.value_or(QString());
+    case BalanceRole:
+        return QString::number(std::fabs(balance), 'f', 2);
+    case BalanceCaptionRole:
+        return txt(balance > 0 ? "260" : balance < 0 ? "259" : "317");
+    case BalanceColorRole:
+        return balance > 0 ? KitPalette::green : balance < 0 ? KitPalette::red : KitPalette::gold;
+    case Qt::ToolTipRole:
+        return customer.id.value_or(QString());
+    default:
+        return {};
+    }
+}
+
+void CustomerPickerModel::reload() {
+    beginResetModel();
+    endResetModel();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "controller/local_controller/parties/local_view_customers_controller.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+
+// The picker's rows over the customers controller's filtered positions: no
+// copy of the list, so 100,000 customers cost one integer each.
+class CustomerPickerModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { BalanceRole = Qt::UserRole + 1, BalanceCaptionRole, BalanceColorRole };
+
+    explicit CustomerPickerModel(LocalViewCustomersControllerImp* customers, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The position in the controller's full list of a shown row.
+    int fullIndexOf(int row) const;
+    // The controller's filter changed or its list was replaced.
+    void reload();
+
+private:
+    QPointer<LocalViewCustomersControllerImp> m_customers;
+};

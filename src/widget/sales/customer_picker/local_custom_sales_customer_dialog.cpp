@@ -1,0 +1,150 @@
+#include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
+
+#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "core/class/navigator.h"
+#include "core/class/text_editing_controller.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/general/kit_palette.h"
+#include "widget/sales/customer_picker/customer_picker_delegate.h"
+#include "widget/sales/customer_picker/customer_picker_model.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* pickerNote(AppIcon icon, const QString& text) {
+    auto* w = new QWidget;
+    auto* col = new QVBoxLayout(w);
+    col->setAlignment(Qt::AlignCenter);
+    auto* picture = new QLabel;
+    picture->setPixmap(AppIcons::pixmap(icon, KitPalette::grey, 48));
+    picture->setAlignment(Qt::AlignCenter);
+    col->addWidget(picture);
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    col->addWidget(label);
+    return w;
+}
+
+QPushButton* pickerButton(const QString& text, AppIcon icon, bool filled) {
+    auto* b = new QPushButton(AppIcons::icon(icon, filled ? Qt::white : KitPalette::navy, 18), text);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(38);
+    b->setStyleSheet(filled ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
+                                             "padding: 6px 14px; font-weight: bold; }")
+                                  .arg(KitPalette::css(KitPalette::navy))
+                            : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; "
+                                             "border-radius: 8px; padding: 6px 14px; }")
+                                  .arg(KitPalette::css(KitPalette::navy)));
+    return b;
+}
+
+}  // namespace
+
+void showSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent) {
+    auto* dialog = new LocalCustomSalesCustomerDialog(cart);
+    dialog->openOver(parent);
+}
+
+LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent)
+    : ItemPanelDialog(AppIcon::People, txt("414"), 480, parent), m_cart(&cart) {
+    setObjectName(QStringLiteral("salesCustomerDialog"));
+    panel()->setMaximumHeight(600);
+    m_customers = LocalViewCustomersControllerImp::findOrCreate();
+    // A list kept from an earlier picker may still be narrowed by its search.
+    if (m_customers && m_customers->shownIndexes().size() != m_customers->allCount()) m_customers->search(QString());
+
+    auto* searchText = new TextEditingController(this);
+    m_search = new CustomTextForm({.hintText = txt("415"),
+                                   .icon = AppIcon::Search,
+                                   .controller = searchText,
+                                   .onChanged = [this](const QString& text) {
+                                       if (m_customers) m_customers->search(text);
+                                   }});
+    m_search->setObjectName(QStringLiteral("customerSearch"));
+    body()->addWidget(m_search);
+
+    m_body = new QStackedWidget;
+    m_body->setMinimumHeight(320);
+    m_body->addWidget(pickerNote(AppIcon::Refresh, txt("258")));
+    m_body->addWidget(pickerNote(AppIcon::Search, txt("416")));
+    m_list = new QListView;
+    m_list->setObjectName(QStringLiteral("customerList"));
+    m_list->setUniformItemSizes(true);
+    m_list->setMouseTracking(true);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_model = new CustomerPickerModel(m_customers, m_list);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new CustomerPickerDelegate(m_list));
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { pickRow(index.row()); });
+    connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) { pickRow(index.row()); });
+    m_body->addWidget(m_list);
+    body()->addWidget(m_body, 1);
+
+    auto* footer = new QHBoxLayout;
+    footer->addStretch(1);
+    m_cancel = pickerButton(txt("141"), AppIcon::Cancel, false);
+    m_cancel->setObjectName(QStringLiteral("customerCancel"));
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    footer->addWidget(m_cancel);
+    m_addCustomer = pickerButton(txt("68"), AppIcon::Plus, true);
+    m_addCustomer->setObjectName(QStringLiteral("customerAdd"));
+    connect(m_addCustomer, &QPushButton::clicked, this, &LocalCustomSalesCustomerDialog::addCustomer);
+    footer->addWidget(m_addCustomer);
+    body()->addLayout(footer);
+
+    if (m_customers) connect(m_customers, &Controller::changed, this, &LocalCustomSalesCustomerDialog::refresh);
+    refresh();
+}
+
+QString LocalCustomSalesCustomerDialog::bodyState() const {
+    switch (m_body->currentIndex()) {
+    case 0:
+        return QStringLiteral("loading");
+    case 1:
+        return QStringLiteral("empty");
+    default:
+        return QStringLiteral("list");
+    }
+}
+
+void LocalCustomSalesCustomerDialog::refresh() {
+    m_model->reload();
+    if (m_customers && m_customers->statusRequest() == StatusRequest::loading)
+        m_body->setCurrentIndex(0);
+    else if (m_model->rowCount() == 0)
+        m_body->setCurrentIndex(1);
+    else
+        m_body->setCurrentIndex(2);
+}
+
+void LocalCustomSalesCustomerDialog::pickRow(int row) {
+    const int full = m_model->fullIndexOf(row);
+    if (!m_customers || !m_cart || full < 0) return;
+    m_cart->selectCustomer(m_customers->allRecords().at(full));
+    accept();
+}
+
+void LocalCustomSalesCustomerDialog::addCustomer() {
+    const QPointer<LocalSalesCartController> cart = m_cart;
+    reject();
+    Navigator* nav = Navigator::get();
+    if (!nav) return;
+    nav->to(QStringLiteral("/localCustomersAdd"), QVariantMap{{QStringLiteral("fromInvoice"), true}},
+            [cart](const QVariant& result) {
+                // Leaving the add screen without saving brings nothing back.
+                const QVariantMap saved = result.toMap();
+                if (!cart || saved.isEmpty()) return;
+                cart->selectCustomer(CustomersModel::fromJson(saved));
+            });
+}

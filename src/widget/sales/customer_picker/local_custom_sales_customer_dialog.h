@@ -1,0 +1,51 @@
+#pragma once
+
+#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "widget/items/item_panel_dialog.h"
+
+#include <QPointer>
+
+class CustomTextForm;
+class CustomerPickerModel;
+class QLabel;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
+
+// Opens the customer picker for the cart over the window `parent` belongs
+// to and returns at once; a picked customer becomes the cart's customer.
+void showSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent);
+
+// The customer picker: the registered customers list (made and loaded here
+// when none is), searched by name or number at each keystroke, shown as a
+// list view whose rows are painted, never one widget per customer.
+class LocalCustomSalesCustomerDialog : public ItemPanelDialog {
+    Q_OBJECT
+public:
+    LocalCustomSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent = nullptr);
+
+    CustomTextForm* searchField() const { return m_search; }
+    QListView* list() const { return m_list; }
+    CustomerPickerModel* model() const { return m_model; }
+    // "loading", "empty" or "list": what the body shows.
+    QString bodyState() const;
+    QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* addCustomerButton() const { return m_addCustomer; }
+    // Picks the shown row: the cart's customer, then the dialog closes.
+    void pickRow(int row);
+
+private:
+    void refresh();
+    void addCustomer();
+
+    QPointer<LocalSalesCartController> m_cart;
+    QPointer<LocalViewCustomersControllerImp> m_customers;
+    CustomTextForm* m_search = nullptr;
+    QStackedWidget* m_body = nullptr;
+    QListView* m_list = nullptr;
+    CustomerPickerModel* m_model = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_addCustomer = nullptr;
+};

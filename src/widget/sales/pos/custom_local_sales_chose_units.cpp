@@ -1,0 +1,32 @@
+#include "widget/sales/pos/custom_local_sales_chose_units.h"
+
+#include "controller/local_controller/items/local_add_items_controller.h"
+#include "core/localization/my_translation.h"
+
+CustomLocalSalesChoseUnits::CustomLocalSalesChoseUnits(LocalAddItemsControllerImp* units, Chosen onChosen,
+                                                       QWidget* parent)
+    : QComboBox(parent), m_units(units), m_onChosen(std::move(onChosen)) {
+    setObjectName(QStringLiteral("unitChooser"));
+    setPlaceholderText(txt("216"));
+    setMinimumHeight(40);
+    connect(m_units, &Controller::changed, this, &CustomLocalSalesChoseUnits::rebuild);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        const QString value = itemText(index);
+        m_units->setSelectedUnit(value);
+        if (m_onChosen) m_onChosen(value);
+        emit m_units->changed();
+    });
+    rebuild();
+}
+
+void CustomLocalSalesChoseUnits::rebuild() {
+    if (m_rebuilding) return;
+    m_rebuilding = true;
+    clear();
+    for (const ItemUnit& unit : m_units->itemUnits()) addItem(translateDatabase(unit.unitNameAr, unit.unitNameEn));
+    const std::optional<QString>& chosen = m_units->selectedUnit();
+    const int at = chosen ? findText(*chosen, Qt::MatchExactly) : -1;
+    if (chosen && at < 0) m_units->setSelectedUnit(std::nullopt);
+    setCurrentIndex(at);
+    m_rebuilding = false;
+}

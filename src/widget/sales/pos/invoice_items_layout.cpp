@@ -1,0 +1,117 @@
+#include "widget/sales/pos/invoice_items_layout.h"
+
+#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/handling_data_view.h"
+#include "widget/general/kit_palette.h"
+#include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
+#include "widget/sales/pos/modern_table_view.h"
+#include "widget/sales/pos/pos_categories_bar.h"
+#include "widget/sales/pos/pos_items_grid.h"
+#include "widget/sales/pos/pos_items_model.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+InvoiceItemsLayout::InvoiceItemsLayout(LocalSalesInvoiceAddControllerImp* browser, LocalSalesCartController* cart,
+                                       Actions actions, QWidget* parent)
+    : QWidget(parent), m_browser(browser), m_actions(std::move(actions)), m_model(new PosItemsModel(browser, this)) {
+    setObjectName(QStringLiteral("invoiceItemsLayout"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* left = new QWidget(this);
+    left->setObjectName(QStringLiteral("itemsPane"));
+    left->setAttribute(Qt::WA_StyledBackground);
+    left->setStyleSheet(QStringLiteral("QWidget#itemsPane { background: #F8F6F0; }"));
+    auto* column = new QVBoxLayout(left);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(8);
+    m_categories = new PosCategoriesBar(browser, left);
+    column->addWidget(m_categories);
+
+    m_stack = new QStackedWidget(left);
+    m_grid = new PosItemsGrid(m_stack);
+    m_grid->setModel(m_model);
+    m_table = new ModernTableView(m_stack);
+    m_table->setModel(m_model);
+    m_stack->addWidget(m_grid);
+    m_stack->addWidget(m_table);
+    m_stack->addWidget(_buildEmptyState());
+    m_area = new HandlingDataView(m_stack, left);
+    column->addWidget(m_area, 1);
+    auto tapped = [this](int r) {
+        if (m_actions.itemTapped) m_actions.itemTapped(r);
+    };
+    connect(m_grid, &PosItemsGrid::itemTapped, this, tapped);
+    connect(m_table, &ModernTableView::itemTapped, this, tapped);
+
+    auto* divider = new QFrame(this);
+    divider->setFixedWidth(1);
+    divider->setStyleSheet(QStringLiteral("background: #E2E6EE;"));
+    m_summary = new LocalCustomSalesInvoiceCartSummary(cart, {m_actions.pickCustomer, m_actions.editLine}, this);
+    m_summary->setFixedWidth(kCartWidth);
+    row->addWidget(left, 1);
+    row->addWidget(divider);
+    row->addWidget(m_summary);
+
+    connect(browser, &Controller::changed, this, [this] {
+        m_categories->refresh();
+        _buildContent();
+    });
+    _buildContent();
+}
+
+QWidget* InvoiceItemsLayout::_buildEmptyState() {
+    auto* box = new QWidget(m_stack);
+    auto* column = new QVBoxLayout(box);
+    column->addStretch(1);
+    auto* icon = new QLabel(box);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Search, KitPalette::grey, 56));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    auto* title = new QLabel(translateDatabase("لم يتم العثور على نتائج", "No results found"), box);
+    title->setObjectName(QStringLiteral("noResults"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("font-weight: bold; color: #162447; font-size: 16px;"));
+    column->addWidget(title);
+    auto* hint = new QLabel(translateDatabase("جرب كلمات أخرى", "Try different keywords"), box);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    column->addWidget(hint);
+    auto* add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white, 16),
+                                translateDatabase("إضافة منتج", "Add Product"), box);
+    add->setObjectName(QStringLiteral("addProductButton"));
+    add->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; "
+                                      "padding: 8px 16px; }"));
+    connect(add, &QPushButton::clicked, this, [this] {
+        if (m_actions.addItem) m_actions.addItem();
+    });
+    column->addWidget(add, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return box;
+}
+
+void InvoiceItemsLayout::_buildContent() {
+    m_area->setStatusRequest(m_browser->statusRequest());
+    Content shown = Content::Grid;
+    if (m_browser->filteredCount() == 0 && !m_browser->searchQuery().isEmpty()) shown = Content::Empty;
+    else if (!prefs().getBool(QStringLiteral("show_images"), true)) shown = Content::List;
+    m_model->reload();
+    m_stack->setCurrentIndex(int(shown));
+}
+
+InvoiceItemsLayout::Content InvoiceItemsLayout::content() const { return Content(m_stack->currentIndex()); }
+
+void InvoiceItemsLayout::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    m_grid->setBodyWidth(e->size().width());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class LocalCustomSalesInvoiceCategoriesList;
+class LocalSalesInvoiceAddControllerImp;
+class SideScrollRow;
+
+// The point of sale's categories bar: "All", then one chip per category in
+// the browser's order. The chips are made again only when the categories
+// change; a choice only redraws which chip is chosen.
+class PosCategoriesBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit PosCategoriesBar(LocalSalesInvoiceAddControllerImp* browser, QWidget* parent = nullptr);
+
+    // Reads the browser again.
+    void refresh();
+    LocalCustomSalesInvoiceCategoriesList* allChip() const { return m_all; }
+    const QList<LocalCustomSalesInvoiceCategoriesList*>& chips() const { return m_chips; }
+
+private:
+    LocalSalesInvoiceAddControllerImp* m_browser;
+    LocalCustomSalesInvoiceCategoriesList* m_all;
+    SideScrollRow* m_row;
+    QList<LocalCustomSalesInvoiceCategoriesList*> m_chips;
+    qsizetype m_madeFor = -1;
+};

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "data/model/items_model.h"
+#include "widget/items/item_panel_dialog.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+class CustomLocalSalesChoseUnits;
+class LocalAddItemsControllerImp;
+class LocalSalesInvoiceAddControllerImp;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QToolButton;
+class RegisterItemListModel;
+class RegisterKeyboard;
+
+// Adds one line to the invoice the register shows: an item from the point
+// of sale's item source, its unit, its add-ons, a quantity and a price. The
+// dialog checks the line only; the register controller adds it (lock,
+// stock, totals, journal) and tells the outcome, so the dialog shows no
+// message of its own on success.
+//
+// With the on-screen keyboard on, quantity and price change only through
+// its keys, the plus and minus buttons and the unit; with a fixed price the
+// keys leave the price alone, as at the till.
+class RegisterAddItemDialog : public ItemPanelDialog {
+    Q_OBJECT
+public:
+    enum class Target { Search, Quantity, Price };
+    // Add-ons in the order ticked: shown name -> {"quantity", "price"}.
+    using AddonsSelection = QList<QPair<QString, QVariantMap>>;
+
+    explicit RegisterAddItemDialog(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
+
+    // --- state ---------------------------------------------------------------
+    Target target() const { return m_target; }
+    QString searchText() const { return m_search; }
+    QString quantityText() const { return m_quantity; }
+    QString priceText() const { return m_price; }
+    bool keyboardOn() const { return m_keyboardOn; }
+    bool priceEditable() const { return m_priceEditable; }
+    const std::optional<ItemsModel>& selectedItem() const { return m_item; }
+    const std::optional<QString>& selectedUnit() const { return m_unit; }
+    const AddonsSelection& selectedAddons() const { return m_addons; }
+    double addonsTotal() const { return m_addonsTotal; }
+    // quantity × price + add-ons, the texts read as decimals (0 when unreadable).
+    double total() const;
+
+    // --- what the controls do ---------------------------------------------------
+    void setTarget(Target target);
+    void setSearch(const QString& text);
+    void setQuantityText(const QString& text);
+    void setPriceText(const QString& text);
+    void selectItemAt(int row);
+    void clearItem();
+    void chooseUnit(const QString& name);
+    void toggleAddon(const QString& shownName, double price);
+    void addonPlus(const QString& shownName);
+    void addonMinus(const QString& shownName);
+    void quantityPlus();
+    void quantityMinus();
+    void pressKey(const QString& key);
+    void pressEnterKey();
+    void submit();
+
+    // --- parts, for the page's tests -----------------------------------------
+    QLineEdit* searchField() const { return m_searchField; }
+    QListView* itemList() const { return m_list; }
+    QLineEdit* quantityField() const { return m_quantityField; }
+    QLineEdit* priceField() const { return m_priceField; }
+    QLabel* totalLabel() const { return m_totalLabel; }
+    QLabel* addonsBadge() const { return m_addonsBadge; }
+    RegisterKeyboard* keyboard() const { return m_keyboard; }
+    QPushButton* addButton() const { return m_addButton; }
+    // The badge of price × quantity of a ticked add-on; nullptr when not ticked.
+    QLabel* addonBadge(const QString& shownName) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString addonShownName(int index) const;
+    void redraw();
+    void rebuildAddons();
+    void recomputeAddons();
+
+    QPointer<LocalSalesInvoiceViewControllerImp> m_c;
+    LocalSalesInvoiceAddControllerImp* m_source = nullptr;
+    LocalAddItemsControllerImp* m_itemsCtl = nullptr;
+
+    Target m_target = Target::Search;
+    QString m_search;
+    QString m_quantity;
+    QString m_price;
+    bool m_keyboardOn = true;
+    bool m_priceEditable = false;
+    std::optional<ItemsModel> m_item;
+    std::optional<QString> m_unit;
+    AddonsSelection m_addons;
+    double m_addonsTotal = 0;
+
+    QLineEdit* m_searchField = nullptr;
+    QListView* m_list = nullptr;
+    RegisterItemListModel* m_model = nullptr;
+    QLabel* m_noResults = nullptr;
+    QWidget* m_selectedCard = nullptr;
+    QLabel* m_selectedName = nullptr;
+    QWidget* m_unitSection = nullptr;
+    CustomLocalSalesChoseUnits* m_units = nullptr;
+    QWidget* m_addonsSection = nullptr;
+    QToolButton* m_addonsHeader = nullptr;
+    QLabel* m_addonsBadge = nullptr;
+    QWidget* m_addonsBody = nullptr;
+    QWidget* m_addonRows = nullptr;
+    QWidget* m_quantityRow = nullptr;
+    QLineEdit* m_quantityField = nullptr;
+    QLineEdit* m_priceField = nullptr;
+    QLabel* m_totalLabel = nullptr;
+    RegisterKeyboard* m_keyboard = nullptr;
+    QPushButton* m_addButton = nullptr;
+};

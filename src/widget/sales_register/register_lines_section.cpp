@@ -1,0 +1,205 @@
+#include "widget/sales_register/register_lines_section.h"
+
+#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "helper/print/print_format.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/kit_palette.h"
+#include "widget/items/item_panel_dialog.h"
+#include "widget/sales/cart_dialogs/local_custom_quantity_price_edit_dialog.h"
+#include "widget/sales_register/register_add_item_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kLockedRowTint{0xE3, 0xE8, 0xEF};
+
+QLabel* linesTitle(const QString& text) {
+    auto* l = new QLabel(text);
+    l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    return l;
+}
+
+}  // namespace
+
+RegisterLinesSection::RegisterLinesSection(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent)
+    : QWidget(parent), m_c(controller) {
+    setObjectName(QStringLiteral("registerLines"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("registerLinesBar"));
+    bar->setStyleSheet(QStringLiteral("#registerLinesBar { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::navy)));
+    auto* head = new QHBoxLayout(bar);
+    auto* icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Clipboard, Qt::white, 20));
+    head->addWidget(icon);
+    head->addWidget(linesTitle(txt("214")), 1);
+    m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, KitPalette::navy, 16), txt("48"));
+    m_add->setObjectName(QStringLiteral("registerAddItem"));
+    m_add->setStyleSheet(QStringLiteral("background: white; color: %1; border-radius: 6px; padding: 4px 10px;").arg(KitPalette::css(KitPalette::navy)));
+    head->addWidget(m_add);
+    col->addWidget(bar);
+    m_table = new CustomDataTable;
+    m_table->setObjectName(QStringLiteral("registerLinesTable"));
+    m_table->setMinimumHeight(220);
+    col->addWidget(m_table);
+    connect(m_add, &QPushButton::clicked, this, [this] { showAddItemDialog(); });
+}
+
+void RegisterLinesSection::lockWarning() { CustomDefaultDialogs::warning(txt("123"), txt("244")); }
+
+const SalesInvoiceDetailModel* RegisterLinesSection::lineOf(qint64 lineId) const {
+    if (!m_c || !m_c->currentInvoice) return nullptr;
+    for (const SalesInvoiceDetailModel& d : m_c->currentInvoice->details)
+        if (d.id && *d.id == lineId) return &d;
+    return nullptr;
+}
+
+void RegisterLinesSection::refresh() {
+    const bool shown = m_c && m_c->currentInvoice.has_value();
+    setVisible(shown);
+    if (!shown) return;
+    const bool useUnits = prefs().getBool(QStringLiteral("use_units"), true);
+    const bool useAdditions = prefs().getBool(QStringLiteral("use_additions"), true);
+    const bool locked = m_c->currentLinesLocked();
+    QStringList columns{txt("188")};
+    if (useUnits) columns << txt("197");
+    columns << txt("59") << txt("58");
+    if (useAdditions) columns << txt("445") << txt("452");
+    columns << txt("189") << txt("32") << txt("34");
+    m_table->setColumns(columns);
+
+    QPointer<RegisterLinesSection> self(this);
+    const TableAction view{.id = QStringLiteral("addons"), .icon = AppIcon::Visibility, .toolTip = txt("64"),
+                           .look = TableAction::Look::Icon, .color = KitPalette::navy,
+                           .onTriggered = [self](const QVariant& key) {
+                               if (self) self->showAddonsDialog(key.toLongLong());
+                           }};
+    // The buttons keep the lock of this drawing.
+    const TableAction edit{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
+                           .look = TableAction::Look::Icon, .color = locked ? KitPalette::grey : KitPalette::navy,
+                           .onTriggered = [self, locked](const QVariant& key) {
+                               if (!self) return;
+                               if (locked) lockWarning();
+                               else self->showEditDialog(key.toLongLong());
+                           }};
+    const TableAction remove{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
+                             .look = TableAction::Look::Icon, .color = locked ? KitPalette::grey : KitPalette::red,
+                             .onTriggered = [self, locked](const QVariant& key) {
+                                 if (!self) return;
+                                 if (locked) lockWarning();
+                                 else self->showDeleteConfirmation(key.toLongLong());
+                             }};
+    QList<TableRow> rows;
+    for (const SalesInvoiceDetailModel& d : m_c->currentInvoice->details) {
+        TableRow r{d.id.value_or(0), {}, locked ? kLockedRowTint : QColor()};
+        r.cells << d.productName.value_or(QString());
+        if (useUnits) r.cells << d.unit.value_or(QString());
+        // Fractions are kept: a 2.5 line reads 2.5.
+        r.cells << TableCell::badged(Print::quantity(d.quantity.value_or(0)), KitPalette::alpha(KitPalette::navy, 0.12),
+                                     KitPalette::navy);
+        r.cells << Print::money(d.unitPrice.value_or(0));
+        if (useAdditions) r.cells << view << Print::money(d.addonsPrice.value_or(0));
+        TableCell total(Print::money(d.totalPrice.value_or(0)));
+        total.bold = true;
+        total.foreground = KitPalette::green;
+        r.cells << total << edit << remove;
+        rows.append(std::move(r));
+    }
+    m_table->setRows(std::move(rows));
+}
+
+ItemPanelDialog* RegisterLinesSection::showAddonsDialog(qint64 lineId) {
+    const SalesInvoiceDetailModel* line = lineOf(lineId);
+    if (!line) return nullptr;
+    if (!line->addons || line->addons->isEmpty()) {
+        CustomDefaultDialogs::warning(txt("445"), txt("451"));
+        return nullptr;
+    }
+    auto* d = new ItemPanelDialog(AppIcon::Balance, txt("450"), 320);
+    d->setObjectName(QStringLiteral("registerAddonsDialog"));
+    auto* list = new QWidget;
+    auto* lc = new QVBoxLayout(list);
+    for (const InvoiceAddonsModel& a : *line->addons) {
+        auto* row = new QLabel(a.addonsName + QStringLiteral("   ") + txt("132") + Print::money(a.addonsPrice) +
+                               QStringLiteral("   ") + txt("59") + QStringLiteral(" ") + Print::quantity(a.addonsQuantity) +
+                               (Print::quantity(a.addonsQuantity).contains(QLatin1Char('.')) ? QString() : QStringLiteral(".0")));
+        lc->addWidget(row);
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setMaximumHeight(200);
+    scroll->setWidget(list);
+    d->body()->addWidget(scroll);
+    auto* sum = new QLabel(txt("453") + Print::money(line->addonsPrice.value_or(0)));
+    sum->setObjectName(QStringLiteral("registerAddonsTotal"));
+    d->body()->addWidget(sum);
+    d->openOver(this);
+    return d;
+}
+
+ItemPanelDialog* RegisterLinesSection::showEditDialog(qint64 lineId) {
+    const SalesInvoiceDetailModel* line = lineOf(lineId);
+    if (!line) return nullptr;
+    QPointer<LocalSalesInvoiceViewControllerImp> c = m_c;
+    return LocalCustomQuantityPriceEditDialog::showFor(
+        *line,
+        [c, lineId](double quantity, double price) {
+            if (c) c->updateInvoiceDetail(lineId, quantity, price);
+        },
+        this);
+}
+
+ItemPanelDialog* RegisterLinesSection::showDeleteConfirmation(qint64 lineId) {
+    const SalesInvoiceDetailModel* line = lineOf(lineId);
+    if (!line) return nullptr;
+    auto* d = new ItemPanelDialog(AppIcon::Delete, txt("125"), 360);
+    d->setObjectName(QStringLiteral("registerDeleteDialog"));
+    auto* bin = new QLabel;
+    bin->setPixmap(AppIcons::pixmap(AppIcon::Delete, KitPalette::red, 40));
+    bin->setAlignment(Qt::AlignCenter);
+    d->body()->addWidget(bin);
+    auto* question = new QLabel(txt("246") + QStringLiteral("\"") + line->productName.value_or(QString()) +
+                                QStringLiteral("\"؟"));
+    question->setObjectName(QStringLiteral("registerDeleteQuestion"));
+    question->setAlignment(Qt::AlignCenter);
+    question->setWordWrap(true);
+    d->body()->addWidget(question);
+    auto* buttons = new QHBoxLayout;
+    auto* cancel = new QPushButton(txt("141"));
+    cancel->setObjectName(QStringLiteral("registerDeleteCancel"));
+    auto* confirm = new QPushButton(AppIcons::icon(AppIcon::Delete, Qt::white, 16), txt("34"));
+    confirm->setObjectName(QStringLiteral("registerDeleteConfirm"));
+    confirm->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 8px;").arg(KitPalette::css(KitPalette::red)));
+    buttons->addWidget(cancel, 1);
+    buttons->addWidget(confirm, 1);
+    d->body()->addLayout(buttons);
+    QPointer<LocalSalesInvoiceViewControllerImp> c = m_c;
+    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+    QObject::connect(confirm, &QPushButton::clicked, d, [c, d, lineId] {
+        d->accept();
+        if (c) c->deleteInvoiceDetail(lineId);
+    });
+    d->openOver(this);
+    return d;
+}
+
+QWidget* RegisterLinesSection::showAddItemDialog() {
+    if (!m_c || !m_c->currentInvoice) return nullptr;
+    if (m_c->currentLinesLocked()) {
+        lockWarning();
+        return nullptr;
+    }
+    auto* d = new RegisterAddItemDialog(m_c);
+    d->openOver(this);
+    return d;
+}

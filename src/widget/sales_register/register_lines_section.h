@@ -1,0 +1,40 @@
+#pragma once
+
+#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include <QPointer>
+#include <QWidget>
+
+class CustomDataTable;
+class ItemPanelDialog;
+class QPushButton;
+class SalesInvoiceDetailModel;
+
+// The lines of the invoice the register shows: item, unit, quantity, price,
+// add-ons and total, with the add-ons view, the edit and the delete of a
+// line and the "Add Item" button. A locked invoice (past its window or
+// counted by a closed shift) answers the changing actions with one warning.
+class RegisterLinesSection : public QWidget {
+    Q_OBJECT
+public:
+    explicit RegisterLinesSection(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
+
+    void refresh();
+    CustomDataTable* table() const { return m_table; }
+    QPushButton* addButton() const { return m_add; }
+
+    // The dialogs, opened over this section's window (what the row buttons do).
+    ItemPanelDialog* showAddonsDialog(qint64 lineId);
+    ItemPanelDialog* showEditDialog(qint64 lineId);
+    ItemPanelDialog* showDeleteConfirmation(qint64 lineId);
+    // The add-item dialog, or the lock warning (nullptr then).
+    QWidget* showAddItemDialog();
+
+    static void lockWarning();
+
+private:
+    const SalesInvoiceDetailModel* lineOf(qint64 lineId) const;
+
+    QPointer<LocalSalesInvoiceViewControllerImp> m_c;
+    CustomDataTable* m_table = nullptr;
+    QPushButton* m_add = nullptr;
+};

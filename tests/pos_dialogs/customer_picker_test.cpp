@@ -1,0 +1,114 @@
+#include "pos_dialogs_fixture.h"
+
+#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/general/kit_palette.h"
+#include "widget/sales/customer_picker/customer_picker_model.h"
+#include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+// The customer picker over the real customers list: what each row says,
+// the search, picking a row and adding a customer from the sale.
+class CustomerPickerTest : public PosDialogsTest {
+protected:
+    LocalCustomSalesCustomerDialog* open(LocalSalesCartController& c) {
+        showSalesCustomerDialog(c, window.get());
+        LocalCustomSalesCustomerDialog* d = openDialog<LocalCustomSalesCustomerDialog>();
+        EXPECT_NE(d, nullptr);
+        return d;
+    }
+    static QStringList shownNames(LocalCustomSalesCustomerDialog* d) {
+        QStringList out;
+        for (int r = 0; r < d->model()->rowCount(); ++r) out.append(d->model()->index(r).data().toString());
+        return out;
+    }
+    static void search(LocalCustomSalesCustomerDialog* d, const QString& text) {
+        QLineEdit* field = d->searchField()->lineEdit();
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    bool closed() const { return openDialog<LocalCustomSalesCustomerDialog>() == nullptr; }
+};
+
+TEST_F(CustomerPickerTest, RowsShowTheBalanceSideAndTheSearchNarrowsByNameOrNumber) {
+    addCustomerNamed("Ahmad Trading", 0, -150);
+    addCustomerNamed("Zero Shop", 0, 0);
+    const qint64 ali = addCustomerNamed("ali market", 0, 20);
+    LocalSalesCartController& c = makeCart();
+    LocalCustomSalesCustomerDialog* d = open(c);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->bodyState(), "list");
+    ASSERT_EQ(shownNames(d), QStringList({"Ahmad Trading", "Zero Shop", "ali market"}));
+    shot(QStringLiteral("pos_customer_picker"));
+    struct Row {
+        int row;
+        const char* amount;
+        const char* caption;
+        QColor color;
+    };
+    for (const Row& r : QList<Row>{{0, "150.00", "259", KitPalette::red},
+                                   {1, "0.00", "317", KitPalette::gold},
+                                   {2, "20.00", "260", KitPalette::green}}) {
+        SCOPED_TRACE(r.row);
+        const QModelIndex i = d->model()->index(r.row);
+        EXPECT_EQ(i.data(CustomerPickerModel::BalanceRole).toString(), r.amount);
+        EXPECT_EQ(i.data(CustomerPickerModel::BalanceCaptionRole).toString(), txt(r.caption));
+        EXPECT_EQ(i.data(CustomerPickerModel::BalanceColorRole).value<QColor>(), r.color);
+    }
+
+    struct Search {
+        QString typed;
+        QStringList shown;
+    };
+    for (const Search& s : QList<Search>{{"ALI", {"ali market"}},
+                                         {"trad", {"Ahmad Trading"}},
+                                         {QString::number(ali), {"ali market"}},
+                                         {"nobody", {}},
+                                         {"", {"Ahmad Trading", "Zero Shop", "ali market"}}}) {
+        SCOPED_TRACE(s.typed.toStdString());
+        search(d, s.typed);
+        EXPECT_EQ(shownNames(d), s.shown);
+        EXPECT_EQ(d->bodyState(), s.shown.isEmpty() ? "empty" : "list");
+    }
+
+    // A click on a row makes that customer the sale's and closes the picker.
+    search(d, "zero");
+    ASSERT_EQ(shownNames(d), QStringList{"Zero Shop"});
+    const QRect rowRect = d->list()->visualRect(d->model()->index(0));
+    QTest::mouseClick(d->list()->viewport(), Qt::LeftButton, {}, rowRect.center());
+    ASSERT_TRUE(waitFor([&] { return closed(); }));
+    ASSERT_TRUE(c.selectedCustomer.has_value());
+    EXPECT_EQ(c.selectedCustomer->name.value_or(QString()), "Zero Shop");
+    EXPECT_EQ(c.customerNameController.text(), "Zero Shop");
+
+    // Opened again, the picker shows everyone, not the last search.
+    d = open(c);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->model()->rowCount(), 3);
+}
+
+TEST_F(CustomerPickerTest, AddCustomerOpensTheFormFromTheSaleAndTakesOnlyASavedCustomer) {
+    auto* nav = Services::put<Navigator>(new RecordingNavigator);
+    auto* recorder = static_cast<RecordingNavigator*>(nav);
+    LocalSalesCartController& c = makeCart();
+    LocalCustomSalesCustomerDialog* d = open(c);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->bodyState(), "empty");
+    click(d->addCustomerButton());
+    ASSERT_TRUE(waitFor([&] { return closed(); }));
+    ASSERT_EQ(recorder->opened, QStringList{"/localCustomersAdd"});
+    EXPECT_TRUE(recorder->lastArgs.toMap().value("fromInvoice").toBool());
+    recorder->back(QVariant());
+    EXPECT_FALSE(c.selectedCustomer.has_value()) << "closed without saving";
+
+    d = open(c);
+    ASSERT_NE(d, nullptr);
+    click(d->addCustomerButton());
+    ASSERT_TRUE(waitFor([&] { return closed(); }));
+    recorder->back(QVariantMap{{"id", "41"}, {"name", "New Buyer"}});
+    ASSERT_TRUE(c.selectedCustomer.has_value());
+    EXPECT_EQ(c.customerNameController.text(), "New Buyer");
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "pos_print/pos_recording_output.h"
+#include "sales_store/sales_store_fixture.h"
+
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "core/services/service_registry.h"
+#include "data/model/items_model.h"
+#include "support/pdf_text.h"
+#include "helper/sales_print/pos_sales_invoice_printer.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <memory>
+
+// The store's database (company "شركة"/"Co", tax number, "Tea" and "Cup"),
+// a cash box and a bank, a signed-in administrator, the recording output
+// registered as the program's, and the point of sale's printer with short
+// waits. Sales go through the real cart, store and posting.
+class PosPrintTest : public SalesStoreTest {
+protected:
+    void SetUp() override {
+        SalesStoreTest::SetUp();
+        if (HasFatalFailure()) return;
+        addTreasury(accountId("1111"), 500, true, true);
+        addBank(accountId("1112"), 1000);
+        prefs().setString("userType", "admin");
+        prefs().setString("name", "Sara");
+        run("UPDATE stock SET quantity = 1000");
+        run("UPDATE items_units SET quantity = 1000");
+        output = new PosRecordingOutput;
+        Services::put<PrintOutput>(output, true);
+        printer = std::make_unique<PosSalesInvoicePrinter>();
+        printer->setWaitsForTesting(kCashierWait, kCopyWait);
+    }
+    void TearDown() override {
+        cart.reset();
+        printer.reset();
+        SalesStoreTest::TearDown();
+    }
+
+    static constexpr int kCashierWait = 60;
+    static constexpr int kCopyWait = 30;
+
+    LocalSalesCartController& makeCart() {
+        cart.reset();
+        prefs().remove(LocalSalesCartController::kCartKey);
+        cart = std::make_unique<LocalSalesCartController>();
+        cart->onInit();
+        cart->taxPercentController.setText("0");
+        cart->setPrinter(printer.get());
+        return *cart;
+    }
+    ItemsModel itemOf(qint64 id, const QString& ar, const QString& en, qint64 categoryId = 0) const {
+        ItemsModel m;
+        m.itemsId = QString::number(id);
+        m.itemsNameAr = ar;
+        m.itemsNameEn = en;
+        m.itemsCategoriesId = QString::number(categoryId ? categoryId : category);
+        return m;
+    }
+    static InvoiceAddonsModel addonOf(const QString& name, double price, double quantity) {
+        InvoiceAddonsModel a;
+        a.addonsName = name;
+        a.addonsPrice = price;
+        a.addonsQuantity = quantity;
+        return a;
+    }
+    // Pays cash in full and saves; the new invoice's id.
+    QString saveCash(LocalSalesCartController& c, bool print = false) {
+        c.paymentKind = "cash_payment";
+        c.receivedAmountController.setText(QString::number(c.finalAmount() + 1000));
+        print ? c.saveAndPrintInvoice() : c.saveInvoice();
+        return scalar("SELECT MAX(id) FROM sales_invoices").toString();
+    }
+    // The cart's copy of the sale just saved.
+    QVariantMap savedSale() const { return cart && cart->lastSavedSale ? *cart->lastSavedSale : QVariantMap(); }
+    // Makes the invoice the one with the given number (file names and
+    // barcodes show it), keeping its lines.
+    static void renumber(const QString& from, int to) {
+        run("UPDATE sales_invoices SET id = ? WHERE id = ?", {to, from});
+        run("UPDATE sales_invoice_details SET invoice_id = ? WHERE invoice_id = ?", {to, from});
+    }
+    static QString textOf(const QByteArray& pdf) { return PdfText::text(pdf); }
+    // pdftotext drops the decimal point of a number set in a line with Latin
+    // letters (the page shows it); such checks accept a blank in its place.
+    static bool hasNumberText(const QString& text, const QString& expected) {
+        QString pattern = QRegularExpression::escape(expected);
+        pattern.replace(QStringLiteral("\\."), QStringLiteral("[. ]"));
+        return text.contains(QRegularExpression(pattern));
+    }
+    // What a scanner reads from the rendered page ("QR-Code:...", "CODE-39:...").
+    QStringList scan(const QByteArray& pdf, int page = 0) const {
+        const QString zbar = QStandardPaths::findExecutable("zbarimg");
+        if (zbar.isEmpty()) return {QStringLiteral("zbarimg missing")};
+        const QString png = QDir(tempPath()).filePath(QStringLiteral("scan.png"));
+        if (!PdfText::render(pdf, page, 6.0).save(png)) return {QStringLiteral("render failed")};
+        QProcess q;
+        q.start(zbar, {QStringLiteral("--quiet"), png});
+        q.waitForFinished(20000);
+        return QString::fromUtf8(q.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    static QString kindsOf(const QList<PosRecordingOutput::Job>& jobs) {
+        QStringList out;
+        for (const auto& j : jobs)
+            out << (j.kind == PosRecordingOutput::Kind::Share    ? QStringLiteral("share")
+                    : j.kind == PosRecordingOutput::Kind::Dialog ? QStringLiteral("dialog")
+                                                                 : QStringLiteral("direct:") + j.printer);
+        return out.join(QLatin1Char(' '));
+    }
+    void setRoll(int copies, bool cashier) {
+        prefs().setString("paper_size", QStringLiteral("حراري"));
+        prefs().setString("thermal_paper_size", "80mm");
+        prefs().setInt("number_of_copies", copies);
+        prefs().setBool("print_cashier_copy", cashier);
+    }
+
+    PosRecordingOutput* output = nullptr;
+    std::unique_ptr<PosSalesInvoicePrinter> printer;
+    std::unique_ptr<LocalSalesCartController> cart;
+};

@@ -1,0 +1,192 @@
+#include "returns_fixture.h"
+
+#include "app/app_navigator.h"
+#include "controller/local_controller/returns/return_entry_controller.h"
+#include "routes/app_routes.h"
+#include "screen/local_screen/returns/local_returns_purchases_invoice_add.h"
+#include "screen/local_screen/returns/local_returns_sales_invoice_add.h"
+#include "support/real_screens.h"
+#include "widget/returns/return_barcode_listener_input.h"
+#include "widget/returns/return_instructions_dialog.h"
+#include "widget/returns/return_line_delegate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+// The return pages as the program opens them, driven by clicks and keys.
+class ReturnsScreensTest : public ReturnsTest {
+protected:
+    void SetUp() override {
+        ReturnsTest::SetUp();
+        if (HasFatalFailure()) return;
+        dialogs->setAutoAnswer(true);
+        screens = std::make_unique<RealScreens>(appRoutes());
+    }
+    void TearDown() override {
+        screens.reset();
+        ReturnsTest::TearDown();
+    }
+    template <class W> W* page() const { return qobject_cast<W*>(screens->nav()->currentPage()); }
+    template <class W> static W* visible(const char* name) {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* d = qobject_cast<W*>(w); d && d->isVisible() && d->objectName() == QLatin1String(name)) return d;
+        return nullptr;
+    }
+    // Clicks a part of the card of row `row`.
+    static void clickPart(ReturnEntryPage* p, int row, ReturnLineDelegate::Part part) {
+        QListView* view = p->linesView();
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        const QRect target = ReturnLineDelegate::partRect(cell, part, view->layoutDirection());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, target.center());
+        RealScreens::settle();
+    }
+    static void typeInto(QWidget* w, const QString& text) {
+        for (const QChar ch : text) {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+    // The register's "New Invoice", then "I Understand, Proceed".
+    ReturnEntryPage* openFromRegister(const QString& registerRoute) {
+        screens->nav()->offAllNamed(registerRoute);
+        RealScreens::settle();
+        auto* add = screens->nav()->currentPage()->findChild<QPushButton*>("returnsNewInvoice");
+        if (!add || add->text() != txt("388")) return nullptr;
+        QTest::mouseClick(add, Qt::LeftButton);
+        RealScreens::settle();
+        auto* rules = visible<ReturnInstructionsDialog>("returnInstructionsDialog");
+        if (!rules) return nullptr;
+        QTest::mouseClick(rules->findChild<QPushButton*>("returnRulesProceed"), Qt::LeftButton);
+        if (!waitFor([this] { return page<ReturnEntryPage>() != nullptr; })) return nullptr;
+        return page<ReturnEntryPage>();
+    }
+
+    std::unique_ptr<RealScreens> screens;
+};
+
+TEST_F(ReturnsScreensTest, FromTheRegisterToAStoredCreditReturnAndAnEmptyForm) {
+    const qint64 customer = addCustomer(0);
+    const qint64 invoice =
+        saleInvoice({{tea, "شاي", 3, 10, "علبة"}, {cup, "كوب", 2, 5, "حبة"}}, {.party = customer});
+    ReturnEntryPage* p = openFromRegister("/localReturnsSalesInvoiceView");
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(qobject_cast<LocalReturnsSalesInvoiceAdd*>(p), nullptr);
+    EXPECT_TRUE(p->emptyState()->isVisible());
+    EXPECT_FALSE(p->invoiceCard()->isVisible());
+    EXPECT_FALSE(p->bottomSection()->isVisible());
+
+    p->numberField()->setFocus();
+    typeInto(p->numberField(), QString::number(invoice));
+    QTest::keyClick(p->numberField(), Qt::Key_Return);
+    RealScreens::settle();
+    EXPECT_TRUE(p->numberField()->text().isEmpty());
+    ASSERT_TRUE(p->invoiceCard()->isVisible());
+    EXPECT_EQ(p->linesView()->model()->rowCount(), 2);
+
+    clickPart(p, 0, ReturnLineDelegate::Part::Tick);
+    clickPart(p, 1, ReturnLineDelegate::Part::Tick);
+    clickPart(p, 0, ReturnLineDelegate::Part::Plus);
+    ASSERT_TRUE(p->bottomSection()->isVisible());
+    EXPECT_EQ(p->countLabel()->text(), "2");
+    EXPECT_EQ(p->totalLabel()->text(), "25.00");
+
+    const int credit = p->refundBox()->findText("رصيد عميل");
+    ASSERT_GE(credit, 0);
+    p->refundBox()->setCurrentIndex(credit);
+    Q_EMIT p->refundBox()->activated(credit);
+    QTest::mouseClick(p->confirmButton(), Qt::LeftButton);
+    RealScreens::settle();
+    ASSERT_TRUE(waitFor([] { return visible<QWidget>("returnPrintQuestion") != nullptr; }));
+    EXPECT_EQ(txt("14"), dialogs->shown().at(dialogs->count() - 2).request.confirmText);
+    QTest::mouseClick(visible<QWidget>("returnPrintQuestion")->findChild<QPushButton*>("returnPrintNo"), Qt::LeftButton);
+    RealScreens::settle();
+
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(return_quantity, ',') FROM returns_sales_invoice_details").toString(),
+              "2.0,1.0");
+    EXPECT_EQ(scalar("SELECT refund_method FROM returns_sales_invoices").toString(), "رصيد عميل");
+    EXPECT_DOUBLE_EQ(customerBalance(customer), 25);
+    EXPECT_TRUE(p->emptyState()->isVisible());
+    EXPECT_FALSE(p->bottomSection()->isVisible());
+}
+
+TEST_F(ReturnsScreensTest, ScanModeKeepsTheFocusAndTakesOneCodeAtATime) {
+    const qint64 invoice = saleInvoice({{tea, "شاي", 1, 10, "علبة"}});
+    screens->nav()->offAllNamed("/localReturnsPurchasesInvoiceAdd");
+    RealScreens::settle();
+    auto* purchasesPage = page<LocalReturnsPurchasesInvoiceAdd>();
+    ASSERT_NE(purchasesPage, nullptr);
+    EXPECT_EQ(purchasesPage->refundBox()->itemText(0), "نقدي");
+    screens->nav()->offAllNamed("/localReturnsSalesInvoiceAdd");
+    RealScreens::settle();
+    auto* p = page<LocalReturnsSalesInvoiceAdd>();
+    ASSERT_NE(p, nullptr);
+    ReturnBarcodeListenerInput* scan = p->scanField();
+    EXPECT_FALSE(scan->isEnabled());
+
+    QTest::mouseClick(p->scanSwitch(), Qt::LeftButton);
+    ASSERT_TRUE(p->controller()->isBarcodeListening());
+    ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }, 1500));
+    // A click into the number field loses the focus to the scan field again.
+    QTest::mouseClick(p->numberField(), Qt::LeftButton);
+    p->numberField()->setFocus();
+    ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }, 1500));
+
+    // Two codes in quick succession: the first (a miss) is looked up only.
+    dialogs->clear();
+    typeInto(scan, "999");
+    QTest::keyClick(scan, Qt::Key_Return);
+    typeInto(scan, QString::number(invoice));
+    QTest::keyClick(scan, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([scan] { return !scan->isProcessing(); }));
+    RealScreens::settle();
+    EXPECT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->lastRequest().message, txt("696") + "999");
+    EXPECT_TRUE(scan->text().isEmpty());
+    EXPECT_FALSE(p->controller()->invoice());
+    EXPECT_TRUE(p->controller()->isBarcodeListening());
+
+    // A hit loads the invoice and ends scan mode.
+    ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }, 1500));
+    typeInto(scan, " " + QString::number(invoice) + " ");
+    QTest::keyClick(scan, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([p] { return p->controller()->invoice().has_value(); }));
+    EXPECT_EQ(dialogs->lastRequest().message, txt("478"));
+    EXPECT_FALSE(p->controller()->isBarcodeListening());
+    EXPECT_FALSE(scan->isEnabled());
+    EXPECT_FALSE(scan->isKeepingFocus());
+}
+
+TEST_F(ReturnsScreensTest, TheInstructionsCloseOnlyByTheirButtonsAndCancelStaysOnTheRegister) {
+    screens->nav()->offAllNamed("/localReturnsPurchasesInvoiceView");
+    RealScreens::settle();
+    QTest::mouseClick(screens->nav()->currentPage()->findChild<QPushButton*>("returnsNewInvoice"), Qt::LeftButton);
+    RealScreens::settle();
+    auto* rules = visible<ReturnInstructionsDialog>("returnInstructionsDialog");
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->titleLabel()->text(), txt("573"));
+    QStringList shown;
+    for (QLabel* l : rules->findChildren<QLabel*>()) shown.append(l->text());
+    for (const char* key : {"574", "575", "576", "577", "578", "579", "580"})
+        EXPECT_TRUE(shown.contains(txt(key))) << key;
+
+    QTest::mouseClick(rules, Qt::LeftButton, {}, QPoint(3, 3));
+    RealScreens::settle();
+    ASSERT_TRUE(rules->isVisible()) << "a click outside the card does nothing";
+    QTest::mouseClick(rules->findChild<QPushButton*>("returnRulesCancel"), Qt::LeftButton);
+    RealScreens::settle();
+    EXPECT_EQ(visible<ReturnInstructionsDialog>("returnInstructionsDialog"), nullptr);
+    EXPECT_EQ(screens->nav()->currentRoute(), "/localReturnsPurchasesInvoiceView");
+
+    // Proceeding opens the purchases page; its back arrow leads to the register.
+    ReturnEntryPage* p = openFromRegister("/localReturnsPurchasesInvoiceView");
+    ASSERT_NE(qobject_cast<LocalReturnsPurchasesInvoiceAdd*>(p), nullptr);
+    screens->nav()->offAllNamed("/localReturnsPurchasesInvoiceView");
+    RealScreens::settle();
+    EXPECT_EQ(screens->nav()->currentRoute(), "/localReturnsPurchasesInvoiceView");
+}
