@@ -9,18 +9,16 @@
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/local_controller/treasury/cash_movements_controller.h"
-#include "core/services/app_paths.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 
+#include "bench_fill.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -138,23 +136,11 @@ BENCHMARK(BM_DayFilter_Ours)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString given = takeDbArgument(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
-    bool ok = false;
-    {
-        QuietStdout quiet;
-        if (!given.isEmpty()) {
-            QDir().mkpath(AppPaths::navoDbDir());
-            ok = QFile::copy(given, SqliteService::databasePath()) && SqliteService::db().isOpen();
-        } else {
-            ok = SqliteService::db().isOpen() && fillMovements(SqliteService::db());
-        }
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not prepare the movements: %s\n", qPrintable(SqliteService::lastError()));
+    if (!startBenchmarks(&argc, argv,
+                         [&given] { return BenchFill::openOrFill(given, [] { return fillMovements(SqliteService::db()); }); },
+                         "the movements"))
         return 1;
-    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("movement_load", "BM_MovementLoad_Ours", "BM_MovementLoad_Bare");

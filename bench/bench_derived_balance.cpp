@@ -6,6 +6,7 @@
 #include "core/services/sqlite_service.h"
 #include "helper/posting/derived_balance_helper.h"
 
+#include "bench_read.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -86,27 +87,8 @@ void BM_Balances_Ours(benchmark::State& state) {
 
 // The four grouped sums alone, into one hash by customer.
 void BM_Balances_Bare(benchmark::State& state) {
-    QSqlDatabase db = SqliteService::db();
-    const char* sums[] = {
-        "SELECT CAST(customer_id AS INTEGER), SUM(final_amount) FROM sales_invoices "
-        "WHERE selected_payment_method = 'deferred' GROUP BY CAST(customer_id AS INTEGER)",
-        "SELECT customer_id, -SUM(paid_amount) FROM customers_payments GROUP BY customer_id",
-        "SELECT customer_id, -SUM(amount) FROM customer_write_offs GROUP BY customer_id",
-        "SELECT CAST(s.customer_id AS INTEGER), -SUM(r.final_return_amount) FROM returns_sales_invoices r "
-        "JOIN sales_invoices s ON s.id = r.original_invoice_id WHERE s.selected_payment_method = 'deferred' "
-        "GROUP BY CAST(s.customer_id AS INTEGER)",
-    };
-    for (auto _ : state) {
-        QHash<qint64, double> balance;
-        balance.reserve(kCustomers);
-        for (const char* sql : sums) {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            q.exec(QString::fromLatin1(sql));
-            while (q.next()) balance[q.value(0).toLongLong()] += q.value(1).toDouble();
-        }
-        benchmark::DoNotOptimize(balance.size());
-    }
+    const QSqlDatabase db = SqliteService::db();
+    for (auto _ : state) benchmark::DoNotOptimize(bareCustomerBalances(db, kCustomers).size());
 }
 
 BENCHMARK(BM_Balances_Bare)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -116,18 +98,10 @@ BENCHMARK(BM_Balances_Ours)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
-    bool ok = false;
-    {
-        QuietStdout quiet;
-        ok = SqliteService::db().isOpen() && fillDocuments(SqliteService::db());
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not fill the documents\n");
+    if (!startBenchmarks(&argc, argv, [] { return SqliteService::db().isOpen() && fillDocuments(SqliteService::db()); },
+                         "the documents"))
         return 1;
-    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("derived_balance", "BM_Balances_Ours", "BM_Balances_Bare");

@@ -8,6 +8,7 @@
 #include "data/data_source/local/items/local_items_data.h"
 #include "data/data_source/local/items/local_items_search.h"
 
+#include "bench_read.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -77,12 +78,6 @@ bool fill() {
     return db.commit();
 }
 
-void readAll(QSqlQuery& q) {
-    const int columns = q.record().count();
-    while (q.next())
-        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
-}
-
 void BM_Load_Bare(benchmark::State& state) {
     QSqlDatabase db = SqliteService::db();
     for (auto _ : state) {
@@ -92,7 +87,7 @@ void BM_Load_Bare(benchmark::State& state) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
             q.exec(QString::fromLatin1(sql));
-            readAll(q);
+            readAllRows(q);
         }
     }
 }
@@ -115,7 +110,7 @@ void BM_Units_Bare(benchmark::State& state) {
         q.prepare(QStringLiteral("SELECT * FROM items_units WHERE items_id = ?"));
         q.addBindValue(1 + (i++ * 7919) % kItems);
         q.exec();
-        readAll(q);
+        readAllRows(q);
     }
 }
 
@@ -141,7 +136,7 @@ void BM_Name_Bare(benchmark::State& state) {
         q.prepare(QStringLiteral("SELECT * FROM items WHERE name_ar LIKE ?"));
         q.addBindValue(QLatin1Char('%') + kFragment + QLatin1Char('%'));
         q.exec();
-        readAll(q);
+        readAllRows(q);
     }
 }
 
@@ -163,7 +158,7 @@ void BM_Barcode_Bare(benchmark::State& state) {
         q.prepare(QStringLiteral("SELECT * FROM items WHERE barcode = ?"));
         q.addBindValue(barcodeOf(1 + (i++ * 7919) % kItems));
         q.exec();
-        readAll(q);
+        readAllRows(q);
     }
 }
 
@@ -189,19 +184,13 @@ BENCHMARK(BM_Barcode_Ours)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
-    bool ok = false;
-    {
-        QuietStdout quiet;
-        ok = fill();
-        if (ok) loadedSearch() = std::make_unique<LocalItemsSearch>(LocalItemsData().getItems());
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not fill the catalogue\n");
-        return 1;
-    }
+    const bool filled = startBenchmarks(&argc, argv, [] {
+        if (!fill()) return false;
+        loadedSearch() = std::make_unique<LocalItemsSearch>(LocalItemsData().getItems());
+        return true;
+    }, "the catalogue");
+    if (!filled) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("load", "BM_Load_Ours", "BM_Load_Bare");

@@ -202,29 +202,21 @@ BENCHMARK(BM_Export_Ours)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
     QTemporaryDir out;
     outputDir() = out.path();
     workbookPath() = QDir(out.path()).filePath(QStringLiteral("import.xlsx"));
-    bool ok = false;
-    {
-        QuietStdout quiet;
-        ok = fillExcelCatalogue();
-        if (ok) {
-            try {
-                ItemsCategoryExporter::saveCategory(QString::number(kSourceCategory), LocalItemsData().getItems(),
-                                                    workbookPath());
-            } catch (const ItemsExportError&) {
-                ok = false;
-            }
+    const bool filled = startBenchmarks(&argc, argv, [] {
+        if (!fillExcelCatalogue()) return false;
+        try {
+            ItemsCategoryExporter::saveCategory(QString::number(kSourceCategory), LocalItemsData().getItems(),
+                                                workbookPath());
+        } catch (const ItemsExportError&) {
+            return false;
         }
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not prepare the catalogue or its workbook\n");
-        return 1;
-    }
+        return true;
+    }, "the catalogue or its workbook");
+    if (!filled) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // Run names carry their iteration count ("BM_x/iterations:2").

@@ -17,6 +17,8 @@
 #include "screen/local_screen/items/local_items_view.h"
 #include "widget/general/custom_data_table.h"
 
+#include "bench_fill.h"
+#include "bench_read.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -33,63 +35,12 @@
 namespace {
 
 constexpr int kItems = 100000;
-constexpr int kCategories = 50;
 constexpr int kScreenRows = 30;
 const QSize kWindow(1366, 768);
 
 bool fillItems() {
     QSqlDatabase db = SqliteService::db();
-    if (!db.isOpen() || !db.transaction()) return false;
-    QSqlQuery cat(db), item(db), unit(db), addon(db);
-    cat.prepare(QStringLiteral("INSERT INTO categories (name_ar, name_en) VALUES (?, ?)"));
-    for (int c = 1; c <= kCategories; ++c) {
-        cat.addBindValue(QStringLiteral("فئة %1").arg(c));
-        cat.addBindValue(QStringLiteral("Category %1").arg(c));
-        if (!cat.exec()) return false;
-    }
-    item.prepare(QStringLiteral("INSERT INTO items (id, name_ar, name_en, description_ar, description_en, image, "
-                                "categories_id, barcode) VALUES (?, ?, ?, '', '', '', ?, ?)"));
-    unit.prepare(QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price) VALUES (?, ?, ?, ?)"));
-    addon.prepare(QStringLiteral("INSERT INTO items_addons (items_id, addons_name_ar, addons_name_en, addons_price) "
-                                 "VALUES (?, ?, ?, ?)"));
-    static const char* unitsAr[] = {"حبة", "علبة", "كرتون"};
-    static const char* unitsEn[] = {"Piece", "Pack", "Box"};
-    for (int i = 1; i <= kItems; ++i) {
-        item.addBindValue(i);
-        item.addBindValue(QStringLiteral("تمر %1").arg(i));
-        item.addBindValue(QStringLiteral("Dates %1").arg(i));
-        item.addBindValue(1 + i % kCategories);
-        item.addBindValue(QStringLiteral("62800%1").arg(i, 8, 10, QLatin1Char('0')));
-        if (!item.exec()) return false;
-        for (int u = 0; u < 3; ++u) {
-            unit.addBindValue(i);
-            unit.addBindValue(QString::fromUtf8(unitsAr[u]));
-            unit.addBindValue(QString::fromLatin1(unitsEn[u]));
-            unit.addBindValue(5.0 * u);
-            if (!unit.exec()) return false;
-        }
-        addon.addBindValue(i);
-        addon.addBindValue(QStringLiteral("تغليف"));
-        addon.addBindValue(QStringLiteral("Wrap"));
-        addon.addBindValue(1.5);
-        if (!addon.exec()) return false;
-    }
-    return db.commit();
-}
-
-void readRows(QSqlQuery& q) {
-    const int columns = q.record().count();
-    while (q.next())
-        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
-}
-
-void bareQuery(const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q(SqliteService::db());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    q.exec();
-    readRows(q);
+    return db.isOpen() && db.transaction() && BenchFill::fillShelvedItems(db) && db.commit();
 }
 
 // The page as the route opens it: its list controller registered, the page
@@ -115,10 +66,10 @@ std::unique_ptr<LocalItemsView>& openedPage() {
 
 void BM_Open_Bare(benchmark::State& state) {
     for (auto _ : state) {
-        bareQuery(QStringLiteral("SELECT items.*, categories.id, categories.name_ar, categories.name_en FROM items "
+        bareRead(QStringLiteral("SELECT items.*, categories.id, categories.name_ar, categories.name_en FROM items "
                                  "LEFT JOIN categories ON categories.id = items.categories_id"));
-        bareQuery(QStringLiteral("SELECT * FROM items_units"));
-        bareQuery(QStringLiteral("SELECT * FROM items_addons"));
+        bareRead(QStringLiteral("SELECT * FROM items_units"));
+        bareRead(QStringLiteral("SELECT * FROM items_addons"));
     }
 }
 
@@ -140,7 +91,7 @@ const QString kKeys[] = {QStringLiteral("تمر 77"), QStringLiteral("Dates 45")
 void BM_Search_Bare(benchmark::State& state) {
     int n = 0;
     for (auto _ : state)
-        bareQuery(QStringLiteral("SELECT id, name_ar, name_en FROM items WHERE name_ar LIKE ? OR name_en LIKE ?"),
+        bareRead(QStringLiteral("SELECT id, name_ar, name_en FROM items WHERE name_ar LIKE ? OR name_en LIKE ?"),
                   {QLatin1Char('%') + kKeys[n % 2] + QLatin1Char('%'), QLatin1Char('%') + kKeys[n++ % 2] + QLatin1Char('%')});
 }
 
@@ -161,7 +112,7 @@ void BM_Search_Ours(benchmark::State& state) {
 void BM_Jump_Bare(benchmark::State& state) {
     int n = 0;
     for (auto _ : state)
-        bareQuery(QStringLiteral("SELECT items.id, items.name_ar, items.name_en, items.barcode, categories.name_ar "
+        bareRead(QStringLiteral("SELECT items.id, items.name_ar, items.name_en, items.barcode, categories.name_ar "
                                  "FROM items LEFT JOIN categories ON categories.id = items.categories_id "
                                  "ORDER BY items.id LIMIT ? OFFSET ?"),
                   {kScreenRows, (n++ % 2) ? 0 : kItems - kScreenRows});
@@ -192,21 +143,14 @@ BENCHMARK(BM_Jump_Ours)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
-    bool ok = false;
-    {
-        QuietStdout quiet;
+    const bool filled = startBenchmarks(&argc, argv, [] {
         Services::put<MyServices>((new MyServices)->init(), true);
         MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-        ok = fillItems();
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not fill the items\n");
-        return 1;
-    }
+        return fillItems();
+    }, "the items");
+    if (!filled) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("open", "BM_Open_Ours/iterations:4", "BM_Open_Bare/iterations:4");

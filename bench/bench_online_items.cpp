@@ -9,6 +9,7 @@
 #include "core/table/table_rows_model.h"
 #include "data/data_source/remote/items_data/online_items_rows.h"
 
+#include "bench_read.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -105,34 +106,9 @@ OnlineItemsViewControllerImp* loadedList() {
 }
 
 void BM_Search_Bare(benchmark::State& state) {
-    QTemporaryDir dir;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_names"));
-        db.setDatabaseName(dir.filePath(QStringLiteral("names.db")));
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("CREATE TABLE items (id INTEGER PRIMARY KEY, name_ar TEXT, name_en TEXT)"));
-        db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO items (id, name_ar, name_en) VALUES (?, ?, ?)"));
-        for (int i = 1; i <= kOnlineItems; ++i) {
-            q.addBindValue(i);
-            q.addBindValue(QStringLiteral("صنف رقم %1").arg(i));
-            q.addBindValue(QStringLiteral("Item number %1").arg(i));
-            q.exec();
-        }
-        db.commit();
-        for (auto _ : state) {
-            QSqlQuery s(db);
-            s.prepare(QStringLiteral("SELECT id, name_ar, name_en FROM items WHERE name_ar LIKE ? OR name_en LIKE ?"));
-            s.addBindValue(QStringLiteral("%1234%"));
-            s.addBindValue(QStringLiteral("%1234%"));
-            s.exec();
-            int n = 0;
-            while (s.next()) ++n;
-            benchmark::DoNotOptimize(n);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_names"));
+    bareNameSearch(state, kOnlineItems, [](int id) {
+        return std::pair{QStringLiteral("صنف رقم %1").arg(id), QStringLiteral("Item number %1").arg(id)};
+    });
 }
 
 void BM_Search_Ours(benchmark::State& state) {
@@ -153,12 +129,12 @@ BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchDataFolder folder;
-    {
-        QuietStdout quiet;
-        replyBytes() = buildReply();
-    }
+    const BenchDataFolder folder;
+    if (!startBenchmarks(&argc, argv, [] {
+            replyBytes() = buildReply();
+            return !replyBytes().isEmpty();
+        }, "the items reply"))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("reply_to_list", "BM_Reply_Ours", "BM_Reply_Bare");

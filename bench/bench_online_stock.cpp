@@ -10,6 +10,7 @@
 
 #include "data/data_source/remote/stock_data/online_stock_rows.h"
 
+#include "bench_read.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -101,37 +102,12 @@ OnlineStockViewControllerImp* loadedStock() {
     return c.get();
 }
 
+// Every branch's rows, the names of one catalogue in each.
 void BM_Search_Bare(benchmark::State& state) {
-    QTemporaryDir dir;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_stock_names"));
-        db.setDatabaseName(dir.filePath(QStringLiteral("names.db")));
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("CREATE TABLE stock (id INTEGER PRIMARY KEY, name_ar TEXT, name_en TEXT)"));
-        db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO stock (id, name_ar, name_en) VALUES (?, ?, ?)"));
-        int id = 0;
-        for (int b = 1; b <= kBranches; ++b)
-            for (int i = 1; i <= kPerBranch; ++i) {
-                q.addBindValue(++id);
-                q.addBindValue(stockItemAr(i));
-                q.addBindValue(stockItemEn(i));
-                q.exec();
-            }
-        db.commit();
-        for (auto _ : state) {
-            QSqlQuery s(db);
-            s.prepare(QStringLiteral("SELECT id, name_ar, name_en FROM stock WHERE name_ar LIKE ? OR name_en LIKE ?"));
-            s.addBindValue(QStringLiteral("%1234%"));
-            s.addBindValue(QStringLiteral("%1234%"));
-            s.exec();
-            int n = 0;
-            while (s.next()) ++n;
-            benchmark::DoNotOptimize(n);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_stock_names"));
+    bareNameSearch(state, kBranches * kPerBranch, [](int id) {
+        const int item = 1 + (id - 1) % kPerBranch;
+        return std::pair{stockItemAr(item), stockItemEn(item)};
+    });
 }
 
 void BM_Search_Ours(benchmark::State& state) {
@@ -153,12 +129,12 @@ BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchDataFolder folder;
-    {
-        QuietStdout quiet;
-        stockReply() = buildStockReply();
-    }
+    const BenchDataFolder folder;
+    if (!startBenchmarks(&argc, argv, [] {
+            stockReply() = buildStockReply();
+            return !stockReply().isEmpty();
+        }, "the stock reply"))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("reply_to_list", "BM_Reply_Ours", "BM_Reply_Bare");

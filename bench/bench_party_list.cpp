@@ -20,6 +20,7 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/parties/party_list_page.h"
 
+#include "bench_read.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -80,41 +81,18 @@ bool fillParties() {
     return db.commit();
 }
 
-void readAll(QSqlQuery& q) {
-    const int columns = q.record().count();
-    while (q.next())
-        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
-}
-
 void bareSelect(const char* sql) {
     QSqlQuery q(SqliteService::db());
     q.setForwardOnly(true);
     q.exec(QString::fromLatin1(sql));
-    readAll(q);
+    readAllRows(q);
 }
 
 void BM_Load_Bare(benchmark::State& state) {
-    QSqlDatabase db = SqliteService::db();
-    const char* sums[] = {
-        "SELECT CAST(customer_id AS INTEGER), SUM(final_amount) FROM sales_invoices "
-        "WHERE selected_payment_method = 'deferred' GROUP BY CAST(customer_id AS INTEGER)",
-        "SELECT customer_id, -SUM(paid_amount) FROM customers_payments GROUP BY customer_id",
-        "SELECT customer_id, -SUM(amount) FROM customer_write_offs GROUP BY customer_id",
-        "SELECT CAST(s.customer_id AS INTEGER), -SUM(r.final_return_amount) FROM returns_sales_invoices r "
-        "JOIN sales_invoices s ON s.id = r.original_invoice_id WHERE s.selected_payment_method = 'deferred' "
-        "GROUP BY CAST(s.customer_id AS INTEGER)",
-    };
+    const QSqlDatabase db = SqliteService::db();
     for (auto _ : state) {
         bareSelect("SELECT * FROM customers");
-        QHash<qint64, double> balance;
-        balance.reserve(kCustomers);
-        for (const char* sql : sums) {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            q.exec(QString::fromLatin1(sql));
-            while (q.next()) balance[q.value(0).toLongLong()] += q.value(1).toDouble();
-        }
-        benchmark::DoNotOptimize(balance.size());
+        benchmark::DoNotOptimize(bareCustomerBalances(db, kCustomers).size());
     }
 }
 
@@ -169,21 +147,14 @@ BENCHMARK(BM_Key_Ours)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
-    bool ok = false;
-    {
-        QuietStdout quiet;
+    const bool filled = startBenchmarks(&argc, argv, [] {
         Services::put<MyServices>((new MyServices)->init(), true);
         MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-        ok = fillParties();
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not fill the parties\n");
-        return 1;
-    }
+        return fillParties();
+    }, "the parties");
+    if (!filled) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("load", "BM_Load_Ours/iterations:5", "BM_Load_Bare/iterations:5");

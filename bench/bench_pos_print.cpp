@@ -9,14 +9,13 @@
 #include "helper/sales_print/pos_thermal_receipt.h"
 #include "zatca_settings/services/zatca_tlv.h"
 
+#include "bench_pdf.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <qrencode.h>
 
@@ -62,11 +61,6 @@ const PosSalePrintData& a4Sale() {
     return s;
 }
 
-Print::PrintFont& posBenchFont() {
-    static Print::PrintFont font = PrintHelper::loadArabicFont();
-    return font;
-}
-
 PosPrintSettings rollSettings() {
     PosPrintSettings s;
     s.thermal = true;
@@ -107,110 +101,89 @@ QStringList lineStrings(const PosSalePrintData& s, const PosPrintLine& l) {
 
 QByteArray bareRoll() {
     const PosSalePrintData& s = rollSale();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        const double height = 420 + s.lines.size() * 48;
-        writer.setPageSize(QPageSize(QSizeF(204, height), QPageSize::Point, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter p(&writer);
-        const double k = writer.resolution() / 72.0;
-        p.scale(k, k);
-        QFont f(posBenchFont().family);
-        f.setPointSizeF(8.0 / k);
-        p.setFont(f);
-        p.drawImage(QRectF(42, 4, 120, 38), barcodePicture());
-        double y = 50;
-        for (const QString& t : {s.companyName, s.companyPhone, QStringLiteral("فاتورة ضريبية مبسطة"),
-                                 QStringLiteral("#") + s.invoiceNumber, s.dateTimeText()}) {
-            p.drawText(QRectF(4, y, 196, 12), Qt::AlignCenter, t);
-            y += 13;
-        }
-        for (const PosPrintLine& l : s.lines) {
-            const QStringList texts = lineStrings(s, l);
-            p.drawRect(QRectF(4, y, 196, 46));
-            p.drawText(QRectF(8, y + 2, 150, 12), Qt::AlignRight, texts[0]);
-            p.drawText(QRectF(8, y + 2, 60, 12), Qt::AlignLeft, texts[1]);
-            p.drawText(QRectF(8, y + 16, 188, 12), Qt::AlignRight, texts[2]);
-            p.drawText(QRectF(8, y + 30, 180, 12), Qt::AlignRight, texts[3]);
-            y += 48;
-        }
-        for (const QString& t : {Print::money(s.totalAmount), Print::money(s.taxAmount), Print::money(s.finalAmount)}) {
-            p.drawText(QRectF(4, y, 196, 12), Qt::AlignLeft, t);
-            y += 14;
-        }
-        p.drawImage(QRectF(72, y, 60, 60), qrPicture());
-        y += 66;
-        for (const QString& t : {QStringLiteral("شكراً لتعاملكم معنا"), s.userName, s.companyPhone}) {
-            p.drawText(QRectF(4, y, 196, 12), Qt::AlignCenter, t);
-            y += 13;
-        }
+    const double height = 420 + s.lines.size() * 48;
+    BarePdf pdf{QPageSize(QSizeF(204, height), QPageSize::Point, QString(), QPageSize::ExactMatch)};
+    QPainter& p = pdf.painter();
+    p.setFont(pdf.font(8));
+    p.drawImage(QRectF(42, 4, 120, 38), barcodePicture());
+    double y = 50;
+    for (const QString& t : {s.companyName, s.companyPhone, QStringLiteral("فاتورة ضريبية مبسطة"),
+                             QStringLiteral("#") + s.invoiceNumber, s.dateTimeText()}) {
+        p.drawText(QRectF(4, y, 196, 12), Qt::AlignCenter, t);
+        y += 13;
     }
-    return buffer.data();
+    for (const PosPrintLine& l : s.lines) {
+        const QStringList texts = lineStrings(s, l);
+        p.drawRect(QRectF(4, y, 196, 46));
+        p.drawText(QRectF(8, y + 2, 150, 12), Qt::AlignRight, texts[0]);
+        p.drawText(QRectF(8, y + 2, 60, 12), Qt::AlignLeft, texts[1]);
+        p.drawText(QRectF(8, y + 16, 188, 12), Qt::AlignRight, texts[2]);
+        p.drawText(QRectF(8, y + 30, 180, 12), Qt::AlignRight, texts[3]);
+        y += 48;
+    }
+    for (const QString& t : {Print::money(s.totalAmount), Print::money(s.taxAmount), Print::money(s.finalAmount)}) {
+        p.drawText(QRectF(4, y, 196, 12), Qt::AlignLeft, t);
+        y += 14;
+    }
+    p.drawImage(QRectF(72, y, 60, 60), qrPicture());
+    y += 66;
+    for (const QString& t : {QStringLiteral("شكراً لتعاملكم معنا"), s.userName, s.companyPhone}) {
+        p.drawText(QRectF(4, y, 196, 12), Qt::AlignCenter, t);
+        y += 13;
+    }
+    return pdf.finish();
 }
 
 QByteArray bareA4() {
     const PosSalePrintData& s = a4Sale();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter p(&writer);
-        const double k = writer.resolution() / 72.0;
-        p.scale(k, k);
-        QFont f(posBenchFont().family);
-        f.setPointSizeF(9.0 / k);
-        const double widths[] = {75, 55, 55, 55, 165, 30};
-        constexpr int rowsPerPage = 24;  // a line and its add-on row each
-        const int pages = int((s.lines.size() + rowsPerPage - 1) / rowsPerPage);
-        for (int page = 0; page < pages; ++page) {
-            if (page > 0) writer.newPage();
-            p.setFont(f);
-            p.drawImage(QRectF(237, 50, 120, 38), barcodePicture());
-            p.drawText(QRectF(300, 95, 245, 20), Qt::AlignRight, s.companyName);
-            p.drawText(QRectF(50, 95, 150, 14), Qt::AlignLeft, QStringLiteral("#") + s.invoiceNumber);
-            p.drawText(QRectF(50, 110, 150, 14), Qt::AlignLeft, s.dateTimeText());
-            double y = 160;
-            for (int i = page * rowsPerPage; i < qMin(int(s.lines.size()), (page + 1) * rowsPerPage); ++i) {
-                const PosPrintLine& l = s.lines.at(i);
-                const QString cells[] = {Print::money(s.effectiveTotal(l)),
-                                         Print::money(s.effectiveUnitPrice(l)),
-                                         Print::quantity(l.quantity),
-                                         l.unit,
-                                         l.name,
-                                         QString::number(i + 1)};
-                const QString addon[] = {QStringLiteral("2.50"),
-                                         QStringLiteral("2.50"),
-                                         QStringLiteral("1"),
-                                         {},
-                                         QStringLiteral("  + ") + l.addons.first().name,
-                                         {}};
-                for (const auto* row : {cells, addon}) {
-                    double x = 50;
-                    for (int c = 0; c < 6; ++c) {
-                        p.drawRect(QRectF(x, y, widths[c], 25));
-                        p.drawText(QRectF(x, y, widths[c], 25), Qt::AlignCenter, row[c]);
-                        x += widths[c];
-                    }
-                    y += 25;
+    BarePdf pdf{QPageSize(QPageSize::A4)};
+    QPainter& p = pdf.painter();
+    const QFont f = pdf.font(9);
+    const double widths[] = {75, 55, 55, 55, 165, 30};
+    constexpr int rowsPerPage = 24;  // a line and its add-on row each
+    const int pages = int((s.lines.size() + rowsPerPage - 1) / rowsPerPage);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) pdf.newPage();
+        p.setFont(f);
+        p.drawImage(QRectF(237, 50, 120, 38), barcodePicture());
+        p.drawText(QRectF(300, 95, 245, 20), Qt::AlignRight, s.companyName);
+        p.drawText(QRectF(50, 95, 150, 14), Qt::AlignLeft, QStringLiteral("#") + s.invoiceNumber);
+        p.drawText(QRectF(50, 110, 150, 14), Qt::AlignLeft, s.dateTimeText());
+        double y = 160;
+        for (int i = page * rowsPerPage; i < qMin(int(s.lines.size()), (page + 1) * rowsPerPage); ++i) {
+            const PosPrintLine& l = s.lines.at(i);
+            const QString cells[] = {Print::money(s.effectiveTotal(l)),
+                                     Print::money(s.effectiveUnitPrice(l)),
+                                     Print::quantity(l.quantity),
+                                     l.unit,
+                                     l.name,
+                                     QString::number(i + 1)};
+            const QString addon[] = {QStringLiteral("2.50"),
+                                     QStringLiteral("2.50"),
+                                     QStringLiteral("1"),
+                                     {},
+                                     QStringLiteral("  + ") + l.addons.first().name,
+                                     {}};
+            for (const auto* row : {cells, addon}) {
+                double x = 50;
+                for (int c = 0; c < 6; ++c) {
+                    p.drawRect(QRectF(x, y, widths[c], 25));
+                    p.drawText(QRectF(x, y, widths[c], 25), Qt::AlignCenter, row[c]);
+                    x += widths[c];
                 }
+                y += 25;
             }
-            if (page == pages - 1) {
-                p.drawImage(QRectF(50, y + 10, 85, 85), qrPicture());
-                for (const QString& t :
-                     {Print::money(s.totalAmount), Print::money(s.taxAmount), Print::money(s.finalAmount)}) {
-                    p.drawText(QRectF(325, y + 10, 220, 14), Qt::AlignLeft, t);
-                    y += 16;
-                }
+        }
+        if (page == pages - 1) {
+            p.drawImage(QRectF(50, y + 10, 85, 85), qrPicture());
+            for (const QString& t :
+                 {Print::money(s.totalAmount), Print::money(s.taxAmount), Print::money(s.finalAmount)}) {
+                p.drawText(QRectF(325, y + 10, 220, 14), Qt::AlignLeft, t);
+                y += 16;
             }
         }
     }
-    return buffer.data();
+    return pdf.finish();
 }
 
 void BM_PosRoll_Bare(benchmark::State& state) {
@@ -219,14 +192,14 @@ void BM_PosRoll_Bare(benchmark::State& state) {
 void BM_PosRoll_Ours(benchmark::State& state) {
     const PosPrintSettings settings = rollSettings();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PosThermalReceipt::customerDocument(rollSale(), settings, posBenchFont()).toPdf());
+        benchmark::DoNotOptimize(PosThermalReceipt::customerDocument(rollSale(), settings, benchPrintFont()).toPdf());
 }
 void BM_PosA4_Bare(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(bareA4());
 }
 void BM_PosA4_Ours(benchmark::State& state) {
     const PosPrintSettings settings;
-    for (auto _ : state) benchmark::DoNotOptimize(PosA4Invoice::build(a4Sale(), settings, posBenchFont()).toPdf());
+    for (auto _ : state) benchmark::DoNotOptimize(PosA4Invoice::build(a4Sale(), settings, benchPrintFont()).toPdf());
 }
 
 BENCHMARK(BM_PosRoll_Bare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -239,8 +212,8 @@ BENCHMARK(BM_PosA4_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!startBenchmarks(&argc, argv, [] { return !rollSale().lines.isEmpty() && !a4Sale().lines.isEmpty(); }, "the sales"))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("pos_roll", "BM_PosRoll_Ours", "BM_PosRoll_Bare");

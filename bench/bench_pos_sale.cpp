@@ -32,13 +32,12 @@
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/pos_items_grid.h"
 
+#include "bench_fill.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -50,108 +49,31 @@
 namespace {
 
 constexpr int kItems = 100000;
-constexpr int kUnits = 3;
-constexpr int kInvoices = 200000;
-constexpr int kLinesPerInvoice = 5;
-constexpr int kJournalLines = 1000000;
-constexpr int kEntryLines = 4;
 constexpr int kSaleLines = 20;
-const char* const kPosUnitsAr[kUnits] = {"حبة", "علبة", "كرتون"};
-const char* const kPosUnitsEn[kUnits] = {"Piece", "Pack", "Carton"};
 
-bool execOrTell(QSqlQuery& q) {
-    if (q.exec()) return true;
-    std::fprintf(stderr, "fill failed: %s in %s\n", qPrintable(q.lastError().text()), qPrintable(q.lastQuery()));
-    return false;
+const BenchFill::Catalogue& posCatalogue() {
+    static const BenchFill::Catalogue c = BenchFill::shopCatalogue(false);
+    return c;
 }
 
-qint64 accountIdOf(const QString& code) {
-    QSqlQuery q(SqliteService::db());
-    q.prepare(QStringLiteral("SELECT id FROM accounts WHERE code = ?"));
-    q.addBindValue(code);
-    q.exec();
-    return q.next() ? q.value(0).toLongLong() : 0;
-}
+qint64 accountIdOf(const QString& code) { return BenchFill::accountId(SqliteService::db(), code); }
 
+// 200,000 posted invoices of five lines and a journal of 1,000,000 lines.
 bool fillShop() {
     QSqlDatabase db = SqliteService::db();
     if (!db.isOpen() || !db.transaction()) return false;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, "
-                             "email, gmail_email, logo) VALUES ('شركة', 'Co', 'الرياض', '', '', '300000000000003', '', '', '')"));
-    if (!execOrTell(q)) return false;
-    q.prepare(QStringLiteral("INSERT OR IGNORE INTO categories (id, name_ar, name_en) VALUES (1, 'عام', 'General')"));
-    if (!execOrTell(q)) return false;
-    q.prepare(QStringLiteral("INSERT INTO treasuries (name_ar, name_en, current_balance, account_id, is_active, "
-                             "is_default) VALUES ('الرئيسية', 'Main', 0, ?, 1, 1)"));
-    q.addBindValue(accountIdOf(QStringLiteral("1111")));
-    if (!execOrTell(q)) return false;
-    QSqlQuery item(db), unit(db), stock(db), invoice(db), line(db), header(db), entryLine(db);
-    item.prepare(QStringLiteral("INSERT INTO items (id, name_ar, name_en, description_ar, description_en, image, "
-                                "categories_id, barcode) VALUES (?, ?, ?, '', '', '', 1, ?)"));
-    unit.prepare(QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price, quantity) "
-                                "VALUES (?, ?, ?, ?, 1000000)"));
-    stock.prepare(QStringLiteral("INSERT INTO stock (items_id, unit_name, quantity, last_updated) VALUES (?, ?, 1000000, ?)"));
-    invoice.prepare(QStringLiteral("INSERT INTO sales_invoices (id, total_amount, tax_amount, discount_amount, "
-                                   "final_amount, selected_payment_method, selected_network_or_cash_payment, "
-                                   "created_at, journal_posted) VALUES (?, 50, 0, 0, 50, 'cash', 'cash_payment', ?, 1)"));
-    line.prepare(QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, quantity, "
-                                "unit_price, total_price, unit) VALUES (?, ?, 'x', 1, 10, 10, ?)"));
-    header.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, "
-                                  "reference_id, total_debit, total_credit, is_posted, created_by) "
-                                  "VALUES (?, ?, ?, 'sales_invoice', ?, 50, 50, 1, 7)"));
-    entryLine.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, "
-                                     "description, line_number) VALUES (?, ?, ?, ?, 'line', ?)"));
-    const QString now = LocalStockFunctions::nowText();
-    for (int i = 1; i <= kItems; ++i) {
-        item.addBindValue(i);
-        item.addBindValue(QStringLiteral("تمر %1").arg(i));
-        item.addBindValue(QStringLiteral("Dates %1").arg(i));
-        item.addBindValue(QStringLiteral("628%1").arg(i, 8, 10, QLatin1Char('0')));
-        if (!execOrTell(item)) return false;
-        for (int u = 0; u < kUnits; ++u) {
-            unit.addBindValue(i);
-            unit.addBindValue(QString::fromUtf8(kPosUnitsAr[u]));
-            unit.addBindValue(QString::fromLatin1(kPosUnitsEn[u]));
-            unit.addBindValue(2.5 * (u + 1));
-            if (!execOrTell(unit)) return false;
-            stock.addBindValue(i);
-            stock.addBindValue(QString::fromUtf8(kPosUnitsAr[u]));
-            stock.addBindValue(now);
-            if (!execOrTell(stock)) return false;
-        }
-    }
-    for (int n = 1; n <= kInvoices; ++n) {
-        invoice.addBindValue(n);
-        invoice.addBindValue(now);
-        if (!execOrTell(invoice)) return false;
-        for (int l = 0; l < kLinesPerInvoice; ++l) {
-            line.addBindValue(n);
-            line.addBindValue(QString::number(1 + (qint64(n) * 7919 + l) % kItems));
-            line.addBindValue(QString::fromUtf8(kPosUnitsAr[l % kUnits]));
-            if (!execOrTell(line)) return false;
-        }
-    }
-    const qint64 accounts[] = {accountIdOf("1111"), accountIdOf("4100"), accountIdOf("2120"), accountIdOf("4150")};
-    const double debit[] = {50, 0, 0, 5};
-    const double credit[] = {0, 50, 5, 0};
-    for (int e = 1; e <= kJournalLines / kEntryLines; ++e) {
-        header.bindValue(0, QStringLiteral("JE-%1").arg(e, 6, 10, QLatin1Char('0')));
-        header.bindValue(1, QStringLiteral("2024-%1-%2").arg(1 + e % 12, 2, 10, QLatin1Char('0')).arg(1 + e % 28, 2, 10, QLatin1Char('0')));
-        header.bindValue(2, QStringLiteral("فاتورة مبيعات رقم: %1").arg(e));
-        header.bindValue(3, e);
-        if (!execOrTell(header)) return false;
-        const qint64 id = header.lastInsertId().toLongLong();
-        for (int l = 0; l < kEntryLines; ++l) {
-            entryLine.bindValue(0, id);
-            entryLine.bindValue(1, accounts[l]);
-            entryLine.bindValue(2, debit[l]);
-            entryLine.bindValue(3, credit[l]);
-            entryLine.bindValue(4, l + 1);
-            if (!execOrTell(entryLine)) return false;
-        }
-    }
-    return db.commit();
+    const BenchFill::Journal journal{1000000,
+                                     QStringLiteral("sales_invoice"),
+                                     QStringLiteral("فاتورة مبيعات رقم: %1"),
+                                     50,
+                                     7,
+                                     {"1111", "4100", "2120", "4150"},
+                                     {50, 0, 0, 5},
+                                     {0, 50, 5, 0}};
+    return BenchFill::addCompany(db, QStringLiteral("الرياض"), QStringLiteral("300000000000003")) &&
+           BenchFill::fillCatalogue(db, posCatalogue()) && BenchFill::addDefaultCashBox(db, 0) &&
+           BenchFill::fillSalesInvoices(db, posCatalogue(), 200000, 5, true) && BenchFill::fillJournal(db, journal) &&
+           db.commit();
 }
 
 // Stand-ins for what follows the commit: the printer prints nothing and the
@@ -196,7 +118,7 @@ void ringUp(LocalSalesCartController& cart, int first) {
         line.items.itemsNameEn = QStringLiteral("Dates %1").arg(first + l);
         line.quantity = 1;
         line.price = 2.5;
-        line.unit = QString::fromUtf8(kPosUnitsAr[0]);
+        line.unit = QString::fromUtf8(posCatalogue().units.at(0).ar);
         cart.cartItems.append(line);
     }
     cart.taxPercentController.setText(QStringLiteral("0"));
@@ -263,7 +185,7 @@ struct BarePosSale {
         company.next();
         company.finish();
         const QString now = LocalStockFunctions::nowText();
-        const QString unit = QString::fromUtf8(kPosUnitsAr[0]);
+        const QString unit = QString::fromUtf8(posCatalogue().units.at(0).ar);
         if (!db.transaction()) return false;
         invoice.bindValue(0, now);
         invoice.exec();
@@ -456,20 +378,6 @@ BENCHMARK(BM_PosSale_Ours)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitio
 BENCHMARK(BM_PosOpen_Bare)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_PosOpen_Ours)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
-// The fastest repetition of each counts: the machine is shared.
-class PosBestReporter : public RatioReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            const std::string name = r.run_name.function_name;
-            const double t = r.GetAdjustedRealTime();
-            const auto it = times.find(name);
-            if (it == times.end() || t < it->second) times[name] = t;
-        }
-    }
-};
 
 }  // namespace
 
@@ -486,11 +394,7 @@ int main(int argc, char** argv) {
         p.setString(QStringLiteral("userType"), QStringLiteral("admin"));
         p.setString(QStringLiteral("lang"), QStringLiteral("ar"));
         MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
-        if (!given.isEmpty()) {
-            QDir().mkpath(AppPaths::navoDbDir());
-            return QFile::copy(given, SqliteService::databasePath()) && SqliteService::db().isOpen();
-        }
-        return fillShop();
+        return BenchFill::openOrFill(given, fillShop);
     }, "the shop");
     if (!ok) return 1;
     {
@@ -512,7 +416,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    PosBestReporter reporter;
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("pos_sale", "BM_PosSale_Ours", "BM_PosSale_Bare");
     reporter.printRatio("pos_open", "BM_PosOpen_Ours", "BM_PosOpen_Bare");

@@ -8,17 +8,15 @@
 //   bench_posting [--db FILE] [benchmark flags]
 // With --db the journal is a copy of FILE (the file itself is not touched).
 
-#include "core/services/app_paths.h"
 #include "core/services/sqlite_service.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
+#include "bench_fill.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -28,55 +26,23 @@
 
 namespace {
 
-constexpr int kLines = 1000000;
 constexpr int kLinesPerEntry = 4;
 
-qint64 idOf(const QSqlDatabase& db, const QString& code) {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT id FROM accounts WHERE code = ?"));
-    q.addBindValue(code);
-    q.exec();
-    return q.next() ? q.value(0).toLongLong() : 0;
-}
+qint64 idOf(const QSqlDatabase& db, const QString& code) { return BenchFill::accountId(db, code); }
 
 // 250,000 posted entries of four lines each, numbered JE-000001 on.
 bool fillJournal(const QSqlDatabase& db) {
-    const qint64 accounts[] = {idOf(db, "1111"), idOf(db, "4100"), idOf(db, "2120"), idOf(db, "4150")};
     QSqlDatabase handle = db;
     handle.transaction();
-    QSqlQuery header(db);
-    header.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, "
-                                  "reference_id, total_debit, total_credit, is_posted, created_by) "
-                                  "VALUES (?, ?, ?, 'sales_invoice', ?, 115, 115, 1, 1)"));
-    QSqlQuery line(db);
-    line.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, "
-                                "description, line_number) VALUES (?, ?, ?, ?, ?, ?)"));
-    const double debit[] = {103.5, 0, 0, 11.5};
-    const double credit[] = {0, 100, 15, 0};
-    for (int e = 1; e <= kLines / kLinesPerEntry; ++e) {
-        header.bindValue(0, QStringLiteral("JE-%1").arg(e, 6, 10, QLatin1Char('0')));
-        header.bindValue(1, QStringLiteral("2024-%1-%2").arg(1 + e % 12, 2, 10, QLatin1Char('0')).arg(1 + e % 28, 2, 10, QLatin1Char('0')));
-        header.bindValue(2, QStringLiteral("فاتورة مبيعات رقم: %1").arg(e));
-        header.bindValue(3, e);
-        if (!header.exec()) return false;
-        const qint64 id = header.lastInsertId().toLongLong();
-        for (int l = 0; l < kLinesPerEntry; ++l) {
-            line.bindValue(0, id);
-            line.bindValue(1, accounts[l]);
-            line.bindValue(2, debit[l]);
-            line.bindValue(3, credit[l]);
-            line.bindValue(4, QStringLiteral("line"));
-            line.bindValue(5, l + 1);
-            if (!line.exec()) return false;
-        }
-    }
-    return handle.commit();
-}
-
-bool addCashBox(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    return q.exec(QStringLiteral("INSERT INTO treasuries (name_ar, name_en, current_balance, account_id, is_active, "
-                                 "is_default) VALUES ('الرئيسية', 'Main', 0, (SELECT id FROM accounts WHERE code = '1111'), 1, 1)"));
+    const BenchFill::Journal journal{1000000,
+                                     QStringLiteral("sales_invoice"),
+                                     QStringLiteral("فاتورة مبيعات رقم: %1"),
+                                     115,
+                                     1,
+                                     {"1111", "4100", "2120", "4150"},
+                                     {103.5, 0, 0, 11.5},
+                                     {0, 100, 15, 0}};
+    return BenchFill::fillJournal(db, journal) && handle.commit();
 }
 
 qint64 g_invoice = 0;
@@ -154,20 +120,6 @@ void BM_CashSale_Bare(benchmark::State& state) {
 // Each fsync costs what the disk and the other processes on the machine let
 // it cost at that moment; the two run in turns, three rounds each, and the
 // best round of each counts.
-class BestRoundReporter : public RatioReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        benchmark::ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            const std::string name = r.run_name.function_name;
-            const double t = r.GetAdjustedRealTime();
-            const auto it = times.find(name);
-            if (it == times.end() || t < it->second) times[name] = t;
-        }
-    }
-};
-
 void registerRounds() {
     for (int round = 0; round < 3; ++round) {
         benchmark::RegisterBenchmark("BM_CashSale_Bare", BM_CashSale_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
@@ -180,26 +132,16 @@ void registerRounds() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString given = takeDbArgument(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
-    bool ok = false;
-    {
-        QuietStdout quiet;
-        if (!given.isEmpty()) {
-            QDir().mkpath(AppPaths::navoDbDir());
-            ok = QFile::copy(given, SqliteService::databasePath()) && SqliteService::db().isOpen();
-        } else {
-            ok = SqliteService::db().isOpen() && fillJournal(SqliteService::db());
-        }
-        ok = ok && addCashBox(SqliteService::db());
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not prepare the journal: %s\n", qPrintable(SqliteService::lastError()));
+    if (!startBenchmarks(&argc, argv,
+                         [&given] {
+                             return BenchFill::openOrFill(given, [] { return fillJournal(SqliteService::db()); }) &&
+                                    BenchFill::addDefaultCashBox(SqliteService::db(), 0);
+                         },
+                         "the journal"))
         return 1;
-    }
     registerRounds();
-    BestRoundReporter reporter;
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("posting", "BM_CashSale_Ours", "BM_CashSale_Bare");
     benchmark::Shutdown();

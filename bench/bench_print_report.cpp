@@ -5,15 +5,13 @@
 
 #include "helper/print/print_helper.h"
 
+#include "bench_pdf.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
-#include <QDate>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cstdio>
 #include <map>
@@ -46,12 +44,6 @@ const QStringList& headings() {
     return h;
 }
 
-QImage benchLogo() {
-    QImage img(64, 64, QImage::Format_RGB32);
-    img.fill(QColor(0x1F, 0x3A, 0x6E));
-    return img;
-}
-
 int g_pages = 0;
 
 QByteArray oursOnce(const Print::PrintFont& font) {
@@ -79,71 +71,53 @@ QByteArray oursOnce(const Print::PrintFont& font) {
 }
 
 // The same strings at fixed places: no measuring, no shaping of our own.
-QByteArray bareOnce(const Print::PrintFont& font) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter p(&writer);
-        const double k = writer.resolution() / 72.0;
-        p.scale(k, k);
-        QFont small(font.family);
-        small.setPointSizeF(9.0 / k);
-        QFont head = small;
-        head.setBold(true);
-        QFont title = head;
-        title.setPointSizeF(13.0 / k);
-        const int pages = (kRows + kRowsPerPage - 1) / kRowsPerPage;
-        const double widths[] = {90, 120, 180, 75, 75};
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        for (int page = 0; page < pages; ++page) {
-            if (page > 0) writer.newPage();
-            p.setFont(title);
-            p.drawImage(QRectF(520, 20, 50, 50), benchLogo());
-            p.drawText(QRectF(200, 20, 200, 20), Qt::AlignCenter, QStringLiteral("شركة النور للتجارة"));
-            p.drawText(QRectF(200, 45, 200, 20), Qt::AlignCenter, QStringLiteral("القيود اليومية"));
-            p.setFont(small);
-            p.drawText(QRectF(20, 30, 120, 12), Qt::AlignLeft, QStringLiteral("من: 2026-01-01"));
-            p.drawText(QRectF(20, 45, 120, 12), Qt::AlignLeft, QStringLiteral("إلى: 2026-12-31"));
-            double y = 100;
-            double x = 15;
-            p.setFont(head);
+QByteArray bareOnce() {
+    BarePdf pdf{QPageSize(QPageSize::A4)};
+    QPainter& p = pdf.painter();
+    const QFont small = pdf.font(9);
+    QFont head = small;
+    head.setBold(true);
+    QFont title = head;
+    title.setPointSizeF(13.0 / pdf.scale());
+    const int pages = (kRows + kRowsPerPage - 1) / kRowsPerPage;
+    const double widths[] = {90, 120, 180, 75, 75};
+    const QString today = bareReportToday();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) pdf.newPage();
+        p.setFont(title);
+        drawBareReportHead(p, QStringLiteral("القيود اليومية"));
+        p.setFont(small);
+        p.drawText(QRectF(20, 30, 120, 12), Qt::AlignLeft, QStringLiteral("من: 2026-01-01"));
+        p.drawText(QRectF(20, 45, 120, 12), Qt::AlignLeft, QStringLiteral("إلى: 2026-12-31"));
+        double y = 100;
+        double x = 15;
+        p.setFont(head);
+        for (int c = 0; c < 5; ++c) {
+            p.drawText(QRectF(x, y, widths[c], 20), Qt::AlignCenter, headings().at(c));
+            x += widths[c];
+        }
+        p.setFont(small);
+        for (int i = page * kRowsPerPage; i < qMin(kRows, (page + 1) * kRowsPerPage); ++i) {
+            y += 22;
+            const ReportRow& r = reportRows().at(i);
+            const QString cells[] = {r.date, r.account, r.description, r.debit, r.credit};
+            x = 15;
             for (int c = 0; c < 5; ++c) {
-                p.drawText(QRectF(x, y, widths[c], 20), Qt::AlignCenter, headings().at(c));
+                p.drawText(QRectF(x, y, widths[c], 20), Qt::AlignCenter, cells[c]);
                 x += widths[c];
             }
-            p.setFont(small);
-            for (int i = page * kRowsPerPage; i < qMin(kRows, (page + 1) * kRowsPerPage); ++i) {
-                y += 22;
-                const ReportRow& r = reportRows().at(i);
-                const QString cells[] = {r.date, r.account, r.description, r.debit, r.credit};
-                x = 15;
-                for (int c = 0; c < 5; ++c) {
-                    p.drawText(QRectF(x, y, widths[c], 20), Qt::AlignCenter, cells[c]);
-                    x += widths[c];
-                }
-            }
-            p.drawText(QRectF(400, 815, 180, 12), Qt::AlignRight, QStringLiteral("تاريخ الطباعة: ") + today);
-            p.drawText(QRectF(15, 815, 180, 12), Qt::AlignLeft, QStringLiteral("صفحة %1 من %2").arg(page + 1).arg(pages));
         }
+        drawBareReportFoot(p, today, page, pages);
     }
-    return buffer.data();
-}
-
-Print::PrintFont& benchFont() {
-    static Print::PrintFont font = PrintHelper::loadArabicFont();
-    return font;
+    return pdf.finish();
 }
 
 void BM_PrintReport_Bare(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(bareOnce(benchFont()));
+    for (auto _ : state) benchmark::DoNotOptimize(bareOnce());
 }
 
 void BM_PrintReport_Ours(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(oursOnce(benchFont()));
+    for (auto _ : state) benchmark::DoNotOptimize(oursOnce(benchPrintFont()));
     state.counters["pages"] = g_pages;
 }
 
@@ -155,8 +129,7 @@ BENCHMARK(BM_PrintReport_Ours)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!startBenchmarks(&argc, argv, [] { return !reportRows().isEmpty(); }, "the report rows")) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("print_report", "BM_PrintReport_Ours", "BM_PrintReport_Bare");

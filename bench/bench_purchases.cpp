@@ -17,22 +17,19 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
-#include "core/services/app_paths.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "helper/stock/local_stock_functions.h"
 
+#include "bench_fill.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -42,85 +39,25 @@
 namespace {
 
 constexpr int kItems = 100000;
-constexpr int kJournalLines = 1000000;
-constexpr int kLinesPerEntry = 4;
 constexpr int kPurchaseLines = 20;
-const char* const kUnitsAr[2] = {"حبة", "كرتون"};
-const char* const kUnitsEn[2] = {"Piece", "Carton"};
+const char* const kPurchaseUnitAr = "حبة";
 
-QString barcodeOf(int item) { return QStringLiteral("629%1").arg(item, 8, 10, QLatin1Char('0')); }
+qint64 accountIdOf(const QSqlDatabase& db, const QString& code) { return BenchFill::accountId(db, code); }
 
-bool runOrSay(QSqlQuery& q) {
-    if (q.exec()) return true;
-    std::fprintf(stderr, "fill failed: %s in %s\n", qPrintable(q.lastError().text()), qPrintable(q.lastQuery()));
-    return false;
-}
-
-qint64 accountIdOf(const QSqlDatabase& db, const QString& code) {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT id FROM accounts WHERE code = ?"));
-    q.addBindValue(code);
-    q.exec();
-    return q.next() ? q.value(0).toLongLong() : 0;
-}
-
+// The catalogue and a journal of 1,000,000 lines of purchase entries.
 bool fillCatalogue(QSqlDatabase db) {
     if (!db.transaction()) return false;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT OR IGNORE INTO categories (id, name_ar, name_en) VALUES (1, 'عام', 'General')"));
-    if (!runOrSay(q)) return false;
-    QSqlQuery item(db), unit(db), stock(db);
-    item.prepare(QStringLiteral("INSERT INTO items (id, name_ar, name_en, description_ar, description_en, image, "
-                                "categories_id, barcode) VALUES (?, ?, ?, '', '', '', 1, ?)"));
-    unit.prepare(QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price, quantity) "
-                                "VALUES (?, ?, ?, ?, 100)"));
-    stock.prepare(QStringLiteral("INSERT INTO stock (items_id, unit_name, quantity, last_updated) VALUES (?, ?, 100, ?)"));
-    const QString now = LocalStockFunctions::nowText();
-    for (int i = 1; i <= kItems; ++i) {
-        item.addBindValue(i);
-        item.addBindValue(QStringLiteral("أرز %1").arg(i));
-        item.addBindValue(QStringLiteral("Rice %1").arg(i));
-        item.addBindValue(barcodeOf(i));
-        if (!runOrSay(item)) return false;
-        for (int u = 0; u < 2; ++u) {
-            unit.addBindValue(i);
-            unit.addBindValue(QString::fromUtf8(kUnitsAr[u]));
-            unit.addBindValue(QString::fromLatin1(kUnitsEn[u]));
-            unit.addBindValue(5.0 * (u + 1));
-            if (!runOrSay(unit)) return false;
-            stock.addBindValue(i);
-            stock.addBindValue(QString::fromUtf8(kUnitsAr[u]));
-            stock.addBindValue(now);
-            if (!runOrSay(stock)) return false;
-        }
-    }
-    const qint64 accounts[] = {accountIdOf(db, "5100"), accountIdOf(db, "2120"), accountIdOf(db, "1111"),
-                               accountIdOf(db, "4160")};
-    QSqlQuery header(db), line(db);
-    header.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, "
-                                  "reference_id, total_debit, total_credit, is_posted, created_by) "
-                                  "VALUES (?, ?, ?, 'purchase_invoice', ?, 115, 115, 1, 1)"));
-    line.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, "
-                                "description, line_number) VALUES (?, ?, ?, ?, 'line', ?)"));
-    const double debit[] = {100, 15, 0, 0};
-    const double credit[] = {0, 0, 103.5, 11.5};
-    for (int e = 1; e <= kJournalLines / kLinesPerEntry; ++e) {
-        header.bindValue(0, QStringLiteral("JE-%1").arg(e, 6, 10, QLatin1Char('0')));
-        header.bindValue(1, QStringLiteral("2024-%1-%2").arg(1 + e % 12, 2, 10, QLatin1Char('0')).arg(1 + e % 28, 2, 10, QLatin1Char('0')));
-        header.bindValue(2, QStringLiteral("فاتورة مشتريات رقم: %1").arg(e));
-        header.bindValue(3, e);
-        if (!runOrSay(header)) return false;
-        const qint64 id = header.lastInsertId().toLongLong();
-        for (int l = 0; l < kLinesPerEntry; ++l) {
-            line.bindValue(0, id);
-            line.bindValue(1, accounts[l]);
-            line.bindValue(2, debit[l]);
-            line.bindValue(3, credit[l]);
-            line.bindValue(4, l + 1);
-            if (!runOrSay(line)) return false;
-        }
-    }
-    return db.commit();
+    const BenchFill::Catalogue catalogue{kItems, QStringLiteral("أرز"), QStringLiteral("Rice"), QStringLiteral("629"),
+                                         {{kPurchaseUnitAr, "Piece"}, {"كرتون", "Carton"}}, 5.0, 100};
+    const BenchFill::Journal journal{1000000,
+                                     QStringLiteral("purchase_invoice"),
+                                     QStringLiteral("فاتورة مشتريات رقم: %1"),
+                                     115,
+                                     1,
+                                     {"5100", "2120", "1111", "4160"},
+                                     {100, 15, 0, 0},
+                                     {0, 0, 103.5, 11.5}};
+    return BenchFill::fillCatalogue(db, catalogue) && BenchFill::fillJournal(db, journal) && db.commit();
 }
 
 // A company that may issue invoices and a default cash box that never runs dry.
@@ -128,14 +65,9 @@ bool prepareShop(const QSqlDatabase& db) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM company_info WHERE TRIM(COALESCE(tax_number, '')) <> ''")) || !q.next())
         return false;
-    if (q.value(0).toInt() == 0 &&
-        !q.exec(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, "
-                               "email, gmail_email, logo) VALUES ('شركة', 'Co', '', '', '', '300000000000003', '', '', '')")))
+    if (q.value(0).toInt() == 0 && !BenchFill::addCompany(db, QStringLiteral(""), QStringLiteral("300000000000003")))
         return false;
-    return q.exec(QStringLiteral("UPDATE treasuries SET is_default = 0")) &&
-           q.exec(QStringLiteral("INSERT INTO treasuries (name_ar, name_en, current_balance, account_id, is_active, "
-                                 "is_default) VALUES ('الرئيسية', 'Main', 1e12, (SELECT id FROM accounts WHERE code = "
-                                 "'1111'), 1, 1)"));
+    return q.exec(QStringLiteral("UPDATE treasuries SET is_default = 0")) && BenchFill::addDefaultCashBox(db, 1e12);
 }
 
 // Read once: the timed loops must not pay for it.
@@ -256,7 +188,7 @@ int firstItemOfPurchase() {
 
 void BM_PurchaseSave_Ours(benchmark::State& state) {
     const LocalPurchasesInvoiceData store;
-    const QString unit = QString::fromUtf8(kUnitsAr[0]);
+    const QString unit = QString::fromUtf8(kPurchaseUnitAr);
     for (auto _ : state) {
         PurchaseInvoiceInput in;
         in.paymentMethod = QStringLiteral("cash");
@@ -317,7 +249,7 @@ void BM_PurchaseSave_Bare(benchmark::State& state) {
     movement.prepare(QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, "
                                     "reference_type, reference_id, balance_before, balance_after, description, "
                                     "created_at) VALUES (?, 'out', 230, 'purchase', ?, ?, ?, ?, ?)"));
-    const QString unit = QString::fromUtf8(kUnitsAr[0]);
+    const QString unit = QString::fromUtf8(kPurchaseUnitAr);
     qint64 number = 10000000;
     for (auto _ : state) {
         const int first = firstItemOfPurchase();
@@ -405,20 +337,6 @@ void BM_PurchaseSave_Bare(benchmark::State& state) {
 
 // Each commit waits for the disk, which a shared machine makes jumpy: the
 // two saves run in turns, three rounds each, and the best round counts.
-class BestRoundReporter : public RatioReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        benchmark::ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            const std::string name = r.run_name.function_name;
-            const double t = r.GetAdjustedRealTime();
-            const auto it = times.find(name);
-            if (it == times.end() || t < it->second) times[name] = t;
-        }
-    }
-};
-
 void registerPurchaseBenches() {
     benchmark::RegisterBenchmark("BM_IndexedLookup_Bare", BM_IndexedLookup_Bare)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
     benchmark::RegisterBenchmark("BM_Scan_Ours", BM_Scan_Ours)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
@@ -432,14 +350,9 @@ void registerPurchaseBenches() {
 bool prepareData(const QString& given) {
     Services::put<MyServices>((new MyServices)->init(), true);
     MyServices::instance()->sharedPreferences().setString(QStringLiteral("id"), QStringLiteral("7"));
-    bool ok = false;
-    if (!given.isEmpty()) {
-        QDir().mkpath(AppPaths::navoDbDir());
-        ok = QFile::copy(given, SqliteService::databasePath()) && SqliteService::db().isOpen();
-    } else {
-        ok = SqliteService::db().isOpen() && fillCatalogue(SqliteService::db());
-    }
-    if (!ok || !prepareShop(SqliteService::db())) return false;
+    if (!BenchFill::openOrFill(given, [] { return fillCatalogue(SqliteService::db()); }) ||
+        !prepareShop(SqliteService::db()))
+        return false;
     // The entry page's controllers as its route makes them: every item loaded.
     Services::put<LocalAddItemsControllerImp>(new LocalAddItemsControllerImp, true);
     Services::put<LocalPurchasesCartController>(new LocalPurchasesCartController, true);
@@ -456,7 +369,7 @@ int main(int argc, char** argv) {
     const BenchDataFolder folder;
     if (!startBenchmarks(&argc, argv, [&given] { return prepareData(given); }, "the purchase data")) return 1;
     registerPurchaseBenches();
-    BestRoundReporter reporter;
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("scan_to_dialog", "BM_Scan_Ours", "BM_IndexedLookup_Bare");
     reporter.printRatio("add_line", "BM_AddLine_Ours", "BM_IndexedLookup_Bare");

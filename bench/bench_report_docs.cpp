@@ -11,15 +11,13 @@
 #include "helper/report_docs/accounts_list_document.h"
 #include "helper/report_docs/journal_entries_document.h"
 
+#include "bench_pdf.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
-#include <QDate>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <string>
 
@@ -67,20 +65,9 @@ const QList<QVariantMap>& chartAccounts() {
     return list;
 }
 
-QImage docsLogo() {
-    QImage img(64, 64, QImage::Format_RGB32);
-    img.fill(QColor(0x1F, 0x3A, 0x6E));
-    return img;
-}
-
-Print::PrintFont& docsFont() {
-    static Print::PrintFont font = PrintHelper::loadArabicFont();
-    return font;
-}
-
 QByteArray oursOnce(const ReportPrintRequest& request) {
     const Print::PrintDocument doc = PrintHelper::buildReportDocument(request.body, QStringLiteral("شركة النور للتجارة"),
-                                                                      docsLogo(), request.title, docsFont(), request.extras);
+                                                                      benchLogo(), request.title, benchPrintFont(), request.extras);
     const QByteArray pdf = doc.toPdf();
     g_docPages = doc.pageCount();
     return pdf;
@@ -112,44 +99,31 @@ QList<QStringList> accountCells() {
 
 // The same strings at fixed places: no measuring, no shaping of our own.
 QByteArray bareOnce(const QList<QStringList>& rows, const QStringList& headings, const QString& title, int rowsPerPage) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter p(&writer);
-        const double k = writer.resolution() / 72.0;
-        p.scale(k, k);
-        QFont small(docsFont().family);
-        small.setPointSizeF(8.0 / k);
-        QFont head = small;
-        head.setBold(true);
-        head.setPointSizeF(10.0 / k);
-        const int pages = int((rows.size() + rowsPerPage - 1) / rowsPerPage);
-        const double width = 565.0 / headings.size();
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        for (int page = 0; page < qMax(1, pages); ++page) {
-            if (page > 0) writer.newPage();
-            p.setFont(head);
-            p.drawImage(QRectF(520, 20, 50, 50), docsLogo());
-            p.drawText(QRectF(200, 20, 200, 20), Qt::AlignCenter, QStringLiteral("شركة النور للتجارة"));
-            p.drawText(QRectF(200, 45, 200, 20), Qt::AlignCenter, title);
-            double y = 100;
-            for (int c = 0; c < headings.size(); ++c)
-                p.drawText(QRectF(15 + c * width, y, width, 20), Qt::AlignCenter, headings.at(c));
-            p.setFont(small);
-            for (int i = page * rowsPerPage; i < qMin(int(rows.size()), (page + 1) * rowsPerPage); ++i) {
-                y += 24;
-                const QStringList& r = rows.at(i);
-                for (int c = 0; c < r.size(); ++c) p.drawText(QRectF(15 + c * width, y, width, 20), Qt::AlignCenter, r.at(c));
-            }
-            p.drawText(QRectF(400, 815, 180, 12), Qt::AlignRight, QStringLiteral("تاريخ الطباعة: ") + today);
-            p.drawText(QRectF(15, 815, 180, 12), Qt::AlignLeft, QStringLiteral("صفحة %1 من %2").arg(page + 1).arg(pages));
+    BarePdf pdf{QPageSize(QPageSize::A4)};
+    QPainter& p = pdf.painter();
+    const QFont small = pdf.font(8);
+    QFont head = small;
+    head.setBold(true);
+    head.setPointSizeF(10.0 / pdf.scale());
+    const int pages = int((rows.size() + rowsPerPage - 1) / rowsPerPage);
+    const double width = 565.0 / headings.size();
+    const QString today = bareReportToday();
+    for (int page = 0; page < qMax(1, pages); ++page) {
+        if (page > 0) pdf.newPage();
+        p.setFont(head);
+        drawBareReportHead(p, title);
+        double y = 100;
+        for (int c = 0; c < headings.size(); ++c)
+            p.drawText(QRectF(15 + c * width, y, width, 20), Qt::AlignCenter, headings.at(c));
+        p.setFont(small);
+        for (int i = page * rowsPerPage; i < qMin(int(rows.size()), (page + 1) * rowsPerPage); ++i) {
+            y += 24;
+            const QStringList& r = rows.at(i);
+            for (int c = 0; c < r.size(); ++c) p.drawText(QRectF(15 + c * width, y, width, 20), Qt::AlignCenter, r.at(c));
         }
+        drawBareReportFoot(p, today, page, pages);
     }
-    return buffer.data();
+    return pdf.finish();
 }
 
 const QStringList kJournalHeadings{QStringLiteral("رقم القيد"), QStringLiteral("التاريخ"), QStringLiteral("البيان"),
@@ -190,10 +164,9 @@ BENCHMARK(BM_AccountsDoc_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    journalEntries();
-    chartAccounts();
+    if (!startBenchmarks(&argc, argv, [] { return !journalEntries().isEmpty() && !chartAccounts().isEmpty(); },
+                         "the journal and the chart"))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("journal_doc", "BM_JournalDoc_Ours", "BM_JournalDoc_Bare");

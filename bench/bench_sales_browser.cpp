@@ -15,6 +15,8 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 
+#include "bench_fill.h"
+#include "bench_read.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -29,57 +31,10 @@
 namespace {
 
 constexpr int kItems = 100000;
-constexpr int kCategories = 50;
 
 bool fillSalesItems() {
     QSqlDatabase db = SqliteService::db();
-    if (!db.isOpen() || !db.transaction()) return false;
-    QSqlQuery cat(db), item(db), unit(db), addon(db);
-    cat.prepare(QStringLiteral("INSERT INTO categories (name_ar, name_en) VALUES (?, ?)"));
-    for (int c = 1; c <= kCategories; ++c) {
-        cat.addBindValue(QStringLiteral("فئة %1").arg(c));
-        cat.addBindValue(QStringLiteral("Category %1").arg(c));
-        if (!cat.exec()) return false;
-    }
-    item.prepare(QStringLiteral("INSERT INTO items (id, name_ar, name_en, description_ar, description_en, image, "
-                                "categories_id, barcode) VALUES (?, ?, ?, '', '', '', ?, ?)"));
-    unit.prepare(QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price) VALUES (?, ?, ?, ?)"));
-    addon.prepare(QStringLiteral("INSERT INTO items_addons (items_id, addons_name_ar, addons_name_en, addons_price) "
-                                 "VALUES (?, ?, ?, ?)"));
-    static const char* unitsAr[] = {"حبة", "علبة", "كرتون"};
-    static const char* unitsEn[] = {"Piece", "Pack", "Box"};
-    for (int i = 1; i <= kItems; ++i) {
-        item.addBindValue(i);
-        item.addBindValue(QStringLiteral("تمر %1").arg(i));
-        item.addBindValue(QStringLiteral("Dates %1").arg(i));
-        item.addBindValue(1 + i % kCategories);
-        item.addBindValue(QStringLiteral("62800%1").arg(i, 8, 10, QLatin1Char('0')));
-        if (!item.exec()) return false;
-        for (int u = 0; u < 3; ++u) {
-            unit.addBindValue(i);
-            unit.addBindValue(QString::fromUtf8(unitsAr[u]));
-            unit.addBindValue(QString::fromLatin1(unitsEn[u]));
-            unit.addBindValue(5.0 * u);
-            if (!unit.exec()) return false;
-        }
-        addon.addBindValue(i);
-        addon.addBindValue(QStringLiteral("تغليف"));
-        addon.addBindValue(QStringLiteral("Wrap"));
-        addon.addBindValue(1.5);
-        if (!addon.exec()) return false;
-    }
-    return db.commit();
-}
-
-void bareSalesQuery(const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q(SqliteService::db());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    q.exec();
-    const int columns = q.record().count();
-    while (q.next())
-        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+    return db.isOpen() && db.transaction() && BenchFill::fillShelvedItems(db) && db.commit();
 }
 
 LocalSalesInvoiceAddControllerImp& browser() {
@@ -93,7 +48,7 @@ LocalSalesInvoiceAddControllerImp& browser() {
 
 void BM_ShowAll_Bare(benchmark::State& state) {
     for (auto _ : state)
-        bareSalesQuery(QStringLiteral(
+        bareRead(QStringLiteral(
             "SELECT i.id, i.name_ar, i.name_en, i.description_ar, i.description_en, i.image, i.categories_id, "
             "i.barcode, c.id, c.name_ar, c.name_en FROM items i LEFT JOIN categories c ON i.categories_id = c.id"));
 }
@@ -116,7 +71,7 @@ void BM_Search_Bare(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         const QString like = QLatin1Char('%') + kSalesKeys[n++ % 3] + QLatin1Char('%');
-        bareSalesQuery(QStringLiteral("SELECT id, name_ar, name_en, barcode FROM items "
+        bareRead(QStringLiteral("SELECT id, name_ar, name_en, barcode FROM items "
                                       "WHERE name_ar LIKE ? OR name_en LIKE ? OR barcode LIKE ?"),
                        {like, like, like});
     }
@@ -156,7 +111,7 @@ int main(int argc, char** argv) {
         // The bare read is warmed the same way by SQLite's page cache.
         QuietStdout quiet;
         browser().showAllItems();
-        bareSalesQuery(QStringLiteral("SELECT i.id, i.name_ar, i.name_en, i.description_ar, i.description_en, i.image, "
+        bareRead(QStringLiteral("SELECT i.id, i.name_ar, i.name_en, i.description_ar, i.description_en, i.image, "
                                       "i.categories_id, i.barcode, c.id, c.name_ar, c.name_en FROM items i "
                                       "LEFT JOIN categories c ON i.categories_id = c.id"));
     }

@@ -12,14 +12,13 @@
 #include "core/services/sqlite_service.h"
 #include "helper/stock/local_stock_functions.h"
 
+#include "bench_fill.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -35,31 +34,19 @@ constexpr int kRegisterItems = 1000;
 // two of the adds, so that the register's reload reads an invoice of shop size.
 constexpr int kYoungInvoices = 20000;
 
-bool registerExec(QSqlQuery& q) {
-    if (q.exec()) return true;
-    std::fprintf(stderr, "fill failed: %s in %s\n", qPrintable(q.lastError().text()), qPrintable(q.lastQuery()));
-    return false;
-}
-
 bool fillRegister() {
     QSqlDatabase db = SqliteService::db();
     if (!db.isOpen() || !db.transaction()) return false;
+    if (!BenchFill::addCompany(db, QStringLiteral(""), QStringLiteral("")) ||
+        !BenchFill::fillCatalogue(db, {kRegisterItems, QStringLiteral("صنف"), QStringLiteral("Item"), QStringLiteral("628"),
+                                       {{"حبة", "Piece"}}, 3, 1000000}))
+        return false;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, "
-                             "gmail_email, logo) VALUES ('شركة', 'Co', '', '', '', '', '', '', '')"));
-    if (!registerExec(q)) return false;
-    q.prepare(QStringLiteral("INSERT OR IGNORE INTO categories (id, name_ar, name_en) VALUES (1, 'عام', 'General')"));
-    if (!registerExec(q)) return false;
     q.prepare(QStringLiteral("INSERT INTO customers (id, name, address, phone, tax_number, building_number, street_name, "
                              "district, city, postal_code, additional_number, email, balance) VALUES (1, 'عميل', '', '', "
                              "'', '', '', '', '', '', '', '', 0)"));
-    if (!registerExec(q)) return false;
-    QSqlQuery item(db), unit(db), stock(db), invoice(db), line(db), addon(db);
-    item.prepare(QStringLiteral("INSERT INTO items (id, name_ar, name_en, description_ar, description_en, image, categories_id, "
-                                "barcode) VALUES (?, ?, ?, '', '', '', 1, ?)"));
-    unit.prepare(QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price, quantity) VALUES "
-                                "(?, 'حبة', 'Piece', 3, 1000000)"));
-    stock.prepare(QStringLiteral("INSERT INTO stock (items_id, unit_name, quantity, last_updated) VALUES (?, 'حبة', 1000000, ?)"));
+    if (!BenchFill::run(q)) return false;
+    QSqlQuery invoice(db), line(db), addon(db);
     invoice.prepare(QStringLiteral("INSERT INTO sales_invoices (id, customer_id, total_amount, tax_amount, discount_amount, "
                                    "final_amount, selected_payment_method, selected_network_or_cash_payment, created_at, "
                                    "delivery_number) VALUES (?, ?, 41, 0, 0, 41, ?, 'cash_payment', ?, ?)"));
@@ -67,19 +54,6 @@ bool fillRegister() {
                                 "total_price, unit, addons_price) VALUES (?, ?, ?, 2, 5, ?, 'حبة', ?)"));
     addon.prepare(QStringLiteral("INSERT INTO sales_invoice_addons (invoice_detail_id, addons_name, addons_price, "
                                  "addons_quantity) VALUES (?, 'سكر', 0.5, 2)"));
-    const QString now = LocalStockFunctions::nowText();
-    for (int i = 1; i <= kRegisterItems; ++i) {
-        item.addBindValue(i);
-        item.addBindValue(QStringLiteral("صنف %1").arg(i));
-        item.addBindValue(QStringLiteral("Item %1").arg(i));
-        item.addBindValue(QStringLiteral("628%1").arg(i, 8, 10, QLatin1Char('0')));
-        if (!registerExec(item)) return false;
-        unit.addBindValue(i);
-        if (!registerExec(unit)) return false;
-        stock.addBindValue(i);
-        stock.addBindValue(now);
-        if (!registerExec(stock)) return false;
-    }
     // The newest invoices are young enough to change; the rest spread over a year.
     const QDateTime t0 = QDateTime::currentDateTime();
     for (int n = 1; n <= kRegisterInvoices; ++n) {
@@ -90,17 +64,17 @@ bool fillRegister() {
         const qint64 seconds = age < kYoungInvoices ? age * 2 : kYoungInvoices * 2 + (age - kYoungInvoices) * 300;
         invoice.addBindValue(t0.addSecs(-seconds).toString(Qt::ISODateWithMs));
         invoice.addBindValue(n % 5 == 0 ? QVariant(QString::number(n)) : QVariant());
-        if (!registerExec(invoice)) return false;
+        if (!BenchFill::run(invoice)) return false;
         for (int l = 0; l < kRegisterLines; ++l) {
             line.addBindValue(n);
             line.addBindValue(QString::number(1 + (n * 7 + l) % kRegisterItems));
             line.addBindValue(QStringLiteral("صنف %1").arg(1 + (n * 7 + l) % kRegisterItems));
             line.addBindValue(l == 0 ? 11.0 : 10.0);
             line.addBindValue(l == 0 ? 1.0 : 0.0);
-            if (!registerExec(line)) return false;
+            if (!BenchFill::run(line)) return false;
             if (l == 0) {
                 addon.addBindValue(line.lastInsertId());
-                if (!registerExec(addon)) return false;
+                if (!BenchFill::run(addon)) return false;
             }
         }
     }
@@ -291,18 +265,6 @@ BENCHMARK(BM_AddLine_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1)->Repetitio
 BENCHMARK(BM_AddLine_Ours)->Unit(benchmark::kMicrosecond)->MinTime(1)->Repetitions(5);
 BENCHMARK(BM_AddLine_Store)->Unit(benchmark::kMicrosecond)->MinTime(1)->Repetitions(5);
 
-class RegisterBestRunReporter : public RatioReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            const double t = r.GetAdjustedRealTime();
-            const auto it = times.find(r.benchmark_name());
-            if (it == times.end() || t < it->second) times[r.benchmark_name()] = t;
-        }
-    }
-};
 
 }  // namespace
 
@@ -315,16 +277,11 @@ int main(int argc, char** argv) {
                              Services::put<MyServices>((new MyServices)->init(), true);
                              prefs().setString(QStringLiteral("id"), QStringLiteral("7"));
                              prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-                             if (given.isEmpty()) return fillRegister();
-                             // A copy of the given file where the program opens its database.
-                             const QString dir = QDir(qEnvironmentVariable("LOCALAPPDATA")).filePath(QStringLiteral("NavoDB"));
-                             QDir().mkpath(dir);
-                             return QFile::copy(given, QDir(dir).filePath(QStringLiteral("local_navo_desktop.db"))) &&
-                                    SqliteService::db().isOpen();
+                             return BenchFill::openOrFill(given, fillRegister);
                          },
                          "the register's tables"))
         return 1;
-    RegisterBestRunReporter reporter;
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("register_load", "BM_Load_Ours", "BM_Load_Bare");
     reporter.printRatio("register_step", "BM_Step_Ours", "BM_Step_Bare");

@@ -11,12 +11,12 @@
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "helper/stock/local_stock_functions.h"
 
+#include "bench_fill.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -25,74 +25,20 @@
 namespace {
 
 constexpr int kItems = 100000;
-constexpr int kUnits = 3;
-constexpr int kInvoices = 200000;
-constexpr int kLinesPerInvoice = 5;
 constexpr int kSaleLines = 20;
-const char* const kUnitsAr[kUnits] = {"حبة", "علبة", "كرتون"};
-const char* const kUnitsEn[kUnits] = {"Piece", "Pack", "Carton"};
 
-bool execOrSay(QSqlQuery& q) {
-    if (q.exec()) return true;
-    std::fprintf(stderr, "fill failed: %s in %s\n", qPrintable(q.lastError().text()), qPrintable(q.lastQuery()));
-    return false;
+const BenchFill::Catalogue& storeCatalogue() {
+    static const BenchFill::Catalogue c = BenchFill::shopCatalogue(true);
+    return c;
 }
 
+// Items with one add-on each, and 200,000 invoices of five lines.
 bool fillSales() {
     QSqlDatabase db = SqliteService::db();
     if (!db.isOpen() || !db.transaction()) return false;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, "
-                             "email, gmail_email, logo) VALUES ('شركة', 'Co', '', '', '', '', '', '', '')"));
-    if (!execOrSay(q)) return false;
-    q.prepare(QStringLiteral("INSERT OR IGNORE INTO categories (id, name_ar, name_en) VALUES (1, 'عام', 'General')"));
-    if (!execOrSay(q)) return false;
-    QSqlQuery item(db), unit(db), stock(db), addon(db), invoice(db), line(db);
-    item.prepare(QStringLiteral("INSERT INTO items (id, name_ar, name_en, description_ar, description_en, image, "
-                                "categories_id, barcode) VALUES (?, ?, ?, '', '', '', 1, ?)"));
-    unit.prepare(QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price, quantity) "
-                                "VALUES (?, ?, ?, ?, 1000000)"));
-    stock.prepare(QStringLiteral("INSERT INTO stock (items_id, unit_name, quantity, last_updated) VALUES (?, ?, 1000000, ?)"));
-    addon.prepare(QStringLiteral("INSERT INTO items_addons (items_id, addons_name_ar, addons_name_en, addons_price) "
-                                 "VALUES (?, 'سكر', 'Sugar', 1)"));
-    invoice.prepare(QStringLiteral("INSERT INTO sales_invoices (id, total_amount, tax_amount, discount_amount, "
-                                   "final_amount, selected_payment_method, selected_network_or_cash_payment, "
-                                   "created_at) VALUES (?, 50, 0, 0, 50, 'cash', 'cash_payment', ?)"));
-    line.prepare(QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, quantity, "
-                                "unit_price, total_price, unit) VALUES (?, ?, 'x', 1, 10, 10, ?)"));
-    const QString now = LocalStockFunctions::nowText();
-    for (int i = 1; i <= kItems; ++i) {
-        item.addBindValue(i);
-        item.addBindValue(QStringLiteral("تمر %1").arg(i));
-        item.addBindValue(QStringLiteral("Dates %1").arg(i));
-        item.addBindValue(QStringLiteral("628%1").arg(i, 8, 10, QLatin1Char('0')));
-        if (!execOrSay(item)) return false;
-        for (int u = 0; u < kUnits; ++u) {
-            unit.addBindValue(i);
-            unit.addBindValue(QString::fromUtf8(kUnitsAr[u]));
-            unit.addBindValue(QString::fromLatin1(kUnitsEn[u]));
-            unit.addBindValue(2.5 * (u + 1));
-            if (!execOrSay(unit)) return false;
-            stock.addBindValue(i);
-            stock.addBindValue(QString::fromUtf8(kUnitsAr[u]));
-            stock.addBindValue(now);
-            if (!execOrSay(stock)) return false;
-        }
-        addon.addBindValue(i);
-        if (!execOrSay(addon)) return false;
-    }
-    for (int n = 1; n <= kInvoices; ++n) {
-        invoice.addBindValue(n);
-        invoice.addBindValue(now);
-        if (!execOrSay(invoice)) return false;
-        for (int l = 0; l < kLinesPerInvoice; ++l) {
-            line.addBindValue(n);
-            line.addBindValue(QString::number(1 + (qint64(n) * 7919 + l) % kItems));
-            line.addBindValue(QString::fromUtf8(kUnitsAr[l % kUnits]));
-            if (!execOrSay(line)) return false;
-        }
-    }
-    return db.commit();
+    return BenchFill::addCompany(db, QStringLiteral(""), QStringLiteral("")) &&
+           BenchFill::fillCatalogue(db, storeCatalogue()) &&
+           BenchFill::fillSalesInvoices(db, storeCatalogue(), 200000, 5, false) && db.commit();
 }
 
 int& saleRound() {
@@ -111,7 +57,7 @@ QVariantList saleLines(int first) {
                                  {"unit_price", 2.5},
                                  {"addons_price", 1.0},
                                  {"total_price", 3.5},
-                                 {"unit", QString::fromUtf8(kUnitsAr[0])},
+                                 {"unit", QString::fromUtf8(storeCatalogue().units.at(0).ar)},
                                  {"addons", QVariantList{QVariantMap{
                                                 {"addons_name", "سكر"}, {"addons_price", 1.0}, {"addons_quantity", 1.0}}}}});
     return lines;
@@ -193,7 +139,7 @@ void BM_CreateInvoice_Bare(benchmark::State& state) {
                                  "addons_quantity) VALUES (?, ?, ?, ?)"));
     BareStockMove stock(db);
     BareUnitQuantity units(db);
-    const QString unit = QString::fromUtf8(kUnitsAr[0]);
+    const QString unit = QString::fromUtf8(storeCatalogue().units.at(0).ar);
     for (auto _ : state) {
         const int first = firstItemOfRound();
         company.exec();
@@ -323,19 +269,6 @@ BENCHMARK(BM_CreateInvoice_Ours)->Unit(benchmark::kMillisecond)->MinTime(1)->Rep
 BENCHMARK(BM_UpdateLine_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1)->Repetitions(5);
 BENCHMARK(BM_UpdateLine_Ours)->Unit(benchmark::kMicrosecond)->MinTime(1)->Repetitions(5);
 
-// The ratio reporter keeping the fastest of a benchmark's repetitions.
-class BestRunReporter : public RatioReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            const double t = r.GetAdjustedRealTime();
-            const auto it = times.find(r.benchmark_name());
-            if (it == times.end() || t < it->second) times[r.benchmark_name()] = t;
-        }
-    }
-};
 
 }  // namespace
 

@@ -86,6 +86,24 @@ public:
     std::map<std::string, double> times;
 };
 
+// The ratio reporter keeping the fastest run of a benchmark, by function
+// name: a benchmark repeated (Repetitions) or registered in rounds counts
+// its best, since disk waits and the other processes on a shared machine
+// make single runs jumpy.
+class BestRunReporter : public RatioReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            const std::string name = r.run_name.function_name;
+            const double t = r.GetAdjustedRealTime();
+            const auto it = times.find(name);
+            if (it == times.end() || t < it->second) times[name] = t;
+        }
+    }
+};
+
 // Takes "--db FILE" (a database to measure instead of generated rows) out of
 // the arguments, so the rest can go to Google Benchmark; empty when absent.
 inline QString takeDbArgument(int& argc, char** argv) {

@@ -21,19 +21,17 @@
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
 #include "data/data_source/local/treasury/cash_transfer.h"
 #include "data/data_source/local/vouchers/voucher_delete.h"
-#include "core/services/app_paths.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 
+#include "bench_fill.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -48,19 +46,7 @@ constexpr int kVouchers = 100000;
 constexpr int kJournalLines = 1000000;
 constexpr int kMovements = 500000;
 
-qint64 accountIdOf(const QSqlDatabase& db, const QString& code) {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT id FROM accounts WHERE code = ?"));
-    q.addBindValue(code);
-    q.exec();
-    return q.next() ? q.value(0).toLongLong() : 0;
-}
-
-bool execOrSay(QSqlQuery& q) {
-    if (q.exec()) return true;
-    std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-    return false;
-}
+qint64 accountIdOf(const QSqlDatabase& db, const QString& code) { return BenchFill::accountId(db, code); }
 
 // ---- the generated file ------------------------------------------------------
 // One cash box (id 1) and one customer (id 1); half the vouchers are receipts
@@ -69,10 +55,9 @@ bool execOrSay(QSqlQuery& q) {
 // to the box.
 bool fillVouchers(QSqlDatabase db) {
     if (!db.transaction()) return false;
+    if (!BenchFill::addDefaultCashBox(db, 0)) return false;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("INSERT INTO treasuries (name_ar, name_en, current_balance, account_id, is_active, is_default) "
-                               "VALUES ('الرئيسية', 'Main', 0, (SELECT id FROM accounts WHERE code = '1111'), 1, 1)")) ||
-        !q.exec(QStringLiteral("INSERT INTO customers (name, address, phone, tax_number, building_number, street_name, "
+    if (!q.exec(QStringLiteral("INSERT INTO customers (name, address, phone, tax_number, building_number, street_name, "
                                "district, city, postal_code, additional_number, email, opening_balance) "
                                "VALUES ('عميل', '', '', '', '', '', '', '', '', '', '', 0)"))) {
         std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
@@ -112,7 +97,7 @@ bool fillVouchers(QSqlDatabase db) {
             v.bindValue(1, at);
             v.bindValue(2, amount);
             v.bindValue(3, at);
-            if (!execOrSay(v)) return false;
+            if (!BenchFill::run(v)) return false;
         }
         header.bindValue(0, QStringLiteral("JE-%1").arg(i, 6, 10, QLatin1Char('0')));
         header.bindValue(1, at.left(10));
@@ -122,7 +107,7 @@ bool fillVouchers(QSqlDatabase db) {
         header.bindValue(4, voucherNumber);
         header.bindValue(5, amount);
         header.bindValue(6, amount);
-        if (!execOrSay(header)) return false;
+        if (!BenchFill::run(header)) return false;
         const qint64 entry = header.lastInsertId().toLongLong();
         for (int l = 0; l < 2; ++l) {
             const bool debitLine = l == 0;
@@ -132,7 +117,7 @@ bool fillVouchers(QSqlDatabase db) {
             line.bindValue(3, debitLine ? 0.0 : amount);
             line.bindValue(4, QStringLiteral("line"));
             line.bindValue(5, l + 1);
-            if (!execOrSay(line)) return false;
+            if (!BenchFill::run(line)) return false;
         }
         if (i <= kMovements) {
             const double before = balance;
@@ -145,13 +130,13 @@ bool fillVouchers(QSqlDatabase db) {
             movement.bindValue(5, balance);
             movement.bindValue(6, QStringLiteral("سند رقم %1").arg(i));
             movement.bindValue(7, at);
-            if (!execOrSay(movement)) return false;
+            if (!BenchFill::run(movement)) return false;
         }
     }
     QSqlQuery fix(db);
     fix.prepare(QStringLiteral("UPDATE treasuries SET current_balance = ? WHERE id = 1"));
     fix.addBindValue(balance);
-    return execOrSay(fix) && db.commit();
+    return BenchFill::run(fix) && db.commit();
 }
 
 // ==== TARGETS ===================================================================
@@ -508,28 +493,21 @@ BENCHMARK(BM_RegisterLoad_Ours)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString given = takeDbArgument(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;
-    bool ok = false;
-    {
-        QuietStdout quiet;
-        if (!given.isEmpty()) {
-            QDir().mkpath(AppPaths::navoDbDir());
-            ok = QFile::copy(given, SqliteService::databasePath()) && SqliteService::db().isOpen();
-        } else {
-            ok = SqliteService::db().isOpen() && fillVouchers(SqliteService::db());
-        }
-        Services::put<MyServices>((new MyServices)->init(), true);
-        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));  // deletes are an admin's or accountant's
-        prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
-        prefs().setBool(QStringLiteral("journal_auto_vouchers"), true);
-    }
-    if (!ok) {
-        std::fprintf(stderr, "could not prepare the vouchers: %s\n", qPrintable(SqliteService::lastError()));
+    if (!startBenchmarks(&argc, argv,
+                         [&given] {
+                             const bool ok =
+                                 BenchFill::openOrFill(given, [] { return fillVouchers(SqliteService::db()); });
+                             Services::put<MyServices>((new MyServices)->init(), true);
+                             prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
+                             // deletes are an admin's or accountant's
+                             prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+                             prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
+                             prefs().setBool(QStringLiteral("journal_auto_vouchers"), true);
+                             return ok;
+                         },
+                         "the vouchers"))
         return 1;
-    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const RatioLine& r : kRatios) reporter.printRatio(r.target, r.ours, r.bare);

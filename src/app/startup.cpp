@@ -19,6 +19,7 @@
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/print/qt_print_output.h"
 #include "helper/sales_print/pos_sales_invoice_printer.h"
+#include "helper/purchases_print/purchase_invoice_printer.h"
 #include "widget/snackbar/snackbar_overlay.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
@@ -128,6 +129,7 @@ int run(int argc, char** argv) {
     Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(&window), true);
     Services::put<PrintOutput>(new QtPrintOutput(&window), true);
     Services::put<SalesInvoicePrinter>(new PosSalesInvoicePrinter(&window), true);
+    Services::put<PurchaseInvoicePrinter>(new PurchaseInvoicePrinter(&window), true);
     LockScreens::install();
     new SnackbarOverlay(Services::put<SnackbarService>(new SnackbarService, true), &window);
     window.showFitted();

@@ -15,6 +15,7 @@
 #include "routes/treasury_routes.h"
 #include "routes/parties_routes.h"
 #include "routes/purchases_routes.h"
+#include "routes/purchases_register_routes.h"
 #include "routes/users_routes.h"
 #include "routes/voucher_register_routes.h"
 #include "routes/voucher_routes.h"
@@ -56,8 +57,7 @@ const QList<AppRoute>& localRoutes() {
         CompanyInfoRoutes::localAdd(),
         CompanyInfoRoutes::localEdit(),
         PurchasesRoutes::localPurchasesInvoiceAdd(),
-        route("/localPurchasesInvoiceView", "LocalPurchasesInvoiceView", BindingKind::Single,
-              {"LocalPurchasesInvoiceViewControllerImp"}),
+        PurchasesRegisterRoutes::localPurchasesInvoiceView(),
         ReturnsRoutes::localReturnsPurchasesInvoiceView(),
         ReturnsRoutes::localReturnsPurchasesInvoiceAdd(),
         SalesRoutes::localSalesInvoiceAdd(),

@@ -2,8 +2,7 @@
 
 #include "routes/app_route.h"
 
-// The routes of the local return entry pages, and the return registers'
-// stand-in pages that lead to them until the registers exist.
+// The routes of the local return entry pages and of the two return registers.
 namespace ReturnsRoutes {
 
 AppRoute localReturnsSalesInvoiceAdd();

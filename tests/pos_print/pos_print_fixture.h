@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pos_print/pos_recording_output.h"
-#include "sales_store/sales_store_fixture.h"
+#include "support/sale_seed_test.h"
 
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "core/services/service_registry.h"
@@ -20,61 +20,39 @@
 // a cash box and a bank, a signed-in administrator, the recording output
 // registered as the program's, and the point of sale's printer with short
 // waits. Sales go through the real cart, store and posting.
-class PosPrintTest : public SalesStoreTest {
+class PosPrintTest : public SaleSeedTest {
 protected:
     void SetUp() override {
-        SalesStoreTest::SetUp();
+        SaleSeedTest::SetUp();
         if (HasFatalFailure()) return;
-        addTreasury(accountId("1111"), 500, true, true);
-        addBank(accountId("1112"), 1000);
-        prefs().setString("userType", "admin");
         prefs().setString("name", "Sara");
-        run("UPDATE stock SET quantity = 1000");
-        run("UPDATE items_units SET quantity = 1000");
         output = new PosRecordingOutput;
         Services::put<PrintOutput>(output, true);
         printer = std::make_unique<PosSalesInvoicePrinter>();
         printer->setWaitsForTesting(kCashierWait, kCopyWait);
+        cartPrinter = printer.get();
     }
     void TearDown() override {
         cart.reset();
         printer.reset();
-        SalesStoreTest::TearDown();
+        SaleSeedTest::TearDown();
     }
 
     static constexpr int kCashierWait = 60;
     static constexpr int kCopyWait = 30;
 
-    LocalSalesCartController& makeCart() {
-        cart.reset();
-        prefs().remove(LocalSalesCartController::kCartKey);
-        cart = std::make_unique<LocalSalesCartController>();
-        cart->onInit();
-        cart->taxPercentController.setText("0");
-        cart->setPrinter(printer.get());
-        return *cart;
-    }
     ItemsModel itemOf(qint64 id, const QString& ar, const QString& en, qint64 categoryId = 0) const {
-        ItemsModel m;
-        m.itemsId = QString::number(id);
-        m.itemsNameAr = ar;
-        m.itemsNameEn = en;
-        m.itemsCategoriesId = QString::number(categoryId ? categoryId : category);
-        return m;
+        return SaleSeedTest::itemOf(id, ar, en, {}, categoryId);
     }
     static InvoiceAddonsModel addonOf(const QString& name, double price, double quantity) {
-        InvoiceAddonsModel a;
-        a.addonsName = name;
-        a.addonsPrice = price;
-        a.addonsQuantity = quantity;
-        return a;
+        return cartAddon(name, price, quantity);
     }
     // Pays cash in full and saves; the new invoice's id.
     QString saveCash(LocalSalesCartController& c, bool print = false) {
         c.paymentKind = "cash_payment";
         c.receivedAmountController.setText(QString::number(c.finalAmount() + 1000));
         print ? c.saveAndPrintInvoice() : c.saveInvoice();
-        return scalar("SELECT MAX(id) FROM sales_invoices").toString();
+        return lastInvoiceId();
     }
     // The cart's copy of the sale just saved.
     QVariantMap savedSale() const { return cart && cart->lastSavedSale ? *cart->lastSavedSale : QVariantMap(); }
@@ -120,5 +98,4 @@ protected:
 
     PosRecordingOutput* output = nullptr;
     std::unique_ptr<PosSalesInvoicePrinter> printer;
-    std::unique_ptr<LocalSalesCartController> cart;
 };

@@ -2,7 +2,8 @@
 
 #include "widget/sales/pos/barcode_scan_buffer.h"
 #include "widget/sales/pos/custom_local_sales_chose_units.h"
-#include "widget/sales/pos/pos_unit_dialog.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
+#include "widget/sales/cart_dialogs/cart_line_form.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -79,8 +80,8 @@ TEST(BarcodeScanBuffer, FindsTheFirstLoadedItemByItsTrimmedBarcode) {
     }
 }
 
-// Keys typed on the screen: a known code opens the item's unit choice, whose
-// button puts one of the unit into the cart; a miss reports the code as typed.
+// Keys typed on the screen: a known code opens the item's add-to-cart dialog,
+// which puts one of its first unit into the cart; a miss reports the code as typed.
 TEST_F(PosScreenTest, AScannedCodeOpensItsItemAndAMissIsReportedUntrimmed) {
     setLanguage("en");
     LocalSalesInvoiceAdd* page = openPos();
@@ -91,12 +92,15 @@ TEST_F(PosScreenTest, AScannedCodeOpensItsItemAndAMissIsReportedUntrimmed) {
     for (const QChar ch : QStringLiteral(" 111 "))
         QTest::sendKeyEvent(QTest::KeyAction::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     QTest::keyClick(target, Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return page->unitDialog() != nullptr; }, 3000));
-    PosUnitDialog* dialog = page->unitDialog();
-    EXPECT_EQ(dialog->chooser()->count(), 2);
-    EXPECT_EQ(dialog->chooser()->currentText(), "box");
-    EXPECT_DOUBLE_EQ(dialog->price(), 10);
-    QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return page->cartDialog() != nullptr; }, 3000));
+    CartLineDialog* dialog = page->cartDialog();
+    auto* boxUnit = dialog->findChild<QPushButton*>(QStringLiteral("cartDialogUnit_0"));
+    ASSERT_NE(boxUnit, nullptr);
+    EXPECT_EQ(boxUnit->text(), "box");
+    EXPECT_NE(dialog->findChild<QPushButton*>(QStringLiteral("cartDialogUnit_1")), nullptr);
+    EXPECT_EQ(CartLineForm::numberOf(dialog->form().price), 10);
+    dialog->pressKey(QStringLiteral("1"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cartDialogSubmit")), Qt::LeftButton);
     ASSERT_EQ(page->cart()->cartItems.size(), 1);
     EXPECT_EQ(page->cart()->cartItems.first().items.itemsId.value_or(QString()), QString::number(tea));
     EXPECT_EQ(page->cart()->cartItems.first().unit.value_or(QString()), "box");

@@ -7,7 +7,8 @@
 #include "widget/sales/pos/pos_categories_bar.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/pos_toolbar.h"
-#include "widget/sales/pos/pos_unit_dialog.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
+#include "widget/sales/cart_dialogs/cart_line_form.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -101,18 +102,17 @@ TEST_F(PosItemsTest, TheItemAreaShowsGridListOrNoResultsAndATapOpensTheUnitChoic
     const QRect second = list->visualRect(list->model()->index(1, 0));
     ASSERT_TRUE(second.isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
-    ASSERT_NE(page->unitDialog(), nullptr);
-    EXPECT_EQ(page->unitDialog()->titleLabel()->text(),
-              translateDatabase(page->browser()->filteredAt(1).itemsNameAr.value_or(QString()),
-                                page->browser()->filteredAt(1).itemsNameEn.value_or(QString())));
+    ASSERT_NE(page->cartDialog(), nullptr);
+    EXPECT_EQ(page->cartDialog()->form().kind(), CartLineForm::Kind::Add);
 
     QTest::mouseClick(page->toolbar()->gridToggle(), Qt::LeftButton);
     EXPECT_EQ(items->content(), InvoiceItemsLayout::Content::Grid);
     RealScreens::settle();
     const QRect first = items->grid()->visualRect(items->grid()->model()->index(0, 0));
     QTest::mouseClick(items->grid()->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
-    ASSERT_NE(page->unitDialog(), nullptr);
-    QTest::mouseClick(page->unitDialog()->addButton(), Qt::LeftButton);
+    ASSERT_NE(page->cartDialog(), nullptr);
+    page->cartDialog()->pressKey(QStringLiteral("1"));
+    QTest::mouseClick(page->cartDialog()->findChild<QPushButton*>(QStringLiteral("cartDialogSubmit")), Qt::LeftButton);
     EXPECT_EQ(page->cart()->cartItems.size(), 1);
 }
 

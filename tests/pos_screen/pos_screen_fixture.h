@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales_store/sales_store_fixture.h"
+#include "support/sale_seed_test.h"
 
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/sales_invoice_printer.h"
@@ -15,55 +15,23 @@
 
 #include <memory>
 
-// Prints nothing: records each sale it was given (no signals of its own, so
-// no meta-object either).
-class PosRecordingPrinter : public SalesInvoicePrinter {
-public:
-    QString print(const QVariantMap& sale) override {
-        printed.append(sale);
-        return {};
-    }
-    QList<QVariantMap> printed;
-};
-
 // The store's database (company, "Tea" with barcode "111" and units box 10 and
 // carton 100, "Cup" with barcode "222" and unit piece 3, a cash box and a
 // bank, an administrator) with the point of sale opened by its route as the
 // program opens it, on a 1366 x 768 window.
-class PosScreenTest : public SalesStoreTest {
+class PosScreenTest : public SaleSeedTest {
 protected:
+    // The screen's cart keeps the tax rate its route gives it.
+    PosScreenTest() { zeroTaxCart = false; }
     void SetUp() override {
-        SalesStoreTest::SetUp();
+        SaleSeedTest::SetUp();
         if (HasFatalFailure()) return;
-        addTreasury(accountId("1111"), 500, true, true);
-        addBank(accountId("1112"), 1000);
-        prefs().setString("userType", "admin");
-        run("UPDATE stock SET quantity = 1000");
-        run("UPDATE items_units SET quantity = 1000");
         prefs().remove(LocalSalesCartController::kCartKey);
     }
     void TearDown() override {
         screens.reset();
-        cart.reset();
-        SalesStoreTest::TearDown();
+        SaleSeedTest::TearDown();
     }
-
-    LocalSalesCartController& makeCart() {
-        cart.reset();
-        prefs().remove(LocalSalesCartController::kCartKey);
-        cart = std::make_unique<LocalSalesCartController>();
-        cart->onInit();
-        return *cart;
-    }
-    ItemsModel itemOf(qint64 id, const QString& ar, const QString& en) const {
-        ItemsModel m;
-        m.itemsId = QString::number(id);
-        m.itemsNameAr = ar;
-        m.itemsNameEn = en;
-        m.itemsCategoriesId = QString::number(category);
-        return m;
-    }
-    static QString lastInvoiceId() { return scalar("SELECT MAX(id) FROM sales_invoices").toString(); }
 
     LocalSalesInvoiceAdd* openPos() {
         // The frames' language service reads the stored choice.
@@ -99,6 +67,5 @@ protected:
     }
 
     std::unique_ptr<RealScreens> screens;
-    std::unique_ptr<LocalSalesCartController> cart;
-    PosRecordingPrinter printer;
+    RecordingSalePrinter printer;
 };

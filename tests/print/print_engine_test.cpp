@@ -144,3 +144,19 @@ TEST_F(PrintEngineTest, BlocksInsideAColumnFlowOnAndAnUncuttableGiantGetsAPageOf
     EXPECT_FALSE(pages.at(giant).contains(QStringLiteral("بند")));
     EXPECT_TRUE(pages.at(giant + 1).contains(QStringLiteral("Closing")));
 }
+
+// A framed table longer than a page goes on in a frame on the next pages:
+// every row is printed once.
+TEST_F(PrintEngineTest, AFramedLongTableGoesOnOverPagesWithoutLosingRows) {
+    Print::PrintDocument doc;
+    doc.font = font;
+    doc.body = {Print::gap(40), Print::box(engineTable(120, false), {.padding = Print::Edges::all(6), .border = Qt::black,
+                                                                     .borderWidth = 0.5, .radius = 4})};
+    const QByteArray pdf = doc.toPdf();
+    EXPECT_GT(PdfText::pageCount(pdf), 1);
+    const QString all = PdfText::text(pdf);
+    for (const int row : {1, 60, 119, 120}) {
+        const QRegularExpression line(QStringLiteral("\\b%1\\.00\\b").arg(row));
+        EXPECT_EQ(all.count(line), 1) << row;
+    }
+}

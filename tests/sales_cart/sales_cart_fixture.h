@@ -6,6 +6,7 @@
 #include "data/model/invoice_addons_model.h"
 #include "data/model/items_model.h"
 #include "support/navo_test.h"
+#include "support/sale_seed.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -60,11 +61,7 @@ protected:
     }
 
     static InvoiceAddonsModel addon(const QString& name, double price, double quantity) {
-        InvoiceAddonsModel a;
-        a.addonsName = name;
-        a.addonsPrice = price;
-        a.addonsQuantity = quantity;
-        return a;
+        return cartAddon(name, price, quantity);
     }
 
     std::unique_ptr<LocalSalesCartController> cart;

@@ -26,12 +26,16 @@ struct MoveCase {
 class StockMoveTest : public StockTest {
 protected:
     // Runs one move the way a document does: inside its own transaction, committed whatever the answer.
+    // guarded: through the entry point for callers that give up their whole unit on a failed move.
     static bool move(const QVariant& itemId, const QString& unit, const QString& type, double change, double price = 0,
                      const QVariant& user = QStringLiteral("7"), const QString& notes = QStringLiteral("INV-1"),
-                     bool callerCommits = true) {
+                     bool callerCommits = true, bool guarded = false) {
         UnitOfWork work(SqliteService::db());
         EXPECT_TRUE(work.isOpen());
-        const bool ok = LocalStockFunctions::updateStock(SqliteService::db(), itemId, unit, type, user, notes, change, price);
+        const bool ok =
+            guarded ? LocalStockFunctions::updateStockInGuardedUnit(SqliteService::db(), itemId, unit, type, user, notes,
+                                                                   change, price)
+                    : LocalStockFunctions::updateStock(SqliteService::db(), itemId, unit, type, user, notes, change, price);
         if (callerCommits) {
             EXPECT_TRUE(work.commit());
         }
@@ -71,8 +75,11 @@ TEST_F(StockMoveTest, DecisionTablesOfTheRoutine) {
         {"purchase edit takes its price", 5, 0, false, "purchase_edit", 2, 4, true, 7, StockLogged{5, 7, 2, "purchase_edit"}, 4},
         {"return of a sale never takes a price", 5, 0, false, "return_sale", 2, 9, true, 7, StockLogged{5, 7, 2, "return_sale"}, 1.5},
     };
+    // Both entry points decide alike; a refusal writes nothing through either.
+    for (const bool guarded : {false, true})
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(guarded ? "inside a guarded unit" : "under its own savepoint");
         prefs().setBool(QStringLiteral("allow_negative_stock"), c.allowNegative);
         const qint64 itemId = item(QString::fromUtf8(c.name));
         unit(itemId, piece, QStringLiteral("piece"), 1, c.unitQuantity);
@@ -80,7 +87,9 @@ TEST_F(StockMoveTest, DecisionTablesOfTheRoutine) {
         if (c.startQuantity) stock(itemId, piece, *c.startQuantity, QStringLiteral("2024-01-01T00:00:00.000"), 1.5);
         run(QStringLiteral("DELETE FROM stock_adjustments"));
 
-        EXPECT_EQ(move(QString::number(itemId), piece, QString::fromLatin1(c.type), c.change, c.unitPrice), c.result);
+        EXPECT_EQ(move(QString::number(itemId), piece, QString::fromLatin1(c.type), c.change, c.unitPrice,
+                       QStringLiteral("7"), QStringLiteral("INV-1"), true, guarded),
+                  c.result);
 
         QSqlQuery row = run(QStringLiteral("SELECT quantity, last_purchase_price, unit_name FROM stock WHERE items_id = ?"), {itemId});
         if (c.quantity) {
@@ -128,6 +137,33 @@ TEST_F(StockMoveTest, AMoveWhoseLogRowFailsLeavesNothing) {
     EXPECT_DOUBLE_EQ(stockQuantity(row), 4);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM stock WHERE items_id = ?"), {fresh}).toInt(), 0);
     EXPECT_EQ(log(), (QList<StockLogged>{{5, 4, -1, "sale"}}));
+}
+
+// Without a savepoint of its own, a move that fails half way relies on its
+// caller's rollback; outside any unit it still keeps one, so a failed move
+// leaves nothing even then.
+TEST_F(StockMoveTest, AGuardedMoveThatFailsHalfWayIsUndoneByItsCaller) {
+    const qint64 held = item(QStringLiteral("أرز"));
+    const qint64 row = stock(held, QStringLiteral("كيس"), 5);
+    run(QStringLiteral("CREATE TRIGGER test_refuse_log BEFORE INSERT ON stock_adjustments "
+                       "BEGIN SELECT RAISE(ABORT, 'log refused'); END"));
+    {
+        UnitOfWork document(SqliteService::db());
+        ASSERT_TRUE(document.isOpen());
+        EXPECT_FALSE(LocalStockFunctions::updateStockInGuardedUnit(SqliteService::db(), held, QStringLiteral("كيس"),
+                                                                   QStringLiteral("sale"), QStringLiteral("1"),
+                                                                   QStringLiteral("INV-9"), -3));
+        // The document gives up on the refusal.
+    }
+    EXPECT_DOUBLE_EQ(stockQuantity(row), 5);
+
+    ASSERT_FALSE(UnitOfWork::isInsideUnit(SqliteService::db()));
+    EXPECT_FALSE(LocalStockFunctions::updateStockInGuardedUnit(SqliteService::db(), held, QStringLiteral("كيس"),
+                                                               QStringLiteral("sale"), QStringLiteral("1"),
+                                                               QStringLiteral("INV-9"), -3));
+    EXPECT_DOUBLE_EQ(stockQuantity(row), 5);
+    run(QStringLiteral("DROP TRIGGER test_refuse_log"));
+    EXPECT_TRUE(log().isEmpty());
 }
 
 TEST_F(StockMoveTest, TheCallersRollbackTakesEveryMoveBack) {

@@ -12,14 +12,34 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <cmath>
 
 namespace {
 
 double journalAmountOf(const QVariantMap& line, const QString& key) {
+    // The posting classes hand their amounts over as numbers; only other
+    // shapes (text from a form) need the tolerant reader, which gives the
+    // same value for a number.
+    const auto it = line.constFind(key);
+    if (it != line.cend()) {
+        switch (it->typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            return it->toDouble();
+        default:
+            break;
+        }
+    }
     return JsonRead::realOrNull(line, key).value_or(0.0);
 }
+
+struct JournalLineAmounts {
+    double debit = 0;
+    double credit = 0;
+};
 
 // The columns an entry map may carry; a key outside this list never reaches SQL.
 const QStringList& journalEntryColumns() {
@@ -86,13 +106,19 @@ qint64 LocalJournalEntryHelper::_addJournalEntry(QVariantMap entry, const Lines&
 }
 
 qint64 LocalJournalEntryHelper::_writeJournalEntry(const QSqlDatabase& db, QVariantMap entry, const Lines& lines) {
+    // Each line's amounts are read once: the balance check, the totals and
+    // the rows use the same figures.
+    QVarLengthArray<JournalLineAmounts, 8> amounts;
     double debit = 0;
     double credit = 0;
     for (const QVariantMap& l : lines) {
-        debit += journalAmountOf(l, QStringLiteral("debit"));
-        credit += journalAmountOf(l, QStringLiteral("credit"));
+        const JournalLineAmounts a{journalAmountOf(l, QStringLiteral("debit")), journalAmountOf(l, QStringLiteral("credit"))};
+        amounts.append(a);
+        debit += a.debit;
+        credit += a.credit;
     }
-    if (!validateEntry(lines))
+    // The same rule as validateEntry.
+    if (!std::isfinite(debit) || !std::isfinite(credit) || !(std::fabs(debit - credit) < 0.01))
         throw PostingError(unbalancedMessage(entry.value(QStringLiteral("entry_number")).toString(), debit, credit));
 
     if (entry.value(QStringLiteral("entry_number")).toString().isEmpty())
@@ -116,9 +142,10 @@ qint64 LocalJournalEntryHelper::_writeJournalEntry(const QSqlDatabase& db, QVari
     const qint64 entryId = header.lastInsertId().toLongLong();
     header.finish();
 
-    for (const QVariantMap& l : lines) {
-        const double d = journalAmountOf(l, QStringLiteral("debit"));
-        const double c = journalAmountOf(l, QStringLiteral("credit"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QVariantMap& l = lines.at(i);
+        const double d = amounts.at(i).debit;
+        const double c = amounts.at(i).credit;
         const QVariant account = l.value(QStringLiteral("account_id"));
         PostingSql::run(db,
                         QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, "

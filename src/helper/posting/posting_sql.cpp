@@ -1,6 +1,7 @@
 #include "helper/posting/posting_sql.h"
 
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
@@ -61,9 +62,9 @@ std::optional<QVariantMap> firstRow(const QSqlDatabase& db, const QString& sql, 
     return row;
 }
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString today() { return LocalClock::todayText(); }
 
-QString nowText() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs); }
+QString nowText() { return LocalClock::nowText(); }
 
 QVariantMap line(qint64 accountId, double debit, double credit, std::optional<qint64> costCenterId,
                  const QString& description, int lineNumber) {

@@ -387,6 +387,16 @@ public:
         m_child->paint(ctx, painter, QRectF(inner.left() + x, inner.top() + verticalOffset(m_style.align, inner.height(), h), w, h));
     }
 
+    // A framed table longer than the page goes on in a second frame of the
+    // same style on the next page; without this its rows past the page were
+    // cut off.
+    std::pair<BlockPtr, BlockPtr> splitAt(LayoutContext& ctx, double width, double height) override {
+        if (!m_child || m_style.height > 0) return {nullptr, nullptr};
+        auto [head, tail] = m_child->splitAt(ctx, childWidth(ctx, width), height - insetV());
+        if (!head) return {nullptr, nullptr};
+        return {std::make_shared<BoxBlock>(head, m_style), std::make_shared<BoxBlock>(tail, m_style)};
+    }
+
 private:
     double borderInset() const {
         return (m_style.border.isValid() && m_style.borderWidth > 0) ? m_style.borderWidth : 0;

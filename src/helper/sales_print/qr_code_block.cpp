@@ -18,9 +18,10 @@ struct QrCodeDeleter {
 
 }  // namespace
 
-QrCodeBlock::QrCodeBlock(const QString& text, double side) : m_side(side) {
+QrCodeBlock::QrCodeBlock(const QString& text, double side, Level level) : m_side(side) {
     const QByteArray utf8 = text.toUtf8();
-    std::unique_ptr<QRcode, QrCodeDeleter> code(QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_M));
+    const QRecLevel ec = level == Level::Low ? QR_ECLEVEL_L : QR_ECLEVEL_M;
+    std::unique_ptr<QRcode, QrCodeDeleter> code(QRcode_encodeString8bit(utf8.constData(), 0, ec));
     if (!code) throw PrintError(QStringLiteral("the QR code could not be encoded"));
     const int width = code->width;
     m_modules = width + 2 * kQrQuietModules;
@@ -39,8 +40,8 @@ QrCodeBlock::QrCodeBlock(const QString& text, double side) : m_side(side) {
     }
 }
 
-Print::BlockPtr QrCodeBlock::make(const QString& text, double side) {
-    return std::make_shared<QrCodeBlock>(text, side);
+Print::BlockPtr QrCodeBlock::make(const QString& text, double side, Level level) {
+    return std::make_shared<QrCodeBlock>(text, side, level);
 }
 
 double QrCodeBlock::naturalWidth(Print::LayoutContext&) { return m_side; }

@@ -1,6 +1,7 @@
 #include "helper/stock/local_stock_functions.h"
 
 #include "core/services/my_services.h"
+#include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -79,9 +80,7 @@ bool LocalStockFunctions::isDecreasing(const QString& t) {
            t == QLatin1String("manual_decrease");
 }
 
-QString LocalStockFunctions::nowText() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-}
+QString LocalStockFunctions::nowText() { return LocalClock::nowText(); }
 
 double LocalStockFunctions::_getFallbackQuantity(const QSqlDatabase& txn, const QVariant& itemId, const QString& unit) {
     try {
@@ -143,6 +142,47 @@ qint64 LocalStockFunctions::_createStockRecord(const QSqlDatabase& txn, const QV
     return q.lastInsertId().toLongLong();
 }
 
+bool LocalStockFunctions::_move(const QSqlDatabase& txn, const QVariant& itemId, const QString& unitName,
+                                const QString& movementType, const QVariant& userId, const QString& notes,
+                                double change, double unitPrice) {
+    QString unit = unitName.trimmed();
+    if (unit.isEmpty()) unit = QStringLiteral("default");
+    const bool allowNegative = prefs().getBool(QStringLiteral("allow_negative_stock"), false);
+    const bool decreasing = isDecreasing(movementType);
+    const QVariant item = stockItemKey(itemId);
+    const QString now = nowText();
+
+    if (const std::optional<FoundStockRow> row = findStockRow(txn, item, unit)) {
+        unit = row->unit;
+        const double oldQ = row->quantity;
+        double newQ = oldQ + change;
+        if (newQ < 0 && decreasing && !allowNegative) {
+            const double f = _getFallbackQuantity(txn, item, unit);
+            if (f <= 0) return false;
+            newQ = f + oldQ + change;
+            if (newQ < 0) return false;
+        }
+        _updateStockRecord(txn, row->id, movementType, newQ, unitPrice, now);
+        _logStockAdjustment(txn, row->id, movementType, userId, notes, oldQ, newQ, change, now);
+        return true;
+    }
+
+    double created = change;
+    if (change < 0) {
+        if (!decreasing) return false;
+        const double f = _getFallbackQuantity(txn, item, unit);
+        if (f > 0) {
+            created = f + change;
+            if (created < 0 && !allowNegative) return false;
+        } else if (!allowNegative) {
+            return false;
+        }
+    }
+    const qint64 id = _createStockRecord(txn, item, unit, created, unitPrice, now);
+    _logStockAdjustment(txn, id, movementType, userId, notes, 0, created, created, now);
+    return true;
+}
+
 bool LocalStockFunctions::updateStock(const QSqlDatabase& txn, const QVariant& itemId, const QString& unitName,
                                       const QString& movementType, const QVariant& userId, const QString& notes,
                                       double change, double unitPrice) {
@@ -152,44 +192,25 @@ bool LocalStockFunctions::updateStock(const QSqlDatabase& txn, const QVariant& i
         return false;
     }
     try {
-        QString unit = unitName.trimmed();
-        if (unit.isEmpty()) unit = QStringLiteral("default");
-        const bool allowNegative = prefs().getBool(QStringLiteral("allow_negative_stock"), false);
-        const bool decreasing = isDecreasing(movementType);
-        const QVariant item = stockItemKey(itemId);
-        const QString now = nowText();
-
-        if (const std::optional<FoundStockRow> row = findStockRow(txn, item, unit)) {
-            unit = row->unit;
-            const double oldQ = row->quantity;
-            double newQ = oldQ + change;
-            if (newQ < 0 && decreasing && !allowNegative) {
-                const double f = _getFallbackQuantity(txn, item, unit);
-                if (f <= 0) return false;
-                newQ = f + oldQ + change;
-                if (newQ < 0) return false;
-            }
-            _updateStockRecord(txn, row->id, movementType, newQ, unitPrice, now);
-            _logStockAdjustment(txn, row->id, movementType, userId, notes, oldQ, newQ, change, now);
-            return move.commit();
-        }
-
-        double created = change;
-        if (change < 0) {
-            if (!decreasing) return false;
-            const double f = _getFallbackQuantity(txn, item, unit);
-            if (f > 0) {
-                created = f + change;
-                if (created < 0 && !allowNegative) return false;
-            } else if (!allowNegative) {
-                return false;
-            }
-        }
-        const qint64 id = _createStockRecord(txn, item, unit, created, unitPrice, now);
-        _logStockAdjustment(txn, id, movementType, userId, notes, 0, created, created, now);
+        if (!_move(txn, itemId, unitName, movementType, userId, notes, change, unitPrice)) return false;
         return move.commit();
     } catch (const std::exception& e) {
         // The savepoint takes the row write back with the failed step.
+        qDebug().noquote() << "stock: move failed:" << e.what();
+        return false;
+    }
+}
+
+bool LocalStockFunctions::updateStockInGuardedUnit(const QSqlDatabase& txn, const QVariant& itemId,
+                                                   const QString& unitName, const QString& movementType,
+                                                   const QVariant& userId, const QString& notes, double change,
+                                                   double unitPrice) {
+    if (!UnitOfWork::isInsideUnit(txn))
+        return updateStock(txn, itemId, unitName, movementType, userId, notes, change, unitPrice);
+    try {
+        return _move(txn, itemId, unitName, movementType, userId, notes, change, unitPrice);
+    } catch (const std::exception& e) {
+        // What the move wrote stays until the caller's unit rolls back.
         qDebug().noquote() << "stock: move failed:" << e.what();
         return false;
     }

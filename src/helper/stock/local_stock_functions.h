@@ -20,6 +20,14 @@ public:
                             const QString& movementType, const QVariant& userId, const QString& notes,
                             double change, double unitPrice = 0);
 
+    // The same move for a caller that gives up its whole unit of work when a
+    // move fails (it throws on false): the move opens no savepoint of its own,
+    // because that unit's rollback already takes a half-written move back.
+    // Outside any unit of work it is updateStock.
+    static bool updateStockInGuardedUnit(const QSqlDatabase& txn, const QVariant& itemId, const QString& unitName,
+                                         const QString& movementType, const QVariant& userId, const QString& notes,
+                                         double change, double unitPrice = 0);
+
     // Local time as the stock tables store it ("2024-03-05T07:08:00.000").
     static QString nowText();
 
@@ -28,6 +36,10 @@ public:
     static double _getFallbackQuantity(const QSqlDatabase& txn, const QVariant& itemId, const QString& unit);
 
 private:
+    // The move's reads and writes; false when refused. Throws on SQL failure.
+    static bool _move(const QSqlDatabase& txn, const QVariant& itemId, const QString& unitName,
+                      const QString& movementType, const QVariant& userId, const QString& notes, double change,
+                      double unitPrice);
     static void _updateStockRecord(const QSqlDatabase& txn, qint64 stockId, const QString& movementType,
                                    double newQuantity, double unitPrice, const QString& now);
     static void _logStockAdjustment(const QSqlDatabase& txn, qint64 stockId, const QString& movementType,

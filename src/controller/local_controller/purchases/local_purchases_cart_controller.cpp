@@ -10,6 +10,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
+#include "helper/purchases_print/purchase_invoice_printer.h"
 
 #include <QSqlQuery>
 
@@ -29,6 +30,8 @@ LocalPurchasesCartController::LocalPurchasesCartController(QObject* parent) : Co
     bool ok = false;
     const qint64 id = prefs().getString(SettingsKeys::defaultPurchasesCostCenter).trimmed().toLongLong(&ok);
     if (ok) defaultCostCenterId = id;
+    // The printed invoice is registered at start-up; a test sets its own.
+    m_printer = PurchaseInvoicePrinter::registered();
 }
 
 LocalPurchasesCartController::~LocalPurchasesCartController() = default;
@@ -202,6 +205,7 @@ PurchaseInvoiceSnapshot LocalPurchasesCartController::snapshot(const QString& in
     s.supplier = selectedSupplier;
     s.paymentMethod = selectedPaymentMethod;
     s.taxPercent = rate();
+    s.taxPercentText = taxPercentController.text();
     s.discountPercent = discountPercent();
     s.taxEnabled = isTaxEnabled;
     s.taxInclusive = isTaxInclusive;

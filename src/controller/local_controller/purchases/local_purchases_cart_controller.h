@@ -21,6 +21,7 @@ struct PurchaseInvoiceSnapshot {
     std::optional<SupplierModel> supplier;
     QString paymentMethod;
     double taxPercent = 0;
+    QString taxPercentText;  // the tax field as typed (the roll prints it so)
     double discountPercent = 0;
     bool taxEnabled = true;
     bool taxInclusive = false;

@@ -7,8 +7,8 @@
 
 // The print step of a stored return: the return invoice for that number,
 // handed to the one output step (share, dialog or the default printer by the
-// printing preferences). The document is a short slip until the full A4 and
-// thermal return invoices exist; a failure comes back in done, never thrown.
+// printing preferences): the A4 or roll return invoice read from what was
+// saved. A failure comes back in done, never thrown.
 namespace ReturnInvoicePrintStep {
 
 void print(ReturnSide side, const QString& returnId, PrintOutput::Done done);

@@ -1,9 +1,9 @@
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 
+#include "controller/local_controller/sales/pos_item_catalogue.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
-#include "data/data_source/local/items/local_items_view_records.h"
 
 #include <QStringMatcher>
 #include <QVariant>
@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr QChar kBrowserKeyEnd = QChar(0x0000);
+constexpr QChar kBrowserKeyEnd = PosItemCatalogue::kKeyEnd;
 
 }  // namespace
 
@@ -67,14 +67,13 @@ void LocalSalesInvoiceAddControllerImp::showAllItems() {
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     try {
-        // Read into the list of the load before last: a catalogue read again at
-        // every "All" then reuses its block instead of taking (and the
-        // system zeroing) a new one each time.
-        LocalItemsViewRecords::readInto(SqliteService::db(), std::nullopt, m_spareItems);
+        // The catalogue kept since the last opening, unless items or
+        // categories changed since.
+        PosItemCatalogue::Snapshot catalogue = PosItemCatalogue::current(SqliteService::db());
         setStatus(StatusRequest::success);
-        m_allItems.swap(m_spareItems);
-        m_spareItems.clear();
-        prepareSearchKeys();
+        m_allItems = std::move(catalogue.items);
+        m_keys = std::move(catalogue.keys);
+        m_keyStarts = std::move(catalogue.keyStarts);
         filterData();
     } catch (const SqlRunner::Error&) {
         // The read failed: the cashier keeps the items loaded before.
@@ -83,23 +82,6 @@ void LocalSalesInvoiceAddControllerImp::showAllItems() {
         setStatus(StatusRequest::serverFailure);
     }
     Q_EMIT changed();
-}
-
-void LocalSalesInvoiceAddControllerImp::prepareSearchKeys() {
-    m_keys.clear();
-    m_keyStarts.clear();
-    m_keyStarts.reserve(m_allItems.size() + 1);
-    for (const ItemsModel& m : m_allItems) {
-        m_keyStarts.append(m_keys.size());
-        m_keys += m.itemsNameAr.value_or(QString()).toLower();
-        m_keys += kBrowserKeyEnd;
-        m_keys += m.itemsNameEn.value_or(QString()).toLower();
-        m_keys += kBrowserKeyEnd;
-        m_keys += m.itemsBarcode.value_or(QString()).toLower();
-        m_keys += kBrowserKeyEnd;
-    }
-    m_keyStarts.append(m_keys.size());
-    m_keys.squeeze();
 }
 
 bool LocalSalesInvoiceAddControllerImp::matchesOneByOne(const ItemsModel& item, const QString& lowered) const {

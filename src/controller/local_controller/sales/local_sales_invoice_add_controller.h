@@ -22,9 +22,9 @@
 //
 // The loads are synchronous on the interface thread, so a choice made while
 // another load runs cannot happen: the list shown is always the result of
-// the last choice. "All" reads the items as records straight from the query
-// (the whole catalogue again at each choice); the categories and one
-// category's items come from the sales store.
+// the last choice. "All" takes the catalogue kept between openings
+// (PosItemCatalogue: read again only after items or categories changed);
+// the categories and one category's items come from the sales store.
 class LocalSalesInvoiceAddControllerImp : public Controller {
     Q_OBJECT
 public:
@@ -65,7 +65,6 @@ public:
 
 private:
     void setStatus(StatusRequest status) { m_status = status; }
-    void prepareSearchKeys();
     bool matchesOneByOne(const ItemsModel& item, const QString& lowered) const;
 
     LocalSalesInvoiceData m_data;
@@ -74,12 +73,11 @@ private:
     std::optional<QString> m_categoryId;
     StatusRequest m_status = StatusRequest::none;
     QList<ItemsModel> m_allItems;
-    QList<ItemsModel> m_spareItems;  // emptied, keeps its capacity for the next "All"
     QString m_searchQuery;
 
     // The lower-cased names and barcode of every item of m_allItems in one
-    // text, each field ended by U+0000, made once a load: a keystroke is one
-    // pass of a string matcher over it. m_keyStarts[i] is where item i's
+    // text, each field ended by U+0000, made once per catalogue read: a
+    // keystroke is one pass of a string matcher over it. m_keyStarts[i] is where item i's
     // fields begin (one more entry marks the end).
     QString m_keys;
     QList<qsizetype> m_keyStarts;

@@ -54,6 +54,8 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_returns_purchases_details_original", "returns_purchases_invoice_details", "original_item_id"},
         {"ext_idx_returns_purchases_details_return", "returns_purchases_invoice_details", "return_invoice_id"},
         {"ext_idx_returns_purchases_original", "returns_purchases_invoices", "original_invoice_id"},
+        // The purchase-returns register lists every return newest first.
+        {"ext_idx_returns_purchases_created_at", "returns_purchases_invoices", "created_at"},
         // A purchase invoice's lines are read by their invoice when it is returned against.
         {"ext_idx_purchases_invoice_details_invoice", "purchases_invoice_details", "invoice_id"},
     };

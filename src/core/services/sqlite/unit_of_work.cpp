@@ -90,6 +90,13 @@ UnitOfWork::UnitOfWork(const QSqlDatabase& db) : m_db(db) {
     if (m_open) depth = m_depth;
 }
 
+bool UnitOfWork::isInsideUnit(const QSqlDatabase& db) {
+    if (!db.isValid() || !db.isOpen()) return false;
+    const auto& units = unitsByConnection();
+    const auto it = units.find(db.connectionName());
+    return it != units.end() && it->second.depth > 0;
+}
+
 UnitOfWork::~UnitOfWork() {
     if (m_open) rollback();
 }

@@ -22,6 +22,8 @@ public:
     UnitOfWork& operator=(const UnitOfWork&) = delete;
 
     bool isOpen() const { return m_open; }
+    // True while a unit of work is open on db's connection.
+    static bool isInsideUnit(const QSqlDatabase& db);
     // Keeps the work (the outermost unit writes it to the file). False when
     // the unit was not open or SQLite refused; the work is undone then.
     bool commit();

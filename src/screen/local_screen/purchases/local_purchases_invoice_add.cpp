@@ -12,11 +12,13 @@
 #include "core/services/sqlite_service.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/kit_palette.h"
+#include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
 #include "widget/purchases/local_custom_purchases_invoice_cart_summary.h"
 #include "widget/purchases/purchase_completion_dialog.h"
 #include "widget/purchases/purchase_invoice_bottom_bar.h"
 #include "widget/purchases/purchase_items_picker.h"
 #include "widget/purchases/purchase_line_dialog.h"
+#include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -46,9 +48,8 @@ LocalPurchasesInvoiceAdd::LocalPurchasesInvoiceAdd(QWidget* parent) : QWidget(pa
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (prefs().getBool(QStringLiteral("use_barcode"), false)) {
-        // The barcode-mode cart takes this place.
-        m_barcodeSlot = new QWidget;
-        m_barcodeSlot->setObjectName(QStringLiteral("purchaseBarcodeModeCart"));
+        // The barcode-mode cart takes the place of the grid and the summary.
+        m_barcodeSlot = new LocalCustomPurchasesInvoiceCartBarcodeMode(m_cart, m_entry);
         column->addWidget(m_barcodeSlot, 1);
     } else {
         auto* upper = new QHBoxLayout;
@@ -113,6 +114,9 @@ LocalPurchasesInvoiceAdd::LocalPurchasesInvoiceAdd(QWidget* parent) : QWidget(pa
             dialog->openOver(self);
             dialog->quantityField()->setFocus();
         });
+    m_entry->setAddItemDialogOpener([self, entry] {
+        if (self) showPurchaseAddItemDialog(self, entry);
+    });
     connect(m_cart, &LocalPurchasesCartController::invoiceSaved, this, &LocalPurchasesInvoiceAdd::showSuccess);
 }
 

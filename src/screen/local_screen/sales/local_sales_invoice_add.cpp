@@ -9,11 +9,12 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 #include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/pos_toolbar.h"
-#include "widget/sales/pos/pos_unit_dialog.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
 
@@ -87,8 +88,6 @@ QWidget* LocalSalesInvoiceAdd::_buildBody() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // The barcode cart mode ("use_barcode") takes this place once it exists;
-    // until then the item browser serves both settings.
     m_items = new InvoiceItemsLayout(
         m_browser, m_cart,
         {.itemTapped = [this](int row) {
@@ -99,6 +98,12 @@ QWidget* LocalSalesInvoiceAdd::_buildBody() {
          .editLine = [this](int row) { _onEditLine(row); }},
         body);
     column->addWidget(m_items, 1);
+    // The barcode cart ("use_barcode") takes the items' place.
+    if (prefs().getBool(QStringLiteral("use_barcode"), false)) {
+        m_barcodeMode = new LocalCustomSalesInvoiceCartBarcodeMode(m_cart, m_browser, body);
+        m_items->hide();
+        column->addWidget(m_barcodeMode, 1);
+    }
     m_bottomBar = new SalesBottomBar(m_cart, [this](LocalSalesCartController& c) { _showInvoiceOptionsDialog(c); }, body);
     column->addWidget(m_bottomBar);
     return body;
@@ -106,36 +111,13 @@ QWidget* LocalSalesInvoiceAdd::_buildBody() {
 
 void LocalSalesInvoiceAdd::_onItemTapped(const ItemsModel& item) {
     _closeOpenDialog();
-    m_units->getUnitsForItemLocal(item.itemsId.value_or(QString()));
-    QPointer<LocalSalesCartController> cart = m_cart;
-    m_unitDialog = new PosUnitDialog(item, m_units,
-                                     [cart](const ItemsModel& picked, const std::optional<QString>& unit, double price) {
-                                         if (cart) cart->addToCart(picked, unit, 1, price);
-                                     },
-                                     this);
-    m_unitDialog->openOver(this);
+    m_cartDialog = SalesCartDialogs::showAddToCartDialog(this, item, m_cart);
 }
 
 void LocalSalesInvoiceAdd::_onEditLine(int cartRow) {
     if (cartRow < 0 || cartRow >= m_cart->cartItems.size()) return;
     _closeOpenDialog();
-    const CartItemsModel line = m_cart->cartItems.at(cartRow);
-    m_units->getUnitsForItemLocal(line.items.itemsId.value_or(QString()));
-    if (line.unit) m_units->setSelectedUnit(line.unit);
-    QPointer<LocalSalesCartController> cart = m_cart;
-    // The line keeps its place and quantity; only its unit and price change.
-    m_unitDialog = new PosUnitDialog(
-        line.items, m_units,
-        [cart, cartRow](const ItemsModel&, const std::optional<QString>& unit, double price) {
-            if (!cart || cartRow >= cart->cartItems.size()) return;
-            cart->cartItems[cartRow].unit = unit;
-            cart->cartItems[cartRow].price = price;
-            cart->_saveCartToPrefs();
-            Q_EMIT cart->changed();
-            cart->_notifyDisplay();
-        },
-        this);
-    m_unitDialog->openOver(this);
+    m_cartDialog = SalesCartDialogs::showEditCartItemDialog(m_cart, cartRow, this);
 }
 
 void LocalSalesInvoiceAdd::_showInvoiceOptionsDialog(LocalSalesCartController& cart) {
@@ -152,8 +134,8 @@ void LocalSalesInvoiceAdd::_showAddItemDialog() {
 }
 
 void LocalSalesInvoiceAdd::_closeOpenDialog() {
-    if (m_unitDialog) m_unitDialog->close();
-    m_unitDialog.clear();
+    if (m_cartDialog) m_cartDialog->close();
+    m_cartDialog.clear();
 }
 
 void LocalSalesInvoiceAdd::_back() { Navigator::get()->offAllNamed(QStringLiteral("/localSalesInvoiceView")); }
@@ -170,7 +152,9 @@ bool LocalSalesInvoiceAdd::eventFilter(QObject* watched, QEvent* event) {
         // read once, where it starts, and only when that is inside this
         // screen (a dialog over the screen keeps its keys).
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w == QApplication::focusWidget() && (w == this || isAncestorOf(w)) && isVisible()) {
+        // The barcode cart reads its own keys while it is shown.
+        const bool barcodeCartShown = m_barcodeMode && m_barcodeMode->isVisible();
+        if (w && w == QApplication::focusWidget() && (w == this || isAncestorOf(w)) && isVisible() && !barcodeCartShown) {
             const auto* key = static_cast<QKeyEvent*>(event);
             _handleBarcodeInput(event->type() == QEvent::KeyPress, key->key(), key->text());
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/model/items_model.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/barcode_scan_buffer.h"
-#include "widget/sales/pos/pos_unit_dialog.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -32,7 +32,10 @@ public:
     InvoiceItemsLayout* items() const { return m_items; }
     SalesBottomBar* bottomBar() const { return m_bottomBar; }
     // The dialog a tap or a scan opened last, while it is open.
-    PosUnitDialog* unitDialog() const { return m_unitDialog; }
+    // The add-to-cart or edit-line dialog opened last, while it is open.
+    CartLineDialog* cartDialog() const { return m_cartDialog; }
+    // The barcode cart, in the items' place while "use_barcode" is on.
+    QWidget* barcodeMode() const { return m_barcodeMode; }
     LocalSalesCartController* cart() const { return m_cart; }
     LocalSalesInvoiceAddControllerImp* browser() const { return m_browser; }
 
@@ -64,7 +67,8 @@ private:
     PosToolbar* m_toolbar = nullptr;
     InvoiceItemsLayout* m_items = nullptr;
     SalesBottomBar* m_bottomBar = nullptr;
-    QPointer<PosUnitDialog> m_unitDialog;
+    QPointer<CartLineDialog> m_cartDialog;
+    QPointer<QWidget> m_barcodeMode;
     QElapsedTimer m_clock;
     BarcodeScanBuffer m_scan;
 };

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "core/class/text_editing_controller.h"
+#include "widget/sales/cart_dialogs/card_payment_block.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_text_form.h"
@@ -174,6 +175,7 @@ QWidget* InvoiceOptionsDialog::buildPaymentPart() {
     exchange->addWidget(m_exchangeAmount);
     col->addWidget(m_exchangeBox);
 
+    col->addWidget(new CardPaymentBlock(m_cart, this));
     col->addWidget(buildAmountsBox());
     return part;
 }

@@ -59,11 +59,12 @@ void writePurchaseLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantM
                        "unit_price, total_price, unit) VALUES (?, ?, ?, ?, ?, ?, ?)"),
         {invoiceId, productId, productName, quantity, price, line.value(QStringLiteral("total_price")).toDouble(),
          unit});
-    if (!LocalStockFunctions::updateStock(db, productId, PurchasesStoreRules::stockUnit(unit),
-                                          QStringLiteral("purchase"), user,
-                                          QStringLiteral("فاتورة مشتريات رقم: ") + QString::number(invoiceId) +
-                                              QStringLiteral(" - ") + productName,
-                                          quantity, price))
+    if (!LocalStockFunctions::updateStockInGuardedUnit(db, productId, PurchasesStoreRules::stockUnit(unit),
+                                                       QStringLiteral("purchase"), user,
+                                                       QStringLiteral("فاتورة مشتريات رقم: ") +
+                                                           QString::number(invoiceId) + QStringLiteral(" - ") +
+                                                           productName,
+                                                       quantity, price))
         throw Refusal(QStringLiteral("فشل في تحديث المخزون: ") + productName);
     PurchasesStoreRules::passPoint("line_stock");
     if (!unit.isEmpty()) PurchasesStoreRules::raiseFirstUnitRow(db, productId, unit, quantity);

@@ -141,7 +141,7 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
                               PurchasesStoreRules::storedText(line.value(QStringLiteral("product_name"))), quantity,
                               unitPrice, line.value(QStringLiteral("total_price")).toDouble(), unit});
         const qint64 lineId = ins.lastInsertId().toLongLong();
-        if (!LocalStockFunctions::updateStock(db, itemId, PurchasesStoreRules::stockUnit(unit),
+        if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, PurchasesStoreRules::stockUnit(unit),
                                               QStringLiteral("purchase"), nullableText(userId),
                                               QStringLiteral("إضافة منتج لفاتورة مشتريات رقم: ") +
                                                   QString::number(invoiceId),
@@ -192,7 +192,7 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
             {quantity, unitPrice, quantity * unitPrice + addons, lineId});
         const double difference = quantity - oldQuantity;
         if (difference != 0) {
-            if (!LocalStockFunctions::updateStock(db, itemId, PurchasesStoreRules::stockUnit(unit),
+            if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, PurchasesStoreRules::stockUnit(unit),
                                                   QStringLiteral("purchase_edit"), nullableText(userId),
                                                   QStringLiteral("تعديل فاتورة مشتريات رقم: ") +
                                                       QString::number(invoiceId),
@@ -244,7 +244,7 @@ QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const 
                 throw Refusal(txt("325"));
         }
         const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
-        if (!LocalStockFunctions::updateStock(db, itemId, PurchasesStoreRules::stockUnit(unit),
+        if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, PurchasesStoreRules::stockUnit(unit),
                                               QStringLiteral("purchase_delete"), nullableText(userId),
                                               QStringLiteral("حذف من فاتورة مشتريات رقم: ") +
                                                   QString::number(invoiceId),

@@ -75,7 +75,7 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
     const QString note = QString::fromUtf8(names.stockNote) + r.invoiceNumber + QStringLiteral(" - ") + productName;
     // Both sides log the move under the signed-in user.
     const QVariant mover = nullableText(preferenceUserId(nullptr));
-    if (!LocalStockFunctions::updateStock(db, itemId, unit.isEmpty() ? QStringLiteral("default") : unit,
+    if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, unit.isEmpty() ? QStringLiteral("default") : unit,
                                           QString::fromLatin1(names.stockMove), mover, note,
                                           sales ? quantity : -quantity))
         throw Refusal(QString::fromUtf8(names.stockRefusal) + productName);

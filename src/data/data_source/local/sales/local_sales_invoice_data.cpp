@@ -70,7 +70,7 @@ void writeSaleLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantMap& 
         }
     }
     if (allowNegative) return;
-    if (!LocalStockFunctions::updateStock(db, productId, unit, QStringLiteral("sale"), userId,
+    if (!LocalStockFunctions::updateStockInGuardedUnit(db, productId, unit, QStringLiteral("sale"), userId,
                                           QStringLiteral("فاتورة مبيعات رقم: ") + QString::number(invoiceId) +
                                               QStringLiteral(" - ") + productName,
                                           -quantity))

@@ -140,7 +140,7 @@ QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, 
         }
         passPoint("line_updated");
         if (!allowNegative) {
-            if (!LocalStockFunctions::updateStock(db, itemId, unitName, QStringLiteral("sale"), nullableText(userId),
+            if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, unitName, QStringLiteral("sale"), nullableText(userId),
                                                   QStringLiteral("إضافة منتج لفاتورة مبيعات رقم: ") +
                                                       QString::number(invoiceId) + QStringLiteral(" - ") + itemName,
                                                   -quantity))
@@ -194,7 +194,7 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
         passPoint("line_updated");
         if (!allowNegative) {
             if (difference != 0 &&
-                !LocalStockFunctions::updateStock(db, itemId, unit, QStringLiteral("sale_edit"), nullableText(userId),
+                !LocalStockFunctions::updateStockInGuardedUnit(db, itemId, unit, QStringLiteral("sale_edit"), nullableText(userId),
                                                   QStringLiteral("تعديل فاتورة مبيعات رقم: ") +
                                                       QString::number(invoiceId),
                                                   -difference))
@@ -247,7 +247,7 @@ QVariantMap LocalSalesInvoiceData::deleteInvoiceItem(qint64 lineId) const {
         const std::optional<InvoiceAmounts> before =
             LocalInvoiceItemJournalHelper::readAmounts(db, LocalInvoiceItemJournalHelper::Side::Sales, invoiceId);
         if (!allowNegative) {
-            if (!LocalStockFunctions::updateStock(db, itemId, unit, QStringLiteral("sale_delete"), nullableText(userId),
+            if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, unit, QStringLiteral("sale_delete"), nullableText(userId),
                                                   QStringLiteral("حذف من فاتورة مبيعات رقم: ") +
                                                       QString::number(invoiceId) + QStringLiteral(" - ") +
                                                       line->value(QStringLiteral("product_name")).toString(),

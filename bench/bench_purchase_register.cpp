@@ -1,0 +1,257 @@
+// The purchase invoice register at shop scale: 100,000 invoices with two
+// lines each over 50 suppliers, or the database given with "--db FILE".
+// The register's full load beside the bare joined SELECT read to its last
+// value; a filter pass (supplier and a month, without the screen's pause)
+// beside the bare SQLite query returning the same rows; and the list
+// printout of 3,000 invoices beside a bare QPdfWriter loop drawing the same
+// strings. Prints "ratio <target>: X" (ours / bare).
+
+#include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite_service.h"
+#include "helper/print/print_format.h"
+#include "helper/purchases_register_print/purchases_list_print.h"
+#include "helper/sales_register_print/register_list_print.h"
+
+#include "bench_fill.h"
+#include "bench_pdf.h"
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+constexpr int kPurchaseInvoices = 100000;
+constexpr int kPurchaseSuppliers = 50;
+constexpr int kPrintedInvoices = 3000;
+
+bool fillPurchases() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isOpen() || !db.transaction()) return false;
+    if (!BenchFill::addCompany(db, QStringLiteral("الرياض"), QStringLiteral("300000000000003"))) return false;
+    QSqlQuery supplier(db), invoice(db), line(db);
+    supplier.prepare(QStringLiteral("INSERT INTO supplier (id, name, address, phone, tax_number, email, balance) "
+                                    "VALUES (?, ?, '', '', '', '', 0)"));
+    for (int s = 1; s <= kPurchaseSuppliers; ++s) {
+        supplier.addBindValue(s);
+        supplier.addBindValue(QStringLiteral("مورد رقم %1").arg(s));
+        if (!BenchFill::run(supplier)) return false;
+    }
+    invoice.prepare(QStringLiteral("INSERT INTO purchases_invoices (id, supplier_id, total_amount, tax_amount, discount_amount, "
+                                   "final_amount, selected_payment_method, created_at, tax_percent, discount_percent) "
+                                   "VALUES (?, ?, ?, ?, 0, ?, ?, ?, 15, 0)"));
+    line.prepare(QStringLiteral("INSERT INTO purchases_invoice_details (invoice_id, product_id, product_name, quantity, "
+                                "unit_price, total_price, unit) VALUES (?, '1', 'أرز', 2, ?, ?, 'كيس')"));
+    // Two invoices an hour, back from now: the whole list spans about six years.
+    const QDateTime t0 = QDateTime::currentDateTime();
+    for (int n = 1; n <= kPurchaseInvoices; ++n) {
+        const double total = 20 + n % 97;
+        invoice.addBindValue(n);
+        invoice.addBindValue(n % 7 == 0 ? QVariant() : QVariant(QString::number(1 + n % kPurchaseSuppliers)));
+        invoice.addBindValue(total);
+        invoice.addBindValue(total * 0.15);
+        invoice.addBindValue(total * 1.15);
+        invoice.addBindValue(n % 3 == 0 ? QStringLiteral("deferred") : QStringLiteral("cash"));
+        invoice.addBindValue(t0.addSecs(-qint64(kPurchaseInvoices - n) * 1800).toString(Qt::ISODateWithMs));
+        if (!BenchFill::run(invoice)) return false;
+        for (int l = 0; l < 2; ++l) {
+            line.addBindValue(n);
+            line.addBindValue(total / 4);
+            line.addBindValue(total / 2);
+            if (!BenchFill::run(line)) return false;
+        }
+    }
+    return db.commit();
+}
+
+// The filter both sides answer: one supplier over one month of last year.
+const QString& benchSupplier() {
+    static const QString name = QStringLiteral("مورد رقم 3");
+    return name;
+}
+QDateTime benchFrom() { return QDateTime(QDate::currentDate().addYears(-1), QTime(0, 0)); }
+QDateTime benchTo() { return benchFrom().addDays(30); }
+
+void BM_Load_Bare(benchmark::State& state) {
+    const QString sql = QStringLiteral(
+        "SELECT purchases_invoices.*, supplier.name AS supplier_name, supplier.tax_number AS supplier_tax_number "
+        "FROM purchases_invoices LEFT JOIN supplier ON supplier.id = purchases_invoices.supplier_id "
+        "ORDER BY purchases_invoices.id DESC");
+    for (auto _ : state) {
+        QSqlQuery q(SqliteService::db());
+        q.setForwardOnly(true);
+        q.exec(sql);
+        const int columns = q.record().count();
+        qint64 rows = 0;
+        while (q.next()) {
+            for (int i = 0; i < columns; ++i) benchmark::DoNotOptimize(q.value(i));
+            ++rows;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+void BM_Load_Ours(benchmark::State& state) {
+    LocalPurchasesInvoiceViewControllerImp c;
+    for (auto _ : state) {
+        c.getData();
+        if (c.allInvoices.size() < 1) state.SkipWithError("nothing loaded");
+    }
+}
+
+void BM_Filter_Bare(benchmark::State& state) {
+    QSqlQuery q(SqliteService::db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT p.id, s.name, p.created_at, p.selected_payment_method, p.final_amount FROM purchases_invoices p "
+        "LEFT JOIN supplier s ON s.id = p.supplier_id WHERE s.name = ? AND p.created_at > ? AND p.created_at < ? "
+        "ORDER BY p.id DESC"));
+    const QString from = benchFrom().toString(Qt::ISODateWithMs);
+    const QString to = benchTo().addDays(1).toString(Qt::ISODateWithMs);
+    qint64 rows = 0;
+    for (auto _ : state) {
+        q.bindValue(0, benchSupplier());
+        q.bindValue(1, from);
+        q.bindValue(2, to);
+        q.exec();
+        rows = 0;
+        while (q.next()) {
+            for (int i = 0; i < 5; ++i) benchmark::DoNotOptimize(q.value(i));
+            ++rows;
+        }
+        q.finish();
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void BM_Filter_Ours(benchmark::State& state) {
+    LocalPurchasesInvoiceViewControllerImp c;
+    c.setFilterDelayForTesting(0);
+    c.getData();
+    c.supplierFilter = benchSupplier();
+    c.fromDate = benchFrom();
+    c.toDate = benchTo();
+    QEventLoop loop;
+    QObject::connect(&c, &LocalPurchasesInvoiceViewControllerImp::filtered, &loop, &QEventLoop::quit);
+    for (auto _ : state) {
+        c.applyFilters();
+        loop.exec();
+    }
+    state.counters["rows"] = double(c.filteredInvoices.size());
+    if (c.filteredInvoices.isEmpty()) state.SkipWithError("the filter kept nothing");
+}
+
+const PurchasesListPrintData& printData() {
+    static const PurchasesListPrintData d = [] {
+        PurchasesListPrintData out;
+        LocalPurchasesInvoiceViewControllerImp c;
+        c.getData();
+        out.invoices = c.allInvoices.mid(0, kPrintedInvoices);
+        out.companyName = QStringLiteral("شركة النور للتجارة");
+        out.address = QStringLiteral("الرياض");
+        out.phone = QStringLiteral("0555");
+        out.logo = benchLogo();
+        out.currency = benchLogo();
+        return out;
+    }();
+    return d;
+}
+
+QString benchDate(const PurchaseRegisterRow& r) { return r.createdAt.left(r.createdAt.indexOf(QLatin1Char('T'))); }
+
+// The same strings at fixed places: no measuring, no shaping of our own.
+QByteArray bareListOnce() {
+    const PurchasesListPrintData& d = printData();
+    BarePdf pdf{QPageSize(QPageSize::A4)};
+    QPainter& p = pdf.painter();
+    const QFont small = pdf.font(9);
+    QFont head = small;
+    head.setBold(true);
+    constexpr int kRowsPerPage = 30;
+    const double widths[] = {106, 141, 141, 106, 71};
+    const QStringList headings{txt("231"), txt("279"), txt("280"), txt("281"), txt("45")};
+    const qsizetype pages = (d.invoices.size() + kRowsPerPage - 1) / kRowsPerPage;
+    double sum = 0;
+    for (qsizetype page = 0; page < pages; ++page) {
+        if (page > 0) pdf.newPage();
+        p.setFont(head);
+        drawBareReportHead(p, txt("283"));
+        double y = 100;
+        double x = 15;
+        for (int col = 0; col < 5; ++col) {
+            p.drawText(QRectF(x, y, widths[col], 20), Qt::AlignCenter, headings.at(col));
+            x += widths[col];
+        }
+        p.setFont(small);
+        for (qsizetype i = page * kRowsPerPage; i < qMin(d.invoices.size(), (page + 1) * kRowsPerPage); ++i) {
+            y += 22;
+            const PurchaseRegisterRow& r = d.invoices.at(i);
+            sum += r.finalAmount;
+            const QString cells[] = {benchDate(r), r.supplierName, RegisterListPrint::plainAmount(r.finalAmount),
+                                     r.selectedPaymentMethod, QString::number(r.id)};
+            x = 15;
+            for (int col = 0; col < 5; ++col) {
+                p.drawText(QRectF(x, y, widths[col], 20), Qt::AlignCenter, cells[col]);
+                if (col == 2) p.drawImage(QRectF(x + widths[col] - 20, y + 3, 14, 14), d.currency);
+                x += widths[col];
+            }
+        }
+    }
+    p.setFont(head);
+    p.drawText(QRectF(262, 790, 141, 20), Qt::AlignCenter, txt("198"));
+    p.drawText(QRectF(403, 790, 106, 20), Qt::AlignCenter, Print::money(sum));
+    p.drawText(QRectF(200, 815, 200, 20), Qt::AlignCenter, txt("195"));
+    return pdf.finish();
+}
+
+void BM_PrintList_Bare(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(bareListOnce());
+}
+
+void BM_PrintList_Ours(benchmark::State& state) {
+    for (auto _ : state) {
+        const Print::PrintDocument doc = PurchasesListPrint::buildA4(printData(), benchPrintFont());
+        benchmark::DoNotOptimize(doc.toPdf());
+    }
+}
+
+BENCHMARK(BM_Load_Bare)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(3);
+BENCHMARK(BM_Load_Ours)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(3);
+BENCHMARK(BM_Filter_Bare)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(3);
+BENCHMARK(BM_Filter_Ours)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(3);
+BENCHMARK(BM_PrintList_Bare)->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(3);
+BENCHMARK(BM_PrintList_Ours)->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const BenchDataFolder folder;
+    const QString given = takeDbArgument(argc, argv);
+    if (!startBenchmarks(&argc, argv,
+                         [&given] {
+                             Services::put<MyServices>((new MyServices)->init(), true);
+                             prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+                             return BenchFill::openOrFill(given, fillPurchases);
+                         },
+                         "the purchase register's tables"))
+        return 1;
+    BestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("purchase_register_load", "BM_Load_Ours", "BM_Load_Bare");
+    reporter.printRatio("purchase_register_filter", "BM_Filter_Ours", "BM_Filter_Bare");
+    reporter.printRatio("purchase_register_print_list", "BM_PrintList_Ours", "BM_PrintList_Bare");
+    benchmark::Shutdown();
+    Services::reset();
+    SqliteService::close();
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controller/local_controller/returns/returns_register_controller.h"
+
+// The register of the local purchases returns.
+class LocalReturnsPurchasesInvoiceViewControllerImp : public ReturnsRegisterController {
+    Q_OBJECT
+public:
+    explicit LocalReturnsPurchasesInvoiceViewControllerImp(QObject* parent = nullptr);
+
+protected:
+    QString loadFailureMessage(const QString& why) const override;
+    QString detailsMissingMessage() const override;
+};
+
+using LocalReturnsPurchasesInvoiceViewController = LocalReturnsPurchasesInvoiceViewControllerImp;

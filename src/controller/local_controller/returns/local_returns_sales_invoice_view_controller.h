@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controller/local_controller/returns/returns_register_controller.h"
+
+// The register of the local sales returns.
+class LocalReturnsSalesInvoiceViewControllerImp : public ReturnsRegisterController {
+    Q_OBJECT
+public:
+    explicit LocalReturnsSalesInvoiceViewControllerImp(QObject* parent = nullptr);
+
+protected:
+    QString loadFailureMessage(const QString& why) const override;
+    QString detailsMissingMessage() const override;
+};
+
+using LocalReturnsSalesInvoiceViewController = LocalReturnsSalesInvoiceViewControllerImp;

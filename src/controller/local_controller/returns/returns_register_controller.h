@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/text_editing_controller.h"
+#include "data/data_source/local/returns/return_side.h"
+#include "data/data_source/local/returns/returns_register_rows.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// A register of one side's returns: every return held in memory newest
+// first, the three figures, the filters (period, refund method, returned
+// invoice number) applied in memory, one return's details and the two
+// printouts that start from the register.
+//
+// The filter fields hold only what was applied: the filter dialog edits its
+// own copy and hands it over on Apply, so what a list shows, what its figures
+// count and what its printout names are always the same filters. A load
+// re-applies them.
+class ReturnsRegisterController : public Controller {
+    Q_OBJECT
+public:
+    using Clock = std::function<QDateTime()>;
+
+    ReturnsRegisterController(ReturnSide side, QObject* parent = nullptr);
+
+    void onInit() override;
+    void onClose() override;
+
+    ReturnSide side() const { return m_side; }
+    bool purchases() const { return m_side == ReturnSide::Purchases; }
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    QDateTime now() const;
+    // The pause that keeps the list printout's dialog up (2 s in the program).
+    void setPrintPauseForTesting(int ms) { m_printPauseMs = ms; }
+    int printPauseMs() const { return m_printPauseMs; }
+    // Stand-ins for the two printouts (the documents module when unset).
+    using ListPrinter = std::function<QString(bool purchases, const QVariantList& rows, const QVariantMap& filters)>;
+    using DetailsPrinter = std::function<QString(bool purchases, const QVariantMap& details)>;
+    void setPrintersForTesting(ListPrinter list, DetailsPrinter details) {
+        m_listPrinter = std::move(list);
+        m_detailsPrinter = std::move(details);
+    }
+
+    // --- state the page reads --------------------------------------------
+    QList<ReturnRegisterRow> allReturns;
+    QList<ReturnRegisterRow> filteredReturns;
+    bool isLoading = false;
+    qint64 totalReturns = 0;
+    double totalReturnsAmount = 0;
+    qint64 todayReturns = 0;
+    QString selectedDateFilter = QStringLiteral("all");
+    QString selectedRefundMethod = QStringLiteral("all");
+    TextEditingController searchController;
+    std::optional<QVariantMap> selectedReturn;
+    QVariantList selectedReturnLines;
+
+    // Changes whenever filteredReturns is replaced, so that a page redraws
+    // its list only then (and keeps its scroll position otherwise).
+    quint64 listVersion() const { return m_listVersion; }
+
+    bool isPrinting() const { return m_isPrinting; }
+    bool isPrintingReturn() const { return m_isPrintingReturn; }
+    void setPrinting(bool on);
+    void setPrintingReturn(bool on);
+
+    // --- operations ----------------------------------------------------------
+    void getData();
+    void refreshData() { getData(); }
+    void applyFilters();
+    // The filter dialog's Apply: the three choices become the applied filters.
+    void applyFilterChoices(const QString& period, const QString& refundMethod, const QString& search);
+    void clearFilters();
+    bool hasActiveFilters() const;
+    void getReturnDetails(const QString& returnId);
+
+    // The printouts; each answers an empty text when done, else the error.
+    QString printFilteredResults();
+    QString printSelectedReturn();
+    // The applied filters as the list printout names them.
+    QVariantMap filterMap() const;
+    // Count and sum of final_return_amount of the shown rows.
+    double filteredTotal() const;
+
+    // created_at as a point on the local clock in microseconds, comparable
+    // with localKey(QDateTime); nullopt when the text is no date.
+    static std::optional<qint64> localKey(const QString& createdAt);
+    static qint64 localKey(const QDateTime& at);
+    // Whether a stored refund method is the chosen value; on the purchases
+    // side the English label of the same method also matches.
+    static bool refundMatches(ReturnSide side, const QString& stored, const QString& chosen);
+
+Q_SIGNALS:
+    void printingChanged(bool printing);
+    void printingReturnChanged(bool printing);
+    // A return's details were loaded: the page opens its dialog.
+    void showReturnDetailsDialog();
+
+protected:
+    // The texts that differ by side when a load or details read fails.
+    virtual QString loadFailureMessage(const QString& why) const = 0;
+    virtual QString detailsMissingMessage() const = 0;
+
+private:
+    void calculateStatistics();
+    void filterInto(QList<ReturnRegisterRow>& out) const;
+
+    ReturnSide m_side;
+    Clock m_clock;
+    bool m_isPrinting = false;
+    bool m_isPrintingReturn = false;
+    int m_printPauseMs = 2000;
+    quint64 m_listVersion = 0;
+    ListPrinter m_listPrinter;
+    DetailsPrinter m_detailsPrinter;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "helper/print/print_blocks.h"
+
+#include <QImage>
+#include <QString>
+
+namespace Print {
+
+// One line of text centred in a table cell, optionally with a small image on
+// the text's trailing side (a currency symbol after an amount). Long lists
+// have thousands of these: each is shaped only when painted and its height
+// comes from the face's metrics, where the kit's text block lays the text out
+// to measure it. Text wider than the cell is cut with an ellipsis.
+BlockPtr plainCell(const QString& text, TextStyle style, double padding = 5, const QImage& image = {},
+                   double imageSize = 0);
+
+}  // namespace Print

@@ -1,0 +1,126 @@
+#include "helper/purchases_print/purchase_invoice_printer.h"
+
+#include "controller/local_controller/settings/settings_keys.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/functions/console_print.h"
+#include "core/services/my_services.h"
+#include "core/services/preferences.h"
+#include "core/services/service_registry.h"
+#include "helper/print/print_format.h"
+#include "helper/print/print_helper.h"
+#include "helper/purchases_print/purchase_invoice_a4.h"
+#include "helper/purchases_print/purchase_invoice_roll.h"
+#include "helper/purchases_print/purchase_print_data.h"
+#include "helper/sales_register_print/register_print_output.h"
+
+#include <QPointer>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+using Print::arEn;
+
+enum class PurchaseOutputBranch { Share, Dialog, Direct };
+
+QString purchaseErrorTitle() { return arEn(QStringLiteral("خطأ"), QStringLiteral("Error")); }
+
+QString noPrintersMessage() {
+    return arEn(QStringLiteral("لا توجد طابعات متاحة. تأكد من:\n• توصيل الطابعة\n• تشغيل الطابعة\n• تثبيت تعريف الطابعة"),
+                QStringLiteral("No printers available. Please ensure:\n• Printer is connected\n• Printer is turned "
+                               "on\n• Printer driver is installed"));
+}
+
+QString chosenPrinter(PrintOutput& out) {
+    const QList<PrintOutput::Printer> list = out.printers();
+    for (const PrintOutput::Printer& p : list)
+        if (p.isDefault) return p.name;
+    return list.isEmpty() ? QString() : list.first().name;
+}
+
+QString outputFailurePrefix(PurchaseOutputBranch branch) {
+    switch (branch) {
+    case PurchaseOutputBranch::Share:
+        return arEn(QStringLiteral("فشلت مشاركة PDF: "), QStringLiteral("Failed to share PDF: "));
+    case PurchaseOutputBranch::Dialog:
+        return arEn(QStringLiteral("فشل إعداد الطابعة: "), QStringLiteral("Failed to configure printer: "));
+    case PurchaseOutputBranch::Direct:
+        break;
+    }
+    return arEn(QStringLiteral("فشلت الطباعة: "), QStringLiteral("Printing failed: "));
+}
+
+}  // namespace
+
+LocalPurchasesCartController::Printer PurchaseInvoicePrinter::registered() {
+    QPointer<PurchaseInvoicePrinter> printer = Services::find<PurchaseInvoicePrinter>();
+    if (!printer) return {};
+    return [printer](const PurchaseInvoiceSnapshot& saved) {
+        if (printer) printer->print(saved);
+    };
+}
+
+QString PurchaseInvoicePrinter::print(const PurchaseInvoiceSnapshot& saved) {
+    const auto fail = [this](const QString& message) {
+        CustomDefaultDialogs::error(purchaseErrorTitle(), message);
+        Q_EMIT finished(message);
+        return message;
+    };
+    const std::optional<PurchasePrintData> data = PurchasePrintData::fromSnapshot(saved);
+    if (!data)
+        return fail(arEn(QStringLiteral("لم يتم العثور على معلومات الشركة. يرجى إضافة معلومات الشركة أولاً"),
+                         QStringLiteral("Company information not found. Please add company information first")));
+    Print::PrintFont font;
+    try {
+        font = PrintHelper::loadArabicFont();
+    } catch (const PrintError& e) {
+        return fail(arEn(QStringLiteral("فشل تحميل الخط العربي: "), QStringLiteral("Failed to load Arabic font: ")) +
+                    e.message());
+    }
+    Print::PrintDocument doc;
+    try {
+        doc = data->thermal ? PurchaseInvoiceRoll::build(*data, font) : PurchaseInvoiceA4::build(*data, font);
+    } catch (const std::exception& e) {
+        return fail(arEn(QStringLiteral("فشل في بناء PDF: "), QStringLiteral("Failed to build PDF: ")) +
+                    QString::fromUtf8(e.what()));
+    }
+
+    PrintOutput* out = PrintOutput::get();
+    if (!out) return fail(outputFailurePrefix(PurchaseOutputBranch::Share) + QStringLiteral("no print output"));
+    const bool autoPrint = prefs().getBool(SettingsKeys::autoPrint, false);
+    const bool configured = prefs().getBool(SettingsKeys::printerConfigured, false);
+    const PurchaseOutputBranch branch = !autoPrint ? PurchaseOutputBranch::Share
+                                        : configured ? PurchaseOutputBranch::Direct
+                                                     : PurchaseOutputBranch::Dialog;
+    QString printerName;
+    if (branch == PurchaseOutputBranch::Direct) {
+        printerName = chosenPrinter(*out);
+        if (printerName.isEmpty()) return fail(noPrintersMessage());
+    }
+    Console::print(QStringLiteral("purchase invoice ") + saved.invoiceNumber + QStringLiteral(" to the output"));
+
+    // Answered at once by most outputs; a dialog may answer later.
+    auto result = std::make_shared<std::optional<QString>>();
+    QPointer<PurchaseInvoicePrinter> self(this);
+    RegisterPrintOutput::deliver(doc, data->thermal, data->fileName(),
+                                 [self, result, branch, printerName](const PrintOutcome& o) {
+        QString failure;
+        if (!o.ok) {
+            failure = outputFailurePrefix(branch) + o.error;
+            CustomDefaultDialogs::error(purchaseErrorTitle(), failure);
+        } else if (branch == PurchaseOutputBranch::Dialog) {
+            CustomDefaultDialogs::success(arEn(QStringLiteral("نجاح"), QStringLiteral("Success")),
+                                          arEn(QStringLiteral("تم إعداد الطابعة بنجاح"),
+                                               QStringLiteral("Printer configured successfully")));
+        } else if (branch == PurchaseOutputBranch::Direct && !o.cancelled) {
+            CustomDefaultDialogs::success(arEn(QStringLiteral("نجاح"), QStringLiteral("Success")),
+                                          arEn(QStringLiteral("تمت طباعة الفاتورة بنجاح على "),
+                                               QStringLiteral("Invoice printed successfully on ")) +
+                                              printerName);
+        }
+        *result = failure;
+        if (self) Q_EMIT self->finished(failure);
+    });
+    return result->value_or(QString());
+}

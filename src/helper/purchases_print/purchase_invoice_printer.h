@@ -1,0 +1,27 @@
+#pragma once
+
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+
+#include <QObject>
+#include <QString>
+
+// The printed copy of a purchase just saved at the entry page: A4 or roll,
+// standard or detailed, shared or printed by the printing preferences. Every
+// failure is shown in a dialog; nothing here can undo the save. Registered
+// once at start-up; the purchase cart finds it there.
+class PurchaseInvoicePrinter : public QObject {
+    Q_OBJECT
+public:
+    explicit PurchaseInvoicePrinter(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Empty when the document was handed over (or waits in the print
+    // dialog), else the message that was shown.
+    QString print(const PurchaseInvoiceSnapshot& saved);
+
+    // The cart's print step through the registered printer; empty when none is registered.
+    static LocalPurchasesCartController::Printer registered();
+
+Q_SIGNALS:
+    // A print has ended; failure is empty when the document went out.
+    void finished(const QString& failure);
+};

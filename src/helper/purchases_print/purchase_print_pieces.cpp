@@ -1,0 +1,23 @@
+#include "helper/purchases_print/purchase_print_pieces.h"
+
+#include "core/localization/bidi_text.h"
+#include "helper/purchases_print/purchase_print_data.h"
+
+namespace PurchasePrintPieces {
+
+Print::BlockPtr summaryRow(const QString& label, const QString& value, const QImage& currency, double size,
+                           bool labelBold, const QColor& color, double iconSize) {
+    using namespace Print;
+    const BlockPtr amount = row(Blocks{text(ltrIsolate(value), {size, true, color}), hgap(3),
+                                       image(currency, iconSize, iconSize)});
+    return box(row(QList<RowItem>{{text(label, {size, labelBold, color}), 1}, {amount, 0}}, Spread::SpaceBetween),
+               {.padding = Edges::symmetric(0, 1)});
+}
+
+Print::BlockPtr divider(double thickness) {
+    using namespace Print;
+    return box(box(gap(thickness), {.background = PurchasePalette::gold, .radius = thickness / 2}),
+               {.padding = Edges::symmetric(0, 2)});
+}
+
+}  // namespace PurchasePrintPieces

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/data_source/local/purchases/purchases_register_rows.h"
+#include "helper/print/print_blocks.h"
+#include "helper/print/print_document.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the printed list of the purchase register's working list is made from.
+struct PurchasesListPrintData {
+    QList<PurchaseRegisterRow> invoices;
+    std::optional<QDateTime> fromDate;
+    std::optional<QDateTime> toDate;
+    QString companyName;
+    QString address;
+    QString phone;
+    QImage logo;
+    QImage currency;
+};
+
+// The purchase register's working list as an A4 table with a total row, or
+// as entries on a 58 mm roll with a count and a grand total.
+class PurchasesListPrint {
+public:
+    // "قائمة_بفواتير_المشتريات.pdf" / "Purchase_Invoices_List.pdf".
+    static QString fileName();
+    static Print::PrintDocument buildA4(const PurchasesListPrintData& d, const Print::PrintFont& font);
+    static Print::PrintDocument buildRoll(const PurchasesListPrintData& d, const Print::PrintFont& font);
+    // The closing lines of the purchase documents: thanks and the phone.
+    static Print::BlockPtr footer(const QString& phone);
+};

@@ -1,0 +1,219 @@
+#include "helper/returns_print/return_details_document.h"
+
+#include "core/localization/bidi_text.h"
+#include "core/localization/my_translation.h"
+#include "helper/print/print_format.h"
+#include "helper/returns_print/return_invoice_document.h"
+#include "helper/returns_print/return_piece_kit.h"
+#include "helper/sales_print/code39_block.h"
+#include "helper/sales_print/qr_code_block.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace ReturnPieces;
+using Print::BlockPtr;
+using Print::Blocks;
+
+const QString kUnset = QStringLiteral("غير محدد");
+
+QVariant detField(const ReturnDetailsData& d, const char* key) { return d.row.value(QString::fromLatin1(key)); }
+QString detText(const ReturnDetailsData& d, const char* key) { return ReturnPrintText::text(detField(d, key)); }
+QString detOr(const ReturnDetailsData& d, const char* key, const QString& fallback) {
+    const QVariant v = detField(d, key);
+    return v.isNull() || !v.isValid() ? fallback : v.toString();
+}
+QString detTitle(const ReturnDetailsData& d) { return txt(d.purchases ? "533" : "544"); }
+QString detPercent(const ReturnDetailsData& d) {
+    return QString::number(static_cast<qint64>(std::llround(ReturnPrintText::number(detField(d, "tax_return_percent")))));
+}
+QString detFinal(const ReturnDetailsData& d) { return Print::money(d.figures().finalAmount); }
+
+}  // namespace
+
+ReturnDetailsData ReturnDetailsDocument::from(bool purchases, const QVariantMap& details) {
+    ReturnDetailsData d;
+    d.purchases = purchases;
+    d.row = details.contains(QStringLiteral("return_info")) ? details.value(QStringLiteral("return_info")).toMap() : details;
+    d.row.remove(QStringLiteral("return_details"));
+    d.lines = details.value(QStringLiteral("return_details")).toList();
+    if (ReturnPrintText::text(d.row.value(QStringLiteral("id"))).isEmpty())
+        throw PrintError(Print::arEn(QStringLiteral("المرتجع غير موجود"), QStringLiteral("Return invoice not found")));
+    StoredReturn::addInvoiceTax(purchases, d.row);
+    return d;
+}
+
+QString ReturnDetailsDocument::fileName(const ReturnDetailsData& d) {
+    return txt(d.purchases ? "532" : "543") + d.id() + QStringLiteral(".pdf");
+}
+
+BlockPtr ReturnDetailsDocument::companyRow(const ReturnPrintSetup& setup, bool blankAfterTaxLabel) {
+    const Blocks company{say(setup.companyName, 18, true), Print::gap(5),
+                         say(txt("523") + isolateIfNeutral(setup.phone), 10),
+                         say(txt("524") + setup.address, 10),
+                         say(txt("184") + (blankAfterTaxLabel ? QStringLiteral(" ") : QString()) +
+                                 isolateIfNeutral(setup.taxNumber),
+                             10)};
+    return Print::row(QList<Print::RowItem>{{Print::column(company), 1}, {Print::image(setup.logo, 80, 80), 0}},
+                      Print::Spread::SpaceBetween, Qt::AlignTop);
+}
+
+BlockPtr ReturnDetailsDocument::_buildReportFooter(const QString& phone) {
+    return Print::column(Blocks{Print::gap(10), Print::rule(1, QColor(0x9E, 0x9E, 0x9E)), Print::gap(4),
+                                say(txt("196") + ltrIsolate(phone), 9, false, Qt::black, Qt::AlignHCenter),
+                                Print::gap(10)});
+}
+
+BlockPtr ReturnDetailsDocument::_buildReturnInvoiceHeader(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
+    return Print::column(Blocks{
+        Print::aligned(Code39Block::make(d.id(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5), companyRow(setup, false),
+        Print::gap(15),
+        Print::box(say(detTitle(d) + QStringLiteral(" ") + d.id() + QStringLiteral("#"), 16, true, Qt::black,
+                       Qt::AlignHCenter),
+                   {.padding = Print::Edges::all(10), .background = QColor(0xFF, 0xEB, 0xEE), .border = Qt::black,
+                    .borderWidth = 1}),
+        Print::gap(10),
+        Print::row(Blocks{say(txt("534") + ltrIsolate(setup.printDateText()), 11),
+                          say(txt("535") + ReturnPrintText::dateForPrint(detField(d, "created_at")), 11, true)},
+                   Print::Spread::SpaceBetween),
+        Print::gap(15)});
+}
+
+BlockPtr ReturnDetailsDocument::_buildReturnDetailsSection(const ReturnDetailsData& d) {
+    const auto line = [](const QString& s, bool bold = false) {
+        return Print::box(say(s, 11, bold), {.padding = Print::Edges::symmetric(0, 1.5)});
+    };
+    const Blocks start{line(txt("536") + detText(d, "original_invoice_number") + QStringLiteral("#")),
+                       line(txt("500") + ReturnPrintText::dateForPrint(detField(d, "original_invoice_date"))),
+                       line(txt("512") + QStringLiteral(" : ") + detOr(d, "return_reason", txt("457")))};
+    const Blocks end{line(txt("527") + detOr(d, "refund_method", kUnset), true),
+                     line(txt("518") + QStringLiteral(" : ") + QString::number(d.lines.size()))};
+    return Print::box(Print::row(QList<Print::RowItem>{{Print::column(start), 1},
+                                                       {Print::column(end, Qt::AlignTrailing), 1}},
+                                 Print::Spread::SpaceBetween, Qt::AlignTop),
+                      {.padding = Print::Edges::all(10), .background = QColor(0xF5, 0xF5, 0xF5), .border = Qt::black,
+                       .borderWidth = 0.5});
+}
+
+BlockPtr ReturnDetailsDocument::_buildReturnItemsTable(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
+    Print::TableSpec spec;
+    spec.columnShares = {1.5, 1.5, 1.5, 3, 1};
+    spec.borderColor = Qt::black;
+    spec.repeatHeader = true;
+    spec.headerRows = {{.cells = {tableCell(txt("280"), true), tableCell(txt("58"), true), tableCell(txt("59"), true),
+                                  tableCell(txt("70"), true), tableCell(QStringLiteral("#"), true)},
+                        .background = QColor(0xE0, 0xE0, 0xE0)}};
+    const auto money = [&setup](const QVariant& v) {
+        return Print::box(Print::aligned(amount(ReturnPrintText::plain(v), setup.currency, 9, 14), Qt::AlignHCenter),
+                          {.padding = Print::Edges::all(4)});
+    };
+    int n = 0;
+    for (const QVariant& v : d.lines) {
+        const QVariantMap l = v.toMap();
+        const QVariant name = l.value(QStringLiteral("product_name"));
+        spec.rows.append({.cells = {money(l.value(QStringLiteral("return_amount"))), money(l.value(QStringLiteral("unit_price"))),
+                                    Print::box(Print::row(Blocks{say(ReturnPrintText::plain(l.value(QStringLiteral("return_quantity"))), 9),
+                                                                 Print::hgap(3),
+                                                                 say(ReturnPrintText::text(l.value(QStringLiteral("unit"))), 9)},
+                                                          Print::Spread::Center),
+                                               {.padding = Print::Edges::all(4)}),
+                                    tableCell(name.isNull() || !name.isValid() ? txt("457") : name.toString()),
+                                    tableCell(QString::number(++n))}});
+    }
+    return Print::table(spec);
+}
+
+BlockPtr ReturnDetailsDocument::_buildReturnInvoiceSummary(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
+    const ReturnFigures f = d.figures();
+    const auto sumRow = [&setup](const QString& label, const QString& value) {
+        return Print::box(summaryRow(label, value, setup.currency, 10, 15), {.padding = Print::Edges::symmetric(0, 2)});
+    };
+    Blocks box;
+    if (!d.purchases)
+        box << Print::rule(0.5, QColor(0x9E, 0x9E, 0x9E))
+            << sumRow(txt("517"), ReturnPrintText::plain(detField(d, "original_invoice_amount")))
+            << sumRow(txt("510"), Print::money(f.net));
+    else
+        box << sumRow(txt("280"), Print::money(f.net));
+    box << sumRow(txt("205") + QStringLiteral(" (") + detPercent(d) + QStringLiteral("%)"), Print::money(f.tax))
+        << Print::gap(5)
+        << Print::row(Blocks{say(d.purchases ? txt("133") : txt("135") + QStringLiteral(" "), 14, true),
+                             amount(detFinal(d), setup.currency, 14, 15, true)},
+                      Print::Spread::Center);
+    const BlockPtr totals = Print::box(Print::column(box), {.padding = Print::Edges::all(10),
+                                                            .background = QColor(0xE8, 0xF5, 0xE9), .border = Qt::black,
+                                                            .borderWidth = 1, .width = 200});
+    const BlockPtr qr = Print::column(Blocks{say(txt("233"), 8, false, Qt::black, Qt::AlignHCenter), Print::gap(5),
+                                             QrCodeBlock::make(ReturnInvoiceDocument::qrText(d, setup), 60, QrCodeBlock::Level::Low)},
+                                      Qt::AlignHCenter);
+    return Print::row(Blocks{totals, qr}, Print::Spread::SpaceBetween, Qt::AlignBottom);
+}
+
+Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
+    const ReturnFigures f = d.figures();
+    const QString invoiceNo = detText(d, "original_invoice_number");
+    Blocks c{Print::image(setup.logo, 40, 40), Print::gap(3), say(setup.companyName, 10, true, Qt::black, Qt::AlignHCenter),
+             say(ltrIsolate(setup.phone), 7, false, Qt::black, Qt::AlignHCenter), Print::gap(5),
+             Print::box(say(detTitle(d) + QStringLiteral(" ") + d.id() + QStringLiteral("#"), 8, true, Qt::black,
+                            Qt::AlignHCenter),
+                        {.padding = Print::Edges::all(3), .border = Qt::black, .borderWidth = 1}),
+             Print::gap(5), say(txt("183") + ltrIsolate(setup.printDateText()), 7),
+             say(d.purchases ? txt("530") + QStringLiteral(" : ") + invoiceNo + QStringLiteral("#")
+                             : txt("536") + invoiceNo + QStringLiteral("#"),
+                 7),
+             Print::gap(5), Print::rule(0.5, Qt::black)};
+    for (const QVariant& v : d.lines) {
+        const QVariantMap l = v.toMap();
+        const QVariant name = l.value(QStringLiteral("product_name"));
+        c << Print::gap(2) << say(name.isNull() || !name.isValid() ? txt("457") : name.toString(), 7, true)
+          << Print::row(QList<Print::RowItem>{
+                            {amount(ReturnPrintText::plain(l.value(QStringLiteral("unit_price"))) + QStringLiteral(" × ") +
+                                        ReturnPrintText::plain(l.value(QStringLiteral("return_quantity"))),
+                                    setup.currency, 6, 12),
+                             1},
+                            {amount(ReturnPrintText::plain(l.value(QStringLiteral("return_amount"))), setup.currency, 7,
+                                    12, true),
+                             0}},
+                        Print::Spread::SpaceBetween)
+          << Print::gap(2);
+    }
+    c << Print::rule(0.5, Qt::black) << Print::gap(3) << summaryRow(txt("191"), Print::money(f.net), setup.currency, 9, 12, true)
+      << Print::gap(2)
+      << summaryRow(QStringLiteral(" ") + txt("205") + QStringLiteral(" (") + detPercent(d) + QStringLiteral("%) :"),
+                    Print::money(f.tax), setup.currency, 9, 12, true)
+      << Print::gap(2) << summaryRow(txt(d.purchases ? "103" : "194"), detFinal(d), setup.currency, 9, 12, true)
+      << Print::gap(5)
+      << say(d.purchases ? txt("512") + QStringLiteral(" : ") + detOr(d, "return_reason", kUnset)
+                         : txt("501") + detOr(d, "return_reason", kUnset),
+             7)
+      << Print::gap(5)
+      << say(d.purchases ? txt("511") + QStringLiteral(" : ") + detOr(d, "refund_method", kUnset)
+                         : txt("527") + detOr(d, "refund_method", kUnset),
+             7)
+      << Print::gap(8) << Print::aligned(QrCodeBlock::make(ReturnInvoiceDocument::qrText(d, setup), 60, QrCodeBlock::Level::Low), Qt::AlignHCenter)
+      << Print::gap(5)
+      << say(txt("196") + ltrIsolate(setup.phone), d.purchases ? 9 : 7, false, Qt::black, Qt::AlignHCenter);
+    return Blocks{Print::box(Print::column(Blocks{Print::aligned(Code39Block::make(d.id(), 120, 38, 8), Qt::AlignHCenter),
+                                                  Print::gap(5), Print::column(c)}),
+                             {.padding = Print::Edges::all(5)})};
+}
+
+Print::PrintDocument ReturnDetailsDocument::build(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
+    Print::PrintDocument doc;
+    doc.format = setup.pageFormat();
+    doc.font = setup.font;
+    doc.title = detTitle(d) + QStringLiteral(" ") + d.id();
+    if (setup.thermal) {
+        doc.body = _buildThermalReturnInvoice(d, setup);
+        return doc;
+    }
+    const QVariant notes = detField(d, "notes");
+    const QString notesLine =
+        txt("497") + (notes.isNull() || !notes.isValid() ? txt("498") : notes.toString());
+    doc.header = [d, setup](const Print::PageContext&) { return _buildReturnInvoiceHeader(d, setup); };
+    doc.body = {_buildReturnDetailsSection(d), Print::gap(8), _buildReturnItemsTable(d, setup), Print::gap(8),
+                say(notesLine, 10), Print::gap(8), _buildReturnInvoiceSummary(d, setup),
+                _buildReportFooter(setup.phone)};
+    return doc;
+}

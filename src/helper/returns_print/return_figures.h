@@ -1,0 +1,20 @@
+#pragma once
+
+#include "controller/local_controller/returns/return_amounts.h"
+
+// The money a printed return shows: the same net, tax and final amount the
+// submission worked out and stored, from the return's line total and the
+// returned invoice's rate, tax amount and tax-inclusive flag.
+struct ReturnFigures {
+    double net = 0;
+    double tax = 0;
+    double finalAmount = 0;
+    double rate = 0;
+    bool taxShown = false;  // the invoice carried tax
+
+    static ReturnFigures of(double lineTotal, double ratePercent, double invoiceTaxAmount, bool pricesIncludeTax) {
+        const bool carries = invoiceTaxAmount != 0;
+        const ReturnAmounts a = ReturnAmounts::of(lineTotal, ratePercent, carries, pricesIncludeTax);
+        return {a.net, a.tax, a.finalAmount, ratePercent, carries};
+    }
+};

@@ -1,0 +1,97 @@
+#include "helper/returns_print/return_print_setup.h"
+
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "helper/print/print_format.h"
+#include "helper/print/print_helper.h"
+#include "helper/sales_register_print/register_invoice_qr.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString setupText(const QVariantMap& row, const char* key) { return ReturnPrintText::text(row.value(QString::fromLatin1(key))); }
+
+}  // namespace
+
+ReturnPrintSetup ReturnPrintSetup::load() {
+    ReturnPrintSetup s;
+    s.printTime = QDateTime::currentDateTime();
+    s.thermal = prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
+    s.font = PrintHelper::loadArabicFont();
+    QSqlQuery q(SqliteService::db());
+    if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")))
+        throw PrintError(SqlRunner::describe(q.lastError()));
+    QVariantMap company;
+    if (q.next()) company = SqlRunner::row(q);
+    s.companyName = translateDatabase(setupText(company, "name_ar"), setupText(company, "name_en"));
+    s.phone = setupText(company, "phone");
+    s.address = setupText(company, "address");
+    s.taxNumber = setupText(company, "tax_number");
+    const QString logoPath = setupText(company, "logo");
+    if (!logoPath.isEmpty()) s.logo = QImage(logoPath);  // unreadable: no logo
+    s.currency = QImage::fromData(loadDynamicCurrencyImage());
+    return s;
+}
+
+Print::PageFormat ReturnPrintSetup::pageFormat() const {
+    return thermal ? Print::PageFormat::rollOf(58, 0) : Print::PageFormat::a4(15);
+}
+
+QString ReturnPrintSetup::dateTimeText(const QDateTime& at) {
+    return at.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + QString::number(at.time().hour()) +
+           QLatin1Char(':') + QString::number(at.time().minute());
+}
+
+namespace ReturnPrintText {
+
+QString text(const QVariant& value) { return value.isNull() || !value.isValid() ? QString() : value.toString(); }
+
+QString plain(const QVariant& value) {
+    if (value.isNull() || !value.isValid()) return {};
+    bool ok = false;
+    const double d = value.toString().trimmed().toDouble(&ok);
+    return ok ? JsonRead::realText(d) : value.toString();
+}
+
+double number(const QVariant& value) {
+    bool ok = false;
+    const double d = value.toString().trimmed().toDouble(&ok);
+    return ok ? d : 0;
+}
+
+QDateTime storedTime(const QString& raw) {
+    const QString t = raw.trimmed();
+    if (t.isEmpty()) return {};
+    QDateTime at = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(t, Qt::ISODate);
+    if (!at.isValid()) at = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!at.isValid()) at = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    if (!at.isValid()) return {};
+    if (at.timeSpec() != Qt::LocalTime) at = at.toLocalTime();
+    return at;
+}
+
+QString dateForPrint(const QVariant& value) {
+    const QString t = text(value);
+    if (t.isEmpty()) return txt("457");
+    QDateTime at = storedTime(t);
+    if (!at.isValid()) {
+        const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+        if (d.isValid()) return d.toString(QStringLiteral("dd/MM/yyyy"));
+        const qsizetype blank = t.indexOf(QLatin1Char(' '));
+        return blank < 0 ? t : t.left(blank);
+    }
+    return at.date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString qrText(const ReturnPrintSetup& setup, const QDateTime& createdAt, double finalAmount, double tax) {
+    return RegisterInvoiceQr::local(setup.companyName, setup.taxNumber, createdAt, finalAmount, tax);
+}
+
+}  // namespace ReturnPrintText

@@ -1,0 +1,75 @@
+#include "helper/returns_print/returns_print.h"
+
+#include "core/localization/my_translation.h"
+#include "helper/print/print_format.h"
+#include "helper/returns_print/return_details_document.h"
+#include "helper/returns_print/return_invoice_document.h"
+#include "helper/returns_print/return_print_setup.h"
+#include "helper/returns_print/returns_list_document.h"
+#include "helper/returns_print/stored_return.h"
+#include "helper/sales_register_print/register_print_output.h"
+
+#include <QDateTime>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// Builds the document, hands it to the output step, and reports the outcome
+// both ways: the error known on return, and every outcome to done.
+template <typename Build>
+QString runReturnPrint(Build build, PrintOutput::Done done) {
+    auto immediate = std::make_shared<QString>();
+    auto returned = std::make_shared<bool>(false);
+    const auto finish = [immediate, returned, done](const PrintOutcome& o) {
+        if (!o.ok && !*returned) *immediate = o.error;
+        if (done) done(o);
+    };
+    try {
+        const ReturnPrintSetup setup = ReturnPrintSetup::load();
+        QString fileName;
+        const Print::PrintDocument doc = build(setup, fileName);
+        RegisterPrintOutput::deliver(doc, setup.thermal, fileName, finish);
+    } catch (const std::exception& e) {
+        finish(PrintOutcome::failure(QString::fromUtf8(e.what())));
+    }
+    *returned = true;
+    return *immediate;
+}
+
+}  // namespace
+
+namespace ReturnsPrint {
+
+QString printReturnInvoice(bool purchases, const QString& returnId, PrintOutput::Done done) {
+    return runReturnPrint(
+        [purchases, returnId](const ReturnPrintSetup& setup, QString& fileName) {
+            const std::optional<StoredReturn> r = StoredReturn::load(purchases, returnId);
+            if (!r) throw PrintError(Print::arEn(QStringLiteral("المرتجع غير موجود"), QStringLiteral("Return invoice not found")));
+            fileName = ReturnInvoiceDocument::fileName(*r);
+            return ReturnInvoiceDocument::build(*r, setup);
+        },
+        std::move(done));
+}
+
+QString printReturnDetails(bool purchases, const QVariantMap& details, PrintOutput::Done done) {
+    return runReturnPrint(
+        [purchases, details](const ReturnPrintSetup& setup, QString& fileName) {
+            const ReturnDetailsData d = ReturnDetailsDocument::from(purchases, details);
+            fileName = ReturnDetailsDocument::fileName(d);
+            return ReturnDetailsDocument::build(d, setup);
+        },
+        std::move(done));
+}
+
+QString printReturnsList(bool purchases, const QVariantList& rows, const QVariantMap& filters, PrintOutput::Done done) {
+    return runReturnPrint(
+        [purchases, rows, filters](const ReturnPrintSetup& setup, QString& fileName) {
+            fileName = ReturnsListDocument::fileName(purchases, QDateTime::currentMSecsSinceEpoch());
+            return ReturnsListDocument::build(purchases, rows, filters, setup);
+        },
+        std::move(done));
+}
+
+}  // namespace ReturnsPrint

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "screen/local_screen/returns_register/returns_register_page.h"
+
+class LocalReturnsPurchasesInvoiceViewControllerImp;
+
+// The register of the local purchases returns.
+class LocalReturnsPurchasesInvoiceView : public ReturnsRegisterPage {
+    Q_OBJECT
+public:
+    explicit LocalReturnsPurchasesInvoiceView(QWidget* parent = nullptr);
+};

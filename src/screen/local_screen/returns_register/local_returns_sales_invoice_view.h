@@ -1,0 +1,12 @@
+#pragma once
+
+#include "screen/local_screen/returns_register/returns_register_page.h"
+
+class LocalReturnsSalesInvoiceViewControllerImp;
+
+// The register of the local sales returns.
+class LocalReturnsSalesInvoiceView : public ReturnsRegisterPage {
+    Q_OBJECT
+public:
+    explicit LocalReturnsSalesInvoiceView(QWidget* parent = nullptr);
+};

@@ -1,0 +1,120 @@
+#include "widget/barcode_cart/barcode_lines_model.h"
+
+#include "core/localization/my_translation.h"
+#include "widget/barcode_cart/barcode_line_editor.h"
+#include "widget/general/kit_palette.h"
+
+#include <QBrush>
+#include <QFont>
+
+BarcodeLinesModel::BarcodeLinesModel(Lines lines, const BarcodeLineEditor* editor, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_lines(std::move(lines)),
+      m_editor(editor),
+      m_look{.selectedBackground = KitPalette::alpha(KitPalette::gold, 0.25),
+             .selectedText = std::nullopt,
+             .editedBackground = KitPalette::alpha(KitPalette::gold, 0.45),
+             .editedText = std::nullopt} {
+    setLayout(true, false);
+}
+
+void BarcodeLinesModel::setLayout(bool showUnits, bool showOperations) {
+    QList<Column> columns{Column::Name, Column::Quantity};
+    if (showUnits) columns.append(Column::Unit);
+    columns << Column::Price << Column::Total;
+    if (showOperations) columns.append(Column::Operations);
+    if (columns == m_columns) return;
+    beginResetModel();
+    m_columns = columns;
+    endResetModel();
+}
+
+void BarcodeLinesModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+QList<int> BarcodeLinesModel::shares() const {
+    QList<int> out;
+    for (Column c : m_columns)
+        out.append(c == Column::Name ? 3 : (c == Column::Unit || c == Column::Operations) ? 1 : 2);
+    return out;
+}
+
+QString BarcodeLinesModel::quantityText(double quantity) {
+    QString q = QString::number(quantity);
+    if (!q.contains(QLatin1Char('.')) && !q.contains(QLatin1Char('e'))) q += QStringLiteral(".0");
+    return q;
+}
+
+int BarcodeLinesModel::rowCount(const QModelIndex& parent) const {
+    const QList<CartItemsModel>* l = lines();
+    return parent.isValid() || !l ? 0 : int(l->size());
+}
+
+int BarcodeLinesModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant BarcodeLinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size()) return {};
+    const Column column = m_columns.at(section);
+    if (role == Qt::TextAlignmentRole)
+        return int(column == Column::Name ? (Qt::AlignLeading | Qt::AlignVCenter) : Qt::AlignCenter);
+    if (role != Qt::DisplayRole) return {};
+    switch (column) {
+    case Column::Name: return txt("219");
+    case Column::Quantity: return txt("59");
+    case Column::Unit: return translateDatabase("الوحدة", "Unit");
+    case Column::Price: return txt("58");
+    case Column::Total: return txt("189");
+    case Column::Operations: return txt("252");
+    }
+    return {};
+}
+
+QVariant BarcodeLinesModel::data(const QModelIndex& index, int role) const {
+    const QList<CartItemsModel>* l = lines();
+    if (!l || !index.isValid() || index.row() >= l->size()) return {};
+    const CartItemsModel& line = l->at(index.row());
+    const Column column = m_columns.at(index.column());
+    const bool selected = index.row() == m_editor->selected();
+    const bool edited =
+        selected && ((column == Column::Quantity && m_editor->mode() == BarcodeLineEditor::EditMode::Quantity) ||
+                     (column == Column::Price && m_editor->mode() == BarcodeLineEditor::EditMode::Price));
+    switch (role) {
+    case Qt::DisplayRole:
+        if (edited) return m_editor->typed().isEmpty() ? QStringLiteral("...") : m_editor->typed();
+        switch (column) {
+        case Column::Name:
+            return translateDatabase(line.items.itemsNameAr.value_or(QString()), line.items.itemsNameEn.value_or(QString()));
+        case Column::Quantity: return quantityText(line.quantity);
+        case Column::Unit: return line.unit && !line.unit->isEmpty() ? *line.unit : QStringLiteral("-");
+        case Column::Price: return QString::number(line.price, 'f', 2);
+        case Column::Total: return QString::number(line.price * line.quantity + line.addonsTotal, 'f', 2);
+        case Column::Operations: return QStringLiteral("✎    🗑");
+        }
+        return {};
+    case EditedRole: return edited;
+    case SelectedRole: return selected;
+    case Qt::BackgroundRole:
+        if (edited) return QBrush(m_look.editedBackground);
+        if (selected) return QBrush(m_look.selectedBackground);
+        return QBrush(index.row() % 2 ? KitPalette::cream : QColor(Qt::white));
+    case Qt::ForegroundRole:
+        if (edited && m_look.editedText) return QBrush(*m_look.editedText);
+        if (selected && m_look.selectedText) return QBrush(*m_look.selectedText);
+        return {};
+    case Qt::FontRole:
+        if (edited || selected) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        return int(column == Column::Name ? (Qt::AlignLeading | Qt::AlignVCenter) : Qt::AlignCenter);
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,86 @@
+#include "widget/items/quick_item_dialog.h"
+
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/general/kit_palette.h"
+#include "widget/items/item_section_card.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+CustomTextForm* quickItemField(TextEditingController* text, const char* label, const char* hint, int lines) {
+    return new CustomTextForm({.hintText = txt(hint), .labelText = txt(label), .controller = text, .maxLines = lines});
+}
+
+}  // namespace
+
+QuickItemDialog::QuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent)
+    : ItemPanelDialog(AppIcon::Plus, txt("145"), 600, parent), m_form(form) {
+    panel()->setMaximumHeight(700);
+    m_scroll = new QScrollArea;
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setMinimumHeight(420);
+    body()->addWidget(m_scroll, 1);
+
+    auto* footer = new QHBoxLayout;
+    m_cancel = new QPushButton(AppIcons::icon(AppIcon::Close, KitPalette::navy, 18), txt("141"));
+    m_cancel->setObjectName(QStringLiteral("quickItemCancel"));
+    m_cancel->setMinimumHeight(40);
+    m_cancel->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; "
+                                           "border-radius: 8px; padding: 8px; }")
+                                .arg(KitPalette::css(KitPalette::navy)));
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white, 18), txt("30"));
+    m_add->setObjectName(QStringLiteral("quickItemAdd"));
+    m_add->setMinimumHeight(40);
+    m_add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
+                                        "font-weight: bold; padding: 8px; } QPushButton:disabled { background: %2; }")
+                             .arg(KitPalette::css(KitPalette::navy), KitPalette::css(KitPalette::grey)));
+    connect(m_add, &QPushButton::clicked, this, [this] { save(); });
+    footer->addWidget(m_cancel, 1);
+    footer->addWidget(m_add, 1);
+    body()->addLayout(footer);
+
+    if (form) {
+        connect(form, &Controller::changed, this, &QuickItemDialog::refresh);
+        // The save succeeded: its success message shows over the screen.
+        connect(form, &LocalAddItemsControllerImp::itemAdded, this, &QDialog::accept);
+    }
+    refresh();
+}
+
+void QuickItemDialog::setSections(QWidget* sections) {
+    m_sections = sections;
+    m_scroll->setWidget(sections);
+}
+
+QWidget* QuickItemDialog::basicInformationCard(LocalAddItemsControllerImp* form) {
+    auto* card = new ItemSectionCard(AppIcon::Info, txt("236"));
+    card->setObjectName(QStringLiteral("basicSection"));
+    auto* names = new QHBoxLayout;
+    names->addWidget(quickItemField(&form->nameAr, "51", "50", 1));
+    names->addWidget(quickItemField(&form->nameEn, "53", "52", 1));
+    card->content()->addLayout(names);
+    auto* descriptions = new QHBoxLayout;
+    descriptions->addWidget(quickItemField(&form->descriptionAr, "55", "54", 2));
+    descriptions->addWidget(quickItemField(&form->descriptionEn, "57", "56", 2));
+    card->content()->addLayout(descriptions);
+    return card;
+}
+
+void QuickItemDialog::save() {
+    if (m_form && !m_form->isSaving()) m_form->addItems(false);
+}
+
+void QuickItemDialog::refresh() {
+    if (!m_form) return;
+    const bool saving = m_form->isSaving();
+    m_add->setEnabled(!saving);
+    m_add->setIcon(AppIcons::icon(saving ? AppIcon::Refresh : AppIcon::Plus, Qt::white, 18));
+}

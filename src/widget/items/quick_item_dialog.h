@@ -1,0 +1,45 @@
+#pragma once
+
+#include "controller/local_controller/items/local_add_items_controller.h"
+#include "widget/items/item_panel_dialog.h"
+
+#include <QPointer>
+
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+// The frame of the quick new-item dialogs that the sale and purchase
+// screens open over their item lists: the "Add New Item" card, a scrolling
+// column of the screen's own sections over the route's item add
+// controller, and Cancel / Add. Add runs the controller's own save without
+// leaving the screen; the dialog closes once the item is written and stays
+// open with what was entered after any refusal.
+class QuickItemDialog : public ItemPanelDialog {
+    Q_OBJECT
+public:
+    explicit QuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent = nullptr);
+
+    LocalAddItemsControllerImp* form() const { return m_form; }
+    QPushButton* addButton() const { return m_add; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    virtual void save();
+
+    // The names and descriptions, two by two.
+    static QWidget* basicInformationCard(LocalAddItemsControllerImp* form);
+
+protected:
+    // Puts the sections in the scrolling body; once, from the constructor.
+    void setSections(QWidget* sections);
+    QWidget* sections() const { return m_sections; }
+    QScrollArea* scroll() const { return m_scroll; }
+
+private:
+    void refresh();
+
+    QPointer<LocalAddItemsControllerImp> m_form;
+    QWidget* m_sections = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_add = nullptr;
+};

@@ -1,0 +1,446 @@
+#include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
+
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/sales/payment_options.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
+#include "widget/barcode_cart/barcode_lines_model.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+#include "widget/purchases/local_custom_purchases_supplier_dialog.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+QString purchaseBarcodeLineKey(const CartItemsModel& line) {
+    return line.items.itemsId.value_or(QString()) + QChar(0x1F) + line.unit.value_or(QString());
+}
+
+// The selected row carries a gold bar on its leading edge.
+class PurchaseBarcodeRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.column() != 0 || !index.data(BarcodeLinesModel::SelectedRole).toBool()) return;
+        QRect bar = option.rect;
+        if (option.direction == Qt::RightToLeft)
+            bar.setLeft(bar.right() - 3);
+        else
+            bar.setWidth(4);
+        painter->fillRect(bar, KitPalette::gold);
+    }
+};
+
+QPushButton* purchaseShortcutButton(const char* ar, const char* en, const char* keyName, const char* name) {
+    auto* b = new QPushButton(QString::fromUtf8(keyName) + QLatin1Char('\n') + translateDatabase(ar, en));
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumHeight(44);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; "
+                                    "border-radius: 8px; font-weight: bold; }")
+                         .arg(KitPalette::css(KitPalette::darkNavy), KitPalette::css(KitPalette::line)));
+    return b;
+}
+
+}  // namespace
+
+LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarcodeMode(
+    LocalPurchasesCartController* cart, LocalPurchasesInvoiceAddControllerImp* entry, QWidget* parent)
+    : QWidget(parent),
+      m_cart(cart ? cart : LocalPurchasesInvoiceAddControllerImp::cart()),
+      m_entry(entry ? entry
+                    : (Services::find<LocalPurchasesInvoiceAddControllerImp>()
+                           ? Services::find<LocalPurchasesInvoiceAddControllerImp>()
+                           : Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp))),
+      m_state(m_cart) {
+    setObjectName(QStringLiteral("purchaseBarcodeModeCart"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->addWidget(buildTopBar());
+
+    auto* row = new QHBoxLayout;
+    m_panelArea = buildPanels();
+    row->addWidget(m_panelArea, 1);
+
+    QPointer<LocalPurchasesCartController> lines = m_cart;
+    m_model = new BarcodeLinesModel([lines]() -> const QList<CartItemsModel>* { return lines ? &lines->cartItems : nullptr; },
+                                    &m_state, this);
+    m_model->setLayout(false, true);
+    m_model->setLook({.selectedBackground = KitPalette::darkNavy,
+                      .selectedText = QColor(Qt::white),
+                      .editedBackground = KitPalette::darkNavy,
+                      .editedText = KitPalette::gold});
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("purchaseBarcodeTable"));
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new PurchaseBarcodeRowDelegate(m_table));
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setShowGrid(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: %1; color: white; font-weight: bold; border: none; padding: 6px; }")
+            .arg(KitPalette::css(KitPalette::darkNavy)));
+    m_table->setFocusPolicy(Qt::StrongFocus);
+    m_table->installEventFilter(this);
+    m_table->viewport()->installEventFilter(this);
+    connect(m_table, &QTableView::clicked, this, &LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked);
+
+    auto* empty = new QWidget;
+    empty->setObjectName(QStringLiteral("purchaseBarcodeEmptyCart"));
+    auto* emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch(1);
+    auto* icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::ShoppingCart, KitPalette::grey, 48));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 40px;").arg(KitPalette::css(KitPalette::cream)));
+    icon->setFixedSize(80, 80);
+    emptyColumn->addWidget(icon, 0, Qt::AlignHCenter);
+    auto* none = new QLabel(txt("253"));
+    none->setAlignment(Qt::AlignCenter);
+    none->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: bold;").arg(KitPalette::css(KitPalette::darkNavy)));
+    emptyColumn->addWidget(none);
+    auto* hint = new QLabel(txt("254"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    emptyColumn->addWidget(hint);
+    emptyColumn->addStretch(1);
+
+    m_tableStack = new QStackedWidget;
+    m_tableStack->addWidget(m_table);
+    m_tableStack->addWidget(empty);
+    // Only the shares count, so hiding the panels leaves the table's width.
+    m_panelArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_tableStack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(m_tableStack, 2);
+    column->addLayout(row, 1);
+
+    m_refocus.setSingleShot(true);
+    m_refocus.setInterval(kRefocusMs);
+    connect(&m_refocus, &QTimer::timeout, this, [this] {
+        if (m_entry) m_entry->setBarcodeListenerActive(true);
+    });
+    connect(qApp, &QApplication::focusChanged, this, &LocalCustomPurchasesInvoiceCartBarcodeMode::onFocusChanged);
+
+    installEventFilter(this);
+    if (m_cart) connect(m_cart, &Controller::changed, this, &LocalCustomPurchasesInvoiceCartBarcodeMode::onCartChanged);
+    refresh();
+}
+
+LocalCustomPurchasesInvoiceCartBarcodeMode::~LocalCustomPurchasesInvoiceCartBarcodeMode() {
+    // The children's deletion moves the focus; this half-destroyed part must
+    // not hear of it.
+    disconnect(qApp, nullptr, this, nullptr);
+    m_refocus.stop();
+}
+
+QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildTopBar() {
+    auto* bar = new QWidget;
+    bar->setFixedHeight(46);
+    auto* lay = new QHBoxLayout(bar);
+    lay->setContentsMargins(0, 0, 0, 0);
+
+    m_supplier = new QLineEdit;
+    m_supplier->setObjectName(QStringLiteral("purchaseBarcodeSupplier"));
+    m_supplier->setReadOnly(true);
+    m_supplier->setPlaceholderText(txt("115"));
+    m_supplier->setToolTip(txt("115"));
+    m_supplier->addAction(AppIcons::icon(AppIcon::Person, KitPalette::navy, 18), QLineEdit::LeadingPosition);
+    m_supplier->addAction(AppIcons::icon(AppIcon::ChevronDown, KitPalette::grey, 18), QLineEdit::TrailingPosition);
+    m_supplier->installEventFilter(this);
+    lay->addWidget(m_supplier, 3);
+
+    auto* strip = new QWidget;
+    strip->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(KitPalette::css(KitPalette::darkNavy)));
+    auto* stripLay = new QHBoxLayout(strip);
+    stripLay->setContentsMargins(4, 4, 4, 4);
+    m_code = new QLineEdit;
+    m_code->setObjectName(QStringLiteral("purchaseBarcodeCode"));
+    m_code->setPlaceholderText(txt("247"));
+    m_code->setStyleSheet(QStringLiteral("background: white; border-radius: 6px; padding: 4px;"));
+    m_code->addAction(AppIcons::icon(AppIcon::Qr, KitPalette::navy, 18), QLineEdit::LeadingPosition);
+    m_code->installEventFilter(this);
+    connect(m_code, &QLineEdit::returnPressed, this, [this] { scan(m_code->text()); });
+    stripLay->addWidget(m_code);
+    lay->addWidget(strip, 3);
+
+    auto* totalBox = new QWidget;
+    auto* totalLay = new QHBoxLayout(totalBox);
+    totalLay->setContentsMargins(6, 0, 6, 0);
+    m_total = new QLabel;
+    m_total->setObjectName(QStringLiteral("purchaseBarcodeTotal"));
+    m_total->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::navy)));
+    totalLay->addWidget(m_total);
+    totalLay->addWidget(new DynamicCurrencyImage(16, 16));
+    lay->addWidget(totalBox, 2);
+
+    m_deleteAll = new QPushButton;
+    m_deleteAll->setObjectName(QStringLiteral("purchaseBarcodeDeleteAll"));
+    m_deleteAll->setIcon(AppIcons::icon(AppIcon::Delete, KitPalette::red, 18));
+    m_deleteAll->setToolTip(txt("251"));
+    m_deleteAll->setFocusPolicy(Qt::NoFocus);
+    connect(m_deleteAll, &QPushButton::clicked, this, [this] {
+        if (!m_cart || m_cart->cartItems.isEmpty()) return;
+        m_cart->clearCart();
+        CustomDefaultDialogs::success(txt("127"), txt("250"));
+        refresh();
+    });
+    lay->addWidget(m_deleteAll);
+
+    m_keypadToggle = new QPushButton;
+    m_keypadToggle->setObjectName(QStringLiteral("purchaseBarcodeKeypadToggle"));
+    m_keypadToggle->setFocusPolicy(Qt::NoFocus);
+    connect(m_keypadToggle, &QPushButton::clicked, this, [this] {
+        m_state.toggleKeypad();
+        refresh();
+    });
+    lay->addWidget(m_keypadToggle);
+    return bar;
+}
+
+QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
+    // The area keeps its third of the width while the panels are hidden.
+    auto* area = new QWidget;
+    area->setObjectName(QStringLiteral("purchaseBarcodePanelArea"));
+    auto* areaLay = new QVBoxLayout(area);
+    areaLay->setContentsMargins(0, 0, 6, 0);
+    m_panels = new QWidget;
+    auto* lay = new QVBoxLayout(m_panels);
+    lay->setContentsMargins(0, 0, 0, 0);
+
+    struct Shortcut {
+        const char* ar;
+        const char* en;
+        const char* key;
+        const char* name;
+        std::function<void()> act;
+    };
+    const QList<Shortcut> buttons{
+        {"أعلى", "Up", "↑", "purchaseBarcodeUp", [this] { m_state.upButton(); }},
+        {"أسفل", "Down", "↓", "purchaseBarcodeDown", [this] { m_state.downButton(); }},
+        {"كمية", "Qty", "F11", "purchaseBarcodeQty", [this] { m_state.quantityButton(); }},
+        {"سعر", "Price", "F12", "purchaseBarcodePrice", [this] { m_state.priceButton(); }},
+        {"حذف", "Del", "Del", "purchaseBarcodeDel", [this] { m_state.deleteButton(); }},
+        {"عودة", "Back", "Esc", "purchaseBarcodeBack", [this] {
+             if (m_state.backButton()) focusCodeSoon();
+         }},
+        {"حفظ", "Save", "Enter", "purchaseBarcodeSave", [this] {
+             if (m_state.saveButton() && m_entry) m_entry->showEditCartItemDialog(m_cart, m_state.selected());
+         }},
+    };
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const Shortcut& s = buttons.at(i);
+        QPushButton* b = purchaseShortcutButton(s.ar, s.en, s.key, s.name);
+        const auto act = s.act;
+        connect(b, &QPushButton::clicked, this, [this, act] {
+            act();
+            refresh();
+        });
+        if (i == buttons.size() - 1) {
+            b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; font-weight: bold; }")
+                                 .arg(KitPalette::css(KitPalette::darkNavy)));
+            grid->addWidget(b, i / 2, 0, 1, 2);
+        } else {
+            if (i == 4)
+                b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; font-weight: bold; }")
+                                     .arg(KitPalette::css(KitPalette::red)));
+            grid->addWidget(b, i / 2, i % 2);
+        }
+    }
+    lay->addLayout(grid);
+
+    auto* pad = new QGridLayout;
+    const QStringList keys = PaymentOptions::keypadKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString key = keys.at(i);
+        auto* b = new QPushButton;
+        b->setObjectName(QStringLiteral("purchaseBarcodeKey_") + key);
+        if (key == PaymentOptions::kBackspace)
+            b->setIcon(AppIcons::icon(AppIcon::ArrowBack, KitPalette::darkNavy, 18));
+        else
+            b->setText(key);
+        if (key == QLatin1String("."))
+            b->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(KitPalette::css(KitPalette::gold)));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumHeight(40);
+        connect(b, &QPushButton::clicked, this, [this, key] {
+            m_state.keypad(key);
+            refresh();
+        });
+        pad->addWidget(b, i / 3, i % 3);
+    }
+    lay->addLayout(pad);
+    lay->addStretch(1);
+    areaLay->addWidget(m_panels);
+    return area;
+}
+
+void LocalCustomPurchasesInvoiceCartBarcodeMode::refresh() {
+    m_model->reload();
+    const bool hasLines = m_cart && !m_cart->cartItems.isEmpty();
+    m_tableStack->setCurrentIndex(hasLines ? 0 : 1);
+    m_total->setText(txt("189") + QStringLiteral(": ") + QString::number(m_cart ? m_cart->totalAmount() : 0, 'f', 2));
+    m_deleteAll->setEnabled(hasLines);
+    m_panels->setVisible(m_state.keypadShown());
+    m_keypadToggle->setText(m_state.keypadShown() ? QStringLiteral("⌨✕") : QStringLiteral("⌨"));
+    m_keypadToggle->setToolTip(m_state.keypadShown() ? translateDatabase("إخفاء لوحة المفاتيح", "Hide keypad")
+                                                     : translateDatabase("إظهار لوحة المفاتيح", "Show keypad"));
+    if (m_cart) m_supplier->setText(m_cart->supplierNameController.text());
+    fitColumns();
+    if (m_state.hasSelected()) m_table->scrollTo(m_model->index(m_state.selected(), 0));
+}
+
+void LocalCustomPurchasesInvoiceCartBarcodeMode::fitColumns() {
+    const QList<int> shares = m_model->shares();
+    int sum = 0;
+    for (int s : shares) sum += s;
+    const int width = m_table->viewport()->width();
+    if (sum == 0 || width <= 0) return;
+    for (int i = 0; i < shares.size(); ++i) m_table->setColumnWidth(i, width * shares.at(i) / sum);
+}
+
+void LocalCustomPurchasesInvoiceCartBarcodeMode::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    focusCodeSoon();
+}
+
+void LocalCustomPurchasesInvoiceCartBarcodeMode::focusCodeSoon() {
+    m_code->clear();
+    m_code->setFocus();
+    // Again once the page is laid out: a page shown later takes the focus back.
+    QTimer::singleShot(0, m_code, [code = m_code] { code->setFocus(); });
+}
+
+void LocalCustomPurchasesInvoiceCartBarcodeMode::afterKey(PurchaseBarcodeCartState::Focus focus) {
+    if (focus == PurchaseBarcodeCartState::Focus::Table)
+        m_table->setFocus();
+    else if (focus == PurchaseBarcodeCartState::Focus::Code)
+        focusCodeSoon();
+    refresh();
+}
+
+bool LocalCustomPurchasesInvoiceCartBarcodeMode::handleKeyPress(QKeyEvent* event) {
+    PurchaseBarcodeCartState::Focus focus = PurchaseBarcodeCartState::Focus::Keep;
+    const auto key = PurchaseBarcodeCartState::keyOf(event);
+    if (!m_state.handleKey(key, PurchaseBarcodeCartState::digitOf(event), &focus)) return false;
+    m_pending.reset();
+    afterKey(focus);
+    return true;
+}
+
+bool LocalCustomPurchasesInvoiceCartBarcodeMode::eventFilter(QObject* watched, QEvent* event) {
+    const bool ours = watched == this || watched == m_code || watched == m_table || watched == m_supplier;
+    if (event->type() == QEvent::KeyPress && ours) return handleKeyPress(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_table->viewport())
+        m_lastClick = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_code) {
+            m_state.clearSelection();
+            m_pending.reset();
+            refresh();
+        } else if (watched == m_supplier && m_cart) {
+            LocalCustomPurchasesSupplierDialog::openFor(m_cart, this);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Resize && watched == m_table) fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& index) {
+    if (!index.isValid() || !m_cart || index.row() >= m_cart->cartItems.size()) return;
+    m_pending.reset();
+    if (m_model->columnAt(index.column()) == BarcodeLinesModel::Column::Operations) {
+        // Edit on the leading half of the cell, delete on the trailing half.
+        const QRect cell = m_table->visualRect(index);
+        const bool leading = layoutDirection() == Qt::RightToLeft ? m_lastClick.x() > cell.center().x()
+                                                                   : m_lastClick.x() < cell.center().x();
+        if (leading) {
+            if (m_entry) m_entry->showEditCartItemDialog(m_cart, index.row());
+        } else {
+            const CartItemsModel line = m_cart->cartItems.at(index.row());
+            m_cart->removeFromCart(line.items.itemsId.value_or(QString()), line.unit);
+        }
+        refresh();
+        return;
+    }
+    m_table->setFocus();
+    m_state.tapRow(index.row());
+    refresh();
+}
+
+void LocalCustomPurchasesInvoiceCartBarcodeMode::onFocusChanged(QWidget* old, QWidget* now) {
+    const auto holds = [this](QWidget* w) { return w && (w == m_code || w == m_table); };
+    if (!holds(old) && !holds(now)) return;
+    if (holds(now)) {
+        m_refocus.stop();
+        return;
+    }
+    if (m_entry) m_entry->setBarcodeListenerActive(false);
+    m_refocus.start();
+}
+
+void LocalCustomPurchasesInvoiceCartBarcodeMode::onCartChanged() {
+    if (m_pending && m_cart) {
+        const QList<CartItemsModel>& lines = m_cart->cartItems;
+        for (int i = 0; i < lines.size(); ++i) {
+            const CartItemsModel& line = lines.at(i);
+            if (line.items.itemsId.value_or(QString()) != m_pending->itemId) continue;
+            const auto was = m_pending->before.constFind(purchaseBarcodeLineKey(line));
+            if (was != m_pending->before.constEnd() && was->first == line.quantity && was->second == line.price) continue;
+            m_pending.reset();
+            m_state.select(i);
+            QTimer::singleShot(0, m_table, [table = m_table] { table->setFocus(); });
+            break;
+        }
+    }
+    refresh();
+}
+
+void LocalCustomPurchasesInvoiceCartBarcodeMode::scan(const QString& text) {
+    const QString code = text.trimmed();
+    if (code.isEmpty()) return;
+    std::optional<ItemsModel> item;
+    try {
+        if (m_entry) item = m_entry->itemByBarcode(code);
+    } catch (const std::exception&) {
+        item.reset();
+    }
+    if (!item || !m_cart) {
+        CustomDefaultDialogs::warning(txt("123"), txt("249"), QStringLiteral("249"));
+        return;
+    }
+    PendingScan pending{item->itemsId.value_or(QString()), {}};
+    for (const CartItemsModel& line : m_cart->cartItems)
+        pending.before.insert(purchaseBarcodeLineKey(line), {line.quantity, line.price});
+    m_pending = std::move(pending);
+    // The dialog takes the keyboard; the table gets it back when the line lands.
+    m_entry->showAddToCartDialog(*item);
+    m_code->clear();
+    refresh();
+}

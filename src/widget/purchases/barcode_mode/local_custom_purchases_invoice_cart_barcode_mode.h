@@ -1,0 +1,97 @@
+#pragma once
+
+#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "widget/purchases/barcode_mode/purchase_barcode_cart_state.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class BarcodeLinesModel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+
+// The purchase entry page's cart for keyboard and scanner work: a code
+// field that adds items through the add-to-cart dialog, the cart's lines as
+// a table with one selected line, and keys, shortcut buttons and a numpad
+// that type the selected line's quantity or price.
+//
+// The code field holds the focus from the moment the cart is shown, so a
+// scan that comes before any click is not lost. After a scan the selection
+// goes to the line the dialog added or merged into, found when the cart
+// changes, since the dialog decides the unit and may merge.
+class LocalCustomPurchasesInvoiceCartBarcodeMode : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRefocusMs = 10000;
+
+    // cart / entry: the registered ones when not given (each made and
+    // registered when none is).
+    explicit LocalCustomPurchasesInvoiceCartBarcodeMode(LocalPurchasesCartController* cart = nullptr,
+                                                        LocalPurchasesInvoiceAddControllerImp* entry = nullptr,
+                                                        QWidget* parent = nullptr);
+    ~LocalCustomPurchasesInvoiceCartBarcodeMode() override;
+
+    const PurchaseBarcodeCartState& state() const { return m_state; }
+    QLineEdit* codeField() const { return m_code; }
+    QLineEdit* supplierField() const { return m_supplier; }
+    QTableView* table() const { return m_table; }
+    BarcodeLinesModel* model() const { return m_model; }
+    QLabel* totalLabel() const { return m_total; }
+    QPushButton* deleteAllButton() const { return m_deleteAll; }
+    QPushButton* keypadToggle() const { return m_keypadToggle; }
+    QWidget* panelArea() const { return m_panelArea; }
+    bool isRefocusPending() const { return m_refocus.isActive(); }
+    // kRefocusMs unless set (tests shorten it).
+    void setRefocusDelay(int ms) { m_refocus.setInterval(ms); }
+
+    // What submitting the code field does.
+    void scan(const QString& code);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildTopBar();
+    QWidget* buildPanels();
+    void refresh();
+    void focusCodeSoon();
+    void afterKey(PurchaseBarcodeCartState::Focus focus);
+    bool handleKeyPress(QKeyEvent* event);
+    void onRowClicked(const QModelIndex& index);
+    void onFocusChanged(QWidget* old, QWidget* now);
+    void onCartChanged();
+    void fitColumns();
+
+    QPointer<LocalPurchasesCartController> m_cart;
+    QPointer<LocalPurchasesInvoiceAddControllerImp> m_entry;
+    PurchaseBarcodeCartState m_state;
+    BarcodeLinesModel* m_model = nullptr;
+
+    QLineEdit* m_supplier = nullptr;
+    QLineEdit* m_code = nullptr;
+    QLabel* m_total = nullptr;
+    QPushButton* m_deleteAll = nullptr;
+    QPushButton* m_keypadToggle = nullptr;
+    QWidget* m_panelArea = nullptr;
+    QWidget* m_panels = nullptr;
+    QStackedWidget* m_tableStack = nullptr;
+    QTableView* m_table = nullptr;
+    QPoint m_lastClick;
+    QTimer m_refocus;
+
+    // The lines (item and unit -> quantity and price) when a scan opened the
+    // add dialog, to tell which line it added or merged into.
+    struct PendingScan {
+        QString itemId;
+        QHash<QString, QPair<double, double>> before;
+    };
+    std::optional<PendingScan> m_pending;
+};

@@ -1,0 +1,48 @@
+#include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
+
+#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
+#include "widget/items/custom_local_add_items_categories.h"
+#include "widget/items/item_barcode_section.h"
+#include "widget/items/item_image_section.h"
+#include "widget/items/item_rows_section.h"
+#include "widget/items/item_section_card.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddControllerImp* entry) {
+    LocalAddItemsControllerImp* form = LocalAddItemsControllerImp::findOrCreate();
+    QPointer<LocalPurchasesInvoiceAddControllerImp> guard(entry);
+    form->clearAddItemsForm(page, [guard](qint64) {
+        LocalPurchasesInvoiceAddControllerImp* c = guard;
+        if (!c) c = Services::find<LocalPurchasesInvoiceAddControllerImp>();
+        if (!c) c = Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp);
+        c->showAllItems();
+    });
+    auto* dialog = new PurchaseQuickItemDialog(form);
+    dialog->openOver(page);
+}
+
+PurchaseQuickItemDialog::PurchaseQuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent)
+    : QuickItemDialog(form, parent) {
+    setObjectName(QStringLiteral("purchaseQuickItemDialog"));
+    auto* root = new QWidget;
+    root->setObjectName(QStringLiteral("purchaseQuickItemSections"));
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    auto* category = new ItemSectionCard(AppIcon::Category, txt("235"));
+    category->setObjectName(QStringLiteral("categorySection"));
+    category->content()->addWidget(new CustomLocalAddItemsCategories);
+    column->addWidget(category);
+    column->addWidget(basicInformationCard(form));
+    column->addWidget(new ItemRowsSection(form, ItemRowsSection::Kind::Units));
+    if (LocalItemFormController::switchOn(QStringLiteral("use_barcode"))) column->addWidget(new ItemBarcodeSection(form));
+    if (LocalItemFormController::switchOn(QStringLiteral("show_images")))
+        column->addWidget(new ItemImageSection(form, std::nullopt));
+    column->addStretch(1);
+    setSections(root);
+}

@@ -1,0 +1,185 @@
+#include "returns_print_fixture.h"
+
+#include "controller/local_controller/returns/return_invoice_print_step.h"
+#include "helper/returns_print/returns_print.h"
+
+#include <QDateTime>
+#include <QPrinter>
+#include <QRegularExpression>
+
+// The return invoice read back from the PDF the output step received.
+class ReturnInvoicePrintTest : public ReturnsPrintTest {};
+
+TEST_F(ReturnInvoicePrintTest, A4ListsEveryInvoiceLineWithTheSavedFiguresAndOneQrPerReturn) {
+    const qint64 customer = addCustomer(0);
+    const qint64 invoice = saleInvoice({{tea, "Tea", 2, 10.40, "box"}, {cup, "Cup", 3, 3, "piece"}, {tea, "Big", 1, 5, ""}},
+                                       {.party = customer, .taxPercent = 15, .taxAmount = 5.37});
+    const QString id = saveReturn(false, invoice, {item(lineIds[0], "Tea", 1, 10.40)}, 11.96, 15);
+    setCreatedAt(false, id, "2025-03-07T09:05:09.123456");
+
+    ASSERT_EQ(printReturnInvoice(false, id), "");
+    ASSERT_EQ(out->shares.size(), 1);
+    EXPECT_EQ(out->shares[0].name, QStringLiteral("Sales Return Invoice%1.pdf").arg(id));
+    EXPECT_NEAR(PdfText::pageSizePoints(out->shares[0].pdf).width(), 595.28, 0.5) << "no paper_size: A4";
+    const QString t = lastText();
+    // Columns from the left edge: Total, Price, Quantity, Unit, Item, #.
+    QString why;
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Quantity"), {"Total", "Price", "Quantity", "Unit", "Item", "#"}, &why))
+        << why.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Tea"), {"10.40", "10.40", "1", "box", "Tea"}, &why)) << why.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Cup"), {"0.00", "3.00", "0", "piece", "Cup"}, &why)) << why.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Big"), {"0.00", "5.00", "0", "Big"}, &why)) << why.toStdString();
+    EXPECT_FALSE(PdfText::lineWith(t, "Subtotal").isEmpty());
+    EXPECT_TRUE(PdfText::lineWith(t, "Subtotal").contains("10.40"));
+    EXPECT_TRUE(PdfText::lineWith(t, "1.56").trimmed().endsWith("Tax")) << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "Net").contains("11.96"));
+    EXPECT_TRUE(t.contains("Customer Tax Number:")) << "a taxed invoice names the customer's tax number";
+    EXPECT_TRUE(t.contains("3100"));
+    EXPECT_TRUE(t.contains("No notes"));
+
+    const QByteArray pdf = out->shares[0].pdf;
+    EXPECT_EQ(symbolOf(pdf, "code39"), id);
+    const QMap<int, QString> tags = tagsOf(symbolOf(pdf, "qrcode"));
+    const QString utc = QDateTime(QDate(2025, 3, 7), QTime(9, 5, 9, 123)).toUTC().toString("yyyy-MM-ddTHH:mm:ss.zzz") + "Z";
+    EXPECT_EQ(tags, (QMap<int, QString>{{1, "Co"}, {2, "300000000000003"}, {3, utc}, {4, "11.96"}, {5, "1.56"}}));
+
+    // The details printout of the same return carries the very same QR code.
+    ASSERT_EQ(printReturnDetails(false, {{"return_info", QVariantMap{{"id", id},
+                                                                    {"original_invoice_id", invoice},
+                                                                    {"original_invoice_number", invoice},
+                                                                    {"created_at", "2025-03-07T09:05:09.123456"},
+                                                                    {"total_return_amount", 10.40},
+                                                                    {"tax_return_percent", 15.0},
+                                                                    {"final_return_amount", 11.96}}}}),
+              "");
+    EXPECT_EQ(tagsOf(symbolOf(out->shares.last().pdf, "qrcode")), tags);
+}
+
+// Figures as saved, on the invoice and on the details printout alike.
+TEST_F(ReturnInvoicePrintTest, BothPrintsShowTheFiguresTheReturnWasSavedWith) {
+    struct Case {
+        const char* name;
+        double taxPercent, taxAmount;
+        bool inclusive;
+        double quantity, price;
+        QStringList a4Shows;   // lines that must be there
+        bool taxRow;
+        const char* quantityText;
+    };
+    const QList<Case> cases{
+        {"inclusive", 15, 13.04, true, 1, 100, {"86.96", "13.04", "100.00"}, true, "1"},
+        {"untaxed", 0, 0, false, 2.5, 4, {"10.00"}, false, "2.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 customer = addCustomer(0);
+        const qint64 invoice = saleInvoice({{tea, "Tea", 3, c.price, "box"}},
+                                           {.party = customer, .taxPercent = c.taxPercent, .taxAmount = c.taxAmount,
+                                            .inclusive = c.inclusive});
+        const double total = c.quantity * c.price;
+        const QString id = saveReturn(false, invoice, {item(lineIds[0], "Tea", c.quantity, c.price)},
+                                      c.inclusive || !c.taxAmount ? total : total * 1.15, c.taxPercent);
+        ASSERT_EQ(printReturnInvoice(false, id), "");
+        const QString a4 = lastText();
+        for (const QString& s : c.a4Shows) EXPECT_TRUE(a4.contains(s)) << s.toStdString() << "\n" << a4.toStdString();
+        EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(a4, "Tea"), {c.quantityText, "box", "Tea"}));
+        EXPECT_EQ(a4.contains(QRegularExpression("\\d\\s+Tax\\n")), c.taxRow) << a4.toStdString();
+        EXPECT_EQ(a4.contains("3100"), c.taxRow) << "the customer's tax number only with tax";
+        EXPECT_EQ(symbolOf(out->shares.last().pdf, "qrcode").isEmpty(), !c.taxRow) << "untaxed: an empty QR frame";
+
+        const QVariantMap row{{"id", id}, {"original_invoice_id", invoice}, {"original_invoice_number", invoice},
+                              {"total_return_amount", total}, {"tax_return_percent", c.taxPercent},
+                              {"final_return_amount", c.a4Shows.last().toDouble()}, {"created_at", "2025-03-07T09:05:09"}};
+        ASSERT_EQ(printReturnDetails(false, {{"return_info", row}}), "");
+        const QString details = lastText();
+        for (const QString& s : c.a4Shows) EXPECT_TRUE(details.contains(s)) << s.toStdString() << "\n" << details.toStdString();
+        EXPECT_FALSE(details.contains("13.04399")) << "the tax is the saved one, never total × rate unrounded";
+    }
+}
+
+TEST_F(ReturnInvoicePrintTest, RollIsFiftyEightMillimetresAndTheOutputStepFollowsThePreferences) {
+    prefs().setString("paper_size", "حراري");
+    prefs().setString("thermal_paper_size", "80mm");
+    prefs().setBool("auto_print", true);
+    const qint64 invoice = purchaseInvoice({{tea, "Tea", 2, 10.40, "box"}, {cup, "Cup", 3, 3, "piece"}},
+                                           {.party = addSupplier(0), .taxPercent = 15, .taxAmount = 4.47});
+    const QString id = saveReturn(true, invoice, {item(lineIds[0], "Tea", 1, 10.40)}, 11.96, 15);
+
+    // First auto print: the dialog, offered a 72 mm roll; cancelling still marks the printer configured.
+    ASSERT_EQ(printReturnInvoice(true, id), "");
+    ASSERT_EQ(out->dialogs.size(), 1);
+    EXPECT_NEAR(out->dialogs[0].pagePoints.width(), 72 * 72 / 25.4, 0.1);
+    EXPECT_TRUE(prefs().getBool("printer_configured", false));
+    prefs().setString("thermal_paper_size", "58mm");
+    prefs().setBool("printer_configured", false);
+    ASSERT_EQ(printReturnInvoice(true, id), "");
+    ASSERT_EQ(out->dialogs.size(), 2);
+    EXPECT_NEAR(out->dialogs[1].pagePoints.width(), 50 * 72 / 25.4, 0.1);
+    EXPECT_NEAR(PdfText::pageSizePoints(out->dialogs[1].pdf).width(), 141.73, 0.5);
+
+    // Next: straight to the default printer, on the document's own 58 mm page.
+    out->installed = {{"Office", false}, {"Till", true}};
+    ASSERT_EQ(printReturnInvoice(true, id), "");
+    ASSERT_EQ(out->direct.size(), 1);
+    EXPECT_EQ(out->direct[0].name, "Till");
+    EXPECT_NEAR(out->direct[0].pagePoints.width(), 164.41, 0.05);
+    EXPECT_NEAR(PdfText::pageSizePoints(out->direct[0].pdf).width(), 164.41, 0.5);
+    const QString roll = PdfText::text(out->direct[0].pdf);
+    EXPECT_TRUE(PdfText::lineWith(roll, "Tax (15%)").contains("1.56")) << roll.toStdString();
+    QString why;
+    EXPECT_TRUE(PdfText::inOrder(roll, {"Tea", "10.40", "1", "Unit :box", "Cup", "0.00", "0", "Unit :piece"}, &why))
+        << why.toStdString() << roll.toStdString();
+    EXPECT_EQ(symbolOf(out->direct[0].pdf, "code39"), id);
+
+    // Once through a real printer to a file.
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("roll.pdf"));
+    ASSERT_TRUE(out->direct[0].document.render(&printer));
+    QFile f(dir.filePath("roll.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString printed = PdfText::text(f.readAll());
+    EXPECT_TRUE(PdfText::inOrder(printed, {"Returned Invoice", "Unit :box", "11.96"})) << printed.toStdString();
+
+    // No printer at all: the error comes back to the caller.
+    out->installed.clear();
+    QString doneError;
+    EXPECT_EQ(printReturnInvoice(true, id, [&](const PrintOutcome& o) { doneError = o.error; }),
+              QStringLiteral("لا توجد طابعات متاحة."));
+    EXPECT_EQ(doneError, QStringLiteral("لا توجد طابعات متاحة."));
+}
+
+TEST_F(ReturnInvoicePrintTest, TheEntryPagesPrintStepReportsEveryOutcome) {
+    const qint64 invoice = saleInvoice({{tea, "Tea", 2, 10, "box"}});
+    const QString id = saveReturn(false, invoice, {item(lineIds[0], "Tea", 1, 10)}, 10);
+    PrintOutcome got = PrintOutcome::failure("not called");
+    ReturnInvoicePrintStep::print(ReturnSide::Sales, id, [&](const PrintOutcome& o) { got = o; });
+    EXPECT_TRUE(got.ok);
+    ASSERT_EQ(out->shares.size(), 1);
+    EXPECT_EQ(out->shares[0].name, QStringLiteral("Sales Return Invoice%1.pdf").arg(id));
+
+    ReturnInvoicePrintStep::print(ReturnSide::Sales, "999999", [&](const PrintOutcome& o) { got = o; });
+    EXPECT_FALSE(got.ok);
+    EXPECT_EQ(got.error, "Return invoice not found");
+    EXPECT_EQ(out->shares.size(), 1);
+}
+
+TEST_F(ReturnInvoicePrintTest, ArabicLongReturnsRepeatTheHeaderOnEveryPage) {
+    setLanguage("ar");
+    QList<InvoiceLine> many;
+    for (int i = 0; i < 45; ++i) many.append({cup, QStringLiteral("كوب %1").arg(i + 1), 1, 3, QStringLiteral("حبة")});
+    const qint64 invoice = saleInvoice(many, {.taxPercent = 15, .taxAmount = 20.25});
+    const QString id = saveReturn(false, invoice, {item(lineIds[44], QStringLiteral("كوب 45"), 1, 3)}, 3.45, 15);
+
+    ASSERT_EQ(printReturnInvoice(false, id), "");
+    EXPECT_EQ(out->shares.last().name, QStringLiteral("فاتورة مرتجع مبيعات%1.pdf").arg(id));
+    const QByteArray pdf = out->shares.last().pdf;
+    ASSERT_GE(PdfText::pageCount(pdf), 2);
+    EXPECT_EQ(symbolOf(pdf, "code39", 1), id) << "the barcode heads every page";
+    // Tag 1 in Arabic: its length is the UTF-8 byte count (two bytes a letter).
+    const QMap<int, QString> tags = tagsOf(symbolOf(pdf, "qrcode", PdfText::pageCount(pdf) - 1));
+    EXPECT_EQ(tags.value(1), QStringLiteral("شركة"));
+    EXPECT_EQ(tags.value(4), "3.45");
+    EXPECT_EQ(tags.value(5), "0.45");
+}

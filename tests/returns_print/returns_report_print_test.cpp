@@ -1,0 +1,122 @@
+#include "returns_print_fixture.h"
+
+#include "helper/returns_print/returns_print.h"
+
+#include <QRegularExpression>
+
+// The returns list report and the details printout, from the rows the
+// registers hand over.
+class ReturnsReportPrintTest : public ReturnsPrintTest {
+protected:
+    static QVariantMap listRow(qint64 id, qint64 invoice, const QVariant& createdAt, const QVariant& amount,
+                               const QVariant& method) {
+        return {{"id", id}, {"original_invoice_number", invoice}, {"created_at", createdAt},
+                {"final_return_amount", amount}, {"refund_method", method}};
+    }
+};
+
+TEST_F(ReturnsReportPrintTest, ListReportShowsRowsTotalsAndFiltersOnA4AndRoll) {
+    // An empty list still gives a whole report.
+    ASSERT_EQ(printReturnsList(false, {}, {{"date", "all"}, {"refund_method", "all"}, {"search", ""}}), "");
+    ASSERT_EQ(out->shares.size(), 1);
+    EXPECT_TRUE(out->shares[0].name.startsWith("Sales_Return_Invoices_Report_"));
+    EXPECT_TRUE(out->shares[0].name.endsWith(".pdf"));
+    QString t = lastText();
+    EXPECT_TRUE(t.contains("Number of Invoices: 0")) << t.toStdString();
+    EXPECT_TRUE(t.contains("0.00"));
+    EXPECT_TRUE(t.contains("• All Invoices (No Filters)"));
+    QString why;
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Return Number"),
+                                 {"Refund Method", "Amount", "Date", "Returned Invoice", "Return Number", "#"}, &why))
+        << why.toStdString();
+
+    const QVariantList rows{listRow(9, 4, "2025-03-07T10:20:30.500000", 57.5, QVariant()),
+                            listRow(8, 3, "not a time", "x", "Cash")};
+    const QVariantMap filters{{"date_filter", "week"}, {"refund_method", "Cash"}, {"search", "12"}};
+    ASSERT_EQ(printReturnsList(true, rows, filters), "");
+    EXPECT_TRUE(out->shares.last().name.startsWith("Purchase_Return_Invoices_Report_"));
+    t = lastText();
+    EXPECT_TRUE(PdfText::inOrder(t, {"• Date Filter: week", "• Refund Method: Cash", "• Invoice Number : 12"}, &why))
+        << why.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "07/03/2025"), {"57.5", "07/03/2025", "#4", "#9", "1"}, &why))
+        << why.toStdString() << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "#9").contains(QStringLiteral("غير محدد")));
+    EXPECT_TRUE(PdfText::lineWith(t, "#8").contains(" x ")) << "an unreadable amount prints as stored";
+    EXPECT_TRUE(PdfText::lineWith(t, "Grand Total").contains("57.50")) << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "Number of Invoices: 2").contains("57.50"));
+
+    // The roll: day/month/year without zeros, and an unreadable time printed as stored.
+    prefs().setString("paper_size", "حراري");
+    ASSERT_EQ(printReturnsList(true, rows, filters), "");
+    t = lastText();
+    EXPECT_NEAR(PdfText::pageSizePoints(out->shares.last().pdf).width(), 164.41, 0.5);
+    EXPECT_TRUE(t.contains("7/3/2025")) << t.toStdString();
+    EXPECT_FALSE(t.contains("07/03/2025"));
+    EXPECT_TRUE(t.contains("not a time"));
+    EXPECT_TRUE(t.contains("57.50"));
+}
+
+TEST_F(ReturnsReportPrintTest, DetailsPrintoutReadsTheStoredReturnAndItsFallbacks) {
+    const qint64 invoice = purchaseInvoice({{tea, "Tea", 4, 46, "box"}}, {.party = addSupplier(0)});
+    const QString id = saveReturn(true, invoice, {item(lineIds[0], "Tea", 2.5, 46)}, 115);
+    const QVariantMap info{{"id", id},
+                           {"original_invoice_id", invoice},
+                           {"original_invoice_number", invoice},
+                           {"original_invoice_date", "2025-03-05T09:07:44.123"},
+                           {"created_at", "2025-03-07T10:20:30.500000"},
+                           {"total_return_amount", 115.0},
+                           {"tax_return_percent", 0.0},
+                           {"final_return_amount", 115.0},
+                           {"refund_method", QVariant()},
+                           {"return_reason", QVariant()},
+                           {"notes", QVariant()}};
+    const QVariantList lines{QVariantMap{{"product_name", "Tea"}, {"return_quantity", 2.5}, {"unit", "box"},
+                                         {"unit_price", 46.0}, {"return_amount", 115.0}}};
+    ASSERT_EQ(printReturnDetails(true, {{"return_info", info}, {"return_details", lines}}), "");
+    EXPECT_EQ(out->shares.last().name, QStringLiteral("Purchase_Return_Invoice%1.pdf").arg(id));
+    QString t = lastText();
+    QString why;
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Tea"), {"115.0", "46.0", "box", "2.5", "Tea", "1"}, &why))
+        << why.toStdString() << t.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(t, {"Purchase Return Invoice " + id + "#", "Return Date: 07/03/2025",
+                                     "Returned Invoice: " + QString::number(invoice) + "#",
+                                     "Returned Invoice Date: 05/03/2025", "Return Reason : Not Specified"},
+                                 &why))
+        << why.toStdString() << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Refund Method: غير محدد")));
+    EXPECT_TRUE(t.contains("Number of Returned Items : 1"));
+    EXPECT_TRUE(t.contains("Notes: No notes"));
+    EXPECT_TRUE(PdfText::lineWith(t, "Total :").contains("115.00")) << "the final line has two decimals";
+    EXPECT_EQ(symbolOf(out->shares.last().pdf, "code39"), id);
+
+    // The roll keeps the stored forms and the Arabic fallback for the reason.
+    prefs().setString("paper_size", "حراري");
+    ASSERT_EQ(printReturnDetails(true, {{"return_info", info}, {"return_details", lines}}), "");
+    t = lastText();
+    EXPECT_TRUE(t.contains("46.0 × 2.5")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Return Reason : غير محدد")));
+    EXPECT_TRUE(t.contains("115.00"));
+
+    // A details map without a return is refused, and nothing is output.
+    const int before = int(out->shares.size());
+    EXPECT_EQ(printReturnDetails(true, {}), "Return invoice not found");
+    EXPECT_EQ(out->shares.size(), before);
+}
+
+TEST_F(ReturnsReportPrintTest, LongReportsRepeatTheirHeaderAndArabicNamesKeepTheirForm) {
+    setLanguage("ar");
+    QVariantList rows;
+    for (int i = 1; i <= 60; ++i) rows.append(listRow(i, 100 + i, "2025-03-07 09:05:00", 2, "نقدي"));
+    ASSERT_EQ(printReturnsList(false, rows, {}), "");
+    const QString name = out->shares.last().name;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^تقرير_فواتير_مسترجع_مبيعات\\d+\\.pdf$")).match(name).hasMatch())
+        << name.toStdString();
+    const QStringList pages = PdfText::pages(out->shares.last().pdf);
+    ASSERT_GE(pages.size(), 2);
+    for (const QString& page : pages) EXPECT_TRUE(page.contains("120.00")) << "count and total head every page";
+
+    ASSERT_EQ(printReturnsList(true, rows.mid(0, 1), {}), "");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^تقرير_فواتير_مسترجع_مشتريات_\\d+\\.pdf$"))
+                    .match(out->shares.last().name)
+                    .hasMatch());
+}

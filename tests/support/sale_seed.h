@@ -1,0 +1,28 @@
+#pragma once
+
+#include "controller/local_controller/sales/sales_invoice_printer.h"
+#include "data/model/invoice_addons_model.h"
+
+#include <QList>
+#include <QVariantMap>
+
+// Prints nothing: records each sale it was given, and fails with the
+// scripted reason when one is set.
+class RecordingSalePrinter : public SalesInvoicePrinter {
+public:
+    QString print(const QVariantMap& sale) override {
+        printed.append(sale);
+        return failWith;
+    }
+    QList<QVariantMap> printed;
+    QString failWith;
+};
+
+// An add-on as the cart keeps it on a line.
+inline InvoiceAddonsModel cartAddon(const QString& name, double price, double quantity) {
+    InvoiceAddonsModel a;
+    a.addonsName = name;
+    a.addonsPrice = price;
+    a.addonsQuantity = quantity;
+    return a;
+}
