@@ -4,25 +4,7 @@
 
 int BarcodeCartState::lineCount() const { return m_cart ? int(m_cart->cartItems.size()) : 0; }
 
-bool BarcodeCartState::hasSelected() const { return m_selected >= 0 && m_selected < lineCount(); }
-
-void BarcodeCartState::clearSelection() {
-    m_selected = -1;
-    m_typed.clear();
-    m_mode = EditMode::None;
-}
-
-void BarcodeCartState::tapRow(int row) {
-    m_selected = row;
-    m_typed.clear();
-    m_mode = EditMode::None;
-}
-
 void BarcodeCartState::selectLast() { m_selected = lineCount() - 1; }
-
-void BarcodeCartState::appendPoint() {
-    if (!m_typed.contains(QLatin1Char('.'))) m_typed.append(QLatin1Char('.'));
-}
 
 bool BarcodeCartState::handleKey(Key key, const QString& digit, Focus* focus) {
     *focus = Focus::Keep;
@@ -125,18 +107,6 @@ void BarcodeCartState::removeSelected() {
         m_selected = count - 1;
 }
 
-void BarcodeCartState::upButton() {
-    const int count = lineCount();
-    if (count == 0) return;
-    m_selected = (!hasSelected() || m_selected == 0) ? count - 1 : m_selected - 1;
-}
-
-void BarcodeCartState::downButton() {
-    const int count = lineCount();
-    if (count == 0) return;
-    m_selected = (!hasSelected() || m_selected == count - 1) ? 0 : m_selected + 1;
-}
-
 void BarcodeCartState::quantityButton() {
     if (!hasSelected()) return;
     m_mode = EditMode::Quantity;
@@ -167,15 +137,4 @@ bool BarcodeCartState::saveButton() {
     if (m_mode == EditMode::None) return true;
     commitTyped(false);
     return false;
-}
-
-void BarcodeCartState::keypad(const QString& key) {
-    if (m_mode == EditMode::None) return;
-    if (key == QLatin1String(".")) {
-        appendPoint();
-    } else if (key == QStringLiteral("⌫")) {
-        if (!m_typed.isEmpty()) m_typed.chop(1);
-    } else if (key.size() == 1 && key.at(0).isDigit()) {
-        m_typed.append(key);
-    }
 }

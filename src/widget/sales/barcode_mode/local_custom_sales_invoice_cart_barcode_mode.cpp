@@ -42,24 +42,6 @@ QPushButton* shortcutButton(const QString& word, const QString& keyName, const Q
     return b;
 }
 
-BarcodeCartState::Key keyOf(const QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Up: return BarcodeCartState::Key::Up;
-    case Qt::Key_Down: return BarcodeCartState::Key::Down;
-    case Qt::Key_F11: return BarcodeCartState::Key::F11;
-    case Qt::Key_F12: return BarcodeCartState::Key::F12;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return BarcodeCartState::Key::Enter;
-    case Qt::Key_Backspace: return BarcodeCartState::Key::Backspace;
-    case Qt::Key_Delete: return BarcodeCartState::Key::Delete;
-    case Qt::Key_Escape: return BarcodeCartState::Key::Escape;
-    case Qt::Key_Period: return BarcodeCartState::Key::Point;
-    case Qt::Key_Comma:
-        return (e->modifiers() & Qt::KeypadModifier) ? BarcodeCartState::Key::Point : BarcodeCartState::Key::Other;
-    default: return BarcodeCartState::Key::Other;
-    }
-}
-
 QString digitOf(const QKeyEvent* e) {
     if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) return QString(QChar(u'0' + (e->key() - Qt::Key_0)));
     const QString t = e->text();
@@ -278,7 +260,7 @@ void LocalCustomSalesInvoiceCartBarcodeMode::afterKey(BarcodeCartState::Focus fo
 
 bool LocalCustomSalesInvoiceCartBarcodeMode::handleKeyPress(QKeyEvent* event) {
     BarcodeCartState::Focus focus = BarcodeCartState::Focus::Keep;
-    const BarcodeCartState::Key key = keyOf(event);
+    const BarcodeCartState::Key key = BarcodeCartState::keyOf(event);
     if (!m_state.handleKey(key, digitOf(event), &focus)) return false;
     afterKey(focus);
     // Enter still submits the code field when it has the focus.
