@@ -2,10 +2,10 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "helper/list_print/working_list_pieces.h"
 #include "helper/print/plain_list_cell.h"
 #include "helper/print/print_format.h"
 #include "helper/sales_register_print/register_list_print.h"
-
 
 namespace {
 
@@ -19,25 +19,13 @@ const QColor kPlCream{0xF8, 0xF6, 0xF0};
 const QColor kPlLine{0xD1, 0xD5, 0xDB};
 const QColor kPlMuted{0x6B, 0x72, 0x80};
 
-Print::TextStyle plStyle(double size, bool bold = false, const QColor& color = Qt::black) { return {size, bold, color}; }
+namespace WL = WorkingListPieces;
 
-QString plDate(const PurchaseRegisterRow& inv) {
-    const qsizetype t = inv.createdAt.indexOf(QLatin1Char('T'));
-    return t < 0 ? inv.createdAt : inv.createdAt.left(t);
-}
-
-double plTotal(const QList<PurchaseRegisterRow>& invoices) {
-    double sum = 0;
-    for (const PurchaseRegisterRow& inv : invoices) sum += inv.finalAmount;
-    return sum;
-}
+Print::TextStyle plStyle(double size, bool bold = false, const QColor& color = Qt::black) { return WL::style(size, bold, color); }
 
 bool plHasPeriod(const PurchasesListPrintData& d) { return d.fromDate && d.toDate; }
 
-QString plPeriod(const PurchasesListPrintData& d) {
-    return txt("271") + QStringLiteral(" ") + ltrIsolate(d.fromDate->date().toString(QStringLiteral("yyyy-MM-dd"))) +
-           QStringLiteral(" ") + txt("272") + QStringLiteral(" ") + ltrIsolate(d.toDate->date().toString(QStringLiteral("yyyy-MM-dd")));
-}
+QString plPeriod(const PurchasesListPrintData& d) { return WL::period(*d.fromDate, *d.toDate); }
 
 BlockPtr plHeader(const PurchasesListPrintData& d) {
     Blocks titleCol{Print::box(Print::text(txt("283"), plStyle(14, true, Qt::white)),
@@ -66,12 +54,6 @@ BlockPtr plCell(const QString& text, double size = 9, bool bold = false, const Q
     return Print::cell(text, plStyle(size, bold, color));
 }
 
-BlockPtr plAmount(const QString& amount, const QImage& currency, double size, double icon) {
-    return Print::box(Print::row(Blocks{Print::text(amount, plStyle(size, true)), Print::hgap(3), Print::image(currency, icon, icon)},
-                                 Print::Spread::Center),
-                      {.padding = Print::Edges::all(5)});
-}
-
 BlockPtr plTable(const PurchasesListPrintData& d) {
     Print::TableSpec spec;
     spec.columnShares = {1.5, 2, 2, 1.5, 1};
@@ -84,7 +66,7 @@ BlockPtr plTable(const PurchasesListPrintData& d) {
     spec.rows.reserve(d.invoices.size() + 1);
     int i = 0;
     for (const PurchaseRegisterRow& inv : d.invoices) {
-        spec.rows << Print::TableRow{{plRowCell(plDate(inv)), plRowCell(inv.supplierName),
+        spec.rows << Print::TableRow{{plRowCell(WL::datePart(inv.createdAt)), plRowCell(inv.supplierName),
                                       Print::plainCell(RegisterListPrint::plainAmount(inv.finalAmount), plStyle(9, true), 5,
                                                        d.currency, 14),
                                       plRowCell(inv.selectedPaymentMethod), plRowCell(QString::number(inv.id))},
@@ -92,14 +74,9 @@ BlockPtr plTable(const PurchasesListPrintData& d) {
         ++i;
     }
     spec.rows << Print::TableRow{{plCell(QString()), plCell(QString()), plCell(txt("198"), 10, true),
-                                  plAmount(Print::money(plTotal(d.invoices)), d.currency, 10, 10), plCell(QString())},
+                                  WL::amountCell(Print::money(WL::total(d.invoices)), d.currency, 10, 10), plCell(QString())},
                                  kPlCream};
     return Print::table(spec);
-}
-
-BlockPtr plLabelled(const QString& label, const QString& value) {
-    return Print::row(QList<Print::RowItem>{{Print::text(label, plStyle(8, true)), 0}, {Print::hgap(4), 0},
-                                            {Print::text(value, plStyle(8)), 1}});
 }
 
 BlockPtr plDot(double size) {
@@ -145,47 +122,16 @@ Print::PrintDocument PurchasesListPrint::buildRoll(const PurchasesListPrintData&
     doc.format = Print::PageFormat::rollOf(58, 0);
     doc.font = font;
     doc.title = fileName();
-    QList<Print::RowItem> top;
-    if (!d.logo.isNull()) top << Print::RowItem{Print::image(d.logo, 45, 45), 0} << Print::RowItem{Print::hgap(8), 0};
-    Blocks names;
-    if (!d.companyName.isEmpty()) names << Print::text(d.companyName, plStyle(12, true), {Qt::AlignHCenter});
-    if (!d.address.isEmpty()) names << Print::gap(2) << Print::text(d.address, plStyle(8), {Qt::AlignHCenter});
-    top << Print::RowItem{Print::column(names), 1};
-    Blocks head{Print::row(top, Print::Spread::Center), Print::gap(8),
-                Print::box(Print::text(txt("283"), plStyle(13, true), {Qt::AlignHCenter}),
-                           {.padding = Print::Edges::all(4), .border = Qt::black, .borderWidth = 1, .radius = 4})};
-    if (plHasPeriod(d))
-        head << Print::gap(6)
-             << Print::box(Print::column(Blocks{Print::text(txt("231"), plStyle(8, true), {Qt::AlignHCenter}), Print::gap(2),
-                                                Print::text(plPeriod(d), plStyle(9), {Qt::AlignHCenter})}),
-                           {.padding = Print::Edges::all(4), .border = Qt::black, .borderWidth = 0.8, .radius = 4});
-    Blocks body{Print::box(Print::column(head), {.padding = Print::Edges::all(6), .border = Qt::black, .borderWidth = 1.5, .radius = 8}),
-                Print::gap(8)};
-    Blocks details{Print::text(txt("284"), plStyle(10, true), {Qt::AlignHCenter}), Print::rule(0.5, Qt::black)};
-    for (qsizetype i = 0; i < d.invoices.size(); ++i) {
-        const PurchaseRegisterRow& inv = d.invoices.at(i);
-        const Blocks entry{plLabelled(txt("175"), QString::number(inv.id)),
-                           plLabelled(txt("187"), inv.selectedPaymentMethod), plLabelled(txt("183"), plDate(inv)),
-                           plLabelled(txt("185"), inv.supplierName),
-                           Print::row(Blocks{Print::text(txt("285"), plStyle(8, true)), Print::hgap(4),
-                                             Print::text(Print::money(inv.finalAmount), plStyle(8)), Print::hgap(2),
-                                             Print::image(d.currency, 12, 12)})};
-        details << Print::box(Print::column(entry), {.padding = Print::Edges::symmetric(4, 3)});
-        if (i + 1 < d.invoices.size()) details << Print::rule(0.3, Qt::black);
-    }
-    body << Print::box(Print::column(details), {.padding = Print::Edges::all(4), .border = Qt::black, .borderWidth = 1.2, .radius = 6})
-         << Print::gap(8);
-    const BlockPtr count = Print::row(QList<Print::RowItem>{{Print::text(txt("286"), plStyle(9, true)), 1},
-                                                            {Print::text(QString::number(d.invoices.size()), plStyle(9)), 0}},
-                                      Print::Spread::SpaceBetween);
-    const BlockPtr grand = Print::row(
-        QList<Print::RowItem>{{Print::text(txt("287"), plStyle(10, true)), 1},
-                              {Print::row(Blocks{Print::text(Print::money(plTotal(d.invoices)), plStyle(10, true)), Print::hgap(3),
-                                                 Print::image(d.currency, 14, 14)}),
-                               0}},
-        Print::Spread::SpaceBetween);
-    body << Print::box(Print::column(Blocks{count, Print::gap(6), Print::rule(0.8, Qt::black), Print::gap(4), grand}),
-                       {.padding = Print::Edges::all(6), .border = Qt::black, .borderWidth = 1.2, .radius = 6});
+    QList<Print::Blocks> entries;
+    entries.reserve(d.invoices.size());
+    for (const PurchaseRegisterRow& inv : d.invoices)
+        entries << Blocks{WL::labelled(txt("175"), QString::number(inv.id)), WL::labelled(txt("187"), inv.selectedPaymentMethod),
+                          WL::labelled(txt("183"), WL::datePart(inv.createdAt)), WL::labelled(txt("185"), inv.supplierName),
+                          WL::rollAmountLine(txt("285"), inv.finalAmount, d.currency)};
+    const Blocks body{WL::rollHead(d.logo, d.companyName, d.address, txt("283"),
+                                   plHasPeriod(d) ? std::optional<QString>(plPeriod(d)) : std::nullopt),
+                      Print::gap(8), WL::rollEntries(entries), Print::gap(8),
+                      WL::rollTotals(d.invoices.size(), WL::total(d.invoices), d.currency)};
     doc.body = {Print::box(Print::column(body), {.padding = Print::Edges::symmetric(6, 4)})};
     return doc;
 }

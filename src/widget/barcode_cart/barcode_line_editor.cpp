@@ -79,3 +79,8 @@ QString BarcodeLineEditor::digitOf(const QKeyEvent* e) {
     if (t.size() != 1 || t.at(0).digitValue() < 0) return {};
     return QString(QChar(u'0' + t.at(0).digitValue()));
 }
+
+void BarcodeLineEditor::keepSelectionInside() {
+    const int count = lineCount();
+    if (m_selected >= count) m_selected = count - 1;
+}

@@ -34,6 +34,9 @@ public:
     void tapRow(int row);
     void clearSelection();
     void select(int row) { m_selected = row; }
+    // The shortcut panel's arrows.
+    void upButton() { moveUp(); }
+    void downButton() { moveDown(); }
 
     // The key a key event names, by its logical key; the keypad's decimal
     // key counts as the point whichever character the layout gives it.
@@ -50,6 +53,9 @@ protected:
     // no selection Up takes the last line and Down the first.
     void moveUp();
     void moveDown();
+    // After the selected line went: the selection stays on the same place,
+    // or on the new last line, or on nothing when the cart is empty.
+    void keepSelectionInside();
 
     int m_selected = -1;
     QString m_typed;

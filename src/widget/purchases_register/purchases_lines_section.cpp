@@ -1,22 +1,17 @@
 #include "widget/purchases_register/purchases_lines_section.h"
 
-#include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "helper/print/print_format.h"
-#include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
 #include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
 #include "widget/purchases_register/purchase_line_number.h"
+#include "widget/register_kit/register_lines_parts.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -27,28 +22,9 @@ const QColor kPurchaseMuted{0x8A, 0x9B, 0xB5};
 
 PurchasesLinesSection::PurchasesLinesSection(LocalPurchasesInvoiceViewControllerImp* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
-    setObjectName(QStringLiteral("purchaseLines"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QFrame;
-    bar->setObjectName(QStringLiteral("purchaseLinesBar"));
-    bar->setStyleSheet(QStringLiteral("#purchaseLinesBar { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::navy)));
-    auto* head = new QHBoxLayout(bar);
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Clipboard, Qt::white, 20));
-    head->addWidget(icon);
-    auto* title = new QLabel(txt("214"));
-    title->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    head->addWidget(title, 1);
-    m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, KitPalette::navy, 16), txt("48"));
-    m_add->setObjectName(QStringLiteral("purchaseAddItem"));
-    m_add->setStyleSheet(QStringLiteral("background: white; color: %1; border-radius: 6px; padding: 4px 10px;").arg(KitPalette::css(KitPalette::navy)));
-    head->addWidget(m_add);
-    col->addWidget(bar);
-    m_table = new CustomDataTable;
-    m_table->setObjectName(QStringLiteral("purchaseLinesTable"));
-    m_table->setMinimumHeight(220);
-    col->addWidget(m_table);
+    const RegisterLinesParts::LinesFrame frame = RegisterLinesParts::buildLinesFrame(this, QStringLiteral("purchase"));
+    m_add = frame.add;
+    m_table = frame.table;
     connect(m_add, &QPushButton::clicked, this, [this] { showAddItemDialog(); });
 }
 
@@ -61,7 +37,7 @@ const PurchaseInvoiceDetailModel* PurchasesLinesSection::lineOf(qint64 lineId) c
 
 bool PurchasesLinesSection::warnIfClosed() const {
     if (!m_c || !m_c->isExpired) return false;
-    CustomDefaultDialogs::warning(txt("123"), txt("244"));
+    RegisterLinesParts::closedInvoiceWarning();
     return true;
 }
 
@@ -119,35 +95,11 @@ ItemPanelDialog* PurchasesLinesSection::showDeleteDialog(qint64 lineId) {
     if (warnIfClosed()) return nullptr;
     const PurchaseInvoiceDetailModel* line = lineOf(lineId);
     if (!line) return nullptr;
-    auto* d = new ItemPanelDialog(AppIcon::Delete, txt("125"), 360);
-    d->setObjectName(QStringLiteral("purchaseDeleteDialog"));
-    auto* bin = new QLabel;
-    bin->setPixmap(AppIcons::pixmap(AppIcon::Delete, KitPalette::red, 40));
-    bin->setAlignment(Qt::AlignCenter);
-    d->body()->addWidget(bin);
-    auto* question = new QLabel(txt("246") + QStringLiteral("\"") + line->productName.value_or(QString()) +
-                                QStringLiteral("\"؟"));
-    question->setObjectName(QStringLiteral("purchaseDeleteQuestion"));
-    question->setAlignment(Qt::AlignCenter);
-    question->setWordWrap(true);
-    d->body()->addWidget(question);
-    auto* buttons = new QHBoxLayout;
-    auto* cancel = new QPushButton(txt("141"));
-    cancel->setObjectName(QStringLiteral("purchaseDeleteCancel"));
-    auto* confirm = new QPushButton(AppIcons::icon(AppIcon::Delete, Qt::white, 16), txt("34"));
-    confirm->setObjectName(QStringLiteral("purchaseDeleteConfirm"));
-    confirm->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 8px;").arg(KitPalette::css(KitPalette::red)));
-    buttons->addWidget(cancel, 1);
-    buttons->addWidget(confirm, 1);
-    d->body()->addLayout(buttons);
     QPointer<LocalPurchasesInvoiceViewControllerImp> c = m_c;
-    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, d, [c, d, lineId] {
-        d->accept();
-        if (c) c->deleteInvoiceDetail(lineId);
-    });
-    d->openOver(this);
-    return d;
+    return RegisterLinesParts::showDeleteQuestion(QStringLiteral("purchase"), line->productName.value_or(QString()), this,
+                                                  [c, lineId] {
+                                                      if (c) c->deleteInvoiceDetail(lineId);
+                                                  });
 }
 
 ItemPanelDialog* PurchasesLinesSection::showAddItemDialog() {

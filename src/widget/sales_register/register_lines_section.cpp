@@ -9,10 +9,10 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items/item_panel_dialog.h"
+#include "widget/register_kit/register_lines_parts.h"
 #include "widget/sales/cart_dialogs/local_custom_quantity_price_edit_dialog.h"
 #include "widget/sales_register/register_add_item_dialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,40 +22,17 @@ namespace {
 
 const QColor kLockedRowTint{0xE3, 0xE8, 0xEF};
 
-QLabel* linesTitle(const QString& text) {
-    auto* l = new QLabel(text);
-    l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    return l;
-}
-
 }  // namespace
 
 RegisterLinesSection::RegisterLinesSection(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
-    setObjectName(QStringLiteral("registerLines"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QFrame;
-    bar->setObjectName(QStringLiteral("registerLinesBar"));
-    bar->setStyleSheet(QStringLiteral("#registerLinesBar { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::navy)));
-    auto* head = new QHBoxLayout(bar);
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Clipboard, Qt::white, 20));
-    head->addWidget(icon);
-    head->addWidget(linesTitle(txt("214")), 1);
-    m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, KitPalette::navy, 16), txt("48"));
-    m_add->setObjectName(QStringLiteral("registerAddItem"));
-    m_add->setStyleSheet(QStringLiteral("background: white; color: %1; border-radius: 6px; padding: 4px 10px;").arg(KitPalette::css(KitPalette::navy)));
-    head->addWidget(m_add);
-    col->addWidget(bar);
-    m_table = new CustomDataTable;
-    m_table->setObjectName(QStringLiteral("registerLinesTable"));
-    m_table->setMinimumHeight(220);
-    col->addWidget(m_table);
+    const RegisterLinesParts::LinesFrame frame = RegisterLinesParts::buildLinesFrame(this, QStringLiteral("register"));
+    m_add = frame.add;
+    m_table = frame.table;
     connect(m_add, &QPushButton::clicked, this, [this] { showAddItemDialog(); });
 }
 
-void RegisterLinesSection::lockWarning() { CustomDefaultDialogs::warning(txt("123"), txt("244")); }
+void RegisterLinesSection::lockWarning() { RegisterLinesParts::closedInvoiceWarning(); }
 
 const SalesInvoiceDetailModel* RegisterLinesSection::lineOf(qint64 lineId) const {
     if (!m_c || !m_c->currentInvoice) return nullptr;
@@ -162,35 +139,11 @@ ItemPanelDialog* RegisterLinesSection::showEditDialog(qint64 lineId) {
 ItemPanelDialog* RegisterLinesSection::showDeleteConfirmation(qint64 lineId) {
     const SalesInvoiceDetailModel* line = lineOf(lineId);
     if (!line) return nullptr;
-    auto* d = new ItemPanelDialog(AppIcon::Delete, txt("125"), 360);
-    d->setObjectName(QStringLiteral("registerDeleteDialog"));
-    auto* bin = new QLabel;
-    bin->setPixmap(AppIcons::pixmap(AppIcon::Delete, KitPalette::red, 40));
-    bin->setAlignment(Qt::AlignCenter);
-    d->body()->addWidget(bin);
-    auto* question = new QLabel(txt("246") + QStringLiteral("\"") + line->productName.value_or(QString()) +
-                                QStringLiteral("\"؟"));
-    question->setObjectName(QStringLiteral("registerDeleteQuestion"));
-    question->setAlignment(Qt::AlignCenter);
-    question->setWordWrap(true);
-    d->body()->addWidget(question);
-    auto* buttons = new QHBoxLayout;
-    auto* cancel = new QPushButton(txt("141"));
-    cancel->setObjectName(QStringLiteral("registerDeleteCancel"));
-    auto* confirm = new QPushButton(AppIcons::icon(AppIcon::Delete, Qt::white, 16), txt("34"));
-    confirm->setObjectName(QStringLiteral("registerDeleteConfirm"));
-    confirm->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 8px;").arg(KitPalette::css(KitPalette::red)));
-    buttons->addWidget(cancel, 1);
-    buttons->addWidget(confirm, 1);
-    d->body()->addLayout(buttons);
     QPointer<LocalSalesInvoiceViewControllerImp> c = m_c;
-    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, d, [c, d, lineId] {
-        d->accept();
-        if (c) c->deleteInvoiceDetail(lineId);
-    });
-    d->openOver(this);
-    return d;
+    return RegisterLinesParts::showDeleteQuestion(QStringLiteral("register"), line->productName.value_or(QString()), this,
+                                                  [c, lineId] {
+                                                      if (c) c->deleteInvoiceDetail(lineId);
+                                                  });
 }
 
 QWidget* RegisterLinesSection::showAddItemDialog() {

@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/barcode_cart/barcode_lines_model.h"
+#include "widget/barcode_cart/barcode_shortcut_grid.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -53,9 +54,9 @@ public:
     }
 };
 
-QPushButton* purchaseShortcutButton(const char* ar, const char* en, const char* keyName, const char* name) {
+QPushButton* purchaseShortcutButton(const char* ar, const char* en, const char* keyName, const QString& name) {
     auto* b = new QPushButton(QString::fromUtf8(keyName) + QLatin1Char('\n') + translateDatabase(ar, en));
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumHeight(44);
     b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; "
@@ -198,11 +199,7 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildTopBar() {
     totalLay->addWidget(new DynamicCurrencyImage(16, 16));
     lay->addWidget(totalBox, 2);
 
-    m_deleteAll = new QPushButton;
-    m_deleteAll->setObjectName(QStringLiteral("purchaseBarcodeDeleteAll"));
-    m_deleteAll->setIcon(AppIcons::icon(AppIcon::Delete, KitPalette::red, 18));
-    m_deleteAll->setToolTip(txt("251"));
-    m_deleteAll->setFocusPolicy(Qt::NoFocus);
+    m_deleteAll = BarcodeShortcutGrid::deleteAllButton(QStringLiteral("purchaseBarcode"));
     connect(m_deleteAll, &QPushButton::clicked, this, [this] {
         if (!m_cart || m_cart->cartItems.isEmpty()) return;
         m_cart->clearCart();
@@ -211,9 +208,7 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildTopBar() {
     });
     lay->addWidget(m_deleteAll);
 
-    m_keypadToggle = new QPushButton;
-    m_keypadToggle->setObjectName(QStringLiteral("purchaseBarcodeKeypadToggle"));
-    m_keypadToggle->setFocusPolicy(Qt::NoFocus);
+    m_keypadToggle = BarcodeShortcutGrid::keypadToggleButton(QStringLiteral("purchaseBarcode"));
     connect(m_keypadToggle, &QPushButton::clicked, this, [this] {
         m_state.toggleKeypad();
         refresh();
@@ -232,68 +227,36 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
     auto* lay = new QVBoxLayout(m_panels);
     lay->setContentsMargins(0, 0, 0, 0);
 
-    struct Shortcut {
-        const char* ar;
-        const char* en;
-        const char* key;
-        const char* name;
-        std::function<void()> act;
+    const QList<std::function<void()>> acts{
+        [this] { m_state.upButton(); },
+        [this] { m_state.downButton(); },
+        [this] { m_state.quantityButton(); },
+        [this] { m_state.priceButton(); },
+        [this] { m_state.deleteButton(); },
+        [this] {
+            if (m_state.backButton()) focusCodeSoon();
+        },
+        [this] {
+            if (m_state.saveButton() && m_entry) m_entry->showEditCartItemDialog(m_cart, m_state.selected());
+        },
     };
-    const QList<Shortcut> buttons{
-        {"أعلى", "Up", "↑", "purchaseBarcodeUp", [this] { m_state.upButton(); }},
-        {"أسفل", "Down", "↓", "purchaseBarcodeDown", [this] { m_state.downButton(); }},
-        {"كمية", "Qty", "F11", "purchaseBarcodeQty", [this] { m_state.quantityButton(); }},
-        {"سعر", "Price", "F12", "purchaseBarcodePrice", [this] { m_state.priceButton(); }},
-        {"حذف", "Del", "Del", "purchaseBarcodeDel", [this] { m_state.deleteButton(); }},
-        {"عودة", "Back", "Esc", "purchaseBarcodeBack", [this] {
-             if (m_state.backButton()) focusCodeSoon();
-         }},
-        {"حفظ", "Save", "Enter", "purchaseBarcodeSave", [this] {
-             if (m_state.saveButton() && m_entry) m_entry->showEditCartItemDialog(m_cart, m_state.selected());
-         }},
-    };
-    auto* grid = new QGridLayout;
-    for (int i = 0; i < buttons.size(); ++i) {
-        const Shortcut& s = buttons.at(i);
-        QPushButton* b = purchaseShortcutButton(s.ar, s.en, s.key, s.name);
-        const auto act = s.act;
-        connect(b, &QPushButton::clicked, this, [this, act] {
-            act();
-            refresh();
-        });
-        if (i == buttons.size() - 1) {
+    const int last = int(acts.size()) - 1;
+    const auto make = [last](const BarcodeShortcutGrid::Shortcut& s, const QString& name, int i) {
+        QPushButton* b = purchaseShortcutButton(s.ar, s.en, s.key, name);
+        // Delete in red and save across the row in navy stand out from the rest.
+        if (i == last || i == 4)
             b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; font-weight: bold; }")
-                                 .arg(KitPalette::css(KitPalette::darkNavy)));
-            grid->addWidget(b, i / 2, 0, 1, 2);
-        } else {
-            if (i == 4)
-                b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; font-weight: bold; }")
-                                     .arg(KitPalette::css(KitPalette::red)));
-            grid->addWidget(b, i / 2, i % 2);
-        }
-    }
-    lay->addLayout(grid);
-
-    auto* pad = new QGridLayout;
-    const QStringList keys = PaymentOptions::keypadKeys();
-    for (int i = 0; i < keys.size(); ++i) {
-        const QString key = keys.at(i);
-        auto* b = new QPushButton;
-        b->setObjectName(QStringLiteral("purchaseBarcodeKey_") + key);
-        if (key == PaymentOptions::kBackspace)
-            b->setIcon(AppIcons::icon(AppIcon::ArrowBack, KitPalette::darkNavy, 18));
-        else
-            b->setText(key);
-        if (key == QLatin1String("."))
-            b->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(KitPalette::css(KitPalette::gold)));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumHeight(40);
-        connect(b, &QPushButton::clicked, this, [this, key] {
+                                 .arg(KitPalette::css(i == last ? KitPalette::darkNavy : KitPalette::red)));
+        return b;
+    };
+    lay->addLayout(BarcodeShortcutGrid::shortcutGrid(this, QStringLiteral("purchaseBarcode"), acts, make, [this] { refresh(); }));
+    QGridLayout* pad = BarcodeShortcutGrid::keypadGrid(
+        this, QStringLiteral("purchaseBarcode"),
+        [this](const QString& key) {
             m_state.keypad(key);
             refresh();
-        });
-        pad->addWidget(b, i / 3, i % 3);
-    }
+        },
+        QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(KitPalette::css(KitPalette::gold)));
     lay->addLayout(pad);
     lay->addStretch(1);
     areaLay->addWidget(m_panels);

@@ -99,6 +99,5 @@ void PurchaseBarcodeCartState::removeSelected() {
     if (!hasSelected()) return;
     const CartItemsModel line = m_cart->cartItems.at(m_selected);
     m_cart->removeFromCart(line.items.itemsId.value_or(QString()), line.unit);
-    const int count = lineCount();
-    if (m_selected >= count) m_selected = count - 1;
+    keepSelectionInside();
 }

@@ -26,8 +26,6 @@ public:
     bool handleKey(Key key, const QString& digit, Focus* focus);
 
     // The shortcut panel.
-    void upButton() { moveUp(); }
-    void downButton() { moveDown(); }
     void quantityButton();
     void priceButton();
     void deleteButton() { removeSelected(); }

@@ -100,11 +100,7 @@ bool BarcodeCartState::commitTyped(bool leaveWhenRefused) {
 void BarcodeCartState::removeSelected() {
     if (!hasSelected()) return;
     m_cart->removeFromCart(m_cart->cartItems.at(m_selected).items.itemsId.value_or(QString()));
-    const int count = lineCount();
-    if (count == 0)
-        m_selected = -1;
-    else if (m_selected > count - 1)
-        m_selected = count - 1;
+    keepSelectionInside();
 }
 
 void BarcodeCartState::quantityButton() {

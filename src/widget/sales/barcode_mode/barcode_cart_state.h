@@ -28,8 +28,6 @@ public:
     bool handleKey(Key key, const QString& digit, Focus* focus);
 
     // The shortcut panel's buttons.
-    void upButton() { moveUp(); }
-    void downButton() { moveDown(); }
     void quantityButton();
     void priceButton();
     void deleteButton();

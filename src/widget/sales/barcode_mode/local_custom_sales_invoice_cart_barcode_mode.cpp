@@ -10,6 +10,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/item_unit.h"
+#include "widget/barcode_cart/barcode_shortcut_grid.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/barcode_mode/barcode_cart_model.h"
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -133,11 +135,7 @@ QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildTopBar() {
     });
     lay->addWidget(m_tax);
 
-    m_deleteAll = new QPushButton;
-    m_deleteAll->setObjectName(QStringLiteral("barcodeDeleteAll"));
-    m_deleteAll->setIcon(AppIcons::icon(AppIcon::Delete, KitPalette::red, 18));
-    m_deleteAll->setToolTip(txt("251"));
-    m_deleteAll->setFocusPolicy(Qt::NoFocus);
+    m_deleteAll = BarcodeShortcutGrid::deleteAllButton(QStringLiteral("barcode"));
     connect(m_deleteAll, &QPushButton::clicked, this, [this] {
         if (!m_cart || m_cart->cartItems.isEmpty()) return;
         m_cart->clearCart();
@@ -147,9 +145,7 @@ QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildTopBar() {
     });
     lay->addWidget(m_deleteAll);
 
-    m_keypadToggle = new QPushButton;
-    m_keypadToggle->setObjectName(QStringLiteral("barcodeKeypadToggle"));
-    m_keypadToggle->setFocusPolicy(Qt::NoFocus);
+    m_keypadToggle = BarcodeShortcutGrid::keypadToggleButton(QStringLiteral("barcode"));
     connect(m_keypadToggle, &QPushButton::clicked, this, [this] {
         m_state.toggleKeypad();
         refresh();
@@ -162,60 +158,31 @@ QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildKeypadPane() {
     auto* pane = new QWidget;
     auto* lay = new QVBoxLayout(pane);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto* shortcuts = new QGridLayout;
-    struct Shortcut {
-        const char* ar;
-        const char* en;
-        const char* key;
-        const char* name;
-        std::function<void()> act;
+    const QList<std::function<void()>> acts{
+        [this] { m_state.upButton(); },
+        [this] { m_state.downButton(); },
+        [this] { m_state.quantityButton(); },
+        [this] { m_state.priceButton(); },
+        [this] { m_state.deleteButton(); },
+        [this] {
+            m_state.backButton();
+            focusCodeSoon();
+        },
+        [this] {
+            if (m_state.saveButton()) openEditForSelected();
+        },
     };
-    const QList<Shortcut> buttons{
-        {"أعلى", "Up", "↑", "barcodeUp", [this] { m_state.upButton(); }},
-        {"أسفل", "Down", "↓", "barcodeDown", [this] { m_state.downButton(); }},
-        {"كمية", "Qty", "F11", "barcodeQty", [this] { m_state.quantityButton(); }},
-        {"سعر", "Price", "F12", "barcodePrice", [this] { m_state.priceButton(); }},
-        {"حذف", "Del", "Del", "barcodeDel", [this] { m_state.deleteButton(); }},
-        {"عودة", "Back", "Esc", "barcodeBack", [this] {
-             m_state.backButton();
-             focusCodeSoon();
-         }},
-        {"حفظ", "Save", "Enter", "barcodeSave", [this] {
-             if (m_state.saveButton()) openEditForSelected();
-         }},
+    const auto make = [](const BarcodeShortcutGrid::Shortcut& s, const QString& name, int) {
+        return shortcutButton(translateDatabase(s.ar, s.en), QString::fromUtf8(s.key), name);
     };
-    for (int i = 0; i < buttons.size(); ++i) {
-        const Shortcut& s = buttons.at(i);
-        QPushButton* b = shortcutButton(translateDatabase(s.ar, s.en), QString::fromUtf8(s.key), QString::fromLatin1(s.name));
-        const auto act = s.act;
-        connect(b, &QPushButton::clicked, this, [this, act] {
-            act();
-            refresh();
-        });
-        if (i == buttons.size() - 1)
-            shortcuts->addWidget(b, i / 2, 0, 1, 2);
-        else
-            shortcuts->addWidget(b, i / 2, i % 2);
-    }
-    lay->addLayout(shortcuts);
-    auto* pad = new QGridLayout;
-    const QStringList keys = PaymentOptions::keypadKeys();
-    for (int i = 0; i < keys.size(); ++i) {
-        const QString key = keys.at(i);
-        auto* b = new QPushButton;
-        b->setObjectName(QStringLiteral("barcodeKey_") + key);
-        if (key == PaymentOptions::kBackspace)
-            b->setIcon(AppIcons::icon(AppIcon::ArrowBack, KitPalette::darkNavy, 18));
-        else
-            b->setText(key);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumHeight(40);
-        connect(b, &QPushButton::clicked, this, [this, key] {
+    lay->addLayout(BarcodeShortcutGrid::shortcutGrid(this, QStringLiteral("barcode"), acts, make, [this] { refresh(); }));
+    QGridLayout* pad = BarcodeShortcutGrid::keypadGrid(
+        this, QStringLiteral("barcode"),
+        [this](const QString& key) {
             m_state.keypad(key);
             refresh();
-        });
-        pad->addWidget(b, i / 3, i % 3);
-    }
+        },
+        QString());
     lay->addLayout(pad);
     lay->addStretch(1);
     return pane;

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "data/model/sales_invoice_detail_model.h"
-#include "widget/items/item_panel_dialog.h"
+#include "widget/quantity_price/quantity_price_dialog_base.h"
 
 #include <functional>
-
-class QLabel;
-class QLineEdit;
 
 // The small dialog in which a saved sales line's quantity and unit price are
 // changed. It only edits and checks the two numbers and hands them to its
 // save action; what the action does with them is its caller's. A fractional
 // quantity shows and is handed over as it is.
-class LocalCustomQuantityPriceEditDialog : public ItemPanelDialog {
+class LocalCustomQuantityPriceEditDialog : public QuantityPriceDialogBase {
     Q_OBJECT
 public:
     using SaveAction = std::function<void(double quantity, double price)>;
@@ -27,15 +24,10 @@ public:
     void _submitForm();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void submitFields() override { _submitForm(); }
 
 private:
-    QLineEdit* _inputField(const QString& label, const QString& hint, const QString& name, QLabel** error);
     static QString check(const QString& text);
 
     SaveAction m_onSave;
-    QLineEdit* m_quantity = nullptr;
-    QLineEdit* m_price = nullptr;
-    QLabel* m_quantityError = nullptr;
-    QLabel* m_priceError = nullptr;
 };

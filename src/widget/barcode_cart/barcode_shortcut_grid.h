@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QGridLayout;
+class QObject;
+class QPushButton;
+
+// The button side of a barcode cart's panel: the seven shortcut buttons
+// (↑ ↓ F11 F12 Del Esc Enter) two to a row with the last across both
+// columns, and the on-screen keypad three to a row. Object names are the
+// cart's prefix followed by the button's own name, so each cart keeps its
+// names. How a button looks and what it does stays with each cart.
+namespace BarcodeShortcutGrid {
+
+struct Shortcut {
+    const char* ar;
+    const char* en;
+    const char* key;
+    const char* name;  // "Up", "Down", "Qty", "Price", "Del", "Back", "Save"
+};
+
+// In panel order: up, down, quantity, price, delete, back, save.
+const QList<Shortcut>& shortcuts();
+
+// Builds one shortcut button; index is its place in shortcuts().
+using MakeButton = std::function<QPushButton*(const Shortcut& shortcut, const QString& objectName, int index)>;
+
+// acts: one per shortcut, in the same order; after: run after every act.
+QGridLayout* shortcutGrid(QObject* context, const QString& namePrefix, const QList<std::function<void()>>& acts,
+                          const MakeButton& make, const std::function<void()>& after);
+
+// The keypad's keys; pointStyle, when not empty, is the "." key's style.
+QGridLayout* keypadGrid(QObject* context, const QString& namePrefix, const std::function<void(const QString&)>& onKey,
+                        const QString& pointStyle);
+
+// The top bar's delete-all button (red bin) and keypad switch, named
+// prefix + "DeleteAll" / "KeypadToggle"; neither takes the focus from the
+// code field.
+QPushButton* deleteAllButton(const QString& namePrefix);
+QPushButton* keypadToggleButton(const QString& namePrefix);
+
+}  // namespace BarcodeShortcutGrid
