@@ -29,7 +29,7 @@ QPushButton* registerActionButton(const QString& name, const QColor& color, AppI
     b->setObjectName(name);
     b->setFixedHeight(46);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; font-weight: bold; "
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; font-weight: bold; text-align: center; "
                                     "padding: 0 12px; } QPushButton:disabled { background: %2; }")
                          .arg(KitPalette::css(color), KitPalette::css(KitPalette::alpha(color, 0.5))));
     if (label.isEmpty()) b->setFixedWidth(46);
