@@ -9,3 +9,11 @@ foreach(_ld IN ITEMS lld gold)
     break()
   endif()
 endforeach()
+
+# Debug information stays in a .dwo file beside each object instead of being
+# copied into every binary: with some seventy test programs linking the same
+# libraries, in-binary debug information made a build folder of over 20 GB
+# (240 MB a test binary) and could fill a CI machine's disk mid-link.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-gsplit-dwarf>)
+endif()

@@ -3,6 +3,7 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_button.h"
+#include "widget/general/custom_text_form.h"
 #include "widget/items/item_barcode_section.h"
 #include "widget/items/item_rows_section.h"
 #include "widget/purchases/purchase_items_grid.h"
@@ -132,6 +133,17 @@ TEST_F(PurchaseQuickItemTest, RefusalsKeepTheDialogWithWhatWasEntered) {
     // The refused adds made the unit row from the names (English empty:
     // the Arabic name); a picture then lets the same entry through.
     ASSERT_EQ(d->form()->unitRows().size(), 1);
+    // A price that is no number is refused under its field, not stored as 0;
+    // left empty it passes as 0.
+    CustomTextForm* price = d->priceFields().value(0);
+    ASSERT_NE(price, nullptr);
+    price->lineEdit()->setText("12,5");
+    dialogs->clear();
+    click(d->addButton());
+    EXPECT_EQ(price->errorText(), txt("632"));
+    EXPECT_EQ(dialogs->count(), 0);
+    EXPECT_EQ(count("items"), items);
+    price->lineEdit()->clear();
     QTemporaryDir pictures;
     const QString png = pictures.filePath("juice.png");
     QImage picture(8, 8, QImage::Format_RGB32);

@@ -4,12 +4,16 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"
+#include "widget/items/item_rows_section.h"
 #include "widget/items/item_section_card.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -74,8 +78,49 @@ QWidget* QuickItemDialog::basicInformationCard(LocalAddItemsControllerImp* form)
     return card;
 }
 
+namespace {
+
+// The whole text must be one number, as the stored price is: "12,5" is not.
+bool quickItemPriceIsNumber(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v);
+}
+
+}  // namespace
+
+QList<CustomTextForm*> QuickItemDialog::priceFields() const {
+    QList<CustomTextForm*> out;
+    for (ItemRowsSection* section : sections()->findChildren<ItemRowsSection*>()) {
+        // A row card's only number field is its price.
+        for (CustomTextForm* field : section->findChildren<CustomTextForm*>()) {
+            if (!field->lineEdit() || !field->lineEdit()->inputMethodHints().testFlag(Qt::ImhFormattedNumbersOnly))
+                continue;
+            // Cards of removed rows wait for their deletion outside the layout.
+            QWidget* card = field->parentWidget();
+            QWidget* holder = card ? card->parentWidget() : nullptr;
+            if (holder && holder->layout() && holder->layout()->indexOf(card) >= 0) out.append(field);
+        }
+    }
+    return out;
+}
+
+bool QuickItemDialog::pricesAreNumbers() {
+    CustomTextForm* firstRefused = nullptr;
+    for (CustomTextForm* field : priceFields()) {
+        const bool ok = (m_emptyPriceAllowed && field->text().trimmed().isEmpty()) ||
+                        quickItemPriceIsNumber(field->text());
+        field->setErrorText(ok ? QString() : txt("632"));
+        if (!ok && !firstRefused) firstRefused = field;
+    }
+    if (firstRefused) m_scroll->ensureWidgetVisible(firstRefused);
+    return !firstRefused;
+}
+
 void QuickItemDialog::save() {
-    if (m_form && !m_form->isSaving()) m_form->addItems(false);
+    if (!m_form || m_form->isSaving()) return;
+    if (!pricesAreNumbers()) return;
+    m_form->addItems(false);
 }
 
 void QuickItemDialog::refresh() {

@@ -3,8 +3,10 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "widget/items/item_panel_dialog.h"
 
+#include <QList>
 #include <QPointer>
 
+class CustomTextForm;
 class QPushButton;
 class QScrollArea;
 class QWidget;
@@ -23,7 +25,13 @@ public:
     LocalAddItemsControllerImp* form() const { return m_form; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* cancelButton() const { return m_cancel; }
-    virtual void save();
+    // Refuses while a price shown is no number (the item save would store
+    // it as 0), marking each such price under its field.
+    void save();
+    // The price fields of the unit and add-on cards now shown.
+    QList<CustomTextForm*> priceFields() const;
+    // Marks each price that is no number under its field; true when none is.
+    bool pricesAreNumbers();
 
     // The names and descriptions, two by two.
     static QWidget* basicInformationCard(LocalAddItemsControllerImp* form);
@@ -33,6 +41,9 @@ protected:
     void setSections(QWidget* sections);
     QWidget* sections() const { return m_sections; }
     QScrollArea* scroll() const { return m_scroll; }
+    // An empty price passes (and is stored as 0), for items bought before
+    // their selling price is known.
+    void allowEmptyPrices() { m_emptyPriceAllowed = true; }
 
 private:
     void refresh();
@@ -42,4 +53,5 @@ private:
     QScrollArea* m_scroll = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_add = nullptr;
+    bool m_emptyPriceAllowed = false;
 };

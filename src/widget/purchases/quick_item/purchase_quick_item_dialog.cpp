@@ -29,6 +29,7 @@ void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddController
 PurchaseQuickItemDialog::PurchaseQuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent)
     : QuickItemDialog(form, parent) {
     setObjectName(QStringLiteral("purchaseQuickItemDialog"));
+    allowEmptyPrices();
     auto* root = new QWidget;
     root->setObjectName(QStringLiteral("purchaseQuickItemSections"));
     auto* column = new QVBoxLayout(root);
