@@ -248,20 +248,19 @@ void BM_PurchaseSave_Bare(benchmark::State& state) {
     cash.prepare(QStringLiteral("UPDATE treasuries SET current_balance = current_balance - 230 WHERE id = ?"));
     movement.prepare(QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, "
                                     "reference_type, reference_id, balance_before, balance_after, description, "
-                                    "created_at) VALUES (?, 'out', 230, 'purchase', ?, ?, ?, ?, ?)"));
+                                    "created_at) VALUES (?, 'out', 230, 'payment_voucher', ?, ?, ?, ?, ?)"));
     const QString unit = QString::fromUtf8(kPurchaseUnitAr);
-    qint64 number = 10000000;
     for (auto _ : state) {
         const int first = firstItemOfPurchase();
         const QString now = LocalStockFunctions::nowText();
         db.transaction();
-        boxRead.exec();
+        bareExec(state, boxRead);
         boxRead.next();
         const qint64 box = boxRead.value(0).toLongLong();
         const double balance = boxRead.value(1).toDouble();
         boxRead.finish();
         invoice.bindValue(0, now);
-        invoice.exec();
+        bareExec(state, invoice);
         const qint64 invoiceId = invoice.lastInsertId().toLongLong();
         for (int l = 0; l < kPurchaseLines; ++l) {
             const int itemId = first + l;
@@ -270,11 +269,11 @@ void BM_PurchaseSave_Bare(benchmark::State& state) {
             detail.bindValue(1, QString::number(itemId));
             detail.bindValue(2, name);
             detail.bindValue(3, unit);
-            detail.exec();
-            savepoint.exec();
+            bareExec(state, detail);
+            bareExec(state, savepoint);
             stockFind.bindValue(0, itemId);
             stockFind.bindValue(1, unit);
-            stockFind.exec();
+            bareExec(state, stockFind);
             stockFind.next();
             const qint64 stockId = stockFind.value(0).toLongLong();
             const double oldQ = stockFind.value(1).toDouble();
@@ -282,31 +281,30 @@ void BM_PurchaseSave_Bare(benchmark::State& state) {
             stockUpdate.bindValue(0, oldQ + 2);
             stockUpdate.bindValue(1, now);
             stockUpdate.bindValue(2, stockId);
-            stockUpdate.exec();
+            bareExec(state, stockUpdate);
             log.bindValue(0, stockId);
             log.bindValue(1, oldQ);
             log.bindValue(2, oldQ + 2);
             log.bindValue(3, QStringLiteral("فاتورة مشتريات رقم: ") + QString::number(invoiceId) + QStringLiteral(" - ") + name);
             log.bindValue(4, now);
-            log.exec();
-            release.exec();
+            bareExec(state, log);
+            bareExec(state, release);
             unitFind.bindValue(0, itemId);
             unitFind.bindValue(1, unit);
             unitFind.bindValue(2, unit);
-            unitFind.exec();
+            bareExec(state, unitFind);
             unitFind.next();
             const qint64 unitId = unitFind.value(0).toLongLong();
             const double unitQ = unitFind.value(1).toDouble();
             unitFind.finish();
             unitUpdate.bindValue(0, unitQ + 2);
             unitUpdate.bindValue(1, unitId);
-            unitUpdate.exec();
+            bareExec(state, unitUpdate);
         }
-        ++number;
-        header.bindValue(0, QStringLiteral("BARE-%1").arg(number));
+        header.bindValue(0, QStringLiteral("BARE-%1").arg(invoiceId));
         header.bindValue(1, QStringLiteral("فاتورة مشتريات رقم: %1").arg(invoiceId));
         header.bindValue(2, invoiceId);
-        header.exec();
+        bareExec(state, header);
         const qint64 entryId = header.lastInsertId().toLongLong();
         for (int l = 0; l < 3; ++l) {
             line.bindValue(0, entryId);
@@ -314,20 +312,20 @@ void BM_PurchaseSave_Bare(benchmark::State& state) {
             line.bindValue(2, debit[l]);
             line.bindValue(3, credit[l]);
             line.bindValue(4, l + 1);
-            line.exec();
+            bareExec(state, line);
             account.bindValue(0, debit[l] - credit[l]);
             account.bindValue(1, accounts[l]);
-            account.exec();
+            bareExec(state, account);
         }
         cash.bindValue(0, box);
-        cash.exec();
+        bareExec(state, cash);
         movement.bindValue(0, box);
         movement.bindValue(1, invoiceId);
         movement.bindValue(2, balance);
         movement.bindValue(3, balance - 230);
         movement.bindValue(4, QStringLiteral("فاتورة مشتريات رقم: %1").arg(invoiceId));
         movement.bindValue(5, now);
-        movement.exec();
+        bareExec(state, movement);
         if (!db.commit()) {
             state.SkipWithError("bare commit failed");
             break;

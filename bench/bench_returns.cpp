@@ -258,10 +258,8 @@ void BM_ProcessReturn_Bare(benchmark::State& state) {
                                     "reference_type, reference_id, balance_before, balance_after, description, "
                                     "created_at) VALUES (?, 'out', 57.5, 'receipt_voucher', ?, ?, ?, ?, ?)"));
     posted.prepare(QStringLiteral("UPDATE returns_sales_invoices SET journal_posted = 1 WHERE id = ?"));
-    const auto one = [](QSqlQuery& q, const QVariantList& values) {
-        for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
-        q.exec();
-        q.next();
+    const auto one = [&state](QSqlQuery& q, const QVariantList& values) {
+        if (bareExec(state, q, values)) q.next();
     };
     const QString unitName = QStringLiteral("حبة");
     for (auto _ : state) {
@@ -321,7 +319,7 @@ void BM_ProcessReturn_Bare(benchmark::State& state) {
         one(movement, {boxId, returnId, before, before - 57.5, QStringLiteral("مرتجع مبيعات"), now});
         one(posted, {returnId});
         db.exec(QStringLiteral("RELEASE SAVEPOINT bare_entry"));
-        db.commit();
+        if (!db.commit() && !state.error_occurred()) state.SkipWithError("bare commit failed");
     }
 }
 

@@ -6,8 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 #include <cstdio>
 #include <cstring>
@@ -44,6 +47,17 @@ public:
 private:
     int m_saved = -1;
 };
+
+// Runs one statement of a bare baseline with its values. The first failure
+// ends the benchmark with the driver's message: a baseline whose writes fail
+// unseen times less work than ours and flatters the ratio.
+inline bool bareExec(benchmark::State& state, QSqlQuery& q, const QVariantList& values = {}) {
+    for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(int(i), values.at(i));
+    if (q.exec()) return true;
+    if (!state.error_occurred())
+        state.SkipWithError(qPrintable(QStringLiteral("bare statement failed: ") + q.lastError().text()));
+    return false;
+}
 
 // A private data folder (LOCALAPPDATA) for the run, given back on exit.
 class BenchDataFolder {
