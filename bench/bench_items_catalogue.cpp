@@ -109,7 +109,7 @@ void BM_Units_Bare(benchmark::State& state) {
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT * FROM items_units WHERE items_id = ?"));
         q.addBindValue(1 + (i++ * 7919) % kItems);
-        q.exec();
+        bareExec(state, q);
         readAllRows(q);
     }
 }
@@ -135,7 +135,7 @@ void BM_Name_Bare(benchmark::State& state) {
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT * FROM items WHERE name_ar LIKE ?"));
         q.addBindValue(QLatin1Char('%') + kFragment + QLatin1Char('%'));
-        q.exec();
+        bareExec(state, q);
         readAllRows(q);
     }
 }
@@ -157,7 +157,7 @@ void BM_Barcode_Bare(benchmark::State& state) {
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT * FROM items WHERE barcode = ?"));
         q.addBindValue(barcodeOf(1 + (i++ * 7919) % kItems));
-        q.exec();
+        bareExec(state, q);
         readAllRows(q);
     }
 }

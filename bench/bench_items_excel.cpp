@@ -95,10 +95,10 @@ void BM_Import_Bare(benchmark::State& state) {
             item.addBindValue(QStringLiteral("تمر %1").arg(i));
             item.addBindValue(QStringLiteral("Dates %1").arg(i));
             item.addBindValue(excelBarcode(i));
-            item.exec();
+            bareExec(state, item);
             unit.addBindValue(item.lastInsertId());
             unit.addBindValue(1.5 + i % 10);
-            unit.exec();
+            bareExec(state, unit);
         }
         db.commit();
         state.PauseTiming();

@@ -151,14 +151,14 @@ void BM_Lookup_Bare(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         item.addBindValue(scanBarcodeOf(scanPick(n++)));
-        item.exec();
+        bareExec(state, item);
         if (!item.next()) {
             state.SkipWithError("no item");
             break;
         }
         for (int c = 0; c < 8; ++c) benchmark::DoNotOptimize(item.value(c));
         units.addBindValue(item.value(0));
-        units.exec();
+        bareExec(state, units);
         const int columns = units.record().count();
         int rows = 0;
         while (units.next()) {

@@ -88,7 +88,7 @@ void BM_CashSale_Bare(benchmark::State& state) {
         header.bindValue(0, QStringLiteral("BARE-%1").arg(number));
         header.bindValue(1, QStringLiteral("فاتورة مبيعات رقم: %1").arg(number));
         header.bindValue(2, number);
-        header.exec();
+        bareExec(state, header);
         const qint64 id = header.lastInsertId().toLongLong();
         for (int l = 0; l < kLinesPerEntry; ++l) {
             line.bindValue(0, id);
@@ -97,19 +97,19 @@ void BM_CashSale_Bare(benchmark::State& state) {
             line.bindValue(3, credit[l]);
             line.bindValue(4, QStringLiteral("line"));
             line.bindValue(5, l + 1);
-            line.exec();
+            bareExec(state, line);
             account.bindValue(0, change[l]);
             account.bindValue(1, accounts[l]);
-            account.exec();
+            bareExec(state, account);
         }
         cash.bindValue(0, 103.5);
         cash.bindValue(1, box);
-        cash.exec();
+        bareExec(state, cash);
         movement.bindValue(0, box);
         movement.bindValue(1, 103.5);
         movement.bindValue(2, number);
         movement.bindValue(3, QStringLiteral("فاتورة مبيعات: %1").arg(number));
-        movement.exec();
+        bareExec(state, movement);
         if (!db.commit()) {
             state.SkipWithError("bare commit failed");
             break;

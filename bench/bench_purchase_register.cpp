@@ -121,7 +121,7 @@ void BM_Filter_Bare(benchmark::State& state) {
         q.bindValue(0, benchSupplier());
         q.bindValue(1, from);
         q.bindValue(2, to);
-        q.exec();
+        bareExec(state, q);
         rows = 0;
         while (q.next()) {
             for (int i = 0; i < 5; ++i) benchmark::DoNotOptimize(q.value(i));

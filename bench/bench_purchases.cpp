@@ -165,14 +165,14 @@ void BM_IndexedLookup_Bare(benchmark::State& state) {
     size_t round = 0;
     for (auto _ : state) {
         item.bindValue(0, codes()[round++ % codes().size()]);
-        item.exec();
+        bareExec(state, item);
         if (!item.next()) {
             state.SkipWithError("a scanned code was not found");
             break;
         }
         units.bindValue(0, item.value(0));
         item.finish();
-        units.exec();
+        bareExec(state, units);
         int n = 0;
         while (units.next()) ++n;
         benchmark::DoNotOptimize(n);

@@ -127,7 +127,7 @@ void BM_Filter_Bare(benchmark::State& state) {
     for (auto _ : state) {
         q.addBindValue(monthStart());
         q.addBindValue(QString::fromUtf8(kMethods[0]));
-        q.exec();
+        bareExec(state, q);
         benchmark::DoNotOptimize(readAllValues(q));
         q.finish();
     }

@@ -142,23 +142,23 @@ void BM_CreateInvoice_Bare(benchmark::State& state) {
     const QString unit = QString::fromUtf8(storeCatalogue().units.at(0).ar);
     for (auto _ : state) {
         const int first = firstItemOfRound();
-        company.exec();
+        bareExec(state, company);
         company.next();
         company.finish();
         db.transaction();
         const QVariantList values = {QVariant(), QVariant(), 70.0, 0.0, 0.0, 0.0, 0.0, 70.0, "cash", "cash_payment",
                                      "", 0.0, "7", 0, LocalStockFunctions::nowText()};
         for (int i = 0; i < values.size(); ++i) invoice.bindValue(i, values.at(i));
-        invoice.exec();
+        bareExec(state, invoice);
         const qint64 invoiceId = invoice.lastInsertId().toLongLong();
         for (int l = 0; l < kSaleLines; ++l) {
             const QString name = QStringLiteral("تمر %1").arg(first + l);
             const QVariantList lv = {invoiceId, QString::number(first + l), name, 1.0, 2.5, 1.0, 3.5, unit};
             for (int i = 0; i < lv.size(); ++i) line.bindValue(i, lv.at(i));
-            line.exec();
+            bareExec(state, line);
             const QVariantList av = {line.lastInsertId(), "سكر", 1.0, 1.0};
             for (int i = 0; i < av.size(); ++i) addon.bindValue(i, av.at(i));
-            addon.exec();
+            bareExec(state, addon);
             stock.move(first + l, unit, -1, QStringLiteral("sale"),
                        QStringLiteral("فاتورة مبيعات رقم: ") + QString::number(invoiceId) + QStringLiteral(" - ") + name);
             units.add(first + l, unit, -1);
@@ -204,7 +204,7 @@ void BM_UpdateLine_Bare(benchmark::State& state) {
         const int round = editRound()++;
         const qint64 lineId = lineOfRound(round);
         read.bindValue(0, lineId);
-        read.exec();
+        bareExec(state, read);
         read.next();
         const qint64 invoiceId = read.value(0).toLongLong();
         const double oldQ = read.value(1).toDouble();
@@ -212,7 +212,7 @@ void BM_UpdateLine_Bare(benchmark::State& state) {
         const QString unit = read.value(4).toString();
         read.finish();
         created.bindValue(0, invoiceId);
-        created.exec();
+        bareExec(state, created);
         created.next();
         created.finish();
         const double newQ = oldQ == 1 ? 2 : 1;
@@ -221,17 +221,17 @@ void BM_UpdateLine_Bare(benchmark::State& state) {
         update.bindValue(1, 10.0);
         update.bindValue(2, newQ * 10);
         update.bindValue(3, lineId);
-        update.exec();
+        bareExec(state, update);
         stock.move(item, unit, oldQ - newQ, QStringLiteral("sale_edit"),
                    QStringLiteral("تعديل فاتورة مبيعات رقم: ") + QString::number(invoiceId));
         units.add(item, unit, qint64(std::llround(oldQ - newQ)));
         sum.bindValue(0, invoiceId);
-        sum.exec();
+        bareExec(state, sum);
         sum.next();
         const double s = sum.value(0).toDouble();
         sum.finish();
         invoice.bindValue(0, invoiceId);
-        invoice.exec();
+        bareExec(state, invoice);
         invoice.next();
         invoice.finish();
         totals.bindValue(0, s);
@@ -239,7 +239,7 @@ void BM_UpdateLine_Bare(benchmark::State& state) {
         totals.bindValue(2, 0.0);
         totals.bindValue(3, s);
         totals.bindValue(4, invoiceId);
-        totals.exec();
+        bareExec(state, totals);
         db.commit();
     }
 }

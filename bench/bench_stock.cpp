@@ -122,10 +122,10 @@ void BM_Sale_Bare(benchmark::State& state) {
         db.transaction();
         const int first = 1 + (saleRound()++ * kSaleLines) % kItems;
         for (int l = 0; l < kSaleLines; ++l) {
-            savepoint.exec();
+            bareExec(state, savepoint);
             find.bindValue(0, first + l);
             find.bindValue(1, QStringLiteral("حبة"));
-            find.exec();
+            bareExec(state, find);
             find.next();
             const qint64 id = find.value(0).toLongLong();
             const double oldQ = find.value(1).toDouble();
@@ -134,7 +134,7 @@ void BM_Sale_Bare(benchmark::State& state) {
             update.bindValue(0, oldQ - 1);
             update.bindValue(1, now);
             update.bindValue(2, id);
-            update.exec();
+            bareExec(state, update);
             insert.bindValue(0, id);
             insert.bindValue(1, oldQ);
             insert.bindValue(2, oldQ - 1);
@@ -143,8 +143,8 @@ void BM_Sale_Bare(benchmark::State& state) {
             insert.bindValue(5, QStringLiteral("INV-1"));
             insert.bindValue(6, 1);
             insert.bindValue(7, now);
-            insert.exec();
-            release.exec();
+            bareExec(state, insert);
+            bareExec(state, release);
         }
         db.commit();
     }
@@ -198,7 +198,7 @@ void BM_Search_Bare(benchmark::State& state) {
                                  "i.name_ar LIKE ? OR i.name_en LIKE ? OR i.barcode LIKE ? OR s.unit_name LIKE ?"));
         const QString like = QLatin1Char('%') + kNeedle + QLatin1Char('%');
         for (int i = 0; i < 4; ++i) q.addBindValue(like);
-        q.exec();
+        bareExec(state, q);
         qint64 n = 0;
         while (q.next()) ++n;
         benchmark::DoNotOptimize(n);

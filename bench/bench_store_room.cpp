@@ -123,13 +123,13 @@ void BM_OutVoucher_Bare(benchmark::State& state) {
         QSqlQuery exists(db), stock(db), insert(db), update(db);
         exists.prepare("SELECT 1 FROM warehouse_transactions WHERE invoice_number = ?");
         exists.addBindValue(QStringLiteral("B-%1").arg(n));
-        exists.exec();
+        bareExec(state, exists);
         readStoreRows(exists);
         stock.prepare("SELECT current_stock, name_ar, code FROM warehouse_items WHERE id = ?");
         const QJsonArray lines = QJsonDocument::fromJson(items.toUtf8()).array();
         for (const QJsonValue& line : lines) {
             stock.addBindValue(line.toObject().value("item_id").toString());
-            stock.exec();
+            bareExec(state, stock);
             readStoreRows(stock);
         }
         insert.prepare("INSERT INTO warehouse_transactions (type, invoice_number, date, items, notes, created_at) "
@@ -138,13 +138,13 @@ void BM_OutVoucher_Bare(benchmark::State& state) {
         insert.addBindValue(QStringLiteral("2024-03-05T10:00:00.000000"));
         insert.addBindValue(items);
         insert.addBindValue(QStringLiteral("2024-03-05T10:00:00.000000"));
-        insert.exec();
+        bareExec(state, insert);
         update.prepare("UPDATE warehouse_items SET current_stock = current_stock - ?, updated_at = ? WHERE id = ?");
         for (const QJsonValue& line : lines) {
             update.addBindValue(1.0);
             update.addBindValue(QStringLiteral("2024-03-05T10:00:00.000000"));
             update.addBindValue(line.toObject().value("item_id").toString());
-            update.exec();
+            bareExec(state, update);
         }
         db.commit();
     }

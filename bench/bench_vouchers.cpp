@@ -196,20 +196,20 @@ void BM_Receipt_Bare(benchmark::State& state) {
         ++n;
         db.transaction();
         voucher.bindValue(0, QStringLiteral("BARE-%1").arg(n));
-        voucher.exec();
+        bareExec(state, voucher);
         const qint64 id = voucher.lastInsertId().toLongLong();
-        box.exec();
+        bareExec(state, box);
         movement.bindValue(0, id);
         movement.bindValue(1, QStringLiteral("سند قبض رقم BARE-%1").arg(n));
-        movement.exec();
-        customer.exec();
+        bareExec(state, movement);
+        bareExec(state, customer);
         paid.bindValue(0, id);
         paid.bindValue(1, QStringLiteral("سند قبض رقم BARE-%1").arg(n));
-        paid.exec();
+        bareExec(state, paid);
         header.bindValue(0, QStringLiteral("BARE-%1").arg(n));
         header.bindValue(1, QStringLiteral("سند قبض رقم: %1").arg(id));
         header.bindValue(2, id);
-        header.exec();
+        bareExec(state, header);
         const qint64 entry = header.lastInsertId().toLongLong();
         for (int l = 0; l < 2; ++l) {
             line.bindValue(0, entry);
@@ -218,10 +218,10 @@ void BM_Receipt_Bare(benchmark::State& state) {
             line.bindValue(3, l == 0 ? 0.0 : 250.0);
             line.bindValue(4, QStringLiteral("line"));
             line.bindValue(5, l + 1);
-            line.exec();
+            bareExec(state, line);
             account.bindValue(0, l == 0 ? 250.0 : -250.0);
             account.bindValue(1, l == 0 ? cash : customers);
-            account.exec();
+            bareExec(state, account);
         }
         if (!db.commit()) {
             state.SkipWithError("bare commit failed");
@@ -243,14 +243,14 @@ qint64 makeBenchPayment(const QSqlDatabase& db, qint64 n) {
                              "payment_to, payee_name, created_at) VALUES (?, '2024-05-05', 100, 'cash', 1, 'other', 'x', "
                              "'2024-05-05T10:00:00.000')"));
     v.addBindValue(QStringLiteral("DEL-%1").arg(n));
-    v.exec();
+    if (!v.exec()) return 0;
     const qint64 id = v.lastInsertId().toLongLong();
     h.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, reference_id, "
                              "total_debit, total_credit, is_posted, created_by) VALUES (?, '2024-05-05', 'x', 'payment_voucher', ?, "
                              "100, 100, 1, 1)"));
     h.addBindValue(QStringLiteral("DEL-%1").arg(n));
     h.addBindValue(id);
-    h.exec();
+    if (!h.exec()) return 0;
     const qint64 entry = h.lastInsertId().toLongLong();
     l.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, description, line_number) "
                              "VALUES (?, ?, ?, ?, 'line', ?)"));
@@ -260,17 +260,22 @@ qint64 makeBenchPayment(const QSqlDatabase& db, qint64 n) {
         l.bindValue(2, i == 0 ? 100.0 : 0.0);
         l.bindValue(3, i == 0 ? 0.0 : 100.0);
         l.bindValue(4, i + 1);
-        l.exec();
+        if (!l.exec()) return 0;
     }
     return id;
 }
 
 void BM_VoucherDelete_Ours(benchmark::State& state) {
     QSqlDatabase db = SqliteService::db();
-    qint64 n = 0;
+    // The library calls a benchmark several times: numbers go on between calls.
+    static qint64 n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const qint64 id = makeBenchPayment(db, ++n);
+        if (!id) {
+            state.SkipWithError("the payment to delete was not made");
+            break;
+        }
         state.ResumeTiming();
         const QVariantMap r = VoucherDelete::deletePayment(QString::number(id));
         if (r.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
@@ -301,26 +306,30 @@ void BM_VoucherDelete_Bare(benchmark::State& state) {
     account.prepare(QStringLiteral("UPDATE accounts SET current_balance = current_balance + ? WHERE id = ?"));
     mark.prepare(QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, reversal_entry_id = ? WHERE id = ?"));
     drop.prepare(QStringLiteral("DELETE FROM payment_vouchers WHERE id = ?"));
-    qint64 n = 1000000;
+    static qint64 n = 1000000;
     for (auto _ : state) {
         state.PauseTiming();
         const qint64 id = makeBenchPayment(db, ++n);
+        if (!id) {
+            state.SkipWithError("the payment to delete was not made");
+            break;
+        }
         QSqlQuery find(db);
         find.prepare(QStringLiteral("SELECT id FROM journal_entries WHERE reference_type = 'payment_voucher' AND reference_id = ?"));
         find.addBindValue(id);
-        find.exec();
+        bareExec(state, find);
         const qint64 original = find.next() ? find.value(0).toLongLong() : 0;
         state.ResumeTiming();
         db.transaction();
-        box.exec();
+        bareExec(state, box);
         movement.bindValue(0, id);
         movement.bindValue(1, QStringLiteral("إلغاء سند صرف رقم DEL-%1").arg(n));
-        movement.exec();
+        bareExec(state, movement);
         header.bindValue(0, QStringLiteral("BARE-DEL-%1").arg(n));
         header.bindValue(1, QStringLiteral("عكس قيد سند صرف رقم DEL-%1 — حذف السند").arg(n));
         header.bindValue(2, original);
         header.bindValue(3, original);
-        header.exec();
+        bareExec(state, header);
         const qint64 entry = header.lastInsertId().toLongLong();
         for (int l = 0; l < 2; ++l) {
             line.bindValue(0, entry);
@@ -328,17 +337,17 @@ void BM_VoucherDelete_Bare(benchmark::State& state) {
             line.bindValue(2, l == 0 ? 0.0 : 100.0);
             line.bindValue(3, l == 0 ? 100.0 : 0.0);
             line.bindValue(4, l + 1);
-            line.exec();
+            bareExec(state, line);
             account.bindValue(0, l == 0 ? -100.0 : 100.0);
             account.bindValue(1, l == 0 ? expenses : cash);
-            account.exec();
+            bareExec(state, account);
         }
         mark.bindValue(0, entry);
         mark.bindValue(1, entry);
         mark.bindValue(2, original);
-        mark.exec();
+        bareExec(state, mark);
         drop.bindValue(0, id);
-        drop.exec();
+        bareExec(state, drop);
         if (!db.commit()) {
             state.SkipWithError("bare commit failed");
             break;
@@ -391,7 +400,7 @@ void BM_Transfer_Bare(benchmark::State& state) {
     line.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, description, "
                                 "line_number, cost_center_id) VALUES (?, ?, ?, ?, ?, ?, NULL)"));
     account.prepare(QStringLiteral("UPDATE accounts SET current_balance = current_balance + ? WHERE id = ?"));
-    qint64 n = 0;
+    static qint64 n = 0;
     const QString text = QStringLiteral("تحويل من الرئيسية إلى الثانية");
     for (auto _ : state) {
         ++n;
@@ -399,15 +408,15 @@ void BM_Transfer_Bare(benchmark::State& state) {
         for (int side = 0; side < 2; ++side) {
             box.bindValue(0, side == 0 ? -10.0 : 10.0);
             box.bindValue(1, side == 0 ? qint64(1) : second);
-            box.exec();
+            bareExec(state, box);
             movement.bindValue(0, side == 0 ? qint64(1) : second);
             movement.bindValue(1, side == 0 ? QStringLiteral("out") : QStringLiteral("in"));
             movement.bindValue(2, (side == 0 ? QStringLiteral("تحويل صادر: ") : QStringLiteral("تحويل وارد: ")) + text);
-            movement.exec();
+            bareExec(state, movement);
         }
         header.bindValue(0, QStringLiteral("BARE-TR-%1").arg(n));
         header.bindValue(1, QStringLiteral("تحويل: ") + text);
-        header.exec();
+        bareExec(state, header);
         const qint64 entry = header.lastInsertId().toLongLong();
         for (int l = 0; l < 2; ++l) {
             line.bindValue(0, entry);
@@ -416,10 +425,10 @@ void BM_Transfer_Bare(benchmark::State& state) {
             line.bindValue(3, l == 0 ? 0.0 : 10.0);
             line.bindValue(4, text);
             line.bindValue(5, l + 1);
-            line.exec();
+            bareExec(state, line);
             account.bindValue(0, l == 0 ? 10.0 : -10.0);
             account.bindValue(1, cash);
-            account.exec();
+            bareExec(state, account);
         }
         if (!db.commit()) {
             state.SkipWithError("bare commit failed");
