@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,7 +185,6 @@ Results buildResults(const QString& prefix, const QStringList& columns) {
     col->addWidget(r.heading);
     r.table = new CustomDataTable(columns);
     r.table->setObjectName(prefix + QStringLiteral("ResultsTable"));
-    r.table->setMinimumHeight(260);
     col->addWidget(r.table);
     r.showMore = new QPushButton(txt("294"));
     r.showMore->setObjectName(prefix + QStringLiteral("ShowMore"));
@@ -206,6 +206,12 @@ bool showResults(const Results& results, bool active, bool loading, qsizetype to
     results.noMatch->setVisible(!loading && total == 0);
     results.showMore->setVisible(any && visible < total);
     if (!any) return false;
+    // Up to eight rows in view, then the list scrolls inside; a short result
+    // leaves no empty band above the invoice card.
+    constexpr int kRowsInView = 8;
+    CustomDataTable* table = results.table;
+    table->setFixedHeight(CustomDataTable::kHeaderHeight + 2 * table->frameWidth() +
+                          std::clamp(visible, 1, kRowsInView) * table->verticalHeader()->defaultSectionSize());
     results.heading->setText(Print::arEn(QStringLiteral("النتائج"), QStringLiteral("Results")) +
                              QStringLiteral(" (%1)").arg(total));
     return true;
