@@ -146,6 +146,8 @@ TEST_F(PosItemsTest, TheHoveredCardGrowsAndBadPicturesFallBackToThePlaceholder) 
     EXPECT_EQ(grid->cards()->pictures().decodes(), 2) << "the good and the broken file; the deleted one is not read";
 
     const QModelIndex card = grid->model()->index(0, 0);
+    // From another card: a move to where the pointer already is sends nothing.
+    QTest::mouseMove(grid->viewport(), grid->visualRect(grid->model()->index(1, 0)).center());
     QTest::mouseMove(grid->viewport(), grid->visualRect(card).center());
     EXPECT_EQ(grid->cards()->hovered(), card);
     ASSERT_TRUE(waitFor([&] { return grid->cards()->scaleOf(card) == LocalCustomSalesInvoiceItemsList::kHoverScale; },
