@@ -5,11 +5,13 @@
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -150,6 +152,34 @@ TEST_F(CartLineDialogTest, AnAddOnRaisedToThreeCountsOnceInTheTotal) {
     tap("cartDialogAddonPlus_0");
     tap("cartDialogAddon_0");
     EXPECT_DOUBLE_EQ(dialog->form().addonsTotal(), 0);
+}
+
+TEST_F(CartLineDialogTest, ManyAddOnsScrollInsideThePanelAndTheLastOneStillCounts) {
+    for (int i = 1; i < 40; ++i)
+        run("INSERT INTO items_addons (items_id, addons_name_ar, addons_name_en, addons_price, quantity) VALUES "
+            "(?, ?, ?, 1, 0)",
+            {tea, QStringLiteral("إضافة %1").arg(i), QStringLiteral("Extra %1").arg(i)});
+    openAdd(tea, "شاي", "Tea");
+    const int shut = dialog->panel()->height();
+    tap("cartDialogAddonsHeader");
+    // Open, the add-ons take the panel to its limit, then the form scrolls.
+    EXPECT_TRUE(waitFor([&] { return dialog->panel()->height() > shut; })) << shut;
+    EXPECT_LE(dialog->panel()->height(), int(host.height() * 0.85));
+    EXPECT_GE(dialog->panel()->height(), int(host.height() * 0.85) - 1);
+    auto* scroll = part<QScrollArea>("cartDialogFormScroll");
+    ASSERT_NE(scroll, nullptr);
+    QCheckBox* last = part<QCheckBox>("cartDialogAddon_39");
+    ASSERT_NE(last, nullptr);
+    scroll->ensureWidgetVisible(last);
+    QApplication::processEvents();
+    EXPECT_TRUE(last->visibleRegion().boundingRect().contains(last->rect().center()));
+    tap("cartDialogAddon_39");
+    keys("1");
+    QPushButton* submit = part("cartDialogSubmit");
+    EXPECT_FALSE(submit->visibleRegion().isEmpty()) << "the footer stays under the scrolling form";
+    tap("cartDialogSubmit");
+    ASSERT_EQ(cart->cartItems.size(), 1);
+    EXPECT_DOUBLE_EQ(cart->cartItems.at(0).addonsTotal, 1);
 }
 
 TEST_F(CartLineDialogTest, TypedPricesTakeNextAndSaveAndAnotherUnitReplacesThePrice) {

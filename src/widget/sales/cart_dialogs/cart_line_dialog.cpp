@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,6 +41,25 @@ QPushButton* smallButton(const QString& text, const QString& name) {
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
+
+// Asks for the whole form's height, so the panel grows to its limit before
+// the form starts to scroll (a plain scroll area asks for a few lines only).
+// The add-ons opening or closing changes that height: ask again then.
+class CartFormScroll : public QScrollArea {
+public:
+    explicit CartFormScroll(QWidget* form) {
+        setWidget(form);
+        form->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, e);
+    }
+    QSize sizeHint() const override {
+        const QSize inner = widget() ? widget()->sizeHint() : QSize();
+        return inner + QSize(2 * frameWidth() + verticalScrollBar()->sizeHint().width(), 2 * frameWidth());
+    }
+};
 
 QString editQuantityText(double v) {
     QString t = QString::number(v);
@@ -108,9 +129,18 @@ void CartLineDialog::build() {
     m_fixedPrice = prefs().getBool(QStringLiteral("use_fixed_price"), true);
 
     auto* columns = new QHBoxLayout;
-    auto* formColumn = new QVBoxLayout;
-    columns->addLayout(formColumn, 2);
-    body()->addLayout(columns);
+    // The form scrolls inside the panel's 85% of the window: an item with
+    // many add-ons keeps every row, the total and the footer reachable.
+    auto* formPane = new QWidget;
+    auto* formColumn = new QVBoxLayout(formPane);
+    formColumn->setContentsMargins(0, 0, 0, 0);
+    auto* formScroll = new CartFormScroll(formPane);
+    formScroll->setObjectName(QStringLiteral("cartDialogFormScroll"));
+    formScroll->setWidgetResizable(true);
+    formScroll->setFrameShape(QFrame::NoFrame);
+    formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    columns->addWidget(formScroll, 2);
+    body()->addLayout(columns, 1);
 
     auto* name = new QLabel(translateDatabase(m_item.itemsNameAr.value_or(QString()), m_item.itemsNameEn.value_or(QString())));
     name->setObjectName(QStringLiteral("cartDialogItemName"));
@@ -130,6 +160,7 @@ void CartLineDialog::build() {
     m_total->setObjectName(QStringLiteral("cartDialogTotal"));
     m_total->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::navy)));
     formColumn->addWidget(m_total);
+    formColumn->addStretch(1);
 
     if (m_keypad) columns->addWidget(buildKeypad(), 1);
 
