@@ -7,6 +7,7 @@
 #include "widget/sales_register/register_add_item_dialog.h"
 #include "widget/sales_register/register_keyboard.h"
 #include "widget/sales_register/register_lines_section.h"
+#include "widget/sales_register/register_payments_section.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -126,6 +127,40 @@ TEST_F(RegisterPageTest, SearchStepsFiltersShowMoreAndPrintsTheResults) {
     QTest::mouseClick(find<QPushButton>(v, "registerPrintInvoice"), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return printer->shares.size() == 1; }));
     EXPECT_EQ(printer->shares.first().name, "Sales_Invoice19.pdf");
+}
+
+// The local store attaches no payments, so the record stays hidden; an
+// invoice that carries some shows each with its method in words.
+TEST_F(RegisterPageTest, ThePaymentRecordShowsOnlyForAnInvoiceThatCarriesPayments) {
+    bareInvoice(7, QDateTime::currentDateTime().addSecs(-60), 40, "deferred");
+    auto* v = openPage();
+    ASSERT_TRUE(v);
+    ASSERT_EQ(shownId(v), 7);
+    RegisterPaymentsSection* section = v->paymentsSection();
+    ASSERT_TRUE(section);
+    EXPECT_FALSE(section->isVisible());
+
+    const auto payment = [](double amount, const char* method, const char* date) {
+        SalesPaymentModel p;
+        p.paidAmount = amount;
+        p.paymentMethod = QString::fromUtf8(method);
+        p.paymentDate = QString::fromUtf8(date);
+        return p;
+    };
+    v->controller()->currentInvoice->payments = {payment(10, "Cash", "2026-01-02"), payment(12.5, "bank", "2026-01-03"),
+                                                 payment(5, "شيك", "2026-01-04")};
+    v->controller()->refresh();
+    EXPECT_TRUE(section->isVisible());
+    EXPECT_EQ(section->countBadge()->text(), "3");
+    EXPECT_EQ(section->rowText(0), "10.0 Cash 2026-01-02");
+    EXPECT_EQ(section->rowText(1), "12.5 Bank Transfer 2026-01-03");
+    EXPECT_EQ(section->rowText(2), "5.0 شيك 2026-01-04");
+    EXPECT_LE(section->list()->height(), 100);
+    shot(v, "sales_register_payments");
+
+    v->controller()->currentInvoice->payments.clear();
+    v->controller()->refresh();
+    EXPECT_FALSE(section->isVisible());
 }
 
 TEST_F(RegisterPageTest, LockedLinesWarnAndOpenLinesEditAndDeleteThroughTheirDialogs) {

@@ -9,6 +9,7 @@
 #include "widget/register_kit/register_page_parts.h"
 #include "widget/register_kit/register_top_wiring.h"
 #include "widget/sales_register/register_lines_section.h"
+#include "widget/sales_register/register_payments_section.h"
 
 #include <algorithm>
 #include <QFrame>
@@ -66,6 +67,8 @@ QWidget* LocalSalesInvoiceView::buildResults() {
 
 QWidget* LocalSalesInvoiceView::buildCard() {
     m_card = Parts::buildInvoiceCard(QStringLiteral("register"), QStringLiteral("registerCustomerChip"));
+    m_payments = new RegisterPaymentsSection;
+    if (auto* col = qobject_cast<QVBoxLayout*>(m_card.frame->layout())) col->addWidget(m_payments);
     connect(m_card.print, &QPushButton::clicked, this, [this] {
         if (m_c && !m_c->isPrinting) m_c->printInvoice();
     });
@@ -133,4 +136,5 @@ void LocalSalesInvoiceView::refreshCard() {
                                     .tax = inv.taxAmount.value_or(0),
                                     .discount = inv.discountAmount.value_or(0),
                                     .net = inv.finalAmount.value_or(0)});
+    m_payments->showPayments(inv.payments);
 }

@@ -9,6 +9,7 @@ class CustomDataTable;
 class HandlingDataView;
 class QFrame;
 class RegisterLinesSection;
+class RegisterPaymentsSection;
 
 // The sales invoice register: number search and stepping, the filters with
 // their results table and list printout, the shown invoice's card and its
@@ -21,6 +22,7 @@ public:
 
     LocalSalesInvoiceViewControllerImp* controller() const { return m_c; }
     RegisterLinesSection* linesSection() const { return m_lines; }
+    RegisterPaymentsSection* paymentsSection() const { return m_payments; }
     CustomDataTable* resultsTable() const { return m_results.table; }
 
 private:
@@ -38,5 +40,6 @@ private:
     RegisterPageParts::Results m_results;
     RegisterPageParts::InvoiceCard m_card;
     RegisterLinesSection* m_lines = nullptr;
+    RegisterPaymentsSection* m_payments = nullptr;
     QFrame* m_empty = nullptr;
 };
