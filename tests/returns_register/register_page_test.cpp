@@ -2,6 +2,7 @@
 
 #include "app/app_navigator.h"
 #include "core/localization/my_translation.h"
+#include "dynamic_currency_image/country_currency.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/returns_register/local_returns_purchases_invoice_view.h"
 #include "screen/local_screen/returns_register/local_returns_sales_invoice_view.h"
@@ -325,4 +326,24 @@ TEST_F(ReturnsRegisterPageTest, DetailsOfACardDeepInTheListAreThatCardsReturn) {
     click(details, "returnDetailsClose");
     ASSERT_TRUE(waitFor([] { return !visible<ReturnDetailsDialog>("returnDetailsDialog"); }));
     EXPECT_EQ(view->verticalScrollBar()->value(), at);
+}
+
+// The money box ends with the chosen currency's symbol: a page opened after
+// the choice draws the card otherwise than one opened before it.
+TEST_F(ReturnsRegisterPageTest, TheCardsAmountCarriesTheChosenCurrencySymbol) {
+    invoiceNumbered(ReturnSide::Sales, 4);
+    addReturn(ReturnSide::Sales, {4, QStringLiteral("2025-03-01T10:00:00"), "نقدي", 1});
+    const auto card = [this] {
+        ReturnsRegisterPage* p = open("/localReturnsSalesInvoiceView");
+        if (!p) return QImage();
+        QListView* view = p->cardsView();
+        return view->viewport()->grab(view->visualRect(view->model()->index(0, 0))).toImage();
+    };
+    prefs().remove(QStringLiteral("selected_country"));
+    const QImage before = card();
+    prefs().setString(QStringLiteral("selected_country"), CountryCurrency::defaultRecord().toJsonText());
+    const QImage after = card();
+    ASSERT_FALSE(before.isNull());
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_NE(before, after);
 }

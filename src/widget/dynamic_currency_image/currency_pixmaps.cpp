@@ -1,6 +1,7 @@
 #include "widget/dynamic_currency_image/currency_pixmaps.h"
 
 #include "dynamic_currency_image/currency_assets.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "widget/general/kit_palette.h"
 
 #include <QPainter>
@@ -25,6 +26,15 @@ QPixmap roundedAsset(const QString& assetPath, int size, qreal devicePixelRatio)
     p.end();
     out.setDevicePixelRatio(devicePixelRatio);
     return out;
+}
+
+QPixmap chosenSymbol(int size, qreal devicePixelRatio) {
+    QPixmap symbol;
+    if (!symbol.loadFromData(loadDynamicCurrencyImage())) return {};
+    const int px = qRound(size * devicePixelRatio);
+    symbol = symbol.scaled(px, px, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    symbol.setDevicePixelRatio(devicePixelRatio);
+    return symbol;
 }
 
 QPixmap flagPlaceholder(int size, qreal devicePixelRatio) {

@@ -14,4 +14,9 @@ QPixmap roundedAsset(const QString& assetPath, int size, qreal devicePixelRatio 
 // cannot be loaded.
 QPixmap flagPlaceholder(int size, qreal devicePixelRatio = 2.0);
 
+// The chosen currency's symbol (the printed documents' picture) fitted in a
+// size-by-size square, for painters that draw it after an amount; read at
+// the call, so a painter that keeps it shows the choice of its creation.
+QPixmap chosenSymbol(int size, qreal devicePixelRatio = 2.0);
+
 }  // namespace CurrencyPixmaps

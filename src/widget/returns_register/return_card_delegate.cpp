@@ -1,6 +1,7 @@
 #include "widget/returns_register/return_card_delegate.h"
 
 #include "core/localization/my_translation.h"
+#include "widget/dynamic_currency_image/currency_pixmaps.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/returns_register/return_cards_model.h"
@@ -20,6 +21,7 @@ constexpr int kLineH = 24;
 constexpr int kMoneyH = 32;
 constexpr int kButtonH = 34;
 constexpr int kCardMargin = 6;  // between cards, where the divider runs
+constexpr int kCurrencySide = 16;
 
 bool hasReason(const QModelIndex& index) {
     return !index.data(ReturnCardsModel::ReasonRole).toString().isEmpty();
@@ -44,7 +46,8 @@ int textWidth(const QFont& f, const QString& s) { return QFontMetrics(f).horizon
 
 }  // namespace
 
-ReturnCardDelegate::ReturnCardDelegate(ReturnSide side, QObject* parent) : QStyledItemDelegate(parent), m_side(side) {}
+ReturnCardDelegate::ReturnCardDelegate(ReturnSide side, QObject* parent)
+    : QStyledItemDelegate(parent), m_side(side), m_currency(CurrencyPixmaps::chosenSymbol(kCurrencySide)) {}
 
 QSize ReturnCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     return {option.rect.width() > 0 ? option.rect.width() : 400, cardHeight(hasReason(index))};
@@ -144,12 +147,16 @@ void ReturnCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     // 5. amount and refund method.
     p->setFont(bold);
     const QString amount = index.data(ReturnCardsModel::AmountRole).toString();
-    const int aw = textWidth(bold, amount) + 24;
+    const int textW = textWidth(bold, amount);
+    const int aw = textW + 24 + (m_currency.isNull() ? 0 : kCurrencySide + 6);
     const QRect money(inner.left(), y, aw, kMoneyH);
     drawPill(p, vis(money), QString(), KitPalette::green, KitPalette::alpha(KitPalette::green, 0.1));
     p->drawPixmap(vis(QRect(money.left() + 8, y + 8, 16, 16)), AppIcons::pixmap(AppIcon::Money, KitPalette::green, 16, dir));
     p->setPen(KitPalette::green);
-    p->drawText(vis(QRect(money.left() + 28, y, aw - 30, kMoneyH)), lead, amount);
+    p->drawText(vis(QRect(money.left() + 28, y, textW + 2, kMoneyH)), lead, amount);
+    if (!m_currency.isNull())
+        p->drawPixmap(vis(QRect(money.left() + 28 + textW + 4, y + (kMoneyH - kCurrencySide) / 2, kCurrencySide, kCurrencySide)),
+                      m_currency);
     p->setFont(base);
     const QString method = index.data(ReturnCardsModel::RefundTextRole).toString();
     const QColor mc = index.data(ReturnCardsModel::RefundColorRole).value<QColor>();

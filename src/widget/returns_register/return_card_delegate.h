@@ -2,6 +2,7 @@
 
 #include "data/data_source/local/returns/return_side.h"
 
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 // Paints one return card of a register from the cards model's roles: the
@@ -30,4 +31,5 @@ protected:
 
 private:
     ReturnSide m_side;
+    QPixmap m_currency;  // drawn after the amount
 };

@@ -1,7 +1,7 @@
 #include "widget/sales_register/register_payments_section.h"
 
 #include "core/localization/my_translation.h"
-#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "widget/dynamic_currency_image/currency_pixmaps.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/register_kit/register_page_parts.h"
@@ -35,12 +35,8 @@ PaymentKind paymentKind(const QString& method) {
 // the reading direction.
 class PaymentRowDelegate : public QStyledItemDelegate {
 public:
-    explicit PaymentRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {
-        QPixmap symbol;
-        if (symbol.loadFromData(loadDynamicCurrencyImage()))
-            m_currency = symbol.scaled(kCurrencySide * 2, kCurrencySide * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        m_currency.setDevicePixelRatio(2.0);
-    }
+    explicit PaymentRowDelegate(QObject* parent)
+        : QStyledItemDelegate(parent), m_currency(CurrencyPixmaps::chosenSymbol(kCurrencySide)) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
         return {option.rect.width(), kPaymentRowHeight};
