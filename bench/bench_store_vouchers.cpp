@@ -187,10 +187,11 @@ void BM_CountSearch_Bare(benchmark::State& state) {
 }
 
 void BM_CountSearch_Ours(benchmark::State& state) {
-    int turn = 0;
     QLineEdit* field = g_count->dialog->searchField();
     for (auto _ : state) {
-        if (turn++ % 2 == 0) field->insert(QStringLiteral("3"));
+        // Turn by the field's own text: the library calls this function more
+        // than once, and a count kept here would start again at "123" -> "1233".
+        if (field->text() == QLatin1String("12")) field->insert(QStringLiteral("3"));
         else field->backspace();
         g_count->dialog->table()->viewport()->repaint();
         QApplication::processEvents();

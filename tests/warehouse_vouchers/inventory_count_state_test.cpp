@@ -78,6 +78,42 @@ TEST_F(InventoryCountStateTest, TableSortedSearchHidesRowsFiguresCountEverything
     EXPECT_TRUE(s.saved());
 }
 
+// Typing on, deleting back and clearing must show what a fresh search for the
+// same text shows; a match never runs from one searched text into the next.
+TEST_F(InventoryCountStateTest, SearchAsTypedShowsWhatAFreshSearchShows) {
+    QList<WarehouseItemModel> items{countedItem("FRZ-0012", 1, "مجمدات"), countedItem("ABC-0123", 2),
+                                    countedItem("ABC-1230", 3, "مشروبات"), countedItem("DRY-0001", 4)};
+    items[0].nameEn = "Frozen Peas";
+    items[1].nameAr = "سكر ناعم";
+    const QList<std::pair<QString, QStringList>> typed{
+        {"1", {"ABC-0123", "ABC-1230", "DRY-0001", "FRZ-0012"}},
+        {"12", {"ABC-0123", "ABC-1230", "FRZ-0012"}},
+        {"123", {"ABC-0123", "ABC-1230"}},
+        {"1230", {"ABC-1230"}},
+        {"123", {"ABC-0123", "ABC-1230"}},
+        {"", {"ABC-0123", "ABC-1230", "DRY-0001", "FRZ-0012"}},
+        {"FROZEN", {"FRZ-0012"}},
+        {"frozen pe", {"FRZ-0012"}},
+        {"0012صنف", {}},       // the code's end and the Arabic name's start
+        {"peasمجمد", {}},      // the English name's end and the department's start
+        {"سكر", {"ABC-0123"}},
+        {"سكر ن", {"ABC-0123"}},
+        {"م", {"ABC-0123", "ABC-1230", "FRZ-0012"}},
+        {"مشر", {"ABC-1230"}},
+        {"zzz", {}},
+        {"", {"ABC-0123", "ABC-1230", "DRY-0001", "FRZ-0012"}},
+    };
+    InventoryCountState s(items, {});
+    for (const auto& [text, codes] : typed) {
+        s._search(text);
+        EXPECT_EQ(codesOf(s.shownItems()), codes) << text.toStdString();
+        EXPECT_EQ(s.shownCount(), codes.size()) << text.toStdString();
+        InventoryCountState fresh(items, {});
+        fresh._search(text);
+        EXPECT_EQ(codesOf(fresh.shownItems()), codes) << text.toStdString();
+    }
+}
+
 TEST_F(InventoryCountStateTest, FailureShowsErrorAndEmptyListSavesZeroHeader) {
     InventoryCountState failing({countedItem("A-1", 1)}, [](const QList<WarehouseItemModel>&, const QString&, auto) {
         throw std::runtime_error("disk full");

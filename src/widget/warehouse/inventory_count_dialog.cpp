@@ -207,6 +207,9 @@ void InventoryCountDialog::fillTable() {
         rows.append(std::move(row));
     }
     m_table->setRows(std::move(rows));
+    // Lay the new rows out now: left to the view's own zero timer, one
+    // keystroke would paint the table twice.
+    m_table->doItemsLayout();
     m_body->setCurrentIndex(positions.isEmpty() ? 1 : 0);
 }
 
@@ -215,11 +218,15 @@ void InventoryCountDialog::refresh() {
     m_chips[1]->setValue(m_state->_inStock());
     m_chips[2]->setValue(m_state->_low());
     m_chips[3]->setValue(m_state->_out());
-    const qsizetype shown = m_state->shownItems().size();
+    const int shown = m_state->shownCount();
     m_countLine->setText(countDialogArabic()
                              ? QStringLiteral("عرض %1 من %2 صنف").arg(shown).arg(m_state->_total())
                              : QStringLiteral("Showing %1 of %2 items").arg(shown).arg(m_state->_total()));
+    // A keystroke leaves the buttons as they were; new icons would repaint them.
     const bool saved = m_state->saved();
+    const int buttons = (saved ? 1 : 0) | (m_state->saving() ? 2 : 0) | (m_printing ? 4 : 0);
+    if (buttons == m_buttonsShown) return;
+    m_buttonsShown = buttons;
     m_badge->setVisible(saved);
     m_save->setEnabled(!saved && !m_state->saving());
     m_save->setText(saved ? countDialogText("محفوظ", "Saved") : countDialogText("حفظ الجرد", "Save Inventory"));

@@ -62,6 +62,7 @@ private:
     QLabel* m_badge = nullptr;
     QList<InventoryStatChip*> m_chips;
     bool m_printing = false;
+    int m_buttonsShown = -1;  // saved, saving and printing as last shown on the buttons
 };
 
 // Opens the count dialog modally over `from` (or the active window) and

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 CashMovementsController::CashMovementsController(CashKind kind, QObject* parent)
-    : Controller(parent), m_data(kind), m_rows(std::make_shared<const QVector<CashMovementRow>>()) {}
+    : Controller(parent), m_data(kind), m_rows(std::make_shared<const CashMovementRows>()) {}
 
 void CashMovementsController::onInit() {
     Navigator* nav = Navigator::get();
@@ -21,7 +21,7 @@ void CashMovementsController::onInit() {
 }
 
 void CashMovementsController::getData() {
-    m_rows = std::make_shared<const QVector<CashMovementRow>>();
+    m_rows = std::make_shared<const CashMovementRows>();
     m_status = StatusRequest::loading;
     Q_EMIT changed();
     const QString from = m_from ? m_from->toString(QStringLiteral("yyyy-MM-dd")) : QString();
@@ -29,7 +29,7 @@ void CashMovementsController::getData() {
     CashMovementLoad load = m_data.loadMovements(m_record.value(QStringLiteral("id")).toString(), from, to);
     if (load.status == QLatin1String("success")) {
         m_status = StatusRequest::success;
-        m_rows = std::make_shared<const QVector<CashMovementRow>>(std::move(load.rows));
+        m_rows = std::make_shared<const CashMovementRows>(std::move(load.rows));
         m_statistics = load.statistics;
     } else if (load.status == QLatin1String("empty")) {
         m_status = StatusRequest::empty;
@@ -74,7 +74,7 @@ void CashMovementsController::printTransactions(std::function<void(bool)> done) 
     // A pause first, so the spinner is drawn before the work starts.
     QTimer::singleShot(kPrintPauseMs, this, [guard, done] {
         if (!guard) return;
-        CashStatementData data = CashStatementPrint::collect(guard->kind(), guard->record(), *guard->rows(),
+        CashStatementData data = CashStatementPrint::collect(guard->kind(), guard->record(), guard->rows()->toVector(),
                                                              guard->statistics().value_or(CashMovementStatistics{}),
                                                              guard->fromDate(), guard->toDate());
         CashStatementPrint::output(data, [guard, done](bool ok, const QString& error) {

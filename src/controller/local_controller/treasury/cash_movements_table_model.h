@@ -12,7 +12,7 @@
 class CashMovementsTableModel : public KitTableModel {
     Q_OBJECT
 public:
-    using Rows = std::shared_ptr<const QVector<CashMovementRow>>;
+    using Rows = std::shared_ptr<const CashMovementRows>;
 
     explicit CashMovementsTableModel(QObject* parent = nullptr);
 

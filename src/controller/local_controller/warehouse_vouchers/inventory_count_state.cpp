@@ -4,9 +4,11 @@
 #include "core/localization/my_translation.h"
 
 #include <QDebug>
+#include <QStringMatcher>
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 // Plain character order of the code, no locale collation.
@@ -16,21 +18,28 @@ QList<WarehouseItemModel> sortedByCode(QList<WarehouseItemModel> items) {
     return items;
 }
 bool countArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
+// Closes each searched text, so that a match never runs from one text into the next.
+constexpr QChar kCountSearchEnd = QChar(0);
+QList<QString> countSearchedTexts(const WarehouseItemModel& item) {
+    return {item.code, item.nameAr, item.nameEn, item.categoryNameAr.value_or(QString())};
+}
 }  // namespace
 
 InventoryCountState::InventoryCountState(QList<WarehouseItemModel> storeItems, SaveFn onSave, QObject* parent)
     : QObject(parent), m_storeItems(std::move(storeItems)), m_onSave(std::move(onSave)) {
     m_sorted = sortedByCode(m_storeItems);
     m_shown = m_sorted;
-    // Each item's searched texts lower-cased once, so a keystroke only looks.
-    m_keys.reserve(m_sorted.size());
+    m_searchStarts.reserve(m_sorted.size());
     m_positions.reserve(m_sorted.size());
     for (int i = 0; i < m_sorted.size(); ++i) {
-        const WarehouseItemModel& item = m_sorted.at(i);
-        m_keys.append({item.code.toLower(), item.nameAr.toLower(), item.nameEn.toLower(),
-                       item.categoryNameAr.value_or(QString()).toLower()});
+        m_searchStarts.append(m_searchText.size());
+        for (const QString& text : countSearchedTexts(m_sorted.at(i))) {
+            m_searchText += text.toLower();
+            m_searchText += kCountSearchEnd;
+        }
         m_positions.append(i);
     }
+    for (const WarehouseItemModel& item : std::as_const(m_storeItems)) ++m_counts[size_t(stateOf(item.currentStock))];
 }
 
 InventoryCountState::StockState InventoryCountState::stateOf(double stock) {
@@ -38,20 +47,53 @@ InventoryCountState::StockState InventoryCountState::stateOf(double stock) {
     return stock <= 10 ? StockState::low : StockState::inStock;
 }
 
-int InventoryCountState::countOf(StockState s) const {
-    return int(std::count_if(m_storeItems.cbegin(), m_storeItems.cend(),
-                             [s](const WarehouseItemModel& i) { return stateOf(i.currentStock) == s; }));
+const QList<WarehouseItemModel>& InventoryCountState::shownItems() const {
+    if (m_shownStale) {
+        m_shown.clear();
+        m_shown.reserve(m_positions.size());
+        for (int position : m_positions) m_shown.append(m_sorted.at(position));
+        m_shownStale = false;
+    }
+    return m_shown;
+}
+
+bool InventoryCountState::matchesByField(int position, const QString& lowered) const {
+    for (const QString& text : countSearchedTexts(m_sorted.at(position)))
+        if (text.toLower().contains(lowered)) return true;
+    return false;
 }
 
 void InventoryCountState::_search(const QString& text) {
     const QString q = text.toLower();
-    m_shown.clear();
+    // A longer text that holds the last one can only keep items already shown.
+    const bool narrowing = !m_query.isEmpty() && q.contains(m_query) && !q.contains(kCountSearchEnd);
+    const QList<int> previous = narrowing ? std::exchange(m_positions, {}) : QList<int>();
+    m_query = q;
     m_positions.clear();
-    for (int i = 0; i < m_sorted.size(); ++i) {
-        const std::array<QString, 4>& key = m_keys.at(i);
-        if (q.isEmpty() || key[0].contains(q) || key[1].contains(q) || key[2].contains(q) || key[3].contains(q)) {
-            m_shown.append(m_sorted.at(i));
-            m_positions.append(i);
+    m_shownStale = true;
+    if (narrowing) {
+        const QStringMatcher matcher(q);
+        for (int position : previous) {
+            const qsizetype end =
+                position + 1 < m_searchStarts.size() ? m_searchStarts.at(position + 1) : m_searchText.size();
+            if (matcher.indexIn(QStringView(m_searchText).first(end), m_searchStarts.at(position)) >= 0)
+                m_positions.append(position);
+        }
+    } else if (q.isEmpty()) {
+        for (int i = 0; i < m_sorted.size(); ++i) m_positions.append(i);
+    } else if (q.contains(kCountSearchEnd)) {
+        // Only a pasted oddity can hold the separator: look text by text.
+        for (int i = 0; i < m_sorted.size(); ++i)
+            if (matchesByField(i, q)) m_positions.append(i);
+    } else {
+        // Each match names its item; the search goes on at the next item.
+        const QStringMatcher matcher(q);
+        qsizetype from = 0;
+        while ((from = matcher.indexIn(m_searchText, from)) >= 0) {
+            const auto next = std::upper_bound(m_searchStarts.cbegin(), m_searchStarts.cend(), from);
+            m_positions.append(int(next - m_searchStarts.cbegin()) - 1);
+            if (next == m_searchStarts.cend()) break;
+            from = *next;
         }
     }
     emit changed();

@@ -3,11 +3,10 @@
 #include "data/model/warehouse_item_model.h"
 
 #include <QList>
-
-#include <array>
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 // What the inventory count dialog shows and does, apart from its widgets:
@@ -29,7 +28,8 @@ public:
     void _save(const QString& notes);
 
     const QList<WarehouseItemModel>& storeItems() const { return m_storeItems; }
-    const QList<WarehouseItemModel>& shownItems() const { return m_shown; }
+    // Made when asked for: a keystroke only moves shownPositions.
+    const QList<WarehouseItemModel>& shownItems() const;
     // Every item in code order; shownPositions index it.
     const QList<WarehouseItemModel>& sortedItems() const { return m_sorted; }
     // Where each shown item stands in the code order of every item.
@@ -38,6 +38,7 @@ public:
     int _inStock() const { return countOf(StockState::inStock); }
     int _low() const { return countOf(StockState::low); }
     int _out() const { return countOf(StockState::out); }
+    int shownCount() const { return int(m_positions.size()); }
     bool saving() const { return m_saving; }
     bool saved() const { return m_saved; }
 
@@ -45,14 +46,22 @@ Q_SIGNALS:
     void changed();
 
 private:
-    int countOf(StockState s) const;
+    int countOf(StockState s) const { return m_counts[size_t(s)]; }
+    bool matchesByField(int position, const QString& lowered) const;
     void saveDone(bool ok);
 
     QList<WarehouseItemModel> m_storeItems;
     QList<WarehouseItemModel> m_sorted;  // sorted once: a search keeps this order
-    QList<WarehouseItemModel> m_shown;
-    QList<std::array<QString, 4>> m_keys;  // code, names, department lower-cased, in code order
+    mutable QList<WarehouseItemModel> m_shown;
+    mutable bool m_shownStale = false;
+    // Every item's searched texts (code, both names, the department's Arabic
+    // name) lower-cased once and laid end to end in code order, each text
+    // closed by a separator, so that a keystroke is one scan of one string.
+    QString m_searchText;
+    QList<qsizetype> m_searchStarts;  // where each item's texts begin in m_searchText
+    std::array<int, 3> m_counts{};    // by StockState, over every item
     QList<int> m_positions;
+    QString m_query;  // the last search, lower-cased
     SaveFn m_onSave;
     bool m_saving = false;
     bool m_saved = false;

@@ -57,18 +57,6 @@ QVariant cashAccountValue(const QVariant& v) {
 
 bool cashFlagOn(const QVariant& v) { return v.toString().trimmed() == QLatin1String("1") || v.toInt() == 1; }
 
-// The few type words every row repeats, shared instead of one copy per row.
-QString cashInterned(const QString& word) {
-    static const QStringList words{QStringLiteral("in"),           QStringLiteral("out"),
-                                   QStringLiteral("receipt_voucher"), QStringLiteral("payment_voucher"),
-                                   QStringLiteral("transfer"),     QStringLiteral("initial"),
-                                   QStringLiteral("adjustment"),   QStringLiteral("asset_purchase"),
-                                   QStringLiteral("asset_disposal"), QStringLiteral("reversal")};
-    for (const QString& w : words)
-        if (w == word) return w;
-    return word;
-}
-
 QVariantMap cashResult(const QString& status, const QString& message) {
     return {{QStringLiteral("status"), status}, {QStringLiteral("message"), message}};
 }
@@ -244,26 +232,20 @@ CashMovementLoad LocalCashData::loadMovements(const QString& id, const QString& 
         double in = 0, out = 0;
         const QString inText = QStringLiteral("in"), outText = QStringLiteral("out");
         while (q.next()) {
-            CashMovementRow r;
-            r.id = q.value(0);
-            r.transactionType = cashInterned(q.value(1).toString());
-            r.amount = q.value(2);
-            r.referenceType = cashInterned(q.value(3).toString());
-            r.referenceId = q.value(4);
-            r.balanceBefore = q.value(5);
-            r.balanceAfter = q.value(6);
-            r.description = q.value(7).toString();
-            r.createdAt = q.value(8).toString();
+            const QString type = q.value(1).toString();
+            const QVariant amount = q.value(2);
             bool ok = false;
-            const int type = r.amount.typeId();
-            double a = type == QMetaType::Double || type == QMetaType::LongLong ? r.amount.toDouble(&ok)
-                                                                                : r.amount.toString().trimmed().toDouble(&ok);
+            const int amountType = amount.typeId();
+            double a = amountType == QMetaType::Double || amountType == QMetaType::LongLong
+                           ? amount.toDouble(&ok)
+                           : amount.toString().trimmed().toDouble(&ok);
             if (!ok) a = 0;
-            if (r.transactionType == inText)
+            if (type == inText)
                 in += a;
-            else if (r.transactionType == outText)
+            else if (type == outText)
                 out += a;
-            load.rows.append(std::move(r));
+            load.rows.append(q.value(0), type, amount, q.value(3).toString(), q.value(4), q.value(5), q.value(6),
+                             q.value(7).toString(), q.value(8).toString());
         }
         load.statistics.totalIn = in;
         load.statistics.totalOut = out;

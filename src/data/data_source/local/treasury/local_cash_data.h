@@ -1,34 +1,21 @@
 #pragma once
 
 #include "data/data_source/local/treasury/cash_kind.h"
+#include "data/data_source/local/treasury/cash_movement_rows.h"
 #include "data/model/cash_movement_statistics.h"
 
 #include <QString>
-#include <QTypeInfo>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QVector>
 
-// One movement row read for a screen. The numbers stay as SQLite gave them
-// and become text only when a row is drawn: a box with half a million
-// movements opens without formatting a million and a half numbers.
-struct CashMovementRow {
-    QVariant id, amount, referenceId, balanceBefore, balanceAfter;
-    QString transactionType, referenceType, description, createdAt;
-
-    // A stored value as text; null as the empty text.
-    static QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-};
-// Its members all move as plain bytes, so a growing list moves rows by memcpy.
-Q_DECLARE_TYPEINFO(CashMovementRow, Q_RELOCATABLE_TYPE);
-
 // The movements of one load with their totals.
 struct CashMovementLoad {
     QString status;  // "success", "empty" or "error"
     QString message;  // the error's text
-    QVector<CashMovementRow> rows;
+    CashMovementRows rows;
     CashMovementStatistics statistics;
 };
 
