@@ -17,10 +17,13 @@
 #include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "helper/posting/derived_balance_helper.h"
 #include "zatca_settings/services/zatca_database.h"
 #include "zatca_settings/services/zatca_main_service.h"
+
+#include "core/services/sqlite/statement_cache.h"
 
 #include <QPointer>
 #include <QSqlQuery>
@@ -36,11 +39,16 @@ QString byLanguage(const char* ar, const char* en) {
 }
 QString money2(double v) { return QString::number(v, 'f', 2); }
 
+// The company's names and tax number as stored now. Read twice a sale (the
+// check before it, the success message after it): the statement is kept.
 QVariantMap freshCompanyRow() {
+    static SqlStatementCache statements;
     QVariantMap row;
     try {
-        QSqlQuery q(SqliteService::db());
-        if (q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && q.next()) row = SqlRunner::row(q);
+        QSqlQuery& q = statements.run(SqliteService::db(),
+                                      QStringLiteral("SELECT name_ar, name_en, tax_number FROM company_info LIMIT 1"), {});
+        if (q.next()) row = SqlRunner::row(q);
+        q.finish();
     } catch (const std::exception&) {
         row.clear();
     }
