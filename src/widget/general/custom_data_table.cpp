@@ -2,6 +2,7 @@
 
 #include "widget/general/kit_palette.h"
 #include "widget/general/table_cell_delegate.h"
+#include "widget/general/table_scroll_bar.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,6 +16,13 @@ CustomDataTable::CustomDataTable(const QStringList& columns, QList<TableRow> row
     : QTableView(parent), m_rows(new TableRowsModel(this)), m_delegate(new TableCellDelegate(this)) {
     setObjectName(QStringLiteral("customDataTable"));
     setHorizontalHeader(new TableHeaderView(this));
+    // The view wired its own bar when it was made; the replacement needs the
+    // same wiring (a register reads its next page when scrolled to the end).
+    auto* bar = new TableScrollBar(Qt::Vertical, this);
+    bar->setRange(0, 0);
+    setVerticalScrollBar(bar);
+    connect(bar, &QScrollBar::actionTriggered, this, &CustomDataTable::verticalScrollbarAction);
+    connect(bar, &QScrollBar::valueChanged, this, &CustomDataTable::verticalScrollbarValueChanged);
     setItemDelegate(m_delegate);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

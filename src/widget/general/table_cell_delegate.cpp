@@ -29,14 +29,6 @@ QColor actionColor(const TableAction& a) {
     return a.color.isValid() ? a.color : KitPalette::navy;
 }
 
-int actionWidth(const TableAction& a, const QFontMetrics& fm) {
-    if (a.look == TableAction::Look::Icon || (a.text.isEmpty() && a.icon != AppIcon::None))
-        return TableCellDelegate::kActionHeight;
-    int w = 2 * kActionPadX + fm.horizontalAdvance(a.text);
-    if (a.icon != AppIcon::None) w += kActionIcon + (a.text.isEmpty() ? 0 : kIconTextGap);
-    return w;
-}
-
 }  // namespace
 
 TableCellDelegate::TableCellDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), m_view(view) {}
@@ -61,17 +53,26 @@ const TableCellDelegate::Fonts& TableCellDelegate::fonts(const QFont& base) cons
         bold.setBold(true);
         const QFont action = actionFont(base);
         m_fonts.emplace(Fonts{base, text, bold, action, QFontMetrics(text), QFontMetrics(bold), QFontMetrics(action)});
+        m_cache.setFonts(text, bold, action);
     }
     return *m_fonts;
 }
 
+// Callers have set the fonts (fonts()) for the view's font first.
+int TableCellDelegate::actionWidth(const TableAction& a) const {
+    if (a.look == TableAction::Look::Icon || (a.text.isEmpty() && a.icon != AppIcon::None)) return kActionHeight;
+    int w = 2 * kActionPadX + m_cache.advance(TablePaintCache::Action, a.text);
+    if (a.icon != AppIcon::None) w += kActionIcon + (a.text.isEmpty() ? 0 : kIconTextGap);
+    return w;
+}
+
 QList<QRect> TableCellDelegate::actionRects(const QRect& cellRect, const TableCell& cell,
                                             Qt::LayoutDirection dir) const {
-    const QFontMetrics& fm = fonts(m_view->font()).actionMetrics;
+    fonts(m_view->font());
     QList<int> widths;
     int total = 0;
     for (const TableAction& a : cell.actions) {
-        widths.append(actionWidth(a, fm));
+        widths.append(actionWidth(a));
         total += widths.last();
     }
     total += kActionGap * qMax(0, int(widths.size()) - 1);
@@ -133,35 +134,43 @@ void TableCellDelegate::paintText(QPainter* p, const QRect& rect, const TableCel
     if (cell.text.isEmpty()) return;
     p->setFont(cell.bold ? f.bold : f.text);
     const QFontMetrics& fm = cell.bold ? f.boldMetrics : f.textMetrics;
+    const TablePaintCache::Face face = cell.bold ? TablePaintCache::Bold : TablePaintCache::Plain;
     const QColor fg = cell.foreground.isValid() ? cell.foreground : KitPalette::darkNavy;
     if (cell.badge.isValid()) {
         const int h = fm.height() + 2 * kBadgePadY;
-        QRect pill(0, 0, fm.horizontalAdvance(cell.text) + 2 * kBadgePadX, h);
+        QRect pill(0, 0, m_cache.advance(face, cell.text) + 2 * kBadgePadX, h);
         pill.moveCenter(rect.center());
-        p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(Qt::NoPen);
-        p->setBrush(cell.badge);
-        p->drawRoundedRect(pill, h / 2.0, h / 2.0);
+        if (p->transform().isScaling() || p->transform().isRotating()) {
+            // A pixmap would blur under a zoomed painter.
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(Qt::NoPen);
+            p->setBrush(cell.badge);
+            p->drawRoundedRect(pill, h / 2.0, h / 2.0);
+        } else {
+            m_cache.drawPill(p, pill, cell.badge);
+        }
         p->setPen(fg);
-        p->drawText(pill, Qt::AlignCenter | Qt::TextSingleLine, isolateIfNeutral(cell.text));
+        m_cache.drawCentred(p, pill, face, isolateIfNeutral(cell.text));
         return;
     }
     const QRect inner = rect.adjusted(kPadX, 0, -kPadX, 0);
-    QString shown = cell.text;
+    p->setPen(fg);
+    if (cell.text.contains(QLatin1Char('\n'))) {
+        p->drawText(inner, Qt::AlignCenter, isolateIfNeutral(cell.text));
+        return;
+    }
     // Widths come from a sample of the rows; a longer text elsewhere is cut
     // at its reading end rather than spilling into the next cell.
-    if (!shown.contains(QLatin1Char('\n')) && fm.horizontalAdvance(shown) > inner.width())
-        shown = fm.elidedText(shown, Qt::ElideRight, inner.width());
-    p->setPen(fg);
+    QString shown = cell.text;
+    if (m_cache.advance(face, shown) > inner.width()) shown = fm.elidedText(shown, Qt::ElideRight, inner.width());
     // Amounts, dates and codes keep reading left to right in Arabic ("-75.50", not "75.50-").
-    p->drawText(inner, Qt::AlignCenter, isolateIfNeutral(shown));
+    m_cache.drawCentred(p, inner, face, isolateIfNeutral(shown));
 }
 
 void TableCellDelegate::paintActions(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index,
                                      const TableCell& cell) const {
     const QList<QRect> rects = actionRects(option.rect, cell, option.direction);
     const Fonts& f = fonts(option.font);
-    const QFontMetrics& fm = f.actionMetrics;
     p->setFont(f.action);
     p->setRenderHint(QPainter::Antialiasing);
     p->setClipRect(option.rect);
@@ -200,7 +209,7 @@ void TableCellDelegate::paintActions(QPainter* p, const QStyleOptionViewItem& op
         const bool iconOnly = a.look == TableAction::Look::Icon || a.text.isEmpty();
         const int iconSize = iconOnly ? kIconOnlyIcon : kActionIcon;
         const int iconW = a.icon == AppIcon::None ? 0 : iconSize + (iconOnly ? 0 : kIconTextGap);
-        const int textW = iconOnly ? 0 : fm.horizontalAdvance(a.text);
+        const int textW = iconOnly ? 0 : m_cache.advance(TablePaintCache::Action, a.text);
         const QRect b = rects[i];
         // Icon then text, centred together, mirrored with the reading direction.
         const QRect group(b.left() + (b.width() - iconW - textW) / 2, b.top(), iconW + textW, b.height());
@@ -212,7 +221,7 @@ void TableCellDelegate::paintActions(QPainter* p, const QStyleOptionViewItem& op
         if (textW) {
             p->setPen(fg);
             const QRect text(group.left() + iconW, b.top(), textW + 1, b.height());
-            p->drawText(QStyle::visualRect(option.direction, b, text), Qt::AlignCenter | Qt::TextSingleLine, a.text);
+            m_cache.drawCentred(p, QStyle::visualRect(option.direction, b, text), TablePaintCache::Action, a.text);
         }
     }
 }
@@ -221,9 +230,9 @@ QSize TableCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     const TableCell* cell = KitTableModel::cellAt(index);
     if (!cell) return {2 * kPadX, 2 * kPadY};
     if (cell->hasActions()) {
-        const QFontMetrics& fm = fonts(option.font).actionMetrics;
+        fonts(option.font);
         int w = 0;
-        for (const TableAction& a : cell->actions) w += actionWidth(a, fm);
+        for (const TableAction& a : cell->actions) w += actionWidth(a);
         w += kActionGap * int(cell->actions.size() - 1);
         return {w + 2 * kPadX, kActionHeight + kPadY};
     }
@@ -236,7 +245,7 @@ QSize TableCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
         lines = int(parts.size());
         for (const QString& line : parts) w = qMax(w, fm.horizontalAdvance(line));
     } else {
-        w = fm.horizontalAdvance(cell->text);
+        w = m_cache.advance(cell->bold ? TablePaintCache::Bold : TablePaintCache::Plain, cell->text);
     }
     if (cell->badge.isValid()) w += 2 * kBadgePadX;
     // Line height 1.4.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/table/table_cell.h"
+#include "widget/general/table_paint_cache.h"
 
 #include <QFontMetrics>
 #include <QPersistentModelIndex>
@@ -63,6 +64,7 @@ private:
         QFontMetrics textMetrics, boldMetrics, actionMetrics;
     };
     const Fonts& fonts(const QFont& base) const;
+    int actionWidth(const TableAction& a) const;
 
     void trigger(const QModelIndex& index, int action);
     void repaint(const QModelIndex& index) const;
@@ -79,4 +81,5 @@ private:
     int m_focusAction = 0;
     bool m_focusVisible = false;
     mutable std::optional<Fonts> m_fonts;
+    mutable TablePaintCache m_cache;
 };

@@ -19,6 +19,12 @@ QFont TableHeaderView::headerFont() const {
     return f;
 }
 
+TablePaintCache& TableHeaderView::texts() const {
+    const QFont f = headerFont();
+    m_texts.setFonts(f, f, f);
+    return m_texts;
+}
+
 void TableHeaderView::paintSection(QPainter* p, const QRect& rect, int logicalIndex) const {
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
@@ -48,11 +54,17 @@ void TableHeaderView::paintSection(QPainter* p, const QRect& rect, int logicalIn
     p->setFont(headerFont());
     p->setPen(Qt::white);
     const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    p->drawText(rect.adjusted(kPadX, 0, -kPadX, 0), Qt::AlignCenter | Qt::TextSingleLine, text);
+    const QRect inner = rect.adjusted(kPadX, 0, -kPadX, 0);
+    TablePaintCache& cache = texts();
+    // A text wider than its section is clipped as the painter clips it.
+    if (text.contains(QLatin1Char('\n')) || cache.advance(TablePaintCache::Plain, text) > inner.width())
+        p->drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, text);
+    else
+        cache.drawCentred(p, inner, TablePaintCache::Plain, text);
     p->restore();
 }
 
 QSize TableHeaderView::sectionSizeFromContents(int logicalIndex) const {
     const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    return {QFontMetrics(headerFont()).horizontalAdvance(text) + 2 * kPadX + 2, kHeight};
+    return {texts().advance(TablePaintCache::Plain, text) + 2 * kPadX + 2, kHeight};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/general/table_paint_cache.h"
+
 #include <QHeaderView>
 
 // The kit table's header: navy, 44 high, white bold 13-point texts centred
@@ -20,4 +22,9 @@ protected:
 
 private:
     QFont headerFont() const;
+    // The header texts, shaped once: the table re-measures and repaints its
+    // header on every reset of its rows.
+    TablePaintCache& texts() const;
+
+    mutable TablePaintCache m_texts{64};
 };
