@@ -52,7 +52,7 @@ const TableCellDelegate::Fonts& TableCellDelegate::fonts(const QFont& base) cons
         QFont bold = text;
         bold.setBold(true);
         const QFont action = actionFont(base);
-        m_fonts.emplace(Fonts{base, text, bold, action, QFontMetrics(text), QFontMetrics(bold), QFontMetrics(action)});
+        m_fonts.emplace(Fonts{base, text, bold, action, QFontMetrics(text), QFontMetrics(bold)});
         m_cache.setFonts(text, bold, action);
     }
     return *m_fonts;
@@ -140,15 +140,7 @@ void TableCellDelegate::paintText(QPainter* p, const QRect& rect, const TableCel
         const int h = fm.height() + 2 * kBadgePadY;
         QRect pill(0, 0, m_cache.advance(face, cell.text) + 2 * kBadgePadX, h);
         pill.moveCenter(rect.center());
-        if (p->transform().isScaling() || p->transform().isRotating()) {
-            // A pixmap would blur under a zoomed painter.
-            p->setRenderHint(QPainter::Antialiasing);
-            p->setPen(Qt::NoPen);
-            p->setBrush(cell.badge);
-            p->drawRoundedRect(pill, h / 2.0, h / 2.0);
-        } else {
-            m_cache.drawPill(p, pill, cell.badge);
-        }
+        m_cache.drawPill(p, pill, cell.badge);
         p->setPen(fg);
         m_cache.drawCentred(p, pill, face, isolateIfNeutral(cell.text));
         return;

@@ -61,7 +61,7 @@ private:
     // measured once, not for every cell painted.
     struct Fonts {
         QFont base, text, bold, action;
-        QFontMetrics textMetrics, boldMetrics, actionMetrics;
+        QFontMetrics textMetrics, boldMetrics;
     };
     const Fonts& fonts(const QFont& base) const;
     int actionWidth(const TableAction& a) const;

@@ -87,6 +87,16 @@ void TablePaintCache::drawCentred(QPainter* p, const QRect& rect, Face face, con
 
 void TablePaintCache::drawPill(QPainter* p, const QRect& rect, const QColor& color) {
     if (rect.isEmpty()) return;
+    if (p->transform().isScaling() || p->transform().isRotating()) {
+        // A pixmap would blur under a zoomed painter: draw the shape itself.
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(color);
+        p->drawRoundedRect(rect, rect.height() / 2.0, rect.height() / 2.0);
+        p->restore();
+        return;
+    }
     const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
     const QString key = QStringLiteral("%1x%2/%3/%4").arg(rect.width()).arg(rect.height()).arg(color.rgba()).arg(dpr);
     auto it = m_pills.constFind(key);

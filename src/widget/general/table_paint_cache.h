@@ -35,7 +35,8 @@ public:
     void drawCentred(QPainter* p, const QRect& rect, Face face, const QString& text);
     // A rounded pill of this size and colour, ends fully round. Drawn from
     // a remembered pixmap: a large antialiased fill makes Qt split the work
-    // across threads, which costs more than the fill.
+    // across threads, which costs more than the fill. Under a zoomed painter
+    // (where a pixmap would blur) the shape is drawn itself.
     void drawPill(QPainter* p, const QRect& rect, const QColor& color);
 
     int size() const;

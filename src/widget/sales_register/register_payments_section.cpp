@@ -109,7 +109,6 @@ RegisterPaymentsSection::RegisterPaymentsSection(QWidget* parent) : QWidget(pare
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setMaximumHeight(100);
     m_list->setFrameShape(QFrame::NoFrame);
     col->addWidget(m_list);
     setVisible(false);
