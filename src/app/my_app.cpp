@@ -11,6 +11,7 @@
 #include "core/shared/main_layout_actions.h"
 #include "core/shared/zoom_controller.h"
 #include "routes/app_routes.h"
+#include "widget/general/form_input_policy.h"
 #include "widget/general/navo_logo.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent) {
     // text field of a page as much as on the window itself.
     m_zoomKeys = new ZoomKeys(m_zoomController, this);
     qApp->installEventFilter(m_zoomKeys);
+    FormInputPolicy::install();
 
     m_saveGeometry = new QTimer(this);
     m_saveGeometry->setSingleShot(true);

@@ -2,6 +2,7 @@
 #include "controller/local_controller/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
+#include "screen/local_screen/treasury/local_bank_edit.h"
 #include "screen/local_screen/treasury/local_bank_view.h"
 #include "screen/local_screen/treasury/local_treasury_add.h"
 #include "screen/local_screen/treasury/local_treasury_edit.h"
@@ -11,6 +12,7 @@
 #include "support/pdf_text.h"
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
+#include "support/window_wheel.h"
 #include "data/data_source/local/treasury/local_bank_data.h"
 #include "treasury_fixture.h"
 #include "widget/general/custom_confirmation_dialog.h"
@@ -27,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -232,6 +236,79 @@ TEST_F(CashScreensTest, TransferFrameOffersActiveRowsAndPicksTheFirstSourceAndDe
         EXPECT_EQ(v->page()->fromBox()->currentText(), c.from);
         EXPECT_EQ(v->page()->toBox()->currentText(), c.to);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Edit Bank as a user scrolls it: the wheel over the closed linked-account
+// drop-down scrolls the form and never changes the account; once the user
+// has picked the field (it has the focus) the wheel is theirs to change it.
+TEST_F(CashScreensTest, TheWheelScrollsTheFormOverAnUnfocusedDropDownAndChangesNothing) {
+    prefs().setBool(QStringLiteral("journal_auto_opening_balance"), false);
+    const QString bankAccount = scalar(QStringLiteral("SELECT id FROM accounts WHERE code = '1112'")).toString();
+    ASSERT_FALSE(bankAccount.isEmpty());
+    LocalBankData banks;
+    ASSERT_EQ(banks.addData(cashValues(CashKind::Bank, QStringLiteral("Riyad"), QStringLiteral("0"), false, bankAccount))
+                  .value(QStringLiteral("status"))
+                  .toString(),
+              QStringLiteral("success"));
+    // Low enough that the form needs its scroll bar.
+    screens->stack()->resize(1000, 420);
+    screens->nav()->offAllNamed(QStringLiteral("/local-bank-view"));
+    RealScreens::settle();
+    LocalBankView* list = page<LocalBankView>();
+    ASSERT_TRUE(list);
+    RealScreens::clickAction(list->page()->list()->table(), 0, 6);
+    LocalBankEdit* edit = page<LocalBankEdit>();
+    ASSERT_TRUE(edit);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screens->stack()));
+    RealScreens::settle();
+    auto* selector = edit->findChild<CashAccountSelector*>();
+    ASSERT_TRUE(selector);
+    QComboBox* box = selector->dropdown();
+    ASSERT_EQ(box->currentData().toString(), bankAccount);
+    auto* scroll = edit->findChild<QScrollArea*>(QStringLiteral("formScroll"));
+    ASSERT_TRUE(scroll);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the form overflows the window";
+    EXPECT_FALSE(box->hasFocus());
+
+    // Scroll the field into the middle of the window, then turn over it.
+    scroll->ensureWidgetVisible(box, 0, scroll->viewport()->height() / 2);
+    RealScreens::settle();
+    const QPoint middle = box->rect().center();
+    ASSERT_TRUE(scroll->viewport()->rect().contains(box->mapTo(scroll->viewport(), middle)));
+    for (const int notches : {-1, -1, 1, -2}) {
+        const int before = scroll->verticalScrollBar()->value();
+        wheelThroughWindow(box, box->rect().center(), notches);
+        RealScreens::settle();
+        EXPECT_EQ(box->currentData().toString(), bankAccount) << "turned " << notches;
+        EXPECT_FALSE(box->hasFocus()) << "the wheel gives the field no focus";
+        const int after = scroll->verticalScrollBar()->value();
+        const bool room = notches < 0 ? before < scroll->verticalScrollBar()->maximum() : before > 0;
+        if (room) EXPECT_NE(after, before) << "the form scrolls instead";
+    }
+    QTest::mouseClick(edit->form()->submitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return CustomConfirmationDialog::current() != nullptr; }, 2000));
+    QTest::mouseClick(CustomConfirmationDialog::current()->yesButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return page<LocalBankView>() != nullptr; }, 5000));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT account_id FROM banks")).toString(), bankAccount);
+
+    // Chosen by the user (Tab or a click gives it the focus), the field takes the wheel.
+    RealScreens::clickAction(page<LocalBankView>()->page()->list()->table(), 0, 6);
+    edit = page<LocalBankEdit>();
+    ASSERT_TRUE(edit);
+    RealScreens::settle();
+    box = edit->findChild<CashAccountSelector*>()->dropdown();
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitFor([&] { return box->hasFocus(); }, 1000));
+    edit->findChild<QScrollArea*>(QStringLiteral("formScroll"))->ensureWidgetVisible(box);
+    RealScreens::settle();
+    const int was = box->currentIndex();
+    wheelThroughWindow(box, box->rect().center(), -1);
+    RealScreens::settle();
+    EXPECT_NE(box->currentIndex(), was);
 }
 
 }  // namespace

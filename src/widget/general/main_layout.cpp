@@ -11,6 +11,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/bar_button.h"
 #include "widget/general/elided_label.h"
+#include "widget/general/form_input_policy.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/menu_dropdown.h"
 #include "widget/general/pointer_activity_watcher.h"
@@ -64,6 +65,8 @@ template <class F> void later(QObject* context, F f) { QMetaObject::invokeMethod
 
 MainLayout::MainLayout(AppSystem system, QWidget* body, MainLayoutArgs args, QWidget* parent)
     : QWidget(parent), m_system(system), m_body(body), m_args(std::move(args)) {
+    // The wheel and list rules of the fields of every screen.
+    FormInputPolicy::install();
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, KitPalette::cream);

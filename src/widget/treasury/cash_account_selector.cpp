@@ -3,6 +3,7 @@
 #include "controller/local_controller/treasury/cash_form_controller.h"
 #include "controller/local_controller/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
+#include "widget/general/form_input_policy.h"
 #include "widget/general/kit_palette.h"
 
 #include <QComboBox>
@@ -42,6 +43,8 @@ CashAccountSelector::CashAccountSelector(CashFormController* controller, QWidget
     m_box->setObjectName(QStringLiteral("cashAccountDropdown"));
     m_box->setMinimumHeight(40);
     m_box->setMaxVisibleItems(10);
+    // The opened list is at most 300 high.
+    FormInputPolicy::setListHeight(m_box, 300);
     m_box->setStyleSheet(QStringLiteral("QComboBox { border: 1px solid %1; border-radius: 8px; padding: 0 10px; }")
                              .arg(accent.name()));
     connect(m_box, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
