@@ -6,6 +6,8 @@
 #include "core/services/error_log_service.h"
 #include "core/services/service_registry.h"
 #include "support/navo_test.h"
+#include "widget/general/custom_confirmation_dialog.h"
+#include "widget/general/dialog_host.h"
 #include "widget/general/widget_dialog_presenter.h"
 
 #include <QApplication>
@@ -221,19 +223,108 @@ TEST_F(DialogsTest, RealCardClosesThroughOkAndThroughHelp) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->text(), txt("6019"));
 
-    // A second dialog stacks on the first; OK closes only the top one.
+    // A second dialog waits until the first has closed: one card at a time.
     CustomDefaultDialogs::info(QStringLiteral("Info"), QString());
-    QDialog* second = presenter->current();
-    ASSERT_NE(second, first);
+    EXPECT_EQ(presenter->current(), first);
+    EXPECT_EQ(presenter->waiting(), 1);
+    QTest::mouseClick(help, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nav->opened.size() == 1; }, 2000));
+    QDialog* second = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (second = presenter->current()) != nullptr && second != first; }, 2000));
     EXPECT_EQ(second->findChild<QPushButton*>(QStringLiteral("dialogHelp")), nullptr);
     EXPECT_FALSE(second->findChild<QLabel*>(QStringLiteral("dialogMessage"))->isVisibleTo(second));
     QTest::mouseClick(second->findChild<QPushButton*>(QStringLiteral("dialogAccept")), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return presenter->current() == first; }, 2000));
-
-    QTest::mouseClick(help, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return presenter->current() == nullptr; }, 2000));
-    ASSERT_EQ(nav->opened.size(), 1);
     EXPECT_EQ(topicArg(nav->opened.first()), HelpTopic::createSalesInvoice);
+}
+
+// A message, a warning and the question after them, as a save asks for
+// them at once: they come one after another, each after the previous one
+// has been closed by a click through the window; an answer's own dialog
+// comes after those already waiting, and so does a screen's own dialog.
+TEST_F(DialogsTest, DialogsOpenOneAtATimeInTheOrderAsked) {
+    QWidget window;
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* presenter = new WidgetDialogPresenter(&window);
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
+
+    QStringList answers;
+    CustomDefaultDialogs::success(QStringLiteral("Saved"), QStringLiteral("The return was saved"));
+    CustomDefaultDialogs::warning(QStringLiteral("Journal entry"), QStringLiteral("Saved without its entry"));
+    DialogPresenter::confirm(QStringLiteral("Print?"), QString(), QStringLiteral("Yes"), QStringLiteral("No"),
+                             [&](bool yes) {
+                                 answers << (yes ? QStringLiteral("yes") : QStringLiteral("no"));
+                                 CustomDefaultDialogs::info(QStringLiteral("Printed"), QString());
+                             });
+    WidgetDialogPresenter::openInTurn([&]() -> QDialog* {
+        auto* own = new QDialog(&window);
+        own->setObjectName(QStringLiteral("screenOwn"));
+        own->setWindowTitle(QStringLiteral("Own"));
+        own->setAttribute(Qt::WA_DeleteOnClose);
+        auto* ok = new QPushButton(QStringLiteral("OK"), own);
+        ok->setObjectName(QStringLiteral("dialogAccept"));
+        QObject::connect(ok, &QPushButton::clicked, own, &QDialog::accept);
+        embedInWindow(own, &window);
+        own->open();
+        return own;
+    });
+    const auto shownDialogs = [&] {
+        QList<QDialog*> shown;
+        for (QDialog* d : window.findChildren<QDialog*>())
+            if (d->isVisible()) shown << d;
+        return shown;
+    };
+    for (const QString& title : {QStringLiteral("Saved"), QStringLiteral("Journal entry"), QStringLiteral("Print?"),
+                                 QStringLiteral("Own"), QStringLiteral("Printed")}) {
+        SCOPED_TRACE(title.toStdString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialogs().size() == 1; }, 2000)) << shownDialogs().size();
+        QDialog* d = shownDialogs().constFirst();
+        EXPECT_EQ(d->windowTitle(), title);
+        if (title != QLatin1String("Own")) EXPECT_EQ(presenter->current(), d);
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("dialogAccept"));
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, ok->mapTo(&window, ok->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shownDialogs().contains(d); }, 2000));
+    }
+    EXPECT_EQ(answers, QStringList{QStringLiteral("yes")});
+    EXPECT_TRUE(shownDialogs().isEmpty());
+    EXPECT_EQ(presenter->waiting(), 0);
+}
+
+// Cancel (No) before the accepting button (Yes) in the reading order, in the
+// presenter's cards and the kit's yes/no question alike.
+TEST_F(DialogsTest, YesAndNoStandInOneOrderInEveryDialog) {
+    QWidget window;
+    window.resize(900, 700);
+    window.show();
+    auto* presenter = new WidgetDialogPresenter(&window);
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
+    for (const QString lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        window.setLayoutDirection(QGuiApplication::layoutDirection());
+        // x of the first button's middle is on the reading start's side of the second's.
+        const auto readsBefore = [&](QWidget* first, QWidget* second) {
+            const int a = first->mapTo(&window, first->rect().center()).x();
+            const int b = second->mapTo(&window, second->rect().center()).x();
+            return lang == QLatin1String("ar") ? a > b : a < b;
+        };
+        DialogPresenter::confirm(txt("14"), txt("15"), txt("16"), txt("17"), {});
+        QDialog* card = presenter->current();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(readsBefore(card->findChild<QPushButton*>(QStringLiteral("dialogReject")),
+                                card->findChild<QPushButton*>(QStringLiteral("dialogAccept"))));
+        card->reject();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return presenter->current() == nullptr; }, 2000));
+
+        CustomConfirmationDialog* ask = CustomConfirmationDialog::show(txt("14"), txt("15"), [] {}, &window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ask->isVisible(); }, 2000));
+        EXPECT_TRUE(readsBefore(ask->noButton(), ask->yesButton()));
+        ask->reject();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return CustomConfirmationDialog::current() == nullptr; }, 2000));
+    }
 }
 
 TEST_F(DialogsTest, CardsAreLayersOfTheWindowWithEnterOnTheAcceptingButton) {

@@ -8,15 +8,18 @@
 #include "support/real_screens.h"
 #include "widget/returns/return_barcode_listener_input.h"
 #include "widget/returns/return_instructions_dialog.h"
+#include "widget/general/widget_dialog_presenter.h"
 #include "widget/returns/return_line_delegate.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 // The return pages as the program opens them, driven by clicks and keys.
@@ -189,4 +192,65 @@ TEST_F(ReturnsScreensTest, TheInstructionsCloseOnlyByTheirButtonsAndCancelStaysO
     screens->nav()->offAllNamed("/localReturnsPurchasesInvoiceView");
     RealScreens::settle();
     EXPECT_EQ(screens->nav()->currentRoute(), "/localReturnsPurchasesInvoiceView");
+}
+
+// As the program shows them: the confirmation, the "saved" message and the
+// print question come one after another, never one over the other, each
+// closed by a click through the window.
+TEST_F(ReturnsScreensTest, TheSavedMessageAndThePrintQuestionComeOneAfterTheOther) {
+    const qint64 invoice = saleInvoice({{tea, "شاي", 3, 10, "علبة"}});
+    screens->nav()->offAllNamed("/localReturnsSalesInvoiceAdd");
+    RealScreens::settle();
+    auto* p = page<LocalReturnsSalesInvoiceAdd>();
+    ASSERT_NE(p, nullptr);
+    QWidget* window = screens->stack();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* presenter = new WidgetDialogPresenter(window);
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
+
+    const auto click = [window](QWidget* w) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, w->rect().center()));
+        RealScreens::settle();
+    };
+    const auto shownDialogs = [window] {
+        QList<QDialog*> shown;
+        for (QDialog* d : window->findChildren<QDialog*>())
+            if (d->isVisible()) shown << d;
+        return shown;
+    };
+    p->numberField()->setFocus();
+    typeInto(p->numberField(), QString::number(invoice));
+    QTest::keyClick(p->numberField(), Qt::Key_Return);
+    RealScreens::settle();
+    // "The invoice was found".
+    ASSERT_NE(presenter->current(), nullptr);
+    click(presenter->current()->findChild<QPushButton*>("dialogAccept"));
+    ASSERT_TRUE(shownDialogs().isEmpty());
+    clickPart(p, 0, ReturnLineDelegate::Part::Tick);
+    ASSERT_TRUE(p->bottomSection()->isVisible());
+    for (QScrollArea* area : p->findChildren<QScrollArea*>())
+        if (area->isAncestorOf(p->confirmButton())) area->ensureWidgetVisible(p->confirmButton());
+    RealScreens::settle();
+    ASSERT_TRUE(window->rect().contains(p->confirmButton()->mapTo(window, p->confirmButton()->rect().center())));
+    click(p->confirmButton());
+    ASSERT_EQ(shownDialogs().size(), 1);
+    EXPECT_EQ(presenter->current()->windowTitle(), txt("489"));
+    click(presenter->current()->findChild<QPushButton*>("dialogAccept"));
+
+    ASSERT_TRUE(waitFor([&] { return presenter->current() != nullptr; }));
+    EXPECT_EQ(presenter->current()->windowTitle(), txt("24"));
+    EXPECT_EQ(shownDialogs().size(), 1) << "the print question waits for the message";
+    EXPECT_EQ(visible<QWidget>("returnPrintQuestion"), nullptr);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM returns_sales_invoices").toInt(), 1);
+    click(presenter->current()->findChild<QPushButton*>("dialogAccept"));
+
+    ASSERT_TRUE(waitFor([] { return visible<QWidget>("returnPrintQuestion") != nullptr; }));
+    EXPECT_EQ(shownDialogs().size(), 1);
+    auto* no = visible<QWidget>("returnPrintQuestion")->findChild<QPushButton*>("returnPrintNo");
+    auto* yes = visible<QWidget>("returnPrintQuestion")->findChild<QPushButton*>("returnPrintYes");
+    // No before Yes in the reading order (Arabic: No on the right).
+    EXPECT_GT(no->mapTo(window, QPoint()).x(), yes->mapTo(window, QPoint()).x());
+    click(no);
+    ASSERT_TRUE(waitFor([&] { return shownDialogs().isEmpty(); }));
+    EXPECT_TRUE(p->emptyState()->isVisible()) << "No leaves an empty form";
 }

@@ -217,8 +217,9 @@ CustomConfirmationDialog::CustomConfirmationDialog(const QString& title, const Q
     m_yes->setObjectName(QStringLiteral("confirmYes"));
     m_no = new ChoiceButton(txt("17"), AppIcon::Cancel, KitPalette::red, panel);
     m_no->setObjectName(QStringLiteral("confirmNo"));
-    row->addWidget(m_yes, 1);
+    // No before Yes in the reading order, as in every dialog of the program.
     row->addWidget(m_no, 1);
+    row->addWidget(m_yes, 1);
     v->addLayout(row);
 
     auto* hint = new QLabel(txt("386"), panel);

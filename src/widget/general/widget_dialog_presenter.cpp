@@ -135,10 +135,40 @@ QString focusRing() { return QStringLiteral(" QPushButton:focus { border: 2px so
 
 WidgetDialogPresenter::WidgetDialogPresenter(QWidget* host, QObject* parent) : DialogPresenter(parent), m_host(host) {}
 
-QDialog* WidgetDialogPresenter::current() const {
-    for (auto it = m_open.crbegin(); it != m_open.crend(); ++it)
-        if (*it && (*it)->isVisible()) return *it;
-    return nullptr;
+QDialog* WidgetDialogPresenter::current() const { return m_showing && m_showing->isVisible() ? m_showing.data() : nullptr; }
+
+void WidgetDialogPresenter::enqueue(Opener open) {
+    if (!open) return;
+    m_waiting.append(std::move(open));
+    if (!m_showing && !m_opening) openNext();
+}
+
+void WidgetDialogPresenter::openInTurn(Opener open) {
+    if (auto* p = qobject_cast<WidgetDialogPresenter*>(DialogPresenter::get()))
+        p->enqueue(std::move(open));
+    else if (open)
+        open();
+}
+
+void WidgetDialogPresenter::openNext() {
+    while (!m_showing && !m_waiting.isEmpty()) {
+        const Opener open = m_waiting.takeFirst();
+        m_opening = true;
+        QDialog* dlg = open();
+        m_opening = false;
+        if (!dlg || !dlg->isVisible()) continue;
+        m_showing = dlg;
+        // finished comes after the dialog's own answer has run; destroyed
+        // covers a dialog that goes with its window.
+        QPointer<QDialog> shown(dlg);
+        const auto done = [this, shown] {
+            if (m_showing && m_showing != shown) return;
+            m_showing = nullptr;
+            openNext();
+        };
+        connect(dlg, &QDialog::finished, this, done);
+        connect(dlg, &QObject::destroyed, this, done);
+    }
 }
 
 QColor WidgetDialogPresenter::colorOf(Kind kind) {
@@ -155,7 +185,10 @@ QColor WidgetDialogPresenter::colorOf(Kind kind) {
 }
 
 void WidgetDialogPresenter::show(const Request& r, Answer answer) {
-    m_open.removeAll(QPointer<QDialog>());
+    enqueue([this, r, answer]() -> QDialog* { return build(r, answer); });
+}
+
+QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     const QColor color = colorOf(r.kind);
     auto* dlg = new CardDialog(m_host ? m_host->window() : nullptr);
     embedInWindow(dlg, m_host);
@@ -246,8 +279,8 @@ void WidgetDialogPresenter::show(const Request& r, Answer answer) {
         }
         if (answer) answer(result == QDialog::Accepted);
     });
-    m_open.append(dlg);
     dlg->open();
     // Enter presses the accepting button: it holds the focus from the start.
     ok->setFocus(Qt::OtherFocusReason);
+    return dlg;
 }

@@ -7,6 +7,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/widget_dialog_presenter.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/journal/journal_auto_toggle.h"
 #include "widget/returns/return_barcode_listener_input.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -351,6 +353,14 @@ void ReturnEntryPage::redraw() {
 }
 
 void ReturnEntryPage::askToPrint(const QString& returnId) {
+    // After the "saved" message (and any warning) has been read.
+    QPointer<ReturnEntryPage> self(this);
+    WidgetDialogPresenter::openInTurn([self, returnId]() -> QDialog* { return self ? self->openPrintQuestion(returnId) : nullptr; });
+}
+
+QDialog* ReturnEntryPage::openPrintQuestion(const QString& returnId) {
+    // The sale may have been answered otherwise while this waited.
+    if (m_c->pendingPrintReturnId() != returnId) return nullptr;
     auto* dialog = new ItemPanelDialog(AppIcon::Print, txt("495"), 380);
     dialog->setObjectName(QStringLiteral("returnPrintQuestion"));
     dialog->closeIcon()->hide();
@@ -389,4 +399,5 @@ void ReturnEntryPage::askToPrint(const QString& returnId) {
     });
     m_printQuestion = dialog;
     dialog->openOver(this);
+    return dialog;
 }

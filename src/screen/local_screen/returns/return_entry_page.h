@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -58,6 +59,7 @@ private:
     QWidget* buildBottomSection();
     void submitNumber();
     void askToPrint(const QString& returnId);
+    QDialog* openPrintQuestion(const QString& returnId);
     void redraw();
     void redrawStatus();
 
