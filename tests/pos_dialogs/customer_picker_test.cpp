@@ -6,9 +6,11 @@
 #include "widget/sales/customer_picker/customer_picker_model.h"
 #include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 
 // The customer picker over the real customers list: what each row says,
 // the search, picking a row and adding a customer from the sale.
@@ -88,6 +90,45 @@ TEST_F(CustomerPickerTest, RowsShowTheBalanceSideAndTheSearchNarrowsByNameOrNumb
     d = open(c);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->model()->rowCount(), 3);
+}
+
+// The picker as a cashier meets it, in both languages: the page under it is
+// dimmed, the list of a real shop's many customers scrolls only downwards
+// with every row as wide as the list, the search hint shows whole, and a
+// click on the dimmed page beside the card, through the window, closes it
+// and picks nobody.
+TEST_F(CustomerPickerTest, ThePickerDimsThePageScrollsOnlyDownAndShowsItsWholeHint) {
+    for (int i = 0; i < 30; ++i) addCustomerNamed(QStringLiteral("Customer number %1 of the shop").arg(i), 0, 0);
+    LocalSalesCartController& c = makeCart();
+    for (const QString lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        window->setLayoutDirection(QGuiApplication::layoutDirection());
+        const QPoint beside(12, 12);
+        const QImage before = window->grab().toImage();
+        LocalCustomSalesCustomerDialog* d = open(c);
+        ASSERT_NE(d, nullptr);
+        QApplication::processEvents();
+        ASSERT_EQ(d->bodyState(), "list");
+        shot(QStringLiteral("pos_customer_picker_many_") + lang);
+        const QImage after = window->grab().toImage();
+        EXPECT_LT(qGray(after.pixel(beside)), qGray(before.pixel(beside)) - 60) << "the page is dimmed";
+
+        QListView* list = d->list();
+        EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(list->visualRect(d->model()->index(0)).width(), list->viewport()->width());
+
+        QLineEdit* field = d->searchField()->lineEdit();
+        const QMargins m = field->textMargins();
+        // Qt's line edit keeps 2 on each side for its frame and 2 inside it.
+        const int room = field->width() - m.left() - m.right() - 8;
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), room) << "the hint is not cut";
+
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, beside);
+        ASSERT_TRUE(waitFor([&] { return closed(); }));
+        EXPECT_FALSE(c.selectedCustomer.has_value());
+    }
 }
 
 TEST_F(CustomerPickerTest, AddCustomerOpensTheFormFromTheSaleAndTakesOnlyASavedCustomer) {

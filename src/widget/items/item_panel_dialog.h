@@ -13,7 +13,8 @@ class QVBoxLayout;
 // The white card that the item screens' own dialogs share: a header with an
 // icon, the title and a close icon, a body, and optionally a full-width
 // button. A tap outside the card closes it. It is a layer of the window
-// (never a window of its own) and opens without a nested event loop.
+// (never a window of its own) over the dimmed page, and opens without a
+// nested event loop.
 class ItemPanelDialog : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    // Over the window it dims the page (black at 40 %), as every dialog does.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QWidget* m_panel;

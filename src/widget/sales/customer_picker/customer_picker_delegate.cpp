@@ -13,8 +13,10 @@ constexpr int kPickerRowHeight = 60;
 constexpr int kPickerBadge = 38;
 }  // namespace
 
-QSize CustomerPickerDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), kPickerRowHeight};
+QSize CustomerPickerDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // No width of its own: the list gives every row its whole width, less
+    // its scroll bar when it has one.
+    return {1, kPickerRowHeight};
 }
 
 void CustomerPickerDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -6,6 +6,7 @@
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/dialog_host.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/customer_picker/customer_picker_delegate.h"
@@ -52,11 +53,15 @@ QPushButton* pickerButton(const QString& text, AppIcon icon, bool filled) {
 
 void showSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent) {
     auto* dialog = new LocalCustomSalesCustomerDialog(cart);
+    // The card's full width where the window has it, so that the search
+    // hint and the names have their room.
+    if (QWidget* host = dialogHost(parent))
+        dialog->panel()->setMinimumWidth(qBound(280, host->width() - 48, LocalCustomSalesCustomerDialog::kWidth));
     dialog->openOver(parent);
 }
 
 LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent)
-    : ItemPanelDialog(AppIcon::People, txt("414"), 480, parent), m_cart(&cart) {
+    : ItemPanelDialog(AppIcon::People, txt("414"), kWidth, parent), m_cart(&cart) {
     setObjectName(QStringLiteral("salesCustomerDialog"));
     panel()->setMaximumHeight(600);
     m_customers = LocalViewCustomersControllerImp::findOrCreate();
@@ -82,6 +87,9 @@ LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(LocalSalesCartCon
     m_list->setUniformItemSizes(true);
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
+    // Rows are as wide as the list: it only ever scrolls down.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setResizeMode(QListView::Adjust);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_model = new CustomerPickerModel(m_customers, m_list);
     m_list->setModel(m_model);

@@ -28,6 +28,8 @@ public:
 
     CustomTextForm* searchField() const { return m_search; }
     QListView* list() const { return m_list; }
+
+    static constexpr int kWidth = 480;
     CustomerPickerModel* model() const { return m_model; }
     // "loading", "empty" or "list": what the body shows.
     QString bodyState() const;
