@@ -156,7 +156,8 @@ void WidgetDialogPresenter::openNext() {
         m_opening = true;
         QDialog* dlg = open();
         m_opening = false;
-        if (!dlg || !dlg->isVisible()) continue;
+        // Hidden: it closed at once, or never opened.
+        if (!dlg || dlg->isHidden()) continue;
         m_showing = dlg;
         // finished comes after the dialog's own answer has run; destroyed
         // covers a dialog that goes with its window.
