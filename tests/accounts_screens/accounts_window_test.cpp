@@ -5,6 +5,11 @@
 #include "support/window_input.h"
 #include "widget/accounts/account_tree_model.h"
 #include "widget/accounts/accounts_tree_page.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/general/form_screen.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
 
 #include <QAction>
 #include <QMenu>
@@ -87,6 +92,28 @@ TEST_F(AccountsWindowTest, ReloadsOnEveryVisitAndKeepsOpenBranchesAfterADelete) 
     EXPECT_TRUE(open(again, QStringLiteral("1000"))) << "the open branches stay open";
     EXPECT_TRUE(open(again, QStringLiteral("1100")));
     EXPECT_TRUE(open(again, QStringLiteral("1110")));
+}
+
+TEST_F(AccountsWindowTest, AddAccountCodeFieldHasOneRefreshIconThatProposesTheCodeAgain) {
+    window->open(QStringLiteral("/localAccountsAdd"));
+    auto* form = window->page()->findChild<FormScreen*>();
+    ASSERT_TRUE(form);
+    CustomTextForm* code = form->textFields().value(0);
+    ASSERT_TRUE(code && code->lineEdit());
+    int icons = 0;
+    for (QAction* a : code->lineEdit()->actions()) icons += a->icon().isNull() ? 0 : 1;
+    for (QAbstractButton* b : code->findChildren<QAbstractButton*>()) icons += b->isVisible() && !b->icon().isNull() ? 1 : 0;
+    EXPECT_EQ(icons, 1) << "one refresh icon on the code field";
+    ASSERT_TRUE(code->iconButton());
+
+    const QString proposed = code->lineEdit()->text();
+    EXPECT_FALSE(proposed.isEmpty());
+    WindowInput::click(code->lineEdit());
+    code->lineEdit()->selectAll();
+    WindowInput::type(code->lineEdit(), QStringLiteral("77"));
+    ASSERT_EQ(code->lineEdit()->text(), QStringLiteral("77"));
+    WindowInput::click(code->iconButton());
+    EXPECT_EQ(code->lineEdit()->text(), proposed) << "the icon proposes the code again";
 }
 
 }  // namespace
