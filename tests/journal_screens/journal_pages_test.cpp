@@ -77,7 +77,7 @@ protected:
         for (int i = 0; i < offered.size(); ++i)
             if (offered[i].startsWith(option)) n = i;
         ASSERT_GE(n, 0) << option.toStdString() << " not offered for " << typed.toStdString();
-        QAbstractItemView* popup = edit->options()->popup();
+        QAbstractItemView* popup = edit->popup();
         ASSERT_TRUE(popup->isVisible());
         popup->setCurrentIndex(popup->model()->index(n, 0));
         QTest::keyClick(popup, Qt::Key_Return);
@@ -99,7 +99,7 @@ protected:
     void fillEntry(JournalEntryFormPage* form, const QString& debitCode, const QString& creditCode, const QString& amount) {
         QTableView* lines = form->linesView();
         EXPECT_EQ(lines->model()->rowCount(), 2);
-        EXPECT_EQ(form->balanceBar()->text(), QStringLiteral("⚠ Not balanced — Difference 0.00"));
+        EXPECT_FALSE(form->balanceBar()->isVisible()) << "no verdict on an entry without amounts";
         pick(lines, 0, JournalLinesModel::Account, debitCode.left(3), debitCode);
         typeAmount(lines, 0, JournalLinesModel::Debit, amount);
         EXPECT_FALSE(lines->model()->flags(lines->model()->index(0, JournalLinesModel::Credit)) & Qt::ItemIsEnabled)

@@ -63,4 +63,42 @@ TEST_F(LocalPartyDataTest, UnpaidInvoicesCountOnlyPaymentsThatNameTheInvoice) {
     EXPECT_TRUE(LocalCustomersData().getUnpaidInvoices(QString::number(customer(QStringLiteral("none")))).isEmpty());
 }
 
+TEST_F(LocalPartyDataTest, UnpaidInvoicesCountReturnsAndReadInCents) {
+    // A credit sale of 70.15 with a return of 13.80: 56.35 is due, not
+    // 70.15 and not 56.350000000000001; a payment lowers it further, and a
+    // wholly returned or settled invoice is no longer offered.
+    const qint64 c = customer(QStringLiteral("C"));
+    const qint64 sale = salesInvoice(c, 70.15);
+    const qint64 gone = salesInvoice(c, 30);
+    const qint64 settled = salesInvoice(c, 10.1);
+    static int serial = 0;
+    const auto saleReturn = [](const QString& table, qint64 invoice, double amount) {
+        insertRow(table, {{QStringLiteral("original_invoice_id"), invoice}, {QStringLiteral("final_return_amount"), amount},
+                          {QStringLiteral("total_return_amount"), amount}, {QStringLiteral("tax_return_percent"), 0}},
+                  ++serial);
+    };
+    saleReturn(QStringLiteral("returns_sales_invoices"), sale, 13.80);
+    saleReturn(QStringLiteral("returns_sales_invoices"), gone, 30);
+    saleReturn(QStringLiteral("returns_sales_invoices"), settled, 5.05);
+    customerPayment(c, 5.05, settled);
+    QVariantList rows = LocalCustomersData().getUnpaidInvoices(QString::number(c));
+    ASSERT_EQ(rows.size(), 1);
+    QVariantMap r = rows.first().toMap();
+    EXPECT_EQ(r.value(QStringLiteral("id")).toLongLong(), sale);
+    EXPECT_EQ(r.value(QStringLiteral("remaining")).toString(), QStringLiteral("56.35"));
+    EXPECT_DOUBLE_EQ(r.value(QStringLiteral("returned")).toDouble(), 13.80);
+    customerPayment(c, 20, sale);
+    rows = LocalCustomersData().getUnpaidInvoices(QString::number(c));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().toMap().value(QStringLiteral("remaining")).toString(), QStringLiteral("36.35"));
+
+    // The same for a supplier's purchase invoices and their returns.
+    const qint64 s = supplier(QStringLiteral("S"), 0);
+    const qint64 bought = purchaseInvoice(s, 120.45);
+    saleReturn(QStringLiteral("returns_purchases_invoices"), bought, 20.3);
+    rows = LocalSupplierData().getUnpaidInvoices(QString::number(s));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().toMap().value(QStringLiteral("remaining")).toString(), QStringLiteral("100.15"));
+}
+
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(CashScreensTest, TransferFrameOffersActiveRowsAndPicksTheFirstSourceAndDe
         RealScreens::settle();
         LocalTransferView* v = page<LocalTransferView>();
         ASSERT_TRUE(v);
-        EXPECT_EQ(v->page()->fromBox()->count(), c.boxes + c.banks) << "inactive rows are never listed";
+        EXPECT_EQ(v->page()->fromBox()->count(), c.boxes) << "inactive rows are never listed, banks only under Bank";
         EXPECT_EQ(v->page()->fromBox()->currentText(), c.from);
         EXPECT_EQ(v->page()->toBox()->currentText(), c.to);
     }

@@ -129,12 +129,17 @@ TEST_F(VoucherScreensTest, BoxToBankTransferFromThePage) {
     EXPECT_EQ(p->amountError()->text(), QStringLiteral("Enter amount"));
     EXPECT_EQ(balance(CashKind::Treasury, box), 1000);
 
-    // The same box on both sides switches the button off and warns.
-    p->toBox()->setCurrentIndex(p->fromBox()->currentIndex());
+    // The same box on both sides (the destination's "Safe" tab, then the
+    // box) switches the button off and warns.
+    QTest::mouseClick(p->typeTab(false, false), Qt::LeftButton);
+    RealScreens::settle();
+    p->toBox()->setCurrentIndex(p->toBox()->findData(QStringLiteral("treasury:%1").arg(box)));
     Q_EMIT p->toBox()->activated(p->toBox()->currentIndex());
     RealScreens::settle();
     EXPECT_FALSE(p->transferButton()->isEnabled());
     EXPECT_FALSE(p->sameAccountWarning()->isHidden());
+    QTest::mouseClick(p->typeTab(false, true), Qt::LeftButton);
+    RealScreens::settle();
     p->toBox()->setCurrentIndex(p->toBox()->findData(QStringLiteral("bank:%1").arg(bank)));
     Q_EMIT p->toBox()->activated(p->toBox()->currentIndex());
     RealScreens::settle();

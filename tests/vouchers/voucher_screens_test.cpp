@@ -93,7 +93,7 @@ TEST_F(VoucherScreensTest, PayASupplierAgainstItsInvoiceThenSkipPrinting) {
     EXPECT_EQ(invoices->comboBox()->count(), 1) << "no on-account entry beside an unpaid invoice";
     EXPECT_TRUE(amountField(add->form(), false)->lineEdit()->text().isEmpty()) << "filled only by a pick";
     ASSERT_TRUE(pick(invoices, QStringLiteral("#") + QString::number(invoice)));
-    EXPECT_EQ(amountField(add->form(), false)->lineEdit()->text(), QStringLiteral("100.0"));
+    EXPECT_EQ(amountField(add->form(), false)->lineEdit()->text(), QStringLiteral("100.00"));
 
     addAndSkip(add->form());
     ASSERT_TRUE(waitFor([this] { return screens->nav()->currentRoute() == QLatin1String("/local-payment-voucher-view"); }, 3000));

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -33,8 +34,14 @@ QList<Row> accountRows(AccountFormController* c, QList<QWidget*> middle, QWidget
     const QString enName = translateDatabase("الاسم بالإنجليزي", "English Name");
     const QString descLabel = translateDatabase("الوصف", "Description");
     QList<Row> rows;
-    rows.append(Row{{B::textField(&c->code, codeHint, add ? AppIcon::Refresh : AppIcon::Badge, codeLabel, accountCodeRule,
-                                  {.isRequired = true})}});
+    auto code = B::textField(&c->code, codeHint, add ? AppIcon::Refresh : AppIcon::Badge, codeLabel, accountCodeRule,
+                             {.isRequired = true});
+    // On the add form the field's one icon proposes the next free code again.
+    if (add)
+        code.onIconTap = [guard = QPointer<AccountFormController>(c)] {
+            if (guard) guard->generateNextCode();
+        };
+    rows.append(Row{{code}});
     rows.append(Row{{B::textField(&c->nameAr, arName, AppIcon::Person, arName, accountNameRule, {.isRequired = true}),
                      B::textField(&c->nameEn, enName, AppIcon::Person, enName, accountNameRule, {.isRequired = true})}});
     rows.append(Row{{middle[0], middle[1]}});
@@ -146,14 +153,6 @@ AccountFormPage::AccountFormPage(AccountFormController* controller, QWidget* par
                                            submit, title, c->statusRequest(), options);
     root->addWidget(m_form);
 
-    if (add && !m_form->textFields().isEmpty()) {
-        QLineEdit* codeLine = m_form->textFields().first()->lineEdit();
-        QAction* again = codeLine->addAction(AppIcons::icon(AppIcon::Refresh, KitPalette::navy), QLineEdit::TrailingPosition);
-        again->setObjectName(QStringLiteral("accountCodeRefresh"));
-        connect(again, &QAction::triggered, this, [guard] {
-            if (guard) guard->generateNextCode();
-        });
-    }
     connect(c, &Controller::changed, this, &AccountFormPage::follow);
     follow();
 }

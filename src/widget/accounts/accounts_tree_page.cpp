@@ -16,10 +16,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -107,6 +110,7 @@ AccountsTreePage::AccountsTreePage(AccountsTreeController* controller, QWidget* 
     root->addWidget(frame);
 
     if (m_c) {
+        m_c->pageOpened();
         connect(m_c, &Controller::changed, this, &AccountsTreePage::refresh);
         // The print place only: the tree keeps its expanded nodes.
         // A long chart is paged off the interface thread; the page is dimmed
@@ -226,7 +230,23 @@ void AccountsTreePage::refresh() {
     m_printBusy->setVisible(m_c->isPrinting());
     m_print->setEnabled(m_c->statusRequest() == StatusRequest::success);
 
+    // A reload or a delete rebuilds the rows: the branches that were open
+    // stay open and the view keeps its place.
+    QStringList open;
+    const std::function<void(const QModelIndex&)> collect = [&](const QModelIndex& parent) {
+        for (int r = 0; r < m_model->rowCount(parent); ++r) {
+            const QModelIndex i = m_model->index(r, 0, parent);
+            if (!m_tree->isExpanded(i)) continue;
+            if (const AccountModel* a = m_model->account(i)) open.append(a->code.value_or(QString()));
+            collect(i);
+        }
+    };
+    collect({});
+    const int scrolled = m_tree->verticalScrollBar()->value();
     m_model->setRoots(m_c->rootAccounts());
+    for (const QString& code : open)
+        if (const QModelIndex i = m_model->indexOfCode(code); i.isValid()) m_tree->expand(i);
+    m_tree->verticalScrollBar()->setValue(scrolled);
     m_stack->setCurrentWidget(m_model->rowCount() > 0 ? static_cast<QWidget*>(m_tree) : static_cast<QWidget*>(m_empty));
     m_view->setStatusRequest(m_c->statusRequest());
 }

@@ -7,7 +7,8 @@
 
 // The form around a page's fields: attached to the page's FormKey while it
 // exists, it validates every field inside it (KitFormField) in one go, so all
-// error texts show at once.
+// error texts show at once, and brings the first refused field (the top
+// one) into view with the focus.
 class KitForm : public QWidget {
     Q_OBJECT
 public:
@@ -18,5 +19,7 @@ public:
     FormKey* key() const { return m_key; }
 
 private:
+    void showRefused(QWidget* field);
+
     QPointer<FormKey> m_key;
 };

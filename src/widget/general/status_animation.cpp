@@ -22,7 +22,7 @@ QColor withAlpha(QColor c, qreal a) {
 }  // namespace
 
 StatusAnimation::StatusAnimation(Kind kind, int side, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_anim(new QVariantAnimation(this)) {
+    : QWidget(parent), m_kind(kind), m_color(kNavy), m_anim(new QVariantAnimation(this)) {
     setFixedSize(side, side);
     setAttribute(Qt::WA_TranslucentBackground);
     m_anim->setStartValue(0.0);
@@ -33,6 +33,11 @@ StatusAnimation::StatusAnimation(Kind kind, int side, QWidget* parent)
         m_phase = v.toReal();
         update();
     });
+}
+
+void StatusAnimation::setColor(const QColor& color) {
+    m_color = color;
+    update();
 }
 
 void StatusAnimation::setKind(Kind kind) {
@@ -69,18 +74,18 @@ void StatusAnimation::paintEvent(QPaintEvent*) {
 void StatusAnimation::paintLoading(QPainter& p, const QRectF& r) const {
     const qreal w = r.width();
     const QRectF ring = r.adjusted(w * 0.2, w * 0.2, -w * 0.2, -w * 0.2);
-    p.setPen(QPen(withAlpha(kNavy, 0.15), w * 0.06, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(withAlpha(m_color, 0.15), w * 0.06, Qt::SolidLine, Qt::RoundCap));
     p.drawEllipse(ring);
     // The arc grows and shrinks while it turns, like the platform spinners.
     const qreal span = 40 + 220 * (0.5 - 0.5 * std::cos(m_phase * 2 * kPi));
     const qreal start = -m_phase * 360 * 2;
-    p.setPen(QPen(kNavy, w * 0.06, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(m_color, w * 0.06, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(ring, int(start * 16), int(-span * 16));
     // Three dots underneath, lit one after the other.
     for (int i = 0; i < 3; ++i) {
         const qreal lit = 0.5 + 0.5 * std::sin((m_phase - i / 3.0) * 2 * kPi);
         p.setPen(Qt::NoPen);
-        p.setBrush(withAlpha(kNavy, 0.25 + 0.75 * lit));
+        p.setBrush(withAlpha(m_color, 0.25 + 0.75 * lit));
         p.drawEllipse(QPointF(r.center().x() + (i - 1) * w * 0.08, r.bottom() - w * 0.1), w * 0.025, w * 0.025);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QVariantAnimation;
@@ -16,6 +17,9 @@ public:
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
     bool isRunning() const;
+    // The spinner's ink (navy unless set), for a spinner inside a coloured control.
+    void setColor(const QColor& color);
+    QColor color() const { return m_color; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +33,7 @@ private:
     void paintNoData(QPainter& p, const QRectF& r) const;
 
     Kind m_kind;
+    QColor m_color;
     qreal m_phase = 0;
     QVariantAnimation* m_anim;
 };

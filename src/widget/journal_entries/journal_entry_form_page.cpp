@@ -83,7 +83,8 @@ JournalEntryFormPage::JournalEntryFormPage(JournalEntryForm* form, Options optio
     m_balance->setObjectName(QStringLiteral("journalBalanceBar"));
     m_balance->setMinimumHeight(40);
     barRow->addWidget(m_balance, 1);
-    barRow->addWidget(new DynamicCurrencyImage(16, 16));
+    m_balanceCurrency = new DynamicCurrencyImage(16, 16);
+    barRow->addWidget(m_balanceCurrency);
     m_addLine = entryButton(translateDatabase("إضافة طرف", "Add Line"), kEntryNavy, "journalAddLine");
     connect(m_addLine, &QPushButton::clicked, this, [this] {
         if (m_form) m_form->addLine();
@@ -228,6 +229,15 @@ void JournalEntryFormPage::refresh() {
     m_balance->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %1; border-radius: 8px; "
                                             "padding: 6px 12px; font-weight: bold; }")
                                  .arg(ink.name(), balanced ? QStringLiteral("#E8F5E0") : QStringLiteral("#FDEDED")));
+    // No verdict before any amount is typed: an empty entry is neither
+    // balanced nor out of balance yet. The bar keeps its place in the row.
+    bool anyAmount = false;
+    for (const JournalEntryLineModel& line : m_form->lines) anyAmount = anyAmount || line.debit != 0 || line.credit != 0;
+    QSizePolicy keep = m_balance->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_balance->setSizePolicy(keep);
+    m_balance->setVisible(anyAmount);
+    m_balanceCurrency->setVisible(anyAmount);
     m_save->setEnabled(!m_form->isSaving());
     m_lines->viewport()->update();
 }

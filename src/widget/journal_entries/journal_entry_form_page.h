@@ -60,6 +60,7 @@ private:
     QLabel* m_totalDebit = nullptr;
     QLabel* m_totalCredit = nullptr;
     QLabel* m_balance = nullptr;
+    QWidget* m_balanceCurrency = nullptr;
     QPushButton* m_addLine = nullptr;
     QPushButton* m_save = nullptr;
 };

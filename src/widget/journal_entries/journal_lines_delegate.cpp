@@ -5,6 +5,7 @@
 #include "widget/journal_entries/journal_lines_model.h"
 #include "widget/journal_entries/journal_picker_edit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -62,6 +63,15 @@ QWidget* JournalLinesDelegate::createEditor(QWidget* parent, const QStyleOptionV
         return edit;
     }
     return nullptr;
+}
+
+bool JournalLinesDelegate::eventFilter(QObject* object, QEvent* event) {
+    // The picker's list keys (Enter, Escape, Up, Down) are the list's while
+    // it is open, not the table's "commit" and "close".
+    if (event->type() == QEvent::KeyPress)
+        if (auto* picker = qobject_cast<JournalPickerEdit*>(object); picker && picker->steer(static_cast<QKeyEvent*>(event)))
+            return true;
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void JournalLinesDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -15,4 +15,8 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    // Gives an account or cost-center picker its list's keys first.
+    bool eventFilter(QObject* object, QEvent* event) override;
 };

@@ -1,7 +1,7 @@
 #include "widget/journal_entries/journal_picker_edit.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
+#include <QKeyEvent>
+#include <QListView>
 #include <QStringListModel>
 
 #include <algorithm>
@@ -11,17 +11,29 @@ JournalPickerEdit::JournalPickerEdit(Records records, QWidget* parent)
     setObjectName(QStringLiteral("journalPickerEdit"));
     setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     m_labels = new QStringListModel(this);
-    m_completer = new QCompleter(m_labels, this);
-    // The list is ours (code or either name, any case): the completer only shows it.
-    m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    m_completer->setMaxVisibleItems(8);
-    m_completer->setWidget(this);
-    m_completer->popup()->setMaximumHeight(kPopupHeight);
-    m_completer->popup()->setTextElideMode(Qt::ElideRight);
-    connect(m_completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
-            [this](const QModelIndex& index) { choose(index.row()); });
+    m_list = new QListView;
+    m_list->setObjectName(QStringLiteral("journalPickerOptions"));
+    m_list->setModel(m_labels);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->setUniformItemSizes(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setStyleSheet(QStringLiteral("QListView#journalPickerOptions { background: white; border: 1px solid #B8C4D6; "
+                                         "border-radius: 6px; } QListView::item { padding: 5px 8px; }"
+                                         "QListView::item:selected, QListView::item:hover { background: #E8EFF8; color: #1F3A6E; }"));
+    m_list->hide();
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
+    connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) { choose(index.row()); });
     connect(this, &QLineEdit::textEdited, this, [this] { showOptions(); });
 }
+
+JournalPickerEdit::~JournalPickerEdit() { delete m_list; }
+
+QAbstractItemView* JournalPickerEdit::popup() const { return m_list; }
+
+bool JournalPickerEdit::isPopupShown() const { return m_list && m_list->isVisible(); }
 
 QStringList JournalPickerEdit::shownLabels() const { return m_labels->stringList(); }
 
@@ -34,20 +46,89 @@ void JournalPickerEdit::showOptions() {
         labels.append(JournalPickerOptions::label(all[i]));
     }
     m_labels->setStringList(labels);
-    QRect place = rect();
-    place.setWidth(std::min(kPopupWidth, std::max(place.width(), 200)));
-    m_completer->complete(place);
+    if (labels.isEmpty()) return hideOptions();
+    placeList();
+    m_list->show();
+    m_list->raise();
+}
+
+void JournalPickerEdit::hideOptions() {
+    if (m_list) m_list->hide();
+}
+
+void JournalPickerEdit::placeList() {
+    // Over the page, so that the table's edges cut nothing off.
+    QWidget* host = window();
+    if (m_list->parentWidget() != host) {
+        m_list->setParent(host);
+        m_list->setLayoutDirection(layoutDirection());
+    }
+    const int rows = std::max(1, m_labels->rowCount());
+    const int rowHeight = std::max(24, m_list->sizeHintForRow(0));
+    const int height = std::min(kPopupHeight, rows * rowHeight + 2 * m_list->frameWidth() + 4);
+    const int width = std::min(kPopupWidth, std::max(this->width(), 200));
+    QPoint at = mapTo(host, QPoint(0, this->height()));
+    if (isRightToLeft()) at.rx() = mapTo(host, QPoint(this->width(), 0)).x() - width;
+    // Above the field when the page has no room below it.
+    if (at.y() + height > host->height() && mapTo(host, QPoint(0, 0)).y() - height >= 0)
+        at.setY(mapTo(host, QPoint(0, 0)).y() - height);
+    at.setX(std::clamp(at.x(), 0, std::max(0, host->width() - width)));
+    m_list->setGeometry(QRect(at, QSize(width, height)));
 }
 
 void JournalPickerEdit::choose(int n) {
     if (n < 0 || n >= m_offered.size()) return;
     const PickerRecord r = m_offered[n];
-    m_completer->popup()->hide();
+    hideOptions();
     setText(JournalPickerOptions::label(r));
     if (r.id) Q_EMIT chosen(*r.id);
+}
+
+bool JournalPickerEdit::steer(QKeyEvent* e) {
+    const int key = e->key();
+    if (!isPopupShown()) {
+        if (key != Qt::Key_Down) return false;
+        showOptions();
+        return true;
+    }
+    const int count = m_labels->rowCount();
+    const int row = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : -1;
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const int next = key == Qt::Key_Down ? std::min(count - 1, row + 1) : std::max(0, row - 1);
+        m_list->setCurrentIndex(m_labels->index(next, 0));
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter with nothing highlighted takes the only option, or the first.
+        choose(row >= 0 ? row : 0);
+        return true;
+    case Qt::Key_Escape:
+        hideOptions();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void JournalPickerEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     if (text().isEmpty()) showOptions();
+}
+
+void JournalPickerEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    hideOptions();
+}
+
+void JournalPickerEdit::keyPressEvent(QKeyEvent* e) {
+    if (steer(e)) return e->accept();
+    QLineEdit::keyPressEvent(e);
+}
+
+void JournalPickerEdit::hideEvent(QHideEvent* e) {
+    QLineEdit::hideEvent(e);
+    hideOptions();
 }

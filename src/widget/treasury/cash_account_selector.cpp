@@ -5,8 +5,10 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/form_input_policy.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/status_animation.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QSet>
 #include <QSignalBlocker>
@@ -45,8 +47,16 @@ CashAccountSelector::CashAccountSelector(CashFormController* controller, QWidget
     m_box->setMaxVisibleItems(10);
     // The opened list is at most 300 high.
     FormInputPolicy::setListHeight(m_box, 300);
-    m_box->setStyleSheet(QStringLiteral("QComboBox { border: 1px solid %1; border-radius: 8px; padding: 0 10px; }")
-                             .arg(accent.name()));
+    m_boxStyle = QStringLiteral("QComboBox { border: 1px solid %1; border-radius: 8px; padding: 0 10px; }").arg(accent.name());
+    m_box->setStyleSheet(m_boxStyle);
+    // While nothing is offered yet: a small spinner in the accent colour at
+    // the box's start, before "Loading...".
+    m_loading = new StatusAnimation(StatusAnimation::Kind::Loading, 22, m_box);
+    m_loading->setObjectName(QStringLiteral("cashAccountLoading"));
+    m_loading->setColor(accent);
+    m_loading->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_loading->hide();
+    m_box->installEventFilter(this);
     connect(m_box, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
         if (!m_c) return;
         const QVariant v = m_box->itemData(i);
@@ -67,6 +77,18 @@ CashAccountSelector::CashAccountSelector(CashFormController* controller, QWidget
     col->addWidget(m_warning);
     if (m_c) connect(m_c, &Controller::changed, this, &CashAccountSelector::refresh);
     refresh();
+}
+
+bool CashAccountSelector::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_box && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange))
+        placeLoading();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CashAccountSelector::placeLoading() {
+    const int side = m_loading->width();
+    const int y = (m_box->height() - side) / 2;
+    m_loading->move(m_box->isRightToLeft() ? m_box->width() - side - 8 : 8, y);
 }
 
 void CashAccountSelector::refresh() {
@@ -105,6 +127,13 @@ void CashAccountSelector::refresh() {
                                       : (treasury ? translateDatabase(QStringLiteral("اختر حساب الخزينة"), QStringLiteral("Select treasury account"))
                                                   : translateDatabase(QStringLiteral("اختر حساب البنك"), QStringLiteral("Select bank account"))));
     }
+    const bool loading = accounts.isEmpty() && chosenIndex < 0;
+    // The text moves aside for the spinner at the box's start.
+    m_box->setStyleSheet(loading ? m_boxStyle + (m_box->isRightToLeft() ? QStringLiteral("QComboBox { padding-right: 36px; }")
+                                                                         : QStringLiteral("QComboBox { padding-left: 36px; }"))
+                                 : m_boxStyle);
+    m_loading->setVisible(loading);
+    placeLoading();
     const bool hasChoice = chosenIndex >= 0;
     m_info->setVisible(hasChoice);
     m_warning->setVisible(hasChoice && m_c && m_c->isEdit());

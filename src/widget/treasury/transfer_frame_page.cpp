@@ -206,15 +206,19 @@ void TransferFramePage::refresh() {
         const QSignalBlocker block(box);
         box->clear();
         int chosen = -1;
-        for (const TreasuryModel& t : m_c->treasuries) {
-            box->addItem(translateDatabase(t.nameAr.value_or(QString()), t.nameEn.value_or(QString())),
-                         transferSideKey(TransferSource::treasury, t.id.value_or(QString())));
-            if (type == TransferSource::treasury && treasuryId == t.id) chosen = box->count() - 1;
-        }
-        for (const BankModel& b : m_c->banks) {
-            box->addItem(translateDatabase(b.bankNameAr.value_or(QString()), b.bankNameEn.value_or(QString())),
-                         transferSideKey(TransferSource::bank, b.id.value_or(QString())));
-            if (type == TransferSource::bank && bankId == b.id) chosen = box->count() - 1;
+        // Only the records of the side's tab: cash boxes under "Safe", banks under "Bank".
+        if (type == TransferSource::treasury) {
+            for (const TreasuryModel& t : m_c->treasuries) {
+                box->addItem(translateDatabase(t.nameAr.value_or(QString()), t.nameEn.value_or(QString())),
+                             transferSideKey(TransferSource::treasury, t.id.value_or(QString())));
+                if (treasuryId == t.id) chosen = box->count() - 1;
+            }
+        } else {
+            for (const BankModel& b : m_c->banks) {
+                box->addItem(translateDatabase(b.bankNameAr.value_or(QString()), b.bankNameEn.value_or(QString())),
+                             transferSideKey(TransferSource::bank, b.id.value_or(QString())));
+                if (bankId == b.id) chosen = box->count() - 1;
+            }
         }
         box->setCurrentIndex(chosen);
     };

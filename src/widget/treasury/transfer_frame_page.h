@@ -11,8 +11,8 @@ class QLineEdit;
 class QPushButton;
 
 // The transfer page: four cards stacked in one form (from / to, amount,
-// details), the transfer journal switch and the button. Each side offers the
-// active cash boxes and bank accounts; the tabs pick the side's kind.
+// details), the transfer journal switch and the button. The tabs pick each
+// side's kind; the side's list offers the active records of that kind only.
 class TransferFramePage : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,8 @@
 #include "widget/vouchers/voucher_form_page.h"
 
 #include "controller/local_controller/vouchers/voucher_form_controller.h"
+#include "controller/local_controller/vouchers/voucher_register_view_controller.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/cost_center_service.h"
 #include "core/functions/valid_input.h"
@@ -39,11 +41,14 @@ QList<DropdownItem<QString>> voucherNamedRows(const QVariantList& rows, const ch
     return out;
 }
 
+// "Invoice #2 | 56.35 | 2026-12-17": what is due in cents and the day, as
+// the registers show them; number, amount and day kept whole in Arabic.
 QString voucherInvoiceText(const QVariantMap& inv) {
-    return translateDatabase(QStringLiteral("فاتورة"), QStringLiteral("Invoice")) + QStringLiteral(" #") +
-           inv.value(QStringLiteral("id")).toString() + QStringLiteral(" | ") +
-           JsonRead::textOf(inv.value(QStringLiteral("remaining"))) + QStringLiteral(" | ") +
-           inv.value(QStringLiteral("created_at")).toString();
+    const auto kept = [](const QString& t) { return translateDatabase(ltrIsolate(t), t); };
+    return translateDatabase(QStringLiteral("فاتورة"), QStringLiteral("Invoice")) + QStringLiteral(" ") +
+           kept(QStringLiteral("#") + inv.value(QStringLiteral("id")).toString()) + QStringLiteral(" | ") +
+           kept(QString::number(inv.value(QStringLiteral("remaining")).toDouble(), 'f', 2)) + QStringLiteral(" | ") +
+           kept(VoucherRegisterController::fmtDate(inv.value(QStringLiteral("created_at")).toString()));
 }
 
 // The invoice picker's entries for the current party: its unpaid invoices,
@@ -204,13 +209,17 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c) {
     const QList<CustomTextForm*> fields = form->textFields();
     CustomTextForm* nameField = fields.size() > 1 ? fields[1] : nullptr;
     CustomTextForm* expenseField = !receipt && fields.size() > 2 ? fields[2] : nullptr;
+    // The expense type's whole row (its label with it) goes with the field.
+    QWidget* expenseRow = expenseField;
+    while (expenseRow && expenseRow->objectName() != QLatin1String("formRow")) expenseRow = expenseRow->parentWidget();
+    if (!expenseRow) expenseRow = expenseField;
     const auto sync = [=] {
         if (!guard) return;
         const bool party = guard->isPartyKind();
         accountPicker->setVisible(guard->showsAccountPicker());
         partyBox->setVisible(party);
         invoiceBox->setVisible(party);
-        if (expenseField) expenseField->setVisible(guard->partyKind() == QLatin1String("expense"));
+        if (expenseRow) expenseRow->setVisible(guard->partyKind() == QLatin1String("expense"));
         if (nameField) nameField->lineEdit()->setReadOnly(party);
         const bool cash = guard->paymentMethod() == QLatin1String("cash");
         treasuryBox->setVisible(cash);

@@ -35,6 +35,13 @@ public:
 
     void getData();
     void refreshData() { getData(); }
+    // Called by each page built on this controller. The route's controller
+    // is kept while an older stock page stays in the stack, so opening the
+    // screen again from the menu builds a page on the same controller: every
+    // page after the first reloads the rows and their statistics.
+    void pageOpened() {
+        if (m_pages++ > 0) getData();
+    }
     void search(const QString& text);
     void filterByLowStock();
 
@@ -96,6 +103,7 @@ private:
     QList<SearchKey> m_stockKeys;     // one per m_stockList row
     QList<SearchKey> m_filteredKeys;  // one per m_filtered row
     StatusRequest m_status = StatusRequest::none;
+    int m_pages = 0;
     bool m_lowOnly = false;
     bool m_printing = false;
     int m_totalItems = 0;

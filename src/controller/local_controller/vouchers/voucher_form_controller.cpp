@@ -143,7 +143,7 @@ void VoucherFormController::onInvoiceChanged(const std::optional<QString>& id) {
     m_invoiceId = id;
     if (id && *id != kUnderAccount) {
         if (const auto inv = voucherRowById(m_unpaid, id))
-            amount.setText(JsonRead::textOf(inv->value(QStringLiteral("remaining"))));
+            amount.setText(QString::number(inv->value(QStringLiteral("remaining")).toDouble(), 'f', 2));
     }
     Q_EMIT changed();
 }

@@ -66,7 +66,8 @@ public:
 
     void onPartyKindChanged(const std::optional<QString>& kind);
     void onPartyChanged(const std::optional<QString>& id);
-    // Choosing an invoice puts its remaining amount into the amount field.
+    // Choosing an invoice puts what is due on it (after payments and
+    // returns) into the amount field, with two decimals.
     void onInvoiceChanged(const std::optional<QString>& id);
     void onAccountChanged(const std::optional<qint64>& id);
     void onPaymentMethodChanged(const std::optional<QString>& method);

@@ -60,6 +60,7 @@ LocalStockView::LocalStockView(QWidget* parent) : QWidget(parent) {
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
     if (c) {
+        c->pageOpened();
         connect(c, &Controller::changed, this, &LocalStockView::refresh);
         connect(c, &LocalStockViewControllerImp::updateDialogChanged, this, &LocalStockView::syncDialog);
     }

@@ -37,13 +37,14 @@ void runPartyQuery(QSqlQuery& q, const QString& sql, const QVariantList& values 
 const LocalPartyTable& LocalPartyTable::customers() {
     static const LocalPartyTable t{QStringLiteral("customers"), partyTextColumns() << QStringLiteral("credit_limit"),
                                    QStringLiteral("sales_invoices"), QStringLiteral("customer_id"),
-                                   QStringLiteral("customers_payments")};
+                                   QStringLiteral("customers_payments"), QStringLiteral("returns_sales_invoices")};
     return t;
 }
 
 const LocalPartyTable& LocalPartyTable::suppliers() {
     static const LocalPartyTable t{QStringLiteral("supplier"), partyTextColumns(), QStringLiteral("purchases_invoices"),
-                                   QStringLiteral("supplier_id"), QStringLiteral("supplier_payments")};
+                                   QStringLiteral("supplier_id"), QStringLiteral("supplier_payments"),
+                                   QStringLiteral("returns_purchases_invoices")};
     return t;
 }
 
@@ -83,13 +84,19 @@ int LocalPartyTable::update(const QVariantMap& values) const {
 }
 
 QVariantList LocalPartyTable::unpaidInvoices(const QString& partyId) const {
+    // What is due is the final amount less the payments against the invoice
+    // and less its returns, as the party's derived balance counts them; in
+    // cents, so that 70.15 - 13.80 reads 56.35 and a settled invoice 0.
     const QString sql = QStringLiteral(
+        "SELECT * FROM ("
         "SELECT i.id AS id, i.final_amount AS final_amount, i.created_at AS created_at, "
-        "COALESCE(SUM(p.paid_amount), 0) AS paid, i.final_amount - COALESCE(SUM(p.paid_amount), 0) AS remaining "
-        "FROM %1 i LEFT JOIN %2 p ON p.invoice_id = i.id "
-        "WHERE i.%3 = ? AND i.selected_payment_method = 'deferred' "
-        "GROUP BY i.id HAVING remaining > 0 ORDER BY i.id")
-        .arg(invoiceTable, paymentsTable, invoicePartyColumn);
+        "COALESCE((SELECT SUM(p.paid_amount) FROM %2 p WHERE p.invoice_id = i.id), 0) AS paid, "
+        "COALESCE((SELECT SUM(r.final_return_amount) FROM %4 r WHERE r.original_invoice_id = i.id), 0) AS returned, "
+        "ROUND(i.final_amount - COALESCE((SELECT SUM(p.paid_amount) FROM %2 p WHERE p.invoice_id = i.id), 0) "
+        "- COALESCE((SELECT SUM(r.final_return_amount) FROM %4 r WHERE r.original_invoice_id = i.id), 0), 2) AS remaining "
+        "FROM %1 i WHERE i.%3 = ? AND i.selected_payment_method = 'deferred') "
+        "WHERE remaining > 0.005 ORDER BY id")
+        .arg(invoiceTable, paymentsTable, invoicePartyColumn, returnsTable);
     QSqlQuery q(partiesDb());
     runPartyQuery(q, sql, {partyId});
     return SqlRunner::rowList(q);

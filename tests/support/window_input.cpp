@@ -1,0 +1,118 @@
+#include "support/window_input.h"
+
+#include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScrollArea>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// The top-level window that shows w and the point in it, following the
+// zoom frame: a page (and a pop-up opened from it) is a widget embedded in a
+// graphics scene, seen through the view of the real window.
+QWindow* handleAndPoint(QWidget* w, QPoint local, QPoint* out) {
+    QWidget* top = w->window();
+    QPoint p = w->mapTo(top, local);
+    while (QGraphicsProxyWidget* proxy = top->graphicsProxyWidget()) {
+        const QList<QGraphicsView*> views = proxy->scene() ? proxy->scene()->views() : QList<QGraphicsView*>{};
+        if (views.isEmpty()) break;
+        QGraphicsView* view = views.first();
+        const QPoint inViewport = view->mapFromScene(proxy->mapToScene(QPointF(p)));
+        top = view->window();
+        p = view->viewport()->mapTo(top, inViewport);
+    }
+    if (out) *out = p;
+    return top->windowHandle();
+}
+
+QWindow* handleOf(QWidget* w) { return handleAndPoint(w, QPoint(), nullptr); }
+
+QPoint inWindow(QWidget* w, QPoint pos) {
+    QPoint p;
+    handleAndPoint(w, pos == QPoint(-1, -1) ? w->rect().center() : pos, &p);
+    return p;
+}
+
+// Key events go where the platform sends them: the active popup's window
+// while a popup is open, otherwise the focused top-level window.
+QWindow* keyTarget(QWidget* anyInWindow) {
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->windowHandle() && !popup->graphicsProxyWidget())
+        return popup->windowHandle();
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal->windowHandle();
+    if (QWindow* focus = QGuiApplication::focusWindow()) return focus;
+    return handleOf(anyInWindow);
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+
+namespace WindowInput {
+
+bool ready(QWidget* anyInWindow) {
+    QWidget* top = anyInWindow->window();
+    while (QGraphicsProxyWidget* proxy = top->graphicsProxyWidget()) {
+        if (!proxy->scene() || proxy->scene()->views().isEmpty()) break;
+        top = proxy->scene()->views().first()->window();
+    }
+    top->show();
+    top->activateWindow();
+    top->raise();
+    if (!QTest::qWaitForWindowExposed(top)) return false;
+    return QTest::qWaitForWindowActive(top);
+}
+
+void click(QWidget* w, QPoint pos, Qt::MouseButton button) {
+    QTest::mouseClick(handleOf(w), button, Qt::NoModifier, inWindow(w, pos));
+    settle();
+}
+
+void doubleClick(QWidget* w, QPoint pos) {
+    QTest::mouseDClick(handleOf(w), Qt::LeftButton, Qt::NoModifier, inWindow(w, pos));
+    settle();
+}
+
+void key(QWidget* anyInWindow, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(keyTarget(anyInWindow), key, modifiers);
+    settle();
+}
+
+void type(QWidget* anyInWindow, const QString& text) {
+    for (const QChar ch : text) {
+        QWindow* target = keyTarget(anyInWindow);
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        settle();
+    }
+}
+
+void scrollTo(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            if (area->widget() && area->widget()->isAncestorOf(w)) {
+                area->ensureWidgetVisible(w, 0, 0);
+                break;
+            }
+        }
+    settle();
+}
+
+bool visibleInWindow(QWidget* w) {
+    QPoint topLeft, bottomRight;
+    QWindow* handle = handleAndPoint(w, QPoint(0, 0), &topLeft);
+    handleAndPoint(w, QPoint(w->width() - 1, w->height() - 1), &bottomRight);
+    if (!handle || !w->isVisible()) return false;
+    const QRect inside(QPoint(0, 0), handle->size());
+    return inside.contains(topLeft) && inside.contains(bottomRight);
+}
+
+}  // namespace WindowInput

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+// Input as the platform delivers it: every event goes to the top-level
+// window's handle, so Qt's own routing (focus, popups, grabs, editors)
+// decides which widget receives it, as it does for a user.
+namespace WindowInput {
+
+// Shows and activates w's window and waits until it is exposed.
+bool ready(QWidget* anyInWindow);
+// Clicks at pos in w's coordinates (its centre when pos is null).
+void click(QWidget* w, QPoint pos = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
+void doubleClick(QWidget* w, QPoint pos = QPoint(-1, -1));
+// A key pressed and released on the active window (the popup while one is open).
+void key(QWidget* anyInWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types text one character at a time on the active window.
+void type(QWidget* anyInWindow, const QString& text);
+// Scrolls the nearest scroll area until w is inside its viewport (as a
+// user's wheel would before clicking); then settles.
+void scrollTo(QWidget* w);
+// Whether w lies wholly inside its window's visible area.
+bool visibleInWindow(QWidget* w);
+
+}  // namespace WindowInput
