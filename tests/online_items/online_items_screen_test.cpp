@@ -8,10 +8,13 @@
 #include "support/real_screens.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/custom_data_table.h"
+#include "widget/general/handling_data_view.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -57,6 +60,36 @@ protected:
     int column(const char* key) const { return int(page()->columnHeaders().indexOf(txt(key))); }
     std::unique_ptr<RealScreens> screens;
 };
+
+// A list reply that cannot be read is a failed load: the page says why and
+// offers to try again, never the empty "no data" look; the retry loads it.
+TEST_F(OnlineItemsScreenTest, AnUnreadableReplyShowsWhyAndARetryThatLoadsTheList) {
+    setLanguage("en");
+    server->replyRaw("/items/viewitems.php", "<br /><b>Fatal error</b>: Uncaught PDOException in items.php");
+    screens->nav()->to("/onlineItemsView");
+    HandlingDataView* view = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        view = page() ? page()->findChild<HandlingDataView*>() : nullptr;
+        return view && view->statusRequest() == StatusRequest::serverException;
+    }, 5000));
+    RealScreens::settle();
+    EXPECT_EQ(view->layer(), HandlingDataView::Layer::Failure);
+    auto* why = view->findChild<QLabel*>("statusFailureText");
+    ASSERT_TRUE(why);
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_EQ(why->text(), "The server's reply could not be read, so nothing was loaded.");
+    EXPECT_FALSE(view->findChild<QWidget*>("statusEmpty")->isVisible()) << "not the no-data look";
+    QPushButton* retry = view->retryButton();
+    ASSERT_TRUE(retry->isVisible());
+    EXPECT_EQ(retry->text(), "Retry");
+
+    server->replyJson("/items/viewitems.php", {{"status", "success"}, {"data", QJsonArray{named(item(1, "Tea", 4, "Drinks", 3))}}});
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return page()->table()->rowCount() == 1; }, 5000));
+    EXPECT_EQ(requestsTo("/items/viewitems.php").size(), 2);
+    EXPECT_FALSE(view->isDimmed());
+    EXPECT_FALSE(why->isVisible());
+}
 
 TEST_F(OnlineItemsScreenTest, AnAdministratorPicksABranchSearchesAndDeletesThroughTheConfirmation) {
     screens->nav()->to("/onlineItemsView");

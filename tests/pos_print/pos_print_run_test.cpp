@@ -105,6 +105,44 @@ TEST_F(PosPrintRunTest, RollCopiesAlternateWithCashierCopiesAfterAWait) {
     EXPECT_TRUE(prefs().getBool("printer_configured", false));
 }
 
+// Shared from the till, the receipt and the cashier copy are two roll pages,
+// each as tall as its own content: the cashier copy is never drawn under the
+// receipt on one page.
+TEST_F(PosPrintRunTest, TheSharedRollPutsTheCashierCopyOnItsOwnPage) {
+    setLanguage("ar");
+    setRoll(1, true);
+    LocalSalesCartController& c = makeCart();
+    c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 2, 10);
+    saveCash(c);
+
+    ASSERT_EQ(printer->print(savedSale()), "");
+    waitForTheRun();
+    ASSERT_EQ(kindsOf(output->jobs), "share");
+    const QByteArray pdf = output->jobs[0].pdf;
+    ASSERT_EQ(PdfText::pageCount(pdf), 2);
+    const QStringList pages = PdfText::pages(pdf);
+    EXPECT_FALSE(pages[0].contains("نسخة الكاشير")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("شاي")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains("نسخة الكاشير")) << pages[1].toStdString();
+    EXPECT_TRUE(PdfText::lineWith(pages[1], txt("194").trimmed().remove(':').trimmed()).contains("20.00"))
+        << pages[1].toStdString();
+    const QSizeF first = PdfText::pageSizePoints(pdf, 0);
+    const QSizeF second = PdfText::pageSizePoints(pdf, 1);
+    EXPECT_NEAR(second.width(), first.width(), 0.5) << "both on the roll";
+    EXPECT_LT(second.height(), first.height()) << "the cashier page is as tall as its own content";
+    // Nothing of the page is blank above the copy: its box starts at the top.
+    const QImage top = PdfText::render(pdf, 1).copy(0, 0, 400, 40);
+    EXPECT_GT(PdfText::pixelsNear(top, Qt::black, 100), 0);
+
+    // Without the cashier copy the share is the receipt alone.
+    setRoll(1, false);
+    output->jobs.clear();
+    ASSERT_EQ(printer->print(savedSale()), "");
+    waitForTheRun();
+    ASSERT_EQ(output->jobs.size(), 1);
+    EXPECT_EQ(PdfText::pageCount(output->jobs[0].pdf), 1);
+}
+
 // Kitchen copies go per category in the order of each category's first
 // line, each line once, to the job its category names; disabled categories
 // and items without a printer are passed over.

@@ -1,3 +1,4 @@
+#include "core/class/navigator.h"
 #include "core/constant/app_link.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -15,6 +16,19 @@
 #include <QSqlQuery>
 
 namespace {
+
+// Remembers the routes opened, without pages.
+class ReportRouteRecorder : public Navigator {
+public:
+    void to(const QString& name, const QVariant& = {}, ResultCallback = {}) override { routes << name; }
+    void off(const QString& name, const QVariant& = {}) override { routes << name; }
+    void offAllNamed(const QString& name, const QVariant& = {}) override { routes << name; }
+    void back(const QVariant& = {}) override {}
+    QString currentRoute() const override { return routes.isEmpty() ? QString() : routes.last(); }
+    QVariant arguments() const override { return {}; }
+    QStringList stack() const override { return routes; }
+    QStringList routes;
+};
 
 QByteArray pngLogo() {
     QImage img(32, 32, QImage::Format_RGB32);
@@ -80,14 +94,26 @@ protected:
         return waitFor([&done] { return done; });
     }
 
-    void expectMissingLogoDialog() {
+    // The missing logo is said plainly in the interface language, and the
+    // dialog's button opens the company information page of the system.
+    void expectMissingLogoDialog(const QString& companyRoute = QStringLiteral("/localCompanyInfoView")) {
         ASSERT_EQ(dialogs->count(), 1);
         const DialogPresenter::Request r = dialogs->lastRequest();
         EXPECT_EQ(r.kind, DialogPresenter::Kind::Error);
-        EXPECT_EQ(r.title, QStringLiteral("خطأ"));
-        EXPECT_EQ(r.message, QStringLiteral("فشل الطباعة: Exception: لم يتم تحميل الشعار"));
+        const bool arabic = Print::isArabic();
+        EXPECT_EQ(r.title, arabic ? QStringLiteral("لا يوجد شعار للشركة") : QStringLiteral("No company logo"));
+        EXPECT_TRUE(r.message.contains(arabic ? QStringLiteral("صفحة معلومات الشركة")
+                                              : QStringLiteral("company information page")))
+            << r.message.toStdString();
+        EXPECT_FALSE(r.message.contains(QStringLiteral("Exception")));
+        EXPECT_EQ(r.confirmText, arabic ? QStringLiteral("فتح معلومات الشركة") : QStringLiteral("Open Company Information"));
+        EXPECT_FALSE(r.cancelText.isEmpty());
         EXPECT_TRUE(recorder->shares.isEmpty());
         EXPECT_EQ(recorder->touches(), 0);
+        auto* nav = new ReportRouteRecorder;
+        Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
+        ASSERT_TRUE(dialogs->answer(true));
+        EXPECT_EQ(nav->routes, QStringList{companyRoute});
     }
 
     static QJsonObject companyAnswer(const QString& nameAr, const QString& logo) {
@@ -109,13 +135,16 @@ TEST_F(ReportFrameTest, LocalReportWithoutALogoStopsWithTheErrorDialog) {
     const QList<Case> cases{{"no company row", false, {}},
                             {"empty logo", true, QString()},
                             {"missing file", true, QStringLiteral("/nonexistent/logo.png")}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QSqlQuery(SqliteService::db()).exec(QStringLiteral("DELETE FROM company_info"));
-        if (c.row) insertCompany(QStringLiteral("شركة النور"), QStringLiteral("Noor"), c.logo);
-        dialogs->clear();
-        ASSERT_TRUE(printLocal());
-        expectMissingLogoDialog();
+    for (const QString language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        setLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            QSqlQuery(SqliteService::db()).exec(QStringLiteral("DELETE FROM company_info"));
+            if (c.row) insertCompany(QStringLiteral("شركة النور"), QStringLiteral("Noor"), c.logo);
+            dialogs->clear();
+            ASSERT_TRUE(printLocal());
+            expectMissingLogoDialog();
+        }
     }
 }
 
@@ -157,7 +186,7 @@ TEST_F(ReportFrameTest, OnlineReportKeepsTheLastGoodCompanyRecord) {
     // Nothing loaded yet and the server has no record: no logo, no print.
     server->replyJson(infoPath, QJsonObject{{"status", "fail"}, {"data", QJsonArray{}}});
     ASSERT_TRUE(printOnline());
-    expectMissingLogoDialog();
+    expectMissingLogoDialog(QStringLiteral("/onlineCompanyInfoView"));
 
     server->replyJson(infoPath, companyAnswer(QStringLiteral("شركة الواحة"), QStringLiteral("noor logo.png")));
     dialogs->clear();
@@ -190,7 +219,7 @@ TEST_F(ReportFrameTest, OnlineLogoThatDoesNotComeStopsThePrint) {
         }
         dialogs->clear();
         ASSERT_TRUE(printOnline());
-        expectMissingLogoDialog();
+        expectMissingLogoDialog(QStringLiteral("/onlineCompanyInfoView"));
     }
 }
 

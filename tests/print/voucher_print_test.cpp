@@ -142,6 +142,31 @@ TEST_F(VoucherPrintTest, ThermalVoucherHasNoCashBoxLineAndShortLabelsInEnglish) 
     EXPECT_FALSE(english.contains(QStringLiteral("فقط")));
 }
 
+// On the English roll each label stands left of its value with a blank
+// between ("Employee: Khaled", never "KhaledEmployee:"); the Arabic roll
+// keeps the label to the right of its value.
+TEST_F(VoucherPrintTest, ThermalVoucherLabelsAndValuesStandApartInReadingOrder) {
+    VoucherPrintData d = cashReceipt();
+    d.partyType = QStringLiteral("employee");
+    d.partyName = QStringLiteral("Khaled");
+    d.description = QStringLiteral("Advance");
+    setLanguage(QStringLiteral("en"));
+    const QByteArray pdf = VoucherPrintHelper::buildVoucherDocument(d, QStringLiteral("حراري")).toPdf();
+    keepPrintShot(QStringLiteral("voucher_roll_en"), pdf);
+    const QString text = PdfText::text(pdf);
+    SCOPED_TRACE(text.toStdString());
+    for (const auto& [label, value] : {std::pair{"Employee:", "Khaled"}, std::pair{"No:", "RV-000042"},
+                                       std::pair{"Method:", "Cash"}, std::pair{"Desc:", "Advance"}}) {
+        const QRectF l = PdfText::boxOf(pdf, QString::fromLatin1(label));
+        const QRectF v = PdfText::boxOf(pdf, QString::fromLatin1(value));
+        ASSERT_FALSE(l.isNull()) << label;
+        ASSERT_FALSE(v.isNull()) << value;
+        EXPECT_NEAR(l.center().y(), v.center().y(), 3) << label << " on one line with " << value;
+        EXPECT_GE(v.left() - l.right(), 2) << label << " stands left of " << value << " with a blank between";
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("KhaledEmployee")));
+}
+
 TEST_F(VoucherPrintTest, AmountInWordsOnlyInArabic) {
     VoucherPrintData d = cashReceipt();
     d.amount = QStringLiteral("1,500");

@@ -3,6 +3,7 @@
 #include "routes/app_routes.h"
 #include "screen/local_screen/purchases_register/local_purchases_invoice_view.h"
 #include "support/real_screens.h"
+#include "support/table_pixels.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
 #include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
@@ -116,6 +117,25 @@ TEST_F(PurchasesRegisterPageTest, SearchFiltersShowMoreDetailsAndBothPrints) {
     EXPECT_FALSE(find<QWidget>(v, "purchaseResults")->isVisible());
     EXPECT_EQ(search->text(), "19");
     EXPECT_EQ(shownId(v), 19);
+}
+
+// A purchase past its 24 hours shows every line on the closed blue-grey
+// #E8EFF8 (not a faint wash of it); a young one keeps the plain rows.
+TEST_F(PurchasesRegisterPageTest, LinesOfAnInvoicePastItsDayAreShadedBlueGrey) {
+    const QColor closed(0xE8, 0xEF, 0xF8);
+    const qint64 id = storeOk({line(rice, "Rice", 2, 10, "كيس"), line(salt, "Salt", 1, 5, "")}, "cash");
+    auto* v = openPage();
+    ASSERT_TRUE(v);
+    CustomDataTable* table = v->linesSection()->table();
+    ASSERT_EQ(table->rowCount(), 2);
+    RealScreens::settle();
+    EXPECT_LT(TablePixels::rowShare(table, 0, closed), 0.05) << "an open invoice";
+
+    v->controller()->setClock([] { return QDateTime::currentDateTime().addSecs(25 * 3600); });
+    v->controller()->loadInvoiceDetails(id);
+    RealScreens::settle();
+    ASSERT_TRUE(v->controller()->isExpired);
+    for (int row : {0, 1}) EXPECT_GT(TablePixels::rowShare(table, row, closed), 0.6) << row;
 }
 
 TEST_F(PurchasesRegisterPageTest, ClosedWindowOnlyWarnsAndOpenLinesChangeThroughTheirDialogs) {

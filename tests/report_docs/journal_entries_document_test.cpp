@@ -35,7 +35,7 @@ TEST_F(JournalEntriesDocumentTest, EmptyListPrintsNoughtsAndTheTotalsRowUnderThe
     EXPECT_TRUE(matches(text, "0\\.00\\s+Total Debit"));
     EXPECT_TRUE(matches(text, "0\\.00\\s+Total Credit"));
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "Entry No"), {"Entry No", "Date", "Description", "Type", "Debit", "Credit"}, &why))
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "Entry No"), {"Entry No", "Date", "Description", "Type", "Debit", "Credit", "Posted"}, &why))
         << why.toStdString() << text.toStdString();
     EXPECT_TRUE(matches(PdfText::lineStartingWith(text, "Total"), "^\\s*Total\\s+0\\.00\\s+0\\.00\\s*$"))
         << PdfText::lineStartingWith(text, "Total").toStdString();

@@ -77,6 +77,7 @@ TEST_F(ReturnsScreensTest, FromTheRegisterToAStoredCreditReturnAndAnEmptyForm) {
     const qint64 customer = addCustomer(0);
     const qint64 invoice =
         saleInvoice({{tea, "شاي", 3, 10, "علبة"}, {cup, "كوب", 2, 5, "حبة"}}, {.party = customer});
+    run("UPDATE sales_invoices SET created_at = '2026-03-01T10:00:00.000' WHERE id = ?", {invoice});
     ReturnEntryPage* p = openFromRegister("/localReturnsSalesInvoiceView");
     ASSERT_NE(p, nullptr);
     EXPECT_NE(qobject_cast<LocalReturnsSalesInvoiceAdd*>(p), nullptr);
@@ -91,6 +92,8 @@ TEST_F(ReturnsScreensTest, FromTheRegisterToAStoredCreditReturnAndAnEmptyForm) {
     EXPECT_TRUE(p->numberField()->text().isEmpty());
     ASSERT_TRUE(p->invoiceCard()->isVisible());
     EXPECT_EQ(p->linesView()->model()->rowCount(), 2);
+    // The invoice's date as the return cards show it, not the stored ISO text.
+    EXPECT_EQ(p->invoiceCard()->findChild<QLabel*>("returnCardDate")->text(), "2026-03-01");
 
     clickPart(p, 0, ReturnLineDelegate::Part::Tick);
     clickPart(p, 1, ReturnLineDelegate::Part::Tick);

@@ -3,6 +3,7 @@
 #include "routes/app_routes.h"
 #include "screen/local_screen/sales_register/local_sales_invoice_view.h"
 #include "support/real_screens.h"
+#include "support/table_pixels.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/sales_register/register_add_item_dialog.h"
 #include "widget/sales_register/register_keyboard.h"
@@ -161,6 +162,25 @@ TEST_F(RegisterPageTest, ThePaymentRecordShowsOnlyForAnInvoiceThatCarriesPayment
     v->controller()->currentInvoice->payments.clear();
     v->controller()->refresh();
     EXPECT_FALSE(section->isVisible());
+}
+
+// An invoice past its 24 hours shows every line on the closed blue-grey
+// #E8EFF8 (not a faint wash of it); a young one keeps the plain rows.
+TEST_F(RegisterPageTest, LinesOfAnInvoicePastItsDayAreShadedBlueGrey) {
+    const QColor closed(0xE8, 0xEF, 0xF8);
+    const qint64 id = sellOk({line(tea, "Tea", 2, 8, "علبة"), line(cup, "Cup", 1, 3, "حبة")});
+    auto* v = openPage();
+    ASSERT_TRUE(v);
+    CustomDataTable* table = v->linesSection()->table();
+    ASSERT_EQ(table->rowCount(), 2);
+    RealScreens::settle();
+    EXPECT_LT(TablePixels::rowShare(table, 0, closed), 0.05) << "an open invoice";
+
+    v->controller()->setClock([] { return QDateTime::currentDateTime().addSecs(25 * 3600); });
+    v->controller()->loadInvoiceDetails(id);
+    RealScreens::settle();
+    ASSERT_TRUE(v->controller()->isInvoiceLocked);
+    for (int row : {0, 1}) EXPECT_GT(TablePixels::rowShare(table, row, closed), 0.6) << row;
 }
 
 TEST_F(RegisterPageTest, LockedLinesWarnAndOpenLinesEditAndDeleteThroughTheirDialogs) {

@@ -95,6 +95,19 @@ TEST_F(PrintingPanelTest, TemplateAndReturnPolicyAreWrittenAtOnceAndThePreviewCh
     ASSERT_TRUE(waitFor([&] { return preview->document()->status() == QPdfDocument::Status::Ready; }));
     EXPECT_EQ(preview->document()->pageCount(), 1);
     EXPECT_EQ(preview->findChild<QLabel*>("templatePreviewTitle")->text(), txt("7063"));
+    // The title and the close mark stand on a white panel over a veil that
+    // dims the settings page, never straight on the page.
+    {
+        settle();
+        const QImage shown = preview->window()->grab().toImage();
+        const double k = shown.width() / double(preview->window()->width());
+        const QRect panel(preview->panel()->mapTo(preview->window(), QPoint(0, 0)), preview->panel()->size());
+        const QPoint insidePanel = panel.topLeft() + QPoint(panel.width() / 2, 4);
+        const QPoint outside = panel.topLeft() + QPoint(panel.width() / 2, -10);
+        EXPECT_EQ(shown.pixelColor(int(insidePanel.x() * k), int(insidePanel.y() * k)), QColor(Qt::white));
+        const QColor veil = shown.pixelColor(int(outside.x() * k), int(outside.y() * k));
+        EXPECT_LT(veil.lightness(), 200) << "the page around the panel is dimmed";
+    }
     // Pages only: no button beyond the close button.
     EXPECT_EQ(preview->findChildren<QAbstractButton*>().size(), 1);
     EXPECT_FALSE(onDisk("invoice_template_type").isValid());

@@ -14,4 +14,7 @@ struct TableRow {
     // A row the page wants noticed: tinted with this colour instead of the
     // alternating tint, with a bar of it on the left edge.
     QColor accent{};
+    // A row in a state of its own (a closed invoice's lines): filled with
+    // this colour as it is, instead of the alternating tint.
+    QColor background{};
 };

@@ -42,7 +42,7 @@ void LocalAdvancedPrintHelper::printReport(const ReportPrintRequest& request, Re
     const std::optional<QVariantMap> info = _loadCompanyInfo();
     const QImage logo = _loadLogo(info);
     if (logo.isNull()) {
-        ReportPrintFrame::showFailure(ReportPrintFrame::missingLogo());
+        ReportPrintFrame::showMissingLogo(QStringLiteral("/localCompanyInfoView"));
         if (done) done();
         return;
     }

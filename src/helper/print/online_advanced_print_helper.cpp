@@ -69,7 +69,7 @@ void OnlineAdvancedPrintHelper::printReport(const ReportPrintRequest& request, R
     loadCompanyInfo([request, done] {
         _loadLogo([request, done](const QImage& logo) {
             if (logo.isNull()) {
-                ReportPrintFrame::showFailure(ReportPrintFrame::missingLogo());
+                ReportPrintFrame::showMissingLogo(QStringLiteral("/onlineCompanyInfoView"));
                 if (done) done();
                 return;
             }

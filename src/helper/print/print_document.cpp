@@ -1,5 +1,7 @@
 #include "helper/print/print_document.h"
 
+#include "helper/print/page_break_block.h"
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -54,17 +56,23 @@ bool PrintDocument::render(QPagedPaintDevice* device, QString* error) const {
     std::deque<BlockPtr> queue;
     for (const BlockPtr& b : body)
         if (b) queue.push_back(b);
-    double rollHeight = 0;
+    // A roll page is as tall as its content; a page break starts the next one.
+    std::vector<double> rollHeights;
     if (format.roll) {
-        for (const BlockPtr& b : queue) {
-            const double h = b->heightFor(ctx, width);
-            pages.front().blocks.push_back({b, h});
-            rollHeight += h;
-        }
         const PageContext only{1, 1};
-        const double hh = partHeight(header, only);
-        const double fh = partHeight(footer, only);
-        rollHeight += hh + fh + (header ? headerGap : 0) + (footer ? footerGap : 0);
+        const double frame = partHeight(header, only) + partHeight(footer, only) + (header ? headerGap : 0) +
+                             (footer ? footerGap : 0);
+        rollHeights.push_back(frame);
+        for (const BlockPtr& b : queue) {
+            if (dynamic_cast<PageBreakBlock*>(b.get())) {
+                pages.emplace_back();
+                rollHeights.push_back(frame);
+                continue;
+            }
+            const double h = b->heightFor(ctx, width);
+            pages.back().blocks.push_back({b, h});
+            rollHeights.back() += h;
+        }
     } else {
         auto available = [&](int pageNumber) {
             const PageContext p{pageNumber, 0};
@@ -101,10 +109,12 @@ bool PrintDocument::render(QPagedPaintDevice* device, QString* error) const {
         }
     }
 
-    const QPageSize pageSize = format.pageSize(rollHeight);
-    device->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point,
-                                      QMarginsF(0, 0, 0, 0)));
-    const double pageHeight = pageSize.size(QPageSize::Point).height();
+    auto pageSizeOf = [&](int i) { return format.pageSize(format.roll ? rollHeights[size_t(i)] : 0); };
+    auto setPageSize = [&](int i) {
+        device->setPageLayout(QPageLayout(pageSizeOf(i), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                          QPageLayout::Point, QMarginsF(0, 0, 0, 0)));
+    };
+    setPageSize(0);
 
     QPainter painter;
     if (!painter.begin(device)) {
@@ -114,6 +124,8 @@ bool PrintDocument::render(QPagedPaintDevice* device, QString* error) const {
     const int count = int(pages.size());
     const double k = ctx.deviceScale();
     for (int i = 0; i < count; ++i) {
+        // A new page takes the layout set just before it (roll pages differ in height).
+        if (i > 0 && format.roll) setPageSize(i);
         if (i > 0 && !device->newPage()) {
             painter.end();
             if (error) *error = QStringLiteral("the printer did not accept a new page");
@@ -122,6 +134,7 @@ bool PrintDocument::render(QPagedPaintDevice* device, QString* error) const {
         painter.save();
         painter.scale(k, k);
         const PageContext page{i + 1, count};
+        const double pageHeight = pageSizeOf(i).size(QPageSize::Point).height();
         double top = format.margins.top();
         const double left = format.margins.left();
         if (header) {

@@ -2,7 +2,9 @@
 
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
 #include "core/functions/console_print.h"
+#include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
@@ -32,6 +34,26 @@ QString noPrintersMessage() {
                                "on\n• Printer driver is installed"));
 }
 
+// The failure dialog (logged as every error dialog is); ended runs once the
+// user has closed it, so what follows is not shown over it.
+void showPurchasePrintFailure(const QString& message, const std::function<void()>& ended) {
+    ErrorLogService::logError(QStringLiteral("Dialog"), purchaseErrorTitle() + QStringLiteral(" \u2014 ") + message);
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) {
+        if (ended) ended();
+        return;
+    }
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Error;
+    r.id = QStringLiteral("purchase_print_failed");
+    r.title = purchaseErrorTitle();
+    r.message = message;
+    r.confirmText = arEn(QStringLiteral("حسناً"), QStringLiteral("OK"));
+    presenter->show(r, [ended](bool) {
+        if (ended) ended();
+    });
+}
+
 QString chosenPrinter(PrintOutput& out) {
     const QList<PrintOutput::Printer> list = out.printers();
     for (const PrintOutput::Printer& p : list)
@@ -53,17 +75,20 @@ QString outputFailurePrefix(PurchaseOutputBranch branch) {
 
 }  // namespace
 
-LocalPurchasesCartController::Printer PurchaseInvoicePrinter::registered() {
+LocalPurchasesCartController::PrinterThen PurchaseInvoicePrinter::registered() {
     QPointer<PurchaseInvoicePrinter> printer = Services::find<PurchaseInvoicePrinter>();
     if (!printer) return {};
-    return [printer](const PurchaseInvoiceSnapshot& saved) {
-        if (printer) printer->print(saved);
+    return [printer](const PurchaseInvoiceSnapshot& saved, std::function<void()> ended) {
+        if (printer)
+            printer->print(saved, std::move(ended));
+        else if (ended)
+            ended();
     };
 }
 
-QString PurchaseInvoicePrinter::print(const PurchaseInvoiceSnapshot& saved) {
-    const auto fail = [this](const QString& message) {
-        CustomDefaultDialogs::error(purchaseErrorTitle(), message);
+QString PurchaseInvoicePrinter::print(const PurchaseInvoiceSnapshot& saved, std::function<void()> ended) {
+    const auto fail = [this, ended](const QString& message) {
+        showPurchasePrintFailure(message, ended);
         Q_EMIT finished(message);
         return message;
     };
@@ -104,11 +129,11 @@ QString PurchaseInvoicePrinter::print(const PurchaseInvoiceSnapshot& saved) {
     auto result = std::make_shared<std::optional<QString>>();
     QPointer<PurchaseInvoicePrinter> self(this);
     RegisterPrintOutput::deliver(doc, data->thermal, data->fileName(),
-                                 [self, result, branch, printerName](const PrintOutcome& o) {
+                                 [self, result, branch, printerName, ended](const PrintOutcome& o) {
         QString failure;
         if (!o.ok) {
             failure = outputFailurePrefix(branch) + o.error;
-            CustomDefaultDialogs::error(purchaseErrorTitle(), failure);
+            showPurchasePrintFailure(failure, ended);
         } else if (branch == PurchaseOutputBranch::Dialog) {
             CustomDefaultDialogs::success(arEn(QStringLiteral("نجاح"), QStringLiteral("Success")),
                                           arEn(QStringLiteral("تم إعداد الطابعة بنجاح"),
@@ -119,6 +144,7 @@ QString PurchaseInvoicePrinter::print(const PurchaseInvoiceSnapshot& saved) {
                                                QStringLiteral("Invoice printed successfully on ")) +
                                               printerName);
         }
+        if (o.ok && ended) ended();
         *result = failure;
         if (self) Q_EMIT self->finished(failure);
     });

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The printed copy of a purchase just saved at the entry page: A4 or roll,
 // standard or detailed, shared or printed by the printing preferences. Every
 // failure is shown in a dialog; nothing here can undo the save. Registered
@@ -15,11 +17,12 @@ public:
     explicit PurchaseInvoicePrinter(QObject* parent = nullptr) : QObject(parent) {}
 
     // Empty when the document was handed over (or waits in the print
-    // dialog), else the message that was shown.
-    QString print(const PurchaseInvoiceSnapshot& saved);
+    // dialog), else the message that was shown. ended (optional) runs once
+    // the print is over: the output answered, or the failure dialog closed.
+    QString print(const PurchaseInvoiceSnapshot& saved, std::function<void()> ended = {});
 
     // The cart's print step through the registered printer; empty when none is registered.
-    static LocalPurchasesCartController::Printer registered();
+    static LocalPurchasesCartController::PrinterThen registered();
 
 Q_SIGNALS:
     // A print has ended; failure is empty when the document went out.

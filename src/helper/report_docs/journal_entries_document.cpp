@@ -86,7 +86,8 @@ Print::Blocks JournalEntriesDocument::buildJournalEntriesPdf(const QList<QVarian
     body.append(gap(12));
 
     TableSpec spec;
-    spec.columnShares = {1.5, 1.5, 3, 2, 1.5, 1.5, 1};
+    // The last column is wide enough for its heading on one line ("Posted").
+    spec.columnShares = {1.4, 1.5, 2.8, 1.9, 1.5, 1.5, 1.4};
     spec.borderWidth = 1;
     spec.borderColor = ReportDocParts::lineGrey();
     spec.headerRows = {ReportDocParts::headerRow(

@@ -5,7 +5,7 @@
 #include "helper/print/print_format.h"
 #include "helper/print/tax_invoice_print_helper.h"
 #include "helper/sales_print/code39_block.h"
-#include "helper/sales_print/page_break_block.h"
+#include "helper/print/page_break_block.h"
 #include "helper/sales_print/pos_invoice_pieces.h"
 #include "helper/sales_print/qr_code_block.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "helper/print/page_break_block.h"
 #include "helper/print/print_format.h"
 #include "helper/print/tax_invoice_print_helper.h"
 #include "helper/sales_print/code39_block.h"
@@ -213,7 +214,7 @@ Print::PrintDocument PosThermalReceipt::sharedCopyDocument(const PosSalePrintDat
     using namespace Print;
     Print::PrintDocument doc = rollDocument(settings, font, QStringLiteral("Document"));
     doc.body = {customerPage(sale, settings, font)};
-    if (settings.cashierCopy) doc.body << gap(12) << _buildSimplifiedCashierCopy(sale);
+    if (settings.cashierCopy) doc.body << PageBreakBlock::make() << _buildSimplifiedCashierCopy(sale);
     return doc;
 }
 

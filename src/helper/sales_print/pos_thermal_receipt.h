@@ -24,7 +24,8 @@ public:
                                                  const Print::PrintFont& font);
     static Print::PrintDocument cashierDocument(const PosSalePrintData& sale, const PosPrintSettings& settings,
                                                 const Print::PrintFont& font);
-    // The customer page followed by the cashier page (when that copy is on), for sharing.
+    // The customer page, then the cashier page on its own roll page (when that
+    // copy is on), for sharing.
     static Print::PrintDocument sharedCopyDocument(const PosSalePrintData& sale, const PosPrintSettings& settings,
                                                    const Print::PrintFont& font);
     static Print::PrintDocument departmentDocument(const QList<PosPrintLine>& lines, const QString& categoryName,

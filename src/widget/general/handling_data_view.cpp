@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -35,6 +36,30 @@ HandlingDataView::HandlingDataView(QWidget* content, QWidget* parent)
     m_dim = new DimLayer(this);
     m_dim->setObjectName(QStringLiteral("statusDim"));
     m_dimAnimation = new StatusAnimation(StatusAnimation::Kind::Loading, 200, m_dim);
+    m_failurePanel = new QWidget(m_dim);
+    m_failurePanel->setObjectName(QStringLiteral("statusFailure"));
+    auto* failureLayout = new QVBoxLayout(m_failurePanel);
+    failureLayout->setContentsMargins(16, 0, 16, 0);
+    failureLayout->setSpacing(12);
+    m_failureLabel = new QLabel(m_failurePanel);
+    m_failureLabel->setObjectName(QStringLiteral("statusFailureText"));
+    m_failureLabel->setAlignment(Qt::AlignCenter);
+    m_failureLabel->setWordWrap(true);
+    m_failureLabel->setStyleSheet(QStringLiteral("color: white; font-size: 16px; font-weight: bold;"));
+    failureLayout->addWidget(m_failureLabel);
+    m_retryButton = new QPushButton(m_failurePanel);
+    m_retryButton->setObjectName(QStringLiteral("statusRetry"));
+    m_retryButton->setCursor(Qt::PointingHandCursor);
+    m_retryButton->setMinimumSize(140, 40);
+    m_retryButton->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; "
+                                                "font-size: 15px; font-weight: bold; padding: 6px 20px; }"
+                                                "QPushButton:hover { background: #162447; }"));
+    failureLayout->addWidget(m_retryButton, 0, Qt::AlignHCenter);
+    connect(m_retryButton, &QPushButton::clicked, this, [this] {
+        // The retry may replace this page's state at once: run it after the click.
+        if (std::function<void()> retry = m_retry) QMetaObject::invokeMethod(this, [retry] { retry(); }, Qt::QueuedConnection);
+    });
+    m_failurePanel->hide();
     m_dim->hide();
 
     m_emptyColumn = new QScrollArea(this);
@@ -96,6 +121,42 @@ HandlingDataView::Layer HandlingDataView::layerFor(StatusRequest status) {
     return Layer::None;
 }
 
+HandlingDataView::Layer HandlingDataView::layer() const {
+    if (m_retry && m_status == StatusRequest::serverException) return Layer::Failure;
+    return layerFor(m_status);
+}
+
+void HandlingDataView::setRetry(std::function<void()> retry) {
+    m_retry = std::move(retry);
+    applyLayer();
+}
+
+void HandlingDataView::setFailureReason(const QString& why) {
+    m_failureReason = why;
+    applyLayer();
+}
+
+QString HandlingDataView::failureReason() const {
+    if (!m_failureReason.isEmpty()) return m_failureReason;
+    switch (m_status) {
+    case StatusRequest::offlineFailure:
+        return translateDatabase("تعذّر الاتصال بالخادم. تحقق من اتصال الإنترنت.",
+                                 "Could not reach the server. Check the internet connection.");
+    case StatusRequest::serverFailure:
+        return translateDatabase("أجاب الخادم بخطأ، فلم يتم تحميل البيانات.",
+                                 "The server answered with an error, so nothing was loaded.");
+    case StatusRequest::serverException:
+        return translateDatabase("تعذّرت قراءة رد الخادم، فلم يتم تحميل البيانات.",
+                                 "The server's reply could not be read, so nothing was loaded.");
+    case StatusRequest::failure:
+        return translateDatabase("رفض الخادم الطلب، فلم يتم تحميل البيانات.",
+                                 "The server refused the request, so nothing was loaded.");
+    default:
+        break;
+    }
+    return {};
+}
+
 bool HandlingDataView::isDimmed() const { return !m_dim->isHidden(); }
 
 QString HandlingDataView::emptyMessage() const { return m_emptyLabel->text(); }
@@ -103,16 +164,22 @@ QString HandlingDataView::emptyMessage() const { return m_emptyLabel->text(); }
 void HandlingDataView::applyLayer() {
     const Layer l = layer();
     const bool dimmed = l == Layer::Loading || l == Layer::Offline || l == Layer::Server || l == Layer::Failure;
+    // A retryable load that failed says why and offers to try again; its
+    // picture is the server's, never the no-data tray.
+    const bool explained = m_retry && dimmed && l != Layer::Loading;
     if (dimmed) {
         const StatusAnimation::Kind kind = l == Layer::Loading ? StatusAnimation::Kind::Loading
             : l == Layer::Offline                               ? StatusAnimation::Kind::Offline
-            : l == Layer::Server                                ? StatusAnimation::Kind::Server
+            : l == Layer::Server || explained                   ? StatusAnimation::Kind::Server
                                                                 : StatusAnimation::Kind::NoData;
         const int side = l == Layer::Loading ? 200 : 250;
         m_dimAnimation->setKind(kind);
         m_dimAnimation->setFixedSize(side, side);
     }
     m_emptyLabel->setText(txt("46"));
+    m_failureLabel->setText(explained ? failureReason() : QString());
+    m_retryButton->setText(translateDatabase("إعادة المحاولة", "Retry"));
+    m_failurePanel->setVisible(explained);
     m_dim->setVisible(dimmed);
     m_emptyColumn->setVisible(l == Layer::Empty);
     placeLayers();
@@ -125,7 +192,19 @@ void HandlingDataView::resizeEvent(QResizeEvent* event) {
 
 void HandlingDataView::placeLayers() {
     m_dim->setGeometry(rect());
-    m_dimAnimation->move((width() - m_dimAnimation->width()) / 2, (height() - m_dimAnimation->height()) / 2);
+    if (m_failurePanel->isVisibleTo(m_dim)) {
+        // Picture, reason and button as one column in the middle.
+        const int panelWidth = qMin(width(), 420);
+        const int panelHeight = m_failurePanel->heightForWidth(panelWidth) > 0
+                                    ? m_failurePanel->heightForWidth(panelWidth)
+                                    : m_failurePanel->sizeHint().height();
+        const int top = qMax(0, (height() - m_dimAnimation->height() - panelHeight - 8) / 2);
+        m_dimAnimation->move((width() - m_dimAnimation->width()) / 2, top);
+        m_failurePanel->setGeometry((width() - panelWidth) / 2, top + m_dimAnimation->height() + 8, panelWidth,
+                                    panelHeight);
+    } else {
+        m_dimAnimation->move((width() - m_dimAnimation->width()) / 2, (height() - m_dimAnimation->height()) / 2);
+    }
     m_dim->raise();
     const int w = qMin(width(), kEmptyColumnWidth);
     const int available = qMax(0, height() - kEmptyTop);

@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 class StatusAnimation;
@@ -27,7 +30,19 @@ public:
     StatusRequest statusRequest() const { return m_status; }
 
     static Layer layerFor(StatusRequest status);
-    Layer layer() const { return layerFor(m_status); }
+    // With a retry set, a reply that could not be read (serverException)
+    // is a failed load too.
+    Layer layer() const;
+
+    // For a page whose content is a load that can be tried again (an online
+    // list): every failed load shows, over the content, why it failed and a
+    // "Retry" button that runs retry, never the no-data look.
+    void setRetry(std::function<void()> retry);
+    bool hasRetry() const { return bool(m_retry); }
+    // Why the current load failed; empty: the reason its status gives.
+    void setFailureReason(const QString& why);
+    QString failureReason() const;
+    QPushButton* retryButton() const { return m_retryButton; }
     // Whether the content is dimmed now (every layer but the empty one).
     bool isDimmed() const;
     QString emptyMessage() const;
@@ -47,4 +62,9 @@ private:
     QScrollArea* m_emptyColumn;
     StatusAnimation* m_emptyAnimation;
     QLabel* m_emptyLabel;
+    QWidget* m_failurePanel;
+    QLabel* m_failureLabel;
+    QPushButton* m_retryButton;
+    std::function<void()> m_retry;
+    QString m_failureReason;
 };

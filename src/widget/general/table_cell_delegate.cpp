@@ -108,6 +108,8 @@ void TableCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         const int columns = index.model()->columnCount();
         const bool leftEdge = option.direction == Qt::RightToLeft ? index.column() == columns - 1 : index.column() == 0;
         if (leftEdge) p->fillRect(QRect(r.left(), r.top(), kAccentBar, r.height()), row->accent);
+    } else if (row->background.isValid()) {
+        p->fillRect(r, row->background);
     } else {
         p->fillRect(r, rowTint(index.row()));
     }

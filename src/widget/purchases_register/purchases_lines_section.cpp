@@ -66,7 +66,7 @@ void PurchasesLinesSection::refresh() {
     QList<TableRow> rows;
     for (const PurchaseInvoiceDetailModel& d : m_c->currentInvoice->details) {
         // Open invoices keep the table's own alternating tint.
-        TableRow r{d.id.value_or(0), {}, closed ? kPurchaseClosedTint : QColor()};
+        TableRow r{.key = d.id.value_or(0), .background = closed ? kPurchaseClosedTint : QColor()};
         r.cells << d.productName.value_or(QString());
         if (useUnits) r.cells << d.unit.value_or(QString());
         // The stored quantity as it is: a 2.75 line reads 2.75.

@@ -63,6 +63,9 @@ void ReturnLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     const Qt::Alignment lead = Qt::AlignLeading | Qt::AlignVCenter;
 
     p->save();
+    // Leading alignment follows the card's direction, whatever painter the
+    // view hands over (the zoom frame's scene paints left to right).
+    p->setLayoutDirection(dir);
     p->setRenderHint(QPainter::Antialiasing);
     p->setPen(QPen(picked ? kLineGreen : QColor(0xE2, 0xE6, 0xEE), picked ? 1.5 : 1));
     p->setBrush(picked ? QColor(0xEE, 0xF5, 0xEA) : QColor(Qt::white));

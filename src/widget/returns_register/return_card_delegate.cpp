@@ -71,6 +71,9 @@ void ReturnCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     auto vis = [&](const QRect& r) { return QStyle::visualRect(dir, cell, r); };
     const Qt::Alignment lead = Qt::AlignLeading | Qt::AlignVCenter;
     p->save();
+    // Leading alignment follows the card's direction, whatever painter the
+    // view hands over (the zoom frame's scene paints left to right).
+    p->setLayoutDirection(dir);
     p->setRenderHint(QPainter::Antialiasing);
     QFont base = option.font;
     QFont bold = base;

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QColor kLockedRowTint{0xE3, 0xE8, 0xEF};
+const QColor kLockedRowTint{0xE8, 0xEF, 0xF8};
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void RegisterLinesSection::refresh() {
                              }};
     QList<TableRow> rows;
     for (const SalesInvoiceDetailModel& d : m_c->currentInvoice->details) {
-        TableRow r{d.id.value_or(0), {}, locked ? kLockedRowTint : QColor()};
+        TableRow r{.key = d.id.value_or(0), .background = locked ? kLockedRowTint : QColor()};
         r.cells << d.productName.value_or(QString());
         if (useUnits) r.cells << d.unit.value_or(QString());
         // Fractions are kept: a 2.5 line reads 2.5.

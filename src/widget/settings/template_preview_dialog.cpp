@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPointer>
@@ -49,7 +50,12 @@ TemplatePreviewDialog::TemplatePreviewDialog(bool detailed, QWidget* parent)
     outer->setContentsMargins(24, 24, 24, 24);
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("templatePreviewPanel"));
-    m_panel->setStyleSheet(QStringLiteral("QFrame#templatePreviewPanel { background: white; border-radius: 16px; }"));
+    // The panel paints itself (a dialog layer does not fill its background)
+    // and stands out from the white settings page by its frame.
+    m_panel->setAttribute(Qt::WA_StyledBackground, true);
+    m_panel->setStyleSheet(QStringLiteral("QFrame#templatePreviewPanel { background: white; border-radius: 16px; "
+                                          "border: 1px solid %1; }")
+                               .arg(KitPalette::css(KitPalette::line)));
     outer->addWidget(m_panel, 1, Qt::AlignCenter);
 
     auto* col = new QVBoxLayout(m_panel);
@@ -100,6 +106,12 @@ void TemplatePreviewDialog::mousePressEvent(QMouseEvent* e) {
         return;
     }
     QDialog::mousePressEvent(e);
+}
+
+void TemplatePreviewDialog::paintEvent(QPaintEvent*) {
+    // The veil over the page, as every dialog layer has.
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 102));
 }
 
 void TemplatePreviewDialog::resizeEvent(QResizeEvent* e) {

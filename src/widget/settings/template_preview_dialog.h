@@ -9,8 +9,8 @@ class QPdfView;
 
 // The sample of an invoice template: the print kit's one-page PDF in a
 // view that shows pages only (no print, share or page-format controls).
-// 620 by 760 at most, 24 from the window's edges; the close button or a
-// click outside closes it.
+// 620 by 760 at most, 24 from the window's edges, on a white panel over a
+// veil that dims the page; the close button or a click outside closes it.
 class TemplatePreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -21,9 +21,11 @@ public:
     bool detailed() const { return m_detailed; }
     QPdfView* view() const { return m_view; }
     QPdfDocument* document() const { return m_document; }
+    QFrame* panel() const { return m_panel; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

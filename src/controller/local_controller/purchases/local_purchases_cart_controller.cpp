@@ -12,6 +12,7 @@
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "helper/purchases_print/purchase_invoice_printer.h"
 
+#include <QPointer>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -272,8 +273,30 @@ void LocalPurchasesCartController::save(bool print) {
     // The cart is emptied only now that everything is committed; a print
     // reads the snapshot, so it shows exactly what was stored.
     clearCart();
-    if (print && m_printer) m_printer(*m_lastSaved);
+    if (print && m_printer) {
+        QPointer<LocalPurchasesCartController> self(this);
+        const PurchaseInvoiceSnapshot saved = *m_lastSaved;
+        m_printer(saved, [self, saved] {
+            if (self) self->announceSaved(saved);
+        });
+        return;
+    }
+    announceSaved(*m_lastSaved);
+}
+
+void LocalPurchasesCartController::announceSaved(const PurchaseInvoiceSnapshot& saved) {
     isSaving = false;
-    Q_EMIT invoiceSaved(number, m_lastSaved->paymentMethod, m_lastSaved->finalAmount);
+    Q_EMIT invoiceSaved(saved.invoiceNumber, saved.paymentMethod, saved.finalAmount);
     Q_EMIT changed();
+}
+
+void LocalPurchasesCartController::setPrinter(Printer printer) {
+    if (!printer) {
+        m_printer = {};
+        return;
+    }
+    m_printer = [printer = std::move(printer)](const PurchaseInvoiceSnapshot& saved, std::function<void()> ended) {
+        printer(saved);
+        if (ended) ended();
+    };
 }

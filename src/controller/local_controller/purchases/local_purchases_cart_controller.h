@@ -46,6 +46,9 @@ public:
     // Prints a saved purchase (the printed invoice comes with the screens);
     // its failures are its own to report and never undo the save.
     using Printer = std::function<void(const PurchaseInvoiceSnapshot&)>;
+    // The same, calling ended once the print is over: the document went out,
+    // or its failure was shown and closed.
+    using PrinterThen = std::function<void(const PurchaseInvoiceSnapshot&, std::function<void()> ended)>;
 
     explicit LocalPurchasesCartController(QObject* parent = nullptr);
     ~LocalPurchasesCartController() override;
@@ -89,12 +92,14 @@ public:
     // The save, ending with invoiceSaved; every refusal or failure is shown
     // in a dialog and leaves the cart as it was.
     void saveInvoice();
-    // The same, printing what was committed before invoiceSaved.
+    // The same, printing what was committed; invoiceSaved follows once the
+    // print is over, so a print failure is seen before the success.
     void saveAndPrintInvoice();
-    void setPrinter(Printer printer) { m_printer = std::move(printer); }
+    void setPrinter(Printer printer);
+    void setPrinter(PrinterThen printer) { m_printer = std::move(printer); }
     // Prints the last saved purchase again (the success dialog's print).
     void printSaved() const {
-        if (m_printer && m_lastSaved) m_printer(*m_lastSaved);
+        if (m_printer && m_lastSaved) m_printer(*m_lastSaved, {});
     }
     // The last purchase saved by this cart (for the success dialog's print).
     const std::optional<PurchaseInvoiceSnapshot>& lastSaved() const { return m_lastSaved; }
@@ -116,6 +121,8 @@ private:
     PurchaseInvoiceSnapshot snapshot(const QString& invoiceNumber) const;
     QString lineName(const CartItemsModel& line) const;
 
-    Printer m_printer;
+    void announceSaved(const PurchaseInvoiceSnapshot& saved);
+
+    PrinterThen m_printer;
     std::optional<PurchaseInvoiceSnapshot> m_lastSaved;
 };

@@ -116,7 +116,7 @@ void LocalPurchasesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId
     if (purchaseReplyOk(reply) && !data.isNull()) {
         PurchaseInvoiceModel invoice = PurchaseInvoiceModel::fromJson(data.toMap());
         writeBack(invoice);
-        isExpired = invoiceData.isInvoiceExpired(invoiceId);
+        isExpired = invoiceData.isInvoiceExpired(invoiceId, now());
         currentInvoice = std::move(invoice);
     } else if (!purchaseReplyOk(reply)) {
         qWarning().noquote() << reply.value(QStringLiteral("message")).toString();

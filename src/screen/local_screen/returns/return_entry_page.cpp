@@ -9,6 +9,7 @@
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/items/item_panel_dialog.h"
+#include "widget/returns_register/return_cards_model.h"
 #include "widget/journal/journal_auto_toggle.h"
 #include "widget/returns/return_barcode_listener_input.h"
 #include "widget/returns/return_line_delegate.h"
@@ -326,7 +327,8 @@ void ReturnEntryPage::redraw() {
     m_card->setVisible(invoice.has_value());
     if (invoice) {
         m_cardNumber->setText(QString::number(invoice->id));
-        m_cardDate->setText(invoice->createdAt.value_or(QString()));
+        // The date as the return cards show it: the stored text up to its time.
+        m_cardDate->setText(ReturnCardsModel::dateChip(invoice->createdAt.value_or(QString())));
         m_cardTotal->setText(JsonRead::realText(invoice->finalAmount));
     }
     m_model->refresh();

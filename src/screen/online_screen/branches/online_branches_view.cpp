@@ -83,6 +83,9 @@ OnlineBranchesView::OnlineBranchesView(QWidget* parent) : QWidget(parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     m_view = new HandlingDataView(scroll);
+    m_view->setRetry([c] {
+        if (c) c->getData();
+    });
     auto* frame = new CustomOnlineMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("82")});
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -23,6 +23,9 @@ OnlineCategoriesView::OnlineCategoriesView(QWidget* parent) : QWidget(parent) {
                                         .showAddButton = true,
                                         .columns = {txt("45"), txt("40"), txt("42"), txt("1513"), txt("32"), txt("34")}});
     m_view = new HandlingDataView(m_list);
+    m_view->setRetry([c] {
+        if (c) c->getData();
+    });
     auto* frame = new CustomOnlineMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("44")});
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

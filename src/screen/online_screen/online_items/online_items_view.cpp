@@ -42,6 +42,9 @@ OnlineItemsView::OnlineItemsView(QWidget* parent) : QWidget(parent) {
     m_table = new CustomDataTable;
     m_table->setObjectName(QStringLiteral("itemsTable"));
     m_view = new HandlingDataView(ItemsListParts::listContent(toolbar, filters, m_table));
+    if (QPointer<OnlineItemsViewControllerImp> retry = m_controller) m_view->setRetry([retry] {
+        if (retry) retry->getData();
+    });
     auto* frame = new CustomOnlineMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("13")});
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

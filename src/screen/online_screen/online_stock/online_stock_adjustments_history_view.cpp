@@ -29,6 +29,9 @@ OnlineStockAdjustmentsHistoryView::OnlineStockAdjustmentsHistoryView(std::option
                                         .columns = {QStringLiteral("#"), txt("961"), txt("95"), txt("1423"), txt("1385"),
                                                     txt("1424"), txt("1425"), txt("657"), txt("1426"), txt("231")}});
     m_view = new HandlingDataView(m_list);
+    m_view->setRetry([c] {
+        if (c) c->getData();
+    });
     m_view->setMinimumHeight(360);
 
     m_cards = StockHistoryParts::adjustmentCards();

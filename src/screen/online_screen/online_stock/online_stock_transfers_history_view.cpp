@@ -41,6 +41,9 @@ OnlineStockTransfersHistoryView::OnlineStockTransfersHistoryView(std::optional<Q
                                         .columns = {QStringLiteral("#"), txt("961"), txt("1379"), txt("1381"), txt("197"),
                                                     txt("59"), txt("657"), txt("1426"), txt("231")}});
     m_view = new HandlingDataView(m_list);
+    m_view->setRetry([c] {
+        if (c) c->getData();
+    });
     m_view->setMinimumHeight(360);
 
     m_cards = {new StockStatCard(AppIcon::Swap, QColor(0x1F3A6E), txt("252"), true),

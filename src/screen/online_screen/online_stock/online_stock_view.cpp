@@ -34,6 +34,9 @@ OnlineStockView::OnlineStockView(QWidget* parent) : QWidget(parent) {
                                         .columns = {QStringLiteral("#"), txt("95"), txt("1252"), txt("197"), txt("59"),
                                                     txt("58"), txt("189"), txt("1342"), txt("869")}});
     m_view = new HandlingDataView(m_list);
+    m_view->setRetry([c] {
+        if (c) c->getData();
+    });
     m_view->setMinimumHeight(420);
 
     auto* body = new QWidget;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -68,7 +69,7 @@ public:
 
     // True when the invoice is missing, its created_at unreadable, or 1440
     // whole minutes have passed since it.
-    bool isInvoiceExpired(qint64 invoiceId) const;
+    bool isInvoiceExpired(qint64 invoiceId, const QDateTime& now = QDateTime::currentDateTime()) const;
 
     // Line corrections, each refused with key "244" once the edit window is
     // closed. Inside the correction's unit of work, after the amounts are
@@ -81,7 +82,8 @@ public:
     QVariantMap updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) const;
     QVariantMap deleteInvoiceDetail(qint64 lineId) const;
 
-    bool _isInvoiceExpired(const QSqlDatabase& db, qint64 invoiceId) const;
+    bool _isInvoiceExpired(const QSqlDatabase& db, qint64 invoiceId,
+                           const QDateTime& now = QDateTime::currentDateTime()) const;
     // Re-sums the stored amounts from the lines; a credit supplier's balance
     // follows the change of the final amount. Throws SqlRunner::Error.
     void _updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId) const;

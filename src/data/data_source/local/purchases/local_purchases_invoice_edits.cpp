@@ -53,15 +53,15 @@ std::optional<InvoiceAmounts> purchaseAmountsBefore(const QSqlDatabase& db, qint
 
 }  // namespace
 
-bool LocalPurchasesInvoiceData::isInvoiceExpired(qint64 invoiceId) const {
+bool LocalPurchasesInvoiceData::isInvoiceExpired(qint64 invoiceId, const QDateTime& now) const {
     try {
-        return _isInvoiceExpired(database(), invoiceId);
+        return _isInvoiceExpired(database(), invoiceId, now);
     } catch (const std::exception&) {
         return true;
     }
 }
 
-bool LocalPurchasesInvoiceData::_isInvoiceExpired(const QSqlDatabase& db, qint64 invoiceId) const {
+bool LocalPurchasesInvoiceData::_isInvoiceExpired(const QSqlDatabase& db, qint64 invoiceId, const QDateTime& now) const {
     const std::optional<QVariantMap> row =
         firstRow(db, QStringLiteral("SELECT created_at FROM purchases_invoices WHERE id = ?"), {invoiceId});
     if (!row) return true;
@@ -70,7 +70,7 @@ bool LocalPurchasesInvoiceData::_isInvoiceExpired(const QSqlDatabase& db, qint64
     if (!at.isValid()) at = QDateTime::fromString(text, Qt::ISODate);
     if (!at.isValid()) return true;
     if (at.timeSpec() != Qt::LocalTime) at = at.toLocalTime();
-    return at.secsTo(QDateTime::currentDateTime()) / 60 >= kPurchaseEditWindowMinutes;
+    return at.secsTo(now) / 60 >= kPurchaseEditWindowMinutes;
 }
 
 void LocalPurchasesInvoiceData::_updateItemUnitQuantity(const QSqlDatabase& txn, const QString& itemId,

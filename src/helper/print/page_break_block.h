@@ -3,7 +3,8 @@
 #include "helper/print/print_blocks.h"
 
 // Ends the page it stands on: what follows starts on a new page. It fills
-// whatever is left of the page, so it is never painted whole.
+// whatever is left of the page, so it is never painted whole. On a roll it
+// ends the roll page there: each roll page is as tall as its own content.
 class PageBreakBlock : public Print::Block {
 public:
     double naturalWidth(Print::LayoutContext&) override { return 0; }

@@ -1,0 +1,97 @@
+#include "purchases_print/purchase_print_fixture.h"
+
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "routes/app_routes.h"
+#include "screen/local_screen/purchases/local_purchases_invoice_add.h"
+#include "support/real_screens.h"
+#include "widget/purchases/purchase_completion_dialog.h"
+#include "widget/purchases/purchase_invoice_bottom_bar.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class PurchaseSavePrintPageTest : public PurchasePrintTest {
+protected:
+    void SetUp() override {
+        PurchasePrintTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The program's printer, as start-up registers it: the page's cart finds it.
+        Services::put<PurchaseInvoicePrinter>(new PurchaseInvoicePrinter, true);
+        screens = std::make_unique<RealScreens>(appRoutes());
+    }
+    void TearDown() override {
+        screens.reset();
+        PurchasePrintTest::TearDown();
+    }
+    LocalPurchasesInvoiceAdd* openEntry() {
+        screens->nav()->offAllNamed(QStringLiteral("/localPurchasesInvoiceAdd"));
+        RealScreens::settle();
+        return qobject_cast<LocalPurchasesInvoiceAdd*>(screens->nav()->currentPage());
+    }
+    template <class D> static D* openDialog(QWidget* page) {
+        for (D* d : page->window()->findChildren<D*>())
+            if (d->isVisible()) return d;
+        return nullptr;
+    }
+    bool shownWithId(const QString& id) const {
+        for (const RecordingDialogs::Shown& s : dialogs->shown())
+            if (s.request.id == id) return true;
+        return false;
+    }
+
+    std::unique_ptr<RealScreens> screens;
+};
+
+}  // namespace
+
+// Save and Print with automatic printing on and no printer on the system:
+// the purchase is stored, the no-printer dialog says what to check in the
+// interface language, and the saved message follows once it is closed.
+TEST_F(PurchaseSavePrintPageTest, NoPrinterIsToldBeforeTheSavedMessageInTheInterfaceLanguage) {
+    struct Case {
+        QString language, title, first, check;
+    };
+    const QList<Case> cases{
+        {"en", "Error", "No printers available. Please ensure:", "• Printer driver is installed"},
+        {"ar", "خطأ", "لا توجد طابعات متاحة. تأكد من:", "• تثبيت تعريف الطابعة"},
+    };
+    prefs().setBool("auto_print", true);
+    prefs().setBool("printer_configured", true);
+    output->installed.clear();
+    int saved = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.language.toStdString());
+        setLanguage(k.language);
+        LocalPurchasesInvoiceAdd* page = openEntry();
+        ASSERT_TRUE(page);
+        LocalPurchasesCartController* cart = Services::find<LocalPurchasesCartController>();
+        ASSERT_TRUE(cart);
+        cart->addToCart(riceItem(), QStringLiteral("كيس"), 2, 10);
+        RealScreens::settle();
+        QTest::mouseClick(page->bottomBar()->continueButton(), Qt::LeftButton);
+        PurchaseCompletionDialog* done = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (done = openDialog<PurchaseCompletionDialog>(page)) != nullptr; }));
+        dialogs->clear();
+        QTest::mouseClick(done->savePrintButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
+        ++saved;
+        EXPECT_EQ(count("purchases_invoices"), saved) << "the purchase is stored whatever the printing";
+        EXPECT_TRUE(output->jobs.isEmpty());
+
+        const DialogPresenter::Request failure = dialogs->lastRequest();
+        EXPECT_EQ(failure.kind, DialogPresenter::Kind::Error);
+        EXPECT_EQ(failure.title, k.title);
+        const QStringList lines = failure.message.split('\n');
+        ASSERT_EQ(lines.size(), 4) << failure.message.toStdString();
+        EXPECT_EQ(lines.first(), k.first);
+        EXPECT_EQ(lines.last(), k.check);
+        EXPECT_FALSE(shownWithId("purchase_success")) << "the saved message waits for the failure to be read";
+
+        ASSERT_TRUE(dialogs->answer(true));
+        ASSERT_TRUE(waitFor([&] { return shownWithId("purchase_success"); }));
+        EXPECT_TRUE(cart->cartItems.isEmpty());
+        EXPECT_FALSE(cart->isSaving);
+    }
+}
