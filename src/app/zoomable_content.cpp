@@ -3,13 +3,36 @@
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QScrollBar>
+
+namespace {
+
+// The page's stand-in in the scene. It takes every press, as a window does:
+// the scene sends the release only to the item that accepted the press, and
+// the proxy hands it on to the widget that got the press. Without this a
+// widget that acts on release (a card, a tile, a date box) and leaves its
+// press to the base class, which ignores it, never heard of the release.
+class PageProxy : public QGraphicsProxyWidget {
+public:
+    using QGraphicsProxyWidget::QGraphicsProxyWidget;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
+        QGraphicsProxyWidget::mousePressEvent(e);
+        e->accept();
+    }
+};
+
+}  // namespace
 
 ZoomableContent::ZoomableContent(QWidget* page, QWidget* parent) : QGraphicsView(parent), m_page(page) {
     setObjectName(QStringLiteral("zoomFrame"));
     auto* scene = new QGraphicsScene(this);
     setScene(scene);
-    m_proxy = scene->addWidget(page);
+    m_proxy = new PageProxy;
+    m_proxy->setWidget(page);
+    scene->addItem(m_proxy);
     m_proxy->setTransformOriginPoint(0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
