@@ -85,7 +85,11 @@ public:
         auto* col = new QVBoxLayout(this);
         col->setAlignment(Qt::AlignCenter);
         col->setSpacing(16);
-        col->addWidget(new StatusAnimation(StatusAnimation::Kind::Loading, 200, this), 0, Qt::AlignHCenter);
+        // One turn as the page opens: nothing loads here, and a spinner
+        // left turning would keep the processor busy while the page waits.
+        auto* mark = new StatusAnimation(StatusAnimation::Kind::Loading, 200, this);
+        mark->setLoops(1);
+        col->addWidget(mark, 0, Qt::AlignHCenter);
         auto* name = text(QStringLiteral("NAVO — نافو"), 30, QStringLiteral("white"), true, this);
         name->setAlignment(Qt::AlignCenter);
         col->addWidget(name);

@@ -1,0 +1,82 @@
+#include "window_clicks_fixture.h"
+
+#include "app/app_navigator.h"
+
+#include <QStackedWidget>
+#include "widget/general/status_animation.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+namespace {
+
+// The process's own CPU time (user and system), in milliseconds.
+double processCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
+// A CPU-use check, not a speed test: the window at rest on a page, with its
+// clock and whatever animations it keeps, must leave the processor alone.
+class IdleCpu : public WindowClicksTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // CPU time used in 2 s of the event loop running with nothing to do,
+    // as a share of one core.
+    static double idleShare() {
+        QElapsedTimer wall;
+        const double before = processCpuMs();
+        wall.start();
+        // A plain event loop: QTest::qWait wakes every 10 ms by itself.
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return (processCpuMs() - before) / double(wall.elapsed());
+    }
+    // What an idle page still animates.
+    QString runningAnimations() const {
+        QStringList n;
+        // Pages live in the zoom frame's scene, outside the window's tree.
+        for (QWidget* root : {static_cast<QWidget*>(window->app()), static_cast<QWidget*>(window->app()->pages())})
+            for (StatusAnimation* a : root->findChildren<StatusAnimation*>())
+                if (a->isRunning()) {
+                    QStringList chain;
+                    for (QWidget* w = a; w; w = w->parentWidget())
+                        chain.append(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+                    n.append(QStringLiteral("%1 in %2").arg(int(a->kind())).arg(chain.join(QLatin1Char('<'))));
+                }
+        return n.join(QStringLiteral("; "));
+    }
+};
+
+TEST_P(IdleCpu, APageAtRestUsesUnderOnePercentOfACore) {
+    const QString route = QString::fromLatin1(GetParam());
+    if (route == QLatin1String("/systemLogin"))
+        prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
+    else
+        signIn(QStringLiteral("admin"));
+    openWindow(QSize(1366, 768))->open(route);
+    ASSERT_EQ(window->route(), route);
+    // Entrances and first loads end; then nothing is loading.
+    ASSERT_TRUE(waitFor([&] { return runningAnimations().isEmpty(); }, 6000))
+        << "still running on an idle page: " << runningAnimations().toStdString();
+    QTest::qWait(800);
+    window->shot(QStringLiteral("idle_%1").arg(route.mid(1)));
+    const double share = idleShare();
+    EXPECT_LT(share, 0.01) << "idle at " << route.toStdString() << " used " << share * 100 << " % of a core";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, IdleCpu,
+                         ::testing::Values("/systemLogin", "/localHome", "/localStockView", "/localJournalEntriesView",
+                                           "/localCustomersView"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string n;
+                             for (const char* c = i.param; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+                             return n;
+                         });
+
+}  // namespace
