@@ -6,6 +6,8 @@
 #include "widget/general/status_animation.h"
 
 #include <QElapsedTimer>
+
+#include <cstdio>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -66,6 +68,7 @@ TEST_P(IdleCpu, APageAtRestUsesUnderOnePercentOfACore) {
     QTest::qWait(800);
     window->shot(QStringLiteral("idle_%1").arg(route.mid(1)));
     const double share = idleShare();
+    std::printf("idle CPU at %s: %.2f %% of a core\n", qPrintable(route), share * 100);
     EXPECT_LT(share, 0.01) << "idle at " << route.toStdString() << " used " << share * 100 << " % of a core";
 }
 
