@@ -14,22 +14,14 @@
 #include "widget/home/home_sidebar.h"
 #include "widget/home/home_sidebar_entry.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTimer>
 
-#include <sys/resource.h>
+#include <cstdio>
+
 
 namespace {
-
-double processCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 // A shop's first day through the program's own window and route table, in
 // Arabic: sign in, the home's cards, categories and figures, Enter on a
@@ -51,13 +43,9 @@ protected:
     double idleShare() const {
         EXPECT_TRUE(waitFor([&] { return !anyStatusAnimationRunning(); }, 6000));
         QTest::qWait(800);
-        QElapsedTimer wall;
-        const double before = processCpuSeconds();
-        wall.start();
-        QEventLoop loop;
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-        loop.exec();
-        return (processCpuSeconds() - before) * 1000.0 / double(wall.elapsed());
+        const double share = idleCpuShare();
+        std::printf("idle CPU at %s: %.2f %% of a core\n", qPrintable(window->route()), share * 100);
+        return share;
     }
     void type(const QString& text) {
         for (const QChar ch : text) {

@@ -1,43 +1,18 @@
 #include "window_clicks_fixture.h"
 
 #include "app/app_navigator.h"
-
-#include <QStackedWidget>
 #include "widget/general/status_animation.h"
 
-#include <QElapsedTimer>
+#include <QStackedWidget>
 
 #include <cstdio>
-#include <QEventLoop>
-#include <QTimer>
-
-#include <sys/resource.h>
 
 namespace {
-
-// The process's own CPU time (user and system), in milliseconds.
-double processCpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
-}
 
 // A CPU-use check, not a speed test: the window at rest on a page, with its
 // clock and whatever animations it keeps, must leave the processor alone.
 class IdleCpu : public WindowClicksTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    // CPU time used in 2 s of the event loop running with nothing to do,
-    // as a share of one core.
-    static double idleShare() {
-        QElapsedTimer wall;
-        const double before = processCpuMs();
-        wall.start();
-        // A plain event loop: QTest::qWait wakes every 10 ms by itself.
-        QEventLoop loop;
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-        loop.exec();
-        return (processCpuMs() - before) / double(wall.elapsed());
-    }
     // What an idle page still animates.
     QString runningAnimations() const {
         QStringList n;
@@ -67,7 +42,7 @@ TEST_P(IdleCpu, APageAtRestUsesUnderOnePercentOfACore) {
         << "still running on an idle page: " << runningAnimations().toStdString();
     QTest::qWait(800);
     window->shot(QStringLiteral("idle_%1").arg(route.mid(1)));
-    const double share = idleShare();
+    const double share = idleCpuShare();
     std::printf("idle CPU at %s: %.2f %% of a core\n", qPrintable(route), share * 100);
     EXPECT_LT(share, 0.01) << "idle at " << route.toStdString() << " used " << share * 100 << " % of a core";
 }

@@ -6,7 +6,12 @@
 #include "support/real_screens.h"
 #include "support/real_window.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 #include <memory>
 
@@ -39,5 +44,32 @@ protected:
         return window.get();
     }
 
+    // The share of one core that the process used in 2 s of its event loop
+    // with nobody at the window (process CPU time over wall time). A second
+    // window is measured when the first is over `limit`, so that one late
+    // burst (a deferred delete, a database checkpoint) is not taken for the
+    // page's idle cost; what a page keeps doing shows in both.
+    static double idleCpuShare(double limit = 0.01) {
+        const double first = idleWindowShare();
+        return first < limit ? first : idleWindowShare();
+    }
+    static double processCpuMs() {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+    }
+
     std::unique_ptr<RealWindow> window;
+
+private:
+    static double idleWindowShare() {
+        QElapsedTimer wall;
+        const double before = processCpuMs();
+        wall.start();
+        // A plain event loop: QTest::qWait wakes every 10 ms by itself.
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return (processCpuMs() - before) / double(wall.elapsed());
+    }
 };
