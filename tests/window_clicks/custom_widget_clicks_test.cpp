@@ -1,6 +1,7 @@
 #include "window_clicks_fixture.h"
 
 #include "app/app_navigator.h"
+#include "core/class/file_picker.h"
 #include "core/constant/app_link.h"
 #include "support/company_server_session.h"
 #include "widget/general/date_field.h"
@@ -12,6 +13,16 @@
 #include <QScrollArea>
 
 namespace {
+
+// Counts the times the image picker is asked for and answers "cancelled".
+class CountingPicker : public FilePicker {
+public:
+    void pickFile(const QStringList&, Picked done) override {
+        ++asked;
+        done(QString());
+    }
+    int asked = 0;
+};
 
 // Widgets of the pages that act on a press and release of their own, each
 // clicked once through the window, on the page the program opens.
@@ -49,7 +60,7 @@ TEST_F(CustomWidgetClicks, PrintingTemplateCardsStoreTheirTemplate) {
     QWidget* printing = named(QStringLiteral("sidebarItem_1"));
     ASSERT_NE(printing, nullptr);
     ASSERT_TRUE(window->click(printing));
-    for (const QString value : {QStringLiteral("detailed"), QStringLiteral("standard"), QStringLiteral("detailed")}) {
+    for (const QString& value : {QStringLiteral("detailed"), QStringLiteral("standard"), QStringLiteral("detailed")}) {
         SCOPED_TRACE(value.toStdString());
         QWidget* card = named(QStringLiteral("templateCard_") + value);
         ASSERT_NE(card, nullptr);
@@ -90,6 +101,18 @@ TEST_F(CustomWidgetClicks, MoneyTransferDateFieldsOpenTheCalendar) {
         picker->reject();
         RealWindow::settle();
     }
+}
+
+TEST_F(CustomWidgetClicks, LogoDropAreaAsksForAPicture) {
+    auto* picker = new CountingPicker;
+    Services::replaceNamed(Services::nameOf<FilePicker>(), picker, true);
+    signIn(QStringLiteral("admin"));
+    openWindow()->open(QStringLiteral("/localCompanyInfoAdd"));
+    QWidget* drop = named(QStringLiteral("logoDropArea"));
+    ASSERT_NE(drop, nullptr);
+    reveal(drop);
+    ASSERT_TRUE(window->click(drop, QPoint(drop->width() / 2, 12)));
+    EXPECT_EQ(picker->asked, 1);
 }
 
 TEST_F(CustomWidgetClicks, OnlineEmptyCompanyInfoLeadsToTheAddForm) {
