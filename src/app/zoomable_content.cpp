@@ -3,17 +3,45 @@
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QtMath>
+
+namespace {
+
+// The page's stand-in in the scene. It takes every press, as a window does:
+// the scene sends the release only to the item that accepted the press, and
+// the proxy hands it on to the widget that got the press. Without this a
+// widget that acts on release (a card, a tile, a date box) and leaves its
+// press to the base class, which ignores it, never heard of the release.
+class PageProxy : public QGraphicsProxyWidget {
+public:
+    using QGraphicsProxyWidget::QGraphicsProxyWidget;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
+        QGraphicsProxyWidget::mousePressEvent(e);
+        e->accept();
+    }
+};
+
+}  // namespace
 
 ZoomableContent::ZoomableContent(QWidget* page, QWidget* parent) : QGraphicsView(parent), m_page(page) {
     setObjectName(QStringLiteral("zoomFrame"));
     auto* scene = new QGraphicsScene(this);
     setScene(scene);
-    m_proxy = scene->addWidget(page);
+    m_proxy = new PageProxy;
+    m_proxy->setWidget(page);
+    scene->addItem(m_proxy);
     m_proxy->setTransformOriginPoint(0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Bars only when a page needs more room than the window gives it at
+    // this zoom; a page that fits never scrolls the window with its menu.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::NoFrame);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     // The frame's own geometry is fixed to the top-left; the page inside
@@ -55,12 +83,40 @@ bool ZoomableContent::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ZoomableContent::relayout() {
-    const QSize vp = viewport()->size();
-    // Laid out at the window's size, or at the page's minimum where that is
-    // larger: the rest is reached with the scroll bars.
+    // Laid out at the window's size divided by the zoom, so that scaled it
+    // fills the window exactly: the frame's top bar keeps its right end in
+    // view at every zoom and nothing is left empty. A page whose minimum is
+    // larger than that keeps its minimum and the window scrolls; the
+    // frame's pages keep theirs small and scroll inside their own card.
     const QSize need = m_page->minimumSizeHint().expandedTo(m_page->minimumSize());
-    const QSize size(qMax(vp.width(), need.width()), qMax(vp.height(), need.height()));
-    const QRectF scaled(0, 0, m_zoom * size.width(), m_zoom * size.height());
+    // The view decides on its bars with the style's extent, which may be
+    // wider than the theme's bars: plan with the larger of the two.
+    QStyleOption opt;
+    opt.initFrom(this);
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, &opt, this);
+    const int barH = qMax(extent, horizontalScrollBar()->sizeHint().height());
+    const int barW = qMax(extent, verticalScrollBar()->sizeHint().width());
+    QSize avail = contentsRect().size();
+    // Rounded up, less a hair for the factor's binary rounding: a page one
+    // pixel short would leave a line of background at the edge.
+    auto fitting = [this](QSize a) {
+        return QSize(qCeil(a.width() / m_zoom - 0.01), qCeil(a.height() / m_zoom - 0.01));
+    };
+    QSize size = fitting(avail).expandedTo(need);
+    for (int pass = 0; pass < 2; ++pass) {
+        QSize a = contentsRect().size();
+        if (size.height() * m_zoom > a.height() + 1) a.rwidth() -= barW;
+        if (size.width() * m_zoom > a.width() + 1) a.rheight() -= barH;
+        if (a == avail) break;
+        avail = a;
+        size = fitting(avail).expandedTo(need);
+    }
+    const bool overW = size.width() * m_zoom > avail.width() + 1;
+    const bool overH = size.height() * m_zoom > avail.height() + 1;
+    // Where the scaled page fits, the scene is the view's own size, so that
+    // the rounding above never brings a bar with it.
+    const QRectF scaled(0, 0, overW ? m_zoom * size.width() : avail.width(),
+                        overH ? m_zoom * size.height() : avail.height());
     if (m_proxy->size() == QSizeF(size) && qFuzzyCompare(m_proxy->scale(), m_zoom) && scene()->sceneRect() == scaled)
         return;
     // A view left at the reading start stays there when the window is

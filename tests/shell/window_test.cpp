@@ -101,15 +101,16 @@ TEST_P(WindowInLanguageTest, CloseQuestionMarksTheEnterButtonAndMirrors) {
     EXPECT_TRUE(w->isVisible());
 }
 
-// Above 100 % the zoomed page opens at its reading start: the right edge in
-// Arabic, the left in English.
+// A page wider than the window at the zoom opens at its reading start: the
+// right edge in Arabic, the left in English.
 TEST_P(WindowInLanguageTest, ZoomedPageStartsAtTheReadingStart) {
     MyApp* w = openApp();
     w->start(QStringLiteral("/errorLog"));
+    w->navigator()->currentPage()->setMinimumWidth(1000);
     QTest::keyClick(w, Qt::Key_Equal, Qt::ControlModifier);
     QTest::keyClick(w, Qt::Key_Equal, Qt::ControlModifier);
     QScrollBar* h = w->zoomFrame()->horizontalScrollBar();
-    ASSERT_GT(h->maximum(), 0);
+    ASSERT_TRUE(waitFor([&] { return h->maximum() > 0; }));
     EXPECT_EQ(h->value(), arabic() ? h->maximum() : 0);
     // What shows is the page's start: in Arabic the right edge of the zoomed
     // page meets the right edge of the view.
@@ -277,9 +278,15 @@ TEST_F(WindowTest, PageTallerThanTheWindowScrollsToItsEnd) {
     bottom->setGeometry(10, 1150, 100, 40);
     w->pages()->addWidget(page);
     w->pages()->setCurrentWidget(page);
-    ASSERT_TRUE(waitFor([&] { return w->zoomFrame()->sceneRect().height() >= 1200; }));
+    ASSERT_TRUE(waitFor([&] {
+        return w->zoomFrame()->sceneRect().height() >= 1200 && w->zoomFrame()->verticalScrollBar()->isVisible();
+    }));
+    QApplication::processEvents();
     EXPECT_GE(w->pages()->height(), 1200);
-    EXPECT_EQ(w->pages()->width(), w->zoomFrame()->viewport()->width());
+    // Only the bar that is needed.
+    EXPECT_FALSE(w->zoomFrame()->horizontalScrollBar()->isVisible());
+    // Within the difference between the style's bar extent and the theme's.
+    EXPECT_NEAR(w->pages()->width(), w->zoomFrame()->viewport()->width(), 2);
     QScrollBar* v = w->zoomFrame()->verticalScrollBar();
     ASSERT_GT(v->maximum(), 0);
     v->setValue(v->maximum());
@@ -297,6 +304,8 @@ TEST_F(WindowTest, ScrollBarsOfPagesFollowTheTheme) {
     tall->setMinimumSize(200, 3000);
     page->setWidget(tall);
     page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Taller than the window, so that the window scrolls too.
+    page->setMinimumHeight(1500);
     w->pages()->addWidget(page);
     w->pages()->setCurrentWidget(page);
     QApplication::processEvents();

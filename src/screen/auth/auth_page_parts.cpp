@@ -5,7 +5,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/field_frame.h"
 #include "widget/general/kit_palette.h"
-#include "widget/general/status_animation.h"
+#include "widget/general/navo_logo_mark.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,7 +85,13 @@ public:
         auto* col = new QVBoxLayout(this);
         col->setAlignment(Qt::AlignCenter);
         col->setSpacing(16);
-        col->addWidget(new StatusAnimation(StatusAnimation::Kind::Loading, 200, this), 0, Qt::AlignHCenter);
+        // The product's mark, still: nothing loads while the page waits for
+        // the user, and a spinner turning here would keep the processor busy
+        // for as long as the page shows (the sign-in button spins while the
+        // sign-in runs).
+        auto* mark = new NavoLogoMark(160, this);
+        mark->setObjectName(QStringLiteral("brandMark"));
+        col->addWidget(mark, 0, Qt::AlignHCenter);
         auto* name = text(QStringLiteral("NAVO — نافو"), 30, QStringLiteral("white"), true, this);
         name->setAlignment(Qt::AlignCenter);
         col->addWidget(name);

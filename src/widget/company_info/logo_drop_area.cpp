@@ -18,6 +18,7 @@ namespace {
 constexpr int kDropIconSize = 56;
 constexpr int kDropRisePixels = 4;
 constexpr int kDropRiseMs = 2000;
+constexpr int kDropRiseLoops = 2;
 }  // namespace
 
 LogoDropArea::LogoDropArea(QWidget* parent) : QFrame(parent), m_rise(new QVariantAnimation(this)) {
@@ -50,12 +51,33 @@ LogoDropArea::LogoDropArea(QWidget* parent) : QFrame(parent), m_rise(new QVarian
     m_rise->setStartValue(0.0);
     m_rise->setKeyValueAt(0.5, qreal(kDropRisePixels));
     m_rise->setEndValue(0.0);
-    m_rise->setLoopCount(-1);
+    // A few rises when the area appears, then the arrow rests: a page left
+    // open must not keep the processor busy. Hidden, it does not run.
+    m_rise->setLoopCount(kDropRiseLoops);
     connect(m_rise, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         m_offset = v.toReal();
         update();
     });
+}
+
+void LogoDropArea::showEvent(QShowEvent* e) {
+    QFrame::showEvent(e);
     m_rise->start();
+}
+
+void LogoDropArea::hideEvent(QHideEvent* e) {
+    m_rise->stop();
+    m_offset = 0;
+    QFrame::hideEvent(e);
+}
+
+void LogoDropArea::mousePressEvent(QMouseEvent* e) {
+    // Taken, so that the release comes back here.
+    if (e->button() == Qt::LeftButton) {
+        e->accept();
+        return;
+    }
+    QFrame::mousePressEvent(e);
 }
 
 void LogoDropArea::dragEnterEvent(QDragEnterEvent* e) {

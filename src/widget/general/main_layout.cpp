@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -88,7 +89,22 @@ MainLayout::MainLayout(AppSystem system, QWidget* body, MainLayoutArgs args, QWi
                               .arg(KitPalette::line.name()));
     auto* cardLayout = new QVBoxLayout(m_card);
     cardLayout->setContentsMargins(12, 12, 12, 12);
-    if (m_body) cardLayout->addWidget(m_body);
+    if (m_body) {
+        // The page scrolls inside its card when it needs more room than the
+        // window gives it, so the menu bar above always fits the window.
+        auto* scroll = new QScrollArea(m_card);
+        scroll->setObjectName(QStringLiteral("contentScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setStyleSheet(QStringLiteral("QScrollArea#contentScroll { background: transparent; }"));
+        scroll->viewport()->setAutoFillBackground(false);
+        // setWidget paints the page's background; the card's white stays
+        // unless the page paints its own.
+        const bool filled = m_body->autoFillBackground();
+        scroll->setWidget(m_body);
+        m_body->setAutoFillBackground(filled);
+        cardLayout->addWidget(scroll);
+    }
     cardHolder->addWidget(m_card, 1);
     root->addLayout(cardHolder, 1);
 

@@ -22,17 +22,28 @@ QColor withAlpha(QColor c, qreal a) {
 }  // namespace
 
 StatusAnimation::StatusAnimation(Kind kind, int side, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_color(kNavy), m_anim(new QVariantAnimation(this)) {
+    : QWidget(parent), m_kind(kind), m_color(kNavy), m_loops(defaultLoops(kind)), m_anim(new QVariantAnimation(this)) {
     setFixedSize(side, side);
     setAttribute(Qt::WA_TranslucentBackground);
     m_anim->setStartValue(0.0);
     m_anim->setEndValue(1.0);
     m_anim->setDuration(durationOf(kind));
-    m_anim->setLoopCount(-1);
+    m_anim->setLoopCount(m_loops);
     connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         m_phase = v.toReal();
         update();
     });
+    // At rest the picture is its first one (each loop ends where it began).
+    connect(m_anim, &QVariantAnimation::finished, this, [this] {
+        m_phase = 0;
+        update();
+    });
+}
+
+void StatusAnimation::setLoops(int loops) {
+    m_loopsSet = true;
+    m_loops = loops;
+    m_anim->setLoopCount(loops);
 }
 
 void StatusAnimation::setColor(const QColor& color) {
@@ -41,8 +52,15 @@ void StatusAnimation::setColor(const QColor& color) {
 }
 
 void StatusAnimation::setKind(Kind kind) {
+    if (kind == m_kind) return;
     m_kind = kind;
     m_anim->setDuration(durationOf(kind));
+    if (!m_loopsSet) {
+        m_loops = defaultLoops(kind);
+        m_anim->setLoopCount(m_loops);
+    }
+    // A new picture plays from its start.
+    if (isVisible()) m_anim->start();
     update();
 }
 

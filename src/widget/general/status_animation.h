@@ -7,7 +7,10 @@ class QVariantAnimation;
 
 // The looping pictures of a page's load state, drawn with QPainter: a
 // spinner while loading, a crossed-out signal when offline, a failing
-// server, and an empty tray when there is nothing to show.
+// server, and an empty tray when there is nothing to show. The spinner turns
+// for as long as it shows (it shows only while something loads); the other
+// pictures play once when they appear and then rest, so that a page left
+// open costs the processor nothing. Hidden, nothing runs.
 class StatusAnimation : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +23,10 @@ public:
     // The spinner's ink (navy unless set), for a spinner inside a coloured control.
     void setColor(const QColor& color);
     QColor color() const { return m_color; }
+    // Turns to play each time it appears before resting on its first
+    // picture; -1 plays for as long as it shows.
+    void setLoops(int loops);
+    static int defaultLoops(Kind kind) { return kind == Kind::Loading ? -1 : 1; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +41,8 @@ private:
 
     Kind m_kind;
     QColor m_color;
+    int m_loops;
+    bool m_loopsSet = false;
     qreal m_phase = 0;
     QVariantAnimation* m_anim;
 };

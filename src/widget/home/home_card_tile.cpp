@@ -130,7 +130,13 @@ void HomeCardTile::paintEvent(QPaintEvent*) {
 }
 
 void HomeCardTile::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) m_pressed = true;
+    // Taken, so that the release comes back here: inside the zoom frame's
+    // scene an ignored press leaves the release with nobody.
+    if (e->button() == Qt::LeftButton) {
+        m_pressed = true;
+        e->accept();
+        return;
+    }
     QWidget::mousePressEvent(e);
 }
 

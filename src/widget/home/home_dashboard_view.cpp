@@ -96,7 +96,19 @@ QWidget* HomeDashboardView::buildHeader() {
     clockRow->setContentsMargins(12, 6, 12, 6);
     clockRow->setSpacing(8);
     m_time = new QLabel;
-    m_time->setStyleSheet(QStringLiteral("color: white; font-size: 20px; font-weight: bold;"));
+    m_time->setObjectName(QStringLiteral("HomeClockTime"));
+    m_time->setStyleSheet(QStringLiteral("color: white;"));
+    QFont timeFont = m_time->font();
+    timeFont.setPixelSize(20);
+    timeFont.setBold(true);
+    m_time->setFont(timeFont);
+    // Sized once for the widest time: the tick then repaints the label alone
+    // instead of laying the whole page out again every second.
+    const QFontMetrics fm(timeFont);
+    int digit = 0;
+    for (char d = '0'; d <= '9'; ++d) digit = qMax(digit, fm.horizontalAdvance(QLatin1Char(d)));
+    m_time->setFixedSize(6 * digit + 2 * fm.horizontalAdvance(QLatin1Char(':')) + 4, fm.height());
+    m_time->setAlignment(Qt::AlignCenter);
     m_date = new QLabel;
     m_date->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(KitPalette::gold.name()));
     clockRow->addWidget(m_time);

@@ -65,7 +65,12 @@ QString HomeKpiTileView::valueText() const { return m_value->text(); }
 QString HomeKpiTileView::labelText() const { return m_label->text(); }
 
 void HomeKpiTileView::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) m_pressed = true;
+    // Taken, so that the release comes back here (see HomeCardTile).
+    if (e->button() == Qt::LeftButton) {
+        m_pressed = true;
+        e->accept();
+        return;
+    }
     QFrame::mousePressEvent(e);
 }
 

@@ -78,6 +78,15 @@ void HomeSidebarEntry::paintEvent(QPaintEvent*) {
     }
 }
 
+void HomeSidebarEntry::mousePressEvent(QMouseEvent* e) {
+    // Taken, so that the release comes back here (see HomeCardTile).
+    if (e->button() == Qt::LeftButton) {
+        e->accept();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
 void HomeSidebarEntry::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onTap) m_onTap();
 }
