@@ -388,6 +388,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::onCartChanged() {
 void LocalCustomPurchasesInvoiceCartBarcodeMode::scan(const QString& text) {
     const QString code = text.trimmed();
     if (code.isEmpty()) return;
+    emit scanStarting();
     std::optional<ItemsModel> item;
     try {
         if (m_entry) item = m_entry->itemByBarcode(code);
@@ -396,6 +397,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::scan(const QString& text) {
     }
     if (!item || !m_cart) {
         CustomDefaultDialogs::warning(txt("123"), txt("249"), QStringLiteral("249"));
+        emit scanRefused();
         return;
     }
     PendingScan pending{item->itemsId.value_or(QString()), {}};
