@@ -2,11 +2,13 @@
 
 #include "controller/local_controller/returns/return_entry_controller.h"
 #include "core/class/navigator.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/reading_alignment.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/journal/journal_auto_toggle.h"
 #include "widget/returns/return_barcode_listener_input.h"
@@ -15,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +74,14 @@ QWidget* returnFigure(const QString& label, QLabel* value, const QString& labelC
     amount->addStretch();
     col->addLayout(amount);
     return w;
+}
+
+// A stored time stamp ("2026-12-17T15:32:00.103") as the lists show a
+// moment: date and minutes, kept left to right inside Arabic text.
+QString returnCardDate(const QString& stored) {
+    QDateTime at = QDateTime::fromString(stored, Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return ltrIsolate(at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : stored);
 }
 
 void setChoices(QComboBox* box, const QStringList& entries, const QString& value) {
@@ -320,11 +331,14 @@ void ReturnEntryPage::redrawStatus() {
 
 void ReturnEntryPage::redraw() {
     redrawStatus();
+    // A number or a date would otherwise sit at its own text's start, under
+    // the neighbouring cell's label in Arabic.
+    for (QLabel* value : {m_cardNumber, m_cardDate, m_cardTotal, m_count, m_total}) value->setAlignment(readingStart(value));
     const auto& invoice = m_c->invoice();
     m_card->setVisible(invoice.has_value());
     if (invoice) {
         m_cardNumber->setText(QString::number(invoice->id));
-        m_cardDate->setText(invoice->createdAt.value_or(QString()));
+        m_cardDate->setText(returnCardDate(invoice->createdAt.value_or(QString())));
         m_cardTotal->setText(JsonRead::realText(invoice->finalAmount));
     }
     m_model->refresh();
@@ -338,7 +352,8 @@ void ReturnEntryPage::redraw() {
     const bool picked = !m_c->returnItems().isEmpty();
     m_bottom->setVisible(picked);
     m_count->setText(QString::number(m_c->returnItems().size()));
-    m_total->setText(QString::number(m_c->calculateReturnTotal(), 'f', 2));
+    // What the return books: the lines with the invoice's tax.
+    m_total->setText(QString::number(m_c->returnAmounts().finalAmount, 'f', 2));
     setChoices(m_reason, m_c->returnReasons(), m_c->returnReason);
     setChoices(m_refund, m_c->returnRefundMethod(), m_c->refundMethod);
     if (m_notes->toPlainText() != m_c->notes) {

@@ -259,7 +259,7 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
         QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(KitPalette::css(KitPalette::gold)));
     lay->addLayout(pad);
     lay->addStretch(1);
-    areaLay->addWidget(m_panels);
+    areaLay->addWidget(BarcodeShortcutGrid::shrinkable(m_panels));
     return area;
 }
 

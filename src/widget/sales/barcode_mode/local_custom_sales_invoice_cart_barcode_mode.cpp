@@ -67,7 +67,7 @@ LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(L
     column->setContentsMargins(6, 6, 6, 6);
     column->addWidget(buildTopBar());
     auto* row = new QHBoxLayout;
-    m_keypadPane = buildKeypadPane();
+    m_keypadPane = BarcodeShortcutGrid::shrinkable(buildKeypadPane());
     row->addWidget(m_keypadPane, 1);
 
     m_model = new BarcodeCartModel(m_cart, &m_state, this);
