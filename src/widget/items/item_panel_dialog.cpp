@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,6 +67,15 @@ QPushButton* ItemPanelDialog::addFooterButton(const QString& text, std::function
 void ItemPanelDialog::openOver(QWidget* from) {
     embedInWindow(this, from);
     open();
+}
+
+void ItemPanelDialog::paintEvent(QPaintEvent* e) {
+    if (isWindow()) {
+        QDialog::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 102));
 }
 
 void ItemPanelDialog::mousePressEvent(QMouseEvent* e) {

@@ -31,6 +31,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    // As a layer of the window: the window dimmed at 40 % around the card,
+    // as every dialog of the program.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QWidget* m_panel;
