@@ -73,6 +73,17 @@ TEST_F(PosWindowTest, ACreditSaleThroughTheWindowAndTheNextOne) {
     EXPECT_TRUE(pos->cart()->cartItems.isEmpty());
     EXPECT_EQ(pos->cart()->paymentMethod, "deferred");
     EXPECT_TRUE(credit->isChecked());
+    {
+        // Shown plainly: the kept credit method in amber, apart from the navy of cash.
+        const QImage chip = credit->grab().toImage();
+        int amber = 0;
+        for (int y = 0; y < chip.height(); ++y)
+            for (int x = 0; x < chip.width(); ++x) {
+                const QColor c = chip.pixelColor(x, y);
+                if (qAbs(c.red() - 0xB7) + qAbs(c.green() - 0x79) + qAbs(c.blue() - 0x1F) < 40) ++amber;
+            }
+        EXPECT_GT(amber, chip.width() * chip.height() / 3);
+    }
 
     // The first tap on a tile after the dialogs have closed is taken.
     tapTile(1);
