@@ -49,6 +49,15 @@ TEST_F(PosWindowTest, TheReturnPageShowsTheAmountWithTaxAndItsCardReadsInOrder) 
     EXPECT_EQ(page->totalLabel()->text(), "13.80") << "12.00 and its 15 % tax, as the entry books it";
 
     if (!qEnvironmentVariableIsEmpty("NAVO_SHOTS")) app->grab().save("/tmp/kit_shots/return_entry_ar.png");
-    // The whole window never scrolls; the page's own column does.
-    EXPECT_EQ(app->zoomFrame()->verticalScrollBar()->maximum(), 0);
+    // The whole window never scrolls; the total and "Confirm Return" stay in
+    // view beside the invoice's lines, also on a smaller screen.
+    for (const QSize size : {QSize(1366, 768), QSize(1280, 720)}) {
+        app->resize(size);
+        RealScreens::settle();
+        EXPECT_EQ(app->zoomFrame()->verticalScrollBar()->maximum(), 0) << size.width();
+        EXPECT_TRUE(app->rect().contains(inWindow(page->confirmButton()))) << size.width();
+        EXPECT_TRUE(app->rect().contains(inWindow(page->totalLabel()))) << size.width();
+        QWidget* side = page->findChild<QWidget*>("returnSideScroll");
+        EXPECT_LE(page->bottomSection()->width(), side->width()) << "the side column shows its section whole";
+    }
 }

@@ -116,7 +116,15 @@ ReturnEntryPage::ReturnEntryPage(ReturnEntryController* controller, Texts texts,
 }
 
 QWidget* ReturnEntryPage::buildContent() {
+    // The invoice and its lines scroll in the reading-start column; the
+    // return's total, its choices and "Confirm Return" sit beside them, so
+    // they stay in view on a small screen however long the invoice is.
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("returnLinesScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* column = new QWidget;
@@ -126,11 +134,25 @@ QWidget* ReturnEntryPage::buildContent() {
     col->addWidget(buildSearchSection());
     col->addWidget(buildInvoiceCard());
     col->addWidget(buildLinesArea());
-    col->addSpacing(8);
-    col->addWidget(buildBottomSection());
     col->addStretch();
     scroll->setWidget(column);
-    return scroll;
+    row->addWidget(scroll, 1);
+
+    auto* side = new QScrollArea;
+    side->setObjectName(QStringLiteral("returnSideScroll"));
+    side->setWidgetResizable(true);
+    side->setFrameShape(QFrame::NoFrame);
+    side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    side->setFixedWidth(kSideWidth);
+    auto* sideColumn = new QWidget;
+    auto* sideCol = new QVBoxLayout(sideColumn);
+    sideCol->setContentsMargins(0, 12, 12, 12);
+    sideCol->addWidget(buildBottomSection());
+    sideCol->addStretch();
+    side->setWidget(sideColumn);
+    m_side = side;
+    row->addWidget(side);
+    return content;
 }
 
 QWidget* ReturnEntryPage::buildSearchSection() {
@@ -289,7 +311,7 @@ QWidget* ReturnEntryPage::buildBottomSection() {
     m_confirm->setObjectName(QStringLiteral("returnConfirm"));
     m_confirm->setMinimumHeight(46);
     m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: #3D6B2A; color: white; border-radius: 10px; "
-                                            "font-weight: bold; }"));
+                                            "font-weight: bold; padding: 0 16px; }"));
     connect(m_confirm, &QPushButton::clicked, this, [this] { m_c->processReturn(); });
     col->addWidget(m_confirm);
     m_bottom = box;
@@ -351,6 +373,7 @@ void ReturnEntryPage::redraw() {
     m_empty->setVisible(!hasLines);
     const bool picked = !m_c->returnItems().isEmpty();
     m_bottom->setVisible(picked);
+    m_side->setVisible(picked);
     m_count->setText(QString::number(m_c->returnItems().size()));
     // What the return books: the lines with the invoice's tax.
     m_total->setText(QString::number(m_c->returnAmounts().finalAmount, 'f', 2));
