@@ -85,7 +85,13 @@ TEST_F(PosWindowTest, ACreditSaleThroughTheWindowAndTheNextOne) {
         EXPECT_GT(amber, chip.width() * chip.height() / 3);
     }
 
-    // The first tap on a tile after the dialogs have closed is taken.
+    // The first tap on a tile after the dialogs have closed is taken, the
+    // pointer coming over it first as a real one does.
+    const QRect tile = grid->visualRect(grid->model()->index(1, 0));
+    const QRect onWindow = inWindow(grid->viewport());
+    QTest::mouseMove(app->windowHandle(), onWindow.topLeft() + tile.center() - QPoint(20, 20));
+    QTest::mouseMove(app->windowHandle(), onWindow.topLeft() + tile.center());
+    RealScreens::settle();
     tapTile(1);
     EXPECT_EQ(shownDialogs<CartLineDialog>().size(), 1) << "the first tap opens the item";
 }
