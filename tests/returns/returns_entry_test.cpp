@@ -212,7 +212,7 @@ TEST_F(ReturnsEntryTest, ConfirmingTwiceNeverRefundsTwice) {
     ASSERT_EQ(dialogs->count(), 1) << "one confirmation while one is open";
     ASSERT_TRUE(dialogs->answer(true));
     EXPECT_EQ(count("returns_sales_invoices"), 1);
-    // A tap outside the print question keeps the form; confirming again finds nothing left.
+    // A tap outside the print question keeps the form; confirming again is refused: one return per invoice.
     ASSERT_EQ(dialogs->lastRequest().id, "return_print_question");
     salesPage.answerPrintQuestion(ReturnEntryController::PrintAnswer::Dismissed);
     ASSERT_TRUE(salesPage.invoice());
@@ -220,8 +220,7 @@ TEST_F(ReturnsEntryTest, ConfirmingTwiceNeverRefundsTwice) {
     dialogs->clear();
     salesPage.processReturn();
     ASSERT_TRUE(dialogs->answer(true));
-    EXPECT_EQ(shownDialogs().value(1),
-              txt("105") + "|Exception: الكمية المرتجعة تتجاوز المتبقّي للصنف: شاي (المتاح: 0.0)");
+    EXPECT_EQ(shownDialogs().value(1), txt("105") + "|Exception: " + txt("576"));
     EXPECT_EQ(count("returns_sales_invoices"), 1);
     EXPECT_EQ(salesPage.returnItems().size(), 1) << "the form keeps its lines after a refusal";
 }

@@ -92,8 +92,9 @@ TEST_F(ReturnsScreensTest, FromTheRegisterToAStoredCreditReturnAndAnEmptyForm) {
     EXPECT_TRUE(p->numberField()->text().isEmpty());
     ASSERT_TRUE(p->invoiceCard()->isVisible());
     EXPECT_EQ(p->linesView()->model()->rowCount(), 2);
-    // The invoice's date as the return cards show it, not the stored ISO text.
-    EXPECT_EQ(p->invoiceCard()->findChild<QLabel*>("returnCardDate")->text(), "2026-03-01");
+    // The invoice's date and minutes, not the stored ISO text.
+    EXPECT_EQ(p->invoiceCard()->findChild<QLabel*>("returnCardDate")->text(),
+              QString(QChar(0x2066)) + "2026-03-01 10:00" + QChar(0x2069));
 
     clickPart(p, 0, ReturnLineDelegate::Part::Tick);
     clickPart(p, 1, ReturnLineDelegate::Part::Tick);

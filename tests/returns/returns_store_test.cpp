@@ -21,19 +21,35 @@ protected:
     }
 };
 
-TEST_F(ReturnsStoreTest, EachLineIsCappedAtWhatEarlierReturnsLeftOfIt) {
+// One return per invoice, as the returns pages say; inside it each line is
+// capped at what was sold.
+TEST_F(ReturnsStoreTest, AnInvoiceIsReturnedOnceAndEachLineAtMostWhatWasSold) {
     const qint64 invoice = saleInvoice({{tea, "شاي", 5, 10, "علبة"}});
     const qint64 line = lineIds[0];
+    const QString before = returnsState();
+    const QVariantMap tooMany = sales.processReturn(request(invoice, {item(line, "شاي", 6, 10)}, 60), {});
+    EXPECT_EQ(tooMany.value("message").toString(),
+              QString("Exception: الكمية المرتجعة تتجاوز المتبقّي للصنف: شاي (المتاح: 5.0)"));
+    EXPECT_EQ(returnsState(), before);
     ASSERT_EQ(sales.processReturn(request(invoice, {item(line, "شاي", 3, 10)}, 30), {}).value("status"), "success");
     const QString after3 = returnsState();
-    const QVariantMap refused = sales.processReturn(request(invoice, {item(line, "شاي", 3, 10)}, 30), {});
-    EXPECT_EQ(refused.value("message").toString(),
-              QString("Exception: الكمية المرتجعة تتجاوز المتبقّي للصنف: شاي (المتاح: 2.0)"));
-    EXPECT_EQ(returnsState(), after3);
-    EXPECT_EQ(sales.processReturn(request(invoice, {item(line, "شاي", 2, 10)}, 20), {}).value("status"), "success");
-    EXPECT_DOUBLE_EQ(stockOf(tea, "علبة"), 55);
-    EXPECT_EQ(unitQuantity(tea, "علبة"), 55);
+    EXPECT_DOUBLE_EQ(stockOf(tea, "علبة"), 53);
     EXPECT_EQ(scalar("SELECT has_returns FROM sales_invoices WHERE id = ?", {invoice}).toInt(), 1);
+
+    // A second return of the same invoice, even of what is left, is refused whole.
+    const QVariantMap second = sales.processReturn(request(invoice, {item(line, "شاي", 2, 10)}, 20), {});
+    EXPECT_EQ(second.value("status"), "error");
+    EXPECT_EQ(second.value("message").toString(), "Exception: " + txt("576"));
+    EXPECT_EQ(returnsState(), after3);
+    // The search says so before anything is picked.
+    const QVariantMap found = sales.searchInvoice(QString::number(invoice));
+    EXPECT_EQ(found.value("status"), "error");
+    EXPECT_EQ(found.value("message").toString(), txt("576"));
+    const qint64 bought = purchaseInvoice({{tea, "شاي", 4, 8, "علبة"}});
+    ASSERT_EQ(purchases.processReturn(request(bought, {item(lineIds[0], "شاي", 1, 8)}, 8), {}).value("status"), "success");
+    EXPECT_EQ(purchases.searchInvoice(QString::number(bought)).value("message").toString(), txt("576"));
+    EXPECT_EQ(purchases.processReturn(request(bought, {item(lineIds[0], "شاي", 1, 8)}, 8), {}).value("message").toString(),
+              "Exception: " + txt("576"));
 
     // Up to a thousandth above what is left passes.
     struct Case {

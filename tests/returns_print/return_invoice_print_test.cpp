@@ -10,7 +10,8 @@
 // The return invoice read back from the PDF the output step received.
 class ReturnInvoicePrintTest : public ReturnsPrintTest {};
 
-TEST_F(ReturnInvoicePrintTest, A4ListsEveryInvoiceLineWithTheSavedFiguresAndOneQrPerReturn) {
+// Only the lines the return gave back are listed; the invoice's other lines are no part of it.
+TEST_F(ReturnInvoicePrintTest, A4ListsTheReturnedLinesWithTheSavedFiguresAndOneQrPerReturn) {
     const qint64 customer = addCustomer(0);
     const qint64 invoice = saleInvoice({{tea, "Tea", 2, 10.40, "box"}, {cup, "Cup", 3, 3, "piece"}, {tea, "Big", 1, 5, ""}},
                                        {.party = customer, .taxPercent = 15, .taxAmount = 5.37});
@@ -27,8 +28,8 @@ TEST_F(ReturnInvoicePrintTest, A4ListsEveryInvoiceLineWithTheSavedFiguresAndOneQ
     EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Quantity"), {"Total", "Price", "Quantity", "Unit", "Item", "#"}, &why))
         << why.toStdString();
     EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Tea"), {"10.40", "10.40", "1", "box", "Tea"}, &why)) << why.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Cup"), {"0.00", "3.00", "0", "piece", "Cup"}, &why)) << why.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Big"), {"0.00", "5.00", "0", "Big"}, &why)) << why.toStdString();
+    EXPECT_FALSE(t.contains("Cup")) << t.toStdString();
+    EXPECT_FALSE(t.contains("Big")) << t.toStdString();
     EXPECT_FALSE(PdfText::lineWith(t, "Subtotal").isEmpty());
     EXPECT_TRUE(PdfText::lineWith(t, "Subtotal").contains("10.40"));
     EXPECT_TRUE(PdfText::lineWith(t, "1.56").trimmed().endsWith("Tax")) << t.toStdString();
@@ -127,8 +128,8 @@ TEST_F(ReturnInvoicePrintTest, RollIsFiftyEightMillimetresAndTheOutputStepFollow
     const QString roll = PdfText::text(out->direct[0].pdf);
     EXPECT_TRUE(PdfText::lineWith(roll, "Tax (15%)").contains("1.56")) << roll.toStdString();
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(roll, {"Tea", "10.40", "1", "Unit :box", "Cup", "0.00", "0", "Unit :piece"}, &why))
-        << why.toStdString() << roll.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(roll, {"Tea", "10.40", "1", "Unit :box"}, &why)) << why.toStdString() << roll.toStdString();
+    EXPECT_FALSE(roll.contains("Cup")) << "the line not returned is no part of the roll";
     EXPECT_EQ(symbolOf(out->direct[0].pdf, "code39"), id);
 
     // Once through a real printer to a file.
@@ -170,7 +171,10 @@ TEST_F(ReturnInvoicePrintTest, ArabicLongReturnsRepeatTheHeaderOnEveryPage) {
     QList<InvoiceLine> many;
     for (int i = 0; i < 45; ++i) many.append({cup, QStringLiteral("كوب %1").arg(i + 1), 1, 3, QStringLiteral("حبة")});
     const qint64 invoice = saleInvoice(many, {.taxPercent = 15, .taxAmount = 20.25});
-    const QString id = saveReturn(false, invoice, {item(lineIds[44], QStringLiteral("كوب 45"), 1, 3)}, 3.45, 15);
+    // Every line returned: a return lists only its own lines.
+    QVariantList all;
+    for (int i = 0; i < 45; ++i) all.append(item(lineIds[i], QStringLiteral("كوب %1").arg(i + 1), 1, 3));
+    const QString id = saveReturn(false, invoice, all, 155.25, 15);
 
     ASSERT_EQ(printReturnInvoice(false, id), "");
     EXPECT_EQ(out->shares.last().name, QStringLiteral("فاتورة مرتجع مبيعات%1.pdf").arg(id));
@@ -180,6 +184,6 @@ TEST_F(ReturnInvoicePrintTest, ArabicLongReturnsRepeatTheHeaderOnEveryPage) {
     // Tag 1 in Arabic: its length is the UTF-8 byte count (two bytes a letter).
     const QMap<int, QString> tags = tagsOf(symbolOf(pdf, "qrcode", PdfText::pageCount(pdf) - 1));
     EXPECT_EQ(tags.value(1), QStringLiteral("شركة"));
-    EXPECT_EQ(tags.value(4), "3.45");
-    EXPECT_EQ(tags.value(5), "0.45");
+    EXPECT_EQ(tags.value(4), "155.25");
+    EXPECT_EQ(tags.value(5), "20.25");
 }

@@ -34,7 +34,8 @@ QList<InvLine> invLines(const StoredReturn& r) {
         x.unit = ReturnPrintText::text(l.value(QStringLiteral("unit")));
         x.price = ReturnPrintText::number(l.value(QStringLiteral("unit_price")));
         x.quantity = r.returnedQuantity(l.value(QStringLiteral("id")).toLongLong());
-        out.append(x);
+        // Only what this return gave back: a line it left alone is no part of it.
+        if (x.quantity > 0) out.append(x);
     }
     return out;
 }

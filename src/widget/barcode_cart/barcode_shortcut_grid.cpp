@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
 
 namespace BarcodeShortcutGrid {
@@ -79,3 +80,15 @@ QPushButton* keypadToggleButton(const QString& namePrefix) {
 }
 
 }  // namespace BarcodeShortcutGrid
+
+QWidget* BarcodeShortcutGrid::shrinkable(QWidget* pane) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(pane->objectName().isEmpty() ? QStringLiteral("barcodePaneScroll") : pane->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(pane);
+    scroll->viewport()->setAutoFillBackground(false);
+    pane->setAutoFillBackground(false);
+    return scroll;
+}

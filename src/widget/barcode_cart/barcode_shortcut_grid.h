@@ -6,6 +6,7 @@
 #include <functional>
 
 class QGridLayout;
+class QWidget;
 class QObject;
 class QPushButton;
 
@@ -42,5 +43,10 @@ QGridLayout* keypadGrid(QObject* context, const QString& namePrefix, const std::
 // code field.
 QPushButton* deleteAllButton(const QString& namePrefix);
 QPushButton* keypadToggleButton(const QString& namePrefix);
+
+// The shortcut and keypad pane inside a frameless vertical scroll area, so
+// that a short window shrinks the pane instead of pushing the page's totals
+// below the window.
+QWidget* shrinkable(QWidget* pane);
 
 }  // namespace BarcodeShortcutGrid

@@ -166,6 +166,8 @@ void CustomDataTable::fitColumns() {
     int total = 0;
     for (int w : widths) total += w;
     const int extra = viewport()->width() - total;
+    if (extra < 0 && m_elastic >= 0 && m_elastic < columns)
+        widths[m_elastic] = qMax(qMin(kElasticMinWidth, widths[m_elastic]), widths[m_elastic] + extra);
     if (extra > 0) {
         QList<double> weights = m_weights.size() == columns ? m_weights : QList<double>(columns, 1.0);
         double sum = 0;
@@ -186,6 +188,11 @@ void CustomDataTable::fitColumns() {
     for (int c = 0; c < columns; ++c)
         if (horizontalHeader()->sectionSize(c) != widths[c]) horizontalHeader()->resizeSection(c, widths[c]);
     m_fitting = false;
+}
+
+void CustomDataTable::setElasticColumn(int column) {
+    m_elastic = column;
+    fitColumns();
 }
 
 void CustomDataTable::resizeEvent(QResizeEvent* e) {

@@ -47,6 +47,11 @@ public:
     // Extra width goes to the columns in these proportions (equal shares
     // when not set); no column gets narrower than its content.
     void setColumnWeights(const QList<double>& weights);
+    // When the contents are wider than the table, this column gives up the
+    // difference (down to kElasticMinWidth; its text is cut with an
+    // ellipsis), so the other columns, actions included, stay in view.
+    void setElasticColumn(int column);
+    static constexpr int kElasticMinWidth = 80;
 
     int rowCount() const { return m_model->rowCount(); }
     const TableRow* rowAt(int row) const { return m_model->rowAt(row); }
@@ -85,6 +90,7 @@ private:
     KitTableModel* m_model = nullptr;
     TableCellDelegate* m_delegate;
     QList<double> m_weights;
+    int m_elastic = -1;
     QList<int> m_intrinsic;
     int m_rowHeight = 0;
     bool m_fitting = false;

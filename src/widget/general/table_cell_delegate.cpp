@@ -150,7 +150,11 @@ void TableCellDelegate::paintText(QPainter* p, const QRect& rect, const TableCel
     const QRect inner = rect.adjusted(kPadX, 0, -kPadX, 0);
     p->setPen(fg);
     if (cell.text.contains(QLatin1Char('\n'))) {
-        p->drawText(inner, Qt::AlignCenter, isolateIfNeutral(cell.text));
+        // Each line cut on its own in a column narrower than its text.
+        QStringList lines = cell.text.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            if (fm.horizontalAdvance(line) > inner.width()) line = fm.elidedText(line, Qt::ElideRight, inner.width());
+        p->drawText(inner, Qt::AlignCenter, isolateIfNeutral(lines.join(QLatin1Char('\n'))));
         return;
     }
     // Widths come from a sample of the rows; a longer text elsewhere is cut

@@ -1,6 +1,7 @@
 #include "widget/general/widget_dialog_presenter.h"
 
 #include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 
 #include <QDialog>
@@ -246,7 +247,12 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     if (!r.helpTopic.isEmpty()) {
-        auto* help = new QPushButton(questionIcon(), r.helpText.isEmpty() ? txt("6019") : r.helpText, card);
+        // The question mark belongs to "How do I fix this?"; a button that
+        // prints (its topic a print_ one) shows the printer.
+        const QIcon helpIcon = r.helpTopic.startsWith(QLatin1String("print_"))
+                                   ? AppIcons::icon(AppIcon::Print, kDialogNavy, 18)
+                                   : questionIcon();
+        auto* help = new QPushButton(helpIcon, r.helpText.isEmpty() ? txt("6019") : r.helpText, card);
         help->setObjectName(QStringLiteral("dialogHelp"));
         help->setStyleSheet(QStringLiteral("QPushButton { color: #1F3A6E; background: transparent; border: 1.5px solid #1F3A6E;"
                                            " border-radius: 8px; padding: 8px 12px; }") + focusRing());

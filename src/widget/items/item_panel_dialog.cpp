@@ -69,9 +69,11 @@ void ItemPanelDialog::openOver(QWidget* from) {
     open();
 }
 
-void ItemPanelDialog::paintEvent(QPaintEvent*) {
-    // Without a window to lie on it is a plain window of its own.
-    if (isWindow()) return;
+void ItemPanelDialog::paintEvent(QPaintEvent* e) {
+    if (isWindow()) {
+        QDialog::paintEvent(e);
+        return;
+    }
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, 102));
 }

@@ -3,6 +3,7 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "widget/general/dialog_host.h"
 
 #include <QDialog>
 #include <QGraphicsOpacityEffect>
@@ -70,8 +71,9 @@ void LocalCustomBarcodeListenerInput::submit() {
     m_field->clear();
 }
 
-void LocalCustomBarcodeListenerInput::closeOpenDialog() {
-    QWidget* top = window();
+void LocalCustomBarcodeListenerInput::closeOpenDialogs(QWidget* from) {
+    // Dialogs hang on the real window, not on the page inside the zoom frame.
+    QWidget* top = dialogHost(from);
     if (!top) return;
     const QList<QDialog*> dialogs = top->findChildren<QDialog*>();
     for (QDialog* d : dialogs)
@@ -80,14 +82,16 @@ void LocalCustomBarcodeListenerInput::closeOpenDialog() {
 
 void LocalCustomBarcodeListenerInput::addItemByBarcode(const QString& code) {
     const QString wanted = code.trimmed();
-    closeOpenDialog();
+    closeOpenDialogs(this);
     if (!m_controller) {
         CustomDefaultDialogs::error(txt("105"), txt("263"));
+        emit scanRefused();
         return;
     }
     const std::optional<ItemsModel> item = m_controller->itemByBarcode(wanted);
     if (!item) {
         CustomDefaultDialogs::error(txt("105"), txt("262") + wanted + txt("261"));
+        emit scanRefused();
         return;
     }
     m_controller->showAddToCartDialog(*item);

@@ -28,6 +28,13 @@ public:
     // back while it is listening.
     void keepFocus();
     void addItemByBarcode(const QString& code);
+    // Closes every dialog open over the window (an earlier scan's error, an
+    // add-to-cart dialog left open).
+    static void closeOpenDialogs(QWidget* from);
+
+signals:
+    // A code matched nothing (or failed); its error dialog shows now.
+    void scanRefused();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -35,7 +42,6 @@ protected:
 private:
     void applyFlag();
     void submit();
-    void closeOpenDialog();
 
     QPointer<LocalPurchasesInvoiceAddControllerImp> m_controller;
     QLineEdit* m_field;

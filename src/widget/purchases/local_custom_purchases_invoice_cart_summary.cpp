@@ -124,6 +124,9 @@ LocalCustomPurchasesInvoiceCartSummary::LocalCustomPurchasesInvoiceCartSummary(
     // reads, so the table fits the summary's width.
     m_table = new CustomDataTable({QStringLiteral("#"), txt("256"), QString(), QString()});
     m_table->setObjectName(QStringLiteral("purchaseCartLines"));
+    // A long name is cut rather than pushing the edit and delete buttons out of view.
+    m_table->setElasticColumn(1);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_body->addWidget(m_table);
     column->addWidget(m_body, 1);
 

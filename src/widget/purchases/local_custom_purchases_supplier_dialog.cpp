@@ -34,7 +34,9 @@ class SupplierRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), QFontMetrics(option.font).lineSpacing() * 2 + 20};
+        // No width of its own: the list gives each row its full width, so
+        // nothing scrolls sideways.
+        return {0, QFontMetrics(option.font).lineSpacing() * 2 + 20};
     }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         p->save();
@@ -48,7 +50,8 @@ public:
                                                   option.rect.adjusted(10, 0, -10, 0));
         p->drawPixmap(iconBox, person);
         const int half = text.height() / 2;
-        const Qt::Alignment lead = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        // The painter follows the list's direction: the leading side is the reading start.
+        const Qt::Alignment lead = Qt::AlignLeading | Qt::AlignVCenter;
         QFont bold = option.font;
         bold.setBold(true);
         p->setFont(bold);
@@ -111,6 +114,7 @@ LocalCustomPurchasesSupplierDialog::LocalCustomPurchasesSupplierDialog(LocalPurc
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setUniformItemSizes(true);
     m_list->setMinimumHeight(300);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_states->addWidget(m_list);
     body()->addWidget(m_states, 1);
 
@@ -198,7 +202,8 @@ void LocalCustomPurchasesSupplierDialog::addSupplier() {
 LocalCustomPurchasesSupplierDialog* LocalCustomPurchasesSupplierDialog::openFor(LocalPurchasesCartController* cart,
                                                                                 QWidget* from) {
     QPointer<LocalPurchasesInvoiceAddControllerImp> entry = purchaseEntryController();
-    auto* dialog = new LocalCustomPurchasesSupplierDialog(cart, from);
+    // No parent inside the zoom frame: a dialog made there would be drawn into the scene.
+    auto* dialog = new LocalCustomPurchasesSupplierDialog(cart, nullptr);
     if (entry) entry->pauseBarcodeListener();
     connect(dialog, &QDialog::finished, entry, [entry] {
         QTimer::singleShot(0, entry, [entry] {

@@ -154,6 +154,12 @@ double ReturnEntryController::calculateReturnTotal() const {
     return total;
 }
 
+ReturnAmounts ReturnEntryController::returnAmounts() const {
+    if (!m_invoice) return ReturnAmounts::of(calculateReturnTotal(), 0, false, false);
+    return ReturnAmounts::of(calculateReturnTotal(), m_invoice->taxPercent, m_invoice->taxAmount != 0,
+                             m_store.isTaxInclusive(QString::number(m_invoice->id)));
+}
+
 void ReturnEntryController::processReturn() {
     if (m_confirming || m_loading || m_printing) return;
     if (!m_invoice || m_picked.isEmpty()) {
@@ -168,7 +174,7 @@ void ReturnEntryController::processReturn() {
     r.title = txt("489");
     r.message = QStringList{txt("490") + QStringLiteral(" : ") + QString::number(m_invoice->id),
                             txt("491") + QString::number(m_picked.size()),
-                            txt("492") + returnMoney2(calculateReturnTotal())}
+                            txt("492") + returnMoney2(returnAmounts().finalAmount)}
                     .join(QLatin1Char('\n'));
     r.confirmText = txt("14");
     r.cancelText = txt("141");
@@ -192,9 +198,7 @@ void ReturnEntryController::_submitReturn() {
     m_loading = true;
     Q_EMIT changed();
     const QString invoiceNumber = QString::number(m_invoice->id);
-    const ReturnAmounts amounts =
-        ReturnAmounts::of(calculateReturnTotal(), m_invoice->taxPercent, m_invoice->taxAmount != 0,
-                          m_store.isTaxInclusive(invoiceNumber));
+    const ReturnAmounts amounts = returnAmounts();
     ReturnRequest request;
     request.finalAmount = returnMoney2(amounts.finalAmount);
     request.notes = notes.isNull() ? QStringLiteral("") : notes;

@@ -55,6 +55,9 @@ public:
     void increaseReturnQuantity(qint64 lineId);
     void decreaseReturnQuantity(qint64 lineId);
     double calculateReturnTotal() const;
+    // What the picked lines come to with the invoice's tax, as the return
+    // books them (the page and the confirmation show its final amount).
+    ReturnAmounts returnAmounts() const;
     // Checks, asks for confirmation, then submits; does nothing while a
     // confirmation, a submission or a print is under way.
     void processReturn();

@@ -10,9 +10,11 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
+#include "widget/barcode_cart/page_scanner.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/kit_palette.h"
 #include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
+#include "widget/purchases/local_custom_barcode_listener_input.h"
 #include "widget/purchases/local_custom_purchases_invoice_cart_summary.h"
 #include "widget/purchases/purchase_completion_dialog.h"
 #include "widget/purchases/purchase_invoice_bottom_bar.h"
@@ -79,6 +81,23 @@ LocalPurchasesInvoiceAdd::LocalPurchasesInvoiceAdd(QWidget* parent) : QWidget(pa
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
 
+    m_scanner = new PageScanner(this, {.onCode = [this](const QString& code) { scanCode(code); },
+                                       .standsAside = [this](QWidget* focus) {
+                                           // The barcode-mode cart's code field reads its own codes,
+                                           // and a line's quantity or price being typed takes the keys.
+                                           auto* mode = qobject_cast<LocalCustomPurchasesInvoiceCartBarcodeMode*>(m_barcodeSlot);
+                                           return mode && mode->isVisible() &&
+                                                  (focus == mode->codeField() ||
+                                                   mode->state().mode() != BarcodeLineEditor::EditMode::None);
+                                       }});
+    if (auto* mode = qobject_cast<LocalCustomPurchasesInvoiceCartBarcodeMode*>(m_barcodeSlot)) {
+        connect(mode, &LocalCustomPurchasesInvoiceCartBarcodeMode::scanStarting, m_scanner, &PageScanner::closeErrorDialog);
+        connect(mode, &LocalCustomPurchasesInvoiceCartBarcodeMode::scanRefused, m_scanner, &PageScanner::watchErrorDialog);
+    }
+    if (m_picker)
+        connect(m_picker->barcodeInput(), &LocalCustomBarcodeListenerInput::scanRefused, m_scanner,
+                &PageScanner::watchErrorDialog);
+
     if (!m_entry || !m_cart) return;
     QPointer<LocalPurchasesInvoiceAdd> self(this);
     QPointer<LocalPurchasesInvoiceAddControllerImp> entry = m_entry;
@@ -118,6 +137,16 @@ LocalPurchasesInvoiceAdd::LocalPurchasesInvoiceAdd(QWidget* parent) : QWidget(pa
         if (self) showPurchaseAddItemDialog(self, entry);
     });
     connect(m_cart, &LocalPurchasesCartController::invoiceSaved, this, &LocalPurchasesInvoiceAdd::showSuccess);
+}
+
+void LocalPurchasesInvoiceAdd::scanCode(const QString& code) {
+    m_scanner->closeErrorDialog();
+    if (auto* mode = qobject_cast<LocalCustomPurchasesInvoiceCartBarcodeMode*>(m_barcodeSlot)) {
+        mode->scan(code);
+        return;
+    }
+    // The hidden input's lookup serves every scan, also while a search hides the input.
+    if (m_picker) m_picker->barcodeInput()->addItemByBarcode(code);
 }
 
 void LocalPurchasesInvoiceAdd::resizeEvent(QResizeEvent* e) {

@@ -6,6 +6,7 @@
 class LocalCustomPurchasesInvoiceCartSummary;
 class LocalPurchasesCartController;
 class LocalPurchasesInvoiceAddControllerImp;
+class PageScanner;
 class PurchaseInvoiceBottomBar;
 class PurchaseItemsPicker;
 
@@ -24,6 +25,11 @@ public:
     PurchaseInvoiceBottomBar* bottomBar() const { return m_bar; }
     QWidget* barcodeModeSlot() const { return m_barcodeSlot; }
     void showInvoiceOptionsDialog();
+    PageScanner* scanner() const { return m_scanner; }
+    // What a code read by the scanner does: the barcode-mode cart scans it
+    // while it is shown; otherwise the item's add-to-cart dialog opens, or an
+    // error names the code.
+    void scanCode(const QString& code);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -37,4 +43,5 @@ private:
     LocalCustomPurchasesInvoiceCartSummary* m_summary = nullptr;
     PurchaseInvoiceBottomBar* m_bar = nullptr;
     QWidget* m_barcodeSlot = nullptr;
+    PageScanner* m_scanner = nullptr;
 };

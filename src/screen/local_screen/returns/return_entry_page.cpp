@@ -2,14 +2,15 @@
 
 #include "controller/local_controller/returns/return_entry_controller.h"
 #include "core/class/navigator.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/reading_alignment.h"
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/items/item_panel_dialog.h"
-#include "widget/returns_register/return_cards_model.h"
 #include "widget/journal/journal_auto_toggle.h"
 #include "widget/returns/return_barcode_listener_input.h"
 #include "widget/returns/return_line_delegate.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +78,14 @@ QWidget* returnFigure(const QString& label, QLabel* value, const QString& labelC
     return w;
 }
 
+// A stored time stamp ("2026-12-17T15:32:00.103") as the lists show a
+// moment: date and minutes, kept left to right inside Arabic text.
+QString returnCardDate(const QString& stored) {
+    QDateTime at = QDateTime::fromString(stored, Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return ltrIsolate(at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : stored);
+}
+
 void setChoices(QComboBox* box, const QStringList& entries, const QString& value) {
     const QSignalBlocker block(box);
     QStringList now;
@@ -108,7 +118,15 @@ ReturnEntryPage::ReturnEntryPage(ReturnEntryController* controller, Texts texts,
 }
 
 QWidget* ReturnEntryPage::buildContent() {
+    // The invoice and its lines scroll in the reading-start column; the
+    // return's total, its choices and "Confirm Return" sit beside them, so
+    // they stay in view on a small screen however long the invoice is.
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("returnLinesScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* column = new QWidget;
@@ -118,11 +136,25 @@ QWidget* ReturnEntryPage::buildContent() {
     col->addWidget(buildSearchSection());
     col->addWidget(buildInvoiceCard());
     col->addWidget(buildLinesArea());
-    col->addSpacing(8);
-    col->addWidget(buildBottomSection());
     col->addStretch();
     scroll->setWidget(column);
-    return scroll;
+    row->addWidget(scroll, 1);
+
+    auto* side = new QScrollArea;
+    side->setObjectName(QStringLiteral("returnSideScroll"));
+    side->setWidgetResizable(true);
+    side->setFrameShape(QFrame::NoFrame);
+    side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    side->setFixedWidth(kSideWidth);
+    auto* sideColumn = new QWidget;
+    auto* sideCol = new QVBoxLayout(sideColumn);
+    sideCol->setContentsMargins(0, 12, 12, 12);
+    sideCol->addWidget(buildBottomSection());
+    sideCol->addStretch();
+    side->setWidget(sideColumn);
+    m_side = side;
+    row->addWidget(side);
+    return content;
 }
 
 QWidget* ReturnEntryPage::buildSearchSection() {
@@ -281,7 +313,7 @@ QWidget* ReturnEntryPage::buildBottomSection() {
     m_confirm->setObjectName(QStringLiteral("returnConfirm"));
     m_confirm->setMinimumHeight(46);
     m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: #3D6B2A; color: white; border-radius: 10px; "
-                                            "font-weight: bold; }"));
+                                            "font-weight: bold; padding: 0 16px; }"));
     connect(m_confirm, &QPushButton::clicked, this, [this] { m_c->processReturn(); });
     col->addWidget(m_confirm);
     m_bottom = box;
@@ -323,12 +355,14 @@ void ReturnEntryPage::redrawStatus() {
 
 void ReturnEntryPage::redraw() {
     redrawStatus();
+    // A number or a date would otherwise sit at its own text's start, under
+    // the neighbouring cell's label in Arabic.
+    for (QLabel* value : {m_cardNumber, m_cardDate, m_cardTotal, m_count, m_total}) value->setAlignment(readingStart(value));
     const auto& invoice = m_c->invoice();
     m_card->setVisible(invoice.has_value());
     if (invoice) {
         m_cardNumber->setText(QString::number(invoice->id));
-        // The date as the return cards show it: the stored text up to its time.
-        m_cardDate->setText(ReturnCardsModel::dateChip(invoice->createdAt.value_or(QString())));
+        m_cardDate->setText(returnCardDate(invoice->createdAt.value_or(QString())));
         m_cardTotal->setText(JsonRead::realText(invoice->finalAmount));
     }
     m_model->refresh();
@@ -341,8 +375,10 @@ void ReturnEntryPage::redraw() {
     m_empty->setVisible(!hasLines);
     const bool picked = !m_c->returnItems().isEmpty();
     m_bottom->setVisible(picked);
+    m_side->setVisible(picked);
     m_count->setText(QString::number(m_c->returnItems().size()));
-    m_total->setText(QString::number(m_c->calculateReturnTotal(), 'f', 2));
+    // What the return books: the lines with the invoice's tax.
+    m_total->setText(QString::number(m_c->returnAmounts().finalAmount, 'f', 2));
     setChoices(m_reason, m_c->returnReasons(), m_c->returnReason);
     setChoices(m_refund, m_c->returnRefundMethod(), m_c->refundMethod);
     if (m_notes->toPlainText() != m_c->notes) {

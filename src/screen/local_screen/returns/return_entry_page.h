@@ -48,6 +48,9 @@ public:
     ReturnBarcodeListenerInput* scanField() const { return m_scanField; }
     ReturnEntryController* controller() const { return m_c; }
 
+    // The width of the column that holds the total and "Confirm Return".
+    static constexpr int kSideWidth = 420;
+
 protected:
     ReturnEntryPage(ReturnEntryController* controller, Texts texts, QWidget* parent);
 
@@ -78,6 +81,7 @@ private:
     ReturnLinesModel* m_model = nullptr;
     QWidget* m_empty = nullptr;
     QWidget* m_bottom = nullptr;
+    QWidget* m_side = nullptr;
     QLabel* m_count = nullptr;
     QLabel* m_total = nullptr;
     QComboBox* m_reason = nullptr;

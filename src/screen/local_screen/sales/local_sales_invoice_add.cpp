@@ -8,6 +8,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "widget/barcode_cart/page_scanner.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,8 +40,6 @@ template <class C> C* posController() {
 LocalSalesInvoiceAdd::LocalSalesInvoiceAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalSalesInvoiceAdd"));
     setFocusPolicy(Qt::StrongFocus);
-    m_clock.start();
-    m_scan = BarcodeScanBuffer(m_clock.elapsed());
     m_units = LocalAddItemsControllerImp::findOrCreate();
     m_browser = posController<LocalSalesInvoiceAddControllerImp>();
     m_cart = posController<LocalSalesCartController>();
@@ -51,11 +51,23 @@ LocalSalesInvoiceAdd::LocalSalesInvoiceAdd(QWidget* parent) : QWidget(parent) {
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_frame);
-    qApp->installEventFilter(this);
+    m_scanner = new PageScanner(this, {.onCode = [this](const QString& code) { _processScannedBarcode(code); },
+                                       .standsAside = [this](QWidget* focus) {
+                                           // The barcode cart's code field reads its own codes,
+                                           // and a line's quantity or price being typed takes the keys.
+                                           auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(
+                                               m_barcodeMode.data());
+                                           return mode && mode->isVisible() &&
+                                                  (focus == mode->codeField() ||
+                                                   mode->state().mode() != BarcodeLineEditor::EditMode::None);
+                                       }});
+    if (auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(m_barcodeMode.data())) {
+        connect(mode, &LocalCustomSalesInvoiceCartBarcodeMode::scanStarting, m_scanner, &PageScanner::closeErrorDialog);
+        connect(mode, &LocalCustomSalesInvoiceCartBarcodeMode::scanRefused, m_scanner, &PageScanner::watchErrorDialog);
+    }
 }
 
 LocalSalesInvoiceAdd::~LocalSalesInvoiceAdd() {
-    qApp->removeEventFilter(this);
     _closeOpenDialog();
 }
 
@@ -146,35 +158,18 @@ void LocalSalesInvoiceAdd::showEvent(QShowEvent* e) {
     if (!focus || !(focus == this || isAncestorOf(focus))) setFocus();
 }
 
-bool LocalSalesInvoiceAdd::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        // A key event travels from the focused widget up its parents; it is
-        // read once, where it starts, and only when that is inside this
-        // screen (a dialog over the screen keeps its keys).
-        auto* w = qobject_cast<QWidget*>(watched);
-        // The barcode cart reads its own keys while it is shown.
-        const bool barcodeCartShown = m_barcodeMode && m_barcodeMode->isVisible();
-        if (w && w == QApplication::focusWidget() && (w == this || isAncestorOf(w)) && isVisible() && !barcodeCartShown) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            _handleBarcodeInput(event->type() == QEvent::KeyPress, key->key(), key->text());
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void LocalSalesInvoiceAdd::_handleBarcodeInput(bool press, int key, const QString& text) {
-    if (const std::optional<QString> code = m_scan.feed(press, key, text, m_clock.elapsed())) {
-        // Not awaited: the next code may be typed while this one is handled.
-        const QString scanned = *code;
-        QMetaObject::invokeMethod(this, [this, scanned] { _processScannedBarcode(scanned); }, Qt::QueuedConnection);
-    }
-}
-
 void LocalSalesInvoiceAdd::_processScannedBarcode(const QString& code) {
     _closeOpenDialog();
+    m_scanner->closeErrorDialog();
+    if (auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(m_barcodeMode.data());
+        mode && mode->isVisible()) {
+        mode->scan(code);
+        return;
+    }
     const ItemsModel* found = BarcodeScanBuffer::findByBarcode(m_browser->allItems(), code);
     if (!found) {
         CustomDefaultDialogs::error(txt("105"), txt("262") + code + txt("261"));
+        m_scanner->watchErrorDialog();
         return;
     }
     _onItemTapped(*found);

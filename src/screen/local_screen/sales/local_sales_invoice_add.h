@@ -4,7 +4,6 @@
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/barcode_scan_buffer.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,6 +12,7 @@ class LocalAddItemsControllerImp;
 class LocalSalesCartController;
 class LocalSalesInvoiceAddControllerImp;
 class MainLayout;
+class PageScanner;
 class PosToolbar;
 class SalesBottomBar;
 
@@ -39,12 +39,13 @@ public:
     LocalSalesCartController* cart() const { return m_cart; }
     LocalSalesInvoiceAddControllerImp* browser() const { return m_browser; }
 
-    // One key event as the scanner listener receives it.
-    void _handleBarcodeInput(bool press, int key, const QString& text);
+    // What a code read by the scanner does: the barcode cart scans it while
+    // it is shown; otherwise the item's add-to-cart dialog opens, or an error
+    // names the code.
     void _processScannedBarcode(const QString& code);
+    PageScanner* scanner() const { return m_scanner; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -69,6 +70,5 @@ private:
     SalesBottomBar* m_bottomBar = nullptr;
     QPointer<CartLineDialog> m_cartDialog;
     QPointer<QWidget> m_barcodeMode;
-    QElapsedTimer m_clock;
-    BarcodeScanBuffer m_scan;
+    PageScanner* m_scanner = nullptr;
 };

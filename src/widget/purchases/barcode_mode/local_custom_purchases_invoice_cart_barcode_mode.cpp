@@ -259,7 +259,7 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
         QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(KitPalette::css(KitPalette::gold)));
     lay->addLayout(pad);
     lay->addStretch(1);
-    areaLay->addWidget(m_panels);
+    areaLay->addWidget(BarcodeShortcutGrid::shrinkable(m_panels));
     return area;
 }
 
@@ -388,6 +388,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::onCartChanged() {
 void LocalCustomPurchasesInvoiceCartBarcodeMode::scan(const QString& text) {
     const QString code = text.trimmed();
     if (code.isEmpty()) return;
+    emit scanStarting();
     std::optional<ItemsModel> item;
     try {
         if (m_entry) item = m_entry->itemByBarcode(code);
@@ -396,6 +397,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::scan(const QString& text) {
     }
     if (!item || !m_cart) {
         CustomDefaultDialogs::warning(txt("123"), txt("249"), QStringLiteral("249"));
+        emit scanRefused();
         return;
     }
     PendingScan pending{item->itemsId.value_or(QString()), {}};

@@ -54,6 +54,12 @@ public:
     // What submitting the code field does.
     void scan(const QString& code);
 
+signals:
+    // A code is about to be looked up (a refusal shown before may close).
+    void scanStarting();
+    // A scan ended in a warning, which shows now.
+    void scanRefused();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

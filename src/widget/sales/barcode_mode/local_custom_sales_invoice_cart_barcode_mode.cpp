@@ -67,7 +67,7 @@ LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(L
     column->setContentsMargins(6, 6, 6, 6);
     column->addWidget(buildTopBar());
     auto* row = new QHBoxLayout;
-    m_keypadPane = buildKeypadPane();
+    m_keypadPane = BarcodeShortcutGrid::shrinkable(buildKeypadPane());
     row->addWidget(m_keypadPane, 1);
 
     m_model = new BarcodeCartModel(m_cart, &m_state, this);
@@ -295,10 +295,12 @@ const ItemsModel* LocalCustomSalesInvoiceCartBarcodeMode::findByBarcode(const QS
 void LocalCustomSalesInvoiceCartBarcodeMode::scan(const QString& text) {
     const QString code = text.trimmed();
     if (code.isEmpty()) return;
+    emit scanStarting();
     const ItemsModel* found = findByBarcode(code);
     if (!found) {
         CustomDefaultDialogs::warning(txt("123"), txt("249"), QStringLiteral("249"));
         focusCodeSoon();
+        emit scanRefused();
         return;
     }
     const ItemsModel item = *found;
@@ -332,6 +334,7 @@ void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPrice(const ItemsModel& pic
     if (!read) {
         CustomDefaultDialogs::error(txt("105"), translateDatabase("خطأ في تحميل بيانات الصنف", "Error loading item data"));
         focusCodeSoon();
+        emit scanRefused();
         return;
     }
     const QList<ItemUnit>& units = *read;
@@ -339,6 +342,7 @@ void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPrice(const ItemsModel& pic
     if (units.isEmpty()) {
         CustomDefaultDialogs::warning(txt("123"), translateDatabase("الصنف لا يحتوي على وحدات", "Item has no units"));
         focusCodeSoon();
+        emit scanRefused();
         return;
     }
     ItemUnit unit = units.first();
@@ -351,6 +355,7 @@ void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPrice(const ItemsModel& pic
     if (!(price > 0)) {
         CustomDefaultDialogs::warning(txt("123"), translateDatabase("سعر الصنف غير صحيح", "Item price is invalid"));
         focusCodeSoon();
+        emit scanRefused();
         return;
     }
     m_cart->addToCart(item, translateDatabase(unit.unitNameAr, unit.unitNameEn), 1, price);

@@ -56,6 +56,12 @@ public:
     // nullopt when the read fails.
     std::optional<QList<ItemUnit>> unitsFor(const ItemsModel& item);
 
+signals:
+    // A code is about to be looked up (a refusal shown before may close).
+    void scanStarting();
+    // A scan ended in a warning or an error dialog, which shows now.
+    void scanRefused();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -132,9 +132,14 @@ QPushButton* SalesBottomBar::_paymentMethod(const QString& label, const QString&
     b->setCheckable(true);
     b->setMinimumHeight(34);
     b->setCursor(Qt::PointingHandCursor);
+    // Credit stays chosen from one sale to the next, so it stands out in
+    // amber and bold: a cashier sees it before the next sale goes on account.
+    const bool credit = value == QLatin1String("deferred");
     b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #E2E6EE; border-radius: 8px; padding: 0 12px; "
-                                    "background: white; color: #162447; } QPushButton:checked { background: #1F3A6E; "
-                                    "color: white; }"));
+                                    "background: white; color: #162447; } QPushButton:checked { background: %1; "
+                                    "color: white;%2 }")
+                         .arg(credit ? QStringLiteral("#B7791F") : QStringLiteral("#1F3A6E"),
+                              credit ? QStringLiteral(" font-weight: bold; border: 2px solid #8A5A12;") : QString()));
     connect(b, &QPushButton::clicked, this, [this, value] {
         m_cart->paymentMethod = value;
         if (value == QLatin1String("deferred")) m_cart->paymentKind = QStringLiteral("network_payment");

@@ -112,6 +112,13 @@ void moveReturnParty(const QSqlDatabase& db, ReturnSide side, const ReturnReques
     run(db, QStringLiteral("UPDATE supplier SET balance = balance - ? WHERE id = ?"), {amount, supplier});
 }
 
+// Whether a return against the invoice is stored already.
+bool invoiceHasReturn(const QSqlDatabase& db, const ReturnSideNames& names, const QString& invoiceNumber) {
+    return SalesStoreSql::firstRow(db, tableSql("SELECT 1 FROM %1 WHERE original_invoice_id = ? LIMIT 1", names.returns),
+                                   {invoiceNumber})
+        .has_value();
+}
+
 }  // namespace
 
 void LocalReturnsStore::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
@@ -129,6 +136,9 @@ QVariantMap LocalReturnsStore::searchInvoice(const QString& invoiceNumber) const
         const std::optional<QVariantMap> invoice =
             firstRow(db, tableSql("SELECT * FROM %1 WHERE id = ? LIMIT 1", names.invoices), {invoiceNumber});
         if (!invoice) return failure(sales ? txt("696") + invoiceNumber : txt("487"));
+        // One return per invoice, as the returns pages tell the user: an
+        // invoice returned before is refused here, before anything is picked.
+        if (invoiceHasReturn(db, names, invoiceNumber)) return failure(txt("576"));
         QList<QVariantMap> lines;
         {
             QSqlQuery& q = run(db, tableSql("SELECT * FROM %1 WHERE invoice_id = ?", names.lines), {invoiceNumber});
@@ -189,6 +199,7 @@ QVariantMap LocalReturnsStore::processReturn(const ReturnRequest& r, const std::
         const QSqlDatabase db = database();
         UnitOfWork work(db);
         if (!work.isOpen()) return failure(work.lastError());
+        if (invoiceHasReturn(db, names, r.invoiceNumber)) throw Refusal(txt("576"));
 
         QVariantList header{r.invoiceNumber, numberOr0(r.totalAmount), numberOr0(r.taxPercent),
                             numberOr0(r.finalAmount), r.returnReason,       r.notes.isNull() ? QStringLiteral("") : r.notes,

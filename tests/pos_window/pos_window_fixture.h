@@ -1,0 +1,141 @@
+#pragma once
+
+#include "support/sale_seed_test.h"
+
+#include "app/my_app.h"
+#include "app/zoomable_content.h"
+#include "bindings/initial_bindings.h"
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "core/services/session_manager.h"
+#include "routes/purchases_routes.h"
+#include "routes/returns_routes.h"
+#include "routes/sales_routes.h"
+#include "support/real_screens.h"
+#include "widget/general/widget_dialog_presenter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGraphicsProxyWidget>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+// The program's one window (the zoom frame with its scene) over the store of
+// SaleSeedTest, with "Rice" (barcode 6281000000017, unit bag at 12) added, and
+// keys and clicks sent to the window as the window system sends them.
+class PosWindowTest : public SaleSeedTest {
+protected:
+    void SetUp() override {
+        SaleSeedTest::SetUp();
+        if (HasFatalFailure()) return;
+        prefs().remove(LocalSalesCartController::kCartKey);
+        prefs().remove(QStringLiteral("purchases_cart_items"));
+        rice = addItem("أرز", "Rice", kRiceCode);
+        addUnit(rice, "كيس", "bag", 12, 1000);
+        run("UPDATE stock SET quantity = 1000");
+        Services::put<SessionManager>(new SessionManager);
+    }
+    void TearDown() override {
+        closeDialogs();
+        app.reset();
+        RealScreens::settle();
+        SaleSeedTest::TearDown();
+    }
+
+    // Opens the window at the given size on the route.
+    MyApp* openWindow(const QString& route, QSize size = QSize(1366, 768)) {
+        InitialBindings::dependencies();
+        app = std::make_unique<MyApp>();
+        app->navigator()->setRoutes({SalesRoutes::localSalesInvoiceAdd(), PurchasesRoutes::localPurchasesInvoiceAdd(),
+                                     ReturnsRoutes::localReturnsSalesInvoiceAdd(),
+                                     ReturnsRoutes::localReturnsPurchasesInvoiceAdd(),
+                                     RealScreens::standIn("/localSalesInvoiceView"),
+                                     RealScreens::standIn("/localPurchasesInvoiceView"),
+                                     RealScreens::standIn("/localHome")});
+        // Real dialogs, layers of this window, so that keys and clicks meet them.
+        Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(app.get()), true);
+        app->resize(size);
+        app->show();
+        QApplication::setActiveWindow(app.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(app.get()));
+        app->navigator()->to(route);
+        RealScreens::settle(10);
+        return app.get();
+    }
+    template <class P> P* page() const { return app ? app->pages()->findChild<P*>() : nullptr; }
+
+    // Types text into the window one key at a time, gapMs apart, as a
+    // keyboard (or a scanner that types like one) would.
+    void typeIntoWindow(const QString& text, int gapMs) {
+        for (const QChar ch : text) {
+            QTest::sendKeyEvent(QTest::KeyAction::Press, app->windowHandle(), Qt::Key(keyOf(ch)), QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::KeyAction::Release, app->windowHandle(), Qt::Key(keyOf(ch)), QString(ch), Qt::NoModifier);
+            QTest::qWait(gapMs);
+        }
+    }
+    void enterIntoWindow() {
+        QTest::sendKeyEvent(QTest::KeyAction::Press, app->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::KeyAction::Release, app->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        QApplication::processEvents();
+    }
+    void scanIntoWindow(const QString& code, int gapMs = 15) {
+        typeIntoWindow(code, gapMs);
+        enterIntoWindow();
+        RealScreens::settle();
+    }
+    static int keyOf(QChar ch) {
+        if (ch.isDigit()) return Qt::Key_0 + ch.digitValue();
+        if (ch.isLetter() && ch.unicode() < 128) return Qt::Key_A + (ch.toUpper().unicode() - 'A');
+        return Qt::Key_unknown;
+    }
+
+    // Where a widget of a page lies in the window (through the zoom frame).
+    QRect inWindow(QWidget* w) const {
+        ZoomableContent* view = app->zoomFrame();
+        const QPoint topLeft = w->mapTo(view->page(), QPoint(0, 0));
+        const QPointF a = view->proxy()->mapToScene(QPointF(topLeft));
+        const QPointF b = view->proxy()->mapToScene(QPointF(topLeft + QPoint(w->width(), w->height())));
+        const QPoint va = view->mapFromScene(a), vb = view->mapFromScene(b);
+        const QPoint wa = view->viewport()->mapTo(app.get(), va), wb = view->viewport()->mapTo(app.get(), vb);
+        return QRect(wa, wb - QPoint(1, 1));
+    }
+    void clickInWindow(QWidget* w, QPoint at = QPoint(-1, -1)) {
+        const QRect r = inWindow(w);
+        const QPoint p = at.x() < 0 ? r.center() : r.topLeft() + at;
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+    }
+
+    // Clicks a widget of a dialog layer (a child of the window, outside the zoom frame).
+    void clickOnWindow(QWidget* w) {
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, w->mapTo(app.get(), w->rect().center()));
+        QApplication::processEvents();
+    }
+    template <class D> QList<D*> shownDialogs() const {
+        QList<D*> out;
+        for (QDialog* d : openDialogs())
+            if (auto* x = qobject_cast<D*>(d)) out.append(x);
+        return out;
+    }
+
+    // Every dialog layer of the window that shows now.
+    QList<QDialog*> openDialogs() const {
+        QList<QDialog*> out;
+        if (!app) return out;
+        for (QDialog* d : app->findChildren<QDialog*>())
+            if (d->isVisible()) out.append(d);
+        return out;
+    }
+    void closeDialogs() {
+        if (!app) return;
+        for (QDialog* d : openDialogs()) d->reject();
+        RealScreens::settle();
+    }
+
+    static constexpr const char* kRiceCode = "6281000000017";
+    std::unique_ptr<MyApp> app;
+    qint64 rice = 0;
+};
