@@ -10,6 +10,10 @@
 #include <QDialog>
 #include <QLabel>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 
 namespace {
@@ -53,6 +57,31 @@ TEST_F(VoucherScreenTest, InVoucherFromTheTabThenOutAboveStockKeepsTheDialogOpen
     EXPECT_EQ(find<QLineEdit>("warehouseVoucherNumber")->text(), QString("OUT-0001"));
     fillLine(0, 1, "5.5");
     ASSERT_NE(find<QWidget>("warehouseVoucherStock_0"), nullptr);
+    // 4.5 in stock: amber, with the warning icon.
+    auto* stockIcon = find<QLabel>("warehouseVoucherStockIcon_0");
+    ASSERT_NE(stockIcon, nullptr);
+    EXPECT_EQ(stockIcon->property("glyph").toString(), QString("warning"));
+    EXPECT_FALSE(stockIcon->pixmap().isNull());
+    EXPECT_TRUE(stockIcon->isVisible());
+    {
+        // Each entry of the item picker wears its code in a navy tag.
+        auto* picker = find<QComboBox>("warehouseVoucherItem_0");
+        ASSERT_NE(picker, nullptr);
+        QImage shot(320, 40, QImage::Format_ARGB32);
+        shot.fill(Qt::white);
+        QPainter p(&shot);
+        QStyleOptionViewItem option;
+        option.initFrom(picker->view());
+        option.rect = shot.rect();
+        option.font = picker->font();
+        option.fontMetrics = QFontMetrics(picker->font());
+        picker->itemDelegate()->paint(&p, option, picker->model()->index(0, 0));
+        p.end();
+        int navy = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) navy += shot.pixelColor(x, y) == QColor(0x1F, 0x3A, 0x6E);
+        EXPECT_GT(navy, 100);
+    }
     click("warehouseDialogSave");
     ASSERT_EQ(dialogs->count(), shownBefore + 1);
     const DialogPresenter::Request alert = dialogs->lastRequest();

@@ -158,6 +158,49 @@ void CustomDataTable::measureRows(const QList<int>& rows) {
     }
 }
 
+namespace {
+
+// A column whose cells carry buttons (edit, delete, print...): it keeps its
+// width, so the buttons never go behind a scroll bar.
+bool isActionColumn(const QAbstractItemModel* model, int column) {
+    const int rows = qMin(model->rowCount(), 20);
+    for (int r = 0; r < rows; ++r)
+        if (const TableCell* cell = KitTableModel::cellAt(model->index(r, column)); cell && cell->hasActions()) return true;
+    return false;
+}
+
+void shrinkTextColumns(const QAbstractItemModel* model, const QHeaderView* header, QList<int>& widths, int deficit) {
+    // Text columns give up room, the widest first, down to their heading
+    // (at least 80 px); their texts are then elided.
+    const int columns = int(widths.size());
+    QList<int> floors(columns, 0);
+    QList<bool> shrinkable(columns, false);
+    int maxWidth = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (isActionColumn(model, c)) continue;
+        floors[c] = qMin(widths[c], qMax(header->sectionSizeHint(c), 80));
+        shrinkable[c] = widths[c] > floors[c];
+        maxWidth = qMax(maxWidth, widths[c]);
+    }
+    const auto takenAt = [&](int level) {
+        int taken = 0;
+        for (int c = 0; c < columns; ++c)
+            if (shrinkable[c]) taken += widths[c] - qMax(floors[c], qMin(widths[c], level));
+        return taken;
+    };
+    // The highest level at which enough is taken.
+    int low = 0, high = maxWidth;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (takenAt(mid) >= deficit) low = mid;
+        else high = mid - 1;
+    }
+    for (int c = 0; c < columns; ++c)
+        if (shrinkable[c]) widths[c] = qMax(floors[c], qMin(widths[c], low));
+}
+
+}  // namespace
+
 void CustomDataTable::fitColumns() {
     const int columns = int(m_intrinsic.size());
     if (m_fitting || columns == 0) return;
@@ -166,6 +209,7 @@ void CustomDataTable::fitColumns() {
     int total = 0;
     for (int w : widths) total += w;
     const int extra = viewport()->width() - total;
+    if (extra < 0) shrinkTextColumns(m_model, horizontalHeader(), widths, -extra);
     if (extra > 0) {
         QList<double> weights = m_weights.size() == columns ? m_weights : QList<double>(columns, 1.0);
         double sum = 0;

@@ -169,6 +169,7 @@ void OnlineWarehouseControllerImp::checkBranchAvailability() {
     r.message = txt("1352");
     r.confirmText = txt("1353");
     r.id = QStringLiteral("warehouseNoBranch");
+    r.answerRequired = true;
     if (!warehouseUser) {
         r.helpTopic = helpTopicName(HelpTopic::branchSetup);
         r.helpText = txt("6019");
