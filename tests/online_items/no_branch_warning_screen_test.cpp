@@ -72,9 +72,9 @@ TEST_F(NoBranchWarningScreenTest, AClickBesideTheWarningLeavesItOpenAndItWarnsAg
     screens->nav()->back();
     RealScreens::settle();
     ASSERT_EQ(screens->nav()->currentRoute(), QStringLiteral("/onlineCategoriesAdd"));
-    screens->nav()->back();
-    RealScreens::settle();
 
+    // The menu opens pages on top: the form opens again over its earlier visit
+    // and warns again.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         d = openAndWarn(QStringLiteral("/onlineCategoriesAdd"), QStringLiteral("categoriesNoBranch"));

@@ -1,5 +1,7 @@
 #include "widget/general/custom_data_table.h"
 
+#include "widget/general/app_icons.h"
+#include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/table_cell_delegate.h"
 #include "widget/general/table_scroll_bar.h"
@@ -267,8 +269,35 @@ bool CustomDataTable::event(QEvent* e) {
     return QTableView::event(e);
 }
 
+void CustomDataTable::setNoResultsText(const QString& text) {
+    if (m_noResultsText == text) return;
+    m_noResultsText = text;
+    viewport()->update();
+}
+
 void CustomDataTable::paintEvent(QPaintEvent* e) {
     QTableView::paintEvent(e);
+    // Not while the page's state layer says more (loading, no data, a failure).
+    bool layered = false;
+    for (QWidget* w = parentWidget(); w && !layered; w = w->parentWidget())
+        if (auto* state = qobject_cast<HandlingDataView*>(w)) layered = state->layer() != HandlingDataView::Layer::None;
+    if (showsNoResults() && !layered) {
+        QPainter p(viewport());
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect vp = viewport()->rect();
+        const int iconSize = 40;
+        QFont f = font();
+        f.setPixelSize(15);
+        const QFontMetrics fm(f);
+        const int block = iconSize + 10 + fm.height();
+        const int top = vp.center().y() - block / 2;
+        p.drawPixmap(QRect(vp.center().x() - iconSize / 2, top, iconSize, iconSize),
+                     AppIcons::pixmap(AppIcon::Search, KitPalette::grey, iconSize));
+        p.setFont(f);
+        p.setPen(KitPalette::grey);
+        p.drawText(QRect(vp.left() + 8, top + iconSize + 10, vp.width() - 16, fm.height()), Qt::AlignCenter,
+                   fm.elidedText(m_noResultsText, Qt::ElideRight, vp.width() - 16));
+    }
     if (horizontalScrollBar()->isVisible()) return;
     const QRect vp = viewport()->rect();
     const qreal r = kRadius - 1;

@@ -55,6 +55,10 @@ void OnlineWarehouseControllerImp::onInit() {
     });
 }
 
+void OnlineWarehouseControllerImp::onRevisit() {
+    m_branches.ensureBranchesInitialized([this] { checkBranchAvailability(); });
+}
+
 QString OnlineWarehouseControllerImp::getCurrentBranchId() {
     return BranchManager::getSelectedBranchId().value_or(QStringLiteral("1"));
 }
