@@ -13,6 +13,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
 
@@ -338,6 +340,31 @@ TEST_F(VoucherScreenTest, TheStockAlertLiesOverTheOpenVoucherDialog) {
     QTest::mouseClick(dialog(), Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_TRUE(waitFor([&] { return dialog() == nullptr; }));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM warehouse_transactions").toInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VoucherScreenTest, TheVoucherDialogGrowsWithItsLinesWhileTheWindowHasRoom) {
+    department();
+    storeItem("ABC-0001", "Rice", 4);
+    ASSERT_NO_FATAL_FAILURE(openVouchersTab("/localWarehouseView"));
+    click("warehouseVouchersIn");
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    for (int i = 0; i < 3; ++i) click("warehouseVoucherAddLine");
+    ASSERT_NE(find<QComboBox>("warehouseVoucherItem_3"), nullptr);
+    QTest::qWait(50);
+    auto* scroll = dialog()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    auto* panel = dialog()->findChild<QWidget*>("warehouseDialogPanel");
+    ASSERT_NE(panel, nullptr);
+    const bool room = panel->height() < panel->maximumHeight();
+    if (room) {
+        // Everything shows: nothing scrolls while the panel could still grow.
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    }
+    EXPECT_GE(scroll->viewport()->height(), qMin(scroll->widget()->sizeHint().height(), 300));
 }
 
 }  // namespace
