@@ -157,7 +157,7 @@ QList<std::pair<QString, QRectF>> wordsOf(const QByteArray& pdf, const QString& 
     p.waitForFinished(20000);
     QList<std::pair<QString, QRectF>> out;
     static const QRegularExpression word(
-        R"(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)");
+        R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
     auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
     while (it.hasNext()) {
         const auto m = it.next();

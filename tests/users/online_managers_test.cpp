@@ -111,8 +111,9 @@ TEST_F(OnlineManagersTest, AllBranchTypesHideTheCardYetSendTheBranchChosenBefore
         EXPECT_EQ(sent.form.value("password"), " p w ");  // exactly as typed
         EXPECT_EQ(sent.form.value("is_active"), "1");
         EXPECT_EQ(sent.form.size(), 21);
-        EXPECT_EQ(sentOrder(sent), QStringList{"username", "name", "password", "usertype", "branch_id"} +
-                                       ManagersModel::flagKeys() + QStringList{"is_active"});
+        const QStringList expected =
+            QStringList{"username", "name", "password", "usertype", "branch_id"} + ManagersModel::flagKeys() + QStringList{"is_active"};
+        EXPECT_EQ(sentOrder(sent), expected);
     }
 }
 
@@ -165,8 +166,9 @@ TEST_F(OnlineManagersTest, EditSendsThePasswordOnlyWhenTyped) {
     EXPECT_EQ(sent.form.value("id"), "7");
     EXPECT_EQ(sent.form.value("password"), "fresh");
     EXPECT_EQ(sent.form.value("branch_id"), "2");
-    EXPECT_EQ(sentOrder(sent), QStringList{"id", "username", "name", "password", "usertype", "branch_id"} +
-                                   ManagersModel::flagKeys() + QStringList{"is_active"});
+    const QStringList expected = QStringList{"id", "username", "name", "password", "usertype", "branch_id"} +
+                                 ManagersModel::flagKeys() + QStringList{"is_active"};
+    EXPECT_EQ(sentOrder(sent), expected);
     // The list opens, loads, and only then says so.
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
     EXPECT_EQ(lastMessage(), txt("25"));
