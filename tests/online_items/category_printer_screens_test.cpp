@@ -20,6 +20,8 @@
 #include <QRadioButton>
 
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -90,7 +92,12 @@ TEST_F(CategoryPrinterScreensTest, OnlineSavesTheSevenFieldsAndTheRowShowsTheSav
     QWidget* window = d->parentWidget();
     ASSERT_TRUE(window);
     EXPECT_FALSE(d->isWindow());
-    WindowInput::click(d->enableSwitch());
+    {
+        QStyleOptionButton box;
+        box.initFrom(d->enableSwitch());
+        const QRect tick = d->enableSwitch()->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, d->enableSwitch());
+        WindowInput::click(d->enableSwitch(), tick.center());
+    }
     RealScreens::settle();
     ASSERT_TRUE(d->enableSwitch()->isChecked());
     auto* scroll = d->findChild<QScrollArea*>(QStringLiteral("printerSittingScroll"));

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -22,13 +23,21 @@ protected:
         QList<AppRoute> routes{RealScreens::standIn(QStringLiteral("/onlineHome"))};
         routes += appRoutes();
         screens = std::make_unique<RealScreens>(routes);
-        presenter = new WidgetDialogPresenter(screens->stack());
+        // The program's window holds the pages' stack; dialogs lie over both.
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(screens->stack());
+        window->resize(1366, 768);
+        window->show();
+        presenter = new WidgetDialogPresenter(window.get());
         Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
         screens->nav()->offAllNamed(QStringLiteral("/onlineHome"));
         RealScreens::settle();
     }
     void TearDown() override {
         screens.reset();
+        window.reset();
         OnlineItemsTest::TearDown();
     }
     QDialog* warning(const QString& id) const {
@@ -45,6 +54,7 @@ protected:
     }
 
     std::unique_ptr<RealScreens> screens;
+    std::unique_ptr<QWidget> window;
     WidgetDialogPresenter* presenter = nullptr;
 };
 
@@ -53,21 +63,28 @@ TEST_F(NoBranchWarningScreenTest, AClickBesideTheWarningLeavesItOpenAndItWarnsAg
     ASSERT_TRUE(d);
     QPointer<QDialog> first(d);
     // Beside the card, in a corner of the window: nothing happens.
-    WindowInput::click(screens->stack(), QPoint(4, 4));
+    WindowInput::click(window.get(), QPoint(4, 4));
     RealScreens::settle();
     EXPECT_TRUE(first && first->isVisible());
     EXPECT_EQ(screens->nav()->currentRoute(), QStringLiteral("/onlineCategoriesAdd"));
     // Escape does not answer it either.
-    QTest::keyClick(screens->stack()->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     RealScreens::settle();
     EXPECT_TRUE(first && first->isVisible());
 
     // "How do I fix this?" opens the help; back, and the form again warns.
     auto* help = d->findChild<QPushButton*>(QStringLiteral("dialogHelp"));
     ASSERT_TRUE(help);
+    {
+        const QPoint at = WindowInput::inWindow(help, help->rect().center());
+        QWidget* under = window->childAt(at);
+        ASSERT_EQ(under, help) << (under ? under->metaObject()->className() : "none") << " "
+                               << (under ? under->objectName().toStdString() : "") << " at " << at.x() << "," << at.y();
+    }
     WindowInput::click(help);
     RealScreens::settle();
-    ASSERT_TRUE(waitFor([&] { return screens->nav()->currentRoute() == QStringLiteral("/helpCenter"); }));
+    ASSERT_TRUE(waitFor([&] { return screens->nav()->currentRoute() == QStringLiteral("/helpCenter"); }))
+        << screens->nav()->currentRoute().toStdString() << " help visible " << help->isVisible() << " dialog " << (first ? first->isVisible() : -1);
     EXPECT_FALSE(first && first->isVisible());
     screens->nav()->back();
     RealScreens::settle();

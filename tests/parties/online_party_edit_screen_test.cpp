@@ -98,10 +98,16 @@ TEST_F(OnlinePartyEditScreenTest, AcceptedEditReturnsToTheListAndTheProgramGoesO
     auto* list = page<OnlineCustomersView>();
     ASSERT_TRUE(waitFor([&] { return list->page()->list()->table()->rowCount() == 1; }));
 
-    // The program goes on: the list opens the form again and leaves it.
-    WindowInput::clickAction(list->page()->list()->table(), 0, kEditColumn);
+    // The program goes on: the list opens the form again.
+    CustomDataTable* table = list->page()->list()->table();
+    ASSERT_TRUE(waitFor([&] { return table->isVisible() && table->viewport()->width() > 0; }));
     RealScreens::settle();
-    ASSERT_TRUE(page<OnlineCustomersEdit>());
+    const QRect button = table->actionRect(table->model()->index(0, kEditColumn), 0);
+    WindowInput::clickAction(table, 0, kEditColumn);
+    RealScreens::settle();
+    ASSERT_TRUE(waitFor([&] { return page<OnlineCustomersEdit>() != nullptr; }))
+        << screens->nav()->currentRoute().toStdString() << " button " << button.x() << "," << button.y() << " "
+        << button.width() << " viewport " << table->viewport()->width() << " dialogs " << dialogs->pending();
 }
 
 TEST_F(OnlinePartyEditScreenTest, CreditLimitWrittenAnotherWayIsNoModification) {
