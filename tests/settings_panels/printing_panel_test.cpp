@@ -168,6 +168,7 @@ TEST_F(PrintingPanelTest, TheBluetoothCardSearchesConnectsAndDisconnectsOnClose)
 namespace {
 
 TEST_F(PrintingPanelTest, ASwitchLowDownKeepsThePanelsScrollPlace) {
+    stack->resize(1300, 560);  // a laptop's window: the panel scrolls
     openPanel(QStringLiteral("/localSettings"), 1);
     const QString name = QStringLiteral("switch_enable_department_printing");
     QAbstractButton* sw = find(name);

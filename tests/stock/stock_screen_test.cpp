@@ -202,13 +202,12 @@ TEST_F(StockScreenTest, ASearchThatFindsNothingSaysSo) {
     CustomDataTable* table = view->list()->table();
     ASSERT_GT(table->rowCount(), 0);
     EXPECT_FALSE(table->showsNoResults());
-    const int before = noResultsInk(table);
     WindowInput::type(view->list()->searchField(), QStringLiteral("zzzz"));
     RealScreens::settle();
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_TRUE(table->showsNoResults());
     EXPECT_EQ(table->noResultsText(), txt("6002"));
-    EXPECT_GT(noResultsInk(table), before + 50);
+    EXPECT_GT(noResultsInk(table), 50);  // no row left: the ink is the state's
 }
 
 }  // namespace

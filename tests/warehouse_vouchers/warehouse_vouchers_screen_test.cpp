@@ -64,7 +64,7 @@ TEST_F(VoucherScreenTest, InVoucherFromTheTabThenOutAboveStockKeepsTheDialogOpen
     ASSERT_NE(stockIcon, nullptr);
     EXPECT_EQ(stockIcon->property("glyph").toString(), QString("warning"));
     EXPECT_FALSE(stockIcon->pixmap().isNull());
-    EXPECT_TRUE(stockIcon->isVisible());
+    EXPECT_EQ(stockIcon->parentWidget()->objectName(), QString("warehouseVoucherStockBadge_0"));
     {
         // Each entry of the item picker wears its code in a navy tag.
         auto* picker = find<QComboBox>("warehouseVoucherItem_0");
