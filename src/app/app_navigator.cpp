@@ -63,9 +63,13 @@ bool AppNavigator::open(const QString& requested, const QVariant& args, ResultCa
 void AppNavigator::popTop() {
     if (m_entries.isEmpty()) return;
     Entry e = m_entries.takeLast();
+    // The page and the route's controllers go when the event loop next runs:
+    // a page may leave itself from inside its own call (a reply's handler, a
+    // click), which then returns into live objects.
     if (e.page) {
         m_stack->removeWidget(e.page);
-        delete e.page.data();
+        e.page->hide();
+        Services::retire(e.page);
     }
     Services::releaseScope(e.id);
     Services::setCurrentScope(m_entries.isEmpty() ? 0 : m_entries.last().id);

@@ -25,7 +25,10 @@ void AppRoute::runBinding() const {
         break;
     case BindingKind::Single:
         for (const ControllerSpec& c : controllers) {
-            if (Services::isRegisteredNamed(c.className)) continue;  // kept; the new one is never made
+            if (Services::isRegisteredNamed(c.className)) {  // kept; the new one is never made
+                if (auto* kept = dynamic_cast<Lifecycle*>(Services::findNamed(c.className))) kept->onRevisit();
+                continue;
+            }
             Services::putNamed(c.className, c.make());
         }
         break;

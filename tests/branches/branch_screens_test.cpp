@@ -13,6 +13,10 @@
 #include "widget/general/form_screen.h"
 #include "widget/general/handling_data_view.h"
 
+#include "support/window_input.h"
+#include "widget/general/widget_dialog_presenter.h"
+
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -203,6 +207,7 @@ TEST_F(BranchPagesTest, FirstBranchBecomesTheDefaultWithTheServersId) {
         // Two seconds later the list is the only page, reloaded.
         const int loads = server->count("/branches/viewbranches.php");
         ASSERT_TRUE(waitFor([&] { return page<View>() != nullptr; }, 3500));
+        EXPECT_EQ(dialogs->pending(), 0);  // the success dialog went with the form
         EXPECT_EQ(realNav->stack(), QStringList{"/onlineBranchesView"});
         ASSERT_TRUE(waitFor([&] { return server->count("/branches/viewbranches.php") > loads; }));
         ASSERT_TRUE(waitFor([&] { return page<View>()->list()->table()->rowCount() == c.listAfter.size(); }));
@@ -276,6 +281,67 @@ TEST_F(BranchPagesTest, OnlyAnAdministratorOpensTheAddAndEditPages) {
     EXPECT_EQ(realNav->stack(), QStringList{"/onlineBranchesView"});
     ASSERT_EQ(dialogs->count(), 2);
     for (const auto& s : dialogs->shown()) EXPECT_EQ(s.request.kind, DialogPresenter::Kind::PermissionDenied);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BranchPagesTest, DeleteQuestionIsRedAndTheAddSuccessClosesWhenTheListReturns) {
+    prefs().setString(BranchManager::kIdKey, "2");
+    prefs().setString(BranchManager::kNameKey, "الرئيسي");
+    setLanguage("en");
+    View* v = openList({branch(1, "الأول", "First"), branch("2", "الرئيسي", "Main")});
+    ASSERT_NE(v, nullptr);
+    auto* presenter = new WidgetDialogPresenter(stack);
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
+    WindowInput::clickAction(v->list()->table(), 0, View::DeleteColumn);
+    settle();
+    QDialog* ask = presenter->current();
+    ASSERT_NE(ask, nullptr);
+    const QColor red = WidgetDialogPresenter::colorOf(DialogPresenter::Kind::Error);
+    auto* message = ask->findChild<QLabel*>(QStringLiteral("dialogMessage"));
+    auto* note = ask->findChild<QLabel*>(QStringLiteral("dialogNote"));
+    ASSERT_TRUE(message && note);
+    EXPECT_EQ(message->text(), txt("1413") + " \"First\"؟");
+    EXPECT_EQ(note->text(), txt("1414"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->styleSheet().contains(red.name())) << note->styleSheet().toStdString();
+    EXPECT_EQ(ask->findChild<QWidget*>(QStringLiteral("dialogIcon"))->property("inkColor").value<QColor>(), red);
+    auto* yes = ask->findChild<QPushButton*>(QStringLiteral("dialogAccept"));
+    ASSERT_TRUE(yes);
+    EXPECT_EQ(yes->text(), txt("16"));
+    EXPECT_TRUE(yes->styleSheet().contains(red.name())) << yes->styleSheet().toStdString();
+    EXPECT_FALSE(yes->icon().isNull());
+    // Its red shows on screen: the note's text is drawn in red.
+    const QImage shot = note->grab().toImage();
+    int redPixels = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            redPixels += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        }
+    EXPECT_GT(redPixels, 10);
+    auto* no = ask->findChild<QPushButton*>(QStringLiteral("dialogReject"));
+    ASSERT_TRUE(no);
+    WindowInput::click(no);
+    settle();
+    EXPECT_EQ(presenter->current(), nullptr);
+
+    // The add's success dialog closes as the list comes back.
+    server->replyJson("/branches/addbranches.php", {{"status", "success"}, {"branch_id", 9}});
+    realNav->to("/onlineBranchesAdd");
+    settle();
+    auto* add = page<OnlineBranchesAdd>();
+    ASSERT_NE(add, nullptr);
+    for (int i = 0; i < 4; ++i) type(add->form(), i, QStringLiteral("x%1").arg(i));
+    WindowInput::click(add->form()->submitButton());
+    ASSERT_TRUE(waitFor([&] { return presenter->current() != nullptr; }));
+    QPointer<QDialog> success(presenter->current());
+    ASSERT_TRUE(waitFor([&] { return page<View>() != nullptr; }, 3500));
+    settle();
+    EXPECT_TRUE(success.isNull() || !success->isVisible());
+    EXPECT_EQ(presenter->current(), nullptr);
 }
 
 }  // namespace

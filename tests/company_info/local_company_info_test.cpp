@@ -168,7 +168,7 @@ TEST_F(CompanyInfoTest, APasswordAnOlderInstallationLeftInClearStillReads) {
 }
 
 TEST_F(CompanyInfoTest, AnUnchangedEditWarnsAndWritesNothing) {
-    const QString id = insertRow({{"email_password", "p"}, {"logo", "/x/img_1.png"}});
+    const QString id = insertRow({{"email_password", "p"}, {"logo", "/x/img_1.png"}, {"return_date", "30"}});
     LocalEditCompanyInfoControllerImp c;
     nav->setArguments(CompanyInfoArgs::editArguments(CompanyInfoModel::fromJson(row(id))));
     c.onInit();
@@ -182,6 +182,14 @@ TEST_F(CompanyInfoTest, AnUnchangedEditWarnsAndWritesNothing) {
     EXPECT_EQ(nav->trail(), QStringList{"off /localCompanyInfoView"});
     EXPECT_EQ(totalChanges(), before);
     EXPECT_TRUE(prefs().getString("phone_number").isEmpty());
+
+    // The return period is a number: written another way it is no change.
+    ASSERT_EQ(c.returnDate()->text(), "30");
+    c.returnDate()->setText("30.0");
+    dialogs->clear();
+    c.editCompanyInfo();
+    EXPECT_EQ(lastMessage(), txt("35"));
+    EXPECT_EQ(totalChanges(), before);
 }
 
 TEST_F(CompanyInfoTest, EditingSavesTheChangeAndANewLogoLeavesTheOldCopy) {

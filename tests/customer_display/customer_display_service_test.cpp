@@ -181,19 +181,22 @@ TEST_F(CustomerDisplayServiceTest, ThankYouReturnsToIdleOnceAndNeverCoversTheNex
     EXPECT_EQ(idles, 1);
 }
 
-TEST_F(CustomerDisplayServiceTest, StoppingKeepsPagesAndStateAndStartingAgainServesTheLastState) {
+TEST_F(CustomerDisplayServiceTest, StoppingClosesEveryPageAndStartingAgainServesTheLastState) {
     service->start();
     ASSERT_TRUE(service->isRunning());
     EXPECT_EQ(service->displayUrl(), QStringLiteral("http://10.1.2.3:%1").arg(port));
-    auto client = connectClient();
+    auto first = connectClient();
+    auto second = connectClient();
+    ASSERT_TRUE(waitFor([&] { return service->clientCount() == 2; }));
+    service->updateCart(QStringLiteral("A"), {}, QString(), 5, 0, 0, 5);
+    ASSERT_TRUE(waitFor([&] { return first->lastType() == "cart" && second->lastType() == "cart"; }));
     service->stop();
     EXPECT_FALSE(service->isRunning());
+    EXPECT_EQ(service->clientCount(), 0);
+    ASSERT_TRUE(waitFor([&] { return first->closed() && second->closed(); }, 3000));
     EXPECT_EQ(request("GET", "/").status, 0);  // nobody listens
-
-    // The cart keeps going to the page that is still connected.
-    service->updateCart(QStringLiteral("A"), {}, QString(), 5, 0, 0, 5);
-    ASSERT_TRUE(waitFor([&] { return client->lastType() == "cart"; }));
-    EXPECT_EQ(service->clientCount(), 1);
+    service->stop();  // stopping again changes nothing
+    EXPECT_FALSE(service->isRunning());
 
     service->start();
     ASSERT_TRUE(service->isRunning());

@@ -5,6 +5,8 @@
 #include "support/pdf_text.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -54,8 +56,8 @@ TEST_F(BarcodeLabelsTest, PdfLabelsAreOnePagePerCopyOnTheRollAndScan) {
     const QByteArray pdf = output->dialogPdfs.first();
     ASSERT_EQ(PdfText::pageCount(pdf), 3);
     const QSizeF size = PdfText::pageSizePoints(pdf, 0);
-    // 58 mm; Qt's PDF writer keeps whole points.
-    EXPECT_NEAR(size.width(), 164.41, 0.5);
+    // 58 mm exactly.
+    EXPECT_NEAR(size.width(), 164.41, 0.01);
     EXPECT_LT(size.height(), 300);
     const QStringList pages = PdfText::pages(pdf);
     for (int i = 0; i < 3; ++i) {
@@ -137,6 +139,53 @@ TEST_F(BarcodeLabelsTest, BluetoothLabels) {
     EXPECT_TRUE(lines.calls.isEmpty());
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().message, txt("1530"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every word of the first page with its box, as pdftotext -bbox gives them.
+QList<std::pair<QString, QRectF>> wordsOf(const QByteArray& pdf, const QString& folder) {
+    const QString file = QDir(folder).filePath("words.pdf");
+    QFile f(file);
+    f.open(QIODevice::WriteOnly);
+    f.write(pdf);
+    f.close();
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"});
+    p.waitForFinished(20000);
+    QList<std::pair<QString, QRectF>> out;
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
+    auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return out;
+}
+
+TEST_F(BarcodeLabelsTest, TheDigitLineFitsTheLabelAndReadsAsTheWholeBarcode) {
+    for (const QString& code : {QStringLiteral("6281000123456"), QStringLiteral("8100000000000")}) {
+        SCOPED_TRACE(code.toStdString());
+        output->shares.clear();
+        printer.printBarcode(BarcodeLabel{code, "شاي", "Green Tea", "17"}, 1);
+        ASSERT_EQ(output->shares.size(), 1);
+        const QByteArray pdf = output->shares.first().first;
+        const double width = PdfText::pageSizePoints(pdf).width();
+        int whole = 0;
+        for (const auto& [text, box] : wordsOf(pdf, tempPath())) {
+            EXPECT_FALSE(text.size() == 1 && text.at(0).isDigit()) << "a digit on its own: " << text.toStdString();
+            if (text != code) continue;
+            ++whole;
+            EXPECT_GE(box.left(), 5 - 0.5);
+            EXPECT_LE(box.right(), width - 5 + 0.5);
+        }
+        // The symbol's own text under the bars and the spaced digit line.
+        EXPECT_EQ(whole, 2);
+    }
 }
 
 }  // namespace

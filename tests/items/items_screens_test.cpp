@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 
@@ -288,6 +289,39 @@ TEST_F(ItemsScreensTest, RowDialogsAndLabelCopies) {
     EXPECT_EQ(output->shares[0].second, QString("barcode_%1.pdf").arg(tea));
     EXPECT_TRUE(open<BarcodeCopiesDialog>().isEmpty());
     EXPECT_FALSE(prefs().contains("number_of_copies"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemsScreensTest, ALongNameElidesAndTheRowButtonsStayInView) {
+    setLanguage("en");
+    const qint64 cat = category("مشروبات", "Drinks");
+    const QString longName = QStringLiteral("Extra Large Premium Imported Organic Whole Bean Arabica Coffee Family Pack "
+                                            "With Free Ceramic Mug And Reusable Gift Box Limited Edition");
+    item(cat, "قهوة", longName);
+    screens->nav()->offAllNamed("/localItemsView");
+    RealScreens::settle();
+    auto* view = page<LocalItemsView>();
+    ASSERT_NE(view, nullptr);
+    CustomDataTable* table = view->table();
+    ASSERT_TRUE(waitFor([&] { return table->rowCount() == 1; }, 2000));
+    RealScreens::settle();
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+    const int room = table->viewport()->width();
+    int actionColumns = 0;
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        if (!table->rowAt(0)->cells.at(c).hasActions()) continue;
+        ++actionColumns;
+        SCOPED_TRACE(table->columns().value(c).toStdString());
+        const QRect cell = table->visualRect(table->model()->index(0, c));
+        EXPECT_GE(cell.left(), 0);
+        EXPECT_LE(cell.right(), room);
+        const QRect button = table->actionRect(table->model()->index(0, c), 0);
+        EXPECT_TRUE(table->viewport()->rect().contains(button)) << button.x() << "," << button.width() << " in " << room;
+    }
+    EXPECT_GE(actionColumns, 3);  // edit, delete and the label's print at least
 }
 
 }  // namespace

@@ -112,13 +112,14 @@ TEST_F(ListScreenTest, TableLooksAsTheKitSays) {
         EXPECT_TRUE(near(shot.pixelColor(at), expected[r])) << "row " << r << " " << shot.pixelColor(at).name().toStdString();
     }
 
-    // Narrow: every column keeps its widest cell and the table scrolls sideways.
+    // Narrow: text columns give up room, down to their heading (at least
+    // 80 px), and their texts elide.
     table.resize(160, 400);
     QApplication::processEvents();
     QFont cellFont = table.font();
     cellFont.setPixelSize(13);
-    EXPECT_GE(table.columnWidth(1), QFontMetrics(cellFont).horizontalAdvance("A fairly long customer name"));
-    EXPECT_GT(table.horizontalScrollBar()->maximum(), 0);
+    EXPECT_LT(table.columnWidth(1), QFontMetrics(cellFont).horizontalAdvance("A fairly long customer name"));
+    EXPECT_GE(table.columnWidth(1), 80);
 }
 
 TEST_F(ListScreenTest, AListWithNoRowsShowsItsHeaderUnderTheNoDataState) {

@@ -9,6 +9,7 @@
 #include "screen/online_screen/online_categories/online_categories_view.h"
 #include "settings_panels/loopback_printer_fixture.h"
 #include "support/real_screens.h"
+#include "support/window_input.h"
 #include "widget/category_printer/category_printer_sitting.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
@@ -17,6 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -82,7 +87,28 @@ TEST_F(CategoryPrinterScreensTest, OnlineSavesTheSevenFieldsAndTheRowShowsTheSav
     EXPECT_TRUE(d->networkChoice()->isChecked());
     EXPECT_TRUE(d->nameField()->text().isEmpty());
 
-    d->enableSwitch()->setChecked(true);
+    // The page is dimmed under the card; ticking "Enable" grows the card
+    // with its fields instead of squeezing them into a small scroll box.
+    QWidget* window = d->parentWidget();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(d->isWindow());
+    {
+        QStyleOptionButton box;
+        box.initFrom(d->enableSwitch());
+        const QRect tick = d->enableSwitch()->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, d->enableSwitch());
+        WindowInput::click(d->enableSwitch(), tick.center());
+    }
+    RealScreens::settle();
+    ASSERT_TRUE(d->enableSwitch()->isChecked());
+    auto* scroll = d->findChild<QScrollArea*>(QStringLiteral("printerSittingScroll"));
+    ASSERT_TRUE(scroll);
+    EXPECT_GE(scroll->viewport()->height(), qMin(scroll->widget()->sizeHint().height(), window->height() - 220) - 2);
+    EXPECT_GT(scroll->viewport()->height(), 200);
+    {
+        const QImage shot = window->grab(QRect(2, 2, 20, 20)).toImage();
+        const QColor corner = shot.pixelColor(10, 10);
+        EXPECT_LT(corner.lightness(), 200) << "the page beside the card is dimmed";
+    }
     d->nameField()->setText("  Pastry  ");
     d->bluetoothChoice()->setChecked(true);
     // A failing search says why and keeps the (empty) list; the next one lists the paired printers.

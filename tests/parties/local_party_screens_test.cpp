@@ -55,6 +55,9 @@ TEST_F(LocalPartyScreensTest, AddedCustomerShowsItsOpeningBalanceAndTheFiltersNa
     LocalCustomersView* list = page<LocalCustomersView>();
     ASSERT_TRUE(list);
     EXPECT_EQ(table(list)->rowCount(), 0);
+    // No customers yet: the list says there is no data, not a bare table.
+    EXPECT_TRUE(table(list)->showsNoResults());
+    EXPECT_EQ(table(list)->noResultsText(), txt("46"));
 
     QTest::mouseClick(list->page()->addButton(), Qt::LeftButton);
     RealScreens::settle();

@@ -2,6 +2,7 @@
 #include "support/recording_dialogs.h"
 #include "widget/parties/party_email_dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,6 +47,35 @@ TEST_F(PartyEmailDialogTest, ChipsFollowThePickedFilesAndABlankSubjectKeepsTheDi
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->isVisible());
     d->close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PartyEmailDialogTest, HistoryIsALayerOfTheWindowWithItsContentInTheCard) {
+    QWidget window;
+    window.resize(900, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QList<QVariantMap> entries;
+    for (int i = 0; i < 30; ++i)
+        entries.append({{"subject", QStringLiteral("Offer %1").arg(i)}, {"sent_at", "2024-03-07T10:00:00"}});
+    QPointer<QDialog> d = PartyEmailDialogs::showHistoryContent(false, PartyKind::Customer, QStringLiteral("p@x.test"),
+                                                                 QStringLiteral("P"), entries);
+    ASSERT_TRUE(d);
+    QApplication::processEvents();
+    EXPECT_FALSE(d->isWindow());
+    EXPECT_EQ(d->parentWidget(), &window);
+    EXPECT_EQ(d->geometry(), window.rect());
+    auto* card = d->findChild<QWidget*>(QStringLiteral("partyDialogCard"));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(d->rect().contains(card->geometry()));
+    for (QWidget* w : card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) EXPECT_TRUE(card->rect().contains(w->geometry())) << w->objectName().toStdString();
+    // A click beside the card closes it.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(waitFor([&] { return d.isNull() || !d->isVisible(); }));
 }
 
 }  // namespace

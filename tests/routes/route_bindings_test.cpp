@@ -135,6 +135,7 @@ TEST_F(RouteBindingsTest, FreshRoutesGiveEachOpeningANewControllerAndEndTheOld) 
         EXPECT_EQ(counts.startArgs[c.controller].toMap().value(QStringLiteral("type")), QStringLiteral("supplier"));
 
         nav->back();
+        Services::flushRetired();  // pages and controllers go when the event loop runs
         EXPECT_FALSE(second);
         EXPECT_FALSE(registered(c.controller));
         EXPECT_EQ(counts.ended[c.controller], 2);
@@ -210,6 +211,7 @@ TEST_F(RouteBindingsTest, LazyRouteRegistersWithoutBuildingUntilLookedUp) {
     nav->back();
     EXPECT_TRUE(listsAdd) << "the add route does not own the list's instance";
     nav->back();
+    Services::flushRetired();
     EXPECT_FALSE(listsAdd);
     EXPECT_FALSE(registered("LocalAddItemsControllerImp"));
     EXPECT_FALSE(registered("LocalViewItemsControllerImp"));
@@ -240,6 +242,7 @@ TEST_F(RouteBindingsTest, ReplacingEveryRouteReleasesEveryControllerOfTheReplace
     ASSERT_GE(live.size(), 6);
 
     nav->offAllNamed(QStringLiteral("/localHome"));
+    Services::flushRetired();
     for (const QPointer<QObject>& p : live) EXPECT_FALSE(p);
     EXPECT_EQ(Services::registeredNames(), base);
     EXPECT_NE(lookup("LocalHomeController"), nullptr);

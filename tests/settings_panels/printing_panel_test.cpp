@@ -1,6 +1,10 @@
 #include "controller/local_controller/settings/local_printing_settings_controller.h"
 #include "core/localization/my_translation.h"
 #include "settings_screen_fixture.h"
+#include "support/window_input.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 #include "widget/settings/template_preview_dialog.h"
 
 #include <QComboBox>
@@ -170,6 +174,38 @@ TEST_F(PrintingPanelTest, TheBluetoothCardSearchesConnectsAndDisconnectsOnClose)
     EXPECT_EQ(dialogs->lastRequest().message, txt("1529"));
     // Not saved: the printer is forgotten with the screen.
     EXPECT_FALSE(onDisk("bluetooth_printer_address").isValid());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintingPanelTest, ASwitchLowDownKeepsThePanelsScrollPlace) {
+    stack->resize(1300, 560);  // a laptop's window: the panel scrolls
+    openPanel(QStringLiteral("/localSettings"), 1);
+    const QString name = QStringLiteral("switch_enable_department_printing");
+    QAbstractButton* sw = find(name);
+    ASSERT_NE(sw, nullptr);
+    const bool before = sw->isChecked();
+    WindowInput::scrollTo(sw);
+    auto* scroll = find<QScrollArea>(QStringLiteral("settingsPanelScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const int place = scroll->verticalScrollBar()->value();
+    ASSERT_GT(place, 0) << "the switch lies below the first screenful";
+    QPointer<QScrollArea> first(scroll);
+    WindowInput::click(sw);
+    settle();
+    sw = find(name);
+    ASSERT_NE(sw, nullptr);
+    EXPECT_NE(sw->isChecked(), before);
+    scroll = find<QScrollArea>(QStringLiteral("settingsPanelScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(first.isNull() || first != scroll);  // drawn afresh
+    EXPECT_NEAR(scroll->verticalScrollBar()->value(), place, 2);
+    // The switch is still where the pointer is: a second click turns it back.
+    WindowInput::click(sw);
+    settle();
+    EXPECT_EQ(find(name)->isChecked(), before);
 }
 
 }  // namespace

@@ -112,6 +112,15 @@ TEST_F(LocalStockDataTest, ManualChangeKeepsTheCatalogueUnitInStep) {
         EXPECT_EQ(logged.first().userId.toInt(), 3);
     }
 
+    // A manual change with nothing typed in its notes writes empty text.
+    run(QStringLiteral("DELETE FROM stock_adjustments"));
+    const qint64 plain = stock(item(QStringLiteral("plain")), QStringLiteral("piece"), 1);
+    ASSERT_EQ(data.updateStockQuantity(QString(), QStringLiteral("found"), plain, QStringLiteral("3"), 2)
+                  .value(QStringLiteral("status"))
+                  .toString(),
+              QStringLiteral("success"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT typeof(notes) FROM stock_adjustments")).toString(), QStringLiteral("text"));
+
     const int before = count(QStringLiteral("stock_adjustments"));
     const QVariantMap missing = data.updateStockQuantity({}, QStringLiteral("found"), 4242, {}, 1);
     EXPECT_EQ(missing.value(QStringLiteral("status")).toString(), QStringLiteral("error"));

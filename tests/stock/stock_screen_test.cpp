@@ -5,11 +5,13 @@
 #include "screen/local_screen/stock/local_stock_adjustments_history_view.h"
 #include "screen/local_screen/stock/local_stock_view.h"
 #include "support/real_screens.h"
+#include "support/window_input.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/stock/stock_stat_card.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,8 +128,14 @@ TEST_F(StockScreenTest, RowMenuOpensTheAdjustmentLogOfThatRow) {
     ASSERT_NE(view, nullptr);
     CustomDataTable* table = view->list()->table();
     ASSERT_EQ(table->cellText(2, 2), QStringLiteral("Sugar"));
-    RealScreens::clickAction(table, 2, 8, 1);
+    QCursor::setPos(screens->stack()->mapToGlobal(QPoint(2, 300)));  // at the window's edge
+    WindowInput::clickAction(table, 2, 8, 1);
     ASSERT_TRUE(waitFor([&] { return view->rowMenu()->isVisible(); }));
+    {
+        const QRect window(screens->stack()->mapToGlobal(QPoint(0, 0)), screens->stack()->size());
+        EXPECT_TRUE(window.contains(view->rowMenu()->geometry()))
+            << view->rowMenu()->geometry().x() << "," << view->rowMenu()->geometry().width();
+    }
     ASSERT_EQ(view->rowMenu()->actions().size(), 1);
     EXPECT_EQ(view->rowMenu()->actions().first()->text(), txt("1422"));
     view->rowMenu()->actions().first()->trigger();
@@ -171,3 +179,35 @@ TEST_F(StockScreenTest, RowMenuOpensTheAdjustmentLogOfThatRow) {
     EXPECT_EQ(other->list()->table()->rowCount(), 0);
     EXPECT_EQ(other->statusView()->statusRequest(), StatusRequest::empty);
 }
+
+namespace {
+
+// Grey pixels of the no-results text in the middle of the table.
+int noResultsInk(CustomDataTable* table) {
+    const QImage shot = table->viewport()->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            ink += qAbs(c.red() - 0x8A) < 30 && qAbs(c.green() - 0x9B) < 30 && qAbs(c.blue() - 0xB5) < 30;
+        }
+    return ink;
+}
+
+TEST_F(StockScreenTest, ASearchThatFindsNothingSaysSo) {
+    nav->to(QStringLiteral("/localStockView"));
+    RealScreens::settle();
+    LocalStockView* view = page<LocalStockView>();
+    ASSERT_NE(view, nullptr);
+    CustomDataTable* table = view->list()->table();
+    ASSERT_GT(table->rowCount(), 0);
+    EXPECT_FALSE(table->showsNoResults());
+    WindowInput::typeInto(view->list()->searchField(), QStringLiteral("zzzz"));
+    RealScreens::settle();
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_TRUE(table->showsNoResults());
+    EXPECT_EQ(table->noResultsText(), txt("6002"));
+    EXPECT_GT(noResultsInk(table), 50);  // no row left: the ink is the state's
+}
+
+}  // namespace

@@ -22,3 +22,13 @@ int RecordingDialogs::pending() const {
         if (!s.answered) ++n;
     return n;
 }
+
+void RecordingDialogs::closeTop() {
+    for (auto it = m_shown.rbegin(); it != m_shown.rend(); ++it) {
+        if (it->answered) continue;
+        it->answered = true;
+        ++m_closedByCaller;
+        if (Answer a = it->answer) a(false);
+        return;
+    }
+}

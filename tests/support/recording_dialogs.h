@@ -20,6 +20,9 @@ public:
 
     void show(const Request& request, Answer answer = {}) override;
 
+    // Answers the newest unanswered dialog with "not accepted".
+    void closeTop() override;
+    int closedByCaller() const { return m_closedByCaller; }
     // Answers the oldest unanswered dialog; false when there is none.
     bool answer(bool accepted);
     // From now on answer every dialog at once (std::nullopt: wait again).
@@ -34,4 +37,5 @@ public:
 private:
     QList<Shown> m_shown;
     std::optional<bool> m_auto;
+    int m_closedByCaller = 0;
 };

@@ -1,5 +1,11 @@
 #include "support/window_input.h"
 
+#include "widget/general/custom_data_table.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -31,7 +37,7 @@ QWindow* handleAndPoint(QWidget* w, QPoint local, QPoint* out) {
 
 QWindow* handleOf(QWidget* w) { return handleAndPoint(w, QPoint(), nullptr); }
 
-QPoint inWindow(QWidget* w, QPoint pos) {
+QPoint pointInWindow(QWidget* w, QPoint pos) {
     QPoint p;
     handleAndPoint(w, pos == QPoint(-1, -1) ? w->rect().center() : pos, &p);
     return p;
@@ -71,13 +77,16 @@ bool ready(QWidget* anyInWindow) {
     return QTest::qWaitForWindowActive(top);
 }
 
+QPoint inWindow(QWidget* w, QPoint pos) { return pointInWindow(w, pos); }
+
 void click(QWidget* w, QPoint pos, Qt::MouseButton button) {
-    QTest::mouseClick(handleOf(w), button, Qt::NoModifier, inWindow(w, pos));
+    if (!w->isWindow()) scrollTo(w);
+    QTest::mouseClick(handleOf(w), button, Qt::NoModifier, pointInWindow(w, pos));
     settle();
 }
 
 void doubleClick(QWidget* w, QPoint pos) {
-    QTest::mouseDClick(handleOf(w), Qt::LeftButton, Qt::NoModifier, inWindow(w, pos));
+    QTest::mouseDClick(handleOf(w), Qt::LeftButton, Qt::NoModifier, pointInWindow(w, pos));
     settle();
 }
 
@@ -113,6 +122,30 @@ bool visibleInWindow(QWidget* w) {
     if (!handle || !w->isVisible()) return false;
     const QRect inside(QPoint(0, 0), handle->size());
     return inside.contains(topLeft) && inside.contains(bottomRight);
+}
+
+void clickAction(CustomDataTable* table, int row, int column, int action) {
+    const QRect r = table->actionRect(table->model()->index(row, column), action);
+    click(table->viewport(), r.center());
+}
+
+void typeInto(QLineEdit* e, const QString& text) {
+    click(e);
+    e->end(false);
+    type(e, text);
+}
+
+bool pick(QComboBox* box, const QVariant& data) {
+    const int target = box->findData(data);
+    if (target < 0) return false;
+    click(box);
+    QAbstractItemView* list = box->view();
+    if (!list || !list->isVisible()) return false;
+    const int from = box->currentIndex() < 0 ? 0 : box->currentIndex();
+    const Qt::Key step = target >= from ? Qt::Key_Down : Qt::Key_Up;
+    for (int i = 0; i < std::abs(target - from); ++i) key(box, step);
+    key(box, Qt::Key_Return);
+    return box->currentIndex() == target;
 }
 
 }  // namespace WindowInput

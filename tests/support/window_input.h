@@ -2,8 +2,12 @@
 
 #include <QPoint>
 #include <QString>
+#include <QVariant>
 #include <Qt>
 
+class CustomDataTable;
+class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // Input as the platform delivers it: every event goes to the top-level
@@ -13,7 +17,11 @@ namespace WindowInput {
 
 // Shows and activates w's window and waits until it is exposed.
 bool ready(QWidget* anyInWindow);
-// Clicks at pos in w's coordinates (its centre when pos is null).
+// Where pos (w's coordinates) lies in the top-level window that shows w,
+// through the zoom frame's scene when w is a page's widget.
+QPoint inWindow(QWidget* w, QPoint pos);
+// Scrolls w into view (as a user would) and clicks at pos in w's
+// coordinates (its centre when pos is null).
 void click(QWidget* w, QPoint pos = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
 void doubleClick(QWidget* w, QPoint pos = QPoint(-1, -1));
 // A key pressed and released on the active window (the popup while one is open).
@@ -25,5 +33,12 @@ void type(QWidget* anyInWindow, const QString& text);
 void scrollTo(QWidget* w);
 // Whether w lies wholly inside its window's visible area.
 bool visibleInWindow(QWidget* w);
+// Clicks action `action` of a kit table's cell.
+void clickAction(CustomDataTable* table, int row, int column, int action = 0);
+// Clicks into a line edit and types text at its end, key by key.
+void typeInto(QLineEdit* e, const QString& text);
+// Picks a drop-down's entry by its data: opens the list with a click and
+// walks to the entry with the arrow keys.
+bool pick(QComboBox* box, const QVariant& data);
 
 }  // namespace WindowInput

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <QUrlQuery>
+
 namespace {
 
 const QString kView = QStringLiteral("/managers/viewmanagers.php");
@@ -18,6 +20,12 @@ const QString kBranches = QStringLiteral("/branches/viewbranches.php");
 
 class OnlineManagersTest : public UsersTest {
 protected:
+    // The form fields of a request in the order they went out.
+    static QStringList sentOrder(const FakeCompanyServer::Request& r) {
+        QStringList keys;
+        for (const auto& item : QUrlQuery(QString::fromUtf8(r.body)).queryItems()) keys << item.first;
+        return keys;
+    }
     void SetUp() override {
         UsersTest::SetUp();
         startServer();
@@ -103,6 +111,9 @@ TEST_F(OnlineManagersTest, AllBranchTypesHideTheCardYetSendTheBranchChosenBefore
         EXPECT_EQ(sent.form.value("password"), " p w ");  // exactly as typed
         EXPECT_EQ(sent.form.value("is_active"), "1");
         EXPECT_EQ(sent.form.size(), 21);
+        const QStringList expected =
+            QStringList{"username", "name", "password", "usertype", "branch_id"} + ManagersModel::flagKeys() + QStringList{"is_active"};
+        EXPECT_EQ(sentOrder(sent), expected);
     }
 }
 
@@ -155,6 +166,9 @@ TEST_F(OnlineManagersTest, EditSendsThePasswordOnlyWhenTyped) {
     EXPECT_EQ(sent.form.value("id"), "7");
     EXPECT_EQ(sent.form.value("password"), "fresh");
     EXPECT_EQ(sent.form.value("branch_id"), "2");
+    const QStringList expected = QStringList{"id", "username", "name", "password", "usertype", "branch_id"} +
+                                 ManagersModel::flagKeys() + QStringList{"is_active"};
+    EXPECT_EQ(sentOrder(sent), expected);
     // The list opens, loads, and only then says so.
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
     EXPECT_EQ(lastMessage(), txt("25"));

@@ -176,3 +176,26 @@ TEST_F(UsersScreensTest, OnlyAdministratorsOpenTheUserAndLogRoutes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu opens a page on top of the ones below it, so the list may open
+// again while its earlier visit still lies in the stack.
+TEST_F(UsersScreensTest, TheListShowsTheRowsOfTheMomentItOpens) {
+    addUser("boss", "Boss", "admin");
+    realNav->offAllNamed("/localViewManagers");
+    settle();
+    ASSERT_NE(page<LocalManagersView>(), nullptr);
+    EXPECT_EQ(page<LocalManagersView>()->content()->list()->table()->rowCount(), 1);
+
+    addUser("clerk", "Clerk");  // written elsewhere (another window, a restore)
+    realNav->to("/localHome");
+    settle();
+    realNav->to("/localViewManagers");
+    settle();
+    auto* again = page<LocalManagersView>();
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(waitFor([&] { return again->content()->list()->table()->rowCount() == 2; }));
+}
+
+}  // namespace

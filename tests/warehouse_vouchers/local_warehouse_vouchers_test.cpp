@@ -132,3 +132,17 @@ TEST_F(LocalWarehouseVouchersTest, DeleteAsksFirstThenReversesStock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalWarehouseVouchersTest, NothingTypedInNotesIsStoredAsEmptyText) {
+    fill("in", {{QString::number(rice), "1"}});
+    ASSERT_TRUE(vouchers.form.notes.isEmpty());
+    ASSERT_TRUE(vouchers.addTransaction("in"));
+    const QVariant notes = scalar("SELECT notes FROM warehouse_transactions");
+    EXPECT_FALSE(notes.isNull());
+    EXPECT_EQ(notes.toString(), QString());
+    EXPECT_EQ(scalar("SELECT typeof(notes) FROM warehouse_transactions").toString(), "text");
+}
+
+}  // namespace

@@ -10,6 +10,12 @@
 #include <QDialog>
 #include <QLabel>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 
 namespace {
@@ -53,6 +59,31 @@ TEST_F(VoucherScreenTest, InVoucherFromTheTabThenOutAboveStockKeepsTheDialogOpen
     EXPECT_EQ(find<QLineEdit>("warehouseVoucherNumber")->text(), QString("OUT-0001"));
     fillLine(0, 1, "5.5");
     ASSERT_NE(find<QWidget>("warehouseVoucherStock_0"), nullptr);
+    // 4.5 in stock: amber, with the warning icon.
+    auto* stockIcon = find<QLabel>("warehouseVoucherStockIcon_0");
+    ASSERT_NE(stockIcon, nullptr);
+    EXPECT_EQ(stockIcon->property("glyph").toString(), QString("warning"));
+    EXPECT_FALSE(stockIcon->pixmap().isNull());
+    EXPECT_EQ(stockIcon->parentWidget()->objectName(), QString("warehouseVoucherStockBadge_0"));
+    {
+        // Each entry of the item picker wears its code in a navy tag.
+        auto* picker = find<QComboBox>("warehouseVoucherItem_0");
+        ASSERT_NE(picker, nullptr);
+        QImage shot(320, 40, QImage::Format_ARGB32);
+        shot.fill(Qt::white);
+        QPainter p(&shot);
+        QStyleOptionViewItem option;
+        option.initFrom(picker->view());
+        option.rect = shot.rect();
+        option.font = picker->font();
+        option.fontMetrics = QFontMetrics(picker->font());
+        picker->itemDelegate()->paint(&p, option, picker->model()->index(0, 0));
+        p.end();
+        int navy = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) navy += shot.pixelColor(x, y) == QColor(0x1F, 0x3A, 0x6E);
+        EXPECT_GT(navy, 100);
+    }
     click("warehouseDialogSave");
     ASSERT_EQ(dialogs->count(), shownBefore + 1);
     const DialogPresenter::Request alert = dialogs->lastRequest();
@@ -309,6 +340,31 @@ TEST_F(VoucherScreenTest, TheStockAlertLiesOverTheOpenVoucherDialog) {
     QTest::mouseClick(dialog(), Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_TRUE(waitFor([&] { return dialog() == nullptr; }));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM warehouse_transactions").toInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VoucherScreenTest, TheVoucherDialogGrowsWithItsLinesWhileTheWindowHasRoom) {
+    department();
+    storeItem("ABC-0001", "Rice", 4);
+    ASSERT_NO_FATAL_FAILURE(openVouchersTab("/localWarehouseView"));
+    click("warehouseVouchersIn");
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    for (int i = 0; i < 3; ++i) click("warehouseVoucherAddLine");
+    ASSERT_NE(find<QComboBox>("warehouseVoucherItem_3"), nullptr);
+    QTest::qWait(50);
+    auto* scroll = dialog()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    auto* panel = dialog()->findChild<QWidget*>("warehouseDialogPanel");
+    ASSERT_NE(panel, nullptr);
+    const bool room = panel->height() < panel->maximumHeight();
+    if (room) {
+        // Everything shows: nothing scrolls while the panel could still grow.
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    }
+    EXPECT_GE(scroll->viewport()->height(), qMin(scroll->widget()->sizeHint().height(), 300));
 }
 
 }  // namespace

@@ -61,6 +61,12 @@ QVariantMap ManagersFormController::flagFields() const {
     return out;
 }
 
+Crud::FormFields ManagersFormController::orderedFlagFields() const {
+    Crud::FormFields out;
+    for (const QString& k : m_flagKeys) out.append({k, bit(flag(k))});
+    return out;
+}
+
 void ManagersFormController::setFlagsFrom(const ManagersModel& record) {
     for (const QString& k : m_flagKeys) m_flags.insert(k, record.flag(k).value_or(false));
     m_isActive = record.isActive.value_or(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/controller.h"
+#include "core/class/crud.h"
 #include "core/class/focus_node_mixin.h"
 #include "core/class/form_key.h"
 #include "core/class/status_request.h"
@@ -59,6 +60,8 @@ public:
 
     // The flags as "1"/"0", under their own keys.
     QVariantMap flagFields() const;
+    // The flags as form fields in the record's flag order.
+    Crud::FormFields orderedFlagFields() const;
     static QString bit(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 protected:

@@ -25,12 +25,23 @@ public:
         // Run after the dialog has closed through its help button; the
         // answer callback is not called then.
         std::function<void()> onHelp;
+        // A dialog that needs an answer closes only through its buttons:
+        // neither a click beside it nor Escape closes it.
+        bool answerRequired = false;
+        // A question about deleting: red icon (a bin), red accepting button
+        // with the delete icon.
+        bool destructive = false;
+        // A line under the message in the dialog's colour (empty: none).
+        QString note;
     };
     // accepted is true for the accepting button, false for cancel or close.
     using Answer = std::function<void(bool accepted)>;
 
     explicit DialogPresenter(QObject* parent = nullptr) : QObject(parent) {}
     virtual void show(const Request& request, Answer answer = {}) = 0;
+    // Closes the dialog on top, if any, as a click beside it would (the
+    // answer is "not accepted").
+    virtual void closeTop() {}
 
     // The registered presenter.
     static DialogPresenter* get();

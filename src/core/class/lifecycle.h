@@ -8,4 +8,8 @@ public:
     virtual ~Lifecycle() = default;
     virtual void onInit() {}
     virtual void onClose() {}
+    // Called when a route whose binding keeps an instance already registered
+    // (BindingKind::Single) opens again: a list reloads its rows here, so a
+    // page shows the rows of the moment it is opened.
+    virtual void onRevisit() {}
 };

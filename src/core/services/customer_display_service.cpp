@@ -40,7 +40,6 @@ CustomerDisplayService::CustomerDisplayService(quint16 port, QObject* parent)
 }
 
 CustomerDisplayService::~CustomerDisplayService() {
-    stop();
     // The pages' sockets first: the servers own the connections beneath them.
     const QList<QWebSocket*> clients = std::exchange(m_clients, {});
     for (QWebSocket* socket : clients) {
@@ -48,6 +47,7 @@ CustomerDisplayService::~CustomerDisplayService() {
         socket->abort();
         delete socket;
     }
+    stop();
     m_retired.clear();
 }
 
@@ -110,12 +110,22 @@ bool CustomerDisplayService::listenOnPort(QString* error) {
 }
 
 void CustomerDisplayService::stop() {
+    // Every connected page is closed now. Their sockets sit on connections
+    // that Qt parents to the listening server, so the servers go only after
+    // the sockets (both when the event loop next runs, in that order).
+    const QList<QWebSocket*> clients = std::exchange(m_clients, {});
+    for (QWebSocket* socket : clients) {
+        socket->disconnect(this);
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+        socket->deleteLater();
+    }
     if (m_server) {
-        // Connected pages live on sockets that Qt parents to the listening
-        // server, so the server object stays until they are gone; only its
-        // listening ends now.
         for (QTcpServer* tcp : m_server->servers()) tcp->close();
         m_retired.push_back(std::move(m_server));
+    }
+    if (!clients.isEmpty()) {
+        releaseRetiredServers();
+        Q_EMIT clientsChanged();
     }
     const bool wasRunning = m_running;
     m_running = false;

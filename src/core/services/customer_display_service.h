@@ -35,8 +35,7 @@ public:
     // Never fails its caller: a taken port or a missing page is logged and
     // leaves the display stopped, so that the switch can try again.
     void start();
-    // Closes the server. Connected pages stay listed until their own
-    // connection ends, and they keep receiving the cart.
+    // Ends listening and closes every connected page.
     void stop();
 
     bool isRunning() const { return m_running; }

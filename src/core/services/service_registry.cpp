@@ -16,6 +16,7 @@ struct Entry {
 
 struct Registry {
     QHash<QString, Entry> entries;
+    QList<QPointer<QObject>> retired;  // waiting for the event loop
     QStringList order;  // registration order, released newest first
     int scope = 0;
 };
@@ -31,13 +32,28 @@ void start(Entry& e) {
     if (auto* lc = dynamic_cast<Lifecycle*>(e.instance.data())) lc->onInit();
 }
 
-void finish(Entry& e) {
+void finish(Entry& e, bool deferred) {
     if (!e.instance) return;
     QObject* obj = e.instance.data();
     if (e.started) {
         if (auto* lc = dynamic_cast<Lifecycle*>(obj)) lc->onClose();
     }
-    delete obj;
+    if (deferred)
+        Services::retire(obj);
+    else
+        delete obj;
+}
+
+bool removeEntry(const QString& name, bool force, bool deferred) {
+    auto& r = reg();
+    auto it = r.entries.find(name);
+    if (it == r.entries.end()) return false;
+    if (it->permanent && !force) return false;
+    Entry e = *it;
+    r.entries.erase(it);
+    r.order.removeAll(name);
+    finish(e, deferred);
+    return true;
 }
 
 }  // namespace
@@ -88,17 +104,7 @@ QObject* Services::findNamed(const QString& name) {
 
 bool Services::isRegisteredNamed(const QString& name) { return reg().entries.contains(name); }
 
-bool Services::removeNamed(const QString& name, bool force) {
-    auto& r = reg();
-    auto it = r.entries.find(name);
-    if (it == r.entries.end()) return false;
-    if (it->permanent && !force) return false;
-    Entry e = *it;
-    r.entries.erase(it);
-    r.order.removeAll(name);
-    finish(e);
-    return true;
-}
+bool Services::removeNamed(const QString& name, bool force) { return removeEntry(name, force, false); }
 
 void Services::setCurrentScope(int routeId) { reg().scope = routeId; }
 int Services::currentScope() { return reg().scope; }
@@ -109,13 +115,30 @@ void Services::releaseScope(int routeId) {
     const QStringList names = r.order;
     for (auto it = names.crbegin(); it != names.crend(); ++it) {
         auto e = r.entries.find(*it);
-        if (e != r.entries.end() && e->scope == routeId && !e->permanent) removeNamed(*it);
+        if (e != r.entries.end() && e->scope == routeId && !e->permanent) removeEntry(*it, false, true);
+    }
+}
+
+void Services::retire(QObject* obj) {
+    if (!obj) return;
+    auto& r = reg();
+    r.retired.removeAll(QPointer<QObject>());
+    r.retired.append(obj);
+    obj->deleteLater();
+}
+
+void Services::flushRetired() {
+    auto& r = reg();
+    while (!r.retired.isEmpty()) {
+        QPointer<QObject> obj = r.retired.takeFirst();
+        delete obj.data();
     }
 }
 
 QStringList Services::registeredNames() { return reg().order; }
 
 void Services::reset() {
+    flushRetired();
     auto& r = reg();
     const QStringList names = r.order;
     for (auto it = names.crbegin(); it != names.crend(); ++it) removeNamed(*it, true);

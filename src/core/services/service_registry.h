@@ -39,7 +39,14 @@ public:
     // Route scoping, driven by the navigator: 0 means "outside any route".
     static void setCurrentScope(int routeId);
     static int currentScope();
+    // Releases the route's instances: each is closed (onClose) at once but
+    // deleted only when the event loop next runs, so a route left from inside
+    // one of its own calls (a server reply's handler) returns into a live object.
     static void releaseScope(int routeId);
+    // Deletes obj when the event loop next runs (or at flushRetired/reset).
+    static void retire(QObject* obj);
+    // Deletes every retired object still alive, oldest first.
+    static void flushRetired();
 
     static QStringList registeredNames();
     // Drops every registration, permanent ones too (end of run, tests).

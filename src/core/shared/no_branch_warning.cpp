@@ -18,6 +18,7 @@ bool NoBranchWarning::showIfMissing(const QString& id) {
     r.message = txt("1352");
     r.confirmText = txt("1353");
     r.id = id;
+    r.answerRequired = true;
     r.helpTopic = helpTopicName(HelpTopic::branchSetup);
     r.helpText = txt("6019");
     r.onHelp = [] {

@@ -11,39 +11,54 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The barcode text under the symbol, spaced one point per letter.
+// The barcode text under the symbol, spaced one point per letter. Each
+// sign is placed on its own: a font's letter spacing is scaled by the PDF
+// writer's resolution (at 1200 dpi one point became more than twelve), and a
+// gap below a tenth of the size keeps the digits one word for text readers.
 class SpacedLabelText : public Print::Block {
 public:
     SpacedLabelText(QString text, double size) : m_text(std::move(text)), m_size(size) {}
 
-    double naturalWidth(Print::LayoutContext& ctx) override {
-        const QFontMetricsF fm(font(ctx), ctx.device());
-        return fm.horizontalAdvance(m_text) / ctx.deviceScale();
-    }
+    double naturalWidth(Print::LayoutContext& ctx) override { return width(ctx); }
     double heightFor(Print::LayoutContext& ctx, double) override {
         const QFontMetricsF fm(font(ctx), ctx.device());
         return fm.height() / ctx.deviceScale();
     }
     void paint(Print::LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
         const double s = ctx.deviceScale();
+        const QFont f = font(ctx);
+        const QFontMetricsF fm(f, ctx.device());
         painter.save();
         painter.translate(rect.topLeft());
         painter.scale(1 / s, 1 / s);
-        painter.setFont(font(ctx));
+        painter.setFont(f);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, 0, rect.width() * s, rect.height() * s), Qt::AlignHCenter | Qt::AlignTop, m_text);
+        // Left to right whatever the page's direction: a barcode reads so.
+        double x = (rect.width() - width(ctx)) / 2 * s;
+        for (const QChar ch : m_text) {
+            painter.drawText(QPointF(x, fm.ascent()), QString(ch));
+            x += fm.horizontalAdvance(ch) + kSpacing * s;
+        }
         painter.restore();
     }
 
 private:
+    static constexpr double kSpacing = 1.0;  // points between letters
+
+    double width(Print::LayoutContext& ctx) const {
+        const QFontMetricsF fm(font(ctx), ctx.device());
+        double w = 0;
+        for (const QChar ch : m_text) w += fm.horizontalAdvance(ch);
+        return w / ctx.deviceScale() + kSpacing * std::max<qsizetype>(0, m_text.size() - 1);
+    }
     QFont font(Print::LayoutContext& ctx) const {
         QFont f(ctx.font().family);
         f.setPointSizeF(m_size);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 1 * ctx.deviceScale());
         f.setStyleStrategy(QFont::PreferOutline);
         return f;
     }

@@ -165,6 +165,27 @@ bool PrintDocument::render(QPagedPaintDevice* device, QString* error) const {
     return true;
 }
 
+namespace {
+
+// Qt's PDF writer gives every page a MediaBox of whole points (a 58 mm roll
+// becomes 164 pt wide). The page's own width is written back over it, in
+// exactly as many bytes, so that the file's cross-reference offsets hold.
+void exactMediaWidth(QByteArray& pdf, double width) {
+    static const QByteArray head("/MediaBox [0 0 ");
+    for (qsizetype at = pdf.indexOf(head); at >= 0; at = pdf.indexOf(head, at + 1)) {
+        const qsizetype start = at + head.size();
+        const qsizetype end = pdf.indexOf(' ', start);
+        if (end < 0) return;
+        const QByteArray written = pdf.mid(start, end - start);
+        const int dot = int(written.indexOf('.'));
+        const int decimals = dot < 0 ? 0 : int(written.size()) - dot - 1;
+        const QByteArray exact = QByteArray::number(width, 'f', decimals);
+        if (exact.size() == written.size()) pdf.replace(start, written.size(), exact);
+    }
+}
+
+}  // namespace
+
 QByteArray PrintDocument::toPdf() const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -175,7 +196,9 @@ QByteArray PrintDocument::toPdf() const {
         writer.setResolution(1200);
         if (!render(&writer)) return {};
     }
-    return buffer.data();
+    QByteArray pdf = buffer.data();
+    exactMediaWidth(pdf, format.size.width());
+    return pdf;
 }
 
 }  // namespace Print

@@ -66,6 +66,7 @@ CategoryPrinterSitting::CategoryPrinterSitting(const CategoriesModel& category, 
     body()->addWidget(subtitle);
 
     auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("printerSittingScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget;
@@ -203,6 +204,16 @@ void CategoryPrinterSitting::refresh() {
     m_search->setEnabled(!m_isScanning);
     m_search->setText(m_isScanning ? QStringLiteral("… ") + txt("553") : txt("553"));
     m_noDevices->setVisible(m_devices.isEmpty());
+    // The card grows with its fields, up to the window: only what does not
+    // fit scrolls.
+    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("printerSittingScroll"))) {
+        QWidget* content = scroll->widget();
+        content->adjustSize();
+        const int wanted = content->sizeHint().height();
+        QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+        const int room = host ? host->height() - 220 : wanted;
+        scroll->setMinimumHeight(qMax(60, qMin(wanted, room)));
+    }
 }
 
 void CategoryPrinterSitting::fillDevices() {

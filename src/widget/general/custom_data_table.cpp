@@ -1,5 +1,7 @@
 #include "widget/general/custom_data_table.h"
 
+#include "widget/general/app_icons.h"
+#include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/table_cell_delegate.h"
 #include "widget/general/table_scroll_bar.h"
@@ -158,6 +160,49 @@ void CustomDataTable::measureRows(const QList<int>& rows) {
     }
 }
 
+namespace {
+
+// A column whose cells carry buttons (edit, delete, print...): it keeps its
+// width, so the buttons never go behind a scroll bar.
+bool isActionColumn(const QAbstractItemModel* model, int column) {
+    const int rows = qMin(model->rowCount(), 20);
+    for (int r = 0; r < rows; ++r)
+        if (const TableCell* cell = KitTableModel::cellAt(model->index(r, column)); cell && cell->hasActions()) return true;
+    return false;
+}
+
+void shrinkTextColumns(const QAbstractItemModel* model, const QHeaderView* header, QList<int>& widths, int deficit) {
+    // Text columns give up room, the widest first, down to their heading
+    // (at least 80 px); their texts are then elided.
+    const int columns = int(widths.size());
+    QList<int> floors(columns, 0);
+    QList<bool> shrinkable(columns, false);
+    int maxWidth = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (isActionColumn(model, c)) continue;
+        floors[c] = qMin(widths[c], qMax(header->sectionSizeHint(c), 80));
+        shrinkable[c] = widths[c] > floors[c];
+        maxWidth = qMax(maxWidth, widths[c]);
+    }
+    const auto takenAt = [&](int level) {
+        int taken = 0;
+        for (int c = 0; c < columns; ++c)
+            if (shrinkable[c]) taken += widths[c] - qMax(floors[c], qMin(widths[c], level));
+        return taken;
+    };
+    // The highest level at which enough is taken.
+    int low = 0, high = maxWidth;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (takenAt(mid) >= deficit) low = mid;
+        else high = mid - 1;
+    }
+    for (int c = 0; c < columns; ++c)
+        if (shrinkable[c]) widths[c] = qMax(floors[c], qMin(widths[c], low));
+}
+
+}  // namespace
+
 void CustomDataTable::fitColumns() {
     const int columns = int(m_intrinsic.size());
     if (m_fitting || columns == 0) return;
@@ -166,8 +211,14 @@ void CustomDataTable::fitColumns() {
     int total = 0;
     for (int w : widths) total += w;
     const int extra = viewport()->width() - total;
+    // The elastic column gives way first, then every text column.
     if (extra < 0 && m_elastic >= 0 && m_elastic < columns)
         widths[m_elastic] = qMax(qMin(kElasticMinWidth, widths[m_elastic]), widths[m_elastic] + extra);
+    if (extra < 0) {
+        int now = 0;
+        for (int w : widths) now += w;
+        if (now > viewport()->width()) shrinkTextColumns(m_model, horizontalHeader(), widths, now - viewport()->width());
+    }
     if (extra > 0) {
         QList<double> weights = m_weights.size() == columns ? m_weights : QList<double>(columns, 1.0);
         double sum = 0;
@@ -230,8 +281,35 @@ bool CustomDataTable::event(QEvent* e) {
     return QTableView::event(e);
 }
 
+void CustomDataTable::setNoResultsText(const QString& text) {
+    if (m_noResultsText == text) return;
+    m_noResultsText = text;
+    viewport()->update();
+}
+
 void CustomDataTable::paintEvent(QPaintEvent* e) {
     QTableView::paintEvent(e);
+    // Not while the page's state layer says more (loading, no data, a failure).
+    bool layered = false;
+    for (QWidget* w = parentWidget(); w && !layered; w = w->parentWidget())
+        if (auto* state = qobject_cast<HandlingDataView*>(w)) layered = state->layer() != HandlingDataView::Layer::None;
+    if (showsNoResults() && !layered) {
+        QPainter p(viewport());
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect vp = viewport()->rect();
+        const int iconSize = 40;
+        QFont f = font();
+        f.setPixelSize(15);
+        const QFontMetrics fm(f);
+        const int block = iconSize + 10 + fm.height();
+        const int top = vp.center().y() - block / 2;
+        p.drawPixmap(QRect(vp.center().x() - iconSize / 2, top, iconSize, iconSize),
+                     AppIcons::pixmap(AppIcon::Search, KitPalette::grey, iconSize));
+        p.setFont(f);
+        p.setPen(KitPalette::grey);
+        p.drawText(QRect(vp.left() + 8, top + iconSize + 10, vp.width() - 16, fm.height()), Qt::AlignCenter,
+                   fm.elidedText(m_noResultsText, Qt::ElideRight, vp.width() - 16));
+    }
     if (horizontalScrollBar()->isVisible()) return;
     const QRect vp = viewport()->rect();
     const qreal r = kRadius - 1;

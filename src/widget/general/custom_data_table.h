@@ -54,6 +54,11 @@ public:
     static constexpr int kElasticMinWidth = 80;
 
     int rowCount() const { return m_model->rowCount(); }
+    // The kit's no-results state: with no row to show, the table draws a
+    // search icon and this text in its middle. Empty (the default): nothing.
+    void setNoResultsText(const QString& text);
+    QString noResultsText() const { return m_noResultsText; }
+    bool showsNoResults() const { return !m_noResultsText.isEmpty() && rowCount() == 0; }
     const TableRow* rowAt(int row) const { return m_model->rowAt(row); }
     // The text of a text cell ("" for an action cell).
     QString cellText(int row, int column) const;
@@ -94,4 +99,5 @@ private:
     QList<int> m_intrinsic;
     int m_rowHeight = 0;
     bool m_fitting = false;
+    QString m_noResultsText;
 };

@@ -23,6 +23,8 @@ CustomTableViewScreen::CustomTableViewScreen(Options options, QWidget* parent)
     v->setSpacing(12);
     if (m_o.showSearch || m_o.showAddButton) v->addWidget(buildToolBar());
     m_table = new CustomDataTable(m_o.columns, std::move(m_o.rows), this);
+    // An empty list says so: "no data" without a search, "no results" with one.
+    m_table->setNoResultsText(txt("46"));
     v->addWidget(m_table, 1);
     m_o.rows = {};
 }
@@ -60,7 +62,8 @@ QWidget* CustomTableViewScreen::buildToolBar() {
         s->addWidget(m_search, 1);
         auto onSearch = m_o.onSearch;
         // The whole text at every change, cleared text included.
-        connect(m_search, &QLineEdit::textChanged, this, [onSearch](const QString& t) {
+        connect(m_search, &QLineEdit::textChanged, this, [this, onSearch](const QString& t) {
+            if (m_table) m_table->setNoResultsText(txt(t.trimmed().isEmpty() ? "46" : "6002"));
             if (onSearch) onSearch(t);
         });
         h->addWidget(frame, 5);

@@ -6,6 +6,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 
@@ -68,7 +69,30 @@ private:
     QPointer<QWidget> m_focusBefore;
 };
 
+// Paints the dimming before the dialog paints its own content.
+class DimLayer : public QObject {
+public:
+    explicit DimLayer(QDialog* dialog) : QObject(dialog) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            auto* w = static_cast<QWidget*>(o);
+            if (!w->isWindow()) {
+                QPainter p(w);
+                p.fillRect(w->rect(), QColor(0, 0, 0, 102));
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void dimBehind(QDialog* dialog) {
+    if (!dialog || dialog->findChild<DimLayer*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    dialog->installEventFilter(new DimLayer(dialog));
+}
 
 QWidget* dialogHost(QWidget* from) {
     if (!from) from = QApplication::activeWindow();

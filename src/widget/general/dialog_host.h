@@ -18,3 +18,8 @@ QWidget* dialogHost(QWidget* from);
 // Call before the dialog is shown. Returns the window, or nullptr when
 // there is none (the dialog then stays a window of its own).
 QWidget* embedInWindow(QDialog* dialog, QWidget* from);
+
+// The kit's dim layer for a dialog that draws only its white card: the page
+// beneath is darkened (40 % black) while the dialog lies over the window.
+// Dialogs that paint their own dimming do not call it.
+void dimBehind(QDialog* dialog);

@@ -26,8 +26,8 @@ QString rgba(QColor c, qreal alpha) {
 // The round badge at the top of the card with the kind's outline icon.
 class DialogIcon : public QWidget {
 public:
-    DialogIcon(DialogPresenter::Kind kind, QColor color, QWidget* parent)
-        : QWidget(parent), m_kind(kind), m_color(color) {
+    DialogIcon(DialogPresenter::Kind kind, QColor color, QWidget* parent, bool bin = false)
+        : QWidget(parent), m_kind(kind), m_color(color), m_bin(bin) {
         setFixedSize(64, 64);
     }
 
@@ -45,6 +45,22 @@ protected:
         p.setBrush(Qt::NoBrush);
         const QRectF ring = icon.adjusted(3, 3, -3, -3);
         const QPointF c = icon.center();
+        if (m_bin) {
+            // A bin: lid, handle, body and two slats.
+            p.drawLine(QPointF(c.x() - 12, c.y() - 8), QPointF(c.x() + 12, c.y() - 8));
+            p.drawLine(QPointF(c.x() - 4, c.y() - 12), QPointF(c.x() + 4, c.y() - 12));
+            p.drawLine(QPointF(c.x() - 4, c.y() - 12), QPointF(c.x() - 4, c.y() - 8));
+            p.drawLine(QPointF(c.x() + 4, c.y() - 12), QPointF(c.x() + 4, c.y() - 8));
+            QPainterPath body;
+            body.moveTo(c.x() - 9, c.y() - 8);
+            body.lineTo(c.x() - 7, c.y() + 12);
+            body.lineTo(c.x() + 7, c.y() + 12);
+            body.lineTo(c.x() + 9, c.y() - 8);
+            p.drawPath(body);
+            p.drawLine(QPointF(c.x() - 3, c.y() - 3), QPointF(c.x() - 3, c.y() + 7));
+            p.drawLine(QPointF(c.x() + 3, c.y() - 3), QPointF(c.x() + 3, c.y() + 7));
+            return;
+        }
         switch (m_kind) {
         case DialogPresenter::Kind::Success:
             p.drawEllipse(ring);
@@ -88,6 +104,7 @@ protected:
 private:
     DialogPresenter::Kind m_kind;
     QColor m_color;
+    bool m_bin = false;
 };
 
 QIcon questionIcon() {
@@ -106,14 +123,23 @@ QIcon questionIcon() {
 }
 
 // The whole window dimmed at 40 %, with the card in the middle; a press
-// outside the card closes it. It is a layer of the window (embedInWindow),
+// outside the card closes it, unless the dialog needs an answer (then only
+// its buttons close it, and Escape does nothing). It is a layer of the window (embedInWindow),
 // so the window itself draws the dimming.
 class CardDialog : public QDialog {
 public:
     explicit CardDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {}
     QWidget* card = nullptr;
+    bool answerRequired = false;
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (answerRequired && e->key() == Qt::Key_Escape) {
+            e->accept();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
     void paintEvent(QPaintEvent*) override {
         // Without a window to lie on it is a plain window of its own.
         if (isWindow()) return;
@@ -122,7 +148,7 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (card && !card->geometry().contains(e->position().toPoint())) {
-            reject();
+            if (!answerRequired) reject();
             return;
         }
         QDialog::mousePressEvent(e);
@@ -191,7 +217,7 @@ void WidgetDialogPresenter::show(const Request& r, Answer answer) {
 }
 
 QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
-    const QColor color = colorOf(r.kind);
+    const QColor color = r.destructive ? colorOf(Kind::Error) : colorOf(r.kind);
     auto* dlg = new CardDialog(m_host ? m_host->window() : nullptr);
     embedInWindow(dlg, m_host);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
@@ -216,6 +242,7 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     shadow->setColor(QColor(0, 0, 0, 38));
     card->setGraphicsEffect(shadow);
     dlg->card = card;
+    dlg->answerRequired = r.answerRequired;
     outer->addStretch();
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch();
@@ -223,7 +250,10 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(0);
-    layout->addWidget(new DialogIcon(r.kind, color, card), 0, Qt::AlignHCenter);
+    auto* badge = new DialogIcon(r.kind, color, card, r.destructive);
+    badge->setObjectName(QStringLiteral("dialogIcon"));
+    badge->setProperty("inkColor", color);
+    layout->addWidget(badge, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
     auto* title = new QLabel(r.title, card);
     title->setObjectName(QStringLiteral("dialogTitle"));
@@ -241,6 +271,15 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     } else {
         layout->addSpacing(8);
         layout->addWidget(message);
+    }
+    if (!r.note.isEmpty()) {
+        auto* note = new QLabel(r.note, card);
+        note->setObjectName(QStringLiteral("dialogNote"));
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignCenter);
+        note->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; border: none;").arg(color.name()));
+        layout->addSpacing(8);
+        layout->addWidget(note);
     }
     layout->addSpacing(24);
 
@@ -270,6 +309,7 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     auto* ok = new QPushButton(r.confirmText.isEmpty() ? QStringLiteral("OK") : r.confirmText, card);
     ok->setObjectName(QStringLiteral("dialogAccept"));
     ok->setDefault(true);
+    if (r.destructive) ok->setIcon(AppIcons::icon(AppIcon::Delete, Qt::white, 18));
     ok->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px;"
                                      " padding: 8px 12px; }").arg(color.name()) + focusRing());
     buttons->addWidget(ok, 1);
@@ -290,4 +330,8 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     // Enter presses the accepting button: it holds the focus from the start.
     ok->setFocus(Qt::OtherFocusReason);
     return dlg;
+}
+
+void WidgetDialogPresenter::closeTop() {
+    if (QDialog* d = current()) d->reject();
 }

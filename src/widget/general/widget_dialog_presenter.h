@@ -30,6 +30,7 @@ public:
 
     explicit WidgetDialogPresenter(QWidget* host, QObject* parent = nullptr);
     void show(const Request& request, Answer answer = {}) override;
+    void closeTop() override;
     void setHost(QWidget* host) { m_host = host; }
     // The dialog on screen now, if any (for tests and the lock screen).
     QDialog* current() const;

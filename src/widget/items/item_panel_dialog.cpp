@@ -66,6 +66,7 @@ QPushButton* ItemPanelDialog::addFooterButton(const QString& text, std::function
 
 void ItemPanelDialog::openOver(QWidget* from) {
     embedInWindow(this, from);
+    dimBehind(this);
     open();
 }
 

@@ -92,6 +92,7 @@ QString displayName(const std::optional<QString>& ar, const std::optional<QStrin
 void openOver(QDialog* dialog, QWidget* from) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     embedInWindow(dialog, from);
+    dimBehind(dialog);
     dialog->open();
 }
 

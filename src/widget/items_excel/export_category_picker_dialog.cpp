@@ -102,6 +102,7 @@ ExportCategoryPickerDialog* ExportCategoryPickerDialog::showFor(const QList<Cate
     auto* dialog = new ExportCategoryPickerDialog(categories, std::move(done));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     embedInWindow(dialog, from);
+    dimBehind(dialog);
     dialog->open();
     return dialog;
 }

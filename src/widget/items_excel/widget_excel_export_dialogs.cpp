@@ -41,10 +41,18 @@ void WidgetExcelExportDialogs::pickCategory(const QList<CategoriesModel>& catego
 }
 
 void WidgetExcelExportDialogs::pickSaveFile(const QString& title, const QString& suggestedName, Path done) {
-    auto* dialog = new QFileDialog(host(), title, QDir(AppPaths::documentsDir()).filePath(suggestedName));
+    // The documents folder, made when missing: a folder that does not exist
+    // would send the dialog to the program's working folder.
+    const QString folder = AppPaths::documentsDir();
+    if (!folder.isEmpty()) QDir().mkpath(folder);
+    auto* dialog = new QFileDialog(host(), title);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("*.xlsx"));
+    dialog->setDefaultSuffix(QStringLiteral("xlsx"));
+    if (!folder.isEmpty()) dialog->setDirectory(folder);
+    // After the filter: choosing a filter rewrites the name's extension.
+    dialog->selectFile(suggestedName);
     openExportFileDialog(dialog, this, std::move(done));
 }
 

@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -46,12 +49,65 @@ QWidget* partyDialogParent() {
     return w ? dialogHost(w) : nullptr;
 }
 
-QDialog* newPartyDialog(const QString& objectName, const QString& title) {
-    auto* d = new QDialog(partyDialogParent());
+// The e-mail dialogs as the kit draws its dialogs: a layer of the window,
+// the page dimmed, the content in a white card with the title at its top;
+// a click beside the card closes it.
+class PartyCardDialog : public QDialog {
+public:
+    explicit PartyCardDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(24, 24, 24, 24);
+        card = new QFrame(this);
+        card->setObjectName(QStringLiteral("partyDialogCard"));
+        card->setStyleSheet(QStringLiteral("QFrame#partyDialogCard { background: white; border-radius: 16px; }"));
+        card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        outer->addStretch();
+        outer->addWidget(card, 0, Qt::AlignHCenter);
+        outer->addStretch();
+        auto* col = new QVBoxLayout(card);
+        col->setContentsMargins(20, 16, 20, 16);
+        col->setSpacing(10);
+        title = new QLabel(card);
+        title->setObjectName(QStringLiteral("partyDialogTitle"));
+        title->setAlignment(Qt::AlignCenter);
+        title->setStyleSheet(QStringLiteral("color: #162447; font-size: 17px; font-weight: bold;"));
+        col->addWidget(title);
+        body = new QVBoxLayout;
+        body->setSpacing(8);
+        col->addLayout(body);
+    }
+    QFrame* card = nullptr;
+    QLabel* title = nullptr;
+    QVBoxLayout* body = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (isWindow()) return;
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, 102));
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (!card->geometry().contains(e->position().toPoint())) {
+            reject();
+            return;
+        }
+        QDialog::mousePressEvent(e);
+    }
+};
+
+PartyCardDialog* newPartyDialog(const QString& objectName, const QString& title, int width) {
+    QWidget* host = partyDialogParent();
+    auto* d = new PartyCardDialog(host);
+    embedInWindow(d, host);
     d->setObjectName(objectName);
     d->setWindowTitle(title);
+    d->title->setText(title);
     d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setModal(true);
     d->setLayoutDirection(MyTranslation::currentLanguage() == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    // As wide as asked, within the window.
+    const int room = host ? host->window()->width() - 48 : width;
+    d->card->setFixedWidth(qBound(280, room, width));
     return d;
 }
 
@@ -122,8 +178,8 @@ QString entryTime(const QString& sentAt) {
 }
 
 void showEmailLog(bool online) {
-    QDialog* d = newPartyDialog(QStringLiteral("partyEmailLog"), translateDatabase("سجل الرسائل المرسلة", "Email Log"));
-    auto* col = new QVBoxLayout(d);
+    PartyCardDialog* d = newPartyDialog(QStringLiteral("partyEmailLog"), translateDatabase("سجل الرسائل المرسلة", "Email Log"), 500);
+    QVBoxLayout* col = d->body;
     if (online) {
         auto* note = new QLabel(translateDatabase("السجل متاح في النسخة المحلية فقط", "Email log is available in the local version only"));
         note->setAlignment(Qt::AlignCenter);
@@ -143,6 +199,7 @@ void showEmailLog(bool online) {
         } else {
             auto* list = new QListWidget;
             list->setObjectName(QStringLiteral("partyEmailLogList"));
+        list->setMaximumHeight(360);
             for (const QVariantMap& r : rows) {
                 list->addItem(partyEntryItem(r.value(QStringLiteral("to_email")).toString(), r,
                                              r.value(QStringLiteral("subject")).toString()));
@@ -153,7 +210,6 @@ void showEmailLog(bool online) {
     auto* close = new QPushButton(translateDatabase("إغلاق", "Close"));
     QObject::connect(close, &QPushButton::clicked, d, &QDialog::close);
     col->addWidget(close);
-    d->resize(500, 400);
     d->open();
 }
 
@@ -181,8 +237,8 @@ void showHistory(bool online, PartyKind kind, const QString& email, const QStrin
 
 QDialog* showHistoryContent(bool online, PartyKind kind, const QString& email, const QString& name,
                             const QList<QVariantMap>& entries) {
-    QDialog* d = newPartyDialog(QStringLiteral("partyEmailHistory"), translateDatabase("سجل الرسائل", "Email History"));
-    auto* col = new QVBoxLayout(d);
+    PartyCardDialog* d = newPartyDialog(QStringLiteral("partyEmailHistory"), translateDatabase("سجل الرسائل", "Email History"), 520);
+    QVBoxLayout* col = d->body;
     col->addWidget(new QLabel(name + QStringLiteral(" — ") + email));
     if (entries.isEmpty()) {
         const bool localCustomers = !online && kind == PartyKind::Customer;
@@ -194,6 +250,7 @@ QDialog* showHistoryContent(bool online, PartyKind kind, const QString& email, c
     } else {
         auto* list = new QListWidget;
         list->setObjectName(QStringLiteral("partyEmailHistoryList"));
+        list->setMaximumHeight(360);
         for (const QVariantMap& e : entries) list->addItem(partyEntryItem(e.value(QStringLiteral("subject")).toString(), e));
         col->addWidget(list);
     }
@@ -209,7 +266,6 @@ QDialog* showHistoryContent(bool online, PartyKind kind, const QString& email, c
     buttons->addWidget(close, 1);
     buttons->addWidget(fresh, 2);
     col->addLayout(buttons);
-    d->resize(520, qMin(600, 200 + 60 * int(entries.size())));
     d->open();
     return d;
 }
@@ -217,9 +273,8 @@ QDialog* showHistoryContent(bool online, PartyKind kind, const QString& email, c
 QDialog* sendEmailDialog(bool online, const QString& email, const QString& name) {
     PartyEmailComposer* c = composer();
     c->reset();
-    QDialog* d = newPartyDialog(QStringLiteral("partySendEmail"), translateDatabase("إرسال بريد إلكتروني", "Send Email"));
-    d->setFixedWidth(480);
-    auto* col = new QVBoxLayout(d);
+    PartyCardDialog* d = newPartyDialog(QStringLiteral("partySendEmail"), translateDatabase("إرسال بريد إلكتروني", "Send Email"), 480);
+    QVBoxLayout* col = d->body;
     col->addWidget(new QLabel(name));
     auto* to = new QLabel(QStringLiteral("@ ") + email);
     to->setObjectName(QStringLiteral("partyEmailTo"));
@@ -297,7 +352,6 @@ QDialog* sendEmailDialog(bool online, const QString& email, const QString& name)
     buttons->addWidget(cancel, 1);
     buttons->addWidget(send, 2);
     col->addLayout(buttons);
-    d->setModal(true);
     d->open();
     return d;
 }

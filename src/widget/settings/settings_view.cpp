@@ -22,12 +22,15 @@
 #include "widget/settings/zatca_panel.h"
 #include "widget/settings/settings_screen_state.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -107,7 +110,9 @@ void SettingsView::selectPanel(int index) {
 
 void SettingsView::rebuild() {
     // Built afresh: every value is read from the store again and every key
-    // field starts masked.
+    // field starts masked. A redraw of the panel on show keeps its scroll
+    // place, so the next click lands where the user aims.
+    const int keptPlace = m_scroll && m_scrollPanel == selectedPanel() ? m_scroll->verticalScrollBar()->value() : 0;
     if (m_sidebar) {
         m_row->removeWidget(m_sidebar);
         m_sidebar->deleteLater();
@@ -120,6 +125,21 @@ void SettingsView::rebuild() {
     m_main = _buildMainContent();
     m_row->addWidget(m_sidebar);
     m_row->addWidget(m_main, 1);
+    m_scrollPanel = selectedPanel();
+    if (keptPlace > 0 && m_scroll) {
+        QScrollBar* bar = m_scroll->verticalScrollBar();
+        // The range comes with the new panel's layout; the place is put back
+        // as soon as it is reachable.
+        auto* once = new QObject(bar);
+        connect(bar, &QScrollBar::rangeChanged, once, [bar, once, keptPlace](int, int max) {
+            bar->setValue(std::min(keptPlace, max));
+            if (max >= keptPlace) once->deleteLater();
+        });
+        QTimer::singleShot(500, once, &QObject::deleteLater);
+        m_row->activate();
+        if (QWidget* holder = m_scroll->widget()) holder->adjustSize();
+        bar->setValue(std::min(keptPlace, bar->maximum()));
+    }
 }
 
 void SettingsView::resizeEvent(QResizeEvent* e) {
@@ -229,6 +249,8 @@ QWidget* SettingsView::_buildMainContent() {
     col->addWidget(header);
 
     auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("settingsPanelScroll"));
+    m_scroll = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* holder = new QWidget;

@@ -74,6 +74,10 @@ private:
     QFrame* m_sidebar = nullptr;
     QWidget* m_main = nullptr;
     QWidget* m_panel = nullptr;
+    // The panel's scroll area and which panel it shows: a redraw of the same
+    // panel keeps its scroll place.
+    QPointer<QScrollArea> m_scroll;
+    int m_scrollPanel = -1;
     QAbstractButton* m_save = nullptr;
     QList<QAbstractButton*> m_sidebarItems;
     InventoryAccountingSettingsController* m_stock = nullptr;

@@ -34,7 +34,7 @@ char16_t WarehouseIconFont::codepoint(const QString& name) {
         {"logout", 0xe9ba}, {"bolt", 0xea0b}, {"analytics", 0xef3e}, {"dashboard", 0xe871},
         {"inventory_2", 0xe1a1}, {"receipt_long", 0xef6e}, {"warning", 0xe002}, {"error", 0xe000},
         {"arrow_back", 0xe5c4}, {"check", 0xe5ca}, {"info", 0xe88e}, {"save", 0xe161}, {"edit", 0xe3c9},
-        {"add", 0xe145}, {"code", 0xe86f},
+        {"add", 0xe145}, {"code", 0xe86f}, {"check_circle", 0xe86c},
     };
     return points.value(name, 0);
 }

@@ -14,10 +14,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QPainter>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,6 +50,68 @@ QColor voucherStockColor(double stock) {
     if (stock <= 10) return KitPalette::gold;
     return KitPalette::green;
 }
+
+// The icon beside the stock: an error, a warning or a tick, as the colour.
+QString voucherStockGlyph(double stock) {
+    if (stock <= 0) return QStringLiteral("error");
+    if (stock <= 10) return QStringLiteral("warning");
+    return QStringLiteral("check_circle");
+}
+
+constexpr int kItemCodeRole = Qt::UserRole + 1;
+constexpr int kItemNameRole = Qt::UserRole + 2;
+
+// An entry of the item picker: the code in a small navy tag with white
+// text, then the name, on one line cut with an ellipsis.
+class VoucherItemChoiceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        o.text.clear();
+        const QWidget* w = option.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        const QString code = index.data(kItemCodeRole).toString();
+        const QString name = index.data(kItemNameRole).toString();
+        const bool rtl = option.direction == Qt::RightToLeft;
+        QRect area = option.rect.adjusted(8, 0, -8, 0);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QFont tagFont = option.font;
+        tagFont.setPointSizeF(std::max(7.0, tagFont.pointSizeF() - 1));
+        tagFont.setBold(true);
+        const QFontMetrics tm(tagFont);
+        if (!code.isEmpty()) {
+            const int tagWidth = tm.horizontalAdvance(code) + 12;
+            const int tagHeight = tm.height() + 4;
+            QRect tag(0, area.center().y() - tagHeight / 2, tagWidth, tagHeight);
+            tag.moveLeft(rtl ? area.right() - tagWidth + 1 : area.left());
+            p->setPen(Qt::NoPen);
+            p->setBrush(QColor(0x1F, 0x3A, 0x6E));
+            p->drawRoundedRect(tag, 4, 4);
+            p->setFont(tagFont);
+            p->setPen(Qt::white);
+            p->drawText(tag, Qt::AlignCenter, code);
+            if (rtl)
+                area.setRight(tag.left() - 8);
+            else
+                area.setLeft(tag.right() + 8);
+        }
+        p->setFont(option.font);
+        p->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const QString shown = option.fontMetrics.elidedText(name, Qt::ElideRight, std::max(0, area.width()));
+        p->drawText(area, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), shown);
+        p->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(std::max(s.height(), option.fontMetrics.height() + 14));
+        return s;
+    }
+};
 
 }  // namespace
 
@@ -95,8 +161,11 @@ WarehouseVoucherDialog::WarehouseVoucherDialog(WarehouseVouchersBase* vouchers, 
     // One choice list for every line's picker: every loaded item, code first.
     m_itemChoices = new QStandardItemModel(this);
     for (const WarehouseItemModel& item : m_v->screen().items()) {
-        auto* entry = new QStandardItem(item.code + QStringLiteral("  ") + translateDatabase(item.nameAr, item.nameEn));
+        const QString name = translateDatabase(item.nameAr, item.nameEn);
+        auto* entry = new QStandardItem(item.code + QStringLiteral("  ") + name);
         entry->setData(item.id.value_or(QString()), Qt::UserRole);
+        entry->setData(item.code, kItemCodeRole);
+        entry->setData(name, kItemNameRole);
         m_itemChoices->appendRow(entry);
     }
 
@@ -158,6 +227,7 @@ QWidget* WarehouseVoucherDialog::buildLine(int index) {
     auto* item = new QComboBox(card);
     item->setObjectName(QStringLiteral("warehouseVoucherItem_%1").arg(index));
     item->setModel(m_itemChoices);
+    item->setItemDelegate(new VoucherItemChoiceDelegate(item));
     item->setPlaceholderText(txt("188"));
     item->setMinimumHeight(38);
     int at = -1;
@@ -200,10 +270,22 @@ QWidget* WarehouseVoucherDialog::buildLine(int index) {
         if (!found && !items.isEmpty()) found = &items.first();
         const double stock = found ? found->currentStock : 0;
         const QColor c = voucherStockColor(stock);
-        auto* badge = new QLabel(txt("1380") + QStringLiteral(": ") + QString::number(qlonglong(std::trunc(stock))), card);
-        badge->setObjectName(QStringLiteral("warehouseVoucherStock_%1").arg(index));
-        badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 2px 8px; font-weight: bold;")
-                                 .arg(c.name(), KitPalette::css(KitPalette::alpha(c, 0.12))));
+        auto* badge = new QFrame(card);
+        badge->setObjectName(QStringLiteral("warehouseVoucherStockBadge_%1").arg(index));
+        badge->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 6px; }")
+                                 .arg(badge->objectName(), KitPalette::css(KitPalette::alpha(c, 0.12))));
+        auto* badgeRow = new QHBoxLayout(badge);
+        badgeRow->setContentsMargins(8, 2, 8, 2);
+        badgeRow->setSpacing(4);
+        auto* icon = new QLabel(badge);
+        icon->setObjectName(QStringLiteral("warehouseVoucherStockIcon_%1").arg(index));
+        icon->setProperty("glyph", voucherStockGlyph(stock));
+        icon->setPixmap(WarehouseIconFont::pixmap(voucherStockGlyph(stock), c, 16));
+        auto* text = new QLabel(txt("1380") + QStringLiteral(": ") + QString::number(qlonglong(std::trunc(stock))), badge);
+        text->setObjectName(QStringLiteral("warehouseVoucherStock_%1").arg(index));
+        text->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-weight: bold;").arg(c.name()));
+        badgeRow->addWidget(icon);
+        badgeRow->addWidget(text);
         col->addWidget(badge, 0, Qt::AlignLeading);
     }
     return card;

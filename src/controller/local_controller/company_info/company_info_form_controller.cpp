@@ -113,8 +113,16 @@ bool CompanyInfoFormController::sameAs(const CompanyInfoModel& r) const {
     auto same = [](const TextEditingController& field, const std::optional<QString>& stored) {
         return stored.has_value() && field.text() == *stored;
     };
+    // The return period is a number of days: "30" and "30.0" are the same.
+    auto sameNumber = [&same](const TextEditingController& field, const std::optional<QString>& stored) {
+        bool okField = false, okStored = false;
+        const double typed = field.text().trimmed().toDouble(&okField);
+        const double before = stored ? stored->trimmed().toDouble(&okStored) : 0.0;
+        if (okField && okStored) return typed == before;
+        return same(field, stored);
+    };
     return !m_file && same(m_nameAr, r.nameAr) && same(m_nameEn, r.nameEn) && same(m_taxNumber, r.taxNumber) &&
-           same(m_address, r.address) && same(m_phone, r.phone) && same(m_returnDate, r.returnDate) &&
+           same(m_address, r.address) && same(m_phone, r.phone) && sameNumber(m_returnDate, r.returnDate) &&
            same(m_email, r.email) && same(m_emailPassword, r.emailPassword) && same(m_gmailEmail, r.gmailEmail);
 }
 

@@ -20,6 +20,7 @@ public:
     explicit LocalViewManagersControllerImp(QObject* parent = nullptr) : Controller(parent) {}
 
     void onInit() override { getData(); }
+    void onRevisit() override { getData(); }
 
     StatusRequest statusRequest() const { return m_status; }
     const QList<ManagersModel>& data() const { return m_data; }

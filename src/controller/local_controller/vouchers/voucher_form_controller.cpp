@@ -239,7 +239,7 @@ void VoucherFormController::addVoucher() {
         DialogPresenter::get()->show({.kind = DialogPresenter::Kind::Warning, .title = txt("483"),
                                       .message = QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + saved.entryError,
                                       .confirmText = {}, .cancelText = {}, .helpTopic = {},
-                                      .id = QStringLiteral("voucherEntryFailed"), .helpText = {}, .onHelp = {}},
+                                      .id = QStringLiteral("voucherEntryFailed"), .helpText = {}, .onHelp = {}, .note = {}},
                                      [guard](bool) {
                                          if (guard) guard->afterSave();
                                      });

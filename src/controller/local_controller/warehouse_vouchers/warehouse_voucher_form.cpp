@@ -135,6 +135,7 @@ QVariantMap WarehouseVoucherForm::voucher(const QString& type, const QDateTime& 
     v.insert(QStringLiteral("date"), date.toString(Qt::ISODateWithMs));
     if (voucherBranchId) v.insert(QStringLiteral("branch_id"), *voucherBranchId);
     v.insert(QStringLiteral("items"), voucherLinesText(savedLines(items, lineBranchId)));
-    v.insert(QStringLiteral("notes"), notes);
+    // Nothing typed is empty text, never NULL.
+    v.insert(QStringLiteral("notes"), notes.isNull() ? QStringLiteral("") : notes);
     return v;
 }

@@ -3,8 +3,13 @@
 #include "controller/online_controller/branches/online_branches_view_controller.h"
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
+
+#include <QPointer>
+#include <QTimer>
 
 void OnlineBranchesAddControllerImp::onInit() {
     m_firstBranchSetup = !BranchManager::hasSelectedBranch();
@@ -86,5 +91,13 @@ void OnlineBranchesAddControllerImp::finish(bool defaultStored, const QString& t
         message += QStringLiteral("\n⭐ ") + txt("1371") + QStringLiteral(" \"") + typedNameAr + QStringLiteral("\" ") +
                    txt("1372");
     CustomDefaultDialogs::success(txt("24"), message);
-    OnlineBranchesViewControllerImp::openListAndThen({}, kLeaveDelayMs);
+    // The success dialog stays until the list replaces the form.
+    Navigator* nav = Navigator::get();
+    if (!nav) return;
+    QPointer<Navigator> guard(nav);
+    QTimer::singleShot(kLeaveDelayMs, nav, [guard] {
+        if (!guard) return;
+        if (DialogPresenter* presenter = DialogPresenter::get()) presenter->closeTop();
+        OnlineBranchesViewControllerImp::openListAndThen({}, 0);
+    });
 }

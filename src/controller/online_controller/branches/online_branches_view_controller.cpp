@@ -125,7 +125,9 @@ void OnlineBranchesViewControllerImp::confirmDelete(const BranchesModel& branch)
     req.title = txt("14");
     req.message = txt("1413") + QLatin1Char(' ') +
                   quotedBranchName(translateDatabase(branch.nameAr.value_or(QString()), branch.nameEn.value_or(QString()))) +
-                  QStringLiteral("؟\n") + txt("1414");
+                  QStringLiteral("؟");
+    req.note = txt("1414");
+    req.destructive = true;
     req.confirmText = txt("16");
     req.cancelText = txt("17");
     req.id = QStringLiteral("deleteBranch");

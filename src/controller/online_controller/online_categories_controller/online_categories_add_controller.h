@@ -15,6 +15,8 @@ public:
         checkBranchAvailability();
         focusFirstField();
     }
+    // Opened again while an earlier visit lies in the stack: the guard again.
+    void onRevisit() override { checkBranchAvailability(); }
     // Without a selected branch: the blocking warning that leads home.
     void checkBranchAvailability();
     void addCategories();

@@ -28,6 +28,8 @@ public:
     // The branch warning, the categories and the branch state start here;
     // the barcode is generated and the focus asked for the Arabic name.
     void onInit() override;
+    // Opened again while an earlier visit lies in the stack: the guard again.
+    void onRevisit() override { checkBranchAvailability(); }
     // After the first frame, without a selected branch on the installation:
     // the blocking warning that leads home or to the help center.
     void checkBranchAvailability();

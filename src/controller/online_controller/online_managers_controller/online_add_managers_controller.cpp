@@ -56,14 +56,14 @@ void OnlineAddManagersControllerImp::submit() {
     addManagers();
 }
 
-QVariantMap OnlineAddManagersControllerImp::addFields() const {
-    QVariantMap f = flagFields();
-    f.insert(QStringLiteral("username"), userNameText().trimmed());
-    f.insert(QStringLiteral("name"), nameText().trimmed());
-    f.insert(QStringLiteral("password"), passwordText());
-    f.insert(QStringLiteral("usertype"), selectedType());
-    f.insert(QStringLiteral("branch_id"), m_branchId.value_or(QString()));
-    f.insert(QStringLiteral("is_active"), bit(isActive()));
+Crud::FormFields OnlineAddManagersControllerImp::addFields() const {
+    Crud::FormFields f{{QStringLiteral("username"), userNameText().trimmed()},
+                       {QStringLiteral("name"), nameText().trimmed()},
+                       {QStringLiteral("password"), passwordText()},
+                       {QStringLiteral("usertype"), selectedType()},
+                       {QStringLiteral("branch_id"), m_branchId.value_or(QString())}};
+    f += orderedFlagFields();
+    f.append({QStringLiteral("is_active"), bit(isActive())});
     return f;
 }
 

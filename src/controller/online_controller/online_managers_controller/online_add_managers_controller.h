@@ -31,7 +31,8 @@ public:
     // rules, then addManagers.
     void submit();
     void addManagers();
-    QVariantMap addFields() const;
+    // The request's fields in the server's order.
+    Crud::FormFields addFields() const;
 
 private:
     OnlineBranchesData m_branchesData;

@@ -36,15 +36,15 @@ void OnlineEditManagersControllerImp::submit() {
     editManagers();
 }
 
-QVariantMap OnlineEditManagersControllerImp::editFields() const {
-    QVariantMap f = flagFields();
-    f.insert(QStringLiteral("id"), m_record.id.value_or(QString()));
-    f.insert(QStringLiteral("username"), userNameText().trimmed());
-    f.insert(QStringLiteral("name"), nameText().trimmed());
-    if (!passwordText().isEmpty()) f.insert(QStringLiteral("password"), passwordText());
-    f.insert(QStringLiteral("usertype"), selectedType());
-    f.insert(QStringLiteral("branch_id"), m_branchId.value_or(QString()));
-    f.insert(QStringLiteral("is_active"), bit(isActive()));
+Crud::FormFields OnlineEditManagersControllerImp::editFields() const {
+    Crud::FormFields f{{QStringLiteral("id"), m_record.id.value_or(QString())},
+                       {QStringLiteral("username"), userNameText().trimmed()},
+                       {QStringLiteral("name"), nameText().trimmed()}};
+    if (!passwordText().isEmpty()) f.append({QStringLiteral("password"), passwordText()});
+    f.append({QStringLiteral("usertype"), selectedType()});
+    f.append({QStringLiteral("branch_id"), m_branchId.value_or(QString())});
+    f += orderedFlagFields();
+    f.append({QStringLiteral("is_active"), bit(isActive())});
     return f;
 }
 

@@ -28,7 +28,8 @@ public:
 
     void submit();
     void editManagers();
-    QVariantMap editFields() const;
+    // The request's fields in the server's order.
+    Crud::FormFields editFields() const;
 
 private:
     // Whether saving would take away the last active administrator; asks the

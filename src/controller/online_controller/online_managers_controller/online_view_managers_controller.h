@@ -21,6 +21,7 @@ public:
     explicit OnlineViewManagersControllerImp(QObject* parent = nullptr);
 
     void onInit() override { getData(); }
+    void onRevisit() override { getData(); }
 
     StatusRequest statusRequest() const { return m_status; }
     const QList<ManagersModel>& data() const { return m_data; }

@@ -15,6 +15,10 @@ public:
     OnlinePartyFormController(PartyKind kind, bool edit, QObject* parent = nullptr);
 
     void onInit() override;
+    // Opened again while an earlier visit lies in the stack: an add form guards again.
+    void onRevisit() override {
+        if (!isEdit()) checkBranchAvailability();
+    }
     void submit() override { isEdit() ? saveEdit() : saveAdd(); }
     void saveAdd();
     void saveEdit();

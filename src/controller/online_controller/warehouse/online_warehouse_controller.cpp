@@ -55,6 +55,10 @@ void OnlineWarehouseControllerImp::onInit() {
     });
 }
 
+void OnlineWarehouseControllerImp::onRevisit() {
+    m_branches.ensureBranchesInitialized([this] { checkBranchAvailability(); });
+}
+
 QString OnlineWarehouseControllerImp::getCurrentBranchId() {
     return BranchManager::getSelectedBranchId().value_or(QStringLiteral("1"));
 }
@@ -169,6 +173,7 @@ void OnlineWarehouseControllerImp::checkBranchAvailability() {
     r.message = txt("1352");
     r.confirmText = txt("1353");
     r.id = QStringLiteral("warehouseNoBranch");
+    r.answerRequired = true;
     if (!warehouseUser) {
         r.helpTopic = helpTopicName(HelpTopic::branchSetup);
         r.helpText = txt("6019");

@@ -14,6 +14,8 @@ public:
 
     // Settles the branches, warns when the device has none, then loads.
     void onInit() override;
+    // Opened again while an earlier visit lies in the stack: the guard again.
+    void onRevisit() override;
     bool isOnline() const override { return true; }
 
     void loadAllData() override { loadAllData({}); }

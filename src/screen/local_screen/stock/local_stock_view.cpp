@@ -131,6 +131,15 @@ QWidget* LocalStockView::_buildControlsSection() {
 void LocalStockView::openRowMenu(qint64 stockId) {
     m_menuRow = stockId;
     m_menu->popup(QCursor::pos());
+    // Inside the window: the row's menu button sits at the window's edge in
+    // either reading direction, where the menu would open past it.
+    const QRect bounds(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    QRect shown = m_menu->geometry();
+    if (shown.right() > bounds.right()) shown.moveRight(bounds.right());
+    if (shown.left() < bounds.left()) shown.moveLeft(bounds.left());
+    if (shown.bottom() > bounds.bottom()) shown.moveBottom(bounds.bottom());
+    if (shown.top() < bounds.top()) shown.moveTop(bounds.top());
+    if (shown.topLeft() != m_menu->geometry().topLeft()) m_menu->move(shown.topLeft());
 }
 
 void LocalStockView::refresh() {

@@ -123,7 +123,7 @@ QVariantMap LocalStockData::updateStockQuantity(const QString& notes, const QStr
         runStockDataQuery(q,
                           QStringLiteral("INSERT INTO stock_adjustments (stock_id, old_quantity, new_quantity, difference, "
                                          "reason, notes, user_id, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {stockId, oldQ, newQuantity, diff, reason, notes,
+                          {stockId, oldQ, newQuantity, diff, reason, notes.isNull() ? QStringLiteral("") : notes,
                            noUser ? QVariant(QMetaType::fromType<qint64>()) : userId, now});
         if (!work.commit()) return fail(work.lastError());
         return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("message"), kUpdated}};

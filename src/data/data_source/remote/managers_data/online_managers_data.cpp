@@ -4,13 +4,13 @@
 
 #include <QJsonArray>
 
-void OnlineManagersData::post(const QString& address, const QVariantMap& fields, QObject* receiver,
+void OnlineManagersData::post(const QString& address, const Crud::FormFields& fields, QObject* receiver,
                               Crud::Callback done) const {
     if (!m_crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no server access")));
         return;
     }
-    m_crud->postData(address, fields, receiver, std::move(done));
+    m_crud->postDataInOrder(address, fields, receiver, std::move(done));
 }
 
 CrudResult OnlineManagersData::withoutPasswords(CrudResult r) {
@@ -28,19 +28,19 @@ CrudResult OnlineManagersData::withoutPasswords(CrudResult r) {
 }
 
 void OnlineManagersData::getData(QObject* receiver, Crud::Callback done) const {
-    post(AppLink::viewManagers(), {}, receiver, [done](const CrudResult& r) {
+    post(AppLink::viewManagers(), Crud::FormFields{}, receiver, [done](const CrudResult& r) {
         if (done) done(withoutPasswords(r));
     });
 }
 
-void OnlineManagersData::addData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
+void OnlineManagersData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
     post(AppLink::addManagers(), fields, receiver, std::move(done));
 }
 
-void OnlineManagersData::editData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
+void OnlineManagersData::editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
     post(AppLink::editManagers(), fields, receiver, std::move(done));
 }
 
 void OnlineManagersData::deleteData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
-    post(AppLink::deleteManagers(), fields, receiver, std::move(done));
+    post(AppLink::deleteManagers(), Crud::fieldsOf(fields), receiver, std::move(done));
 }

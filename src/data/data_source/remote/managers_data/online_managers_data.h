@@ -14,15 +14,16 @@ public:
     explicit OnlineManagersData(Crud* crud) : m_crud(crud) {}
 
     void getData(QObject* receiver, Crud::Callback done) const;
-    void addData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
-    void editData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    // Add and edit send their fields in the order given (the server reads them so).
+    void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    void editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     void deleteData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
 
     // The reply with "password" removed from every object of "data".
     static CrudResult withoutPasswords(CrudResult r);
 
 private:
-    void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
 
     QPointer<Crud> m_crud;
 };
