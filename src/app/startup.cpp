@@ -12,6 +12,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/payment/payment_service.h"
+#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "core/services/snackbar_service.h"
@@ -209,6 +210,7 @@ void Launch::fail(const QString& logged, const QString& shownToUser) {
 }
 
 int run(int argc, char** argv) {
+    ProcessMemory::keepFreedMemoryForReuse();
     NavoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NAVO"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));

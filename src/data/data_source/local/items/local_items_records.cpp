@@ -1,5 +1,6 @@
 #include "data/data_source/local/items/local_items_records.h"
 
+#include "core/services/process_memory.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/json_read.h"
 
@@ -138,9 +139,20 @@ ItemAddons addonFromRow(NumberTextCache& texts, SharedCells& cells, const QSqlQu
 // over; an unreadable row empties its item's list, as the record reader
 // does, and the item's later rows are passed over too.
 template <typename T, typename Make>
-void readChildRecords(const QSqlDatabase& db, const QString& sql, QList<ItemsModel>& items, const ItemPositions& at,
+void readChildRecords(const QSqlDatabase& db, const QString& countSql, const QString& sql, QList<ItemsModel>& items,
+                      const ItemPositions& at,
                       std::optional<QList<T>> ItemsModel::*member, Make make, const QString& problem,
                       NumberTextCache& texts, SharedCells& cells) {
+    {
+        // Each item's list is sized once to its rows: no list is regrown or
+        // holds room it never uses (fresh memory costs a page fault a page).
+        QSqlQuery counts(db);
+        execRecordsQuery(counts, countSql);
+        while (counts.next()) {
+            const qsizetype i = at.at(counts.value(0).toLongLong());
+            if (i >= 0) (items[i].*member)->reserve(counts.value(1).toLongLong());
+        }
+    }
     QSqlQuery q(db);
     execRecordsQuery(q, sql);
     QSet<qsizetype> unreadable;
@@ -150,9 +162,7 @@ void readChildRecords(const QSqlDatabase& db, const QString& sql, QList<ItemsMod
         if (!unreadable.isEmpty() && unreadable.contains(i)) continue;
         QList<T>& list = *(items[i].*member);
         try {
-            T record = make(texts, cells, q);
-            if (list.capacity() == 0) list.reserve(4);
-            list.append(std::move(record));
+            list.append(make(texts, cells, q));
         } catch (const JsonRead::RecordReadError& e) {
             JsonRead::console(problem + e.message());
             unreadable.insert(i);
@@ -170,6 +180,16 @@ QList<ItemsModel> readAll(const QSqlDatabase& db) {
     SharedCells cells;
     // Sized up front: growing a list of large records copies them all.
     const qsizetype itemCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items")).toLongLong();
+    {
+        // About what the records will take (the lists, their units and
+        // add-ons, a few texts of each item), mapped before they are filled.
+        const qsizetype unitCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items_units")).toLongLong();
+        const qsizetype addonCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items_addons")).toLongLong();
+        constexpr qsizetype kTextsPerItem = 6 * 64;
+        ProcessMemory::prepareHeap(std::size_t(itemCount * (qsizetype(sizeof(ItemsModel)) + kTextsPerItem + 64) +
+                                               unitCount * qsizetype(sizeof(ItemUnit)) +
+                                               addonCount * qsizetype(sizeof(ItemAddons))));
+    }
     QList<ItemsModel> out;
     out.reserve(itemCount);
     QList<qint64> ids;
@@ -205,10 +225,11 @@ QList<ItemsModel> readAll(const QSqlDatabase& db) {
     at.build(ids);
     ids = {};
     readChildRecords<ItemUnit>(
-        db, QStringLiteral("SELECT items_id, unit_name_ar, unit_name_en, unit_price, quantity FROM items_units ORDER BY id"),
+        db, QStringLiteral("SELECT items_id, COUNT(*) FROM items_units GROUP BY items_id"),
+        QStringLiteral("SELECT items_id, unit_name_ar, unit_name_en, unit_price, quantity FROM items_units ORDER BY id"),
         out, at, &ItemsModel::units, unitFromRow, QStringLiteral("❌ خطأ في قراءة الوحدات: "), texts, cells);
     readChildRecords<ItemAddons>(
-        db,
+        db, QStringLiteral("SELECT items_id, COUNT(*) FROM items_addons GROUP BY items_id"),
         QStringLiteral("SELECT items_id, addons_name_ar, addons_name_en, addons_price, quantity FROM items_addons "
                        "ORDER BY id"),
         out, at, &ItemsModel::addons, addonFromRow, QStringLiteral("❌ خطأ في قراءة الاضافات : "), texts, cells);
