@@ -50,9 +50,6 @@ QAbstractScrollArea::corner { background: transparent; border: none; }
 MyApp::MyApp(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("navoRoot"));
     setWindowTitle(QStringLiteral("NAVO"));
-    // The application's icon, so that every window of it (dialogs, the lock
-    // screen) carries the mark too.
-    QApplication::setWindowIcon(NavoLogo::icon());
     // Below this the menu bar and a form no longer fit side by side; the
     // pages scroll instead.
     setMinimumSize(640, 480);
@@ -89,8 +86,7 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent) {
     m_saveGeometry->setInterval(500);
     connect(m_saveGeometry, &QTimer::timeout, this, &MyApp::saveWindowGeometry);
 
-    if (SessionManager* sm = SessionManager::get())
-        connect(sm, &SessionManager::lockScreenRequested, this, &MyApp::openLockScreen);
+    followSessionManager();
 
     applyTheme();
 }
@@ -104,6 +100,14 @@ MyApp::~MyApp() {
 }
 
 void MyApp::start(const QString& initialRoute) { m_navigator->offAllNamed(initialRoute); }
+
+void MyApp::applyWindowIcon() {
+    // The application's icon, so that every window of it (dialogs, the lock
+    // screen) carries the mark too. Start-up sets it once the splash is on
+    // screen: handing an icon to the window system costs more than the
+    // splash's whole first frame.
+    QApplication::setWindowIcon(NavoLogo::icon());
+}
 
 QStringList MyApp::sessionKeys() {
     return {QStringLiteral("id"), QStringLiteral("userName"), QStringLiteral("name"),
@@ -199,6 +203,13 @@ void MyApp::onWindowClose() {
         self->m_closeConfirmed = true;
         self->close();
     });
+}
+
+void MyApp::followSessionManager() {
+    SessionManager* sm = SessionManager::get();
+    if (!sm || m_followedSession == sm) return;
+    m_followedSession = sm;
+    connect(sm, &SessionManager::lockScreenRequested, this, &MyApp::openLockScreen);
 }
 
 void MyApp::openLockScreen(const QString& mode) {

@@ -32,6 +32,8 @@ public:
 
     // Opens the initial route.
     void start(const QString& initialRoute = QStringLiteral("/splash"));
+    // Gives the application (every window of it) the product's icon.
+    static void applyWindowIcon();
     // Shows the window where it was left last time, or filling the screen's
     // available area on the first start.
     void showFitted();
@@ -56,6 +58,9 @@ public:
 
     // The window-close question ("14"/"18" with "16"/"17").
     void onWindowClose();
+    // Opens the lock screen when the registered SessionManager asks; called
+    // at construction and again by start-up once it registers the manager.
+    void followSessionManager();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -77,4 +82,5 @@ private:
     QPointer<QDialog> m_lockScreen;
     QPointer<WindowCloseDialog> m_closeDialog;
     bool m_closeConfirmed = false;
+    QPointer<QObject> m_followedSession;
 };

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/first_paint.h"
 #include "app/my_app.h"
 #include "bindings/initial_bindings.h"
 #include "core/class/dialog_presenter.h"
@@ -11,11 +12,14 @@
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/payment/payment_service.h"
+#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "core/services/snackbar_service.h"
 #include "core/services/sqlite_service.h"
+#include "core/services/startup_progress.h"
 #include "screen/auth/lock_screens.h"
+#include "screen/splash/splash_screen.h"
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/print/qt_print_output.h"
 #include "helper/sales_print/pos_sales_invoice_printer.h"
@@ -28,6 +32,7 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QStackedWidget>
 
 #include <exception>
 #include <iostream>
@@ -85,59 +90,147 @@ void installErrorHandlers() {
     });
 }
 
-void initialServices() {
-    auto* services = Services::put<MyServices>((new MyServices)->init());
-    MyTranslation::setCurrentLanguage(services->lang);
-    Services::put<SessionManager>(new SessionManager(SessionManager::kDefaultTimeoutSeconds));
-    auto* display = new CustomerDisplayService;
-    display->start();
-    Services::put<CustomerDisplayService>(display, true);
-    Services::put<PaymentService>(new PaymentService, true);
+Launch::Launch(Options options, QObject* parent) : QObject(parent), m_options(std::move(options)) {
+    m_steps = steps();
 }
 
-bool prepare() {
-    SqliteService::initializeFfi();
-    if (!SecureHttpClient::initialize()) {
-        logUncaught(QStringLiteral("certificate bundle assets/cert/cacert.pem could not be loaded"));
-        return false;
+Launch::~Launch() = default;
+
+QStringList Launch::stepNames() {
+    QStringList out;
+    for (const Step& s : Launch().steps()) out.append(QString::fromLatin1(s.name));
+    return out;
+}
+
+QList<Launch::Step> Launch::steps() {
+    return {
+        {"sqlite", [] {
+             SqliteService::initializeFfi();
+             return true;
+         }},
+        {"trust", [this] {
+             if (SecureHttpClient::initialize(m_options.bundlePath)) return true;
+             fail(QStringLiteral("certificate bundle assets/cert/cacert.pem could not be loaded"), {});
+             return false;
+         }},
+        // initialServices, after MyServices (the splash's language needed it first).
+        {"session", [this] {
+             Services::put<SessionManager>(new SessionManager(SessionManager::kDefaultTimeoutSeconds));
+             if (m_window) m_window->followSessionManager();
+             return true;
+         }},
+        {"customer display", [this] {
+             auto* display = new CustomerDisplayService(m_options.displayPort);
+             display->start();
+             Services::put<CustomerDisplayService>(display, true);
+             return true;
+         }},
+        {"payment", [] {
+             Services::put<PaymentService>(new PaymentService, true);
+             return true;
+         }},
+        {"server address", [] {
+             AppLink::loadApiUrl();
+             return true;
+         }},
+        {"database", [this] {
+             if (SqliteService::db().isValid()) return true;
+             // Without its database the program cannot run; say why on screen, not only in the log.
+             fail(SqliteService::lastError(), SqliteService::lastError());
+             return false;
+         }},
+        {"e-invoicing", [] {
+             auto* zatca = Services::put<ZatcaMainService>(new ZatcaMainService);
+             zatca->enableAutoProcessing();
+             return true;
+         }},
+        {"window services", [this] {
+             MyApp::applyWindowIcon();
+             MyApp* window = m_window.get();
+             Services::put<PrintOutput>(new QtPrintOutput(window), true);
+             Services::put<SalesInvoicePrinter>(new PosSalesInvoicePrinter(window), true);
+             Services::put<PurchaseInvoicePrinter>(new PurchaseInvoicePrinter(window), true);
+             LockScreens::install();
+             if (window) new SnackbarOverlay(Services::put<SnackbarService>(new SnackbarService, true), window);
+             return true;
+         }},
+    };
+}
+
+void Launch::showSplash() {
+    auto* services = Services::put<MyServices>((new MyServices)->init());
+    MyTranslation::setCurrentLanguage(services->lang);
+    InitialBindings::dependencies();
+    m_window = std::make_unique<MyApp>();
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(m_window.get()), true);
+    // The splash waits for the steps before it leaves.
+    StartupProgress::instance()->begin();
+    m_window->showFitted();
+    m_window->start(QStringLiteral("/splash"));
+    QWidget* splash = m_window->pages()->findChild<SplashScreen*>();
+    FirstPaint::watch(splash ? splash : static_cast<QWidget*>(m_window.get()), [this] {
+        FirstPaint::reportIfAsked();
+        Q_EMIT splashPainted();
+        if (m_started) return;
+        m_started = true;
+        QTimer::singleShot(0, this, &Launch::runNextStep);
+    });
+}
+
+void Launch::runNextStep() {
+    if (m_failed || m_finished) return;
+    if (m_next >= m_steps.size()) {
+        m_finished = true;
+        StartupProgress::instance()->finish();
+        Q_EMIT finished();
+        return;
     }
-    initialServices();
-    AppLink::loadApiUrl();
-    if (!SqliteService::db().isValid()) {
-        logUncaught(SqliteService::lastError());
-        return false;
+    const Step& step = m_steps.at(m_next++);
+    m_stepsRun.append(QString::fromLatin1(step.name));
+    bool ok = false;
+    try {
+        ok = step.run();
+    } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()), {});
+        return;
+    } catch (...) {
+        fail(QStringLiteral("start-up step %1 failed").arg(QLatin1String(step.name)), {});
+        return;
     }
-    auto* zatca = Services::put<ZatcaMainService>(new ZatcaMainService);
-    zatca->enableAutoProcessing();
-    return true;
+    if (!ok) return;
+    // One step per turn: the splash goes on moving between them.
+    QTimer::singleShot(0, this, &Launch::runNextStep);
+}
+
+void Launch::fail(const QString& logged, const QString& shownToUser) {
+    if (m_failed) return;
+    m_failed = true;
+    logUncaught(logged);
+    Q_EMIT failed(shownToUser);
 }
 
 int run(int argc, char** argv) {
+    ProcessMemory::keepFreedMemoryForReuse();
     NavoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NAVO"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     installErrorHandlers();
-    if (!prepare()) {
-        // Without its database the program cannot run; say why on screen, not only in the log.
-        const QString databaseError = SqliteService::lastError();
-        if (!databaseError.isEmpty()) QMessageBox::critical(nullptr, QStringLiteral("NAVO"), databaseError);
-        return 1;
-    }
 
-    InitialBindings::dependencies();
-    MyApp window;
-    Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(&window), true);
-    Services::put<PrintOutput>(new QtPrintOutput(&window), true);
-    Services::put<SalesInvoicePrinter>(new PosSalesInvoicePrinter(&window), true);
-    Services::put<PurchaseInvoicePrinter>(new PurchaseInvoicePrinter(&window), true);
-    LockScreens::install();
-    new SnackbarOverlay(Services::put<SnackbarService>(new SnackbarService, true), &window);
-    window.showFitted();
-    window.start(QStringLiteral("/splash"));
-    // Secrets move to the desktop's secret service where one answers (the
-    // sealed files keep them everywhere else). Asked once the window shows:
-    // a desktop whose service stays silent must not hold the start back.
-    QTimer::singleShot(0, &app, [] { SecretStore::instance().useDesktopKeychainIfAnswering(); });
+    Launch launch;
+    QObject::connect(&launch, &Launch::failed, &app, [&launch](const QString& shownToUser) {
+        // The splash gives way to the error; the root is not opened.
+        QApplication::setQuitOnLastWindowClosed(false);
+        if (MyApp* w = launch.window()) w->hide();
+        if (!shownToUser.isEmpty()) QMessageBox::critical(nullptr, QStringLiteral("NAVO"), shownToUser);
+        QApplication::exit(1);
+    });
+    QObject::connect(&launch, &Launch::finished, &app, [] {
+        // Secrets move to the desktop's secret service where one answers (the
+        // sealed files keep them everywhere else). Asked once the start-up is
+        // done: a desktop whose service stays silent must not hold it back.
+        QTimer::singleShot(0, qApp, [] { SecretStore::instance().useDesktopKeychainIfAnswering(); });
+    });
+    launch.showSplash();
     const int rc = app.exec();
     Services::reset();
     return rc;

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "core/services/customer_display_service.h"
+
 #include <QApplication>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class MyApp;
 
 // The application object: an exception that escapes an event handler is
 // logged as "Uncaught" and the run goes on.
@@ -16,10 +25,64 @@ namespace Startup {
 inline constexpr const char* kToolkitSource = "Toolkit";
 
 void installErrorHandlers();
-// Registers MyServices, SessionManager, CustomerDisplayService and PaymentService.
-void initialServices();
-// Every step before the root window opens; false when one failed (already logged).
-bool prepare();
-// main(): prepare, open the window on "/splash", run the event loop.
+
+struct Options {
+    quint16 displayPort = CustomerDisplayService::kPort;
+    QString bundlePath = QStringLiteral(":/assets/cert/cacert.pem");
+};
+
+// One start of the program. The window comes first: the preferences and
+// language, the initial bindings and the root window on "/splash", shown.
+// Every other step waits for the splash's first paint and then runs in the
+// start-up order (SQLite, the trust context, the long-lived services, the
+// server address, the database, e-invoicing, the window's dialog and print
+// services), one step per turn of the event loop so the splash keeps moving.
+// The splash leaves only once they are all done (StartupProgress). A failed
+// step ends the start-up there: logged as "Uncaught" and reported by
+// failed(); the steps after it never run.
+class Launch : public QObject {
+    Q_OBJECT
+public:
+    explicit Launch(Options options = {}, QObject* parent = nullptr);
+    ~Launch() override;
+
+    // Builds what the splash needs and shows the window on "/splash".
+    void showSplash();
+    MyApp* window() const { return m_window.get(); }
+
+    bool isFinished() const { return m_finished; }
+    bool hasFailed() const { return m_failed; }
+    // The names of the steps that have run, in order.
+    const QStringList& stepsRun() const { return m_stepsRun; }
+    // The step names in the order they run.
+    static QStringList stepNames();
+
+Q_SIGNALS:
+    void splashPainted();
+    void finished();
+    // shownToUser: the text the program puts on screen (empty: none, only the log).
+    void failed(const QString& shownToUser);
+
+private:
+    struct Step {
+        const char* name;
+        std::function<bool()> run;  // false: start-up ends (already logged)
+    };
+    QList<Step> steps();
+    void runNextStep();
+    void fail(const QString& logged, const QString& shownToUser);
+
+    Options m_options;
+    std::unique_ptr<MyApp> m_window;
+    QList<Step> m_steps;
+    qsizetype m_next = 0;
+    QStringList m_stepsRun;
+    bool m_started = false;
+    bool m_finished = false;
+    bool m_failed = false;
+};
+
+// main(): the window and splash first, the other steps after its first
+// paint, then the event loop; 1 when a start-up step failed.
 int run(int argc, char** argv);
 }  // namespace Startup

@@ -101,6 +101,28 @@ TEST_F(TlsTest, AnAuthorityTheProcessTrustsIsRefusedUnlessTheBundleHoldsIt) {
     EXPECT_EQ(server.count(path), 1);
 }
 
+// The trust context starts from an empty configuration: whatever the
+// process's default holds (authorities, a protocol floor) is not taken over,
+// and only the bundle's authorities are there.
+TEST_F(TlsTest, TrustContextTakesNothingFromTheProcessDefault) {
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([before] { QSslConfiguration::setDefaultConfiguration(before); });
+    QSslConfiguration changed = before;
+    changed.addCaCertificates({otherCa.certificate});
+    changed.setProtocol(QSsl::TlsV1_3OrLater);
+    QSslConfiguration::setDefaultConfiguration(changed);
+
+    ASSERT_TRUE(SecureHttpClient::initialize());
+    const QSslConfiguration ours = SecureHttpClient::configuration();
+    QFile bundle(QStringLiteral(":/assets/cert/cacert.pem"));
+    ASSERT_TRUE(bundle.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ours.caCertificates(), QSslCertificate::fromData(bundle.readAll(), QSsl::Pem));
+    EXPECT_FALSE(ours.caCertificates().contains(otherCa.certificate));
+    EXPECT_EQ(ours.protocol(), QSslConfiguration().protocol());
+    EXPECT_EQ(ours.peerVerifyMode(), QSslSocket::VerifyPeer);
+    EXPECT_EQ(SecureHttpClient::configuration(), ours);
+}
+
 TEST_F(TlsTest, UploadOverHttpsCarriesTheCredential) {
     SecureHttpClient::setTrustedCertificates({testCa.certificate});
     ServerCredential::setCredential(QStringLiteral("IDENTIFIER1:key"));

@@ -41,18 +41,27 @@ TEST_F(CrudListReaderTest, StockRowsReadAsTheRecordReadsThemAndRowsWithoutWholeI
  {"id":10,"branch_id":1,"quantity":1},
  {"id":11,"branch_id":1,"items_id":true,"quantity":1},
  5, "text", null, [1,2],
- {"id":12,"branch_id":3,"items_id":4,"unit_name":"حبة","quantity":-2,"last_updated":"not a time","unit_price":null}
+ {"id":12,"branch_id":3,"items_id":4,"unit_name":"حبة","quantity":-2,"last_updated":"not a time","unit_price":null},
+ {"id":13,"branch_id":1,"items_id":2,"quantity":" 1e2 ","unit_price":"abc","last_updated":"2025-03-05 09:07:00"},
+ {"id":14,"branch_id":1,"items_id":2,"quantity":true,"unit_price":"\u0033.5","last_updated":"2025-03-05 09:07:00"},
+ {"id":15,"branch_id":1,"items_id":2,"quantity":-0.25e1,"unit_price":" 7 ","last_updated":"2025-03-05 09:07:00"}
 ]})";
     CrudListReader::Outcome outcome;
     const QList<StockModel> rows = OnlineStockRows::fromReply(body, &outcome);
     ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
     EXPECT_EQ(outcome.envelope.value("status").toString(), QStringLiteral("success"));
-    EXPECT_EQ(outcome.rows, 8);
+    EXPECT_EQ(outcome.rows, 11);
     EXPECT_EQ(outcome.skipped, 4) << "entries that are not objects";
     QList<qint64> ids;
     for (const StockModel& m : rows) ids.append(m.id);
-    EXPECT_EQ(ids, (QList<qint64>{1, 7, 12}));
-    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(ids, (QList<qint64>{1, 7, 12, 13, 14, 15}));
+    ASSERT_EQ(rows.size(), 6);
+    // Numbers read where they lie in the bytes, as the record reads them.
+    EXPECT_EQ(rows[3].quantity, 100.0);
+    EXPECT_FALSE(rows[3].unitPrice.has_value());
+    EXPECT_EQ(rows[4].unitPrice, 3.5);
+    EXPECT_EQ(rows[5].quantity, -2.5);
+    EXPECT_EQ(rows[5].unitPrice, 7.0);
     EXPECT_EQ(rows[0].branchNameAr, QStringLiteral("فرع \"الشمال\""));
     EXPECT_EQ(rows[0].itemNameAr, QStringLiteral("شاي\nAé"));
     EXPECT_FALSE(rows[0].branchNameEn.has_value());

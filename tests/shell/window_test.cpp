@@ -153,9 +153,6 @@ TEST_F(WindowTest, WindowFitsTheScreenFirstAndKeepsItsPlaceBetweenRuns) {
         MyApp first;
         first.showFitted();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
-        // The window carries the product's mark.
-        EXPECT_FALSE(first.windowIcon().isNull());
-        EXPECT_FALSE(first.windowIcon().availableSizes().isEmpty());
         const QRect avail = first.screen()->availableGeometry();
         EXPECT_TRUE(avail.contains(first.frameGeometry()));
         EXPECT_EQ(first.frameGeometry().size(), avail.size());

@@ -5,6 +5,7 @@
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "core/services/startup_progress.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -86,6 +87,13 @@ void SplashController::runStep(int index) {
 }
 
 void SplashController::navigate() {
+    // The start-up steps run while the splash shows; the first screen needs
+    // them all, so a splash that is through its messages waits for them.
+    StartupProgress* progress = StartupProgress::instance();
+    if (progress->isPending()) {
+        progress->whenReady(this, [this] { navigate(); });
+        return;
+    }
     const QString route = nextRoute();
     Q_EMIT finished(route);
     if (Navigator* nav = Navigator::get()) nav->offAllNamed(route);

@@ -3,25 +3,29 @@
 #include <QFile>
 #include <QNetworkRequest>
 
+#include <optional>
+
 namespace {
 
 struct TrustContext {
-    bool ready = false;
-    QSslConfiguration config;
+    bool loaded = false;  // the bundle's authorities are read
+    QList<QSslCertificate> cas;
+    // Built at the first request from the authorities alone, then reused.
+    std::optional<QSslConfiguration> config;
 };
 
-// Built on first use: a QSslConfiguration made during static initialisation
-// reaches Qt's TLS backend before the application object exists.
+// Built on first use: Qt's TLS objects need the application object.
 TrustContext& context() {
     static TrustContext c;
     return c;
 }
 
 QSslConfiguration pinned(const QList<QSslCertificate>& cas) {
-    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-    // setCaCertificates replaces whatever the default holds (the platform
-    // roots, or authorities added to the process's default) and stops Qt from
-    // loading the platform roots on demand.
+    // An empty configuration, not the process's default: the default one
+    // reads the whole system certificate store, and may have been given
+    // authorities of its own. setCaCertificates also stops Qt from loading
+    // the platform roots on demand.
+    QSslConfiguration c;
     c.setCaCertificates(cas);
     c.setPeerVerifyMode(QSslSocket::VerifyPeer);
     return c;
@@ -30,7 +34,7 @@ QSslConfiguration pinned(const QList<QSslCertificate>& cas) {
 }  // namespace
 
 bool SecureHttpClient::initialize(const QString& bundlePath) {
-    if (context().ready) return true;
+    if (context().loaded) return true;
     QFile f(bundlePath);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QList<QSslCertificate> cas = QSslCertificate::fromData(f.readAll(), QSsl::Pem);
@@ -39,25 +43,24 @@ bool SecureHttpClient::initialize(const QString& bundlePath) {
     return true;
 }
 
-bool SecureHttpClient::isInitialized() { return context().ready; }
+bool SecureHttpClient::isInitialized() { return context().loaded; }
 
 QSslConfiguration SecureHttpClient::configuration() {
     // Without the bundle, trusting nobody is the only answer that keeps the
     // rule: the platform's roots are never a fallback.
     if (!initialize()) return pinned({});
-    return context().config;
+    TrustContext& c = context();
+    if (!c.config) c.config = pinned(c.cas);
+    return *c.config;
 }
 
 void SecureHttpClient::prepare(QNetworkRequest& request) { request.setSslConfiguration(configuration()); }
 
 void SecureHttpClient::setTrustedCertificates(const QList<QSslCertificate>& cas) {
     TrustContext& c = context();
-    c.config = pinned(cas);
-    c.ready = true;
+    c.cas = cas;
+    c.loaded = true;
+    c.config.reset();
 }
 
-void SecureHttpClient::reset() {
-    TrustContext& c = context();
-    c.ready = false;
-    c.config = QSslConfiguration();
-}
+void SecureHttpClient::reset() { context() = TrustContext{}; }

@@ -9,12 +9,14 @@ class QNetworkRequest;
 // One TLS trust context for every request of the application: only the
 // certificate authorities shipped in assets/cert/cacert.pem are trusted, none
 // of the platform's own roots, and nothing the process's default TLS
-// configuration may have been given. The context is built on first use, never
-// during static initialisation (Qt's TLS objects need the application object).
+// configuration may have been given. Start-up reads the bundle (initialize);
+// the configuration is made once, at the first request, from an empty
+// QSslConfiguration (never the default one, which reads the system store),
+// and never during static initialisation.
 class SecureHttpClient {
 public:
-    // Loads the bundle (once). False when the asset is missing or holds no
-    // certificate: start-up stops there.
+    // Reads the bundle's authorities (once). False when the asset is missing
+    // or holds no certificate: start-up stops there.
     static bool initialize(const QString& bundlePath = QStringLiteral(":/assets/cert/cacert.pem"));
     static bool isInitialized();
     // The trust context: the shipped bundle (loaded now if it was not yet),

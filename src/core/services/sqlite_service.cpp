@@ -31,6 +31,7 @@ struct State {
     QString lastError;
     bool driverReady = false;
     std::function<QString()> hook;
+    std::function<void(const QSqlDatabase&)> connectionHook;
 };
 
 State& state() {
@@ -170,6 +171,12 @@ void SqliteService::setOpenHookForTesting(std::function<QString()> hook) {
     s.hook = std::move(hook);
 }
 
+void SqliteService::setConnectionHookForTesting(std::function<void(const QSqlDatabase&)> hook) {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.connectionHook = std::move(hook);
+}
+
 void SqliteService::close() {
     State& s = state();
     QMutexLocker lock(&s.mutex);
@@ -230,6 +237,13 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
     db.setDatabaseName(path);
     if (!db.open()) throw SqlRunner::Error(SqlRunner::describe(db.lastError()));
     try {
+        std::function<void(const QSqlDatabase&)> connectionHook;
+        {
+            State& s = state();
+            QMutexLocker lock(&s.mutex);
+            connectionHook = s.connectionHook;
+        }
+        if (connectionHook) connectionHook(db);
         // A new connection has foreign keys off; say so anyway, because dropping a
         // table during an upgrade must never cascade into the rows that name it.
         SqlRunner::exec(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
@@ -242,7 +256,11 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
             ErrorLogService::logError(QString::fromLatin1(kLogSource), message);
             throw SqlRunner::Error(message);
         }
+        bool marked = false;
         if (stored != kVersion) {
+            // Tables, indexes, seeds, the additions, the system marks and the
+            // version: one transaction, so a new file costs one set of syncs
+            // and a failure anywhere leaves the file as it was.
             SqlRunner::exec(db, QStringLiteral("BEGIN EXCLUSIVE"));
             try {
                 const int version = SqlRunner::scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
@@ -256,24 +274,38 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
                 } else if (version < kVersion) {
                     _onUpgrade(db, version, kVersion);
                 }
+                SchemaAdditions::ensure(db);
+                try {
+                    _markSystemAccounts(db);
+                } catch (const SqlRunner::Error&) {
+                    // A damaged chart must not keep the program from starting.
+                }
                 // The pragma takes no bound value; the number is our own constant.
                 SqlRunner::exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kVersion));
                 SqlRunner::exec(db, QStringLiteral("COMMIT"));
+                marked = true;
             } catch (...) {
                 SqlRunner::tryExec(db, QStringLiteral("ROLLBACK"));
                 throw;
             }
+        } else if (!SchemaAdditions::allPresent(db)) {
+            // A current file made without some addition: all of them in one commit.
+            const bool inTransaction = SqlRunner::tryExec(db, QStringLiteral("BEGIN IMMEDIATE"));
+            SchemaAdditions::ensure(db);
+            if (inTransaction && !SqlRunner::tryExec(db, QStringLiteral("COMMIT")))
+                SqlRunner::tryExec(db, QStringLiteral("ROLLBACK"));
         }
 
-        SchemaAdditions::ensure(db);
         console(QStringLiteral("✅ تم فتح قاعدة البيانات بنجاح"));
         SqlRunner::exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
         if (SqlRunner::scalar(db, QStringLiteral("PRAGMA foreign_keys")).toInt() != 1)
             throw SqlRunner::Error(QStringLiteral("foreign key enforcement could not be switched on"));
-        try {
-            _markSystemAccounts(db);
-        } catch (const SqlRunner::Error&) {
-            // A damaged chart must not keep the program from starting.
+        if (!marked) {
+            try {
+                _markSystemAccounts(db);
+            } catch (const SqlRunner::Error&) {
+                // A damaged chart must not keep the program from starting.
+            }
         }
     } catch (...) {
         db.close();
@@ -289,7 +321,10 @@ void SqliteService::_markSystemAccounts(QSqlDatabase& db) {
         marks.append(QStringLiteral("?"));
         values.append(code);
     }
-    SqlRunner::exec(db, QStringLiteral("UPDATE accounts SET is_system = 1 WHERE code IN (") + marks.join(QLatin1Char(',')) +
-                            QLatin1Char(')'),
-                    values);
+    const QString which = QStringLiteral(" WHERE code IN (") + marks.join(QLatin1Char(',')) +
+                          QStringLiteral(") AND is_system IS NOT 1");
+    // Read first: on a normal day every seeded account is marked already,
+    // and a read costs no write transaction and no sync.
+    if (SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM accounts") + which, values).toLongLong() == 0) return;
+    SqlRunner::exec(db, QStringLiteral("UPDATE accounts SET is_system = 1") + which, values);
 }

@@ -11,7 +11,10 @@
 // The local system's one SQLite database, "<NavoDB>/local_navo_desktop.db".
 //
 // The first db() opens the file and, in one exclusive transaction, creates and
-// seeds it (new file) or brings it up to kVersion (older file); foreign keys are
+// seeds it (new file) or brings it up to kVersion (older file), together with
+// the schema additions and the system-account marks, so a new file is one
+// commit. A current file costs reads only: user_version, the additions in one
+// read of the schema, and whether any seeded account lost its mark. Foreign keys are
 // switched on only afterwards, so rebuilding a table never cascades. Every
 // later call returns the same handle. A file written by a newer program
 // (user_version above kVersion) is refused and left untouched.
@@ -54,6 +57,9 @@ public:
     // Test seams. The hook runs at the start of every open, before the file is
     // touched; a non-empty result fails that open with it as the message.
     static void setOpenHookForTesting(std::function<QString()> hook);
+    // Runs with the connection just opened, before any statement of the open
+    // (tests reach the SQLite handle through it, e.g. to count commits).
+    static void setConnectionHookForTesting(std::function<void(const QSqlDatabase&)> hook);
     // Calls turned away because they came from inside a running open.
     static quint64 callsRefusedDuringOpen();
 

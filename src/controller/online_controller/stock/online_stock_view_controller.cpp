@@ -168,18 +168,31 @@ void OnlineStockViewControllerImp::_applyFilters() {
         const qint64 b = scopeBranchId().toLongLong(&ok);
         onlyBranch = ok ? b : -1;
     }
-    m_filtered.clear();
-    m_filteredKeys.clear();
-    // A record is large and not trivially movable: growing the lists row by
-    // row would copy every row many times over at a large list's size.
-    m_filtered.reserve(m_stockList.size());
-    m_filteredKeys.reserve(m_stockList.size());
-    for (qsizetype i = 0; i < m_stockList.size(); ++i) {
-        const StockModel& m = m_stockList.at(i);
-        if (!anyBranch && m.branchId != *onlyBranch) continue;
-        if (m_lowOnly && m.quantity > kLowStock) continue;
-        m_filtered.append(m);
-        m_filteredKeys.append(i < m_stockKeys.size() ? m_stockKeys.at(i) : searchKeyOf(m));
+    const auto passes = [&](const StockModel& m) {
+        if (!anyBranch && m.branchId != *onlyBranch) return false;
+        return !m_lowOnly || m.quantity <= kLowStock;
+    };
+    if (anyBranch && !m_lowOnly && m_stockKeys.size() == m_stockList.size()) {
+        // Every row passes: the lists are shared, not copied.
+        m_filtered = m_stockList;
+        m_filteredKeys = m_stockKeys;
+    } else {
+        m_filtered.clear();
+        m_filteredKeys.clear();
+        // A record is large and not trivially movable: the lists are sized
+        // once, to the rows that pass, so no row is copied twice and no
+        // memory is taken for rows that do not.
+        qsizetype passing = 0;
+        for (const StockModel& m : std::as_const(m_stockList))
+            if (passes(m)) ++passing;
+        m_filtered.reserve(passing);
+        m_filteredKeys.reserve(passing);
+        for (qsizetype i = 0; i < m_stockList.size(); ++i) {
+            const StockModel& m = m_stockList.at(i);
+            if (!passes(m)) continue;
+            m_filtered.append(m);
+            m_filteredKeys.append(i < m_stockKeys.size() ? m_stockKeys.at(i) : searchKeyOf(m));
+        }
     }
     m_displayed = m_filtered;
     _calculateStatistics(m_filtered);

@@ -2,6 +2,8 @@
 
 #include "core/services/sqlite/sql_runner.h"
 
+#include <QSet>
+
 namespace SchemaAdditions {
 
 const QList<AddedIndex>& indexes() {
@@ -240,6 +242,23 @@ void rebuildDailyTotals(const QSqlDatabase& db) {
     SqlRunner::exec(db, QStringLiteral("INSERT INTO %1 (account_id, entry_date, is_closing, debit, credit, line_count) %2")
                             .arg(QLatin1String(kDailyTotalsTable), dailyTotalsFromLinesSql()));
     work.commit();
+}
+
+bool allPresent(const QSqlDatabase& db) {
+    QSet<QString> found;
+    try {
+        const QVariantList rows =
+            SqlRunner::column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE substr(name, 1, 4) = 'ext_'"));
+        for (const QVariant& v : rows) found.insert(v.toString());
+    } catch (const SqlRunner::Error&) {
+        return false;
+    }
+    QStringList expected = names();
+    expected.append(QString::fromLatin1(kDailyTotalsTable));
+    expected.append(dailyTotalsTriggers());
+    for (const QString& name : expected)
+        if (!found.contains(name)) return false;
+    return true;
 }
 
 int ensure(const QSqlDatabase& db) {

@@ -40,6 +40,9 @@ QString dailyTotalsFromLinesSql();
 // Empties the table and fills it again from the lines.
 void rebuildDailyTotals(const QSqlDatabase& db);
 
+// Whether every addition is in the file, from one read of the schema.
+bool allPresent(const QSqlDatabase& db);
+
 // Creates every missing addition (a missing totals table or trigger makes
 // the table be rebuilt from the lines); an addition that cannot be made (a
 // read-only file) is skipped with a console line: the database works without

@@ -1,5 +1,6 @@
 #include "data/data_source/local/items/local_items_records.h"
 
+#include "core/services/process_memory.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/json_read.h"
 
@@ -53,50 +54,121 @@ QString requiredRecordName(const QVariant& v) {
     return v.toString();
 }
 
-ItemUnit unitFromColumns(NumberTextCache& texts, const QVariant& ar, const QVariant& en, const QVariant& price,
-                         const QVariant& quantity) {
+// Texts that repeat from row to row (unit and add-on names, category names,
+// empty or shared descriptions and pictures) are kept once: every row that
+// holds the same text shares one QString, so a catalogue of many items holds
+// a handful of such texts instead of one copy per row. The pool stops
+// growing at a bound, so a column of all-different texts costs only look-ups.
+class SharedCells {
+public:
+    QString share(QString text) {
+        if (text.isEmpty()) return text;
+        const auto it = m_texts.constFind(text);
+        if (it != m_texts.constEnd()) return *it;
+        if (m_texts.size() < kBound) m_texts.insert(text);
+        return text;
+    }
+
+private:
+    static constexpr qsizetype kBound = 4096;
+    QSet<QString> m_texts;
+};
+
+QString sharedRecordName(SharedCells& cells, const QVariant& v) { return cells.share(requiredRecordName(v)); }
+
+std::optional<QString> sharedRecordString(SharedCells& cells, const QVariant& v, const char* key) {
+    std::optional<QString> s = recordString(v, key);
+    if (s) *s = cells.share(std::move(*s));
+    return s;
+}
+
+// Where each item id stands in the list: the ids come in ascending order and
+// are nearly always dense, so a table by offset serves; a hash otherwise.
+class ItemPositions {
+public:
+    void build(const QList<qint64>& ids) {
+        if (ids.isEmpty()) return;
+        m_first = ids.first();
+        const qint64 span = ids.last() - m_first + 1;
+        if (span > 0 && span <= 4 * ids.size() + 1024) {
+            m_dense.fill(-1, span);
+            for (qsizetype i = 0; i < ids.size(); ++i) m_dense[ids.at(i) - m_first] = i;
+        } else {
+            m_useHash = true;
+            m_sparse.reserve(ids.size());
+            for (qsizetype i = 0; i < ids.size(); ++i) m_sparse.insert(ids.at(i), i);
+        }
+    }
+    qsizetype at(qint64 id) const {
+        if (m_useHash) return m_sparse.value(id, -1);
+        const qint64 off = id - m_first;
+        return off >= 0 && off < m_dense.size() ? m_dense.at(off) : -1;
+    }
+
+private:
+    qint64 m_first = 0;
+    bool m_useHash = false;
+    QList<qsizetype> m_dense;
+    QHash<qint64, qsizetype> m_sparse;
+};
+
+ItemUnit unitFromRow(NumberTextCache& texts, SharedCells& cells, const QSqlQuery& q) {
     ItemUnit u;
-    u.unitNameAr = requiredRecordName(ar);
-    u.unitNameEn = requiredRecordName(en);
+    u.unitNameAr = sharedRecordName(cells, q.value(1));
+    u.unitNameEn = sharedRecordName(cells, q.value(2));
+    const QVariant price = q.value(3);
     const QString priceText = texts.textOf(price);
     const bool noFixedPrice = JsonRead::isNull(price) || priceText == QLatin1String("0") ||
                               priceText == QLatin1String("0.0") || priceText == QLatin1String("0.00");
     u.unitPrice = noFixedPrice ? QString() : priceText;
-    u.quantity = texts.textOf(quantity);
+    u.quantity = texts.textOf(q.value(4));
     return u;
 }
 
-ItemAddons addonFromColumns(NumberTextCache& texts, const QVariant& ar, const QVariant& en, const QVariant& price,
-                            const QVariant& quantity) {
+ItemAddons addonFromRow(NumberTextCache& texts, SharedCells& cells, const QSqlQuery& q) {
     ItemAddons a;
-    a.addonsNameAr = requiredRecordName(ar);
-    a.addonsNameEn = requiredRecordName(en);
-    a.addonsPrice = texts.textOf(price);
-    a.quantity = texts.textOf(quantity);
+    a.addonsNameAr = sharedRecordName(cells, q.value(1));
+    a.addonsNameEn = sharedRecordName(cells, q.value(2));
+    a.addonsPrice = texts.textOf(q.value(3));
+    a.quantity = texts.textOf(q.value(4));
     return a;
 }
 
+// The child rows (units or add-ons) straight into their items' lists, in
+// the table's order. A row of an item that is not in the list is passed
+// over; an unreadable row empties its item's list, as the record reader
+// does, and the item's later rows are passed over too.
 template <typename T, typename Make>
-QHash<qint64, QList<T>> childRecordsByItem(const QSqlDatabase& db, const QString& sql, Make make, const QString& problem,
-                                           NumberTextCache& texts, qsizetype items) {
-    QSqlQuery q(db);
-    execRecordsQuery(q, sql);
-    QHash<qint64, QList<T>> out;
-    out.reserve(items);
-    QSet<qint64> unreadable;
-    while (q.next()) {
-        const qint64 item = q.value(0).toLongLong();
-        if (unreadable.contains(item)) continue;
-        try {
-            out[item].append(make(texts, q.value(1), q.value(2), q.value(3), q.value(4)));
-        } catch (const JsonRead::RecordReadError& e) {
-            // As the record reader does: one bad row empties its item's list.
-            JsonRead::console(problem + e.message());
-            unreadable.insert(item);
-            out[item].clear();
+void readChildRecords(const QSqlDatabase& db, const QString& countSql, const QString& sql, QList<ItemsModel>& items,
+                      const ItemPositions& at,
+                      std::optional<QList<T>> ItemsModel::*member, Make make, const QString& problem,
+                      NumberTextCache& texts, SharedCells& cells) {
+    {
+        // Each item's list is sized once to its rows: no list is regrown or
+        // holds room it never uses (fresh memory costs a page fault a page).
+        QSqlQuery counts(db);
+        execRecordsQuery(counts, countSql);
+        while (counts.next()) {
+            const qsizetype i = at.at(counts.value(0).toLongLong());
+            if (i >= 0) (items[i].*member)->reserve(counts.value(1).toLongLong());
         }
     }
-    return out;
+    QSqlQuery q(db);
+    execRecordsQuery(q, sql);
+    QSet<qsizetype> unreadable;
+    while (q.next()) {
+        const qsizetype i = at.at(q.value(0).toLongLong());
+        if (i < 0) continue;
+        if (!unreadable.isEmpty() && unreadable.contains(i)) continue;
+        QList<T>& list = *(items[i].*member);
+        try {
+            list.append(make(texts, cells, q));
+        } catch (const JsonRead::RecordReadError& e) {
+            JsonRead::console(problem + e.message());
+            unreadable.insert(i);
+            list.clear();
+        }
+    }
 }
 
 }  // namespace
@@ -105,43 +177,62 @@ namespace LocalItemsRecords {
 
 QList<ItemsModel> readAll(const QSqlDatabase& db) {
     NumberTextCache texts;
+    SharedCells cells;
     // Sized up front: growing a list of large records copies them all.
     const qsizetype itemCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items")).toLongLong();
-    const auto units = childRecordsByItem<ItemUnit>(
-        db, QStringLiteral("SELECT items_id, unit_name_ar, unit_name_en, unit_price, quantity FROM items_units ORDER BY id"),
-        unitFromColumns, QStringLiteral("❌ خطأ في قراءة الوحدات: "), texts, itemCount);
-    const auto addons = childRecordsByItem<ItemAddons>(
-        db,
-        QStringLiteral("SELECT items_id, addons_name_ar, addons_name_en, addons_price, quantity FROM items_addons "
-                       "ORDER BY id"),
-        addonFromColumns, QStringLiteral("❌ خطأ في قراءة الاضافات : "), texts, itemCount);
-
-    QSqlQuery q(db);
-    execRecordsQuery(q, QStringLiteral("SELECT items.id, items.name_ar, items.name_en, items.description_ar, "
-                                       "items.description_en, items.image, items.categories_id, items.barcode, "
-                                       "categories.id, categories.name_ar, categories.name_en FROM items "
-                                       "LEFT JOIN categories ON categories.id = items.categories_id ORDER BY items.id"));
+    {
+        // About what the records will take (the lists, their units and
+        // add-ons, a few texts of each item), mapped before they are filled.
+        const qsizetype unitCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items_units")).toLongLong();
+        const qsizetype addonCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items_addons")).toLongLong();
+        constexpr qsizetype kTextsPerItem = 6 * 64;
+        ProcessMemory::prepareHeap(std::size_t(itemCount * (qsizetype(sizeof(ItemsModel)) + kTextsPerItem + 64) +
+                                               unitCount * qsizetype(sizeof(ItemUnit)) +
+                                               addonCount * qsizetype(sizeof(ItemAddons))));
+    }
     QList<ItemsModel> out;
     out.reserve(itemCount);
-    const QString noBranch = QStringLiteral("null");
-    while (q.next()) {
-        ItemsModel& r = out.emplaceBack();
-        const qint64 id = q.value(0).toLongLong();
-        r.itemsId = JsonRead::textOf(q.value(0));
-        r.itemsNameAr = recordString(q.value(1), "items_name_ar");
-        r.itemsNameEn = recordString(q.value(2), "items_name_en");
-        r.itemsDescriptionAr = recordString(q.value(3), "items_description_ar");
-        r.itemsDescriptionEn = recordString(q.value(4), "items_description_en");
-        r.itemsImage = recordString(q.value(5), "items_image");
-        r.itemsCategoriesId = texts.textOf(q.value(6));
-        r.itemsBarcode = recordString(q.value(7), "items_barcode");
-        r.categoriesId = texts.textOf(q.value(8));
-        r.categoriesNameAr = recordString(q.value(9), "categories_name_ar");
-        r.categoriesNameEn = recordString(q.value(10), "categories_name_en");
-        r.branchId = noBranch;
-        r.units = units.value(id);
-        r.addons = addons.value(id);
+    QList<qint64> ids;
+    ids.reserve(itemCount);
+    {
+        QSqlQuery q(db);
+        execRecordsQuery(q, QStringLiteral("SELECT items.id, items.name_ar, items.name_en, items.description_ar, "
+                                           "items.description_en, items.image, items.categories_id, items.barcode, "
+                                           "categories.id, categories.name_ar, categories.name_en FROM items "
+                                           "LEFT JOIN categories ON categories.id = items.categories_id ORDER BY items.id"));
+        const QString noBranch = QStringLiteral("null");
+        while (q.next()) {
+            ItemsModel& r = out.emplaceBack();
+            const QVariant id = q.value(0);
+            ids.append(id.toLongLong());
+            r.itemsId = JsonRead::textOf(id);
+            r.itemsNameAr = recordString(q.value(1), "items_name_ar");
+            r.itemsNameEn = recordString(q.value(2), "items_name_en");
+            r.itemsDescriptionAr = sharedRecordString(cells, q.value(3), "items_description_ar");
+            r.itemsDescriptionEn = sharedRecordString(cells, q.value(4), "items_description_en");
+            r.itemsImage = sharedRecordString(cells, q.value(5), "items_image");
+            r.itemsCategoriesId = texts.textOf(q.value(6));
+            r.itemsBarcode = recordString(q.value(7), "items_barcode");
+            r.categoriesId = texts.textOf(q.value(8));
+            r.categoriesNameAr = sharedRecordString(cells, q.value(9), "categories_name_ar");
+            r.categoriesNameEn = sharedRecordString(cells, q.value(10), "categories_name_en");
+            r.branchId = noBranch;
+            r.units.emplace();
+            r.addons.emplace();
+        }
     }
+    ItemPositions at;
+    at.build(ids);
+    ids = {};
+    readChildRecords<ItemUnit>(
+        db, QStringLiteral("SELECT items_id, COUNT(*) FROM items_units GROUP BY items_id"),
+        QStringLiteral("SELECT items_id, unit_name_ar, unit_name_en, unit_price, quantity FROM items_units ORDER BY id"),
+        out, at, &ItemsModel::units, unitFromRow, QStringLiteral("❌ خطأ في قراءة الوحدات: "), texts, cells);
+    readChildRecords<ItemAddons>(
+        db, QStringLiteral("SELECT items_id, COUNT(*) FROM items_addons GROUP BY items_id"),
+        QStringLiteral("SELECT items_id, addons_name_ar, addons_name_en, addons_price, quantity FROM items_addons "
+                       "ORDER BY id"),
+        out, at, &ItemsModel::addons, addonFromRow, QStringLiteral("❌ خطأ في قراءة الاضافات : "), texts, cells);
     return out;
 }
 

@@ -26,6 +26,22 @@ std::optional<double> stockRowNumber(const QVariant& v) {
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 
+// The same reading straight from the field's bytes: a JSON number, or text
+// without escapes, is parsed where it lies (C locale, blanks around
+// ignored, as QString::toDouble after trimmed()); anything else goes the
+// QVariant way. nullopt for a missing key or a null.
+std::optional<double> stockRowNumberAt(const CrudListReader::Row& row, QLatin1StringView key, int* hint) {
+    const CrudListReader::Row::Field* f = row.find(key, hint);
+    if (!f || f->kind == 'z') return std::nullopt;
+    if (f->kind == 'n' || (f->kind == 's' && !f->escaped)) {
+        bool ok = false;
+        const double d = QByteArray::fromRawData(f->raw.data(), f->raw.size()).toDouble(&ok);
+        if (ok) return d;
+        if (f->kind == 's') return std::nullopt;
+    }
+    return stockRowNumber(row.value(key, hint));
+}
+
 }  // namespace
 
 QDateTime OnlineStockRows::dateOf(const QString& text) {
@@ -47,7 +63,6 @@ std::optional<StockModel> OnlineStockRows::read(const CrudListReader::Row& row) 
     const std::optional<qint64> branch = whole(kBranch);
     const std::optional<qint64> item = whole(kItem);
     if (!id || !branch || !item) return std::nullopt;
-    const auto value = [&](StockRowKey k) { return row.value(keys[k], &m_hints[size_t(k)]); };
     const auto text = [&](StockRowKey k) { return row.textOrNull(keys[k], &m_hints[size_t(k)]); };
     const auto own = [&](StockRowKey k) { return row.textOrNull(keys[k], &m_hints[size_t(k)], false); };
     StockModel m;
@@ -55,15 +70,15 @@ std::optional<StockModel> OnlineStockRows::read(const CrudListReader::Row& row) 
     m.branchId = *branch;
     m.itemsId = *item;
     m.unitName = text(kUnit).value_or(QString());
-    m.quantity = stockRowNumber(value(kQuantity)).value_or(0);
+    m.quantity = stockRowNumberAt(row, keys[kQuantity], &m_hints[size_t(kQuantity)]).value_or(0);
     m.lastUpdated = dateOf(text(kUpdated).value_or(QString()).trimmed());
     m.branchNameAr = text(kBranchAr);
     m.branchNameEn = text(kBranchEn);
     m.itemNameAr = own(kItemAr);
     m.itemNameEn = own(kItemEn);
     m.barcode = own(kBarcode);
-    const QVariant price = value(kPrice);
-    if (price.isValid() && !price.isNull()) m.unitPrice = stockRowNumber(price);
+    const CrudListReader::Row::Field* price = row.find(keys[kPrice], &m_hints[size_t(kPrice)]);
+    if (price && price->kind != 'z') m.unitPrice = stockRowNumberAt(row, keys[kPrice], &m_hints[size_t(kPrice)]);
     return m;
 }
 

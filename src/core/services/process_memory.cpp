@@ -1,0 +1,46 @@
+#include "core/services/process_memory.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace ProcessMemory {
+
+namespace {
+constexpr std::size_t kKeptTop = std::size_t(256) * 1024 * 1024;
+}
+
+void keepFreedMemoryForReuse() {
+    [[maybe_unused]] static const bool applied = [] {
+#if defined(__GLIBC__)
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, int(kKeptTop));
+#endif
+        return true;
+    }();
+}
+
+void prepareHeap(std::size_t bytes) {
+    keepFreedMemoryForReuse();
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+    // Beyond what the heap keeps it would be given back at once.
+    if (bytes < (std::size_t(1) << 20) || bytes > kKeptTop) return;
+    void* block = std::malloc(bytes);
+    if (!block) return;
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = (std::uintptr_t(block) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (std::uintptr_t(block) + bytes) & ~(page - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+    // Back to the heap, its pages mapped: the records are carved from it.
+    std::free(block);
+#else
+    (void)bytes;
+#endif
+}
+
+}  // namespace ProcessMemory
