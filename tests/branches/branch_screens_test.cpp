@@ -16,6 +16,7 @@
 #include "support/window_input.h"
 #include "widget/general/widget_dialog_presenter.h"
 
+#include <QTest>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>

@@ -100,7 +100,7 @@ TEST_F(CustomerPickerTest, RowsShowTheBalanceSideAndTheSearchNarrowsByNameOrNumb
 TEST_F(CustomerPickerTest, ThePickerDimsThePageScrollsOnlyDownAndShowsItsWholeHint) {
     for (int i = 0; i < 30; ++i) addCustomerNamed(QStringLiteral("Customer number %1 of the shop").arg(i), 0, 0);
     LocalSalesCartController& c = makeCart();
-    for (const QString lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
         window->setLayoutDirection(QGuiApplication::layoutDirection());

@@ -3,6 +3,7 @@
 #include "settings_screen_fixture.h"
 #include "support/window_input.h"
 
+#include <QTest>
 #include <QScrollArea>
 #include <QScrollBar>
 #include "widget/settings/template_preview_dialog.h"
