@@ -154,6 +154,16 @@ TEST_F(LanguageTest, SwitchingTheLanguageRebuildsTheOpenRegisterWithItsRows) {
         // English "+ Add" reads "Add +" and an Arabic "-150" reads "150-".
         EXPECT_EQ(w->zoomFrame()->proxy()->layoutDirection(), dir);
         shot(w, "language_switch_receipt_register_" + lang);
+        // For the review: other pages as the window shows them after the switch.
+        if (qEnvironmentVariableIsSet("NAVO_SHOTS")) {
+            for (const char* route : {"/localAccountsView", "/localItemsView", "/localSalesInvoiceView", "/localJournalEntriesView"}) {
+                w->navigator()->offAllNamed(QString::fromLatin1(route));
+                QTest::qWait(200);
+                shot(w, QStringLiteral("language_switch_%1_%2").arg(QString::fromLatin1(route + 1), lang));
+            }
+            w->navigator()->offAllNamed("/local-receipt-voucher-view");
+            QTest::qWait(200);
+        }
     }
 }
 
