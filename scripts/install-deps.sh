@@ -14,6 +14,7 @@ PACKAGES=(
   poppler-utils xvfb xauth
   libqrencode-dev libcurl4-openssl-dev chromium chromium-driver
   libzint-dev zbar-tools libxlsxwriter-dev libquazip1-qt6-dev fonts-material-design-icons-iconfont
+  qt6-translations-l10n
 )
 
 missing=()

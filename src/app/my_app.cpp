@@ -4,6 +4,7 @@
 #include "app/window_close_dialog.h"
 #include "app/zoom_keys.h"
 #include "app/zoomable_content.h"
+#include "core/class/controller.h"
 #include "core/localization/locale_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -174,7 +175,9 @@ void MyApp::applyTheme() {
 
 void MyApp::onLanguageChanged() {
     applyTheme();
-    m_navigator->rebuildPages();
+    // Controllers rebuild what they hold in the old language, the pages are
+    // built again, then every controller tells its new page its state.
+    Controller::retranslateAll([this] { m_navigator->rebuildPages(); });
     m_zoom->scrollToReadingStart();
 }
 

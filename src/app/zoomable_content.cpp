@@ -51,6 +51,14 @@ ZoomableContent::ZoomableContent(QWidget* page, QWidget* parent) : QGraphicsView
     // A page that grows its minimum size (a new route, a longer form) must
     // become reachable without waiting for the window to be resized.
     page->installEventFilter(this);
+    followPageDirection();
+}
+
+void ZoomableContent::followPageDirection() {
+    // The proxy paints the page with its own direction: left behind, every
+    // text of the page would be drawn in the language it started in (an
+    // English "+ Add" as "Add +", an Arabic "-107.44" as "107.44-").
+    if (m_proxy->layoutDirection() != m_page->layoutDirection()) m_proxy->setLayoutDirection(m_page->layoutDirection());
 }
 
 void ZoomableContent::setZoomFactor(double z) {
@@ -76,6 +84,7 @@ bool ZoomableContent::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::LayoutRequest) {
             relayout();
         } else if (event->type() == QEvent::LayoutDirectionChange) {
+            followPageDirection();
             scrollToReadingStart();
         }
     }

@@ -26,6 +26,7 @@ protected:
 
 private:
     void relayout();
+    void followPageDirection();
     QWidget* m_page;
     QGraphicsProxyWidget* m_proxy = nullptr;
     double m_zoom = 1.0;

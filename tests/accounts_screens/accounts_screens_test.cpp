@@ -1,4 +1,5 @@
 #include "app/app_navigator.h"
+#include "core/services/sqlite_service.h"
 #include "online_accounts_fixture.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/accounts/local_accounts_add.h"
@@ -15,9 +16,13 @@
 #include "widget/general/custom_text_form.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/form_screen.h"
+#include "widget/general/reading_item_delegate.h"
 #include "widget/journal/journal_auto_toggle.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -296,6 +301,67 @@ TEST_F(AccountsScreensPagesTest, OnlineEditKeepsAParentThatIsNotAmongTheCandidat
     EXPECT_EQ(sent.form.value(QStringLiteral("level")), QStringLiteral("2"));
     EXPECT_EQ(sent.form.value(QStringLiteral("name_en")), QStringLiteral("Farm Land"));
     ASSERT_TRUE(waitFor([&] { return d.page<OnlineAccountsView>() != nullptr; }));
+}
+
+}  // namespace
+
+namespace {
+
+// A negative balance keeps its sign in front in Arabic, and the header's
+// captions stand over their own columns in both languages.
+TEST_F(AccountsScreensPagesTest, BalancesReadLeftToRightAndHeadersSitOverTheirColumns) {
+    QSqlQuery q(SqliteService::db());
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE accounts SET current_balance = -107.44 WHERE code = '1111'")));
+    for (const QString lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        openScreens(false);
+        setLanguage(lang);
+        AccountsScreensDriver d(screens.get());
+        screens->nav()->offAllNamed(QStringLiteral("/localAccountsView"));
+        RealScreens::settle();
+        LocalAccountsView* view = d.page<LocalAccountsView>();
+        ASSERT_TRUE(view);
+        AccountsTreePage* page = view->page();
+        QTreeView* tree = page->tree();
+        AccountsScreensDriver::type(page->searchField(), QStringLiteral("1111"));
+        QModelIndex node = page->model()->index(0, 0);
+        for (const char* code : {"1100", "1110", "1111"}) {
+            tree->expand(node);
+            node = AccountsScreensDriver::childByCode(page->model(), node, QString::fromLatin1(code));
+            ASSERT_TRUE(node.isValid()) << code;
+        }
+        RealScreens::settle();
+        const QModelIndex balance = node.siblingAtColumn(AccountTreeModel::Balance);
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        auto* delegate = qobject_cast<ReadingItemDelegate*>(tree->itemDelegateForIndex(balance));
+        ASSERT_NE(delegate, nullptr);
+        delegate->initStyleOption(&option, balance);
+        EXPECT_EQ(option.text, QChar(0x2066) + QStringLiteral("-107.44") + QChar(0x2069));
+
+        // Each caption sits over its column: the section and the cell share
+        // their edges, and the caption keeps to the cell's reading side.
+        QHeaderView* header = tree->header();
+        for (int c = AccountTreeModel::Type; c <= AccountTreeModel::Balance; ++c) {
+            const QRect cell = tree->visualRect(node.siblingAtColumn(c));
+            EXPECT_EQ(header->sectionViewportPosition(c), cell.left()) << c;
+            EXPECT_EQ(header->sectionSize(c), cell.width()) << c;
+        }
+        // The chosen chip's bold text fits inside it.
+        for (QPushButton* chip : page->findChildren<QPushButton*>(QStringLiteral("accountsChipActive"))) {
+            QFont bold = chip->font();
+            bold.setBold(true);
+            EXPECT_GE(chip->width(), QFontMetrics(bold).horizontalAdvance(chip->text()) + 2 * 12 + 2) << chip->text().toStdString();
+        }
+        const Qt::Alignment cellAlign = Qt::Alignment(page->model()->data(balance, Qt::TextAlignmentRole).toInt());
+        EXPECT_EQ(header->defaultAlignment() & Qt::AlignHorizontal_Mask, cellAlign & Qt::AlignHorizontal_Mask);
+        if (qEnvironmentVariableIsSet("NAVO_SHOTS")) {
+            QDir().mkpath("/tmp/kit_shots");
+            page->grab().save(QStringLiteral("/tmp/kit_shots/chart_of_accounts_%1.png").arg(lang));
+        }
+        screens.reset();
+    }
 }
 
 }  // namespace

@@ -229,6 +229,11 @@ TEST_F(JournalPagesTest, LocalEntryTypedSavedPostedReversedAndShown) {
     JournalEntryDetailsDialog* details = JournalEntryDetailsDialog::current();
     ASSERT_TRUE(details);
     EXPECT_TRUE(details->rowTexts().contains(QStringLiteral("Entry No.: JE-000001")));
+    // The date keeps "yyyy-MM-dd" reading left to right in either language.
+    bool dateIsolated = false;
+    for (const QString& t : details->rowTexts())
+        dateIsolated |= t.startsWith(QStringLiteral("Date: ") + QChar(0x2066)) && t.endsWith(QChar(0x2069)) && t.count('-') == 2;
+    EXPECT_TRUE(dateIsolated) << details->rowTexts().join('|').toStdString();
     EXPECT_TRUE(details->rowTexts().contains(QStringLiteral("Account 2191  :  500.00"))) << details->rowTexts().join('|').toStdString();
     bool centerShown = false;
     for (const QString& t : details->rowTexts())

@@ -147,6 +147,11 @@ TEST_F(OnlineItemFormsScreenTest, TheEditPageOffersTheBranchAndTheStoredPictureA
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(waitFor([&] { return picker->comboBox() && picker->comboBox()->count() == 2; }));
     EXPECT_EQ(picker->comboBox()->currentData().toString(), QString("3"));
+    // The heading is the key's text, never the key.
+    QStringList captions;
+    for (QLabel* l : picker->findChildren<QLabel*>()) captions << l->text();
+    EXPECT_TRUE(captions.contains(txt("95"))) << captions.join('|').toStdString();
+    EXPECT_FALSE(captions.contains("95")) << captions.join('|').toStdString();
 
     // The stored picture comes from the server; bytes that are no picture show the placeholder.
     click(edit->findChild<QPushButton*>("oldImageButton"));

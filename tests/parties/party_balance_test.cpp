@@ -28,6 +28,7 @@ TEST_F(PartyBalanceTest, BadgeTellsTheSideByLabelAndColourNeverBySign) {
         {PartyKind::Supplier, "0.0", "0.00", "317", PartyBalance::kGold, PartyBalance::kPrintAmber},
         {PartyKind::Customer, "abc", "0.00", "317", PartyBalance::kGold, PartyBalance::kPrintAmber},
         {PartyKind::Customer, "-0", "0.00", "317", PartyBalance::kGold, PartyBalance::kPrintAmber},
+        {PartyKind::Supplier, "-0.001", "0.00", "317", PartyBalance::kGold, PartyBalance::kPrintAmber},
     };
     for (const BadgeCase& c : cases) {
         SCOPED_TRACE(c.balance.toStdString() + (c.kind == PartyKind::Customer ? " customer" : " supplier"));
@@ -40,6 +41,9 @@ TEST_F(PartyBalanceTest, BadgeTellsTheSideByLabelAndColourNeverBySign) {
         EXPECT_TRUE(cell.text.contains(c.amount)) << cell.text.toStdString();
         EXPECT_TRUE(cell.text.contains(txt(c.label))) << cell.text.toStdString();
         EXPECT_FALSE(cell.text.contains(QLatin1Char('-'))) << cell.text.toStdString();
+        // Zero carries no sign at all ("0.00  Zero", never "− 0.00").
+        if (c.label == QLatin1String("317")) EXPECT_TRUE(cell.text.startsWith(c.amount)) << cell.text.toStdString();
+        EXPECT_FALSE(cell.text.contains(QChar(0x2212))) << cell.text.toStdString();
         EXPECT_EQ(cell.foreground, c.badge);
     }
 }

@@ -353,3 +353,27 @@ TEST_F(PaymentDialogTest, ACreditSalePastTheLimitIsAskedOfAnAdministratorAndRefu
         EXPECT_EQ(c.cartItems.isEmpty(), !k.blocked);
     }
 }
+
+// The keypad keeps its order in both reading directions: 1 2 3 from left to
+// right on its first row, 7 8 9 on a row of its own in the same columns.
+TEST_F(PaymentDialogTest, TheKeypadKeepsTheCalculatorOrderInBothLanguages) {
+    for (const QString lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        window->setLayoutDirection(lang == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        LocalSalesCartController& c = cartOf100();
+        InvoiceOptionsDialog* d = open(c);
+        ASSERT_NE(d, nullptr);
+        const auto at = [d](const char* key) {
+            QPushButton* b = d->keypadKey(QString::fromLatin1(key));
+            return b ? b->mapTo(d, b->rect().center()) : QPoint(-1, -1);
+        };
+        EXPECT_LT(at("1").x(), at("2").x());
+        EXPECT_LT(at("2").x(), at("3").x());
+        EXPECT_LT(at("7").x(), at("8").x());
+        EXPECT_EQ(at("7").x(), at("1").x());
+        EXPECT_NE(at("7").y(), at("1").y());
+        d->reject();
+        ASSERT_TRUE(waitFor([&] { return closed(); }));
+    }
+}

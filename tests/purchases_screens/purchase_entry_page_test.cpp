@@ -114,6 +114,9 @@ TEST_F(PurchaseEntryPageTest, ACreditPurchaseIsEnteredAndSavedThroughThePage) {
     ASSERT_TRUE(waitFor([&] { return dialogs->lastRequest().id == "purchase_success"; }))
         << dialogs->lastRequest().message.toStdString();
     EXPECT_EQ(dialogs->lastRequest().title, txt("139"));
+    // The stored "deferred" is told by its text.
+    EXPECT_TRUE(dialogs->lastRequest().message.endsWith(txt("187") + txt("143"))) << dialogs->lastRequest().message.toStdString();
+    EXPECT_FALSE(dialogs->lastRequest().message.contains("deferred"));
 
     EXPECT_EQ(count("purchases_invoices"), 1);
     EXPECT_EQ(scalar("SELECT selected_payment_method FROM purchases_invoices").toString(), "deferred");

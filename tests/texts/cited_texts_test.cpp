@@ -173,6 +173,14 @@ const QHash<QString, QString>& mendedEnglish() {
         // The import summary's "… skipped items": the Arabic says item, the
         // table's English said "Category".
         {QStringLiteral("1948"), QStringLiteral("items")},
+        // The menu's categories and users: the Arabic says "الفئات" and
+        // "المستخدمين", the table's English "Departments" and "Managers".
+        {QStringLiteral("12"), QStringLiteral("Categories")},
+        {QStringLiteral("33"), QStringLiteral("Users")},
+        // The continue button and the completion dialog's title: the Arabic
+        // asks ("متابعة", "إتمام الفاتورة"), the table's English reported.
+        {QStringLiteral("389"), QStringLiteral("Continue")},
+        {QStringLiteral("391"), QStringLiteral("Complete Invoice")},
     };
     return mended;
 }

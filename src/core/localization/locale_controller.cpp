@@ -4,8 +4,48 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPointer>
+#include <QTranslator>
+
+namespace {
+// Qt's own texts (the file and print dialogs' buttons, labels and columns)
+// in the interface language: Debian's qt6-translations-l10n. English needs
+// none: it is Qt's own language.
+QTranslator*& qtTranslator() {
+    static QTranslator* t = nullptr;
+    return t;
+}
+QString& qtTranslatorLanguage() {
+    static QString code;
+    return code;
+}
+}  // namespace
+
+bool LocaleController::loadQtTranslations(const QString& code) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return false;
+    QTranslator*& current = qtTranslator();
+    if (current && qtTranslatorLanguage() == code) return true;
+    if (current) {
+        QCoreApplication::removeTranslator(current);
+        delete current;
+        current = nullptr;
+    }
+    if (code == QLatin1String("en")) return true;
+    auto* t = new QTranslator(app);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!t->load(QStringLiteral("qtbase_") + code, folder)) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    current = t;
+    qtTranslatorLanguage() = code;
+    return true;
+}
 
 // Cairo is not packaged for Debian; Noto Sans Arabic is its closest match.
 LocaleController::Theme LocaleController::themeArabic() { return {QStringLiteral("Noto Sans Arabic"), true}; }
@@ -26,6 +66,7 @@ void LocaleController::apply(const QString& code, const Theme& theme) {
     m_theme = theme;
     MyTranslation::setCurrentLanguage(code);
     if (MyServices* s = MyServices::instance()) s->lang = code;
+    loadQtTranslations(code);
     if (qGuiApp)
         QGuiApplication::setLayoutDirection(code == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
 }

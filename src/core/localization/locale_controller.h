@@ -25,6 +25,10 @@ public:
     void confirmAndToggle();
     void changLanguage(const QString& code);
 
+    // Installs Qt's own translations for the language (none for English);
+    // false when they are not installed.
+    static bool loadQtTranslations(const QString& code);
+
     static Theme themeArabic();
     static Theme themeEnglish();
 

@@ -137,6 +137,16 @@ void Services::flushRetired() {
 
 QStringList Services::registeredNames() { return reg().order; }
 
+QList<QObject*> Services::instances() {
+    QList<QObject*> out;
+    const auto& r = reg();
+    for (const QString& name : r.order) {
+        const auto it = r.entries.constFind(name);
+        if (it != r.entries.cend() && it->instance && it->started) out.append(it->instance.data());
+    }
+    return out;
+}
+
 void Services::reset() {
     flushRetired();
     auto& r = reg();

@@ -49,6 +49,9 @@ public:
     static void flushRetired();
 
     static QStringList registeredNames();
+    // The instances made so far, in registration order (lazy registrations
+    // not yet asked for are left out and stay unmade).
+    static QList<QObject*> instances();
     // Drops every registration, permanent ones too (end of run, tests).
     static void reset();
 };

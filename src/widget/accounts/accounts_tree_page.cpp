@@ -8,8 +8,10 @@
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/reading_item_delegate.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +39,11 @@ QPushButton* treeChip(const QString& text, const QColor& colour, const char* nam
     chip->setObjectName(QString::fromLatin1(name));
     chip->setCheckable(true);
     chip->setStyleSheet(chipStyle(colour));
+    // A chosen chip turns bold: it keeps room for its bold text (plus the
+    // style's padding and border), or the ends of its words are cut.
+    QFont bold = chip->font();
+    bold.setBold(true);
+    chip->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(text) + 2 * 12 + 2 + 6);
     return chip;
 }
 
@@ -62,6 +69,8 @@ AccountsTreePage::AccountsTreePage(AccountsTreeController* controller, QWidget* 
     m_tree = new QTreeView;
     m_tree->setObjectName(QStringLiteral("accountsTree"));
     m_tree->setModel(m_model);
+    // Balances such as "-107.44" keep their sign in front in Arabic.
+    m_tree->setItemDelegate(new ReadingItemDelegate(m_tree));
     m_tree->setUniformRowHeights(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -42,9 +42,13 @@ QGridLayout* shortcutGrid(QObject* context, const QString& namePrefix, const QLi
     return grid;
 }
 
-QGridLayout* keypadGrid(QObject* context, const QString& namePrefix, const std::function<void(const QString&)>& onKey,
-                        const QString& pointStyle) {
-    auto* pad = new QGridLayout;
+QWidget* keypadGrid(QObject* context, const QString& namePrefix, const std::function<void(const QString&)>& onKey,
+                    const QString& pointStyle) {
+    // A calculator's order (7 8 9 / 4 5 6 / 1 2 3) in both reading directions.
+    auto* host = new QWidget;
+    host->setLayoutDirection(Qt::LeftToRight);
+    auto* pad = new QGridLayout(host);
+    pad->setContentsMargins(0, 0, 0, 0);
     const QStringList keys = PaymentOptions::keypadKeys();
     for (int i = 0; i < keys.size(); ++i) {
         const QString key = keys.at(i);
@@ -60,7 +64,7 @@ QGridLayout* keypadGrid(QObject* context, const QString& namePrefix, const std::
         QObject::connect(b, &QPushButton::clicked, context, [onKey, key] { onKey(key); });
         pad->addWidget(b, i / 3, i % 3);
     }
-    return pad;
+    return host;
 }
 
 QPushButton* deleteAllButton(const QString& namePrefix) {

@@ -34,9 +34,10 @@ using MakeButton = std::function<QPushButton*(const Shortcut& shortcut, const QS
 QGridLayout* shortcutGrid(QObject* context, const QString& namePrefix, const QList<std::function<void()>>& acts,
                           const MakeButton& make, const std::function<void()>& after);
 
-// The keypad's keys; pointStyle, when not empty, is the "." key's style.
-QGridLayout* keypadGrid(QObject* context, const QString& namePrefix, const std::function<void(const QString&)>& onKey,
-                        const QString& pointStyle);
+// The keypad's keys in a calculator's order whatever the reading direction;
+// pointStyle, when not empty, is the "." key's style.
+QWidget* keypadGrid(QObject* context, const QString& namePrefix, const std::function<void(const QString&)>& onKey,
+                    const QString& pointStyle);
 
 // The top bar's delete-all button (red bin) and keypad switch, named
 // prefix + "DeleteAll" / "KeypadToggle"; neither takes the focus from the

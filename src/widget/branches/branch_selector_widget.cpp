@@ -55,7 +55,8 @@ QWidget* BranchSelectorWidget::buildCard() {
         icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px;").arg(KitPalette::css(KitPalette::alpha(KitPalette::navy, 0.1))));
         icon->setPixmap(AppIcons::pixmap(AppIcon::Business, KitPalette::navy, 16, layoutDirection()));
         h->addWidget(icon);
-        auto* text = new QLabel(*m_o.label, caption);
+        // A text key or a ready text, as the kit's labels take.
+        auto* text = new QLabel(txt(*m_o.label), caption);
         QFont f = text->font();
         f.setPixelSize(13);
         f.setWeight(QFont::DemiBold);

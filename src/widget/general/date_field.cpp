@@ -60,6 +60,7 @@ DateField::DateField(const QString& label, const QString& placeholder, std::opti
     m_text->setAlignment(readingStart(this));
     h->addWidget(m_text, 1);
     auto* trail = new QLabel(m_frame);
+    trail->setObjectName(QStringLiteral("dateTrailIcon"));
     trail->setPixmap(AppIcons::pixmap(AppIcon::CalendarOutline, readOnly ? KitPalette::grey : KitPalette::navy, 18));
     h->addWidget(trail);
     v->addWidget(m_frame);

@@ -1,5 +1,7 @@
 #include "widget/general/widget_file_picker.h"
 
+#include "widget/general/kit_file_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -13,7 +15,8 @@ void WidgetFilePicker::pickFile(const QStringList& nameFilters, Picked done) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setNameFilter(nameFilters.join(QLatin1Char(' ')));
+    KitFileDialog::prepare(dialog);
+    KitFileDialog::setFilters(dialog, {KitFileDialog::filterFor(nameFilters)});
     // Answer once: a selection is followed by finished(), a cancel only by it.
     auto answered = std::make_shared<bool>(false);
     connect(dialog, &QFileDialog::fileSelected, this, [done, answered](const QString& path) {

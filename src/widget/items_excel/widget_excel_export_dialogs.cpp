@@ -2,6 +2,7 @@
 
 #include "core/services/app_paths.h"
 #include "core/services/service_registry.h"
+#include "widget/general/kit_file_dialog.h"
 #include "widget/items_excel/export_category_picker_dialog.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ namespace {
 // Answers once: a selection is followed by finished(), a cancel only by it.
 void openExportFileDialog(QFileDialog* dialog, QObject* context, ExcelExportDialogs::Path done) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    KitFileDialog::prepare(dialog);
     auto answered = std::make_shared<bool>(false);
     QObject::connect(dialog, &QFileDialog::fileSelected, context, [done, answered](const QString& path) {
         if (*answered) return;
@@ -48,7 +50,8 @@ void WidgetExcelExportDialogs::pickSaveFile(const QString& title, const QString&
     auto* dialog = new QFileDialog(host(), title);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("*.xlsx"));
+    KitFileDialog::prepare(dialog);
+    KitFileDialog::setFilters(dialog, {KitFileDialog::filterFor({QStringLiteral("*.xlsx")})});
     dialog->setDefaultSuffix(QStringLiteral("xlsx"));
     if (!folder.isEmpty()) dialog->setDirectory(folder);
     // After the filter: choosing a filter rewrites the name's extension.

@@ -1,5 +1,6 @@
 #include "widget/journal_entries/journal_entry_details_dialog.h"
 
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
 
@@ -68,7 +69,9 @@ JournalEntryDetailsDialog::JournalEntryDetailsDialog(const JournalEntryModel& en
     addRow((online ? translateDatabase("رقم القيد", "Entry No") : translateDatabase("رقم القيد", "Entry No.")) +
                QStringLiteral(": ") + entry.entryNumber.value_or(QString()),
            {});
-    addRow(translateDatabase("التاريخ", "Date") + QStringLiteral(": ") + entry.entryDate.value_or(QString()), {});
+    // "yyyy-MM-dd" kept left to right inside the Arabic line (else it reads "02-01-2026").
+    const QString date = entry.entryDate.value_or(QString());
+    addRow(translateDatabase("التاريخ", "Date") + QStringLiteral(": ") + (date.isEmpty() ? date : ltrIsolate(date)), {});
     addRow(translateDatabase("البيان", "Description") + QStringLiteral(": ") + entry.description.value_or(QString()), {});
     col->addSpacing(10);
     addRow(translateDatabase("الأطراف:", "Lines:"), QStringLiteral("font-weight: bold;"));

@@ -3,11 +3,13 @@
 #include "controller/journal/journal_register_look.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/date_field.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/kit_palette.h"
 #include "widget/journal_entries/journal_entry_details_dialog.h"
 #include "widget/journal_entries/journal_print_link.h"
 
@@ -82,13 +84,26 @@ JournalRegisterPage::JournalRegisterPage(JournalRegisterHooks hooks, QWidget* br
     tableCol->addWidget(m_table, 1);
     tableCol->addWidget(buildTotalsRow());
 
-    m_empty = new QLabel(QStringLiteral("🧾\n") + (m_h.online ? translateDatabase("لا توجد قيود", "No journal entries found")
-                                                             : translateDatabase("لا توجد قيود", "No journal entries")));
+    // The page's one empty state: the receipt mark over its text (the load
+    // status layer stays out of it, so the two never stack).
+    auto* emptyPlace = new QWidget;
+    auto* emptyCol = new QVBoxLayout(emptyPlace);
+    emptyCol->addStretch(1);
+    auto* emptyIcon = new QLabel;
+    emptyIcon->setObjectName(QStringLiteral("journalRegisterEmptyIcon"));
+    emptyIcon->setPixmap(AppIcons::pixmap(AppIcon::Receipt, KitPalette::grey, 56));
+    emptyIcon->setAlignment(Qt::AlignCenter);
+    emptyCol->addWidget(emptyIcon);
+    m_empty = new QLabel(m_h.online ? translateDatabase("لا توجد قيود", "No journal entries found")
+                                    : translateDatabase("لا توجد قيود", "No journal entries"));
     m_empty->setObjectName(QStringLiteral("journalRegisterEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(KitPalette::css(KitPalette::grey)));
+    emptyCol->addWidget(m_empty);
+    emptyCol->addStretch(1);
     m_stack = new QStackedWidget;
     m_stack->addWidget(tablePlace);
-    m_stack->addWidget(m_empty);
+    m_stack->addWidget(emptyPlace);
     m_view = new HandlingDataView(m_stack);
 
     auto* content = new QWidget;
@@ -239,7 +254,9 @@ void JournalRegisterPage::refresh() {
     if (!m_c) return;
     const QList<JournalEntryModel> shown = m_h.shownEntries();
     const StatusRequest status = m_h.status();
-    m_view->setStatusRequest(status);
+    // An empty register shows the page's own empty state, never the load
+    // layer's "no data" over it as well.
+    m_view->setStatusRequest(status == StatusRequest::empty ? StatusRequest::success : status);
 
     const std::optional<bool> posted = m_h.isPosted();
     m_all->setChecked(!posted);

@@ -5,6 +5,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -18,12 +19,9 @@ LoginLogPaginationBar::LoginLogPaginationBar(LoginLogControllerBase* controller,
     // In reading order: previous, the label, next. The arrows point along the reading direction.
     m_prev = new QToolButton(this);
     m_prev->setObjectName(QStringLiteral("loginLogPrev"));
-    m_prev->setIcon(AppIcons::icon(AppIcon::ArrowBack, KitPalette::navy, 20, layoutDirection()));
     m_next = new QToolButton(this);
     m_next->setObjectName(QStringLiteral("loginLogNext"));
-    QIcon forward = AppIcons::icon(AppIcon::ArrowBack, KitPalette::navy, 20,
-                                   layoutDirection() == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
-    m_next->setIcon(forward);
+    pointArrows();
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("loginLogPageLabel"));
     m_label->setStyleSheet(QStringLiteral("color: %1; padding: 0 12px;").arg(KitPalette::darkNavy.name()));
@@ -52,4 +50,20 @@ void LoginLogPaginationBar::refresh() {
                          QLatin1Char(' ') + translateDatabase(QStringLiteral("من"), QStringLiteral("of")) + QLatin1Char(' ') + m);
     m_prev->setEnabled(m_c->canGoPrev());
     m_next->setEnabled(m_c->canGoNext());
+}
+
+void LoginLogPaginationBar::pointArrows() {
+    // Drawn for the direction the bar has now: it is made before it joins
+    // its page, whose direction it then takes.
+    const Qt::LayoutDirection dir = layoutDirection();
+    if (dir == m_arrowsFor) return;
+    m_arrowsFor = dir;
+    m_prev->setIcon(AppIcons::icon(AppIcon::ArrowBack, KitPalette::navy, 20, dir));
+    m_next->setIcon(AppIcons::icon(AppIcon::ArrowBack, KitPalette::navy, 20,
+                                   dir == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft));
+}
+
+void LoginLogPaginationBar::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LayoutDirectionChange) pointArrows();
 }

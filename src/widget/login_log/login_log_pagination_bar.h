@@ -17,7 +17,12 @@ public:
     QString text() const;
     void refresh();
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    void pointArrows();
+    Qt::LayoutDirection m_arrowsFor = Qt::LayoutDirectionAuto;
     LoginLogControllerBase* m_c;
     bool m_arabicOnly;
     QToolButton* m_prev;

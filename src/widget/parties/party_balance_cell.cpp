@@ -6,6 +6,7 @@ TableCell partyBalanceCell(PartyKind kind, const QString& balance) {
     const PartyBalanceState s = PartyBalance::state(kind, balance);
     QColor tint = s.badgeColor;
     tint.setAlphaF(0.1);
-    return TableCell::badged(s.arrow + QLatin1Char(' ') + s.amount + QStringLiteral("  ") + txt(s.labelKey), tint,
+    const QString arrow = s.arrow.isEmpty() ? QString() : s.arrow + QLatin1Char(' ');
+    return TableCell::badged(arrow + s.amount + QStringLiteral("  ") + txt(s.labelKey), tint,
                              s.badgeColor);
 }

@@ -8,6 +8,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/remote/crud_access.h"
 #include "widget/general/dialog_host.h"
+#include "widget/general/kit_file_dialog.h"
 #include "widget/general/printing_overlay.h"
 
 #include <QApplication>
@@ -114,7 +115,10 @@ PartyCardDialog* newPartyDialog(const QString& objectName, const QString& title,
 void systemFilesPicker(PartyEmailDialogs::FilesPicked done) {
     auto* dlg = new QFileDialog(partyDialogParent());
     dlg->setFileMode(QFileDialog::ExistingFiles);
-    dlg->setNameFilter(QStringLiteral("(*.pdf *.jpg *.jpeg *.png *.xlsx *.docx)"));
+    KitFileDialog::prepare(dlg);
+    KitFileDialog::setFilters(dlg, {{translateDatabase("الملفات", "Files"),
+                                     {QStringLiteral("*.pdf"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                      QStringLiteral("*.png"), QStringLiteral("*.xlsx"), QStringLiteral("*.docx")}}});
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dlg, &QFileDialog::filesSelected, dlg, [done](const QStringList& paths) {
         QList<PartyEmailComposer::PickedFile> files;

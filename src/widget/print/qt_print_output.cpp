@@ -2,6 +2,7 @@
 
 #include "core/services/app_paths.h"
 #include "helper/print/print_format.h"
+#include "widget/general/kit_file_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -22,8 +23,8 @@ void QtPrintOutput::share(const QByteArray& pdf, const QString& fileName, Done d
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // Qt's own dialog looks and behaves the same on every desktop.
-    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog->setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    KitFileDialog::prepare(dialog);
+    KitFileDialog::setFilters(dialog, {{QStringLiteral("PDF"), {QStringLiteral("*.pdf")}}});
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
     dialog->selectFile(fileName);
     m_saveDialog = dialog;
@@ -46,6 +47,7 @@ void QtPrintOutput::printWithDialog(const Print::PrintDocument& document, Done d
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(document.format.pageSize(document.format.size.height()));
     auto* dialog = new QPrintDialog(printer.get(), m_window);
+    KitFileDialog::prepare(dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QPrintDialog::finished, this, [printer, document, done](int result) {
         const PrintOutcome outcome = result == QDialog::Accepted ? printOn(*printer, document) : PrintOutcome::cancel();

@@ -255,7 +255,7 @@ RegisterAddItemDialog::RegisterAddItemDialog(LocalSalesInvoiceViewControllerImp*
     auto* cancel = new QPushButton(txt("141"));
     cancel->setObjectName(QStringLiteral("registerAddCancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_addButton = new QPushButton(txt("446"));
+    m_addButton = new QPushButton(txt("30"));
     m_addButton->setObjectName(QStringLiteral("registerAddSubmit"));
     m_addButton->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 8px;").arg(KitPalette::css(KitPalette::navy)));
     connect(m_addButton, &QPushButton::clicked, this, [this] {

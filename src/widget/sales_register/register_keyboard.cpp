@@ -102,6 +102,9 @@ void RegisterKeyboard::buildGrid() {
     }
     const QStringList keys = keysOf(mode);
     const int columns = columnsOf(mode);
+    // Numbers keep a calculator's order and Latin letters their keyboard's
+    // in both reading directions; Arabic letters read right to left.
+    m_gridHost->setLayoutDirection(mode == KeyboardMode::arabic ? Qt::RightToLeft : Qt::LeftToRight);
     const int size = mode == KeyboardMode::numbers ? 18 : 14;
     for (int i = 0; i < keys.size(); ++i) {
         const QString key = keys.at(i);

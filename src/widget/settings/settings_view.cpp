@@ -167,7 +167,7 @@ void SettingsView::_buildSidebar() {
     gear->setPixmap(AppIcons::pixmap(AppIcon::Settings, KitPalette::navy, 24));
     head->addWidget(gear, 0, compact ? Qt::AlignCenter : Qt::AlignLeading);
     if (!compact) {
-        auto* title = new QLabel(QStringLiteral("إعدادات نافو"));
+        auto* title = new QLabel(translateDatabase("إعدادات نافو", "NAVO Settings"));
         title->setObjectName(QStringLiteral("sidebarTitle"));
         title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1px; color: %2;")
                                  .arg(m_mode == Width::Medium ? 13 : 16)

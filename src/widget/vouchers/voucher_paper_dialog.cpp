@@ -21,7 +21,10 @@ VoucherPaperDialog::VoucherPaperDialog(const QString& title, const QString& vouc
     layout->addWidget(new QLabel(txt("7102")));
     auto* sizes = new QHBoxLayout;
     for (const QString& paper : {QStringLiteral("A4"), QStringLiteral("A5"), VoucherPrintHelper::thermalPaper()}) {
-        auto* b = new QPushButton(paper);
+        // The stored value is always the Arabic word; the button reads it in
+        // the interface language.
+        const bool thermal = paper == VoucherPrintHelper::thermalPaper();
+        auto* b = new QPushButton(thermal ? translateDatabase("حراري", "Thermal") : paper);
         b->setObjectName(QStringLiteral("paper_") + paper);
         connect(b, &QPushButton::clicked, this, [this, paper] {
             m_chosen = paper;

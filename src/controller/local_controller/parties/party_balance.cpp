@@ -27,6 +27,8 @@ PartyBalanceState state(PartyKind kind, double value) {
     s.value = value;
     s.amount = absoluteAmount(value);
     const bool customer = kind == PartyKind::Customer;
+    // A balance that rounds to 0.00 is zero: no side and no sign.
+    if (s.amount == QLatin1String("0.00")) value = 0;
     if (value > 0) {
         s.labelKey = customer ? QStringLiteral("316") : QStringLiteral("1966");
         s.badgeColor = customer ? kRed : kGreen;
@@ -41,7 +43,8 @@ PartyBalanceState state(PartyKind kind, double value) {
         s.labelKey = QStringLiteral("317");
         s.badgeColor = kGold;
         s.printColor = kPrintAmber;
-        s.arrow = QStringLiteral("−");
+        // Zero has no sign: a dash in front of "0.00" reads as minus.
+        s.arrow.clear();
     }
     return s;
 }

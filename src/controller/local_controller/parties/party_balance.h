@@ -14,7 +14,7 @@ struct PartyBalanceState {
     QString labelKey;      // "316", "315", "1966", "1967" or "317"
     QColor badgeColor;     // the list pages' badge
     QColor printColor;     // the printed lists (the opposite colours)
-    QString arrow;         // "↓", "↑" or "−"
+    QString arrow;         // "↓" or "↑"; none for zero
 };
 
 namespace PartyBalance {

@@ -101,11 +101,12 @@ void VoucherRegisterController::getData() {
     m_status = StatusRequest::loading;
     Q_EMIT changed();
     if (!m_model) {
-        // Owned by the table that shows it; the rows are built here only while this controller lives.
+        // Owned by this controller: a page built again (a language switch)
+        // shows the same register, whose rows are built here.
         QPointer<VoucherRegisterController> self(this);
-        m_model = new VoucherRegisterModel(m_kind, [self](const QVariantMap& v) {
-            return self ? self->buildRow(v) : TableRow{v.value(QStringLiteral("id")), {}};
-        });
+        m_model = new VoucherRegisterModel(
+            m_kind, [self](const QVariantMap& v) { return self ? self->buildRow(v) : TableRow{v.value(QStringLiteral("id")), {}}; },
+            VoucherRegisterModel::kPageSize, this);
         m_model->setColumns(columns());
     } else {
         m_model->reload();
@@ -117,6 +118,12 @@ void VoucherRegisterController::getData() {
         m_status = StatusRequest::success;
     }
     Q_EMIT changed();
+}
+
+void VoucherRegisterController::retranslate() {
+    if (!m_model) return;
+    m_model->setColumns(columns());
+    getData();
 }
 
 void VoucherRegisterController::goToAddVoucher() {

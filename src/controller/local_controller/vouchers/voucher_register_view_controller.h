@@ -37,6 +37,8 @@ public:
     VoucherRegisterModel* model() const { return m_model; }
 
     void onInit() override { getData(); }
+    // Headers and rows again in the new language.
+    void retranslate() override;
     void getData();
     void goToAddVoucher();
     void applyPaymentMethodFilter(const QString& value);

@@ -250,14 +250,14 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
         return b;
     };
     lay->addLayout(BarcodeShortcutGrid::shortcutGrid(this, QStringLiteral("purchaseBarcode"), acts, make, [this] { refresh(); }));
-    QGridLayout* pad = BarcodeShortcutGrid::keypadGrid(
+    QWidget* pad = BarcodeShortcutGrid::keypadGrid(
         this, QStringLiteral("purchaseBarcode"),
         [this](const QString& key) {
             m_state.keypad(key);
             refresh();
         },
         QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(KitPalette::css(KitPalette::gold)));
-    lay->addLayout(pad);
+    lay->addWidget(pad);
     lay->addStretch(1);
     areaLay->addWidget(BarcodeShortcutGrid::shrinkable(m_panels));
     return area;

@@ -176,14 +176,14 @@ QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildKeypadPane() {
         return shortcutButton(translateDatabase(s.ar, s.en), QString::fromUtf8(s.key), name);
     };
     lay->addLayout(BarcodeShortcutGrid::shortcutGrid(this, QStringLiteral("barcode"), acts, make, [this] { refresh(); }));
-    QGridLayout* pad = BarcodeShortcutGrid::keypadGrid(
+    QWidget* pad = BarcodeShortcutGrid::keypadGrid(
         this, QStringLiteral("barcode"),
         [this](const QString& key) {
             m_state.keypad(key);
             refresh();
         },
         QString());
-    lay->addLayout(pad);
+    lay->addWidget(pad);
     lay->addStretch(1);
     return pane;
 }

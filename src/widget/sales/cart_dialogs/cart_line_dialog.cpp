@@ -169,7 +169,7 @@ void CartLineDialog::build() {
     cancel->setObjectName(QStringLiteral("cartDialogCancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* submit = new QPushButton(AppIcons::icon(edit ? AppIcon::Save : AppIcon::ShoppingCart, Qt::white, 18),
-                                   txt(edit ? "227" : "446"));
+                                   txt(edit ? "227" : "30"));
     submit->setObjectName(QStringLiteral("cartDialogSubmit"));
     submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px; }")
                               .arg(KitPalette::css(KitPalette::navy)));
@@ -342,7 +342,11 @@ QWidget* CartLineDialog::buildKeypad() {
     auto* pad = new QWidget;
     auto* lay = new QVBoxLayout(pad);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new QGridLayout;
+    // A calculator's order (7 8 9 / 4 5 6 / 1 2 3) in both reading directions.
+    auto* gridHost = new QWidget;
+    gridHost->setLayoutDirection(Qt::LeftToRight);
+    auto* grid = new QGridLayout(gridHost);
+    grid->setContentsMargins(0, 0, 0, 0);
     const QStringList keys = PaymentOptions::keypadKeys();
     for (int i = 0; i < keys.size(); ++i) {
         const QString key = keys.at(i);
@@ -357,7 +361,7 @@ QWidget* CartLineDialog::buildKeypad() {
         connect(b, &QPushButton::clicked, this, [this, key] { pressKey(key); });
         grid->addWidget(b, i / 3, i % 3);
     }
-    lay->addLayout(grid);
+    lay->addWidget(gridHost);
     if (!m_fixedPrice) {
         m_nextOrSave = new QPushButton;
         m_nextOrSave->setObjectName(QStringLiteral("cartDialogNextOrSave"));

@@ -270,6 +270,8 @@ QWidget* InvoiceOptionsDialog::buildKeypad() {
     pane->setObjectName(QStringLiteral("keypadPane"));
     pane->setStyleSheet(QStringLiteral("QFrame#keypadPane { background: %1; border-radius: 12px; }")
                             .arg(KitPalette::css(KitPalette::cream)));
+    // A calculator's order (7 8 9 / 4 5 6 / 1 2 3) in both reading directions.
+    pane->setLayoutDirection(Qt::LeftToRight);
     auto* grid = new QGridLayout(pane);
     grid->setSpacing(8);
     const QStringList keys = PaymentOptions::keypadKeys();

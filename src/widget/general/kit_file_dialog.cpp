@@ -1,0 +1,75 @@
+#include "widget/general/kit_file_dialog.h"
+
+#include "core/localization/locale_controller.h"
+#include "core/localization/my_translation.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+
+namespace KitFileDialog {
+
+namespace {
+QStringList distinctPatterns(const QStringList& patterns) {
+    QStringList out;
+    for (const QString& p : patterns) {
+        const QString lower = p.trimmed().toLower();
+        if (!lower.isEmpty() && !out.contains(lower)) out << lower;
+    }
+    return out;
+}
+}  // namespace
+
+void prepare(QDialog* dialog) {
+    if (!dialog) return;
+    dialog->setLayoutDirection(isArabicUi() ? Qt::RightToLeft : Qt::LeftToRight);
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) files->setOption(QFileDialog::DontUseNativeDialog, true);
+}
+
+QString filterText(const Filter& filter) {
+    const QString patterns = QLatin1Char('(') + distinctPatterns(filter.patterns).join(QLatin1Char(' ')) + QLatin1Char(')');
+    return filter.name.isEmpty() ? patterns : filter.name + QLatin1Char(' ') + patterns;
+}
+
+void setFilters(QFileDialog* dialog, const QList<Filter>& filters) {
+    if (!dialog) return;
+    QStringList texts;
+    for (const Filter& f : filters) texts << filterText(f);
+    dialog->setNameFilters(texts);
+    // The type list shows the same filters in reading order: its box draws
+    // its text left to right whatever the dialog's direction, so an Arabic
+    // name comes out on the wrong side and "(*.png *.jpg)" is reordered into
+    // "png *.jpg).*(". The text is embedded in the interface's direction with
+    // the patterns embedded left to right. The dialog reads the filters by
+    // position, never by the shown text.
+    auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!combo) return;
+    for (int i = 0; i < filters.size() && i < combo->count(); ++i) combo->setItemText(i, shownFilterText(filters[i]));
+}
+
+QString shownFilterText(const Filter& filter) {
+    const QChar lre(0x202A), rle(0x202B), pdf(0x202C);
+    const QString patterns =
+        lre + QLatin1Char('(') + distinctPatterns(filter.patterns).join(QLatin1Char(' ')) + QLatin1Char(')') + pdf;
+    const QString text = filter.name.isEmpty() ? patterns : filter.name + QLatin1Char(' ') + patterns;
+    return isArabicUi() ? rle + text + pdf : text;
+}
+
+Filter filterFor(const QStringList& patterns) {
+    static const QStringList kImages = {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                        QStringLiteral("*.gif"), QStringLiteral("*.bmp"), QStringLiteral("*.webp")};
+    static const QStringList kWorkbooks = {QStringLiteral("*.xlsx"), QStringLiteral("*.xls")};
+    const QStringList distinct = distinctPatterns(patterns);
+    auto allIn = [&distinct](const QStringList& set) {
+        if (distinct.isEmpty()) return false;
+        for (const QString& p : distinct)
+            if (!set.contains(p)) return false;
+        return true;
+    };
+    if (allIn(kImages)) return {translateDatabase("الصور", "Images"), distinct};
+    if (allIn(kWorkbooks)) return {translateDatabase("ملفات Excel", "Excel files"), distinct};
+    if (distinct == QStringList{QStringLiteral("*.pdf")}) return {QStringLiteral("PDF"), distinct};
+    return {QString(), distinct};
+}
+
+}  // namespace KitFileDialog
