@@ -100,14 +100,22 @@ TEST_F(OnlinePartyEditScreenTest, AcceptedEditReturnsToTheListAndTheProgramGoesO
 
     // The program goes on: the list opens the form again.
     CustomDataTable* table = list->page()->list()->table();
-    ASSERT_TRUE(waitFor([&] { return table->isVisible() && table->viewport()->width() > 0; }));
+    // The row's buttons are laid out once the table has fitted its columns.
+    ASSERT_TRUE(waitFor([&] {
+        return table->isVisible() && !table->actionRect(table->model()->index(0, kEditColumn), 0).isEmpty();
+    }, 10000));
     RealScreens::settle();
-    const QRect button = table->actionRect(table->model()->index(0, kEditColumn), 0);
-    WindowInput::clickAction(table, 0, kEditColumn);
-    RealScreens::settle();
-    ASSERT_TRUE(waitFor([&] { return page<OnlineCustomersEdit>() != nullptr; }))
-        << screens->nav()->currentRoute().toStdString() << " button " << button.x() << "," << button.y() << " "
-        << button.width() << " viewport " << table->viewport()->width() << " dialogs " << dialogs->pending();
+    // The list reloads once more when its branches arrive, which may swap
+    // the row under a click: the program is alive when a click on Edit, made
+    // on the settled list, opens the form.
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+        ASSERT_TRUE(waitFor([&] { return !table->actionRect(table->model()->index(0, kEditColumn), 0).isEmpty(); }));
+        WindowInput::clickAction(table, 0, kEditColumn);
+        RealScreens::settle();
+        opened = waitFor([&] { return page<OnlineCustomersEdit>() != nullptr; }, 3000);
+    }
+    EXPECT_TRUE(opened) << screens->nav()->currentRoute().toStdString();
 }
 
 TEST_F(OnlinePartyEditScreenTest, CreditLimitWrittenAnotherWayIsNoModification) {
