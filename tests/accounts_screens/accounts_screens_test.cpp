@@ -312,7 +312,7 @@ namespace {
 TEST_F(AccountsScreensPagesTest, BalancesReadLeftToRightAndHeadersSitOverTheirColumns) {
     QSqlQuery q(SqliteService::db());
     ASSERT_TRUE(q.exec(QStringLiteral("UPDATE accounts SET current_balance = -107.44 WHERE code = '1111'")));
-    for (const QString lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
         openScreens(false);
         setLanguage(lang);

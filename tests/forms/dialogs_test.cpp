@@ -282,7 +282,9 @@ TEST_F(DialogsTest, DialogsOpenOneAtATimeInTheOrderAsked) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialogs().size() == 1; }, 2000)) << shownDialogs().size();
         QDialog* d = shownDialogs().constFirst();
         EXPECT_EQ(d->windowTitle(), title);
-        if (title != QLatin1String("Own")) EXPECT_EQ(presenter->current(), d);
+        if (title != QLatin1String("Own")) {
+            EXPECT_EQ(presenter->current(), d);
+        }
         auto* ok = d->findChild<QPushButton*>(QStringLiteral("dialogAccept"));
         ASSERT_NE(ok, nullptr);
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, ok->mapTo(&window, ok->rect().center()));
@@ -301,7 +303,7 @@ TEST_F(DialogsTest, YesAndNoStandInOneOrderInEveryDialog) {
     window.show();
     auto* presenter = new WidgetDialogPresenter(&window);
     Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
-    for (const QString lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
         window.setLayoutDirection(QGuiApplication::layoutDirection());

@@ -357,7 +357,7 @@ TEST_F(PaymentDialogTest, ACreditSalePastTheLimitIsAskedOfAnAdministratorAndRefu
 // The keypad keeps its order in both reading directions: 1 2 3 from left to
 // right on its first row, 7 8 9 on a row of its own in the same columns.
 TEST_F(PaymentDialogTest, TheKeypadKeepsTheCalculatorOrderInBothLanguages) {
-    for (const QString lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
         window->setLayoutDirection(lang == "ar" ? Qt::RightToLeft : Qt::LeftToRight);

@@ -135,7 +135,7 @@ TEST_F(ReportFrameTest, LocalReportWithoutALogoStopsWithTheErrorDialog) {
     const QList<Case> cases{{"no company row", false, {}},
                             {"empty logo", true, QString()},
                             {"missing file", true, QStringLiteral("/nonexistent/logo.png")}};
-    for (const QString language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         setLanguage(language);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);

@@ -92,7 +92,9 @@ TEST_F(LanguageTest, FileDialogFollowsTheInterfaceLanguage) {
         ASSERT_NE(cancel, nullptr);
         EXPECT_EQ(hasArabicLetter(open->text()), c.arabic) << open->text().toStdString();
         EXPECT_EQ(hasArabicLetter(cancel->text()), c.arabic) << cancel->text().toStdString();
-        if (!c.arabic) EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        if (!c.arabic) {
+            EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        }
 
         // The type list keeps "(*.png *.jpg *.jpeg)" left to right.
         auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -129,7 +131,7 @@ TEST_F(LanguageTest, SwitchingTheLanguageRebuildsTheOpenRegisterWithItsRows) {
         auto* view = qobject_cast<LocalReceiptVoucherView*>(w->navigator()->currentPage());
         return view && view->page() ? view->page()->list()->table() : nullptr;
     };
-    for (const QString lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+    for (const QString& lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
         SCOPED_TRACE(lang.toStdString());
         CustomDataTable* before = registerTable();
         ASSERT_NE(before, nullptr);

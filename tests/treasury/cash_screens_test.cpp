@@ -287,7 +287,9 @@ TEST_F(CashScreensTest, TheWheelScrollsTheFormOverAnUnfocusedDropDownAndChangesN
         EXPECT_FALSE(box->hasFocus()) << "the wheel gives the field no focus";
         const int after = scroll->verticalScrollBar()->value();
         const bool room = notches < 0 ? before < scroll->verticalScrollBar()->maximum() : before > 0;
-        if (room) EXPECT_NE(after, before) << "the form scrolls instead";
+        if (room) {
+            EXPECT_NE(after, before) << "the form scrolls instead";
+        }
     }
     QTest::mouseClick(edit->form()->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([] { return CustomConfirmationDialog::current() != nullptr; }, 2000));

@@ -7,11 +7,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 ItemPanelDialog::ItemPanelDialog(AppIcon icon, const QString& title, int maxWidth, QWidget* parent) : QDialog(parent) {
+    // Over the window it dims the page, as every dialog does.
+    dimBehind(this);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* outer = new QVBoxLayout(this);
     outer->setAlignment(Qt::AlignCenter);
@@ -66,17 +67,7 @@ QPushButton* ItemPanelDialog::addFooterButton(const QString& text, std::function
 
 void ItemPanelDialog::openOver(QWidget* from) {
     embedInWindow(this, from);
-    dimBehind(this);
     open();
-}
-
-void ItemPanelDialog::paintEvent(QPaintEvent* e) {
-    if (isWindow()) {
-        QDialog::paintEvent(e);
-        return;
-    }
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 102));
 }
 
 void ItemPanelDialog::mousePressEvent(QMouseEvent* e) {

@@ -32,8 +32,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
-    // Over the window it dims the page (black at 40 %), as every dialog does.
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     QWidget* m_panel;

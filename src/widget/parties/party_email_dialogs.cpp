@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -56,6 +55,7 @@ QWidget* partyDialogParent() {
 class PartyCardDialog : public QDialog {
 public:
     explicit PartyCardDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+        dimBehind(this);
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(24, 24, 24, 24);
         card = new QFrame(this);
@@ -82,11 +82,6 @@ public:
     QVBoxLayout* body = nullptr;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (isWindow()) return;
-        QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, 102));
-    }
     void mousePressEvent(QMouseEvent* e) override {
         if (!card->geometry().contains(e->position().toPoint())) {
             reject();
