@@ -33,10 +33,28 @@ QSize FittingScrollArea::minimumSizeHint() const {
     return QSize(width + frame, height + frame);
 }
 
+void FittingScrollArea::holdContent() {
+    QWidget* content = widget();
+    if (!content || content == m_held) return;
+    m_held = content;
+    // The content never gets shorter than it asks: when the card is short of
+    // room the content scrolls, rather than squeezing its rows into slivers.
+    QSizePolicy policy = content->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Minimum);
+    content->setSizePolicy(policy);
+}
+
+void FittingScrollArea::showEvent(QShowEvent* event) {
+    holdContent();
+    QScrollArea::showEvent(event);
+}
+
 bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event) {
     // The scroll area already watches its content; a field shown or hidden
     // inside changes the content's size, so the card's layout asks again.
-    if (watched == widget() && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
-        updateGeometry();
+    if (watched == widget()) {
+        holdContent();
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) updateGeometry();
+    }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -20,7 +20,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void holdContent();
+
     int m_least = 80;
+    QWidget* m_held = nullptr;
 };
