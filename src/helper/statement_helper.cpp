@@ -321,19 +321,20 @@ QVariantMap StatementHelper::_assemble(std::vector<_Mvt>& movements, const std::
         return a.date != b.date ? a.date < b.date : a.sortRank < b.sortRank;
     });
     const bool customer = type == EntityType::customer;
-    const std::optional<qint64> fromDay = from ? std::optional<qint64>(_dayOf(*from)) : std::nullopt;
-    const std::optional<qint64> toDay = to ? std::optional<qint64>(_dayOf(*to)) : std::nullopt;
+    const bool hasFrom = from.has_value(), hasTo = to.has_value();
+    const qint64 fromDay = hasFrom ? _dayOf(*from) : 0;
+    const qint64 toDay = hasTo ? _dayOf(*to) : 0;
     double carried = 0;
     std::vector<const _Mvt*> listed;
     listed.reserve(movements.size());
     for (const _Mvt& m : movements) {
         const double signedAmount = customer ? m.debit - m.credit : m.credit - m.debit;
         const qint64 day = _day(m.date);
-        if (fromDay && m.isOpening)
+        if (hasFrom && m.isOpening)
             carried += signedAmount;
-        else if (fromDay && day < *fromDay)
+        else if (hasFrom && day < fromDay)
             carried += signedAmount;
-        else if (!toDay || day <= *toDay)
+        else if (!hasTo || day <= toDay)
             listed.push_back(&m);
     }
     QVariantList rows;

@@ -42,7 +42,7 @@ protected:
             {{"voucher_date", at.left(10)}, {"amount", amount}, {"payment_method", "cash"}, {"payment_from", "customer"},
              {"customer_id", customerId}, {"payer_name", "c"}, {"notes", notes}, {"invoice_id", invoiceId},
              {"under_account", onAccount ? 1 : 0}, {"created_at", at}});
-        EXPECT_EQ(r.value("status").toString(), "success") << r.value("message").toString();
+        EXPECT_EQ(r.value("status").toString(), "success") << r.value("message").toString().toStdString();
         return scalar("SELECT MAX(id) FROM customers_payments").toLongLong();
     }
     static QString receiptNumber() { return scalar("SELECT voucher_number FROM receipt_vouchers ORDER BY id DESC LIMIT 1").toString(); }
@@ -52,7 +52,7 @@ protected:
             {{"voucher_date", at.left(10)}, {"amount", amount}, {"payment_method", "cash"}, {"payment_to", "supplier"},
              {"supplier_id", supplierId}, {"payee_name", "s"}, {"invoice_id", invoiceId},
              {"under_account", onAccount ? 1 : 0}, {"created_at", at}});
-        EXPECT_EQ(r.value("status").toString(), "success") << r.value("message").toString();
+        EXPECT_EQ(r.value("status").toString(), "success") << r.value("message").toString().toStdString();
         return scalar("SELECT MAX(id) FROM supplier_payments").toLongLong();
     }
     static void writeOffRow(qint64 customerId, double amount, const QString& date, const QVariant& invoiceId = {}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QMetaType>
 #include <QVariant>
 
 #include <optional>
@@ -8,6 +9,7 @@
 // The kind of party a statement is about. It chooses the party's tables or
 // requests, the labels of its movements and the wording of its balance.
 enum class EntityType { customer, supplier };
+Q_DECLARE_METATYPE(EntityType)
 
 namespace EntityTypes {
 
@@ -31,4 +33,3 @@ inline std::optional<EntityType> from(const QVariant& v) {
 
 }  // namespace EntityTypes
 
-Q_DECLARE_METATYPE(EntityType)
