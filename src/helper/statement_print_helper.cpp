@@ -93,7 +93,8 @@ Print::BlockPtr movementsTable(const StatementPrintData& d, bool ar) {
         const QString description = m.value(QStringLiteral("description")).toString().trimmed();
         const QString type = m.value(QStringLiteral("type")).toString();
         BlockPtr& label = labels[type];
-        if (!label) label = plainCell(StatementPrintHelper::_typeLabel(type, d.isCustomer, ar), plain);
+        // Shared by every row of its type; a long label wraps rather than being cut.
+        if (!label) label = cell(StatementPrintHelper::_typeLabel(type, d.isCustomer, ar), plain, Edges::all(3), {Qt::AlignHCenter, 2, false});
         spec.rows.append(
             {.cells = {plainCell(StatementPrintHelper::_money(running),
                                  {.size = 9, .bold = true, .color = running < 0 ? StatementPrintHelper::_red : StatementPrintHelper::_green}),
