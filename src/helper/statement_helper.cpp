@@ -379,19 +379,22 @@ QVariantList StatementHelper::getUnpaidInvoices(qint64 entityId, EntityType type
                              "FROM purchases_invoices s WHERE CAST(s.supplier_id AS INTEGER) = ? "
                              "AND s.selected_payment_method = 'deferred' ORDER BY s.created_at DESC, s.id DESC");
     QSqlQuery q = statementQuery(SqliteService::db(), sql, {entityId});
+    static const QString kCreatedAt = QStringLiteral("created_at"), kFinal = QStringLiteral("final_amount"),
+                         kId = QStringLiteral("id"), kPaid = QStringLiteral("paid"), kRemaining = QStringLiteral("remaining");
     QVariantList out;
     while (q.next()) {
         const double total = _d(q.value(1));
         const double paid = _d(q.value(3));
         const double remaining = total - paid - _d(q.value(4));
         if (remaining <= 0.001) continue;
+        // Keys in their sorted order: each insert appends at the end.
         QVariantMap row;
-        row.insert(QStringLiteral("created_at"), q.value(2));
-        row.insert(QStringLiteral("final_amount"), total);
-        row.insert(QStringLiteral("id"), q.value(0));
-        row.insert(QStringLiteral("paid"), paid);
-        row.insert(QStringLiteral("remaining"), remaining);
-        out.append(row);
+        row.insert(row.cend(), kCreatedAt, q.value(2));
+        row.insert(row.cend(), kFinal, total);
+        row.insert(row.cend(), kId, q.value(0));
+        row.insert(row.cend(), kPaid, paid);
+        row.insert(row.cend(), kRemaining, remaining);
+        out.append(std::move(row));
     }
     return out;
 }
