@@ -1,3 +1,4 @@
+#include "controller/local_controller/local_statement_controller/local_statement_view_controller.h"
 #include "core/services/my_services.h"
 #include "helper/posting/derived_balance_helper.h"
 #include "statement_fixture.h"
@@ -285,6 +286,42 @@ TEST_F(StatementDataTest, WriteOffPostsItsEntryAndRowInOneCommit) {
     EXPECT_ANY_THROW(StatementHelper::writeOffBadDebt(c, QStringLiteral("x"), 5, true));
     EXPECT_EQ(count("journal_entries"), entriesBefore + 1);
     EXPECT_EQ(count("customer_write_offs"), 2);
+}
+
+TEST_F(StatementDataTest, ControllerWriteOffFollowsTheRightAndTheSwitch) {
+    const qint64 c = customer("Ctl");
+    salesAt(c, 300, "2024-01-01 10:00:00");
+    LocalStatementViewControllerImp ctl;
+    ctl.setEntity(EntityType::customer, c);
+    ctl.loadNow();
+    ASSERT_DOUBLE_EQ(ctl.finalBalance(), 300);
+
+    signInAs(QStringLiteral("cashier"));
+    std::optional<bool> result;
+    ctl.writeOffBadDebt(QStringLiteral("x"), 10, [&](bool ok) { result = ok; });
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(*result);
+    EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::PermissionDenied);
+    EXPECT_EQ(count("customer_write_offs"), 0);
+
+    prefs().setBool(QStringLiteral("can_manage_customers"), true);
+    prefs().setBool(QStringLiteral("journal_auto_bad_debt"), false);
+    const int entries = count("journal_entries");
+    result.reset();
+    ctl.writeOffBadDebt(QStringLiteral("  "), 100, [&](bool ok) { result = ok; });
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(*result);
+    EXPECT_EQ(count("journal_entries"), entries) << "the switch is off";
+    EXPECT_TRUE(scalar("SELECT reason FROM customer_write_offs").isNull());
+    EXPECT_DOUBLE_EQ(ctl.finalBalance(), 200) << "reloaded";
+
+    // Linking another customer's payment through the controller is refused too.
+    const qint64 other = customer("Other");
+    const qint64 pay = receipt(other, 20, "2024-01-02T10:00:00.000");
+    result.reset();
+    ctl.linkPayment(pay, 1, [&](bool ok) { result = ok; });
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(*result);
 }
 
 }  // namespace

@@ -166,4 +166,29 @@ TEST_F(StatementOnlineScreenTest, SuccessWithoutDataShowsAnEmptyBalancedParty) {
     EXPECT_FALSE(p->actions() && p->actions()->isVisible()) << "the body is empty";
 }
 
+TEST_F(StatementOnlineScreenTest, BalanceWordsAndWhenTheWriteOffIsOffered) {
+    struct Case {
+        double balance;
+        const char* label;
+        const char* badge;
+        const char* summary;
+        bool writeOff;
+    };
+    const Case cases[] = {{250, "مدين", "250.00", "250.00", true},
+                          {0.01, "مدين", "0.01", "0.01", true},
+                          {0, "متوازن", "0.00", "0.00", false},
+                          {-40, "دائن", "40.00", "-40.00", false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.balance);
+        server->replyJson("/reports/customer_statement.php", statement(k.balance));
+        StatementPage* p = open();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(labelText(p, "statementBalanceLabel"), QString::fromUtf8(k.label));
+        EXPECT_EQ(labelText(p, "statementBalanceValue"), QString::fromLatin1(k.badge));
+        EXPECT_EQ(labelText(p, "statementFinalBalance"), QString::fromLatin1(k.summary));
+        EXPECT_EQ(p->actions()->writeOffButton() != nullptr, k.writeOff);
+        EXPECT_TRUE(p->chips()->chip("writeoff"));
+    }
+}
+
 }  // namespace
