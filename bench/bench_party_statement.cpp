@@ -154,14 +154,15 @@ void BM_Unpaid_Bare(benchmark::State& state) {
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT s.id, s.final_amount, s.created_at, "
                                  "(SELECT TOTAL(p.paid_amount) FROM customers_payments p WHERE p.invoice_id = s.id), "
-                                 "(SELECT TOTAL(w.amount) FROM customer_write_offs w WHERE w.invoice_id = s.id) "
+                                 "(SELECT TOTAL(w.amount) FROM customer_write_offs w WHERE w.invoice_id = s.id), "
+                                 "(SELECT TOTAL(r.final_return_amount) FROM returns_sales_invoices r WHERE r.original_invoice_id = s.id) "
                                  "FROM sales_invoices s WHERE CAST(s.customer_id AS INTEGER) = ? "
                                  "AND s.selected_payment_method = 'deferred' ORDER BY s.created_at DESC, s.id DESC"));
         q.addBindValue(1);
         q.exec();
         rows = 0;
         while (q.next()) {
-            for (int i = 0; i < 5; ++i) benchmark::DoNotOptimize(q.value(i));
+            for (int i = 0; i < 6; ++i) benchmark::DoNotOptimize(q.value(i));
             ++rows;
         }
     }

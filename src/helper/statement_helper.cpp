@@ -371,11 +371,13 @@ QVariantList StatementHelper::getUnpaidInvoices(qint64 entityId, EntityType type
         type == EntityType::customer
             ? QStringLiteral("SELECT s.id, s.final_amount, s.created_at, "
                              "(SELECT TOTAL(p.paid_amount) FROM customers_payments p WHERE p.invoice_id = s.id), "
-                             "(SELECT TOTAL(w.amount) FROM customer_write_offs w WHERE w.invoice_id = s.id) "
+                             "(SELECT TOTAL(w.amount) FROM customer_write_offs w WHERE w.invoice_id = s.id), "
+                             "(SELECT TOTAL(r.final_return_amount) FROM returns_sales_invoices r WHERE r.original_invoice_id = s.id) "
                              "FROM sales_invoices s WHERE CAST(s.customer_id AS INTEGER) = ? "
                              "AND s.selected_payment_method = 'deferred' ORDER BY s.created_at DESC, s.id DESC")
             : QStringLiteral("SELECT s.id, s.final_amount, s.created_at, "
-                             "(SELECT TOTAL(p.paid_amount) FROM supplier_payments p WHERE p.invoice_id = s.id), 0 "
+                             "(SELECT TOTAL(p.paid_amount) FROM supplier_payments p WHERE p.invoice_id = s.id), 0, "
+                             "(SELECT TOTAL(r.final_return_amount) FROM returns_purchases_invoices r WHERE r.original_invoice_id = s.id) "
                              "FROM purchases_invoices s WHERE CAST(s.supplier_id AS INTEGER) = ? "
                              "AND s.selected_payment_method = 'deferred' ORDER BY s.created_at DESC, s.id DESC");
     QSqlQuery q = statementQuery(SqliteService::db(), sql, {entityId});
@@ -385,7 +387,8 @@ QVariantList StatementHelper::getUnpaidInvoices(qint64 entityId, EntityType type
     while (q.next()) {
         const double total = _d(q.value(1));
         const double paid = _d(q.value(3));
-        const double remaining = total - paid - _d(q.value(4));
+        // What was returned of a credit invoice is no longer owed on it.
+        const double remaining = total - paid - _d(q.value(4)) - _d(q.value(5));
         if (remaining <= 0.001) continue;
         // Keys in their sorted order: each insert appends at the end.
         QVariantMap row;

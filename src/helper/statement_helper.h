@@ -26,7 +26,8 @@ public:
     // "carried_balance", "movements" (newest first), "totals" and "final_balance".
     static QVariantMap getStatement(const std::optional<QDate>& from, qint64 entityId, const std::optional<QDate>& to,
                                     EntityType type);
-    // Credit invoices with more than 0.001 left: "id", "final_amount", "paid", "remaining", "created_at".
+    // Credit invoices with more than 0.001 left after payments, write-offs and
+    // returns: "id", "final_amount", "paid", "remaining", "created_at".
     static QVariantList getUnpaidInvoices(qint64 entityId, EntityType type);
     // Payments on account not linked yet: "id", "paid_amount", "payment_date", "notes".
     static QVariantList getUnlinkedPayments(qint64 entityId, EntityType type);

@@ -190,7 +190,8 @@ TEST_F(StatementDataTest, UnpaidInvoicesKeepOnlyWhatIsLeftAboveATenthOfACent) {
     salesAt(c, 500, "2024-01-04 10:00:00", "cash");
     receipt(c, 99.9995, "2024-01-05T10:00:00.000", false, almost);
     receipt(c, 99.998, "2024-01-05T11:00:00.000", false, some);
-    writeOffRow(c, 30, "2024-01-06", open);
+    writeOffRow(c, 20, "2024-01-06", open);
+    salesReturn(open, 10, "2024-01-07 10:00:00");
     const QVariantList rows = StatementHelper::getUnpaidInvoices(c, EntityType::customer);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(0).toMap().value("id").toLongLong(), open);
