@@ -167,6 +167,14 @@ void StatementPage::_printStatement() {
             if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
             return;
         }
-        StatementPrintHelper::printStatement(*data);
+        StatementPrintHelper::printStatement(*data, [ar](const PrintOutcome& outcome) {
+            if (outcome.ok) return;
+            DialogPresenter::Request r;
+            r.kind = DialogPresenter::Kind::Error;
+            r.id = QStringLiteral("statement_print_failed");
+            r.title = StatementLook::pick(ar, "خطأ", "Error");
+            r.message = outcome.error;
+            if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
+        });
     });
 }
