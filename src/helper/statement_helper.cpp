@@ -175,9 +175,24 @@ QString StatementHelper::_fmt(qint64 wallMs) {
     const QDate d = QDate::fromJulianDay(day + kEpochJulian);
     const int msOfDay = int(wallMs - day * kDayMs);
     const int minutes = msOfDay / 60000;
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", d.year(), d.month(), d.day(), minutes / 60, minutes % 60);
-    return QString::fromLatin1(buf);
+    QString out(16, Qt::Uninitialized);
+    QChar* c = out.data();
+    const auto two = [&c](int v) {
+        *c++ = QLatin1Char(char('0' + v / 10 % 10));
+        *c++ = QLatin1Char(char('0' + v % 10));
+    };
+    const int year = d.year();
+    two(year / 100);
+    two(year % 100);
+    *c++ = QLatin1Char('-');
+    two(d.month());
+    *c++ = QLatin1Char('-');
+    two(d.day());
+    *c++ = QLatin1Char(' ');
+    two(minutes / 60);
+    *c++ = QLatin1Char(':');
+    two(minutes % 60);
+    return out;
 }
 
 QVariantMap StatementHelper::_entityInfo(const QSqlDatabase& db, qint64 id, EntityType type, double* opening) {
@@ -293,6 +308,7 @@ QVariantMap StatementHelper::getStatement(const std::optional<QDate>& from, qint
     double opening = 0;
     const QVariantMap party = _entityInfo(db, entityId, type, &opening);
     std::vector<_Mvt> movements;
+    movements.reserve(1024);
     if (opening != 0) {
         _Mvt m;
         m.date = epochWall();
@@ -314,11 +330,15 @@ QVariantMap StatementHelper::getStatement(const std::optional<QDate>& from, qint
     return _assemble(movements, from, to, type, party, opening);
 }
 
-QVariantMap StatementHelper::_assemble(std::vector<_Mvt>& movements, const std::optional<QDate>& from,
+QVariantMap StatementHelper::_assemble(const std::vector<_Mvt>& movements, const std::optional<QDate>& from,
                                        const std::optional<QDate>& to, EntityType type, const QVariantMap& party,
                                        double openingBalance) {
-    std::stable_sort(movements.begin(), movements.end(), [](const _Mvt& a, const _Mvt& b) {
-        return a.date != b.date ? a.date < b.date : a.sortRank < b.sortRank;
+    // Sorted as pointers: moving the records themselves costs more than comparing them.
+    std::vector<const _Mvt*> order;
+    order.reserve(movements.size());
+    for (const _Mvt& m : movements) order.push_back(&m);
+    std::stable_sort(order.begin(), order.end(), [](const _Mvt* a, const _Mvt* b) {
+        return a->date != b->date ? a->date < b->date : a->sortRank < b->sortRank;
     });
     const bool customer = type == EntityType::customer;
     const bool hasFrom = from.has_value(), hasTo = to.has_value();
@@ -327,15 +347,15 @@ QVariantMap StatementHelper::_assemble(std::vector<_Mvt>& movements, const std::
     double carried = 0;
     std::vector<const _Mvt*> listed;
     listed.reserve(movements.size());
-    for (const _Mvt& m : movements) {
-        const double signedAmount = customer ? m.debit - m.credit : m.credit - m.debit;
-        const qint64 day = _day(m.date);
-        if (hasFrom && m.isOpening)
+    for (const _Mvt* m : order) {
+        const double signedAmount = customer ? m->debit - m->credit : m->credit - m->debit;
+        const qint64 day = _day(m->date);
+        if (hasFrom && m->isOpening)
             carried += signedAmount;
         else if (hasFrom && day < fromDay)
             carried += signedAmount;
         else if (!hasTo || day <= toDay)
-            listed.push_back(&m);
+            listed.push_back(m);
     }
     QVariantList rows;
     rows.resize(qsizetype(listed.size()));

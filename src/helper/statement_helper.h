@@ -64,7 +64,7 @@ public:
     static qint64 _day(qint64 wallMs);
     static qint64 _dayOf(const QDate& d);
     // Sorts the movements and walks them into the statement map.
-    static QVariantMap _assemble(std::vector<_Mvt>& movements, const std::optional<QDate>& from,
+    static QVariantMap _assemble(const std::vector<_Mvt>& movements, const std::optional<QDate>& from,
                                  const std::optional<QDate>& to, EntityType type, const QVariantMap& party,
                                  double openingBalance);
 
