@@ -100,7 +100,8 @@ Print::BlockPtr movementsTable(const StatementPrintData& d, bool ar) {
                                  {.size = 9, .bold = true, .color = running < 0 ? StatementPrintHelper::_red : StatementPrintHelper::_green}),
                        credit == 0 ? dash : plainCell(StatementPrintHelper::_money(credit), {.size = 9, .color = StatementPrintHelper::_green}),
                        debit == 0 ? dash : plainCell(StatementPrintHelper::_money(debit), {.size = 9, .color = StatementPrintHelper::_red}),
-                       plainCell(description.isEmpty() ? StatementPrintHelper::_cleanRef(m.value(QStringLiteral("reference"))) : description, plain),
+                       plainCell(description.isEmpty() ? StatementPrintHelper::_cleanRef(m.value(QStringLiteral("reference"))) : description,
+                                 plain, 5, {}, 0, Qt::AlignRight),
                        label, plainCell(m.value(QStringLiteral("date")).toString(), plain)},
              .background = i % 2 == 1 ? StatementPrintHelper::_bgLight : QColor(Qt::white)});
     }

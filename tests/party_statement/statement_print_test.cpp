@@ -72,7 +72,10 @@ TEST_F(StatementPrintTest, ReferencesDescriptionsTypesAndNoPeriodWithoutDates) {
     d.entityName = "Plain";
     d.movements = {row("invoice", "SI-15", 100, 0, 100), row("payment", "RV-000007", 0, 30, 70, "  Cheque 889  "),
                    row("mystery", "PI-7", 0, 0, 70)};
-    const QString text = PdfText::text(printed(d));
+    const QByteArray pdf = printed(d);
+    const QString text = PdfText::text(pdf);
+    // The description column (left edge 243.7 pt, right edge 397.8 pt) sets its text at the right.
+    EXPECT_GT(PdfText::boxOf(pdf, "889").right(), 380);
     EXPECT_TRUE(text.contains("Sales Invoice"));
     EXPECT_FALSE(text.contains("SI-15"));
     EXPECT_TRUE(PdfText::lineWith(text, "Sales Invoice").contains(" 15 ")) << PdfText::lineWith(text, "Sales Invoice").toStdString();
