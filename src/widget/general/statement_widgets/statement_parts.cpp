@@ -1,6 +1,7 @@
 #include "core/class/text_editing_controller.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/calendar_look.h"
+#include "widget/general/elided_label.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
 
@@ -75,8 +76,9 @@ StatementEntityCard::StatementEntityCard(const QString& name, const QString& pho
     const QString muted = QStringLiteral("color: %1; font-size: 11pt;").arg(grey.name());
     if (!phone.isEmpty()) lines->addWidget(partLabel(QStringLiteral("☎ ") + phone, QStringLiteral("statementPhone"), muted));
     if (!address.isEmpty()) {
-        QLabel* a = partLabel(QStringLiteral("⌖ ") + address, QStringLiteral("statementAddress"), muted);
-        a->setMaximumWidth(520);
+        auto* a = new ElidedLabel(QStringLiteral("⌖ ") + address);  // one line, cut with an ellipsis
+        a->setObjectName(QStringLiteral("statementAddress"));
+        a->setStyleSheet(muted);
         a->setTextFormat(Qt::PlainText);
         lines->addWidget(a);
     }
