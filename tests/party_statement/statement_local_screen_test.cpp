@@ -11,6 +11,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/parties/party_list_page.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -75,6 +76,11 @@ TEST_F(StatementLocalScreenTest, CustomerStatementFromTheListThroughLinkWriteOff
     EXPECT_EQ(cellText(table, 0, 5), "1100.00");
     EXPECT_EQ(cellText(table, 2, 1), QStringLiteral("رصيد افتتاحي"));
 
+    if (qEnvironmentVariableIsSet("NAVO_SHOTS")) {
+        QDir().mkpath(QStringLiteral("/tmp/kit_shots"));
+        p->window()->grab().save(QStringLiteral("/tmp/kit_shots/statement_local.png"));
+    }
+
     // From 2024-03-12, through the date picker and Show.
     ASSERT_TRUE(pickDate(p->filterBar()->fromField(), QDate(2024, 3, 12)));
     WindowInput::click(p->filterBar()->showButton());
@@ -113,6 +119,7 @@ TEST_F(StatementLocalScreenTest, CustomerStatementFromTheListThroughLinkWriteOff
     clickItem(link->invoicesList(), 0);
     EXPECT_TRUE(link->linkButton()->isEnabled());
     EXPECT_FALSE(link->overpaymentNote()->isVisible());
+    if (qEnvironmentVariableIsSet("NAVO_SHOTS")) p->window()->grab().save(QStringLiteral("/tmp/kit_shots/statement_link.png"));
     dialogs->clear();
     WindowInput::click(link->linkButton());
     RealScreens::settle();
@@ -133,6 +140,7 @@ TEST_F(StatementLocalScreenTest, CustomerStatementFromTheListThroughLinkWriteOff
     EXPECT_TRUE(writeOff->infoLabel()->text().contains("1100.00"));
     WindowInput::click(writeOff->fullBalanceButton());
     EXPECT_EQ(writeOff->amountField()->text(), "1100.00");
+    if (qEnvironmentVariableIsSet("NAVO_SHOTS")) p->window()->grab().save(QStringLiteral("/tmp/kit_shots/statement_write_off.png"));
     WindowInput::click(writeOff->reasonField());
     WindowInput::type(writeOff->reasonField(), QStringLiteral("افلاس"));
     dialogs->clear();

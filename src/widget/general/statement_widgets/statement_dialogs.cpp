@@ -49,6 +49,11 @@ void prepareDialog(QDialog* d, QWidget* from, bool ar) {
 
 QWidget* dialogParent(QWidget* from) { return from ? dialogHost(from) : nullptr; }
 
+// An entry of lines lines, with room for its border and padding.
+QSize entrySize(const QListWidget* list, int lines) {
+    return QSize(0, list->fontMetrics().lineSpacing() * lines + 26);
+}
+
 }  // namespace
 
 qint64 statementInt(const QVariant& value) {
@@ -105,6 +110,7 @@ LinkPaymentDialog::LinkPaymentDialog(bool ar, Loader paymentsLoader, Loader invo
         list = new QListWidget;
         list->setObjectName(name);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setTextElideMode(Qt::ElideMiddle);
         list->setStyleSheet(QStringLiteral("QListWidget::item { border: 1px solid #E2E6EE; border-radius: 8px; margin: 3px; padding: 6px; }"
                                            "QListWidget::item:selected { border: 2px solid #1F3A6E; background: rgba(31,58,110,0.10); color: black; }"));
         v->addWidget(list, 1);
@@ -199,6 +205,7 @@ void LinkPaymentDialog::_fill() {
         QFont f = item->font();
         f.setBold(true);
         item->setFont(f);
+        item->setSizeHint(entrySize(m_payments, int(text.count(QLatin1Char('\n'))) + 1));
     }
     for (const QVariant& v : std::as_const(m_invoiceRows)) {
         const QVariantMap i = v.toMap();
@@ -207,7 +214,8 @@ void LinkPaymentDialog::_fill() {
                              money(StatementHelper::_d(i.value(QStringLiteral("final_amount")))) + QLatin1Char('\n') +
                              pick(m_ar, "المتبقّي", "Remaining") + QStringLiteral(": ") +
                              money(StatementHelper::_d(i.value(QStringLiteral("remaining"))));
-        new QListWidgetItem(text, m_invoices);
+        auto* item = new QListWidgetItem(text, m_invoices);
+        item->setSizeHint(entrySize(m_invoices, 3));
     }
     m_spinner->hide();
     m_panels->show();

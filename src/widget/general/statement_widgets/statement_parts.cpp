@@ -74,12 +74,19 @@ StatementEntityCard::StatementEntityCard(const QString& name, const QString& pho
     head->addStretch();
     lines->addLayout(head);
     const QString muted = QStringLiteral("color: %1; font-size: 11pt;").arg(grey.name());
-    if (!phone.isEmpty()) lines->addWidget(partLabel(QStringLiteral("☎ ") + phone, QStringLiteral("statementPhone"), muted));
+    // A phone number or an address read left to right on their own: pinned to the language's start.
+    const Qt::Alignment start = (ar ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
+    if (!phone.isEmpty()) {
+        QLabel* p = partLabel(QStringLiteral("☎ ") + phone, QStringLiteral("statementPhone"), muted);
+        p->setAlignment(start);
+        lines->addWidget(p);
+    }
     if (!address.isEmpty()) {
         auto* a = new ElidedLabel(QStringLiteral("⌖ ") + address);  // one line, cut with an ellipsis
         a->setObjectName(QStringLiteral("statementAddress"));
         a->setStyleSheet(muted);
         a->setTextFormat(Qt::PlainText);
+        a->setAlignment(start);
         lines->addWidget(a);
     }
     row->addLayout(lines, 1);
