@@ -170,6 +170,7 @@ TEST_F(StatementLocalScreenTest, SupplierStatementWordsAndNoWriteOff) {
     ASSERT_TRUE(p);
     EXPECT_EQ(controller()->entityType(), EntityType::supplier);
     EXPECT_EQ(labelText(p, "statementBalanceLabel"), QStringLiteral("دائن"));
+    EXPECT_TRUE(p->findChild<QLabel*>("statementBalanceValue")->styleSheet().contains("#3d6b2a")) << "green";
     EXPECT_EQ(labelText(p, "statementTypeTag"), QStringLiteral("مورد"));
     EXPECT_FALSE(p->chips()->chip("writeoff"));
     EXPECT_FALSE(p->actions()->writeOffButton());

@@ -173,11 +173,12 @@ TEST_F(StatementOnlineScreenTest, BalanceWordsAndWhenTheWriteOffIsOffered) {
         const char* badge;
         const char* summary;
         bool writeOff;
+        const char* colour;
     };
-    const Case cases[] = {{250, "مدين", "250.00", "250.00", true},
-                          {0.01, "مدين", "0.01", "0.01", true},
-                          {0, "متوازن", "0.00", "0.00", false},
-                          {-40, "دائن", "40.00", "-40.00", false}};
+    const Case cases[] = {{250, "مدين", "250.00", "250.00", true, "#c0392b"},
+                          {0.01, "مدين", "0.01", "0.01", true, "#c0392b"},
+                          {0, "متوازن", "0.00", "0.00", false, "#c9a84c"},
+                          {-40, "دائن", "40.00", "-40.00", false, "#3d6b2a"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.balance);
         server->replyJson("/reports/customer_statement.php", statement(k.balance));
@@ -187,6 +188,8 @@ TEST_F(StatementOnlineScreenTest, BalanceWordsAndWhenTheWriteOffIsOffered) {
         EXPECT_EQ(labelText(p, "statementBalanceValue"), QString::fromLatin1(k.badge));
         EXPECT_EQ(labelText(p, "statementFinalBalance"), QString::fromLatin1(k.summary));
         EXPECT_EQ(p->actions()->writeOffButton() != nullptr, k.writeOff);
+        EXPECT_TRUE(p->findChild<QLabel*>("statementBalanceValue")->styleSheet().contains(QString::fromLatin1(k.colour)));
+        EXPECT_TRUE(p->findChild<QLabel*>("statementFinalBalance")->styleSheet().contains(QString::fromLatin1(k.colour)));
         EXPECT_TRUE(p->chips()->chip("writeoff"));
     }
 }
