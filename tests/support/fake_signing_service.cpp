@@ -4,6 +4,7 @@
 
 FakeSigningService::FakeSigningService() {
     m_server.setResolver([this](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+        if (r.path != QLatin1String("/navo_api/zatca_sign/sign_local.php")) return std::nullopt;
         const QJsonObject body = QJsonDocument::fromJson(r.body).object();
         const QString id = body.value(QStringLiteral("invoiceId")).toString();
         FakeCompanyServer::Reply reply;

@@ -63,9 +63,9 @@ ZatcaInvoice ZatcaInvoice::fromJson(const QVariantMap& row) {
 
 QVariantMap ZatcaInvoice::toJson() const {
     return {
-        {QStringLiteral("invoiceId"), invoiceId},
-        {QStringLiteral("invoiceType"), invoiceType},
-        {QStringLiteral("uuid"), uuid},
+        {QStringLiteral("invoiceId"), invoiceId.isNull() ? QStringLiteral("") : invoiceId},
+        {QStringLiteral("invoiceType"), invoiceType.isNull() ? QStringLiteral("") : invoiceType},
+        {QStringLiteral("uuid"), uuid.isNull() ? QStringLiteral("") : uuid},
         {QStringLiteral("icv"), icv},
         {QStringLiteral("netAmount"), netAmount},
         {QStringLiteral("vatAmount"), vatAmount},
@@ -77,10 +77,10 @@ QVariantMap ZatcaInvoice::toJson() const {
         {QStringLiteral("zatcaResponse"), orNull(zatcaResponse)},
         {QStringLiteral("validationStatus"), orNull(validationStatus)},
         {QStringLiteral("clearanceStatus"), orNull(clearanceStatus)},
-        {QStringLiteral("status"), status},
+        {QStringLiteral("status"), status.isNull() ? QStringLiteral("") : status},
         {QStringLiteral("errorMessage"), orNull(errorMessage)},
         {QStringLiteral("retryCount"), retryCount},
-        {QStringLiteral("createdAt"), createdAt},
+        {QStringLiteral("createdAt"), createdAt.isNull() ? QStringLiteral("") : createdAt},
         {QStringLiteral("sentAt"), orNull(sentAt)},
         {QStringLiteral("clearedAt"), orNull(clearedAt)},
     };

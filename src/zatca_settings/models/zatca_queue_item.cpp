@@ -54,21 +54,21 @@ ZatcaQueueItem ZatcaQueueItem::fromJson(const QVariantMap& row) {
 
 QVariantMap ZatcaQueueItem::toJson() const {
     return {
-        {QStringLiteral("invoiceId"), invoiceId},
-        {QStringLiteral("invoiceType"), invoiceType},
-        {QStringLiteral("jsonFilePath"), jsonFilePath},
+        {QStringLiteral("invoiceId"), invoiceId.isNull() ? QStringLiteral("") : invoiceId},
+        {QStringLiteral("invoiceType"), invoiceType.isNull() ? QStringLiteral("") : invoiceType},
+        {QStringLiteral("jsonFilePath"), jsonFilePath.isNull() ? QStringLiteral("") : jsonFilePath},
         {QStringLiteral("totalAmount"), queueOrNull(totalAmount)},
         {QStringLiteral("taxAmount"), queueOrNull(taxAmount)},
         {QStringLiteral("items"), queueOrNull(items)},
         {QStringLiteral("customerName"), queueOrNull(customerName)},
         {QStringLiteral("customerVatNumber"), queueOrNull(customerVatNumber)},
         {QStringLiteral("customerAddress"), queueOrNull(customerAddress)},
-        {QStringLiteral("status"), status},
+        {QStringLiteral("status"), status.isNull() ? QStringLiteral("") : status},
         {QStringLiteral("priority"), priority},
         {QStringLiteral("retryCount"), retryCount},
         {QStringLiteral("maxRetries"), maxRetries},
         {QStringLiteral("errorMessage"), queueOrNull(errorMessage)},
         {QStringLiteral("lastAttempt"), queueOrNull(lastAttempt)},
-        {QStringLiteral("createdAt"), createdAt},
+        {QStringLiteral("createdAt"), createdAt.isNull() ? QStringLiteral("") : createdAt},
     };
 }
