@@ -7,7 +7,13 @@
 // getQueuedItems beside the bare indexed queries. A 50 ms probe timer on the
 // interface thread records its longest wait during each run, and the run's
 // progress signals are counted. Prints "ratio <target>: X" (ours / bare).
+//
+// Both sides run with "PRAGMA synchronous = OFF": with the file's default a
+// commit waits for the disk (20-40 ms on a shared build machine, with stalls
+// of half a second), which would measure the disk rather than the code and
+// hide our own cost in the ratio. NAVO_BENCH_SYNC=1 keeps the default.
 
+#include "core/class/secure_http_client.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -44,7 +50,11 @@
 namespace {
 
 constexpr int kInvoices = 200000;
-constexpr int kQueued = 10000;
+// NAVO_BENCH_QUEUED makes a smaller queue for a quick look.
+const int kQueued = [] {
+    const int n = qEnvironmentVariableIntValue("NAVO_BENCH_QUEUED");
+    return n > 0 ? n : 10000;
+}();
 
 QHttpServer& standIn() {
     static QHttpServer* server = nullptr;
@@ -374,6 +384,12 @@ int main(int argc, char** argv) {
     if (!startBenchmarks(&argc, argv,
                          [] {
                              Services::put<MyServices>((new MyServices)->init(), true);
+                             // As the program's start-up does.
+                             SecureHttpClient::initialize();
+                             if (qEnvironmentVariableIntValue("NAVO_BENCH_SYNC") != 1) {
+                                 QSqlQuery q(SqliteService::db());
+                                 q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+                             }
                              return fillInvoices();
                          },
                          "the e-invoicing tables"))

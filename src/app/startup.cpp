@@ -140,7 +140,7 @@ QList<Launch::Step> Launch::steps() {
              return false;
          }},
         {"e-invoicing", [] {
-             ZatcaMainService* zatca = ZatcaMainService::getInstance(SqliteService::db());
+             ZatcaMainService* zatca = ZatcaMainService::getInstance();
              zatca->enableAutoProcessing();
              return true;
          }},

@@ -114,6 +114,7 @@ TEST_F(EInvoiceTest, CredentialsGoToTheSecretStoreNeverInClearInTheFile) {
     EXPECT_EQ(back->privateKeyPem, kKey);
     EXPECT_EQ(back->productionSecret, kSecret);
     EXPECT_TRUE(back->isReadyToSend());
+    EXPECT_EQ(ZatcaDatabase().getSettings()->privateKeyPem, kKey);
 
     SqliteService::close();
     for (const QString& path : {SqliteService::databasePath(), SqliteService::databasePath() + "-wal"}) {

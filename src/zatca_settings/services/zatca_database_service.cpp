@@ -199,18 +199,46 @@ void ZatcaDatabaseService::setWritePointHookForTesting(std::function<void(const 
     zatcaWriteHook() = std::move(hook);
 }
 
+void ZatcaDatabaseService::revealCredentials(ZatcaSettings& settings) {
+    if (settings.privateKeyPem) settings.privateKeyPem = revealCredential(*settings.privateKeyPem);
+    if (settings.productionSecret) settings.productionSecret = revealCredential(*settings.productionSecret);
+}
+
 std::optional<ZatcaSettings> ZatcaDatabaseService::getSettings() const {
-    QSqlQuery& q = zatcaStatements().run(database(), QStringLiteral("SELECT * FROM zatca_settings WHERE id = ? LIMIT 1"), {1});
+    const QSqlDatabase db = database();
+    QSqlQuery& light = zatcaStatements().run(
+        db,
+        QStringLiteral("SELECT icvCounter, lastPih, updatedAt, isActive, certificatePem, privateKeyPem, productionSecret, "
+                       "environment FROM zatca_settings WHERE id = 1 LIMIT 1"),
+        {});
+    if (!light.next()) {
+        m_lastRead.reset();
+        return std::nullopt;
+    }
+    QVariantList marks;
+    for (int i = 2; i < 8; ++i) marks.append(light.value(i));
+    const QVariant counter = light.value(0);
+    const QVariant pih = light.value(1);
+    light.finish();
+    if (m_lastRead && m_lastRead->marks == marks) {
+        ZatcaSettings s = m_lastRead->settings;
+        s.icvCounter = counter.isNull() ? 0 : counter.toLongLong();
+        s.lastPih = pih.isNull() ? std::nullopt : std::optional<QString>(pih.toString());
+        return s;
+    }
+    QSqlQuery& q = zatcaStatements().run(db, QStringLiteral("SELECT * FROM zatca_settings WHERE id = ? LIMIT 1"), {1});
     if (!q.next()) return std::nullopt;
     QVariantMap row = SqlRunner::row(q);
     q.finish();
     ZatcaSettings s = ZatcaSettings::fromJson(row);
     s.privateKeyPem = revealCredential(row.value(QStringLiteral("privateKeyPem")));
     s.productionSecret = revealCredential(row.value(QStringLiteral("productionSecret")));
+    m_lastRead = LastRead{marks, s};
     return s;
 }
 
 void ZatcaDatabaseService::saveSettings(const ZatcaSettings& settings) const {
+    m_lastRead.reset();
     QVariantMap row = settings.toJson();
     row.insert(QStringLiteral("privateKeyPem"), sealCredential(settings.privateKeyPem, kPrivateKeySecret));
     row.insert(QStringLiteral("productionSecret"), sealCredential(settings.productionSecret, kProductionSecret));

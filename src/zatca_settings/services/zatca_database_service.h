@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QVariant>
 #include <QString>
 #include <QVariantMap>
 
@@ -112,10 +113,26 @@ public:
     // retryCount 1) and their queue rows "queued". The number of invoices.
     int recoverInterruptedSends() const;
 
+    // The credentials of a record read straight from the row made readable
+    // (a "secret-store:" reference replaced by the store's text).
+    static void revealCredentials(ZatcaSettings& settings);
+
     // Tests: called with the name of each write point as it is passed
     // ("send_begun", "sent_written", "sent_committed", "processing_marked").
     static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 
 private:
+    // The credentials as last read from the secret store, with the row's
+    // references and updatedAt they were read for: the queue reads the
+    // settings once per invoice, and every save changes updatedAt.
+    // The row as last read whole, with the columns that tell whether it is
+    // still that row (the queue reads the settings once per invoice; every
+    // save through saveSettings changes updatedAt, and the chain's advance
+    // changes only the counter and the hash, which are read each time).
+    struct LastRead {
+        QVariantList marks;
+        ZatcaSettings settings;
+    };
     QSqlDatabase m_db;
+    mutable std::optional<LastRead> m_lastRead;
 };
