@@ -173,6 +173,10 @@ TEST_F(EInvoiceTest, TheAdvanceKeepsARenewalSavedWhileTheRequestWasOut) {
     EXPECT_EQ(after->certificateExpiry, "2027-12-31");
     EXPECT_EQ(after->icvCounter, 1);
     EXPECT_EQ(after->lastPih, FakeSigningService::hashFor("601"));
+    // The next invoice goes out with what the renewal saved.
+    EXPECT_TRUE(send(sale("602")).success);
+    EXPECT_EQ(signing.signBodies().last().value("certificatePem").toString(), "RENEWED-CERT");
+    EXPECT_EQ(signing.signBodies().last().value("icv").toInteger(), 2);
 }
 
 TEST_F(EInvoiceTest, OneInvoiceIsInFlightAtATimeAndNoIcvIsReusedOrSkipped) {
