@@ -301,18 +301,23 @@ QList<QVariantMap> ZatcaDatabaseService::getLogs() const {
 
 ZatcaStatistics ZatcaDatabaseService::getStatistics() const {
     const QSqlDatabase db = database();
-    const auto count = [&db](const QString& sql) {
-        QSqlQuery& q = zatcaStatements().run(db, sql, {});
-        const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
-        q.finish();
-        return n;
-    };
     ZatcaStatistics s;
-    s.total = count(QStringLiteral("SELECT COUNT(*) FROM zatca_invoices"));
-    s.sent = count(QStringLiteral("SELECT COUNT(*) FROM zatca_invoices WHERE status = 'sent'"));
-    s.pending = count(QStringLiteral("SELECT COUNT(*) FROM zatca_invoices WHERE status = 'pending'"));
-    s.failed = count(QStringLiteral("SELECT COUNT(*) FROM zatca_invoices WHERE status = 'failed'"));
-    s.queued = count(QStringLiteral("SELECT COUNT(*) FROM zatca_queue WHERE status IN ('queued', 'processing')"));
+    // One pass over the status index gives every invoice count.
+    QSqlQuery& byStatus =
+        zatcaStatements().run(db, QStringLiteral("SELECT status, COUNT(*) FROM zatca_invoices GROUP BY status"), {});
+    while (byStatus.next()) {
+        const QString status = byStatus.value(0).toString();
+        const qint64 n = byStatus.value(1).toLongLong();
+        s.total += n;
+        if (status == QLatin1String("sent")) s.sent = n;
+        else if (status == QLatin1String("pending")) s.pending = n;
+        else if (status == QLatin1String("failed")) s.failed = n;
+    }
+    byStatus.finish();
+    QSqlQuery& queued = zatcaStatements().run(
+        db, QStringLiteral("SELECT COUNT(*) FROM zatca_queue WHERE status IN ('queued', 'processing')"), {});
+    s.queued = queued.next() ? queued.value(0).toLongLong() : 0;
+    queued.finish();
     return s;
 }
 

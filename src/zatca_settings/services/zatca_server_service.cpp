@@ -198,7 +198,11 @@ void ZatcaServerService::post(const QString& path, const QByteArray& body, int l
     });
     limit->start(limitMs);
     // The reply is dropped with its receiver; the request is then cancelled.
-    if (receiver) QObject::connect(receiver, &QObject::destroyed, reply, [reply] { reply->abort(); });
+    if (receiver)
+        QObject::connect(receiver, &QObject::destroyed, reply, [reply] {
+            reply->abort();
+            reply->deleteLater();
+        });
     QPointer<QObject> guard(receiver);
     const bool hasReceiver = receiver != nullptr;
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, timedOut, limitMs, done, guard, hasReceiver] {
