@@ -38,10 +38,15 @@ public:
     // Prints the loaded closure of that id; "698" when the list holds none.
     void printClosure(qint64 closureId);
     bool isPrinting() const { return m_printing; }
+    // The row's details; the details dialog answers detailsRequested.
+    virtual void viewClosureDetails(qint64 closureId) { Q_EMIT detailsRequested(closureId); }
     virtual bool isOnline() const = 0;
 
     // The totals map of a list: sums of the shown columns and "count".
     static QVariantMap _calculateTotals(const QList<QVariantMap>& list);
+
+Q_SIGNALS:
+    void detailsRequested(qint64 closureId);
 
 protected:
     // Fetches the company for the printout and hands it on.
