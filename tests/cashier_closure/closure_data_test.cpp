@@ -134,7 +134,7 @@ TEST_F(ClosureTest, ShiftStartsAtEarliestOpenDocument) {
     const QVariantMap summary = data.getCashierSummaryByUser("7");
     EXPECT_DOUBLE_EQ(kindTotal(summary, "cash_sales"), 9);
     const QString oldDate = QDateTime::currentDateTime().addDays(-40).toString("yyyy-MM-dd");
-    EXPECT_TRUE(summary.value("period_info").toString().contains(oldDate)) << summary.value("period_info").toString();
+    EXPECT_TRUE(summary.value("period_info").toString().contains(oldDate)) << summary.value("period_info").toString().toStdString();
     const qint64 id = data.closeCashierAccount(request("0", "9"));
     EXPECT_EQ(scalar("SELECT closure_id FROM sales_invoices WHERE id = ?", {old}).toLongLong(), id);
     EXPECT_EQ(closureRow(id).value("shift_start_date").toString().left(10), oldDate);

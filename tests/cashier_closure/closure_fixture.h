@@ -6,7 +6,9 @@
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 #include "helper/print/print_output.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QTest>
 
 // A document of a shift written the way the stores leave it, by SQL.
 struct ShiftSale {
@@ -90,6 +92,13 @@ protected:
             .lastInsertId()
             .toLongLong();
     }
+    // The lines of the latest entry whose description starts with description.
+    static QList<PostedLine> linesOfEntry(const QString& description) {
+        const qint64 id = scalar("SELECT id FROM journal_entries WHERE description LIKE ? ORDER BY id DESC LIMIT 1",
+                                 {description + "%"})
+                              .toLongLong();
+        return linesOf(id);
+    }
     static QVariantMap request(const QString& opening, const QString& actual, const QString& notes = {}) {
         return {{"cashier_name", "Cashier"}, {"user_id", "7"}, {"opening_balance", opening}, {"actual_cash", actual},
                 {"notes", notes}};
@@ -108,7 +117,7 @@ protected:
             .toLongLong();
     }
     // Deferred posting: sales posted at closing.
-    static void deferredPosting() {
+    void deferredPosting() {
         prefs().setBool(QStringLiteral("journal_on_invoice"), false);
         prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
         prefs().setBool(QStringLiteral("journal_auto_sales"), true);

@@ -6,13 +6,6 @@
 
 namespace {
 
-QList<PostedLine> linesOfEntry(const QString& description) {
-    const qint64 id = PostingTest::scalar("SELECT id FROM journal_entries WHERE description LIKE ? ORDER BY id DESC LIMIT 1",
-                                          {description + "%"})
-                          .toLongLong();
-    return PostingTest::linesOf(id);
-}
-
 double side(const QList<PostedLine>& lines, const QString& code, bool debit) {
     double sum = 0;
     for (const PostedLine& l : lines)
@@ -65,7 +58,7 @@ TEST_F(ClosureTest, JournalFailureRollsBackJournalAloneAndIsLogged) {
     deferredPosting();
     linkedBox(0);
     dropAccount("2120");  // a taxed entry is then refused as unbalanced
-    sale({.amount = 50, .kind = "network_payment"});
+    sale({.kind = "network_payment", .amount = 50});
     sale({.amount = 115, .taxPercent = 15});
     const LedgerSnapshot before = snapshot();
     const ClosingOutcome o = LocalCashierClosureData().closeShift(request("0", "115"), true);
@@ -83,7 +76,7 @@ TEST_F(ClosureTest, UnpostedKindsStayUnmarkedAndAreTold) {
     deferredPosting();
     linkedBox(0);
     dropAccount("1112");  // card sales have no bank account
-    const qint64 card = sale({.amount = 40, .kind = "network_payment"});
+    const qint64 card = sale({.kind = "network_payment", .amount = 40});
     const qint64 cash = sale({.amount = 60});
     const qint64 other = returned(QStringLiteral("بطاقة"), 5);
     const ClosingOutcome o = LocalCashierClosureData().closeShift(request("0", "60"), true);

@@ -10,7 +10,7 @@ TEST_F(ClosureTest, KilledClosingLeavesAllOrNothing) {
     deferredPosting();
     const qint64 box = linkedBox(100);
     sale({.amount = 115, .taxPercent = 15});
-    sale({.amount = 40, .kind = "network_payment"});
+    sale({.kind = "network_payment", .amount = 40});
     returned(QStringLiteral("نقدي"), 23);
     const QJsonObject args{{"journal", true},
                            {"request", QJsonObject{{"cashier_name", "Cashier"}, {"user_id", "7"},

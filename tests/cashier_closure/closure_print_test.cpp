@@ -98,8 +98,8 @@ TEST_F(ClosurePrintTest, ThermalPageIs58mmWhateverTheRollAndDialogGetsTheRoll) {
         EXPECT_EQ(PdfText::pageCount(pdf), 1);
         EXPECT_NEAR(PdfText::pageSizePoints(pdf).width(), 164.41, 0.02) << roll.toStdString();
         const QString text = PdfText::text(pdf);
-        for (const QString& v : {"200.00", "155.00", "185.00", "-5.00", "305.00"})
-            EXPECT_TRUE(text.contains(v)) << v.toStdString() << "\n" << text.toStdString();
+        for (const char* v : {"200.00", "155.00", "185.00", "-5.00", "305.00"})
+            EXPECT_TRUE(text.contains(QLatin1String(v))) << v << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains("Manager"));
     }
     // With auto_print on and no printer chosen yet: the dialog gets the roll's width.

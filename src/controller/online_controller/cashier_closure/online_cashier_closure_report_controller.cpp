@@ -13,8 +13,12 @@ OnlineCashierClosureReportController::OnlineCashierClosureReportController(QObje
 
 void OnlineCashierClosureReportController::onInit() {
     loadCompanyInfo();
-    const QVariant args = Navigator::get() ? Navigator::get()->arguments() : QVariant();
+    readArguments(Navigator::get() ? Navigator::get()->arguments() : QVariant());
+}
+
+void OnlineCashierClosureReportController::readArguments(const QVariant& args) {
     const QVariantMap map = args.toMap();
+    closureData.clear();
     const QVariant data = map.value(QStringLiteral("closure_data"));
     if (data.typeId() == QMetaType::QVariantMap) closureData = data.toMap();
     closureId = map.value(QStringLiteral("closure_id"));

@@ -20,6 +20,9 @@ public:
 
     void onInit() override;
     void loadCompanyInfo();
+    // The route's arguments: closure_id, closure_data, branch_name. The page
+    // reads them at each build, so a report pushed over another shows its own.
+    void readArguments(const QVariant& args);
 
     QVariantMap shownRecord() const override { return closureData; }
     QString shownClosureId() const override;
