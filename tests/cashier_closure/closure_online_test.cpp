@@ -222,8 +222,8 @@ TEST_F(OnlineClosureTest, CloseFailuresShowTheirMessages) {
 // with the server's company and logo; a logo answered 404 prints none.
 TEST_F(OnlineClosureTest, OnlineCashierClosesAndPrintsThroughTheWindow) {
     dialogs->setAutoAnswer(true);
-    setLanguage(QStringLiteral("en"));
     window = std::make_unique<AppWindow>();
+    setLanguage(QStringLiteral("en"));
     window->open(QStringLiteral("/onlineCashierClosure"));
     ASSERT_TRUE(window->page<OnlineCashierClosure>());
     QWidget* page = window->page();

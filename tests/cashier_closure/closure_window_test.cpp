@@ -58,8 +58,8 @@ TEST_F(ClosureWindowTest, CashierClosesShiftAndPrintsReportThroughTheWindow) {
     workedExample();
     previousClosure(200);
     run("DELETE FROM myadmin WHERE id = 7");  // the first load fails
-    setLanguage(QStringLiteral("en"));
     window = std::make_unique<AppWindow>();
+    setLanguage(QStringLiteral("en"));
     window->open(QStringLiteral("/localCashierClosure"));
     ASSERT_TRUE(window->page<LocalCashierClosure>());
     EXPECT_TRUE(dialogWith(txt("693")));
@@ -129,8 +129,8 @@ TEST_F(ClosureWindowTest, CashierClosesShiftAndPrintsReportThroughTheWindow) {
 // arguments shows the last closure of the run.
 TEST_F(ClosureWindowTest, FormRefusesBadCashAndReportRemembersLastClosure) {
     sale({.amount = 10});
-    setLanguage(QStringLiteral("en"));
     window = std::make_unique<AppWindow>(QSize(760, 700));
+    setLanguage(QStringLiteral("en"));
     window->open(QStringLiteral("/localCashierClosure"));
     ASSERT_TRUE(waitFor([&] { return find<QWidget>("closureCashCard") && find<QWidget>("closureCashCard")->isVisible(); },
                         3000));
@@ -169,8 +169,8 @@ TEST_F(ClosureWindowTest, FailedJournalStillClosesAndWarns) {
     linkedBox(0);
     dropAccount("2120");
     sale({.amount = 115, .taxPercent = 15});
-    setLanguage(QStringLiteral("en"));
     window = std::make_unique<AppWindow>();
+    setLanguage(QStringLiteral("en"));
     window->open(QStringLiteral("/localCashierClosure"));
     ASSERT_TRUE(waitFor([&] { return find<QWidget>("closureCashCard") && find<QWidget>("closureCashCard")->isVisible(); },
                         3000));
