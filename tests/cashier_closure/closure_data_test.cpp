@@ -2,7 +2,9 @@
 // closing transaction and the closure read back.
 #include "cashier_closure/closure_fixture.h"
 
+#include "controller/local_controller/cashier_closure/local_cashier_closure_controller.h"
 #include "data/data_source/local/returns/local_returns_sales_invoice_data.h"
+#include "support/recording_dialogs.h"
 #include "helper/closure_print/closure_figures.h"
 
 namespace {
@@ -201,4 +203,45 @@ TEST_F(ClosureTest, DocumentsSavedByTheStoresAreClosed) {
     const qint64 id = LocalCashierClosureData().closeCashierAccount(request("0", "10"));
     EXPECT_EQ(stampedWith("sales_invoices", id), 1);
     EXPECT_EQ(stampedWith("returns_sales_invoices", id), 1);
+}
+
+// Without a signed-in user: "624", nothing loaded, and a close answers "627".
+TEST_F(ClosureTest, ControllerWithoutUserRefusesLoadAndClose) {
+    prefs().remove(QStringLiteral("id"));
+    LocalCashierClosureControllerImp c;
+    c.setImmediateForTesting(true);
+    c.onInit();
+    EXPECT_EQ(dialogs->lastRequest().message, txt("624"));
+    EXPECT_FALSE(c.isSummaryLoaded);
+    EXPECT_EQ(c.summaryStatus, StatusRequest::failure);
+    c.closeCashierAccount();
+    EXPECT_EQ(dialogs->lastRequest().message, txt("627"));
+    EXPECT_EQ(count("cashier_closures"), 0);
+}
+
+// The form's rules and the figures computed while the cashier types.
+TEST_F(ClosureTest, ControllerValidatesAndComputesAsTheCashierTypes) {
+    workedExample();
+    LocalCashierClosureControllerImp c;
+    c.setImmediateForTesting(true);
+    c.onInit();
+    ASSERT_TRUE(c.isSummaryLoaded);
+    EXPECT_EQ(c.openingBalanceController.text(), "0.00");
+    c.updateOpeningBalance("200");
+    c.updateActualCash("abc");
+    EXPECT_DOUBLE_EQ(c.getExpectedCash(), 305);
+    EXPECT_DOUBLE_EQ(c.getCashDifference(), -305);
+    c.updateActualCash("300");
+    EXPECT_DOUBLE_EQ(c.getCashDifference(), -5);
+    const QList<std::tuple<QString, QString, QString, QString>> rules = {
+        {"", txt("630"), txt("631"), txt("633")},
+        {"  ", "", txt("632"), txt("632")},
+        {"1 2", "", txt("632"), txt("632")},
+        {"12.5", "", "", ""},
+    };
+    for (const auto& [text, name, opening, actual] : rules) {
+        EXPECT_EQ(CashierClosureControllerBase::validateCashierName(text), name) << text.toStdString();
+        EXPECT_EQ(CashierClosureControllerBase::validateOpeningBalance(text), opening) << text.toStdString();
+        EXPECT_EQ(CashierClosureControllerBase::validateActualCash(text), actual) << text.toStdString();
+    }
 }

@@ -150,6 +150,18 @@ TEST_F(ClosureWindowTest, FormRefusesBadCashAndReportRemembersLastClosure) {
 
     actual->lineEdit()->clear();
     WindowInput::typeInto(actual->lineEdit(), "10");
+    // Cancel in the confirmation leaves everything as it was.
+    dialogs->setAutoAnswer(std::nullopt);
+    WindowInput::scrollTo(close);
+    WindowInput::click(close);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Confirm);
+    dialogs->answer(false);
+    QApplication::processEvents();
+    EXPECT_EQ(count("cashier_closures"), 0);
+    EXPECT_EQ(actual->text(), "10");
+    dialogs->setAutoAnswer(true);
     WindowInput::scrollTo(close);
     WindowInput::click(close);
     ASSERT_TRUE(waitFor([&] { return window->page<LocalCashierClosureReport>() != nullptr; }, 5000));

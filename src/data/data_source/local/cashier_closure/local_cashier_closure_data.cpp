@@ -9,6 +9,7 @@
 #include "core/services/sqlite_service.h"
 #include "helper/posting/local_cashier_closure_journal_helper.h"
 #include "helper/posting/posting_error.h"
+#include "helper/posting/posting_sql.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -40,13 +41,17 @@ QVariant userValue(const QString& userId) {
     return ok ? QVariant(id) : QVariant(userId);
 }
 
-QSqlQuery runQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
+// Statements are prepared once per connection (the summary runs on every
+// visit of the closure screen); read the shared statement at once and finish it.
+QSqlQuery& runQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    return PostingSql::run(db, sql, values);
+}
+
+QVariant scalarOf(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery& q = runQuery(db, sql, values);
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return v;
 }
 
 QString causeOf(const std::exception& e) {
@@ -102,14 +107,13 @@ qint64 LocalCashierClosureData::safeToInt(const QVariant& value) {
 }
 
 QString LocalCashierClosureData::_formatDate(const QString& text) {
+    // Every stored time starts with its date: read that part first.
+    const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid() && (text.size() == 10 || text.at(10) == u'T' || text.at(10) == u' '))
+        return day.toString(QStringLiteral("yyyy-MM-dd"));
     QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!t.isValid()) t = QDateTime::fromString(text, Qt::ISODate);
-    if (!t.isValid()) {
-        const QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (!d.isValid()) return text;
-        return d.toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    return t.date().toString(QStringLiteral("yyyy-MM-dd"));
+    return t.isValid() ? t.date().toString(QStringLiteral("yyyy-MM-dd")) : text;
 }
 
 ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const QString& userId, const QString& now) {
@@ -117,14 +121,14 @@ ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const 
     // The earliest open document opens the shift, however old: nothing a
     // cashier sold is ever left outside every window.
     const QString open = openCondition();
-    const QVariant earliest = SqlRunner::scalar(
+    const QVariant earliest = scalarOf(
         db,
         QStringLiteral("SELECT MIN(t) FROM (SELECT MIN(created_at) AS t FROM sales_invoices WHERE user_id = ? AND %1 "
                        "UNION ALL SELECT MIN(created_at) FROM returns_sales_invoices WHERE user_id = ? AND %1)")
             .arg(open),
         {user, user});
     if (!earliest.isNull() && !earliest.toString().isEmpty()) return {earliest.toString(), now};
-    const QVariant lastEnd = SqlRunner::scalar(
+    const QVariant lastEnd = scalarOf(
         db, QStringLiteral("SELECT MAX(shift_end_date) FROM cashier_closures WHERE user_id = ?"), {user});
     if (!lastEnd.isNull() && !lastEnd.toString().isEmpty()) return {lastEnd.toString(), now};
     return {now, now};
@@ -136,7 +140,7 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
     const QString open = openCondition();
     ShiftTotals t;
     // One pass per table: each kind is a conditional sum over the window.
-    QSqlQuery s = runQuery(
+    QSqlQuery& s = runQuery(
         db,
         QStringLiteral(
             "SELECT "
@@ -168,7 +172,8 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
         t.salesCount = safeToInt(s.value(8));
         t.discount = safeToDouble(s.value(9));
     }
-    QSqlQuery r = runQuery(
+    s.finish();
+    QSqlQuery& r = runQuery(
         db,
         QStringLiteral("SELECT TOTAL(CASE WHEN refund_method = 'نقدي' THEN final_return_amount END), "
                        "COUNT(CASE WHEN refund_method = 'نقدي' THEN 1 END), "
@@ -183,6 +188,7 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
         t.exchangeReturns = safeToDouble(r.value(2));
         t.exchangeReturnsCount = safeToInt(r.value(3));
     }
+    r.finish();
     return t;
 }
 
@@ -206,9 +212,9 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
     try {
         const QSqlDatabase db = SqliteService::db();
         const QVariant user = userValue(userId);
-        if (SqlRunner::scalar(db, QStringLiteral("SELECT id FROM myadmin WHERE id = ?"), {user}).isNull())
+        if (scalarOf(db, QStringLiteral("SELECT id FROM myadmin WHERE id = ?"), {user}).isNull())
             throw ClosureError(QStringLiteral("المستخدم غير موجود"));
-        const QVariant lastBalance = SqlRunner::scalar(
+        const QVariant lastBalance = scalarOf(
             db,
             QStringLiteral("SELECT cashier_closing_balance FROM cashier_closures WHERE user_id = ? "
                            "ORDER BY created_at DESC, id DESC LIMIT 1"),
@@ -257,7 +263,7 @@ ClosingOutcome LocalCashierClosureData::closeShift(const QVariantMap& request, b
         if (notes.isNull()) notes = QStringLiteral("");  // NOT NULL-safe: never bound as NULL
         const ShiftWindow window = _shiftWindow(db, userId, now);
         const ShiftTotals t = _calculateSalesData(db, userId, window);
-        const QVariant taxPercent = SqlRunner::scalar(
+        const QVariant taxPercent = scalarOf(
             db,
             QStringLiteral("SELECT tax_percent FROM sales_invoices WHERE user_id = ? AND created_at >= ? AND "
                            "created_at <= ? AND tax_percent > 0 ORDER BY created_at LIMIT 1"),
@@ -296,7 +302,7 @@ ClosingOutcome LocalCashierClosureData::closeShift(const QVariantMap& request, b
             safeToDouble(taxPercent),
             t.discount,
         };
-        QSqlQuery insert = runQuery(
+        QSqlQuery& insert = runQuery(
             db,
             QStringLiteral(
                 "INSERT INTO cashier_closures (cashier_name, user_id, shift_start_date, shift_end_date, "
@@ -318,9 +324,11 @@ ClosingOutcome LocalCashierClosureData::closeShift(const QVariantMap& request, b
             // The journal stands or falls alone: its savepoint's failure
             // leaves the closure and its stamps, and no document marked.
             const std::optional<QVariantMap> record = [&]() -> std::optional<QVariantMap> {
-                QSqlQuery q = runQuery(db, QStringLiteral("SELECT * FROM cashier_closures WHERE id = ?"), {closureId});
-                if (!q.next()) return std::nullopt;
-                return SqlRunner::row(q);
+                QSqlQuery& q = runQuery(db, QStringLiteral("SELECT * FROM cashier_closures WHERE id = ?"), {closureId});
+                std::optional<QVariantMap> row;
+                if (q.next()) row = SqlRunner::row(q);
+                q.finish();
+                return row;
             }();
             try {
                 UnitOfWork journal(db);
@@ -358,22 +366,29 @@ void LocalCashierClosureData::_updateInvoicesWithClosureId(const QSqlDatabase& d
              QStringLiteral("UPDATE sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND created_at >= ? "
                             "AND created_at <= ?")
                  .arg(open),
-             {closureId, user, window.start, window.end});
+             {closureId, user, window.start, window.end})
+        .finish();
     passPoint("sales_stamped");
     runQuery(db,
              QStringLiteral("UPDATE returns_sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND "
                             "created_at >= ? AND created_at <= ?")
                  .arg(open),
-             {closureId, user, window.start, window.end});
+             {closureId, user, window.start, window.end})
+        .finish();
     passPoint("returns_stamped");
 }
 
 QVariantMap LocalCashierClosureData::getClosureDetails(qint64 closureId) const {
     try {
         const QSqlDatabase db = SqliteService::db();
-        QSqlQuery q = runQuery(db, QStringLiteral("SELECT * FROM cashier_closures WHERE id = ?"), {closureId});
-        if (!q.next()) throw ClosureError(txt("698"));
-        return {{QStringLiteral("closure_info"), SqlRunner::row(q)}};
+        QSqlQuery& q = runQuery(db, QStringLiteral("SELECT * FROM cashier_closures WHERE id = ?"), {closureId});
+        if (!q.next()) {
+            q.finish();
+            throw ClosureError(txt("698"));
+        }
+        const QVariantMap row = SqlRunner::row(q);
+        q.finish();
+        return {{QStringLiteral("closure_info"), row}};
     } catch (const std::exception& e) {
         const QString cause = causeOf(e);
         Console::print(QStringLiteral("Error retrieving closure details: ") + cause);
