@@ -212,21 +212,35 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
     try {
         const QSqlDatabase db = SqliteService::db();
         const QVariant user = userValue(userId);
-        if (scalarOf(db, QStringLiteral("SELECT id FROM myadmin WHERE id = ?"), {user}).isNull())
-            throw ClosureError(QStringLiteral("المستخدم غير موجود"));
-        const QVariant lastBalance = scalarOf(
+        // The user, the last closure's balance and the shift's bounds in one read.
+        const QString open = openCondition();
+        QSqlQuery& head = runQuery(
             db,
-            QStringLiteral("SELECT cashier_closing_balance FROM cashier_closures WHERE user_id = ? "
-                           "ORDER BY created_at DESC, id DESC LIMIT 1"),
-            {user});
-        const double last = safeToDouble(lastBalance);
-        const ShiftWindow window = _shiftWindow(db, userId, nowText());
+            QStringLiteral(
+                "SELECT (SELECT id FROM myadmin WHERE id = ?), "
+                "(SELECT cashier_closing_balance FROM cashier_closures WHERE user_id = ? "
+                "ORDER BY created_at DESC, id DESC LIMIT 1), "
+                "(SELECT MIN(t) FROM (SELECT MIN(created_at) AS t FROM sales_invoices WHERE user_id = ? AND %1 "
+                "UNION ALL SELECT MIN(created_at) FROM returns_sales_invoices WHERE user_id = ? AND %1)), "
+                "(SELECT MAX(shift_end_date) FROM cashier_closures WHERE user_id = ?)")
+                .arg(open),
+            {user, user, user, user, user});
+        QVariantList bounds;
+        if (head.next())
+            for (int i = 0; i < 4; ++i) bounds.append(head.value(i));
+        head.finish();
+        if (bounds.isEmpty() || bounds.at(0).isNull()) throw ClosureError(QStringLiteral("المستخدم غير موجود"));
+        const double last = safeToDouble(bounds.at(1));
+        const QString now = nowText();
+        ShiftWindow window{now, now};
+        if (!bounds.at(2).isNull() && !bounds.at(2).toString().isEmpty()) window.start = bounds.at(2).toString();
+        else if (!bounds.at(3).isNull() && !bounds.at(3).toString().isEmpty()) window.start = bounds.at(3).toString();
         ShiftTotals totals;
         try {
             totals = _calculateSalesData(db, userId, window);
-        } catch (const SqlRunner::Error& e) {
+        } catch (const std::exception& e) {
             // A failing totals query leaves the figures at 0; the summary still shows.
-            Console::print(QStringLiteral("Error calculating sales data: ") + e.message());
+            Console::print(QStringLiteral("Error calculating sales data: ") + causeOf(e));
         }
         QVariantMap summary = _calculateCurrentSalesData(totals);
         summary.insert(QStringLiteral("last_closure_balance"), last);
@@ -234,7 +248,6 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
                        last + totals.cashSales + totals.exchangeSales - (totals.cashReturns + totals.exchangeReturns));
         summary.insert(QStringLiteral("period_info"), txt("271") + u' ' + _formatDate(window.start) + u' ' + txt("272") +
                                                           u' ' + _formatDate(window.end));
-        summary.insert(QStringLiteral("shift_start"), window.start);
         return summary;
     } catch (const std::exception& e) {
         const QString cause = causeOf(e);
