@@ -9,6 +9,7 @@
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/printing_overlay.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -138,6 +139,8 @@ ClosuresHistoryPage::ClosuresHistoryPage(ClosuresHistoryControllerBase* controll
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
+    m_overlay = new PrintingOverlay(scroll);
+    m_overlay->hide();
     if (m_c) connect(m_c, &Controller::changed, this, &ClosuresHistoryPage::refresh);
     refresh();
 }
@@ -164,6 +167,7 @@ QWidget* ClosuresHistoryPage::totalsItem(const QString& label, const QColor& dot
 
 void ClosuresHistoryPage::refresh() {
     if (!m_c) return;
+    m_overlay->setVisible(m_c->isPrinting());
     const QList<QVariantMap>& list = m_c->closures;
     m_tableSection->setVisible(m_c->filtersApplied);
     m_empty->setVisible(list.isEmpty());

@@ -5,6 +5,7 @@
 
 class ClosuresHistoryControllerBase;
 class CustomDataTable;
+class PrintingOverlay;
 class QLabel;
 class QVBoxLayout;
 
@@ -45,4 +46,5 @@ private:
     QLabel* m_actual = nullptr;
     QLabel* m_difference = nullptr;
     QWidget* m_differenceBand = nullptr;
+    PrintingOverlay* m_overlay = nullptr;
 };
