@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/cashier_closure/cashier_closure_controller_base.h"
 #include "core/class/dialog_presenter.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "helper/closure_print/closure_figures.h"
 #include "widget/cashier_closure/closure_parts.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -402,7 +404,11 @@ void ClosureFormPage::refresh() {
     const QVariantMap& s = m_c->cashierSummary;
     const QVariant period = s.value(QStringLiteral("period_info"));
     m_periodRow->setVisible(period.isValid() && !period.isNull());
-    m_period->setText(txt("642") + period.toString());
+    // Dates inside the right-to-left line keep their order.
+    static const QRegularExpression date(QStringLiteral("\\d{4}-\\d{2}-\\d{2}"));
+    QString periodText = period.toString();
+    periodText.replace(date, ltrIsolate(QStringLiteral("\\0")));
+    m_period->setText(txt("642") + periodText);
     for (int i = 0; i < statKinds().size(); ++i) {
         const QString key = QString::fromLatin1(statKinds().at(i).key);
         m_statAmounts.at(i)->setText(fmtVal(s, key));

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/cashier_closure/closure_report_controller_base.h"
 #include "core/class/navigator.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "helper/closure_print/closure_figures.h"
 #include "widget/cashier_closure/closure_parts.h"
@@ -26,7 +27,8 @@ using namespace ClosureParts;
 
 namespace {
 
-QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
+// Isolated: a date and time inside a right-to-left line keeps its order.
+QString now() { return ltrIsolate(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))); }
 
 QScrollArea* reportScrolling(QWidget* content) {
     auto* s = new QScrollArea;
