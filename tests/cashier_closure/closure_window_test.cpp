@@ -2,6 +2,7 @@
 // the counted cash typed, the close confirmed, the report shown and printed.
 #include "cashier_closure/closure_fixture.h"
 
+#include "controller/local_controller/cashier_closure/local_cashier_closure_controller.h"
 #include "screen/local_screen/cashier_closure/local_cashier_closure.h"
 #include "screen/local_screen/cashier_closure/local_cashier_closure_report.h"
 #include "support/app_window.h"
@@ -203,6 +204,46 @@ TEST_F(ClosureWindowTest, FailedJournalStillClosesAndWarns) {
     EXPECT_GT(warning, success);
     EXPECT_EQ(count("cashier_closures"), 1);
     EXPECT_EQ(count("journal_entries"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A long shift: the close button gives way to the progress indicator before
+// the transaction runs, and the whole shift is closed.
+TEST_F(ClosureWindowTest, LongShiftClosesUnderProgressIndicator) {
+    db().transaction();
+    for (int i = 0; i < 20000; ++i) sale({.amount = 1, .minutesAgo = 60});
+    db().commit();
+    window = std::make_unique<AppWindow>();
+    window->open(QStringLiteral("/localCashierClosure"));
+    ASSERT_TRUE(waitFor([&] { return find<QWidget>("closureCashCard") && find<QWidget>("closureCashCard")->isVisible(); },
+                        5000));
+    EXPECT_EQ(label("closureStatAmount_cash_sales"), "20000.00");
+    auto* actual = find<CustomTextForm>("closureActualCash");
+    WindowInput::scrollTo(actual->lineEdit());
+    WindowInput::typeInto(actual->lineEdit(), "20000");
+    // When the close starts, the page shows the indicator before anything is written.
+    auto* controller = Services::find<LocalCashierClosureControllerImp>();
+    ASSERT_TRUE(controller);
+    QWidget* page = window->page();
+    auto* closing = find<QWidget>("closureClosing");
+    auto* close = find<QPushButton>("closureCloseButton");
+    bool indicatorFirst = false;
+    bool sawLoading = false;
+    QObject::connect(controller, &Controller::changed, page, [&] {
+        if (controller->closeStatus != StatusRequest::loading || sawLoading) return;
+        sawLoading = true;
+        indicatorFirst = closing->isVisibleTo(page) && !close->isVisibleTo(page) && count("cashier_closures") == 0;
+    });
+    WindowInput::scrollTo(close);
+    WindowInput::click(close);
+    ASSERT_TRUE(waitFor([&] { return window->page<LocalCashierClosureReport>() != nullptr; }, 10000));
+    EXPECT_TRUE(sawLoading);
+    EXPECT_TRUE(indicatorFirst);
+    EXPECT_EQ(openCount("sales_invoices"), 0);
+    EXPECT_EQ(label("reportCash"), "20000.00");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace ClosureReportDocument {
 Print::PrintDocument a4(const ClosureReportInput& in, const Print::PrintFont& font);
 Print::PrintDocument thermal(const ClosureReportInput& in, const Print::PrintFont& font);
 
-// The A4 page width and the receipt's, in points.
+// The receipt is 58 mm wide whatever roll the print dialog is offered.
 inline constexpr double kRollWidthMm = 58;
 
 }  // namespace ClosureReportDocument
