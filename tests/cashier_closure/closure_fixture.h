@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <utility>
+
 // A document of a shift written the way the stores leave it, by SQL.
 struct ShiftSale {
     QString method = QStringLiteral("cash");
@@ -33,7 +35,18 @@ public:
     };
     void share(const QByteArray& pdf, const QString& fileName, Done done) override {
         shares.append({pdf, fileName});
+        if (holdShares) {
+            held.append(done);
+            return;
+        }
         if (done) done({});
+    }
+    // Ends the shares kept back while holdShares was on.
+    void releaseShares() {
+        holdShares = false;
+        const QList<Done> pending = std::exchange(held, {});
+        for (const Done& d : pending)
+            if (d) d({});
     }
     void printWithDialog(const Print::PrintDocument& d, Done done) override {
         dialogWidths.append(d.format.size.width());
@@ -48,6 +61,8 @@ public:
     QList<double> dialogWidths;
     QList<Printer> printerList;
     QStringList direct;
+    bool holdShares = false;
+    QList<Done> held;
 };
 
 // The real file with the sales store's catalogue and the seeded chart, the

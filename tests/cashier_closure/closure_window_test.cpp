@@ -124,6 +124,19 @@ TEST_F(ClosureWindowTest, CashierClosesShiftAndPrintsReportThroughTheWindow) {
     EXPECT_TRUE(text.contains("-5.00")) << text.toStdString();
     EXPECT_TRUE(dialogWith(txt("685")));
     EXPECT_TRUE(waitFor([&] { return find<QPushButton>("closureReportPrint")->isEnabled(); }, 3000));
+
+    // While a print runs the button reads "505" and takes no press.
+    recorder->holdShares = true;
+    WindowInput::click(print);
+    ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 2; }, 8000));
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_EQ(print->text(), txt("505"));
+    WindowInput::click(print);
+    QApplication::processEvents();
+    EXPECT_EQ(recorder->shares.size(), 2);
+    recorder->releaseShares();
+    EXPECT_TRUE(waitFor([&] { return print->isEnabled(); }, 3000));
+    EXPECT_EQ(print->text(), txt("682"));
 }
 
 // Refused fields stop at the form; the report route reopened without
