@@ -102,6 +102,15 @@ TEST_F(ClosurePrintTest, ThermalPageIs58mmWhateverTheRollAndDialogGetsTheRoll) {
             EXPECT_TRUE(text.contains(QLatin1String(v))) << v << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains("Manager"));
     }
+    // The company's logo stands in its ring at the top of the roll.
+    QImage logo(32, 32, QImage::Format_RGB32);
+    logo.fill(QColor(0x1F, 0x3A, 0x6E));
+    const QString logoPath = tempPath() + QStringLiteral("/logo.png");
+    ASSERT_TRUE(logo.save(logoPath));
+    run("UPDATE company_info SET logo = ?", {logoPath});
+    const QImage page = PdfText::render(printed(worked(), "15"), 0, 2.0);
+    EXPECT_GT(PdfText::pixelsNear(page.copy(0, 0, page.width(), 140), QColor(0x1F, 0x3A, 0x6E), 12), 1500);
+
     // With auto_print on and no printer chosen yet: the dialog gets the roll's width.
     prefs().setBool(QStringLiteral("auto_print"), true);
     const QList<std::pair<QString, double>> widths = {{"80mm", 204.09}, {"58mm", 141.73}};

@@ -5,6 +5,8 @@
 #include "helper/closure_print/closure_figures.h"
 
 #include <QDateTime>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -124,6 +126,25 @@ BlockPtr a4Header(const ClosureReportInput& in) {
                    gap(5)});
 }
 
+// The logo clipped to a circle with a thin black ring, as the receipt shows it.
+QImage roundLogo(const QImage& logo) {
+    const int side = 160;  // 40 pt at 4 pixels a point
+    QImage out(side, side, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(2, 2, side - 4, side - 4));
+    p.setClipPath(circle);
+    const QImage scaled = logo.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.drawImage(QPointF((side - scaled.width()) / 2.0, (side - scaled.height()) / 2.0), scaled);
+    p.setClipping(false);
+    p.setPen(QPen(Qt::black, 4));  // 1 pt
+    p.drawEllipse(QRectF(2, 2, side - 4, side - 4));
+    return out;
+}
+
 BlockPtr thermalLine(const QString& label, const QString& value, const QImage& currency, bool bold, bool money) {
     BlockPtr end = money ? amount(value, currency, 9, 12, bold, 0) : say(ltrIsolate(value), 9, false);
     return row(QList<RowItem>{{say(label + QStringLiteral(" : "), 9, bold && money), 1}, {end, 0}},
@@ -173,7 +194,7 @@ PrintDocument thermal(const ClosureReportInput& in, const PrintFont& font) {
     doc.title = txt("662");
     doc.direction = Qt::RightToLeft;
     const QString colon = QStringLiteral(" : ");
-    BlockPtr logo = in.logo.isNull() ? hgap(40) : image(in.logo, 40, 40);
+    BlockPtr logo = in.logo.isNull() ? hgap(40) : image(roundLogo(in.logo), 40, 40);
     const auto divider = [] { return column({gap(7.5), rule(1, Qt::black), gap(7.5)}); };
     const auto thin = [] { return column({gap(3), rule(0.5, Qt::black), gap(3)}); };
     Blocks lines{
