@@ -12,6 +12,7 @@
 #include "routes/sales_register_routes.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
+#include "routes/statement_routes.h"
 #include "routes/stock_routes.h"
 #include "routes/treasury_routes.h"
 #include "routes/parties_routes.h"
@@ -152,7 +153,7 @@ const QList<AppRoute>& localRoutes() {
         UsersRoutes::localLoginLog(),
         route("/localTaxReport", "LocalTaxReportView", BindingKind::Single, {"LocalTaxReportControllerImp"}),
         helpCenterRoute(),
-        route("/localStatementView", "LocalStatementView", BindingKind::Fresh, {"LocalStatementViewControllerImp"}),
+        StatementRoutes::localStatementView(),
     };
     return table;
 }

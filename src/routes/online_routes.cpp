@@ -12,6 +12,7 @@
 #include "routes/route_builder.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
+#include "routes/statement_routes.h"
 #include "routes/parties_routes.h"
 #include "routes/users_routes.h"
 #include "routes/online_items_routes.h"
@@ -171,8 +172,7 @@ const QList<AppRoute>& onlineRoutes() {
         UsersRoutes::onlineLoginLog(),
         route("/onlineTaxReport", "OnlineTaxReportView", BindingKind::Single, {"OnlineTaxReportControllerImp"}),
         helpCenterRoute(),
-        route("/onlineStatementView", "OnlineStatementView", BindingKind::Fresh,
-              {"OnlineStatementViewControllerImp"}),
+        StatementRoutes::onlineStatementView(),
     };
     return table;
 }

@@ -32,6 +32,12 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_purchases_invoices_supplier_value", "purchases_invoices", "CAST(supplier_id AS INTEGER)"},
         {"ext_idx_customers_payments_customer", "customers_payments", "customer_id"},
         {"ext_idx_customer_write_offs_customer", "customer_write_offs", "customer_id"},
+        // A party statement reads the supplier's payments; the unpaid-invoice
+        // list sums the payments and write-offs of each invoice.
+        {"ext_idx_supplier_payments_supplier", "supplier_payments", "supplier_id"},
+        {"ext_idx_customers_payments_invoice", "customers_payments", "invoice_id"},
+        {"ext_idx_supplier_payments_invoice", "supplier_payments", "invoice_id"},
+        {"ext_idx_customer_write_offs_invoice", "customer_write_offs", "invoice_id"},
         {"ext_idx_returns_sales_original", "returns_sales_invoices", "original_invoice_id"},
         // An entry's lines are read, posted, unposted and deleted by entry;
         // without it each of those scans the whole journal.
