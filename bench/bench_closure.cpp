@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -221,6 +222,32 @@ void BM_Closing_Ours(benchmark::State& state) {
     }
 }
 
+// One closing of a 20,000-document shift with its journal, in milliseconds:
+// the time the closure screen shows its progress indicator.
+double longShiftClosingMs() {
+    if (!reopenShift()) return -1;
+    QSqlDatabase db = SqliteService::db();
+    db.transaction();
+    QSqlQuery sale(db);
+    sale.prepare(QStringLiteral(
+        "INSERT INTO sales_invoices (total_amount, tax_amount, discount_amount, final_amount, selected_payment_method, "
+        "selected_network_or_cash_payment, created_at, tax_percent, user_id, journal_posted) "
+        "VALUES (100, 15, 0, 115, 'cash', 'cash_payment', ?, 15, 7, 0)"));
+    for (int i = 0; i < 20000 - kOpen; ++i) {
+        sale.bindValue(0, at(7200 - i % 3000));
+        if (!BenchFill::run(sale)) return -1;
+    }
+    db.commit();
+    const QVariantMap request{{QStringLiteral("cashier_name"), QStringLiteral("C")},
+                              {QStringLiteral("user_id"), QStringLiteral("7")},
+                              {QStringLiteral("opening_balance"), QStringLiteral("0")},
+                              {QStringLiteral("actual_cash"), QStringLiteral("0")}};
+    QElapsedTimer timer;
+    timer.start();
+    const ClosingOutcome o = LocalCashierClosureData().closeShift(request, true);
+    return o.journalPosted ? double(timer.nsecsElapsed()) / 1e6 : -1;
+}
+
 }  // namespace
 
 BENCHMARK(BM_Summary_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1);
@@ -244,6 +271,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("summary", "BM_Summary_Ours", "BM_Summary_Bare");
     reporter.printRatio("closing", "BM_Closing_Ours", "BM_Closing_Bare");
+    std::printf("closing_20000_documents: %.1f ms\n", longShiftClosingMs());
     benchmark::Shutdown();
     Services::reset();
     SqliteService::close();
