@@ -3,7 +3,7 @@
 // measured on a copy), with one cashier's open shift on top. Two targets,
 // each beside a bare baseline in the same run:
 //   summary  the closure summary of the open shift, beside bare conditional
-//            sums over the same window.
+//            sums and counts of the same kinds over the same window.
 //   closing  a 500-document closing with its journal (deferred posting),
 //            beside a bare transaction writing the same rows.
 // Prints "ratio <target>: X" (ours / bare).
@@ -131,14 +131,22 @@ void BM_Summary_Bare(benchmark::State& state) {
     QSqlDatabase db = SqliteService::db();
     const QString start = at(4000);
     QSqlQuery s(db), r(db);
+    // The same figures as the summary: each kind's sum and count, all sales, the discount.
     s.prepare(QStringLiteral(
         "SELECT TOTAL(CASE WHEN selected_payment_method = 'cash' AND selected_network_or_cash_payment = 'cash_payment' "
-        "THEN final_amount END), TOTAL(CASE WHEN selected_network_or_cash_payment = 'network_payment' THEN final_amount "
-        "END), TOTAL(CASE WHEN selected_payment_method = 'deferred' THEN final_amount END), TOTAL(CASE WHEN "
-        "selected_network_or_cash_payment = 'exchange_payment' THEN final_amount END), COUNT(*), TOTAL(discount_amount) "
-        "FROM sales_invoices WHERE user_id = 7 AND closure_id IS NULL AND created_at >= ? AND created_at <= ?"));
+        "THEN final_amount END), COUNT(CASE WHEN selected_payment_method = 'cash' AND selected_network_or_cash_payment "
+        "= 'cash_payment' THEN 1 END), TOTAL(CASE WHEN selected_payment_method = 'cash' AND "
+        "selected_network_or_cash_payment = 'network_payment' THEN final_amount END), COUNT(CASE WHEN "
+        "selected_payment_method = 'cash' AND selected_network_or_cash_payment = 'network_payment' THEN 1 END), "
+        "TOTAL(CASE WHEN selected_payment_method = 'deferred' THEN final_amount END), COUNT(CASE WHEN "
+        "selected_payment_method = 'deferred' THEN 1 END), TOTAL(CASE WHEN selected_network_or_cash_payment = "
+        "'exchange_payment' THEN final_amount END), COUNT(CASE WHEN selected_network_or_cash_payment = "
+        "'exchange_payment' THEN 1 END), COUNT(*), TOTAL(discount_amount) FROM sales_invoices WHERE user_id = 7 AND "
+        "closure_id IS NULL AND created_at >= ? AND created_at <= ?"));
     r.prepare(QStringLiteral("SELECT TOTAL(CASE WHEN refund_method = 'نقدي' THEN final_return_amount END), "
-                             "TOTAL(CASE WHEN refund_method = 'إستبدال' THEN final_return_amount END) FROM "
+                             "COUNT(CASE WHEN refund_method = 'نقدي' THEN 1 END), "
+                             "TOTAL(CASE WHEN refund_method = 'إستبدال' THEN final_return_amount END), "
+                             "COUNT(CASE WHEN refund_method = 'إستبدال' THEN 1 END) FROM "
                              "returns_sales_invoices WHERE user_id = 7 AND closure_id IS NULL AND created_at >= ? AND "
                              "created_at <= ?"));
     for (auto _ : state) {

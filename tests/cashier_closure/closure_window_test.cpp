@@ -187,6 +187,7 @@ TEST_F(ClosureWindowTest, FormRefusesBadCashAndReportRemembersLastClosure) {
     EXPECT_EQ(label("closureReportNumber"), number);
     EXPECT_EQ(label("reportCash"), "10.00");
     EXPECT_EQ(label("reportDifference"), "0.00");
+    EXPECT_FALSE(find<QLabel>("reportDifference")->property("shortage").toBool());  // green
 }
 
 // A journal that fails after the closing: "628", then the warning.
