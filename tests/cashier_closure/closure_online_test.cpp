@@ -8,6 +8,9 @@
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
 #include "screen/online_screen/cashier_closure/online_cashier_closure.h"
 #include "screen/online_screen/cashier_closure/online_cashier_closure_report.h"
+#include "screen/online_screen/cashier_closure/online_closures_history_view.h"
+#include "widget/cashier_closure/closures_history_page.h"
+#include "widget/general/custom_data_table.h"
 #include "support/app_window.h"
 #include "support/company_server_session.h"
 #include "support/pdf_text.h"
@@ -285,6 +288,30 @@ TEST_F(OnlineClosureTest, HistoryPrintsListedClosureById) {
     ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 1; }, 8000));
     EXPECT_TRUE(recorder->shares.last().fileName.endsWith("31.pdf")) << recorder->shares.last().fileName.toStdString();
     c.onClose();
+}
+
+// The online history's table: the branch in its own column, ids as money.
+TEST_F(OnlineClosureTest, OnlineHistoryTableShowsBranchColumn) {
+    window = std::make_unique<AppWindow>();
+    setLanguage(QStringLiteral("en"));
+    window->open(QStringLiteral("/onlineClosuresHistoryView"));
+    auto* view = window->page<OnlineClosuresHistoryView>();
+    ASSERT_TRUE(view);
+    auto* c = Services::find<OnlineClosuresHistoryControllerImp>();
+    ASSERT_TRUE(c);
+    QVariantMap row = closureData().toVariantMap();
+    row.insert("id", 15);
+    row.insert("cashier_name", "Online Cashier");
+    row.insert("branch_name_ar", QStringLiteral("الثالث"));
+    row.insert("branch_name_en", "Third");
+    c->setLoaded({row}, true);
+    QApplication::processEvents();
+    CustomDataTable* table = view->page()->table();
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->cellText(0, 1), "Third");
+    EXPECT_EQ(table->cellText(0, 2), "Online Cashier");
+    EXPECT_EQ(table->cellText(0, 3), "15.00");
+    EXPECT_EQ(table->cellText(0, 4), "-5.00");
 }
 
 }  // namespace
