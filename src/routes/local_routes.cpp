@@ -1,5 +1,6 @@
 #include "routes/accounts_routes.h"
 #include "routes/app_routes.h"
+#include "routes/cashier_closure_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
@@ -66,12 +67,9 @@ const QList<AppRoute>& localRoutes() {
         ReturnsRoutes::localReturnsSalesInvoiceView(),
         ReturnsRoutes::localReturnsSalesInvoiceAdd(),
         SettingsRoutes::localSettings(),
-        route("/localCashierClosure", "LocalCashierClosure", BindingKind::Single,
-              {"LocalCashierClosureControllerImp"}),
-        route("/localCashierClosureReport", "LocalCashierClosureReport", BindingKind::Fresh,
-              {"LocalCashierClosureReportController"}),
-        route("/localClosuresHistoryView", "LocalClosuresHistoryView", BindingKind::Single,
-              {"LocalClosuresHistoryControllerImp"}),
+        CashierClosureRoutes::localCashierClosure(),
+        CashierClosureRoutes::localCashierClosureReport(),
+        CashierClosureRoutes::localClosuresHistoryView(),
         route("/localEmployeesView", "LocalEmployeesView", BindingKind::Single, {"LocalEmployeesViewControllerImp"}),
         route("/localEmployeesAdd", "LocalEmployeesAdd", BindingKind::Single, {"LocalEmployeesAddControllerImp"}),
         route("/localEmployeesEdit", "LocalEmployeesEdit", BindingKind::Single, {"LocalEmployeesEditControllerImp"}),

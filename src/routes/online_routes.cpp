@@ -1,5 +1,6 @@
 #include "routes/accounts_routes.h"
 #include "routes/app_routes.h"
+#include "routes/cashier_closure_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
@@ -76,12 +77,9 @@ const QList<AppRoute>& onlineRoutes() {
         PartiesRoutes::onlineCustomersAdd(),
         PartiesRoutes::onlineCustomersEdit(),
         SettingsRoutes::onlineSettings(),
-        route("/onlineCashierClosure", "OnlineCashierClosure", BindingKind::Single,
-              {"OnlineCashierClosureControllerImp"}),
-        route("/onlineCashierClosureReport", "OnlineCashierClosureReport", BindingKind::Single,
-              {"OnlineCashierClosureReportController"}),
-        route("/onlineClosuresHistoryView", "OnlineClosuresHistoryView", BindingKind::Single,
-              {"OnlineClosuresHistoryControllerImp"}),
+        CashierClosureRoutes::onlineCashierClosure(),
+        CashierClosureRoutes::onlineCashierClosureReport(),
+        CashierClosureRoutes::onlineClosuresHistoryView(),
         route("/onlineEmployeesView", "OnlineEmployeesView", BindingKind::Single,
               {"OnlineEmployeesViewControllerImp"}),
         route("/onlineEmployeesAdd", "OnlineEmployeesAdd", BindingKind::Single, {"OnlineEmployeesAddControllerImp"}),

@@ -12,6 +12,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/data_source/local/returns/local_returns_store.h"
@@ -259,6 +260,15 @@ const std::map<QString, Operation>& operations() {
         {QStringLiteral("pos_save_and_print"), posSaveAndPrint},
         {QStringLiteral("zatca_send"), zatcaSend},
         {QStringLiteral("zatca_queue_run"), zatcaQueueRun},
+        // A shift closed with its journal ("journal" true: deferred posting)
+        // in one commit; points closure_row, sales_stamped, returns_stamped,
+        // journal_written, before_commit.
+        {QStringLiteral("close_cashier"),
+         [](const QVariantMap& a) {
+             const ClosingOutcome o = LocalCashierClosureData().closeShift(a.value("request").toMap(),
+                                                                           a.value("journal").toBool());
+             return QVariantMap{{"status", "success"}, {"closure_id", o.closureId}, {"journal_error", o.journalError}};
+         }},
         {QStringLiteral("delete_line"),
          [](const QVariantMap& a) { return LocalSalesInvoiceData().deleteInvoiceItem(a.value("line_id").toLongLong()); }},
     };
@@ -285,6 +295,7 @@ int main(int argc, char** argv) {
     };
     LocalSalesInvoiceData::setWritePointHookForTesting(killAt);
     SaleCompletion::setPointHookForTesting(killAt);
+    LocalCashierClosureData::setWritePointHookForTesting(killAt);
     const QVariantMap reply =
         op->second(QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap());
     std::fputs(QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson(QJsonDocument::Compact).constData(), stdout);

@@ -66,6 +66,12 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_returns_purchases_created_at", "returns_purchases_invoices", "created_at"},
         // A purchase invoice's lines are read by their invoice when it is returned against.
         {"ext_idx_purchases_invoice_details_invoice", "purchases_invoice_details", "invoice_id"},
+        // A cashier's open shift (documents not yet stamped by a closure) is
+        // read by user and time; the closed past stays out of the index.
+        {"ext_idx_sales_invoices_open_user", "sales_invoices", "user_id, created_at",
+         "(closure_id IS NULL OR closure_id = 0 OR closure_id = '')"},
+        {"ext_idx_returns_sales_open_user", "returns_sales_invoices", "user_id, created_at",
+         "(closure_id IS NULL OR closure_id = 0 OR closure_id = '')"},
     };
     return list;
 }
@@ -271,8 +277,9 @@ int ensure(const QSqlDatabase& db) {
     int missed = 0;
     for (const AddedIndex& i : indexes()) {
         // Names come from the fixed list above, never from input.
-        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                .arg(QLatin1String(i.name), QLatin1String(i.table), QLatin1String(i.columns));
+        QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                          .arg(QLatin1String(i.name), QLatin1String(i.table), QLatin1String(i.columns));
+        if (i.where) sql += QStringLiteral(" WHERE ") + QLatin1String(i.where);
         if (!SqlRunner::tryExec(db, sql)) {
             ++missed;
             SqlRunner::console(QStringLiteral("⚠️ index not created: ") + QLatin1String(i.name));
