@@ -1,6 +1,5 @@
 #include "routes/accounts_routes.h"
 #include "routes/advanced_reports_routes.h"
-#include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
