@@ -4,12 +4,14 @@
 #include "report_docs/report_docs_fixture.h"
 
 #include <QDate>
+#include <QTest>
 
 // Also keeps the documents that go to the print dialog, as PDF.
 class DialogPdfRecorder : public ReportShareRecorder {
 public:
     void printWithDialog(const Print::PrintDocument& document, Done done) override {
         dialogPdfs.append(document.toPdf());
+        if (qEnvironmentVariableIsSet("H64_DEBUG")) qDebug() << "printWithDialog" << dialogPdfs.size();
         if (done) done(failNext ? PrintOutcome::failure(QStringLiteral("printer jammed")) : PrintOutcome{});
     }
     QList<QByteArray> dialogPdfs;
@@ -22,6 +24,8 @@ class AdvancedReportsTest : public ReportDocsTest {
 protected:
     void SetUp() override {
         ReportDocsTest::SetUp();
+        // put keeps an instance already registered: the base's recorder goes first.
+        Services::remove<PrintOutput>(true);
         dialogRecorder = static_cast<DialogPdfRecorder*>(Services::put<PrintOutput>(new DialogPdfRecorder, true));
         recorder = dialogRecorder;
         prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
