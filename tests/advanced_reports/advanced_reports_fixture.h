@@ -11,7 +11,6 @@ class DialogPdfRecorder : public ReportShareRecorder {
 public:
     void printWithDialog(const Print::PrintDocument& document, Done done) override {
         dialogPdfs.append(document.toPdf());
-        if (qEnvironmentVariableIsSet("H64_DEBUG")) qDebug() << "printWithDialog" << dialogPdfs.size();
         if (done) done(failNext ? PrintOutcome::failure(QStringLiteral("printer jammed")) : PrintOutcome{});
     }
     QList<QByteArray> dialogPdfs;

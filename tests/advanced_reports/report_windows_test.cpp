@@ -64,33 +64,13 @@ protected:
     // Opens the date box's picker with a click, picks the date and OK.
     bool pickThroughWindow(QWidget* box, const QDate& date) {
         if (!box) return false;
-        if (qEnvironmentVariableIsSet("H64_DEBUG"))
-            qDebug() << "pick" << box->objectName() << box->isVisible() << WindowInput::visibleInWindow(box) << box->size();
-        struct Spy : QObject {
-            bool eventFilter(QObject* o, QEvent* e) override {
-                if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) qDebug() << "ev" << o << e->type();
-                return false;
-            }
-        } spy;
-        if (qEnvironmentVariableIsSet("H64_DEBUG")) {
-            box->installEventFilter(&spy);
-            for (QObject* ch : box->findChildren<QObject*>()) ch->installEventFilter(&spy);
-            if (QWidget* p = box->parentWidget()) p->installEventFilter(&spy);
-        }
         WindowInput::click(box);
-        box->removeEventFilter(&spy);
         QPointer<QDialog> dlg;
         waitFor([&] {
             for (QWidget* w : QApplication::allWidgets())
                 if (w->objectName() == QLatin1String("datePickerDialog") && w->isVisible()) dlg = qobject_cast<QDialog*>(w);
             return dlg != nullptr;
         });
-        if (!dlg && qEnvironmentVariableIsSet("H64_DEBUG")) {
-            qDebug() << "direct" << static_cast<ReportDateBox*>(box)->openPicker();
-            for (QWidget* w : QApplication::allWidgets())
-                if (w->objectName() == QLatin1String("datePickerDialog")) qDebug() << "dialog" << w->isVisible() << w->parent();
-            qDebug() << "at" << WindowInput::inWindow(box, box->rect().center()) << QApplication::widgetAt(QCursor::pos());
-        }
         if (!dlg) return false;
         dlg->findChild<QCalendarWidget*>(QStringLiteral("datePickerCalendar"))->setSelectedDate(date);
         WindowInput::click(dlg->findChild<QPushButton*>(QStringLiteral("datePickerOk")));

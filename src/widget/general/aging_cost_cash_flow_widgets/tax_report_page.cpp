@@ -108,7 +108,7 @@ QWidget* TaxReportPage::buildTopBar() {
                                           else c->setCustomRange(c->fromDate(), picked);
                                       });
         box->setObjectName(isFrom ? QStringLiteral("taxFrom") : QStringLiteral("taxTo"));
-        box->setRange(QDate(2020, 1, 1), QDate(2030, 1, 1));
+        box->setRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
         box->setInitial(current.date());
         box->setMinimumWidth(150);
         return box;
