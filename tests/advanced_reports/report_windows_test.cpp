@@ -256,9 +256,13 @@ TEST_F(ReportWindowsTest, OnlineAgingBranchPickAndAnEmptyReplyOffersNoPrint) {
     ASSERT_TRUE(branch);
     EXPECT_EQ(branch->count(), 3);
     server->replyJson("/advanced_reports/customers_aging.php", {{"status", "empty"}});
-    // The pick reloads at once and the card is drawn anew, so the old
-    // drop-down is gone by the time pick looks at it again.
-    WindowInput::pick(branch, QStringLiteral("3"));
+    // Opened with a click, walked with the arrow keys; the pick reloads at
+    // once and the card is drawn anew, so the old drop-down is not touched again.
+    ASSERT_EQ(branch->currentIndex(), 0);
+    WindowInput::click(branch);
+    RealScreens::settle();
+    WindowInput::key(window->page(), Qt::Key_Down);
+    WindowInput::key(window->page(), Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::empty; }));
     RealScreens::settle();
     EXPECT_EQ(server->last().form.value(QStringLiteral("branch_id")), QStringLiteral("3"));
