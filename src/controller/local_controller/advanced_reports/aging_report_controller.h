@@ -25,6 +25,9 @@ public:
     const std::optional<QString>& asOfDate() const { return m_asOfDate; }
     bool isPrinting() const { return m_printing; }
 
+    // The menu opened the screen again over an older page of it: load again,
+    // as a fresh opening would.
+    void onRevisit() override { onInit(); }
     virtual void getData() = 0;
     virtual void printReport() = 0;
     // Stores the date ("yyyy-MM-dd") and notifies; the screen reloads.

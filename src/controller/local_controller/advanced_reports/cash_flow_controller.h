@@ -24,6 +24,9 @@ public:
     const std::optional<QString>& endDate() const { return m_end; }
     bool isPrinting() const { return m_printing; }
 
+    // The menu opened the screen again over an older page of it: load again,
+    // as a fresh opening would.
+    void onRevisit() override { onInit(); }
     virtual void getCashFlow() = 0;
     virtual void printReport() = 0;
     // Stores both; the screen reloads with Show.

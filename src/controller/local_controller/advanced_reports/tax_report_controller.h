@@ -38,6 +38,9 @@ public:
     const QList<QVariantMap>& returnRows() const { return m_returnRows; }
     bool isPrinting() const { return m_printing; }
 
+    // The menu opened the screen again over an older page of it: load again,
+    // as a fresh opening would.
+    void onRevisit() override { onInit(); }
     virtual void loadReport() = 0;
     // "month", "quarter" or "year" from now; another value keeps the dates.
     void setPeriod(const QString& period);
