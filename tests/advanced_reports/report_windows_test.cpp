@@ -31,7 +31,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSpontaneKeyEvent>
 #include <QTableWidget>
+#include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -75,6 +79,17 @@ protected:
         dlg->findChild<QCalendarWidget*>(QStringLiteral("datePickerCalendar"))->setSelectedDate(date);
         WindowInput::click(dlg->findChild<QPushButton*>(QStringLiteral("datePickerOk")));
         return waitFor([&] { return !dlg || !dlg->isVisible(); });
+    }
+
+    // A turn of the wheel as the window system delivers it, over w.
+    void wheelOver(QWidget* w, int notches) const {
+        QWindow* handle = window->app()->windowHandle();
+        const QPoint at = WindowInput::inWindow(w, w->rect().center());
+        QWheelEvent e(at, handle->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QCoreApplication::instance()->notify(handle, &e);
+        RealScreens::settle();
     }
 
     std::unique_ptr<AppWindow> window;
@@ -159,6 +174,18 @@ TEST_F(ReportWindowsTest, CashFlowDatesShowPrintAndItsTwoArrangements) {
     EXPECT_EQ(labelText(QStringLiteral("netCashChange")), ReportLook::money(rawCash));
     EXPECT_EQ(labelText(QStringLiteral("netIncomePeriod")), QStringLiteral("Period: 2025-03-01  →  2025-03-31"));
 
+    // Pulling the statement down (the wheel turned up at its top) loads again.
+    postEntry(QStringLiteral("2025-03-20"), {L{"1111", 50, 0}, L{"4100", 0, 50}});
+    auto* scroll = find<QScrollArea>(QStringLiteral("cashFlowScroll"));
+    ASSERT_TRUE(scroll);
+    wheelOver(scroll->viewport(), 2);
+    EXPECT_EQ(ctl->statusRequest(), StatusRequest::success) << "two notches are no pull yet";
+    wheelOver(scroll->viewport(), 1);
+    ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success &&
+                                     ctl->cashFlowData().value(QStringLiteral("net_income")).toDouble() == 450; }));
+    RealScreens::settle();
+    EXPECT_EQ(labelText(QStringLiteral("netIncomeAmount")), QStringLiteral("450.00"));
+
     auto* card = find<ReportFilterCard>(QString());
     ASSERT_TRUE(card);
     card->resize(599, card->height());
@@ -172,7 +199,7 @@ TEST_F(ReportWindowsTest, CashFlowDatesShowPrintAndItsTwoArrangements) {
     WindowInput::click(print);
     ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 1 && !ctl->isPrinting(); }, 8000));
     const QString paper = PdfText::text(recorder->shares.first().pdf);
-    EXPECT_TRUE(paper.contains(QStringLiteral("400.00"))) << paper.toStdString();
+    EXPECT_TRUE(paper.contains(QStringLiteral("450.00"))) << paper.toStdString();
 }
 
 TEST_F(ReportWindowsTest, VatQuarterFromDateTabsAndPrint) {

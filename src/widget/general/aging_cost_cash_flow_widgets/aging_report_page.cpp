@@ -33,6 +33,10 @@ AgingReportPage::AgingReportPage(AgingReportController* controller, bool online,
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_view = new HandlingDataView(m_scroll);
+    QPointer<AgingReportController> pulled(controller);
+    RL::pullToRefresh(m_scroll, [pulled] {
+        if (pulled) pulled->getData();
+    });
     col->addWidget(m_view, 1);
 
     const bool customers = !controller || controller->isCustomers();

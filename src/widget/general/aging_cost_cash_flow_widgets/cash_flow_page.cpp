@@ -30,6 +30,10 @@ CashFlowPage::CashFlowPage(CashFlowController* controller, QWidget* parent) : QW
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_view = new HandlingDataView(m_scroll);
+    QPointer<CashFlowController> pulled(controller);
+    RL::pullToRefresh(m_scroll, [pulled] {
+        if (pulled) pulled->getCashFlow();
+    });
     col->addWidget(m_view, 1);
     const QString title = RL::arEn(QStringLiteral("قائمة التدفقات النقدية"), QStringLiteral("Cash Flow Statement"));
     const bool online = controller && controller->isOnline();

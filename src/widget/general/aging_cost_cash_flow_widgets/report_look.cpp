@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -78,6 +81,42 @@ QPushButton* showButton(const QString& objectName) {
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 10px; padding: 0 18px; font-weight: bold; }")
                          .arg(gold.name(), navy.name()));
     return b;
+}
+
+namespace {
+
+class PullToRefreshFilter : public QObject {
+public:
+    PullToRefreshFilter(QScrollArea* area, std::function<void()> refresh)
+        : QObject(area), m_area(area), m_refresh(std::move(refresh)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Wheel) return QObject::eventFilter(o, e);
+        const int dy = static_cast<QWheelEvent*>(e)->angleDelta().y();
+        QScrollBar* bar = m_area->verticalScrollBar();
+        if (dy <= 0 || bar->value() > bar->minimum()) {
+            m_pulled = 0;
+            return QObject::eventFilter(o, e);
+        }
+        m_pulled += dy;
+        if (m_pulled >= 360) {
+            m_pulled = 0;
+            if (m_refresh) m_refresh();
+        }
+        return true;
+    }
+
+private:
+    QScrollArea* m_area;
+    std::function<void()> m_refresh;
+    int m_pulled = 0;
+};
+
+}  // namespace
+
+void pullToRefresh(QScrollArea* area, std::function<void()> refresh) {
+    area->viewport()->installEventFilter(new PullToRefreshFilter(area, std::move(refresh)));
 }
 
 void retire(QWidget* w) {

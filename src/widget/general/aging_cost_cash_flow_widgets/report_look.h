@@ -14,6 +14,7 @@ class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 // The look shared by the aging, cash-flow and VAT screens: their colours,
@@ -50,6 +51,10 @@ QPushButton* showButton(const QString& objectName);
 // Takes a widget that the page replaces out of the page at once and deletes
 // it when the event loop next runs (a click inside it may still be running).
 void retire(QWidget* w);
+// The desktop's pull to refresh: turning the wheel up (or dragging down on
+// a touchpad) by three notches while the area already shows its top runs
+// refresh. The filter belongs to the area.
+void pullToRefresh(QScrollArea* area, std::function<void()> refresh);
 // A text read as a number ("12.5", 12.5); anything else 0.
 double number(const QVariant& v);
 
