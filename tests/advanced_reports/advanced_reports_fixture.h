@@ -30,6 +30,12 @@ protected:
         prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
     }
 
+    // A label's text as read: numbers and dates sit in direction isolates.
+    static QString withoutIsolates(QString text) {
+        text.remove(QChar(0x2066)).remove(QChar(0x2069));
+        return text;
+    }
+
     static QString stamp(const QString& date) { return date + QStringLiteral("T10:15:00"); }
 
     static qint64 customer(const QString& name, double opening = 0) {

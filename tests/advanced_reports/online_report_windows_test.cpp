@@ -64,7 +64,7 @@ protected:
     }
     QString labelText(const QString& name) const {
         QLabel* l = find<QLabel>(name);
-        return l ? l->text() : QStringLiteral("<none>");
+        return l ? withoutIsolates(l->text()) : QStringLiteral("<none>");
     }
     std::unique_ptr<AppWindow> window;
 };

@@ -24,7 +24,7 @@ protected:
     }
     static QString textOf(QWidget* w, const QString& name) {
         auto* l = w->findChild<QLabel*>(name);
-        return l ? l->text() : QStringLiteral("<none>");
+        return l ? withoutIsolates(l->text()) : QStringLiteral("<none>");
     }
     static bool styledIn(QWidget* w, const QString& name, const QColor& c) {
         auto* l = w->findChild<QLabel*>(name);

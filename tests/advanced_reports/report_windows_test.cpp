@@ -63,7 +63,7 @@ protected:
     }
     QString labelText(const QString& name) const {
         QLabel* l = find<QLabel>(name);
-        return l ? l->text() : QStringLiteral("<none>");
+        return l ? withoutIsolates(l->text()) : QStringLiteral("<none>");
     }
     // Opens the date box's picker with a click, picks the date and OK.
     bool pickThroughWindow(QWidget* box, const QDate& date) {

@@ -1,5 +1,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/aging_filter_cards.h"
 
+#include "core/localization/bidi_text.h"
+
 #include "widget/general/aging_cost_cash_flow_widgets/report_filter_card.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
@@ -13,8 +15,8 @@ namespace RL = ReportLook;
 ReportDateBox* agingDateBox(const AgingFilterInputs& in) {
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const bool none = !in.asOfDate || in.asOfDate->isEmpty();
-    const QString shown = none ? RL::arEn(QStringLiteral("اليوم (") + today + QStringLiteral(")"),
-                                          QStringLiteral("Today (") + today + QStringLiteral(")"))
+    const QString shown = none ? RL::arEn(QStringLiteral("اليوم (") + ltrIsolate(today) + QStringLiteral(")"),
+                                          QStringLiteral("Today (") + ltrIsolate(today) + QStringLiteral(")"))
                                : *in.asOfDate;
     auto picked = in.onDateSelected;
     auto* box = new ReportDateBox(RL::arEn(QStringLiteral("كما في تاريخ"), QStringLiteral("As of Date")), shown, none,

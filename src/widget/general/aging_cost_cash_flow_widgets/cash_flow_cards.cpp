@@ -1,5 +1,6 @@
 #include "widget/general/aging_cost_cash_flow_widgets/cash_flow_cards.h"
 
+#include "core/localization/bidi_text.h"
 #include "helper/report_docs/cash_flow_document.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
@@ -38,8 +39,8 @@ NetIncomeCard::NetIncomeCard(const QVariant& netIncome, const QVariantMap& perio
     const QString start = period.value(QStringLiteral("start")).toString();
     const QString end = period.value(QStringLiteral("end")).toString();
     if (!start.isEmpty() && !end.isEmpty()) {
-        auto* line = RL::label(RL::arEn(QStringLiteral("الفترة"), QStringLiteral("Period")) + QStringLiteral(": ") + start +
-                                   QStringLiteral("  →  ") + end,
+        auto* line = RL::label(RL::arEn(QStringLiteral("الفترة"), QStringLiteral("Period")) + QStringLiteral(": ") + ltrIsolate(start) +
+                                   QStringLiteral("  →  ") + ltrIsolate(end),
                                RL::grey, 9, false, QStringLiteral("netIncomePeriod"));
         col->addWidget(line);
     }

@@ -1,5 +1,6 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
@@ -55,9 +56,8 @@ QWidget* amount(const QString& text, const QColor& colour, int pointSize, bool b
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
-    auto* l = label(text, colour, pointSize, bold, objectName);
-    // Numbers read left to right inside Arabic text.
-    l->setLayoutDirection(Qt::LeftToRight);
+    // Numbers and their signs read left to right inside Arabic text.
+    auto* l = label(ltrIsolate(text), colour, pointSize, bold, objectName);
     h->addWidget(l);
     const int s = symbolSize > 0 ? symbolSize : pointSize + 4;
     h->addWidget(new DynamicCurrencyImage(s, s));
@@ -152,13 +152,17 @@ ReportDateBox::ReportDateBox(const QString& label, const QString& value, bool is
     auto* col = new QVBoxLayout;
     col->setSpacing(0);
     col->addWidget(ReportLook::label(label, ReportLook::grey, 8));
-    m_value = ReportLook::label(value, isPlaceholder ? ReportLook::grey : QColor(0x21, 0x21, 0x21), 10, !isPlaceholder,
+    m_value = ReportLook::label(isPlaceholder ? value : ltrIsolate(value), isPlaceholder ? ReportLook::grey : QColor(0x21, 0x21, 0x21), 10, !isPlaceholder,
                                 QStringLiteral("reportDateValue"));
     col->addWidget(m_value);
     h->addLayout(col, 1);
 }
 
-QString ReportDateBox::valueText() const { return m_value->text(); }
+QString ReportDateBox::valueText() const {
+    QString t = m_value->text();
+    t.remove(QChar(0x2066)).remove(QChar(0x2069));
+    return t;
+}
 
 QDialog* ReportDateBox::openPicker() {
     if (m_picker) return m_picker;
