@@ -1,4 +1,5 @@
 #include "routes/accounts_routes.h"
+#include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
 #include "routes/cashier_closure_routes.h"
 #include "routes/catalogue_routes.h"
@@ -132,11 +133,9 @@ const QList<AppRoute>& localRoutes() {
               {"LocalBudgetAnalysisControllerImp"}),
         route("/local-period-closing-view", "LocalPeriodClosingView", BindingKind::Single,
               {"LocalPeriodClosingControllerImp"}),
-        route("/local_cash_flow_view", "LocalCashFlowView", BindingKind::Single, {"LocalCashFlowControllerImp"}),
-        route("/local_customers_aging_view", "LocalCustomersAgingView", BindingKind::Single,
-              {"LocalCustomersAgingControllerImp"}),
-        route("/local_suppliers_aging_view", "LocalSuppliersAgingView", BindingKind::Single,
-              {"LocalSuppliersAgingControllerImp"}),
+        AdvancedReportsRoutes::localCashFlow(),
+        AdvancedReportsRoutes::localCustomersAging(),
+        AdvancedReportsRoutes::localSuppliersAging(),
         TreasuryRoutes::localTransferView(),
         route("/local-purchase-orders_view", "LocalPurchaseOrdersViewScreen", BindingKind::Single,
               {"LocalPurchaseOrdersViewControllerImp"}),
@@ -151,7 +150,7 @@ const QList<AppRoute>& localRoutes() {
               {"LocalQuoteInvoiceViewControllerImp"}),
         HelpRoutes::localAboutPage(),
         UsersRoutes::localLoginLog(),
-        route("/localTaxReport", "LocalTaxReportView", BindingKind::Single, {"LocalTaxReportControllerImp"}),
+        AdvancedReportsRoutes::localTaxReport(),
         helpCenterRoute(),
         StatementRoutes::localStatementView(),
     };

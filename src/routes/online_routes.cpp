@@ -1,4 +1,5 @@
 #include "routes/accounts_routes.h"
+#include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
 #include "routes/cashier_closure_routes.h"
 #include "routes/catalogue_routes.h"
@@ -151,11 +152,9 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineBudgetAnalysisControllerImp"}),
         route("/online-period-closing-view", "OnlinePeriodClosingView", BindingKind::Single,
               {"OnlinePeriodClosingControllerImp"}),
-        route("/online_cash_flow_view", "OnlineCashFlowView", BindingKind::Single, {"OnlineCashFlowControllerImp"}),
-        route("/online_customers_aging_view", "OnlineCustomersAgingView", BindingKind::Single,
-              {"OnlineCustomersAgingControllerImp"}),
-        route("/online_suppliers_aging_view", "OnlineSuppliersAgingView", BindingKind::Single,
-              {"OnlineSuppliersAgingControllerImp"}),
+        AdvancedReportsRoutes::onlineCashFlow(),
+        AdvancedReportsRoutes::onlineCustomersAging(),
+        AdvancedReportsRoutes::onlineSuppliersAging(),
         route("/onlineTransferView", "OnlineTransferView", BindingKind::Single, {"OnlineTransferControllerImp"}),
         route("/online-purchase-orders_view", "OnlinePurchaseOrdersViewScreen", BindingKind::Single,
               {"OnlinePurchaseOrdersViewControllerImp"}),
@@ -170,7 +169,7 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineQuoteInvoiceViewControllerImp"}),
         HelpRoutes::onlineAboutPage(),
         UsersRoutes::onlineLoginLog(),
-        route("/onlineTaxReport", "OnlineTaxReportView", BindingKind::Single, {"OnlineTaxReportControllerImp"}),
+        AdvancedReportsRoutes::onlineTaxReport(),
         helpCenterRoute(),
         StatementRoutes::onlineStatementView(),
     };
