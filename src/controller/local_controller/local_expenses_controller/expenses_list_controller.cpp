@@ -1,0 +1,123 @@
+#include "controller/local_controller/local_expenses_controller/expenses_list_controller.h"
+
+#include <QSet>
+
+QList<ExpensesModel> ExpensesListController::filteredExpenses() const {
+    QList<ExpensesModel> out;
+    out.reserve(m_shown.size());
+    for (int i : m_shown) out.append(m_all[i]);
+    return out;
+}
+
+bool ExpensesListController::isShown(int position) const {
+    return position >= 0 && position < m_all.size() && matchesSearch(position) && passesFilters(position);
+}
+
+void ExpensesListController::setLoaded(QList<ExpensesModel> expenses) {
+    m_all = std::move(expenses);
+    m_haystacks.clear();
+    m_dates.clear();
+    m_haystacks.reserve(m_all.size());
+    m_dates.reserve(m_all.size());
+    const QChar gap(0x1);
+    for (const ExpensesModel& e : m_all) {
+        // The separator never occurs in a search, so no match spans two fields.
+        m_haystacks.append((e.expenseTitle.value_or(QString()) + gap + e.expenseDescription.value_or(QString()) + gap + e.id)
+                               .toLower());
+        m_dates.append(e.expenseDate ? QDate::fromString(e.expenseDate->left(10), QStringLiteral("yyyy-MM-dd")) : QDate());
+    }
+    ++m_version;
+    applyAll();
+}
+
+void ExpensesListController::removeExpense(const QString& id) {
+    QList<ExpensesModel> kept;
+    kept.reserve(m_all.size());
+    for (const ExpensesModel& e : m_all)
+        if (e.id != id) kept.append(e);
+    setLoaded(std::move(kept));
+}
+
+void ExpensesListController::setStatus(StatusRequest s) {
+    m_status = s;
+    Q_EMIT changed();
+}
+
+void ExpensesListController::setPrinting(bool on) {
+    m_printing = on;
+    Q_EMIT changed();
+}
+
+bool ExpensesListController::matchesSearch(int i) const {
+    return m_needle.isEmpty() || m_haystacks[i].contains(m_needle);
+}
+
+bool ExpensesListController::passesFilters(int i) const {
+    const ExpensesModel& e = m_all[i];
+    if (m_category && e.expenseCategory != m_category) return false;
+    if (m_branch != kAllBranches && e.branchId.value_or(QString()) != m_branch) return false;
+    if (m_from && m_to) {
+        const QDate d = m_dates[i];
+        if (!d.isValid() || d < *m_from || d > *m_to) return false;
+    }
+    return true;
+}
+
+void ExpensesListController::applyAll() {
+    m_shown.clear();
+    m_shown.reserve(m_all.size());
+    for (int i = 0; i < m_all.size(); ++i)
+        if (matchesSearch(i) && passesFilters(i)) m_shown.append(i);
+    Q_EMIT changed();
+}
+
+void ExpensesListController::search(const QString& text) {
+    m_search = text;
+    m_needle = text.toLower();
+    applyAll();
+}
+
+void ExpensesListController::filter() { applyAll(); }
+
+void ExpensesListController::setSelectedCategory(const std::optional<QString>& key) {
+    m_category = key;
+    applyAll();
+}
+void ExpensesListController::setFromDate(const std::optional<QDate>& date) {
+    m_from = date;
+    applyAll();
+}
+void ExpensesListController::setToDate(const std::optional<QDate>& date) {
+    m_to = date;
+    applyAll();
+}
+void ExpensesListController::applyBranchFilter(const QString& branch) {
+    m_branch = branch.isEmpty() ? kAllBranches : branch;
+    applyAll();
+}
+
+void ExpensesListController::clearFilters() {
+    m_category.reset();
+    m_from.reset();
+    m_to.reset();
+    m_branch = kAllBranches;
+    applyAll();
+}
+
+double ExpensesListController::getTotalAmount() const {
+    double total = 0;
+    for (int i : m_shown) total += m_all[i].amount();
+    return total;
+}
+
+QStringList ExpensesListController::getAvailableCategories() const {
+    QStringList out;
+    QSet<QString> seen;
+    for (const ExpensesModel& e : m_all) {
+        const QString key = e.expenseCategory.value_or(QString());
+        if (!e.expenseCategory || seen.contains(key)) continue;
+        seen.insert(key);
+        out.append(key);
+    }
+    return out;
+}
