@@ -42,7 +42,10 @@ void LocalEditExpensesControllerImp::editExpense() {
          {QStringLiteral("tax_percent"), ExpensesModel::amountOf(expenseModel.taxPercent)},
          {QStringLiteral("expense_invoice"), invoice}});
     if (changedRows < 1) {
-        setStatus(StatusRequest::failure);
+        // The form stays usable with what was typed; the dialog says why.
+        setStatus(StatusRequest::none);
+        CustomDefaultDialogs::error(txt("105"), translateDatabase(QStringLiteral("تعذر حفظ التعديل: المصروف غير موجود"),
+                                                                  QStringLiteral("The change was not saved: the expense no longer exists")));
         return;
     }
     ExpenseNavigation::afterEdit(QStringLiteral("/localExpensesView"));
