@@ -22,8 +22,12 @@ void expenseLeaveFor(const QString& route) {
 
 namespace ExpenseNavigation {
 
-void afterSave(const QString& listRoute) {
+void afterSave(const QString& listRoute, const QString& warning) {
     expenseLeaveFor(listRoute);
+    if (!warning.isEmpty()) {
+        CustomDefaultDialogs::warning(txt("483"), warning);
+        return;
+    }
     DialogPresenter* dialogs = DialogPresenter::get();
     if (!dialogs) return;
     auto open = std::make_shared<bool>(true);

@@ -138,8 +138,8 @@ void LocalAddExpensesControllerImp::addExpense(bool shouldNavigate) {
     }
     m_lastSavedId = answer.value(QStringLiteral("expense_id")).toLongLong();
     const QString entryError = answer.value(QStringLiteral("entry_error")).toString();
-    if (!entryError.isEmpty())
-        CustomDefaultDialogs::warning(txt("483"), QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + entryError);
-    if (shouldNavigate) ExpenseNavigation::afterSave(QStringLiteral("/localExpensesView"));
+    const QString warning = entryError.isEmpty() ? QString() : QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + entryError;
+    if (shouldNavigate) ExpenseNavigation::afterSave(QStringLiteral("/localExpensesView"), warning);
+    else if (!warning.isEmpty()) CustomDefaultDialogs::warning(txt("483"), warning);
     notify();
 }
