@@ -37,6 +37,8 @@ public:
     QString storedInvoice() const { return expenseModel.expenseInvoice.value_or(QString()); }
 
     void notify() { Q_EMIT changed(); }
+    // The form's button: editExpense.
+    virtual void save() = 0;
 
 protected:
     // Reads the route's "expenseModel" and fills the fields from it.

@@ -87,6 +87,10 @@ public:
     static QString notAboveZeroText();
 
     void notify() { Q_EMIT changed(); }
+    // The form's button: addExpense with its defaults.
+    virtual void save() = 0;
+    // An account id of a row: a number or a text that reads as one.
+    static std::optional<qint64> accountIdOf(const QVariant& v);
 
 protected:
     // The save's checks in order; each refusal shows its dialog. False stops the save.
@@ -94,7 +98,6 @@ protected:
     // Preselects the account coded 5600, else the first one; named by the interface language.
     void preselectAccount();
     void setStatus(StatusRequest s);
-    static std::optional<qint64> accountIdOf(const QVariant& v);
 
     StatusRequest m_status = StatusRequest::none;
 };

@@ -10,6 +10,7 @@ public:
     explicit LocalAddExpensesControllerImp(QObject* parent = nullptr) : ExpenseEntryForm(parent) {}
 
     void onInit() override;
+    void save() override { addExpense(); }
     void onClose() override { disposeFocusNodes(); }
 
     void _loadExpenseAccounts();

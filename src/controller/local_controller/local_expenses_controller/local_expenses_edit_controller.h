@@ -10,6 +10,7 @@ public:
     explicit LocalEditExpensesControllerImp(QObject* parent = nullptr) : ExpenseEditForm(parent) {}
 
     void onInit() override;
+    void save() override { editExpense(); }
     void onClose() override { disposeFocusNodes(); }
     void editExpense();
 };

@@ -18,6 +18,7 @@ public:
     std::optional<QString> selectedBranchId() const { return m_branches.selectedBranchId(); }
 
     void onInit() override;
+    void save() override { addExpense(); }
     void onClose() override { disposeFocusNodes(); }
 
     void _loadExpenseAccounts();

@@ -15,6 +15,7 @@ public:
     std::optional<QString> selectedBranchId() const { return m_branches.selectedBranchId(); }
 
     void onInit() override;
+    void save() override { editExpense(); }
     void onClose() override { disposeFocusNodes(); }
     void onBranchChanged(const std::optional<QString>& branchId) { m_branches.onBranchChanged(branchId); }
     void editExpense();
