@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLabel;
+class QMimeData;
 class QPushButton;
 class QStackedLayout;
 

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <exception>
