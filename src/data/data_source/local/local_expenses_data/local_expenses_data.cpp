@@ -45,7 +45,8 @@ QVariantMap expenseAnswer(const QString& status, const QString& message) {
 
 // A value for a NOT NULL text column: a null text becomes the empty text.
 QVariant expenseNotNullText(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QStringLiteral("");
+    // A null text (an untouched field) binds as NULL: write the empty text.
+    if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull())) return QStringLiteral("");
     return v;
 }
 
