@@ -101,7 +101,8 @@ TEST_F(LocalExpenseListTest, ReportPrintsTheListAsShownWithTheCategoryKey) {
     logo.fill(Qt::blue);
     const QString logoPath = tempPath() + "/logo.png";
     ASSERT_TRUE(logo.save(logoPath));
-    run(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, email, logo) VALUES ('شركة', 'Co', 'Addr', '555', 'a@b.c', ?)"),
+    run(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, gmail_email, logo) "
+                       "VALUES ('شركة', 'Co', 'Addr', '555', '', '', 'a@b.c', '', ?)"),
         {logoPath});
     setLanguage("en");
     LocalViewExpensesControllerImp c;

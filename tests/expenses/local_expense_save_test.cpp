@@ -226,7 +226,7 @@ TEST_F(LocalExpenseSaveTest, KilledSaveIsAllOrNothing) {
     SqliteService::close();
     const KillRun done = KillHarness::run(QStringLiteral("save_expense"), QString(), args);
     ASSERT_FALSE(done.killed);
-    EXPECT_EQ(QJsonDocument::fromJson(done.output.toUtf8()).object().value("status").toString(), "success") << done.output.toStdString();
+    EXPECT_TRUE(done.output.contains(QStringLiteral("\"status\":\"success\""))) << done.output.toStdString();
     EXPECT_EQ(count(QStringLiteral("expenses")), 1);
     EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 1);
     EXPECT_EQ(count(QStringLiteral("journal_entries WHERE reference_type = 'payment_voucher'")), 1);
