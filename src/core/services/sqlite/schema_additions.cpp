@@ -60,6 +60,11 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_returns_purchases_created_at", "returns_purchases_invoices", "created_at"},
         // A purchase invoice's lines are read by their invoice when it is returned against.
         {"ext_idx_purchases_invoice_details_invoice", "purchases_invoice_details", "invoice_id"},
+        // The expenses list reads newest date first and reports pick date
+        // ranges and categories; an expense's delete finds its voucher by source.
+        {"ext_idx_expenses_date", "expenses", "expense_date, id"},
+        {"ext_idx_expenses_category", "expenses", "expense_category"},
+        {"ext_idx_payment_vouchers_source", "payment_vouchers", "source, source_id"},
     };
     return list;
 }
