@@ -13,21 +13,45 @@ bool ExpensesListController::isShown(int position) const {
     return position >= 0 && position < m_all.size() && matchesSearch(position) && passesFilters(position);
 }
 
+namespace {
+
+// "2025-03-05" as 20250305 without a date parser (a list of 100,000 rows
+// is read at every opening); 0 when the text is no such date.
+int expenseDayNumber(const std::optional<QString>& text) {
+    if (!text || text->size() < 10) return 0;
+    const QChar* c = text->constData();
+    int out = 0;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        const char16_t d = c[i].unicode();
+        if (d < u'0' || d > u'9') return 0;
+        out = out * 10 + (d - u'0');
+    }
+    return c[4] == u'-' && c[7] == u'-' ? out : 0;
+}
+
+int expenseDayNumber(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
+
+}  // namespace
+
 void ExpensesListController::setLoaded(QList<ExpensesModel> expenses) {
     m_all = std::move(expenses);
     m_haystacks.clear();
-    m_dates.clear();
+    m_days.clear();
+    m_days.reserve(m_all.size());
+    for (const ExpensesModel& e : m_all) m_days.append(expenseDayNumber(e.expenseDate));
+    ++m_version;
+    applyAll();
+}
+
+void ExpensesListController::buildHaystacks() const {
+    if (m_haystacks.size() == m_all.size()) return;
+    m_haystacks.clear();
     m_haystacks.reserve(m_all.size());
-    m_dates.reserve(m_all.size());
     const QChar gap(0x1);
-    for (const ExpensesModel& e : m_all) {
+    for (const ExpensesModel& e : m_all)
         // The separator never occurs in a search, so no match spans two fields.
         m_haystacks.append((e.expenseTitle.value_or(QString()) + gap + e.expenseDescription.value_or(QString()) + gap + e.id)
                                .toLower());
-        m_dates.append(e.expenseDate ? QDate::fromString(e.expenseDate->left(10), QStringLiteral("yyyy-MM-dd")) : QDate());
-    }
-    ++m_version;
-    applyAll();
 }
 
 void ExpensesListController::removeExpense(const QString& id) {
@@ -49,7 +73,9 @@ void ExpensesListController::setPrinting(bool on) {
 }
 
 bool ExpensesListController::matchesSearch(int i) const {
-    return m_needle.isEmpty() || m_haystacks[i].contains(m_needle);
+    if (m_needle.isEmpty()) return true;
+    buildHaystacks();
+    return m_haystacks[i].contains(m_needle);
 }
 
 bool ExpensesListController::passesFilters(int i) const {
@@ -57,8 +83,8 @@ bool ExpensesListController::passesFilters(int i) const {
     if (m_category && e.expenseCategory != m_category) return false;
     if (m_branch != kAllBranches && e.branchId.value_or(QString()) != m_branch) return false;
     if (m_from && m_to) {
-        const QDate d = m_dates[i];
-        if (!d.isValid() || d < *m_from || d > *m_to) return false;
+        const int d = m_days[i];
+        if (d == 0 || d < expenseDayNumber(*m_from) || d > expenseDayNumber(*m_to)) return false;
     }
     return true;
 }

@@ -66,8 +66,11 @@ protected:
 
 private:
     QList<ExpensesModel> m_all;
-    QList<QString> m_haystacks;  // lower-cased title, description and id
-    QList<QDate> m_dates;
+    void buildHaystacks() const;
+
+    // Lower-cased title, description and id, made at the first search.
+    mutable QList<QString> m_haystacks;
+    QList<int> m_days;  // expense_date as yyyymmdd; 0 when unreadable
     QList<int> m_shown;
     QString m_search;
     QString m_needle;

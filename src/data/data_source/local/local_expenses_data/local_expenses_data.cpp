@@ -1,6 +1,7 @@
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 
 #include "core/services/error_log_service.h"
+#include "core/services/process_memory.h"
 #include "data/model/json_read.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -14,6 +15,7 @@
 #include "helper/posting/posting_sql.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QDebug>
 #include <QSqlQuery>
 
@@ -115,7 +117,12 @@ void LocalExpensesData::setWritePointHookForTesting(std::function<void(const QSt
 }
 
 QList<ExpensesModel> LocalExpensesData::getData() const {
-    QSqlQuery q(SqliteService::db());
+    const QSqlDatabase db = SqliteService::db();
+    // Sized and mapped up front: growing a list of large records copies
+    // them all, and fresh pages cost more than SQLite's reading.
+    const qsizetype rows = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM expenses")).toLongLong();
+    ProcessMemory::prepareHeap(std::size_t(rows * (qsizetype(sizeof(ExpensesModel)) + 4 * 64)));
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral(
             "SELECT id, expense_title, expense_description, expense_amount, expense_category, expense_date, "
@@ -123,10 +130,21 @@ QList<ExpensesModel> LocalExpensesData::getData() const {
             "tax_percent FROM expenses ORDER BY expense_date DESC, id DESC")))
         throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
     QList<ExpensesModel> out;
+    out.reserve(rows);
+    // Categories, dates, names and amounts repeat from row to row: one copy each.
+    QHash<QString, QString> pool;
     const auto text = [&q](int i) -> std::optional<QString> {
         const QVariant v = q.value(i);
         if (v.isNull()) return std::nullopt;
         return v.typeId() == QMetaType::Double ? JsonRead::realText(v.toDouble()) : v.toString();
+    };
+    const auto shared = [&](int i) -> std::optional<QString> {
+        std::optional<QString> t = text(i);
+        if (!t) return t;
+        const auto it = pool.constFind(*t);
+        if (it != pool.constEnd()) return *it;
+        if (pool.size() < 8192) pool.insert(*t, *t);
+        return t;
     };
     while (q.next()) {
         ExpensesModel m;
@@ -134,20 +152,20 @@ QList<ExpensesModel> LocalExpensesData::getData() const {
         m.expenseTitle = text(1);
         m.expenseDescription = text(2);
         m.expenseAmount = text(3).value_or(QString());
-        m.expenseCategory = text(4);
-        m.expenseDate = text(5);
-        m.expenseInvoice = text(6);
-        m.expenseCreatedAt = text(7);
-        m.expenseUpdatedAt = text(8);
+        m.expenseCategory = shared(4);
+        m.expenseDate = shared(5);
+        m.expenseInvoice = shared(6);
+        m.expenseCreatedAt = shared(7);
+        m.expenseUpdatedAt = shared(8);
         if (!q.value(9).isNull()) {
             bool ok = false;
             const qint64 id = q.value(9).toString().toLongLong(&ok);
             if (ok) m.accountId = id;
         }
-        m.accountName = text(10);
-        m.netAmount = text(11);
-        m.taxAmount = text(12);
-        m.taxPercent = text(13);
+        m.accountName = shared(10);
+        m.netAmount = shared(11);
+        m.taxAmount = shared(12);
+        m.taxPercent = shared(13);
         out.append(std::move(m));
     }
     return out;
