@@ -24,18 +24,18 @@ AppRoute expenseRoute(const char* name, const char* pageClass, BindingKind kind)
 
 }  // namespace
 
-// The lists are kept while a form is open over them; each form starts fresh.
+// Each route keeps its controller while its page is on the stack.
 AppRoute localExpensesView() {
     return expenseRoute<LocalExpensesView, LocalViewExpensesControllerImp>("/localExpensesView", "LocalExpensesView",
                                                                            BindingKind::Single);
 }
 AppRoute localExpensesAdd() {
     return expenseRoute<LocalExpensesAdd, LocalAddExpensesControllerImp>("/localExpensesAdd", "LocalExpensesAdd",
-                                                                         BindingKind::Fresh);
+                                                                         BindingKind::Single);
 }
 AppRoute localExpensesEdit() {
     return expenseRoute<LocalExpensesEdit, LocalEditExpensesControllerImp>("/localExpensesEdit", "LocalExpensesEdit",
-                                                                           BindingKind::Fresh);
+                                                                           BindingKind::Single);
 }
 AppRoute onlineExpensesView() {
     return expenseRoute<OnlineExpensesView, OnlineExpensesViewControllerImp>("/onlineExpensesView", "OnlineExpensesView",
@@ -43,11 +43,11 @@ AppRoute onlineExpensesView() {
 }
 AppRoute onlineExpensesAdd() {
     return expenseRoute<OnlineExpensesAdd, OnlineExpensesAddControllerImp>("/onlineExpensesAdd", "OnlineExpensesAdd",
-                                                                           BindingKind::Fresh);
+                                                                           BindingKind::Single);
 }
 AppRoute onlineExpensesEdit() {
     return expenseRoute<OnlineExpensesEdit, OnlineExpensesEditControllerImp>("/onlineExpensesEdit", "OnlineExpensesEdit",
-                                                                             BindingKind::Fresh);
+                                                                             BindingKind::Single);
 }
 
 }  // namespace ExpensesRoutes
