@@ -1,5 +1,6 @@
 #include "app/app_navigator.h"
 #include "core/services/image_service.h"
+#include "expense_window_steps.h"
 #include "expenses_fixture.h"
 #include "screen/local_screen/local_expenses/local_expenses_add.h"
 #include "screen/local_screen/local_expenses/local_expenses_edit.h"
@@ -52,57 +53,12 @@ protected:
         setLanguage(QStringLiteral("en"));
         window->open(route);
     }
-    static void typeInto(QLineEdit* e, const QString& text) {
-        ASSERT_TRUE(e);
-        WindowInput::scrollTo(e);
-        WindowInput::click(e);
-        e->selectAll();
-        WindowInput::type(e, text);
-    }
-    // The description: a field of several lines.
-    void typeDescription(FormScreen* form, const QString& text) {
-        QWidget* editor = form->textFields().value(1)->editor();
-        WindowInput::scrollTo(editor);
-        WindowInput::click(editor);
-        WindowInput::type(editor, text);
-    }
-    static bool choose(DropdownField* f, const QString& text) {
-        if (!f) return false;
-        QComboBox* combo = f->comboBox();
-        WindowInput::scrollTo(combo);
-        WindowInput::click(combo);
-        QAbstractItemView* list = combo->view();
-        if (!list->isVisible()) return false;
-        for (int i = 0; i < combo->count(); ++i)
-            if (combo->itemText(i) == text) {
-                const QModelIndex index = list->model()->index(i, combo->modelColumn(), combo->rootModelIndex());
-                list->scrollTo(index);
-                WindowInput::click(list->viewport(), list->visualRect(index).center());
-                return combo->currentIndex() == i;
-            }
-        return false;
-    }
-    static void pickDate(DateField* field, const QDate& date) {
-        ASSERT_TRUE(field);
-        WindowInput::scrollTo(field->box());
-        WindowInput::click(field->box());
-        QDialog* picker = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            for (QWidget* w : QApplication::allWidgets())
-                if (w->objectName() == QLatin1String("datePickerDialog") && w->isVisible()) picker = qobject_cast<QDialog*>(w);
-            return picker != nullptr;
-        }));
-        picker->findChild<QCalendarWidget*>()->setSelectedDate(date);
-        WindowInput::click(picker->findChild<QPushButton*>(QStringLiteral("datePickerOk")));
-    }
-    void submit(FormScreen* form) {
-        WindowInput::scrollTo(form->submitButton());
-        WindowInput::click(form->submitButton());
-    }
-    QLineEdit* field(FormScreen* form, int i) {
-        CustomTextForm* f = form->textFields().value(i);
-        return f ? f->lineEdit() : nullptr;
-    }
+    static void typeInto(QLineEdit* e, const QString& text) { ASSERT_TRUE(ExpenseWindowSteps::typeInto(e, text)); }
+    static void typeDescription(FormScreen* form, const QString& text) { ExpenseWindowSteps::typeDescription(form, text); }
+    static bool choose(DropdownField* f, const QString& text) { return ExpenseWindowSteps::choose(f, text); }
+    static void pickDate(DateField* field, const QDate& date) { ASSERT_TRUE(ExpenseWindowSteps::pickDate(field, date)); }
+    static void submit(FormScreen* form) { ExpenseWindowSteps::submit(form); }
+    static QLineEdit* field(FormScreen* form, int i) { return ExpenseWindowSteps::line(form, i); }
 
     std::unique_ptr<AppWindow> window;
     qint64 box = 0;

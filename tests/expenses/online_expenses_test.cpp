@@ -5,7 +5,15 @@
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/service_registry.h"
+#include "expense_window_steps.h"
+#include "screen/online_screen/online_expenses/online_expenses_add.h"
+#include "screen/online_screen/online_expenses/online_expenses_view.h"
+#include "support/app_window.h"
 #include "support/company_server_session.h"
+#include "widget/branches/branch_selector_widget.h"
+#include "widget/expenses/expenses_list_page.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_table_view_screen.h"
 #include "support/navo_test.h"
 
 #include <QImage>
@@ -301,6 +309,55 @@ TEST_F(OnlineExpensesTest, EditAlwaysSendsInvoiceOldAndUnchangedSendsNothing) {
     EXPECT_EQ(sent.form.value("amount"), "150");
     EXPECT_EQ(sent.form.value("tax_amount"), "0");
     EXPECT_EQ(sent.form.value("net_amount"), "150");
+}
+
+// The online list and entry page in the program's window, fed by the server.
+TEST_F(OnlineExpensesTest, PagesShowTheServersListAndChoicesAndSaveThroughTheWindow) {
+    dialogs->setAutoAnswer(true);
+    server->replyJson("/expenses/viewexpenses.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 12}, {"branch_id", 3}, {"expense_title", "fuel"},
+                                                       {"expense_amount", "150"}, {"expense_category", "إيجار"},
+                                                       {"expense_date", "2025-03-05"}}}}});
+    auto window = std::make_unique<AppWindow>();
+    setLanguage(QStringLiteral("en"));
+    window->open(QStringLiteral("/onlineExpensesView"));
+    auto* view = window->page<OnlineExpensesView>();
+    ASSERT_TRUE(view && view->page());
+    CustomDataTable* table = view->page()->list()->table();
+    ASSERT_TRUE(waitFor([&] { return table->model()->rowCount() == 1; }));
+    EXPECT_EQ(table->model()->index(0, 2).data().toString(), "Rent");
+    EXPECT_EQ(view->page()->totalLabel()->text(), "150.00");
+
+    WindowInput::click(view->page()->list()->addButton());
+    ASSERT_TRUE(waitFor([&] { return window->page<OnlineExpensesAdd>() != nullptr; }));
+    auto* add = window->page<OnlineExpensesAdd>();
+    FormScreen* form = add->form();
+    auto* treasury = form->findChild<DropdownField*>(QStringLiteral("expenseTreasuryField"));
+    ASSERT_TRUE(waitFor([&] { return treasury->comboBox()->count() == 2; }));
+    EXPECT_EQ(treasury->comboBox()->currentText(), "Box2");
+    auto* account = form->findChild<DropdownField*>(QStringLiteral("_AccountDropdown"));
+    ASSERT_TRUE(waitFor([&] { return account->comboBox()->currentText() == QStringLiteral("5600 - عمومية"); }));
+    auto* branch = form->findChild<BranchSelectorWidget*>(QStringLiteral("expenseBranchField"));
+    ASSERT_TRUE(branch);
+    EXPECT_TRUE(waitFor([&] { return branch->isVisible(); }));
+
+    using namespace ExpenseWindowSteps;
+    ASSERT_TRUE(typeInto(line(form, 0), QStringLiteral("Paper")));
+    typeDescription(form, QStringLiteral("A4"));
+    ASSERT_TRUE(typeInto(line(form, 2), QStringLiteral("40")));
+    ASSERT_TRUE(choose(form->findChild<DropdownField*>(QStringLiteral("expenseCategoryField")), QStringLiteral("Stationery")));
+    ASSERT_TRUE(pickDate(form->findChild<DateField*>(QStringLiteral("expenseDateField")), QDate(2025, 3, 6)));
+    submit(form);
+    ASSERT_TRUE(waitFor([&] { return server->count("/journal_entries/add_journal_entry_auto.php") == 1; }))
+        << dialogs->lastRequest().message.toStdString();
+    const auto sent = to("/expenses/addexpense.php").value(0);
+    EXPECT_EQ(sent.form.value("category"), QStringLiteral("قرطاسية ومواد مكتبية"));
+    EXPECT_EQ(sent.form.value("expense_date"), "2025-03-06");
+    EXPECT_EQ(sent.form.value("amount"), "40");
+    EXPECT_EQ(to("/treasury_and_bank/add_payment_voucher.php").value(0).form.value("treasury_id"), "2");
+    ASSERT_TRUE(waitFor([&] { return window->page<OnlineExpensesView>() != nullptr; }));
+    window.reset();
 }
 
 }  // namespace
