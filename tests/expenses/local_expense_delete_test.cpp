@@ -152,3 +152,56 @@ TEST_F(LocalExpenseDeleteTest, KilledDeleteIsAllOrNothing) {
 }
 
 }  // namespace
+
+#include "controller/local_controller/local_expenses_controller/local_expenses_edit_controller.h"
+#include "core/class/navigator.h"
+
+namespace {
+
+// The route's arguments as the list hands them over.
+class ExpenseEditNavigator : public Navigator {
+public:
+    QVariant args;
+    QStringList went;
+    void to(const QString& name, const QVariant& a, ResultCallback) override { went << name, args = a; }
+    void off(const QString& name, const QVariant&) override { went << name; }
+    void offAllNamed(const QString& name, const QVariant&) override { went << name; }
+    void back(const QVariant&) override {}
+    QString currentRoute() const override { return QStringLiteral("/localExpensesEdit"); }
+    QVariant arguments() const override { return args; }
+    QStringList stack() const override { return {}; }
+};
+
+TEST_F(LocalExpenseDeleteTest, EditChangesTheRowOnlyAndUnchangedWritesNothing) {
+    const qint64 id = saveByBank();
+    const QString updatedBefore = scalar(QStringLiteral("SELECT expense_updated_at FROM expenses")).toString();
+    LocalViewExpensesControllerImp list;
+    list.getData();
+    auto* nav = new ExpenseEditNavigator;
+    Services::put<Navigator>(nav, true);
+    list.goToEditExpense(list.allExpenses().first());
+    ASSERT_EQ(nav->went, QStringList{"/localExpensesEdit"});
+
+    LocalEditExpensesControllerImp edit;
+    edit.onInit();
+    EXPECT_EQ(edit.amountController.text(), "115.00");
+    edit.editExpense();
+    ASSERT_EQ(dialogs->lastRequest().message, txt("35"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT expense_updated_at FROM expenses")).toString(), updatedBefore);
+
+    edit.setCategory(QStringLiteral("إيجار"));
+    edit.editExpense();
+    QSqlQuery row = run(QStringLiteral("SELECT expense_category, expense_amount, net_amount, tax_amount, tax_percent FROM expenses "
+                                       "WHERE id = ?"),
+                        {id});
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), "إيجار");
+    EXPECT_EQ(row.value(1).toString(), "115.00");
+    EXPECT_NEAR(row.value(2).toDouble(), 100, 1e-9);
+    EXPECT_NEAR(row.value(3).toDouble(), 15, 1e-9);
+    EXPECT_NEAR(row.value(4).toDouble(), 15, 1e-9);
+    EXPECT_NEAR(balance(CashKind::Bank, bank), 885, 1e-6);
+    EXPECT_EQ(count(QStringLiteral("journal_entries WHERE reference_type = 'payment_voucher'")), 1);
+}
+
+}  // namespace

@@ -9,13 +9,16 @@
 #include "screen/online_screen/online_expenses/online_expenses_add.h"
 #include "screen/online_screen/online_expenses/online_expenses_view.h"
 #include "support/app_window.h"
+#include "helper/print/print_output.h"
 #include "support/company_server_session.h"
+#include "support/pdf_text.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/expenses/expenses_list_page.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "support/navo_test.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -358,6 +361,62 @@ TEST_F(OnlineExpensesTest, PagesShowTheServersListAndChoicesAndSaveThroughTheWin
     EXPECT_EQ(to("/treasury_and_bank/add_payment_voucher.php").value(0).form.value("treasury_id"), "2");
     ASSERT_TRUE(waitFor([&] { return window->page<OnlineExpensesView>() != nullptr; }));
     window.reset();
+}
+
+// Where the online report goes: recorded, never shown.
+class ExpenseOnlinePrintRecorder : public PrintOutput {
+public:
+    void share(const QByteArray& pdf, const QString& fileName, Done done) override {
+        shares.append({pdf, fileName});
+        done(PrintOutcome{});
+    }
+    void printWithDialog(const Print::PrintDocument&, Done done) override { done(PrintOutcome::cancel()); }
+    QList<Printer> printers() override { return {}; }
+    void printDirect(const Print::PrintDocument&, const QString&, Done done) override { done(PrintOutcome{}); }
+    QList<std::pair<QByteArray, QString>> shares;
+};
+
+TEST_F(OnlineExpensesTest, ReportTakesTheServersCompanyAndLogoAndFailsWithoutThem) {
+    auto* out = new ExpenseOnlinePrintRecorder;
+    Services::replaceNamed(QStringLiteral("PrintOutput"), out);
+    QImage logo(30, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    server->replyRaw("/upload/logo/logo.png", png, 200, "image/png");
+    server->replyJson("/company_info/viewcompanyinfo.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"name_ar", "شركة"}, {"name_en", "Online Co"}, {"address", "Jeddah"},
+                                                       {"phone", "0126"}, {"email", "a@b.c"}, {"logo", "logo.png"}}}}});
+    server->replyJson("/expenses/viewexpenses.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 12}, {"expense_title", "fuel"}, {"expense_amount", "150"},
+                                                       {"expense_category", "إيجار"}, {"expense_date", "2025-03-05"}}}}});
+    setLanguage(QStringLiteral("en"));
+    OnlineExpensesViewControllerImp c;
+    c.onInit();
+    ASSERT_TRUE(waitFor([&] { return c.allExpenses().size() == 1 && c.companyInfo().has_value(); }));
+    c.printExpensesReport();
+    ASSERT_TRUE(waitFor([&] { return !out->shares.isEmpty(); }));
+    EXPECT_TRUE(out->shares[0].second.startsWith("Expenses_Report_"));
+    const QString text = PdfText::text(out->shares[0].first);
+    EXPECT_TRUE(text.contains("Online Co"));
+    EXPECT_TRUE(text.contains("150.00"));
+    ASSERT_TRUE(waitFor([&] { return !c.isPrinting(); }));
+
+    // Without the company information there is no logo: "1012".
+    server->replyStatus("/company_info/viewcompanyinfo.php", 500);
+    OnlineExpensesViewControllerImp bare;
+    bare.onInit();
+    ASSERT_TRUE(waitFor([&] { return bare.allExpenses().size() == 1; }));
+    dialogs->clear();
+    bare.printExpensesReport();
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
+    EXPECT_EQ(dialogs->lastRequest().message, txt("1012"));
+    EXPECT_FALSE(bare.isPrinting());
+    EXPECT_EQ(out->shares.size(), 1);
 }
 
 }  // namespace
