@@ -2,12 +2,17 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
 #include "helper/print/print_helper.h"
 #include "helper/print/print_output.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QMetaObject>
+#include <QThread>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -84,7 +89,9 @@ Print::PrintDocument build(const ExpensesReportInput& in) {
     doc.title = txt("1017");
     doc.direction = Qt::LeftToRight;
     doc.headerGap = 0;
-    doc.header = [in](const PageContext&) { return expenseHeading(in); };
+    // One heading block serves every page (it is made here, where the texts are read).
+    const BlockPtr heading = expenseHeading(in);
+    doc.header = [heading](const PageContext&) { return heading; };
 
     const QString total = QString::number(in.total, 'f', 2);
     const BlockPtr summary = box(
@@ -139,11 +146,39 @@ void print(const ExpensesReportInput& input, std::function<void(bool ok)> done) 
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }
-    PrintHelper::dialogOrShare(doc, fileName(QDateTime::currentMSecsSinceEpoch()), [fail, done](const PrintOutcome& o) {
+    const auto finish = [fail, done](const PrintOutcome& o) {
         if (!o.ok) return fail(o.error);
         if (!o.cancelled) CustomDefaultDialogs::success(txt("24"), txt("1011"));
         if (done) done(true);
+    };
+    const QString name = fileName(QDateTime::currentMSecsSinceEpoch());
+    if (prefs().getBool(QStringLiteral("auto_print"), false)) return PrintHelper::dialogOrShare(doc, name, finish);
+    // A shared report is laid out and written on a worker, so the window
+    // keeps painting its progress layer over a list of thousands of rows.
+    QCoreApplication* app = QCoreApplication::instance();
+    auto shared = std::make_shared<Print::PrintDocument>(std::move(doc));
+    QThread* worker = QThread::create([shared, app, name, finish]() mutable {
+        QByteArray pdf;
+        QString error;
+        try {
+            pdf = shared->toPdf();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        shared.reset();
+        QMetaObject::invokeMethod(
+            app,
+            [pdf, error, name, finish] {
+                if (!error.isEmpty() || pdf.isEmpty())
+                    return finish(PrintOutcome::failure(error.isEmpty() ? QStringLiteral("PDF") : error));
+                PrintOutput* out = PrintOutput::get();
+                if (!out) return finish(PrintOutcome::failure(QStringLiteral("no printer output")));
+                out->share(pdf, name, finish);
+            },
+            Qt::QueuedConnection);
     });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
 }
 
 }  // namespace ExpensesReport
