@@ -45,6 +45,13 @@ TEST_F(LocalExpenseListTest, LoadsNewestDateFirstThenHighestId) {
     const auto [n, sum] = bySql(QString());
     EXPECT_EQ(c.shownPositions().size(), n);
     EXPECT_NEAR(c.getTotalAmount(), sum, 1e-6);
+    // And the test's own sum over the raw rows.
+    double own = 0;
+    int rows = 0;
+    QSqlQuery raw = run(QStringLiteral("SELECT expense_amount FROM expenses"));
+    while (raw.next()) own += raw.value(0).toString().toDouble(), ++rows;
+    EXPECT_EQ(rows, n);
+    EXPECT_NEAR(own, sum, 1e-6);
 }
 
 TEST_F(LocalExpenseListTest, EveryShownControlApplies) {

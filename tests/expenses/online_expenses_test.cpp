@@ -10,6 +10,7 @@
 #include "screen/online_screen/online_expenses/online_expenses_view.h"
 #include "support/app_window.h"
 #include "helper/print/print_output.h"
+#include "widget/expenses/expense_invoice_dialog.h"
 #include "support/company_server_session.h"
 #include "support/pdf_text.h"
 #include "widget/branches/branch_selector_widget.h"
@@ -417,6 +418,32 @@ TEST_F(OnlineExpensesTest, ReportTakesTheServersCompanyAndLogoAndFailsWithoutThe
     EXPECT_EQ(dialogs->lastRequest().message, txt("1012"));
     EXPECT_FALSE(bare.isPrinting());
     EXPECT_EQ(out->shares.size(), 1);
+}
+
+TEST_F(OnlineExpensesTest, InvoicePicturesComeFromTheExpensesFolderAndA404ShowsTheBrokenBox) {
+    QImage picture(12, 10, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    server->replyRaw("/upload/expenses/bill.png", png, 200, "image/png");
+    server->replyStatus("/upload/expenses/gone.png", 404);
+    auto window = std::make_unique<AppWindow>();
+    window->open(QStringLiteral("/onlineHome"));
+    auto* shown = ExpenseInvoiceDialog::showFor(QStringLiteral("fuel"), txt("285") + "150", ExpenseInvoiceDialog::Source::Server,
+                                                QStringLiteral("bill.png"), window->app());
+    ASSERT_TRUE(waitFor([&] { return !shown->isLoading(); }));
+    EXPECT_TRUE(shown->showsPicture());
+    EXPECT_EQ(server->count("/upload/expenses/bill.png"), 1);
+    shown->close();
+    auto* missing = ExpenseInvoiceDialog::showFor(QStringLiteral("rent"), QString(), ExpenseInvoiceDialog::Source::Server,
+                                                  QStringLiteral("gone.png"), window->app());
+    ASSERT_TRUE(waitFor([&] { return !missing->isLoading(); }));
+    EXPECT_FALSE(missing->showsPicture());
+    EXPECT_EQ(missing->note()->text(), txt("886"));
+    missing->close();
+    window.reset();
 }
 
 }  // namespace
