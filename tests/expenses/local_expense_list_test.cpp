@@ -150,3 +150,18 @@ TEST(ExpensesReportText, PrintDateHasNoLeadingZeros) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalExpenseListTest, FailedLoadShowsWhyAndTheFailureState) {
+    run(QStringLiteral("ALTER TABLE expenses RENAME TO expenses_moved"));
+    LocalViewExpensesControllerImp c;
+    c.getData();
+    EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
+    EXPECT_TRUE(dialogs->lastRequest().message.contains("expenses"));
+    run(QStringLiteral("ALTER TABLE expenses_moved RENAME TO expenses"));
+}
+
+}  // namespace

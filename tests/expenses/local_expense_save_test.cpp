@@ -235,3 +235,20 @@ TEST_F(LocalExpenseSaveTest, KilledSaveIsAllOrNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalExpenseSaveTest, BalanceIsCheckedAgainInsideTheSave) {
+    auto c = form(QStringLiteral("100"));
+    // Paid out elsewhere after the form loaded its balances.
+    run(QStringLiteral("UPDATE treasuries SET current_balance = 50 WHERE id = ?"), {box});
+    c->addExpense();
+    EXPECT_EQ(count(QStringLiteral("expenses")), 0);
+    EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 0);
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
+    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 50.0"));
+    EXPECT_EQ(c->statusRequest(), StatusRequest::none);
+}
+
+}  // namespace
