@@ -131,19 +131,40 @@ QList<ExpensesModel> LocalExpensesData::getData() const {
         throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
     QList<ExpensesModel> out;
     out.reserve(rows);
-    // Categories, dates, names and amounts repeat from row to row: one copy each.
+    // Categories, names and rates take few values: one copy each. Dates and
+    // times come sorted: the row before usually holds the same text.
     QHash<QString, QString> pool;
+    std::optional<QString> last[14];
     const auto text = [&q](int i) -> std::optional<QString> {
         const QVariant v = q.value(i);
         if (v.isNull()) return std::nullopt;
         return v.typeId() == QMetaType::Double ? JsonRead::realText(v.toDouble()) : v.toString();
     };
-    const auto shared = [&](int i) -> std::optional<QString> {
+    const auto pooled = [&](int i) -> std::optional<QString> {
         std::optional<QString> t = text(i);
         if (!t) return t;
         const auto it = pool.constFind(*t);
         if (it != pool.constEnd()) return *it;
-        if (pool.size() < 8192) pool.insert(*t, *t);
+        if (pool.size() < 4096) pool.insert(*t, *t);
+        return t;
+    };
+    // Amounts repeat too, and writing a number costs more than finding its text.
+    QHash<double, QString> numbers;
+    const auto amount = [&](int i) -> std::optional<QString> {
+        const QVariant v = q.value(i);
+        if (v.isNull()) return std::nullopt;
+        if (v.typeId() != QMetaType::Double) return v.toString();
+        const double d = v.toDouble();
+        const auto it = numbers.constFind(d);
+        if (it != numbers.constEnd()) return *it;
+        QString t = JsonRead::realText(d);
+        if (numbers.size() < 4096) numbers.insert(d, t);
+        return t;
+    };
+    const auto asBefore = [&](int i) -> std::optional<QString> {
+        std::optional<QString> t = text(i);
+        if (t && last[i] && *last[i] == *t) return last[i];
+        last[i] = t;
         return t;
     };
     while (q.next()) {
@@ -152,20 +173,20 @@ QList<ExpensesModel> LocalExpensesData::getData() const {
         m.expenseTitle = text(1);
         m.expenseDescription = text(2);
         m.expenseAmount = text(3).value_or(QString());
-        m.expenseCategory = shared(4);
-        m.expenseDate = shared(5);
-        m.expenseInvoice = shared(6);
-        m.expenseCreatedAt = shared(7);
-        m.expenseUpdatedAt = shared(8);
+        m.expenseCategory = pooled(4);
+        m.expenseDate = asBefore(5);
+        m.expenseInvoice = pooled(6);
+        m.expenseCreatedAt = asBefore(7);
+        m.expenseUpdatedAt = asBefore(8);
         if (!q.value(9).isNull()) {
             bool ok = false;
             const qint64 id = q.value(9).toString().toLongLong(&ok);
             if (ok) m.accountId = id;
         }
-        m.accountName = shared(10);
-        m.netAmount = shared(11);
-        m.taxAmount = shared(12);
-        m.taxPercent = shared(13);
+        m.accountName = pooled(10);
+        m.netAmount = amount(11);
+        m.taxAmount = amount(12);
+        m.taxPercent = amount(13);
         out.append(std::move(m));
     }
     return out;
