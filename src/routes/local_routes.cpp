@@ -1,3 +1,4 @@
+#include "routes/expenses_routes.h"
 #include "routes/accounts_routes.h"
 #include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
@@ -76,9 +77,9 @@ const QList<AppRoute>& localRoutes() {
         route("/localEmployeesEdit", "LocalEmployeesEdit", BindingKind::Single, {"LocalEmployeesEditControllerImp"}),
         route("/localSalaryManagementView", "LocalSalaryManagementView", BindingKind::Single,
               {"LocalSalaryControllerImp"}),
-        route("/localExpensesView", "LocalExpensesView", BindingKind::Single, {"LocalViewExpensesControllerImp"}),
-        route("/localExpensesAdd", "LocalExpensesAdd", BindingKind::Single, {"LocalAddExpensesControllerImp"}),
-        route("/localExpensesEdit", "LocalExpensesEdit", BindingKind::Single, {"LocalEditExpensesControllerImp"}),
+        ExpensesRoutes::localExpensesView(),
+        ExpensesRoutes::localExpensesAdd(),
+        ExpensesRoutes::localExpensesEdit(),
         route("/localFinancialReportsView", "LocalFinancialReportsView", BindingKind::Single,
               {"LocalFinancialReportsControllerImp"}),
         WarehouseRoutes::localWarehouseView(),

@@ -1,3 +1,4 @@
+#include "routes/expenses_routes.h"
 #include "routes/accounts_routes.h"
 #include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
@@ -90,9 +91,9 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineSalaryControllerImp"}),
         route("/onlineFinancialReportsView", "OnlineFinancialReportsView", BindingKind::Single,
               {"OnlineFinancialReportsControllerImp"}),
-        route("/onlineExpensesView", "OnlineExpensesView", BindingKind::Single, {"OnlineExpensesViewControllerImp"}),
-        route("/onlineExpensesAdd", "OnlineExpensesAdd", BindingKind::Single, {"OnlineExpensesAddControllerImp"}),
-        route("/onlineExpensesEdit", "OnlineExpensesEdit", BindingKind::Single, {"OnlineExpensesEditControllerImp"}),
+        ExpensesRoutes::onlineExpensesView(),
+        ExpensesRoutes::onlineExpensesAdd(),
+        ExpensesRoutes::onlineExpensesEdit(),
         WarehouseRoutes::onlineWarehouseView(),
         route("/onlineBackup", "BackupScreenOnline"),
         route("/online-treasury-view", "OnlineTreasuryView", BindingKind::Single, {"OnlineTreasuryControllerImp"}),

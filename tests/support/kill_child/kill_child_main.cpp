@@ -13,6 +13,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/data_source/local/returns/local_returns_store.h"
@@ -213,6 +214,27 @@ QVariantMap zatcaQueueRun(const QVariantMap&) {
     return out;
 }
 
+// An expense's one-commit save (row, voucher, entry) or its delete; the
+// expense store's points kill the child at the named point.
+QVariantMap expenseOperation(const QVariantMap& a, bool save) {
+    const QString point = QCoreApplication::arguments().value(2);
+    LocalExpensesData::setWritePointHookForTesting([point](const QString& passed) {
+        if (passed != point) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    });
+    if (!save) return LocalExpensesData().deleteData(a.value("id").toString());
+    LocalExpenseSave s;
+    s.row = a.value("row").toMap();
+    s.voucher = a.value("voucher").toMap();
+    s.postEntry = a.value("entry").toBool();
+    s.total = a.value("total").toDouble();
+    s.net = a.value("net").toDouble();
+    s.tax = a.value("tax").toDouble();
+    s.userId = a.value("user_id").toString();
+    return LocalExpensesData().saveExpense(s);
+}
+
 const std::map<QString, Operation>& operations() {
     static const std::map<QString, Operation> ops = {
         {QStringLiteral("create_sale"),
@@ -255,6 +277,8 @@ const std::map<QString, Operation>& operations() {
                                 {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
          }},
         {QStringLiteral("save_purchase"), savePurchase},
+        {QStringLiteral("save_expense"), [](const QVariantMap& a) { return expenseOperation(a, true); }},
+        {QStringLiteral("delete_expense"), [](const QVariantMap& a) { return expenseOperation(a, false); }},
         {QStringLiteral("process_return"), processReturnOperation},
         {QStringLiteral("register_add_line"), registerAddLine},
         {QStringLiteral("pos_save_and_print"), posSaveAndPrint},

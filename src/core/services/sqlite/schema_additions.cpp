@@ -72,6 +72,11 @@ const QList<AddedIndex>& indexes() {
          "(closure_id IS NULL OR closure_id = 0 OR closure_id = '')"},
         {"ext_idx_returns_sales_open_user", "returns_sales_invoices", "user_id, created_at",
          "(closure_id IS NULL OR closure_id = 0 OR closure_id = '')"},
+        // The expenses list reads newest date first and reports pick date
+        // ranges and categories; an expense's delete finds its voucher by source.
+        {"ext_idx_expenses_date", "expenses", "expense_date, id"},
+        {"ext_idx_expenses_category", "expenses", "expense_category"},
+        {"ext_idx_payment_vouchers_source", "payment_vouchers", "source, source_id"},
     };
     return list;
 }
