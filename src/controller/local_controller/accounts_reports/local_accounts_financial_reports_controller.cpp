@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "helper/print/local_advanced_print_helper.h"
+#include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 
 #include <QPointer>
@@ -80,10 +81,10 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
     later(&m_balanceSerial, [this] {
         try {
             // Balances as at the end date: every movement from the start of
-            // the books (an empty start passes every date), and equity takes
+            // the books (a start before any date), and equity takes
             // the income of the same span, so the sheet balances whatever
             // the period and whichever statement loads first.
-            const QString from;
+            const QString from = QStringLiteral("0000-01-01");
             const QString end = dates().endDate();
             const IncomeStatementFigures toDate =
                 IncomeStatementFigures::of(m_data.getAccountsByType(QStringLiteral("revenue"), from, end),
