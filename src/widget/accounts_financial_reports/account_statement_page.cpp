@@ -51,7 +51,7 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
     col->setSpacing(10);
 
     QWidget* branchFilter = nullptr;
-    if (m_online && m_online->branches().canViewAllBranches()) {
+    if (m_online) {  // shown to an administrator only, once the branches are known
         OnlineAccountsFinancialReportsController* online = m_online;
         branchFilter = new BranchFilterWidget(
             &online->branches(),

@@ -94,13 +94,14 @@ AccountsStatementsScreen::AccountsStatementsScreen(Kind kind, AccountsFinancialR
     }
     QWidget* branchFilter = nullptr;
     auto* online = qobject_cast<OnlineAccountsFinancialReportsController*>(c);
-    if (online && online->branches().canViewAllBranches()) {
+    // The filter follows the branch state itself: busy while it loads, then
+    // shown to an administrator only.
+    if (online) {
         QPointer<OnlineAccountsFinancialReportsController> o(online);
         auto* filter = new BranchFilterWidget(
             &online->branches(),
             {.selectedBranchId = [o] { return o ? std::optional<QString>(o->selectedBranchFilter()) : std::nullopt; },
              .onChanged = [o](const QString& id) { if (o) o->applyBranchFilter(id); }});
-        connect(online, &Controller::changed, filter, &BranchFilterWidget::refresh);
         branchFilter = filter;
     }
     m_bar = new ReportDateBar({.startCtrl = c->dates().hasDates() ? c->dates().startDateCtrl() : nullptr,
