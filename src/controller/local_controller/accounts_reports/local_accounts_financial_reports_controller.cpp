@@ -14,6 +14,18 @@
 
 namespace {
 QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+// The revenue and expense rows of a read of every type, in code order.
+IncomeStatementFigures incomeOf(const QVariantList& rows) {
+    QVariantList revenue;
+    QVariantList expenses;
+    for (const QVariant& r : rows) {
+        const QString type = r.toMap().value(QStringLiteral("account_type")).toString();
+        if (type == QLatin1String("revenue")) revenue.append(r);
+        else if (type == QLatin1String("expense")) expenses.append(r);
+    }
+    return IncomeStatementFigures::of(std::move(revenue), std::move(expenses));
+}
 }  // namespace
 
 LocalAccountsFinancialReportsController::LocalAccountsFinancialReportsController(QObject* parent)
@@ -62,8 +74,7 @@ void LocalAccountsFinancialReportsController::getIncomeStatement() {
         try {
             const QString start = dates().startDate();
             const QString end = dates().endDate();
-            IncomeStatementFigures f = IncomeStatementFigures::of(m_data.getAccountsByType(QStringLiteral("revenue"), start, end),
-                                                                  m_data.getAccountsByType(QStringLiteral("expense"), start, end));
+            IncomeStatementFigures f = incomeOf(m_data.getActiveBalances(start, end));
             const bool empty = f.isEmpty();
             setIncome(std::move(f));
             setIncomeStatus(empty ? StatusRequest::empty : StatusRequest::success);
@@ -86,13 +97,17 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
             // the period and whichever statement loads first.
             const QString from = QStringLiteral("0000-01-01");
             const QString end = dates().endDate();
-            const IncomeStatementFigures toDate =
-                IncomeStatementFigures::of(m_data.getAccountsByType(QStringLiteral("revenue"), from, end),
-                                           m_data.getAccountsByType(QStringLiteral("expense"), from, end));
-            setBalance(BalanceSheetFigures::of(m_data.getAccountsByType(QStringLiteral("asset"), from, end),
-                                               m_data.getAccountsByType(QStringLiteral("liability"), from, end),
-                                               m_data.getAccountsByType(QStringLiteral("equity"), from, end),
-                                               toDate.netIncome));
+            const QVariantList rows = m_data.getActiveBalances(from, end);
+            QVariantList assets;
+            QVariantList liabilities;
+            QVariantList equity;
+            for (const QVariant& r : rows) {
+                const QString type = r.toMap().value(QStringLiteral("account_type")).toString();
+                if (type == QLatin1String("asset")) assets.append(r);
+                else if (type == QLatin1String("liability")) liabilities.append(r);
+                else if (type == QLatin1String("equity")) equity.append(r);
+            }
+            setBalance(BalanceSheetFigures::of(assets, liabilities, equity, incomeOf(rows).netIncome));
             setBalanceStatus(StatusRequest::success);
         } catch (const std::exception& e) {
             Console::print(QStringLiteral("❌ الميزانية: ") + errorText(e));

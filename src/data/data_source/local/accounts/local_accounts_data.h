@@ -64,6 +64,9 @@ public:
     // two dates (both included).
     QVariantList getAccountsByType(const QString& accountType, const QString& startDate,
                                    const QString& endDate) const;
+    // getAccountsByType for every type in one read (the statements read a
+    // period's income and a balance sheet's groups from one grouped sum).
+    QVariantList getActiveBalances(const QString& startDate, const QString& endDate) const;
     // Active accounts that are leaves or have a posted line of their own,
     // ordered by code: the balance row plus debit and credit (the balance on
     // its side by the account's nature).

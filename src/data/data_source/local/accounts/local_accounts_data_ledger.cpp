@@ -73,6 +73,19 @@ QVariantList LocalAccountsData::getAccountsByType(const QString& accountType, co
     return out;
 }
 
+QVariantList LocalAccountsData::getActiveBalances(const QString& startDate, const QString& endDate) const {
+    const QVariantList rows = LocalAccountsSql::rows(
+        QStringLiteral("SELECT a.id, a.code, a.name_ar, a.name_en, a.account_type, a.account_nature, a.opening_balance, "
+                       "m.period_debit, m.period_credit FROM accounts a LEFT JOIN (%1) m ON m.account_id = a.id "
+                       "WHERE a.is_active = 1 ORDER BY a.code ASC")
+            .arg(periodMovementSql(dailyTotalsSource())),
+        {startDate, endDate});
+    QVariantList out;
+    out.reserve(rows.size());
+    for (const QVariant& r : rows) out.append(balanceRowOf(r.toMap(), true));
+    return out;
+}
+
 QVariantList LocalAccountsData::getTrialBalance(const QString& startDate, const QString& endDate) const {
     // A parent is listed only for postings of its own (1120 and 2110 take
     // them), so nothing is counted twice.
