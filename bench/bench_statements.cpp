@@ -23,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -167,6 +166,7 @@ void BM_Statements_Bare(benchmark::State& state) {
         for (const QString& from : {g_start, QStringLiteral("0000-01-01")}) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
+            q.prepare(sql);
             if (!bareExec(state, q, {from, g_end})) return;
             while (q.next()) benchmark::DoNotOptimize(q.value(2).toDouble());
         }

@@ -263,15 +263,10 @@ void AccountStatementPage::loadStatement() {
     rebuildBody();
     const int serial = ++m_statementSerial;
     QPointer<AccountStatementPage> self(this);
-    const std::optional<QString> from = m_fromDate;
-    const std::optional<QString> to = m_toDate;
-    QTimer::singleShot(0, this, [self, serial, id, from, to] {
-        if (!self || serial != self->m_statementSerial || !self->m_local) return;
-        try {
-            self->m_statement = self->m_local->getAccountStatement(id, from, to);
-        } catch (const std::exception&) {
-            self->m_hasError = true;
-        }
+    m_local->loadAccountStatement(id, m_fromDate, m_toDate, this, [self, serial](const QVariantMap& statement, const QString& error) {
+        if (!self || serial != self->m_statementSerial) return;
+        if (error.isEmpty()) self->m_statement = statement;
+        else self->m_hasError = true;
         self->m_loadingStatement = false;
         self->rebuildBody();
     });

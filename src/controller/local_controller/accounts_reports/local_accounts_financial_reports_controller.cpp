@@ -1,14 +1,16 @@
 #include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
 
+#include "controller/local_controller/accounts_reports/statements_read_worker.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
+#include "data/data_source/local/accounts/ledger_balances.h"
+#include "data/data_source/local/accounts/local_accounts_sql.h"
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "helper/print/local_advanced_print_helper.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include <exception>
 
@@ -42,62 +44,106 @@ void LocalAccountsFinancialReportsController::_loadAll() {
     getBalanceSheet();
 }
 
-void LocalAccountsFinancialReportsController::later(int* serial, std::function<void()> work) {
+void LocalAccountsFinancialReportsController::readInBackground(int* serial, const QString& consolePrefix,
+                                                               StatementsReadWorker::Read read,
+                                                               std::function<void(const QVariant&)> apply,
+                                                               std::function<void()> failed) {
     const int mine = ++*serial;
-    QPointer<LocalAccountsFinancialReportsController> self(this);
-    QTimer::singleShot(0, this, [self, serial, mine, work = std::move(work)] {
-        if (self && *serial == mine) work();
-    });
+    try {
+        LocalAccountsSql::db();  // the file exists and opens before a worker reads it
+    } catch (const std::exception& e) {
+        Console::print(consolePrefix + errorText(e));
+        failed();
+        notify();
+        return;
+    }
+    StatementsReadWorker::run(this, std::move(read),
+                              [this, serial, mine, consolePrefix, apply = std::move(apply), failed = std::move(failed)](
+                                  const QVariant& result, const QString& error) {
+                                  if (*serial != mine) return;  // a newer load of this statement decides
+                                  if (!error.isEmpty()) {
+                                      Console::print(consolePrefix + error);
+                                      failed();
+                                  } else {
+                                      apply(result);
+                                  }
+                                  notify();
+                              });
 }
 
 void LocalAccountsFinancialReportsController::getTrialBalance() {
     setTrialStatus(StatusRequest::loading);
     notify();
-    later(&m_trialSerial, [this] {
-        try {
-            TrialBalanceFigures f = TrialBalanceFigures::of(m_data.getTrialBalance(dates().startDate(), dates().endDate()));
+    QString start;
+    QString end;
+    try {
+        start = dates().startDate();
+        end = dates().endDate();
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("❌ ميزان المراجعة: ") + errorText(e));
+        setTrialStatus(StatusRequest::failure);
+        notify();
+        return;
+    }
+    readInBackground(
+        &m_trialSerial, QStringLiteral("❌ ميزان المراجعة: "),
+        [start, end](const QSqlDatabase& db) { return QVariant(LedgerBalances::trialBalance(db, start, end)); },
+        [this](const QVariant& rows) {
+            TrialBalanceFigures f = TrialBalanceFigures::of(rows.toList());
             const bool empty = f.rows.isEmpty();
             setTrial(std::move(f));
             setTrialStatus(empty ? StatusRequest::empty : StatusRequest::success);
-        } catch (const std::exception& e) {
-            Console::print(QStringLiteral("❌ ميزان المراجعة: ") + errorText(e));
-            setTrialStatus(StatusRequest::failure);
-        }
-        notify();
-    });
+        },
+        [this] { setTrialStatus(StatusRequest::failure); });
 }
 
 void LocalAccountsFinancialReportsController::getIncomeStatement() {
     setIncomeStatus(StatusRequest::loading);
     notify();
-    later(&m_incomeSerial, [this] {
-        try {
-            const QString start = dates().startDate();
-            const QString end = dates().endDate();
-            IncomeStatementFigures f = incomeOf(m_data.getActiveBalances(start, end));
+    QString start;
+    QString end;
+    try {
+        start = dates().startDate();
+        end = dates().endDate();
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("❌ قائمة الدخل: ") + errorText(e));
+        setIncomeStatus(StatusRequest::failure);
+        notify();
+        return;
+    }
+    readInBackground(
+        &m_incomeSerial, QStringLiteral("❌ قائمة الدخل: "),
+        [start, end](const QSqlDatabase& db) { return QVariant(LedgerBalances::activeBalances(db, start, end)); },
+        [this](const QVariant& rows) {
+            IncomeStatementFigures f = incomeOf(rows.toList());
             const bool empty = f.isEmpty();
             setIncome(std::move(f));
             setIncomeStatus(empty ? StatusRequest::empty : StatusRequest::success);
-        } catch (const std::exception& e) {
-            Console::print(QStringLiteral("❌ قائمة الدخل: ") + errorText(e));
-            setIncomeStatus(StatusRequest::failure);
-        }
-        notify();
-    });
+        },
+        [this] { setIncomeStatus(StatusRequest::failure); });
 }
 
 void LocalAccountsFinancialReportsController::getBalanceSheet() {
     setBalanceStatus(StatusRequest::loading);
     notify();
-    later(&m_balanceSerial, [this] {
-        try {
-            // Balances as at the end date: every movement from the start of
-            // the books (a start before any date), and equity takes
-            // the income of the same span, so the sheet balances whatever
-            // the period and whichever statement loads first.
-            const QString from = QStringLiteral("0000-01-01");
-            const QString end = dates().endDate();
-            const QVariantList rows = m_data.getActiveBalances(from, end);
+    QString end;
+    try {
+        end = dates().endDate();
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("❌ الميزانية: ") + errorText(e));
+        setBalanceStatus(StatusRequest::failure);
+        notify();
+        return;
+    }
+    // Balances as at the end date: every movement from the start of the
+    // books (a start before any date), and equity takes the income of the
+    // same span, so the sheet balances whatever the period and whichever
+    // statement loads first.
+    readInBackground(
+        &m_balanceSerial, QStringLiteral("❌ الميزانية: "),
+        [end](const QSqlDatabase& db) { return QVariant(LedgerBalances::activeBalances(db, QStringLiteral("0000-01-01"), end)); },
+        [this](const QVariant& result) {
+            const QVariantList rows = result.toList();
             QVariantList assets;
             QVariantList liabilities;
             QVariantList equity;
@@ -109,22 +155,13 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
             }
             setBalance(BalanceSheetFigures::of(assets, liabilities, equity, incomeOf(rows).netIncome));
             setBalanceStatus(StatusRequest::success);
-        } catch (const std::exception& e) {
-            Console::print(QStringLiteral("❌ الميزانية: ") + errorText(e));
-            setBalanceStatus(StatusRequest::failure);
-        }
-        notify();
-    });
+        },
+        [this] { setBalanceStatus(StatusRequest::failure); });
 }
 
 QVariantList LocalAccountsFinancialReportsController::getFinalAccounts() const { return m_data.getFinalAccounts(); }
 
-QVariantMap LocalAccountsFinancialReportsController::getAccountStatement(qint64 accountId,
-                                                                        const std::optional<QString>& startDate,
-                                                                        const std::optional<QString>& endDate) {
-    const QString start = startDate.value_or(dates().startDate());
-    const QString end = endDate.value_or(dates().endDate());
-    const QVariantMap read = m_data.getAccountStatement(accountId, start, end);
+QVariantMap LocalAccountsFinancialReportsController::statementOf(const QVariantMap& read) {
     const QVariantMap account = read.value(QStringLiteral("account")).toMap();
     // The stored opening balance, as every balance of the ledger counts it:
     // an account's opening entry has moved its amount out of the row, so it
@@ -132,8 +169,6 @@ QVariantMap LocalAccountsFinancialReportsController::getAccountStatement(qint64 
     const double opening = FinancialReportHelpers::safeDouble(account.value(QStringLiteral("opening_balance")));
     const AccountStatementWalk::Walk w = AccountStatementWalk::walk(
         read.value(QStringLiteral("transactions")).toList(), account.value(QStringLiteral("account_nature")).toString(), opening);
-    m_ledgerPeriod = {start, end};
-    m_hasLedgerPeriod = true;
     return {{QStringLiteral("account"), account},
             {QStringLiteral("transactions"), w.transactions},
             {QStringLiteral("summary"),
@@ -142,6 +177,46 @@ QVariantMap LocalAccountsFinancialReportsController::getAccountStatement(qint64 
                          {QStringLiteral("total_credit"), w.totalCredit},
                          {QStringLiteral("closing_balance"), w.closing},
                          {QStringLiteral("transaction_count"), w.transactions.size()}}}};
+}
+
+QVariantMap LocalAccountsFinancialReportsController::getAccountStatement(qint64 accountId,
+                                                                        const std::optional<QString>& startDate,
+                                                                        const std::optional<QString>& endDate) {
+    const QString start = startDate.value_or(dates().startDate());
+    const QString end = endDate.value_or(dates().endDate());
+    QVariantMap statement = statementOf(m_data.getAccountStatement(accountId, start, end));
+    m_ledgerPeriod = {start, end};
+    m_hasLedgerPeriod = true;
+    return statement;
+}
+
+void LocalAccountsFinancialReportsController::loadAccountStatement(qint64 accountId, const std::optional<QString>& startDate,
+                                                                   const std::optional<QString>& endDate, QObject* receiver,
+                                                                   std::function<void(const QVariantMap&, const QString&)> done) {
+    QString start;
+    QString end;
+    try {
+        start = startDate.value_or(dates().startDate());
+        end = endDate.value_or(dates().endDate());
+        LocalAccountsSql::db();
+    } catch (const std::exception& e) {
+        done({}, errorText(e));
+        return;
+    }
+    QPointer<LocalAccountsFinancialReportsController> self(this);
+    StatementsReadWorker::run(
+        receiver,
+        [accountId, start, end](const QSqlDatabase& db) {
+            // The walk runs here too: a long ledger's maps are made off the window's thread.
+            return QVariant(statementOf(LedgerBalances::accountStatement(db, accountId, start, end)));
+        },
+        [self, start, end, done](const QVariant& result, const QString& error) {
+            if (error.isEmpty() && self) {
+                self->m_ledgerPeriod = {start, end};
+                self->m_hasLedgerPeriod = true;
+            }
+            done(error.isEmpty() ? result.toMap() : QVariantMap{}, error);
+        });
 }
 
 void LocalAccountsFinancialReportsController::_generateAndPrintReport(const AccountsStatementsFrame::BodyBuilder& body,

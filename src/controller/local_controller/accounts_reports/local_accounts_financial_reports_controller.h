@@ -1,12 +1,13 @@
 #pragma once
 
 #include "controller/accounts_reports/accounts_financial_reports_base.h"
+#include "controller/local_controller/accounts_reports/statements_read_worker.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 
 #include <optional>
 
 // The accounting statements of the local system, from the journal's daily
-// totals: the trial balance and income statement of the period, and the
+// totals, read on a worker thread: the trial balance and income statement of the period, and the
 // balance sheet as at the period's end (balances carried from the start of
 // the books, its net income the income up to that day). Also the general
 // ledger of one account.
@@ -28,15 +29,22 @@ public:
     // given is the controller's. Throws on a database error or an unknown account.
     QVariantMap getAccountStatement(qint64 accountId, const std::optional<QString>& startDate = std::nullopt,
                                     const std::optional<QString>& endDate = std::nullopt);
+    // The same read on a worker; done (on the interface thread, while
+    // receiver lives) gets the statement, or why it failed.
+    void loadAccountStatement(qint64 accountId, const std::optional<QString>& startDate,
+                              const std::optional<QString>& endDate, QObject* receiver,
+                              std::function<void(const QVariantMap& statement, const QString& error)> done);
+    // A read account and lines made into the statement (running balances, summary).
+    static QVariantMap statementOf(const QVariantMap& read);
 
 protected:
     void _generateAndPrintReport(const AccountsStatementsFrame::BodyBuilder& body, const QString& fileName,
                                  const QString& title, const PrintPeriod& period, PrintOutput::Done done) override;
 
 private:
-    // Runs work on the next turn of the event loop, so the loading state
-    // shows first; only the newest load of a statement writes its figures.
-    void later(int* serial, std::function<void()> work);
+    // Reads on a worker; only the newest load of a statement writes its figures.
+    void readInBackground(int* serial, const QString& consolePrefix, StatementsReadWorker::Read read,
+                          std::function<void(const QVariant&)> apply, std::function<void()> failed);
 
     LocalAccountsData m_data;
     int m_trialSerial = 0;
