@@ -39,9 +39,50 @@ void LocalAccountsFinancialReportsController::onInit() {
 }
 
 void LocalAccountsFinancialReportsController::_loadAll() {
-    getTrialBalance();
-    getIncomeStatement();
+    // The trial balance and the income statement share one read of the
+    // period; the balance sheet reads the balances to its end.
+    setTrialStatus(StatusRequest::loading);
+    setIncomeStatus(StatusRequest::loading);
+    notify();
+    QString start;
+    QString end;
+    try {
+        start = dates().startDate();
+        end = dates().endDate();
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("❌ ميزان المراجعة: ") + errorText(e));
+        setTrialStatus(StatusRequest::failure);
+        setIncomeStatus(StatusRequest::failure);
+        notify();
+        return;
+    }
+    const int incomeLoad = ++m_incomeSerial;
+    readInBackground(
+        &m_trialSerial, QStringLiteral("❌ ميزان المراجعة: "),
+        [start, end](const QSqlDatabase& db) { return QVariant(LedgerBalances::activeBalances(db, start, end)); },
+        [this, incomeLoad](const QVariant& rows) {
+            applyTrial(rows.toList());
+            if (m_incomeSerial == incomeLoad) applyIncome(rows.toList());
+        },
+        [this, incomeLoad] {
+            setTrialStatus(StatusRequest::failure);
+            if (m_incomeSerial == incomeLoad) setIncomeStatus(StatusRequest::failure);
+        });
     getBalanceSheet();
+}
+
+void LocalAccountsFinancialReportsController::applyTrial(const QVariantList& balances) {
+    TrialBalanceFigures f = TrialBalanceFigures::of(LedgerBalances::trialRowsOf(balances));
+    const bool empty = f.rows.isEmpty();
+    setTrial(std::move(f));
+    setTrialStatus(empty ? StatusRequest::empty : StatusRequest::success);
+}
+
+void LocalAccountsFinancialReportsController::applyIncome(const QVariantList& balances) {
+    IncomeStatementFigures f = incomeOf(balances);
+    const bool empty = f.isEmpty();
+    setIncome(std::move(f));
+    setIncomeStatus(empty ? StatusRequest::empty : StatusRequest::success);
 }
 
 void LocalAccountsFinancialReportsController::readInBackground(int* serial, const QString& consolePrefix,
@@ -87,13 +128,8 @@ void LocalAccountsFinancialReportsController::getTrialBalance() {
     }
     readInBackground(
         &m_trialSerial, QStringLiteral("❌ ميزان المراجعة: "),
-        [start, end](const QSqlDatabase& db) { return QVariant(LedgerBalances::trialBalance(db, start, end)); },
-        [this](const QVariant& rows) {
-            TrialBalanceFigures f = TrialBalanceFigures::of(rows.toList());
-            const bool empty = f.rows.isEmpty();
-            setTrial(std::move(f));
-            setTrialStatus(empty ? StatusRequest::empty : StatusRequest::success);
-        },
+        [start, end](const QSqlDatabase& db) { return QVariant(LedgerBalances::activeBalances(db, start, end)); },
+        [this](const QVariant& rows) { applyTrial(rows.toList()); },
         [this] { setTrialStatus(StatusRequest::failure); });
 }
 
@@ -114,12 +150,7 @@ void LocalAccountsFinancialReportsController::getIncomeStatement() {
     readInBackground(
         &m_incomeSerial, QStringLiteral("❌ قائمة الدخل: "),
         [start, end](const QSqlDatabase& db) { return QVariant(LedgerBalances::activeBalances(db, start, end)); },
-        [this](const QVariant& rows) {
-            IncomeStatementFigures f = incomeOf(rows.toList());
-            const bool empty = f.isEmpty();
-            setIncome(std::move(f));
-            setIncomeStatus(empty ? StatusRequest::empty : StatusRequest::success);
-        },
+        [this](const QVariant& rows) { applyIncome(rows.toList()); },
         [this] { setIncomeStatus(StatusRequest::failure); });
 }
 
@@ -162,6 +193,8 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
 QVariantList LocalAccountsFinancialReportsController::getFinalAccounts() const { return m_data.getFinalAccounts(); }
 
 QVariantMap LocalAccountsFinancialReportsController::statementOf(const QVariantMap& read) {
+    // The ledger's read walks its lines itself.
+    if (read.contains(QStringLiteral("summary"))) return read;
     const QVariantMap account = read.value(QStringLiteral("account")).toMap();
     // The stored opening balance, as every balance of the ledger counts it:
     // an account's opening entry has moved its amount out of the row, so it

@@ -17,8 +17,11 @@ namespace LedgerBalances {
 // code, name_ar, name_en, account_type, account_nature, opening_balance and
 // current_balance = opening_balance + the posted movement between the two
 // dates (both included), period closings left out.
+// Without a type each row also holds in_trial: whether the trial balance lists it.
 QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, const QString& endDate,
                             const std::optional<QString>& accountType = std::nullopt);
+// The trial balance's rows from an untyped activeBalances read.
+QVariantList trialRowsOf(const QVariantList& balances);
 // Active accounts that are leaves or have a posted line of their own, by
 // code: the balance row (without opening_balance) plus debit and credit (the
 // balance on its side by the account's nature).
@@ -26,8 +29,10 @@ QVariantList trialBalance(const QSqlDatabase& db, const QString& startDate, cons
 
 // {"account": the row, "transactions": the posted lines of the period
 // (both dates included) but period closings, reversed entries and their
-// reversals alike, by date, entry id and line number}. AccountRefusal
-// "الحساب غير موجود" for an unknown account.
+// reversals alike, by date, entry id and line number, each with its
+// running_balance from the stored opening balance by the account's nature,
+// "summary": opening_balance, total_debit, total_credit, closing_balance,
+// transaction_count}. AccountRefusal "الحساب غير موجود" for an unknown account.
 QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QString& startDate, const QString& endDate);
 
 }  // namespace LedgerBalances

@@ -101,7 +101,8 @@ public:
     int reverseJournalEntry(qint64 entryId) const;
     // {"account": the row, "transactions": the posted lines of the period
     // (both dates included) but period closings, reversed entries and their
-    // reversals alike, by date, entry id and line number}. AccountRefusal
+    // reversals alike, by date, entry id and line number, each with its
+    // running balance, "summary": the period's figures}. AccountRefusal
     // "الحساب غير موجود" for an unknown account.
     QVariantMap getAccountStatement(qint64 accountId, const QString& startDate, const QString& endDate) const;
     // The register: entries passing each filter, newest id first, each with
