@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -58,6 +59,10 @@ struct BalanceSheetFigures {
     // The same from the server's trial rows by their account_type.
     static BalanceSheetFigures ofTrialRows(const QVariantList& rows, double netIncome);
 };
+
+Q_DECLARE_METATYPE(TrialBalanceFigures)
+Q_DECLARE_METATYPE(IncomeStatementFigures)
+Q_DECLARE_METATYPE(BalanceSheetFigures)
 
 namespace AccountStatementWalk {
 // Adds running_balance to every transaction, from opening, by the account's

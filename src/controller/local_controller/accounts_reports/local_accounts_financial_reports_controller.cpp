@@ -59,10 +59,16 @@ void LocalAccountsFinancialReportsController::_loadAll() {
     const int incomeLoad = ++m_incomeSerial;
     readInBackground(
         &m_trialSerial, QStringLiteral("❌ ميزان المراجعة: "),
-        [start, end](const QSqlDatabase& db) { return QVariant(LedgerBalances::activeBalances(db, start, end)); },
-        [this, incomeLoad](const QVariant& rows) {
-            applyTrial(rows.toList());
-            if (m_incomeSerial == incomeLoad) applyIncome(rows.toList());
+        [start, end](const QSqlDatabase& db) {
+            // The figures are made on the worker too; the window only takes them.
+            const QVariantList rows = LedgerBalances::activeBalances(db, start, end);
+            return QVariant(QVariantList{QVariant::fromValue(TrialBalanceFigures::of(LedgerBalances::trialRowsOf(rows))),
+                                         QVariant::fromValue(incomeOf(rows))});
+        },
+        [this, incomeLoad](const QVariant& result) {
+            const QVariantList both = result.toList();
+            applyTrial(both.value(0).value<TrialBalanceFigures>());
+            if (m_incomeSerial == incomeLoad) applyIncome(both.value(1).value<IncomeStatementFigures>());
         },
         [this, incomeLoad] {
             setTrialStatus(StatusRequest::failure);
@@ -71,15 +77,13 @@ void LocalAccountsFinancialReportsController::_loadAll() {
     getBalanceSheet();
 }
 
-void LocalAccountsFinancialReportsController::applyTrial(const QVariantList& balances) {
-    TrialBalanceFigures f = TrialBalanceFigures::of(LedgerBalances::trialRowsOf(balances));
+void LocalAccountsFinancialReportsController::applyTrial(TrialBalanceFigures f) {
     const bool empty = f.rows.isEmpty();
     setTrial(std::move(f));
     setTrialStatus(empty ? StatusRequest::empty : StatusRequest::success);
 }
 
-void LocalAccountsFinancialReportsController::applyIncome(const QVariantList& balances) {
-    IncomeStatementFigures f = incomeOf(balances);
+void LocalAccountsFinancialReportsController::applyIncome(IncomeStatementFigures f) {
     const bool empty = f.isEmpty();
     setIncome(std::move(f));
     setIncomeStatus(empty ? StatusRequest::empty : StatusRequest::success);
@@ -128,8 +132,10 @@ void LocalAccountsFinancialReportsController::getTrialBalance() {
     }
     readInBackground(
         &m_trialSerial, QStringLiteral("❌ ميزان المراجعة: "),
-        [start, end](const QSqlDatabase& db) { return QVariant(LedgerBalances::activeBalances(db, start, end)); },
-        [this](const QVariant& rows) { applyTrial(rows.toList()); },
+        [start, end](const QSqlDatabase& db) {
+            return QVariant::fromValue(TrialBalanceFigures::of(LedgerBalances::trialRowsOf(LedgerBalances::activeBalances(db, start, end))));
+        },
+        [this](const QVariant& figures) { applyTrial(figures.value<TrialBalanceFigures>()); },
         [this] { setTrialStatus(StatusRequest::failure); });
 }
 
@@ -149,8 +155,8 @@ void LocalAccountsFinancialReportsController::getIncomeStatement() {
     }
     readInBackground(
         &m_incomeSerial, QStringLiteral("❌ قائمة الدخل: "),
-        [start, end](const QSqlDatabase& db) { return QVariant(LedgerBalances::activeBalances(db, start, end)); },
-        [this](const QVariant& rows) { applyIncome(rows.toList()); },
+        [start, end](const QSqlDatabase& db) { return QVariant::fromValue(incomeOf(LedgerBalances::activeBalances(db, start, end))); },
+        [this](const QVariant& figures) { applyIncome(figures.value<IncomeStatementFigures>()); },
         [this] { setIncomeStatus(StatusRequest::failure); });
 }
 
@@ -172,9 +178,8 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
     // statement loads first.
     readInBackground(
         &m_balanceSerial, QStringLiteral("❌ الميزانية: "),
-        [end](const QSqlDatabase& db) { return QVariant(LedgerBalances::activeBalances(db, QStringLiteral("0000-01-01"), end)); },
-        [this](const QVariant& result) {
-            const QVariantList rows = result.toList();
+        [end](const QSqlDatabase& db) {
+            const QVariantList rows = LedgerBalances::activeBalances(db, QStringLiteral("0000-01-01"), end);
             QVariantList assets;
             QVariantList liabilities;
             QVariantList equity;
@@ -184,7 +189,10 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
                 else if (type == QLatin1String("liability")) liabilities.append(r);
                 else if (type == QLatin1String("equity")) equity.append(r);
             }
-            setBalance(BalanceSheetFigures::of(assets, liabilities, equity, incomeOf(rows).netIncome));
+            return QVariant::fromValue(BalanceSheetFigures::of(assets, liabilities, equity, incomeOf(rows).netIncome));
+        },
+        [this](const QVariant& figures) {
+            setBalance(figures.value<BalanceSheetFigures>());
             setBalanceStatus(StatusRequest::success);
         },
         [this] { setBalanceStatus(StatusRequest::failure); });

@@ -42,8 +42,8 @@ protected:
                                  const QString& title, const PrintPeriod& period, PrintOutput::Done done) override;
 
 private:
-    void applyTrial(const QVariantList& balances);
-    void applyIncome(const QVariantList& balances);
+    void applyTrial(TrialBalanceFigures figures);
+    void applyIncome(IncomeStatementFigures figures);
     // Reads on a worker; only the newest load of a statement writes its figures.
     void readInBackground(int* serial, const QString& consolePrefix, StatementsReadWorker::Read read,
                           std::function<void(const QVariant&)> apply, std::function<void()> failed);
