@@ -13,7 +13,14 @@
 #include "widget/accounts_financial_reports/statement_body.h"
 #include "widget/accounts_financial_reports/trial_balance_base_view.h"
 #include "widget/branches/branch_filter_widget.h"
+#include "widget/general/main_layout.h"
+#include "widget/general/menu_dropdown.h"
+#include "screen/local_screen/accounts_reports/local_accounts_balance_sheet_view.h"
+#include "screen/local_screen/accounts_reports/local_accounts_income_statement_view.h"
+#include "widget/accounts_financial_reports/balance_sheet_base_view.h"
+#include "widget/accounts_financial_reports/income_statement_base_view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -61,6 +68,22 @@ protected:
         return out;
     }
     template <class C> C* controller() { return Services::find<C>(); }
+    // Opens the menu group holding the entry and clicks it, through the window.
+    bool clickMenuEntry(const QString& text) {
+        auto* frame = window->page()->findChild<MainLayout*>();
+        if (!frame) return false;
+        for (int g = 0; g < frame->firstRowGroups().size(); ++g) {
+            MenuDropdown* group = frame->openGroup(g);
+            if (!group) continue;
+            for (QAbstractButton* item : group->items())
+                if (item->text() == text) {
+                    WindowInput::click(item);
+                    return true;
+                }
+            WindowInput::key(window->page(), Qt::Key_Escape);
+        }
+        return false;
+    }
 
     std::unique_ptr<AppWindow> window;
 };
@@ -238,6 +261,31 @@ TEST_F(StatementsWindowTest, OnlineLedgerAfterClearAsksWithEmptyDates) {
     EXPECT_EQ(last.form.value("start_date"), QString());
     EXPECT_EQ(last.form.value("end_date"), QString());
     EXPECT_EQ(last.form.value("account_id"), QStringLiteral("11"));
+}
+
+TEST_F(StatementsWindowTest, MenuOpensEveryLocalStatementScreen) {
+    seedJournal();
+    prefs().setString(QStringLiteral("userType"), QStringLiteral("accountant"));  // the accounting menu's users
+    openWindow(QStringLiteral("local"), QStringLiteral("/localAccountsTrialBalanceView"));
+    ASSERT_TRUE(WindowInput::ready(window->page()));
+    const QList<std::pair<QString, QString>> entries{{"General Ledger", "/localAccountsStatementView"},
+                                                     {"Income Statement", "/localAccountsIncomeStatementView"},
+                                                     {"Balance Sheet", "/localAccountsBalanceSheetView"},
+                                                     {"Trial Balance", "/localAccountsTrialBalanceView"}};
+    for (const auto& [text, route] : entries) {
+        ASSERT_TRUE(clickMenuEntry(text)) << text.toStdString();
+        ASSERT_TRUE(waitFor([&] { return window->nav()->currentRoute() == route; }, 3000)) << route.toStdString();
+    }
+    auto* c = controller<LocalAccountsFinancialReportsController>();
+    ASSERT_TRUE(waitFor([c] { return settled(c); }, 5000));
+    // Back to the balance sheet page: its content follows the controller.
+    window->open(QStringLiteral("/localAccountsBalanceSheetView"));
+    auto* sheet = window->page<LocalAccountsBalanceSheetView>();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(waitFor([&] { return settled(controller<LocalAccountsFinancialReportsController>()); }, 5000));
+    QStringList amounts;
+    for (QLabel* l : sheet->findChildren<QLabel*>(QStringLiteral("totalAmount"))) amounts << l->text();
+    EXPECT_TRUE(amounts.contains(QStringLiteral("2050.00 "))) << amounts.join('|').toStdString();
 }
 
 }  // namespace
