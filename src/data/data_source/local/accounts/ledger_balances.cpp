@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <map>
+
 namespace {
 
 // Balance rows read the per-account daily totals that the database keeps in
@@ -164,15 +166,16 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
         balance += debitNature ? d - c : c - d;
         totalDebit += d;
         totalCredit += c;
-        QVariantMap line;
-        line.insert(kCredit, credit);
-        line.insert(kDebit, debit);
-        line.insert(kDescription, q.value(2));
-        line.insert(kDate, q.value(1));
-        line.insert(kNumber, q.value(0));
-        line.insert(kLine, q.value(5));
-        line.insert(kRunning, balance);
-        lines.append(std::move(line));
+        // Keys in their sorted order, each placed at the end: no search per key.
+        std::map<QString, QVariant> line;
+        line.emplace_hint(line.end(), kCredit, credit);
+        line.emplace_hint(line.end(), kDebit, debit);
+        line.emplace_hint(line.end(), kDescription, q.value(2));
+        line.emplace_hint(line.end(), kDate, q.value(1));
+        line.emplace_hint(line.end(), kNumber, q.value(0));
+        line.emplace_hint(line.end(), kLine, q.value(5));
+        line.emplace_hint(line.end(), kRunning, balance);
+        lines.append(QVariantMap(std::move(line)));
     }
     const qsizetype count = lines.size();
     return {{QStringLiteral("account"), row},
