@@ -223,7 +223,7 @@ void BM_LedgerDoc_Ours(benchmark::State& state) {
                                       .startDate = g_start, .endDate = g_end};
     for (auto _ : state) {
         Print::PrintDocument doc = AccountsStatementsFrame::build(
-            h, [&s](const Print::PrintFont& font) { return AccountsStatementsDocument::accountStatement(s, font); },
+            h, [&s](const Print::PrintFont& font) { return AccountsStatementsDocument::accountStatement(s, true, font); },
             benchPrintFont());
         const QByteArray pdf = doc.toPdf();
         if (pdf.isEmpty()) state.SkipWithError("no document");

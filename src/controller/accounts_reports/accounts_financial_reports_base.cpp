@@ -3,6 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
+#include "helper/print/print_format.h"
 #include "helper/report_docs/accounts_statements_document.h"
 
 #include <QDate>
@@ -38,36 +39,42 @@ void AccountsFinancialReportsBase::setPrintingReport(const QString& key) {
 void AccountsFinancialReportsBase::printTrialBalance() {
     const TrialBalanceFigures figures = m_trial;
     const QString total = trialTotalLabel();
+    const bool arabic = Print::isArabic();
     runPrint({"trial_balance", "trial_balance_", QStringLiteral("ميزان المراجعة"), QStringLiteral("فشل طباعة ميزان المراجعة: "),
               QStringLiteral("Failed to print trial balance: "), QStringLiteral("❌ خطأ في طباعة ميزان المراجعة: ")},
-             [figures, total](const Print::PrintFont& font) {
-                 return AccountsStatementsDocument::trialBalance(figures, total, font);
+             [figures, total, arabic](const Print::PrintFont& font) {
+                 return AccountsStatementsDocument::trialBalance(figures, total, arabic, font);
              },
              {startDate(), endDate()});
 }
 
 void AccountsFinancialReportsBase::printIncomeStatement() {
     const IncomeStatementFigures figures = m_income;
+    const bool arabic = Print::isArabic();
     runPrint({"income_statement", "income_statement_", QStringLiteral("قائمة الدخل"), QStringLiteral("فشل طباعة قائمة الدخل: "),
               QStringLiteral("Failed to print income statement: "), QStringLiteral("❌ خطأ في طباعة قائمة الدخل: ")},
-             [figures](const Print::PrintFont& font) { return AccountsStatementsDocument::incomeStatement(figures, font); },
+             [figures, arabic](const Print::PrintFont& font) { return AccountsStatementsDocument::incomeStatement(figures, arabic, font); },
              {startDate(), endDate()});
 }
 
 void AccountsFinancialReportsBase::printBalanceSheet() {
     const BalanceSheetFigures figures = m_balance;
+    const bool arabic = Print::isArabic();
     runPrint({"balance_sheet", "balance_sheet_", QStringLiteral("الميزانية العمومية"),
               QStringLiteral("فشل طباعة الميزانية العمومية: "), QStringLiteral("Failed to print balance sheet: "),
               QStringLiteral("❌ خطأ في طباعة الميزانية العمومية: ")},
-             [figures](const Print::PrintFont& font) { return AccountsStatementsDocument::balanceSheet(figures, font); },
+             [figures, arabic](const Print::PrintFont& font) { return AccountsStatementsDocument::balanceSheet(figures, arabic, font); },
              {startDate(), endDate()});
 }
 
 void AccountsFinancialReportsBase::printAccountStatement(const QVariantMap& statement) {
     const PrintPeriod period = m_hasLedgerPeriod ? m_ledgerPeriod : PrintPeriod{startDate(), endDate()};
+    const bool arabic = Print::isArabic();
     runPrint({"account_statement", "statement_", QStringLiteral("دفتر الأستاذ"), QStringLiteral("فشل طباعة دفتر الأستاذ: "),
               QStringLiteral("Failed to print general ledger: "), QStringLiteral("❌ خطأ في طباعة كشف الحساب: ")},
-             [statement](const Print::PrintFont& font) { return AccountsStatementsDocument::accountStatement(statement, font); },
+             [statement, arabic](const Print::PrintFont& font) {
+                 return AccountsStatementsDocument::accountStatement(statement, arabic, font);
+             },
              period);
 }
 

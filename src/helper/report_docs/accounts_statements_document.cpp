@@ -1,7 +1,6 @@
 #include "helper/report_docs/accounts_statements_document.h"
 
 #include "core/localization/bidi_text.h"
-#include "core/localization/my_translation.h"
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "helper/print/plain_list_cell.h"
 #include "helper/print/print_helper.h"
@@ -21,8 +20,8 @@ const QColor kRed(0xF4, 0x43, 0x36);
 
 QString plain(double amount) { return formatAmount(amount, false); }
 
-QString nameOf(const QVariantMap& row) {
-    return translateDatabase(row.value(QStringLiteral("name_ar")).toString(), row.value(QStringLiteral("name_en")).toString());
+QString nameOf(const QVariantMap& row, bool arabic) {
+    return row.value(arabic ? QStringLiteral("name_ar") : QStringLiteral("name_en")).toString();
 }
 
 Print::BlockPtr headerCell(const QString& text, const Print::PrintFont& font) {
@@ -54,7 +53,7 @@ Print::BlockPtr statusBox(bool good, const QString& line, double difference) {
 
 namespace AccountsStatementsDocument {
 
-Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLabel, const Print::PrintFont& font) {
+Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLabel, bool arabic, const Print::PrintFont& font) {
     using namespace Print;
     TableSpec spec{.columnShares = {1.5, 3, 2, 2}, .borderWidth = 0.5, .borderColor = kLineGrey};
     spec.headerRows = {{.cells = {headerCell(QStringLiteral("الكود"), font), headerCell(QStringLiteral("الحساب"), font),
@@ -64,7 +63,7 @@ Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLab
     spec.rows.reserve(f.rows.size() + 1);
     for (const QVariant& r : f.rows) {
         const QVariantMap row = r.toMap();
-        spec.rows.append({.cells = {bodyCell(row.value(QStringLiteral("code")).toString(), font), bodyCell(nameOf(row), font),
+        spec.rows.append({.cells = {bodyCell(row.value(QStringLiteral("code")).toString(), font), bodyCell(nameOf(row, arabic), font),
                                     bodyCell(plain(safeDouble(row.value(QStringLiteral("debit")))), font),
                                     bodyCell(plain(safeDouble(row.value(QStringLiteral("credit")))), font)}});
     }
@@ -79,7 +78,7 @@ Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLab
 namespace {
 
 Print::BlockPtr amountsTable(const QVariantList& rows, const QString& totalLabel, double total, const QColor& tint,
-                             const Print::PrintFont& font) {
+                             bool arabic, const Print::PrintFont& font) {
     using namespace Print;
     const TextStyle head{.size = 10, .bold = true, .color = QColor(0x1F, 0x29, 0x37)};
     TableSpec spec{.columnShares = {4, 2}, .borderWidth = 0.5, .borderColor = kLineGrey};
@@ -87,7 +86,7 @@ Print::BlockPtr amountsTable(const QVariantList& rows, const QString& totalLabel
     spec.repeatHeader = true;
     for (const QVariant& r : rows) {
         const QVariantMap row = r.toMap();
-        spec.rows.append({.cells = {bodyCell(nameOf(row), font), bodyCell(plain(IncomeStatementFigures::rowAmount(row)), font)}});
+        spec.rows.append({.cells = {bodyCell(nameOf(row, arabic), font), bodyCell(plain(IncomeStatementFigures::rowAmount(row)), font)}});
     }
     spec.rows.append({.cells = {bodyCell(totalLabel, font, true), bodyCell(plain(total), font, true)}, .background = tint});
     return table(std::move(spec));
@@ -95,7 +94,7 @@ Print::BlockPtr amountsTable(const QVariantList& rows, const QString& totalLabel
 
 }  // namespace
 
-Print::Blocks incomeStatement(const IncomeStatementFigures& f, const Print::PrintFont& font) {
+Print::Blocks incomeStatement(const IncomeStatementFigures& f, bool arabic, const Print::PrintFont& font) {
     using namespace Print;
     const QColor blue(QStringLiteral("#2563EB"));
     const QColor red(QStringLiteral("#DC2626"));
@@ -106,22 +105,22 @@ Print::Blocks incomeStatement(const IncomeStatementFigures& f, const Print::Prin
                            .radius = 4});
     return {text(QStringLiteral("الإيرادات"), {.size = 12, .bold = true, .color = blue}),
             gap(8),
-            amountsTable(f.revenueAccounts, QStringLiteral("إجمالي الإيرادات"), f.totalRevenue, QColor(QStringLiteral("#EFF6FF")), font),
+            amountsTable(f.revenueAccounts, QStringLiteral("إجمالي الإيرادات"), f.totalRevenue, QColor(QStringLiteral("#EFF6FF")), arabic, font),
             gap(16),
             text(QStringLiteral("المصروفات"), {.size = 12, .bold = true, .color = red}),
             gap(8),
-            amountsTable(f.expenseAccounts, QStringLiteral("إجمالي المصروفات"), f.totalExpenses, QColor(QStringLiteral("#FEF2F2")), font),
+            amountsTable(f.expenseAccounts, QStringLiteral("إجمالي المصروفات"), f.totalExpenses, QColor(QStringLiteral("#FEF2F2")), arabic, font),
             gap(16),
             netBox};
 }
 
 namespace {
 
-void appendAccountRows(Print::Blocks& out, const QVariantList& rows) {
+void appendAccountRows(Print::Blocks& out, const QVariantList& rows, bool arabic) {
     using namespace Print;
     for (const QVariant& r : rows) {
         const QVariantMap row = r.toMap();
-        out.append(box(labelled(nameOf(row), plain(safeDouble(row.value(QStringLiteral("current_balance")))), {.size = 9},
+        out.append(box(labelled(nameOf(row, arabic), plain(safeDouble(row.value(QStringLiteral("current_balance")))), {.size = 9},
                                 {.size = 9}),
                        {.padding = Edges::symmetric(12, 3)}));
     }
@@ -140,24 +139,24 @@ Print::BlockPtr groupHeading(const QString& title) {
 
 }  // namespace
 
-Print::Blocks balanceSheet(const BalanceSheetFigures& f, const Print::PrintFont&) {
+Print::Blocks balanceSheet(const BalanceSheetFigures& f, bool arabic, const Print::PrintFont&) {
     using namespace Print;
     Blocks out;
     out.append(text(QStringLiteral("الأصول"), {.size = 11, .bold = true, .color = QColor(QStringLiteral("#2563EB"))}));
     out.append(groupHeading(QStringLiteral("الأصول المتداولة")));
-    appendAccountRows(out, f.currentAssets);
+    appendAccountRows(out, f.currentAssets, arabic);
     out.append(groupHeading(QStringLiteral("الأصول الثابتة")));
-    appendAccountRows(out, f.fixedAssets);
+    appendAccountRows(out, f.fixedAssets, arabic);
     out.append(totalBox(QStringLiteral("إجمالي الأصول"), f.totalAssets, "#EFF6FF"));
     out.append(gap(10));
     out.append(text(QStringLiteral("الخصوم وحقوق الملكية"), {.size = 11, .bold = true, .color = QColor(QStringLiteral("#DC2626"))}));
     out.append(groupHeading(QStringLiteral("الخصوم المتداولة")));
-    appendAccountRows(out, f.currentLiabilities);
+    appendAccountRows(out, f.currentLiabilities, arabic);
     out.append(groupHeading(QStringLiteral("الخصوم طويلة الأجل")));
-    appendAccountRows(out, f.longTermLiabilities);
+    appendAccountRows(out, f.longTermLiabilities, arabic);
     out.append(totalBox(QStringLiteral("إجمالي الخصوم"), f.totalLiabilities, "#FEF2F2"));
     out.append(groupHeading(QStringLiteral("حقوق الملكية")));
-    appendAccountRows(out, f.equityAccounts);
+    appendAccountRows(out, f.equityAccounts, arabic);
     out.append(box(labelled(QStringLiteral("صافي الدخل"), plain(f.netIncome), {.size = 9, .bold = true},
                             {.size = 9, .bold = true, .color = f.netIncome >= 0 ? kGreen : kRed}),
                    {.padding = Edges::symmetric(12, 3)}));
@@ -169,7 +168,7 @@ Print::Blocks balanceSheet(const BalanceSheetFigures& f, const Print::PrintFont&
     return out;
 }
 
-Print::Blocks accountStatement(const QVariantMap& statement, const Print::PrintFont& font) {
+Print::Blocks accountStatement(const QVariantMap& statement, bool arabic, const Print::PrintFont& font) {
     using namespace Print;
     const QVariantMap account = statement.value(QStringLiteral("account")).toMap();
     const QVariantMap summary = statement.value(QStringLiteral("summary")).toMap();
@@ -178,7 +177,7 @@ Print::Blocks accountStatement(const QVariantMap& statement, const Print::PrintF
 
     const TextStyle nine{.size = 9};
     BlockPtr first = row(QList<RowItem>{{row(Blocks{text(QStringLiteral("الحساب: "), {.size = 10}),
-                                                    text(nameOf(account), {.size = 10, .bold = true})}), 1},
+                                                    text(nameOf(account, arabic), {.size = 10, .bold = true})}), 1},
                                         {row(Blocks{text(QStringLiteral("الكود: "), {.size = 10}),
                                                     text(ltrIsolate(account.value(QStringLiteral("code")).toString()), {.size = 10})}), 0}},
                          Spread::SpaceBetween);

@@ -14,10 +14,13 @@ namespace AccountsStatementsDocument {
 
 // Every loaded row (the screen's filter plays no part), the totals and the
 // balance line. totalLabel: "الإجمالي", or "Total" in the online English interface.
-Print::Blocks trialBalance(const TrialBalanceFigures& figures, const QString& totalLabel, const Print::PrintFont& font);
-Print::Blocks incomeStatement(const IncomeStatementFigures& figures, const Print::PrintFont& font);
-Print::Blocks balanceSheet(const BalanceSheetFigures& figures, const Print::PrintFont& font);
+// arabicNames: account names in Arabic (the interface's language, read by
+// the caller: the bodies may be built on a worker thread).
+Print::Blocks trialBalance(const TrialBalanceFigures& figures, const QString& totalLabel, bool arabicNames,
+                           const Print::PrintFont& font);
+Print::Blocks incomeStatement(const IncomeStatementFigures& figures, bool arabicNames, const Print::PrintFont& font);
+Print::Blocks balanceSheet(const BalanceSheetFigures& figures, bool arabicNames, const Print::PrintFont& font);
 // statement: "account", "transactions" (with running_balance) and "summary".
-Print::Blocks accountStatement(const QVariantMap& statement, const Print::PrintFont& font);
+Print::Blocks accountStatement(const QVariantMap& statement, bool arabicNames, const Print::PrintFont& font);
 
 }  // namespace AccountsStatementsDocument

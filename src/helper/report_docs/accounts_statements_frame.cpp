@@ -119,4 +119,45 @@ void output(std::shared_ptr<Print::PrintDocument> document, const QString& fileN
     out->printDirect(*document, chosen, finish);
 }
 
+void produce(const Header& header, BodyBuilder body, const Print::PrintFont& font, const QString& fileName,
+             PrintOutput::Done done) {
+    auto finish = [done](const PrintOutcome& o) {
+        if (done) done(o);
+    };
+    if (prefs().getBool(QStringLiteral("auto_print"), false)) {
+        std::shared_ptr<Print::PrintDocument> doc;
+        try {
+            doc = std::make_shared<Print::PrintDocument>(build(header, body, font));
+        } catch (const std::exception& e) {
+            return finish(PrintOutcome::failure(QString::fromUtf8(e.what())));
+        }
+        return output(std::move(doc), fileName, std::move(done));
+    }
+    if (!PrintOutput::get()) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString name = fileName + QStringLiteral(".pdf");
+    QThread* worker = QThread::create([header, body = std::move(body), font, name, finish, app] {
+        QByteArray pdf;
+        QString error;
+        try {
+            Print::PrintDocument doc = build(header, body, font);
+            pdf = doc.toPdf();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            app,
+            [pdf, error, name, finish] {
+                if (!error.isEmpty()) return finish(PrintOutcome::failure(error));
+                if (pdf.isEmpty()) return finish(PrintOutcome::failure(QStringLiteral("the document could not be written")));
+                PrintOutput* target = PrintOutput::get();
+                if (!target) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
+                target->share(pdf, name, finish);
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
 }  // namespace AccountsStatementsFrame

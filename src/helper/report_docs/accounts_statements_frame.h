@@ -40,5 +40,10 @@ Print::PrintDocument build(const Header& header, const BodyBuilder& body, const 
 // first) printer; with no printer at all nothing is printed and nothing is
 // said. done runs on the interface thread.
 void output(std::shared_ptr<Print::PrintDocument> document, const QString& fileName, PrintOutput::Done done);
+// build and output in one: a shared document is also laid out on the worker
+// (the body builder must then read nothing of the interface's state), a
+// printed one on the interface thread. A body that throws ends as a failure.
+void produce(const Header& header, BodyBuilder body, const Print::PrintFont& font, const QString& fileName,
+             PrintOutput::Done done);
 
 }  // namespace AccountsStatementsFrame

@@ -263,19 +263,15 @@ void LocalAccountsFinancialReportsController::loadAccountStatement(qint64 accoun
 void LocalAccountsFinancialReportsController::_generateAndPrintReport(const AccountsStatementsFrame::BodyBuilder& body,
                                                                       const QString& fileName, const QString& title,
                                                                       const PrintPeriod& period, PrintOutput::Done done) {
-    std::shared_ptr<Print::PrintDocument> doc;
+    AccountsStatementsFrame::Header header;
+    Print::PrintFont font;
     try {
-        const Print::PrintFont font = PrintHelper::loadArabicFont();
+        font = PrintHelper::loadArabicFont();
         const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
-        AccountsStatementsFrame::Header header;
         if (company)
             header.companyName = translateDatabase(company->value(QStringLiteral("name_ar")).toString(),
                                                    company->value(QStringLiteral("name_en")).toString());
         header.logo = LocalAdvancedPrintHelper::_loadLogo(company);
-        header.title = title;
-        header.startDate = period.start;
-        header.endDate = period.end;
-        doc = std::make_shared<Print::PrintDocument>(AccountsStatementsFrame::build(header, body, font));
     } catch (const PrintError& e) {
         if (done) done(PrintOutcome::failure(e.message()));
         return;
@@ -283,5 +279,8 @@ void LocalAccountsFinancialReportsController::_generateAndPrintReport(const Acco
         if (done) done(PrintOutcome::failure(errorText(e)));
         return;
     }
-    AccountsStatementsFrame::output(std::move(doc), fileName, std::move(done));
+    header.title = title;
+    header.startDate = period.start;
+    header.endDate = period.end;
+    AccountsStatementsFrame::produce(header, body, font, fileName, std::move(done));
 }

@@ -225,19 +225,15 @@ void OnlineAccountsFinancialReportsController::_generateAndPrintReport(const Acc
     header.endDate = period.end;
     const QString logoName = m_companyInfo ? m_companyInfo->logo.value_or(QString()) : QString();
     auto build = [header, body, fileName, done](const QImage& logo) mutable {
-        std::shared_ptr<Print::PrintDocument> doc;
+        Print::PrintFont font;
         try {
-            header.logo = logo;
-            const Print::PrintFont font = PrintHelper::loadArabicFont();
-            doc = std::make_shared<Print::PrintDocument>(AccountsStatementsFrame::build(header, body, font));
+            font = PrintHelper::loadArabicFont();
         } catch (const PrintError& e) {
             if (done) done(PrintOutcome::failure(e.message()));
             return;
-        } catch (const std::exception& e) {
-            if (done) done(PrintOutcome::failure(QString::fromUtf8(e.what())));
-            return;
         }
-        AccountsStatementsFrame::output(std::move(doc), fileName, done);
+        header.logo = logo;
+        AccountsStatementsFrame::produce(header, body, font, fileName, done);
     };
     if (logoName.isEmpty()) return build(QImage());
     CompanyInfoRemote::loadLogo(logoName, this, [build](const QByteArray& bytes, const QString& error) mutable {
