@@ -1,3 +1,4 @@
+#include "routes/accounts_reports_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/accounts_routes.h"
 #include "routes/advanced_reports_routes.h"
@@ -101,14 +102,10 @@ const QList<AppRoute>& localRoutes() {
         AccountsRoutes::localAccountsEdit(),
         JournalRoutes::localJournalEntriesView(),
         JournalRoutes::localJournalEntriesAdd(),
-        route("/localAccountsStatementView", "LocalAccountsStatementView", BindingKind::Single,
-              {"LocalAccountsFinancialReportsController"}),
-        route("/localAccountsTrialBalanceView", "LocalAccountsTrialBalanceView", BindingKind::Single,
-              {"LocalAccountsFinancialReportsController"}),
-        route("/localAccountsIncomeStatementView", "LocalAccountsIncomeStatementView", BindingKind::Single,
-              {"LocalAccountsFinancialReportsController"}),
-        route("/localAccountsBalanceSheetView", "LocalAccountsBalanceSheetView", BindingKind::Single,
-              {"LocalAccountsFinancialReportsController"}),
+        AccountsReportsRoutes::localStatement(),
+        AccountsReportsRoutes::localTrialBalance(),
+        AccountsReportsRoutes::localIncomeStatement(),
+        AccountsReportsRoutes::localBalanceSheet(),
         route("/local-fixed-assets-view", "LocalFixedAssetsView", BindingKind::Single,
               {"LocalFixedAssetsViewControllerImp"}),
         route("/local-fixed-assets-add", "LocalFixedAssetsAdd", BindingKind::Single,

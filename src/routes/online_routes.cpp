@@ -1,3 +1,4 @@
+#include "routes/accounts_reports_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/accounts_routes.h"
 #include "routes/advanced_reports_routes.h"
@@ -120,14 +121,10 @@ const QList<AppRoute>& onlineRoutes() {
         AccountsRoutes::onlineAccountsEdit(),
         JournalRoutes::onlineJournalEntriesView(),
         JournalRoutes::onlineJournalEntriesAdd(),
-        route("/onlineAccountsStatementView", "OnlineAccountsStatementView", BindingKind::Single,
-              {"OnlineAccountsFinancialReportsController"}),
-        route("/onlineAccountsTrialBalanceView", "OnlineAccountsTrialBalanceView", BindingKind::Single,
-              {"OnlineAccountsFinancialReportsController"}),
-        route("/onlineAccountsIncomeStatementView", "OnlineAccountsIncomeStatementView", BindingKind::Single,
-              {"OnlineAccountsFinancialReportsController"}),
-        route("/onlineAccountsBalanceSheetView", "OnlineAccountsBalanceSheetView", BindingKind::Single,
-              {"OnlineAccountsFinancialReportsController"}),
+        AccountsReportsRoutes::onlineStatement(),
+        AccountsReportsRoutes::onlineTrialBalance(),
+        AccountsReportsRoutes::onlineIncomeStatement(),
+        AccountsReportsRoutes::onlineBalanceSheet(),
         route("/online-fixed-assets-view", "OnlineFixedAssetsView", BindingKind::Single,
               {"OnlineFixedAssetsViewControllerImp"}),
         route("/online-fixed-assets-add", "OnlineFixedAssetsAdd", BindingKind::Single,
