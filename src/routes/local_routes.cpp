@@ -1,5 +1,6 @@
 #include "routes/accounts_routes.h"
 #include "routes/app_routes.h"
+#include "routes/financial_reports_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
@@ -79,8 +80,7 @@ const QList<AppRoute>& localRoutes() {
         route("/localExpensesView", "LocalExpensesView", BindingKind::Single, {"LocalViewExpensesControllerImp"}),
         route("/localExpensesAdd", "LocalExpensesAdd", BindingKind::Single, {"LocalAddExpensesControllerImp"}),
         route("/localExpensesEdit", "LocalExpensesEdit", BindingKind::Single, {"LocalEditExpensesControllerImp"}),
-        route("/localFinancialReportsView", "LocalFinancialReportsView", BindingKind::Single,
-              {"LocalFinancialReportsControllerImp"}),
+        FinancialReportsRoutes::localFinancialReportsView(),
         WarehouseRoutes::localWarehouseView(),
         route("/localBackup", "BackupScreenLocal"),
         TreasuryRoutes::localTreasuryView(),

@@ -1,5 +1,6 @@
 #include "routes/accounts_routes.h"
 #include "routes/app_routes.h"
+#include "routes/financial_reports_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
@@ -88,8 +89,7 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineEmployeesEditControllerImp"}),
         route("/onlineSalaryManagementView", "OnlineSalaryManagementView", BindingKind::Single,
               {"OnlineSalaryControllerImp"}),
-        route("/onlineFinancialReportsView", "OnlineFinancialReportsView", BindingKind::Single,
-              {"OnlineFinancialReportsControllerImp"}),
+        FinancialReportsRoutes::onlineFinancialReportsView(),
         route("/onlineExpensesView", "OnlineExpensesView", BindingKind::Single, {"OnlineExpensesViewControllerImp"}),
         route("/onlineExpensesAdd", "OnlineExpensesAdd", BindingKind::Single, {"OnlineExpensesAddControllerImp"}),
         route("/onlineExpensesEdit", "OnlineExpensesEdit", BindingKind::Single, {"OnlineExpensesEditControllerImp"}),
