@@ -60,6 +60,14 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_returns_purchases_created_at", "returns_purchases_invoices", "created_at"},
         // A purchase invoice's lines are read by their invoice when it is returned against.
         {"ext_idx_purchases_invoice_details_invoice", "purchases_invoice_details", "invoice_id"},
+        // The financial reports filter every document by a stored date range
+        // and find a reversal's original entry.
+        {"ext_idx_purchases_invoices_created_at", "purchases_invoices", "created_at"},
+        {"ext_idx_expenses_date", "expenses", "expense_date"},
+        {"ext_idx_employee_salaries_payment_date", "employee_salaries", "payment_date"},
+        {"ext_idx_customers_payments_date", "customers_payments", "payment_date"},
+        {"ext_idx_supplier_payments_date", "supplier_payments", "payment_date"},
+        {"ext_idx_journal_entries_reversed_by", "journal_entries", "reversed_by"},
     };
     return list;
 }

@@ -87,12 +87,15 @@ QVariantList partyTop(const QSqlDatabase& db, const PartySide& s, const QString&
 }
 
 QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
+    // Only parties that owe (or are owed) are looked at; each one's deferred
+    // invoices are counted through the party index.
     const QString sql = QStringLiteral(
-        "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, COALESCE(d.n, 0) AS deferred_invoices_count, "
-        "COALESCE(d.total, 0) AS total_deferred_amount FROM %1 p "
-        "LEFT JOIN (SELECT CAST(%4 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 "
-        "WHERE selected_payment_method = 'deferred' GROUP BY k) d ON d.k = p.id "
-        "WHERE p.balance > 0 ORDER BY p.balance DESC");
+        "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, "
+        "(SELECT COUNT(*) FROM %2 i WHERE CAST(i.%4 AS INTEGER) = p.id AND i.selected_payment_method = 'deferred') "
+        "AS deferred_invoices_count, "
+        "(SELECT COALESCE(SUM(i.final_amount), 0) FROM %2 i WHERE CAST(i.%4 AS INTEGER) = p.id "
+        "AND i.selected_payment_method = 'deferred') AS total_deferred_amount "
+        "FROM %1 p WHERE p.balance > 0 ORDER BY p.balance DESC");
     return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, s.key));
 }
 
@@ -279,10 +282,10 @@ QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QD
         m.insert(QStringLiteral("new_suppliers"),
                  ReportSql::list(db,
                                  QStringLiteral("SELECT p.name AS supplier_name, p.phone, p.email, DATE(p.date) AS registration_date, "
-                                                "COALESCE(b.n, 0) AS purchases_count, COALESCE(b.total, 0) AS total_purchased "
-                                                "FROM supplier p LEFT JOIN (SELECT CAST(supplier_id AS INTEGER) AS k, COUNT(*) AS n, "
-                                                "SUM(final_amount) AS total FROM purchases_invoices GROUP BY k) b ON b.k = p.id "
-                                                "WHERE p.date >= ? AND p.date < ? ORDER BY p.date DESC"),
+                                                "(SELECT COUNT(*) FROM purchases_invoices i WHERE CAST(i.supplier_id AS INTEGER) = p.id) "
+                                                "AS purchases_count, (SELECT COALESCE(SUM(i.final_amount), 0) FROM purchases_invoices i "
+                                                "WHERE CAST(i.supplier_id AS INTEGER) = p.id) AS total_purchased "
+                                                "FROM supplier p WHERE p.date >= ? AND p.date < ? ORDER BY p.date DESC"),
                                  range));
         m.insert(QStringLiteral("top_products_by_supplier"),
                  ReportSql::list(db,

@@ -8,7 +8,13 @@ namespace ReportSql {
 
 namespace {
 
+StatementObserver& statementObserver() {
+    static StatementObserver observer;
+    return observer;
+}
+
 QSqlQuery runReportStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    if (const StatementObserver& observer = statementObserver()) observer(sql, values);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
@@ -18,6 +24,10 @@ QSqlQuery runReportStatement(const QSqlDatabase& db, const QString& sql, const Q
 }
 
 }  // namespace
+
+void setStatementObserverForTesting(StatementObserver observer) {
+    statementObserver() = std::move(observer);
+}
 
 QVariantList list(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery q = runReportStatement(db, sql, values);

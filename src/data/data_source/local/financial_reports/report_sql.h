@@ -9,10 +9,17 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace ReportSql {
 
 // Every row of the statement.
 QVariantList list(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// Sees every report statement with its values before it runs (tests that
+// check the query plans). Not thread-safe: set it before loads start.
+using StatementObserver = std::function<void(const QString& sql, const QVariantList& values)>;
+void setStatementObserverForTesting(StatementObserver observer);
+
 // The first row, or an empty map.
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 // The first column of the first row, or a null QVariant.
