@@ -159,9 +159,11 @@ TEST_F(OnlineReportsTest, ASupersededSequenceStopsAndItsAnswersAreDropped) {
     QTest::qWait(100);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(server->count(QStringLiteral("/reports/sales_report.php")), 1);
-    for (const auto& r : server->requests())
-        if (r.path == QStringLiteral("/reports/sales_report.php"))
+    for (const auto& r : server->requests()) {
+        if (r.path == QStringLiteral("/reports/sales_report.php")) {
             EXPECT_EQ(r.body, "from_date=2025-02-01&to_date=2025-02-28");
+        }
+    }
 }
 
 TEST_F(OnlineReportsTest, OfflineAnswersFailureAndSendsNothing) {

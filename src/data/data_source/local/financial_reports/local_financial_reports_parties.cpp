@@ -60,20 +60,20 @@ const PartySide& purchaseSide() {
 // Activity of every party in the period (step 1 of both party reports).
 QVariantList partyActivity(const QSqlDatabase& db, const PartySide& s, const QString& from, const QString& toNext) {
     const QString sql = QStringLiteral(
-        "SELECT p.id AS %7, p.name AS %8, p.phone, p.email, p.address, p.balance AS current_balance, "
+        "SELECT p.id AS %5, p.name AS %6, p.phone, p.email, p.address, p.balance AS current_balance, "
         "COALESCE(inv.n, 0) AS total_invoices, COALESCE(inv.total, 0) AS total_purchases, "
         "COALESCE(pay.total, 0) AS total_payments, inv.last_date AS last_purchase_date, "
         "COALESCE(ret.n, 0) AS total_returns, COALESCE(ret.total, 0) AS total_return_amount "
         "FROM %1 p "
-        "LEFT JOIN (SELECT CAST(%7 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total, MAX(created_at) AS last_date "
+        "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total, MAX(created_at) AS last_date "
         "FROM %2 WHERE created_at >= ? AND created_at < ? GROUP BY k) inv ON inv.k = p.id "
-        "LEFT JOIN (SELECT CAST(%7 AS INTEGER) AS k, SUM(paid_amount) AS total FROM %3 "
+        "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, SUM(paid_amount) AS total FROM %3 "
         "WHERE payment_date >= ? AND payment_date < ? GROUP BY k) pay ON pay.k = p.id "
-        "LEFT JOIN (SELECT CAST(i.%7 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
+        "LEFT JOIN (SELECT CAST(i.%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
         "FROM %4 r JOIN %2 i ON i.id = r.original_invoice_id "
         "WHERE r.created_at >= ? AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ? GROUP BY k) ret "
         "ON ret.k = p.id ORDER BY total_purchases DESC");
-    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.payments, s.returns, QString(), QString(), s.key, s.nameKey),
+    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.payments, s.returns, s.key, s.nameKey),
                            {from, toNext, from, toNext, from, toNext, from, toNext});
 }
 

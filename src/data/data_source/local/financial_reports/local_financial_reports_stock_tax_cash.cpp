@@ -177,8 +177,9 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
                 {p.from}));
             const QVariantList groups = ReportSql::list(
                 db,
+                // The period's entries by their date index; ordering by type would walk them all.
                 QStringLiteral("SELECT e.reference_type, COALESCE(SUM(l.debit), 0) AS d, COALESCE(SUM(l.credit), 0) AS c "
-                               "FROM journal_entries e CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
+                               "FROM journal_entries e INDEXED BY idx_journal_entries_date CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
                                "WHERE e.is_posted = 1 AND e.entry_date >= ? AND e.entry_date < ? "
                                "AND COALESCE(e.reference_type, '') NOT LIKE '%opening%' AND l.account_id IN (%1) "
                                "GROUP BY e.reference_type")
