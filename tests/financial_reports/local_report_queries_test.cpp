@@ -335,3 +335,30 @@ TEST_F(LocalReportQueriesTest, ReportFiltersUseIndexesNotScansOfTheBigTables) {
 }
 
 }  // namespace
+
+namespace {
+
+class DatabaseCopyTest : public FinancialReportsTest {};
+
+TEST_F(DatabaseCopyTest, ACopyOfTheLiveFileHoldsWhatTheLogHolds) {
+    sale({QStringLiteral("2025-02-03 10:00:00"), 50});
+    sale({QStringLiteral("2025-02-04 10:00:00"), 25});
+    const QString copy = tempPath() + QStringLiteral("/copy.db");
+    QString why;
+    ASSERT_TRUE(SqliteService::backupTo(copy, &why)) << why.toStdString();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy_check"));
+        other.setDatabaseName(copy);
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*), SUM(final_amount) FROM sales_invoices")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 2);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 75);
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("copy_check"));
+    EXPECT_FALSE(SqliteService::backupTo(copy, &why));  // never over an existing file
+}
+
+}  // namespace

@@ -1,6 +1,10 @@
 #include "controller/online_controller/financial_reports/online_financial_reports_controller.h"
 #include "support/company_server_session.h"
+#include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
+#include "helper/print/print_output.h"
 #include "support/navo_test.h"
+#include "support/pdf_text.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -176,6 +180,54 @@ TEST_F(OnlineReportsTest, OfflineAnswersFailureAndSendsNothing) {
     ASSERT_TRUE(waitFor([&] { return reply.has_value(); }, 8000));
     EXPECT_EQ(*reply, (QJsonObject{{"status", "failure"}}));
     EXPECT_TRUE(server->requests().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Shares every document; the online print's output.
+class OnlineShareRecorder : public PrintOutput {
+public:
+    void share(const QByteArray& pdf, const QString&, Done done) override {
+        shared.append(pdf);
+        if (done) done({});
+    }
+    void printWithDialog(const Print::PrintDocument&, Done done) override { done(PrintOutcome::cancel()); }
+    QList<Printer> printers() override { return {}; }
+    void printDirect(const Print::PrintDocument&, const QString&, Done done) override { done({}); }
+    QList<QByteArray> shared;
+};
+
+TEST_F(OnlineReportsTest, PrintedHeaderTakesTheCompanyFromTheServerAndNamesTheBranch) {
+    auto* output = static_cast<OnlineShareRecorder*>(Services::put<PrintOutput>(new OnlineShareRecorder, true));
+    server->replyJson(QStringLiteral("/company_info/viewcompanyinfo.php"),
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
+                                                       {"logo", "l.png"}}}}});
+    server->replyStatus(QStringLiteral("/upload/logo/l.png"), 404);  // the bundled logo stands in
+    OnlineFinancialReportsControllerImp& c = make();
+    c.branches().setSelectedBranchId(QStringLiteral("all"));
+    QSignalSpy done(&c, &FinancialReportsController::printFinished);
+    c.printFinancialReport(QStringLiteral("suppliers"));
+    ASSERT_TRUE(waitFor([&] { return done.count() == 1; }, 8000));
+    EXPECT_TRUE(done.first().first().toBool());
+    ASSERT_EQ(output->shared.size(), 1);
+    const QString text = PdfText::text(output->shared.first());
+    EXPECT_TRUE(text.contains(QStringLiteral("شركة الواحة"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("جميع الفروع"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("تقرير الموردين"))) << text.toStdString();
+    EXPECT_EQ(server->count(QStringLiteral("/upload/logo/l.png")), 1);
+
+    // The server no longer knows the company: no header, the error dialog.
+    server->replyJson(QStringLiteral("/company_info/viewcompanyinfo.php"), {{"status", "success"}, {"data", QJsonArray{}}});
+    OnlineFinancialReportsControllerImp& fresh = make();
+    QSignalSpy failed(&fresh, &FinancialReportsController::printFinished);
+    dialogs->clear();
+    fresh.printFinancialReport(QStringLiteral("tax"));
+    ASSERT_TRUE(waitFor([&] { return failed.count() == 1; }, 8000));
+    EXPECT_FALSE(failed.first().first().toBool());
+    EXPECT_EQ(dialogs->lastRequest().message, txt("1012"));
 }
 
 }  // namespace

@@ -308,10 +308,6 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
             connectionHook = s.connectionHook;
         }
         if (connectionHook) connectionHook(db);
-        // Readers on workers must never wait for a writer nor hold one up: the
-        // write-ahead log. A commit stays fully synced, as a till needs.
-        SqlRunner::scalar(db, QStringLiteral("PRAGMA journal_mode = WAL"));
-        SqlRunner::exec(db, QStringLiteral("PRAGMA synchronous = FULL"));
         // A new connection has foreign keys off; say so anyway, because dropping a
         // table during an upgrade must never cascade into the rows that name it.
         SqlRunner::exec(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
@@ -375,6 +371,12 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
                 // A damaged chart must not keep the program from starting.
             }
         }
+        // Readers on workers must never wait for a writer nor hold one up: the
+        // write-ahead log, switched on only once the file is known to be ours
+        // and current (a refused or failed open leaves every byte as it was).
+        // A commit stays fully synced, as a till needs.
+        SqlRunner::scalar(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+        SqlRunner::exec(db, QStringLiteral("PRAGMA synchronous = FULL"));
     } catch (...) {
         db.close();
         throw;
