@@ -85,7 +85,7 @@ bool fillDecade(QSqlDatabase db) {
                                "selected_payment_method, selected_network_or_cash_payment, created_at, tax_percent, user_id) "
                                "VALUES (?, ?, ?, 0, ?, ?, ?, ?, 15, ?)"));
     line.prepare(QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, quantity, unit_price, "
-                                "total_price) VALUES (?, ?, ?, 1, ?, ?)"));
+                                "total_price, unit) VALUES (?, ?, ?, 1, ?, ?, 'حبة')"));
     for (int i = 0; i < kInvoices; ++i) {
         const double amount = 20 + i % 300;
         inv.bindValue(0, i % 3 ? QVariant(1 + i % 1000) : QVariant());

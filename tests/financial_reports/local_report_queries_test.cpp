@@ -191,7 +191,27 @@ TEST_F(LocalReportQueriesTest, CashFlowKeepsAnEntryAndItsReversalOnTheirSides) {
     const qint64 voucher = postEntry(QStringLiteral("2025-02-10"), {{QStringLiteral("2110"), 100, 0}, {QStringLiteral("1111"), 0, 100}},
                                      true, QStringLiteral("payment_voucher"));
     reverse(voucher, QStringLiteral("2025-02-11"));
+    // The opening balance: the account's own, every posted entry before the
+    // period (a closing too), and opening entries at any date; never a draft.
+    run(QStringLiteral("UPDATE accounts SET opening_balance = 40 WHERE code = '1112'"));
+    postEntry(QStringLiteral("2025-01-20"), {{QStringLiteral("1111"), 200, 0}, {QStringLiteral("4100"), 0, 200}}, true,
+              QStringLiteral("sales_invoice"));
+    postEntry(QStringLiteral("2025-01-31"), {{QStringLiteral("1112"), 0, 30}, {QStringLiteral("1111"), 30, 0}}, true,
+              QStringLiteral("period_closing"));
+    postEntry(QStringLiteral("2025-01-21"), {{QStringLiteral("1111"), 999, 0}, {QStringLiteral("4100"), 0, 999}}, false);
+    postEntry(QStringLiteral("2025-02-15"), {{QStringLiteral("1112"), 1000, 0}, {QStringLiteral("3100"), 0, 1000}}, true,
+              QStringLiteral("opening_balance"));
+    postEntry(QStringLiteral("2025-04-15"), {{QStringLiteral("1111"), 5, 0}, {QStringLiteral("3100"), 0, 5}}, true,
+              QStringLiteral("opening_balance"));
     const QVariantMap m = dataOf(reports().getCashFlowReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
+    // The same figure straight from the posted lines.
+    const double fromLines = scalar(QStringLiteral(
+        "SELECT SUM(l.debit - l.credit) FROM journal_entry_lines l JOIN journal_entries e ON e.id = l.journal_entry_id "
+        "JOIN accounts a ON a.id = l.account_id WHERE a.code IN ('1110', '1111', '1112') AND e.is_posted = 1 "
+        "AND (e.entry_date < '2025-02-01' OR e.reference_type LIKE '%opening%')")).toDouble() + 40;
+    EXPECT_DOUBLE_EQ(num(m, "opening_balance"), 1245);
+    EXPECT_DOUBLE_EQ(num(m, "opening_balance"), fromLines);
+    EXPECT_DOUBLE_EQ(num(m, "closing_balance"), 1245);
     const QVariantList out = m.value(QStringLiteral("cash_outflows")).toList();
     const QVariantList in = m.value(QStringLiteral("cash_inflows")).toList();
     ASSERT_EQ(out.size(), 1);

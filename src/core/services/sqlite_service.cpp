@@ -143,6 +143,7 @@ namespace {
 // The calling thread's read-only connection, removed when the thread ends.
 struct ThreadReader {
     QString name;
+    quint64 generation = 0;  // the main handle's generation this reader was opened under
     ~ThreadReader() {
         if (name.isEmpty()) return;
         {
@@ -174,7 +175,14 @@ QSqlDatabase SqliteService::readConnection() {
         reader.setDatabaseName(databasePath());
     }
     QSqlDatabase reader = QSqlDatabase::database(threadReader.name, false);
-    if (!reader.isOpen() && !reader.open()) return QSqlDatabase();
+    // The file was closed and opened again (a restore may have replaced it):
+    // read the file that is there now.
+    const quint64 generation = connectionGeneration();
+    if (reader.isOpen() && threadReader.generation != generation) reader.close();
+    if (!reader.isOpen()) {
+        if (!reader.open()) return QSqlDatabase();
+        threadReader.generation = generation;
+    }
     return reader;
 }
 

@@ -68,6 +68,7 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_customers_payments_date", "customers_payments", "payment_date"},
         {"ext_idx_supplier_payments_date", "supplier_payments", "payment_date"},
         {"ext_idx_journal_entries_reversed_by", "journal_entries", "reversed_by"},
+        {"ext_idx_purchases_invoices_payment", "purchases_invoices", "selected_payment_method"},
     };
     return list;
 }

@@ -87,15 +87,14 @@ QVariantList partyTop(const QSqlDatabase& db, const PartySide& s, const QString&
 }
 
 QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
-    // Only parties that owe (or are owed) are looked at; each one's deferred
-    // invoices are counted through the party index.
+    // All-time deferred invoices, found through the payment-method index and
+    // counted once per party.
     const QString sql = QStringLiteral(
-        "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, "
-        "(SELECT COUNT(*) FROM %2 i WHERE CAST(i.%4 AS INTEGER) = p.id AND i.selected_payment_method = 'deferred') "
-        "AS deferred_invoices_count, "
-        "(SELECT COALESCE(SUM(i.final_amount), 0) FROM %2 i WHERE CAST(i.%4 AS INTEGER) = p.id "
-        "AND i.selected_payment_method = 'deferred') AS total_deferred_amount "
-        "FROM %1 p WHERE p.balance > 0 ORDER BY p.balance DESC");
+        "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, COALESCE(d.n, 0) AS deferred_invoices_count, "
+        "COALESCE(d.total, 0) AS total_deferred_amount FROM %1 p "
+        "LEFT JOIN (SELECT CAST(%4 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 "
+        "WHERE selected_payment_method = 'deferred' GROUP BY k) d ON d.k = p.id "
+        "WHERE p.balance > 0 ORDER BY p.balance DESC");
     return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, s.key));
 }
 
