@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -253,6 +254,28 @@ int main(int argc, char** argv) {
         return SqliteService::db().isOpen() && fillDecade(SqliteService::db());
     };
     if (!startBenchmarks(&argc, argv, fill, "the decade")) return 1;
+    // NAVO_BENCH_STATEMENTS=kind: each statement of that month report with its time.
+    if (const QByteArray kind = qgetenv("NAVO_BENCH_STATEMENTS"); !kind.isEmpty()) {
+        for (const auto& [name, report] : allReports()) {
+            if (name != kind.toStdString()) continue;
+            for (const auto& [sql, values] : statementsOf(report, g_monthFrom, g_monthTo)) {
+                QElapsedTimer t;
+                t.start();
+                QSqlQuery q(SqliteService::db());
+                q.prepare(sql);
+                for (const QVariant& v : values) q.addBindValue(v);
+                q.exec();
+                while (q.next()) {
+                }
+                std::printf("%8.2f ms  %s\n", double(t.nsecsElapsed()) / 1e6, qPrintable(sql.left(160)));
+                QSqlQuery plan(SqliteService::db());
+                plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+                for (const QVariant& v : values) plan.addBindValue(v);
+                plan.exec();
+                while (plan.next()) std::printf("      %s\n", qPrintable(plan.value(3).toString()));
+            }
+        }
+    }
     registerAll();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -81,7 +81,7 @@ QVariantList partyTop(const QSqlDatabase& db, const PartySide& s, const QString&
                       const QString& from, const QString& toNext) {
     const QString sql = QStringLiteral(
         "SELECT p.name AS %3, p.phone, SUM(i.final_amount) AS %4, COUNT(*) AS invoices_count, "
-        "AVG(i.final_amount) AS average_invoice_amount FROM %2 i JOIN %1 p ON p.id = i.%5 "
+        "AVG(i.final_amount) AS average_invoice_amount FROM %2 i CROSS JOIN %1 p ON p.id = i.%5 "
         "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY p.id ORDER BY %6 DESC LIMIT 10");
     return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, totalKey, s.key, order), {from, toNext});
 }
@@ -93,7 +93,7 @@ QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
         "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, COALESCE(d.n, 0) AS deferred_invoices_count, "
         "COALESCE(d.total, 0) AS total_deferred_amount FROM %1 p "
         "LEFT JOIN (SELECT CAST(%4 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 "
-        "WHERE selected_payment_method = 'deferred' GROUP BY k) d ON d.k = p.id "
+        "INDEXED BY ext_idx_%2_deferred_party WHERE selected_payment_method = 'deferred' GROUP BY k) d ON d.k = p.id "
         "WHERE p.balance > 0 ORDER BY p.balance DESC");
     return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, s.key));
 }
@@ -105,7 +105,7 @@ QVariantMap partyStats(const QSqlDatabase& db, const PartySide& s, const QString
         "SELECT (SELECT COUNT(*) FROM %1) AS %3, COUNT(i.id) AS total_invoices, "
         "COALESCE(SUM(i.final_amount), %5) AS %4, COALESCE(AVG(i.final_amount), %5) AS average_invoice_value, "
         "(SELECT %6 FROM %1) AS total_outstanding_balance "
-        "FROM %2 i JOIN %1 p ON p.id = i.%7 WHERE i.created_at >= ? AND i.created_at < ?");
+        "FROM %2 i CROSS JOIN %1 p ON p.id = i.%7 WHERE i.created_at >= ? AND i.created_at < ?");
     const QString balance = defaults ? QStringLiteral("COALESCE(SUM(balance), 0)") : QStringLiteral("SUM(balance)");
     return ReportSql::one(db, sql.arg(s.party, s.invoices, countKey, totalKey, zero, balance, s.key), {from, toNext});
 }
