@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using ReportSql::real;
 
 namespace {
@@ -125,28 +127,37 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         const Period p = periodOf(from, to);
         const QVariantList range{p.from, p.toNext};
 
-        const QVariantMap sums = ReportSql::one(
+        // One pass over the period's lines, per account; revenue, expenses,
+        // salaries, purchases and the expense categories all come from it.
+        const QVariantList byAccount = ReportSql::list(
             db,
-            QStringLiteral("SELECT "
-                           "SUM(CASE WHEN a.account_type = 'revenue' THEN COALESCE(l.credit, 0) - COALESCE(l.debit, 0) END) AS r, "
-                           "SUM(CASE WHEN a.account_type = 'expense' THEN COALESCE(l.debit, 0) - COALESCE(l.credit, 0) END) AS e, "
-                           "SUM(CASE WHEN a.account_type = 'expense' AND %2 THEN COALESCE(l.debit, 0) - COALESCE(l.credit, 0) END) AS s, "
-                           "SUM(CASE WHEN a.account_type = 'expense' AND %3 THEN COALESCE(l.debit, 0) - COALESCE(l.credit, 0) END) AS p "
-                           "%1")
+            QStringLiteral("SELECT a.name_ar AS name_ar, a.account_type AS account_type, %2 AS salary, %3 AS purchase, "
+                           "SUM(COALESCE(l.debit, 0) - COALESCE(l.credit, 0)) AS amount, COUNT(*) AS count "
+                           "%1 AND a.account_type IN ('revenue', 'expense') GROUP BY a.id, a.name_ar")
                 .arg(QLatin1String(kQualifyingLines), QString::fromUtf8(kSalaryAccount), QString::fromUtf8(kPurchaseAccount)),
             range);
-        const double r = real(sums.value(QStringLiteral("r")));
-        const double e = real(sums.value(QStringLiteral("e")));
-        const double s = real(sums.value(QStringLiteral("s")));
-        const double pu = real(sums.value(QStringLiteral("p")));
-
-        const QVariantList byCategory = ReportSql::list(
-            db,
-            QStringLiteral("SELECT a.name_ar AS expense_category, "
-                           "COALESCE(SUM(COALESCE(l.debit, 0) - COALESCE(l.credit, 0)), 0) AS amount, COUNT(*) AS count "
-                           "%1 AND a.account_type = 'expense' GROUP BY a.id, a.name_ar HAVING amount > 0 ORDER BY amount DESC")
-                .arg(QLatin1String(kQualifyingLines)),
-            range);
+        double r = 0, e = 0, s = 0, pu = 0;
+        QList<QVariantMap> categoryRows;
+        for (const QVariant& v : byAccount) {
+            const QVariantMap row = v.toMap();
+            const double amount = real(row.value(QStringLiteral("amount")));
+            if (row.value(QStringLiteral("account_type")).toString() == QLatin1String("revenue")) {
+                r -= amount;
+                continue;
+            }
+            e += amount;
+            if (row.value(QStringLiteral("salary")).toInt()) s += amount;
+            if (row.value(QStringLiteral("purchase")).toInt()) pu += amount;
+            if (amount > 0)
+                categoryRows.append({{QStringLiteral("expense_category"), row.value(QStringLiteral("name_ar"))},
+                                     {QStringLiteral("amount"), row.value(QStringLiteral("amount"))},
+                                     {QStringLiteral("count"), row.value(QStringLiteral("count"))}});
+        }
+        std::stable_sort(categoryRows.begin(), categoryRows.end(), [](const QVariantMap& x, const QVariantMap& y) {
+            return real(x.value(QStringLiteral("amount"))) > real(y.value(QStringLiteral("amount")));
+        });
+        QVariantList byCategory;
+        for (const QVariantMap& row : categoryRows) byCategory.append(row);
         const QVariantList daily = ReportSql::list(
             db,
             QStringLiteral("SELECT DATE(e.entry_date) AS sale_date, "
