@@ -1,7 +1,7 @@
 // The thirteen local financial reports over a decade of a shop's data, each
 // for a month and for a year, beside its bare SQL: the very statements the
-// report runs (recorded once), executed and stepped through without building
-// a map. Also each month report beside a bare indexed count of the period's
+// report runs (recorded once), executed and every value of every row read,
+// without building a map. Also each month report beside a bare indexed count of the period's
 // rows it reads. Without --db FILE it generates the decade: 1,000,000 journal
 // lines (250,000 entries), 200,000 sales invoices with a line each, and the
 // purchases, returns, payments, expenses and salaries of ten years. Prints
@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cstdio>
 #include <functional>
@@ -204,7 +205,7 @@ const char* kMonthCount =
     "(SELECT COUNT(*) FROM journal_entry_lines l JOIN journal_entries e ON e.id = l.journal_entry_id "
     "WHERE e.entry_date >= ? AND e.entry_date < ?)";
 
-void registerAll() {
+void registerRound() {
     for (const auto& [name, report] : allReports()) {
         for (const auto& [period, from, to] : {std::tuple{"month", g_monthFrom, g_monthTo}, std::tuple{"year", g_yearFrom, g_yearTo}}) {
             const std::string label = name + "_" + period;
@@ -213,7 +214,7 @@ void registerAll() {
             benchmark::RegisterBenchmark(("BM_Ours_" + label).c_str(), [r, f, t](benchmark::State& state) {
                 const LocalFinancialReportsData data;
                 for (auto _ : state) benchmark::DoNotOptimize(r(data, f, t).size());
-            })->Unit(benchmark::kMillisecond)->MinTime(0.5);
+            })->Unit(benchmark::kMillisecond)->MinTime(0.3);
             const auto statements = statementsOf(report, from, to);
             benchmark::RegisterBenchmark(("BM_Bare_" + label).c_str(), [statements](benchmark::State& state) {
                 QSqlDatabase db = SqliteService::db();
@@ -224,10 +225,13 @@ void registerAll() {
                         q.prepare(sql);
                         for (const QVariant& v : values) q.addBindValue(v);
                         if (!q.exec()) state.SkipWithError("bare statement failed");
-                        while (q.next()) benchmark::DoNotOptimize(q.value(0));
+                        // Every value of every row is read, as any caller must.
+                        const int columns = q.record().count();
+                        while (q.next())
+                            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
                     }
                 }
-            })->Unit(benchmark::kMillisecond)->MinTime(0.5);
+            })->Unit(benchmark::kMillisecond)->MinTime(0.3);
         }
     }
     const QString next = QDate::fromString(g_monthTo, Qt::ISODate).addDays(1).toString(Qt::ISODate);
@@ -240,7 +244,13 @@ void registerAll() {
             if (!q.exec() || !q.next()) state.SkipWithError("count failed");
             benchmark::DoNotOptimize(q.value(0));
         }
-    })->Unit(benchmark::kMillisecond)->MinTime(0.5);
+    })->Unit(benchmark::kMillisecond)->MinTime(0.3);
+}
+
+// Three rounds of every pair, ours and bare side by side; the best run of
+// each counts (the machine is shared, single runs are jumpy).
+void registerAll() {
+    for (int round = 0; round < 3; ++round) registerRound();
 }
 
 }  // namespace
@@ -277,7 +287,7 @@ int main(int argc, char** argv) {
         }
     }
     registerAll();
-    RatioReporter reporter;
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto& [name, report] : allReports()) {
         for (const char* period : {"month", "year"}) {
