@@ -97,6 +97,18 @@ TEST_F(LocalReportQueriesTest, SalesTotalsGrowthAndTheLastDayOfThePeriod) {
     EXPECT_DOUBLE_EQ(top.first().toMap().value(QStringLiteral("total_spent")).toDouble(), 500);
     EXPECT_EQ(m.value(QStringLiteral("payment_methods")).toList().size(), 2);
     EXPECT_DOUBLE_EQ(m.value(QStringLiteral("payment_methods")).toList().first().toMap().value(QStringLiteral("percentage")).toDouble(), 50);
+    const QVariantList daily = m.value(QStringLiteral("daily_sales")).toList();
+    ASSERT_EQ(daily.size(), 2);
+    EXPECT_EQ(daily.first().toMap().value(QStringLiteral("sale_date")).toString(), QStringLiteral("2024-05-01"));
+    EXPECT_EQ(daily.first().toMap().value(QStringLiteral("day_number")).toString(), QStringLiteral("3"));  // Wednesday
+    EXPECT_DOUBLE_EQ(daily.last().toMap().value(QStringLiteral("daily_average")).toDouble(), 300);
+    const QVariantList monthly = m.value(QStringLiteral("monthly_sales")).toList();
+    ASSERT_EQ(monthly.size(), 1);
+    EXPECT_EQ(monthly.first().toMap().value(QStringLiteral("month")).toString(), QStringLiteral("05"));
+    EXPECT_EQ(monthly.first().toMap().value(QStringLiteral("monthly_count")).toLongLong(), 2);
+    const QVariantList hourly = m.value(QStringLiteral("hourly_sales")).toList();
+    ASSERT_EQ(hourly.size(), 2);
+    EXPECT_EQ(hourly.last().toMap().value(QStringLiteral("hour")).toString(), QStringLiteral("23"));
 }
 
 TEST_F(LocalReportQueriesTest, ExpensesAveragesAndAMonthlyAverageThatStopsAtTheToDate) {
