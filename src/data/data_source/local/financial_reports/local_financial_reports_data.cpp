@@ -5,7 +5,6 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 
 #include <QHash>
-#include <QMap>
 
 #include <algorithm>
 
@@ -246,49 +245,14 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         const QString details = purchases ? QStringLiteral("purchases_invoice_details") : QStringLiteral("sales_invoice_details");
         const QString where = QStringLiteral(" WHERE created_at >= ? AND created_at < ? ");
 
-        // One pass over the period's invoices by day and hour: the totals and
-        // the daily, monthly and hourly lists all come from these groups.
-        const QVariantList groups = ReportSql::list(
+        const QVariantMap totals = ReportSql::one(
             db,
-            QStringLiteral("SELECT DATE(created_at) AS d, strftime('%H', created_at) AS h, COUNT(*) AS n, "
-                           "SUM(final_amount) AS f, SUM(total_amount) AS t, SUM(tax_amount) AS x, "
-                           "SUM(discount_amount) AS di FROM %1 %2 GROUP BY d, h ORDER BY d, h")
+            QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS total_amount, COALESCE(SUM(total_amount), 0) AS subtotal, "
+                           "COALESCE(SUM(tax_amount), 0) AS total_tax, COALESCE(SUM(discount_amount), 0) AS total_discount, "
+                           "COUNT(*) AS invoice_count, AVG(final_amount) AS average_invoice_value FROM %1 %2")
                 .arg(table, where),
             range);
-        struct Bucket {
-            double total = 0;
-            qint64 count = 0;
-        };
-        double sumFinal = 0, sumSubtotal = 0, sumTax = 0, sumDiscount = 0;
-        qint64 count = 0;
-        QList<std::pair<QString, Bucket>> days;
-        QMap<QString, Bucket> months, hours;
-        for (const QVariant& g : groups) {
-            const QVariantMap row = g.toMap();
-            const QString day = row.value(QStringLiteral("d")).toString();
-            const double f = real(row.value(QStringLiteral("f")));
-            const qint64 n = row.value(QStringLiteral("n")).toLongLong();
-            sumFinal += f;
-            sumSubtotal += real(row.value(QStringLiteral("t")));
-            sumTax += real(row.value(QStringLiteral("x")));
-            sumDiscount += real(row.value(QStringLiteral("di")));
-            count += n;
-            if (days.isEmpty() || days.last().first != day) days.append({day, Bucket{}});
-            days.last().second.total += f;
-            days.last().second.count += n;
-            Bucket& month = months[day.left(7)];
-            month.total += f;
-            month.count += n;
-            Bucket& hour = hours[row.value(QStringLiteral("h")).toString()];
-            hour.total += f;
-            hour.count += n;
-        }
-        QVariantMap totals{{QStringLiteral("total_amount"), sumFinal},
-                           {QStringLiteral("subtotal"), sumSubtotal},
-                           {QStringLiteral("total_tax"), sumTax},
-                           {QStringLiteral("total_discount"), sumDiscount},
-                           {QStringLiteral("invoice_count"), count},
-                           {QStringLiteral("average_invoice_value"), count ? QVariant(sumFinal / double(count)) : QVariant()}};
+        const qint64 count = totals.value(QStringLiteral("invoice_count")).toLongLong();
         const QString methodColumns = purchases ? QStringLiteral("selected_payment_method")
                                                 : QStringLiteral("selected_payment_method, selected_network_or_cash_payment");
         const QVariantList methods = ReportSql::list(
@@ -324,25 +288,26 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
                 .arg(table, details),
             range);
         const QString dayKey = purchases ? QStringLiteral("purchase_date") : QStringLiteral("sale_date");
-        QVariantList daily, monthly, hourly;
-        for (const auto& [day, b] : days) {
-            const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-            daily.append(QVariantMap{{dayKey, day},
-                                     {QStringLiteral("day_number"),
-                                      date.isValid() ? QVariant(QString::number(date.dayOfWeek() % 7)) : QVariant()},
-                                     {QStringLiteral("daily_total"), b.total},
-                                     {QStringLiteral("daily_count"), b.count},
-                                     {QStringLiteral("daily_average"), b.total / double(b.count)}});
-        }
-        for (auto it = months.cbegin(); it != months.cend(); ++it)
-            monthly.append(QVariantMap{{QStringLiteral("year"), it.key().left(4)},
-                                       {QStringLiteral("month"), it.key().mid(5, 2)},
-                                       {QStringLiteral("monthly_total"), it->total},
-                                       {QStringLiteral("monthly_count"), it->count}});
-        for (auto it = hours.cbegin(); it != hours.cend(); ++it)
-            hourly.append(QVariantMap{{QStringLiteral("hour"), it.key()},
-                                      {QStringLiteral("hourly_total"), it->total},
-                                      {QStringLiteral("hourly_count"), it->count}});
+        const QVariantList daily = ReportSql::list(
+            db,
+            QStringLiteral("SELECT DATE(created_at) AS %1, strftime('%w', created_at) AS day_number, "
+                           "COALESCE(SUM(final_amount), 0) AS daily_total, COUNT(*) AS daily_count, "
+                           "AVG(final_amount) AS daily_average FROM %2 %3 GROUP BY DATE(created_at) ORDER BY %1 ASC")
+                .arg(dayKey, table, where),
+            range);
+        const QVariantList monthly = ReportSql::list(
+            db,
+            QStringLiteral("SELECT strftime('%Y', created_at) AS year, strftime('%m', created_at) AS month, "
+                           "COALESCE(SUM(final_amount), 0) AS monthly_total, COUNT(*) AS monthly_count FROM %1 %2 "
+                           "GROUP BY year, month ORDER BY year, month")
+                .arg(table, where),
+            range);
+        const QVariantList hourly = ReportSql::list(
+            db,
+            QStringLiteral("SELECT strftime('%H', created_at) AS hour, COALESCE(SUM(final_amount), 0) AS hourly_total, "
+                           "COUNT(*) AS hourly_count FROM %1 %2 GROUP BY hour ORDER BY hour")
+                .arg(table, where),
+            range);
         const double previous = real(ReportSql::value(
             db, QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) FROM %1 %2").arg(table, where),
             {p.previousFrom, p.previousToNext}));
