@@ -4,6 +4,7 @@
 #include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
 #include "routes/cashier_closure_routes.h"
+#include "routes/financial_reports_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
@@ -81,8 +82,7 @@ const QList<AppRoute>& localRoutes() {
         ExpensesRoutes::localExpensesView(),
         ExpensesRoutes::localExpensesAdd(),
         ExpensesRoutes::localExpensesEdit(),
-        route("/localFinancialReportsView", "LocalFinancialReportsView", BindingKind::Single,
-              {"LocalFinancialReportsControllerImp"}),
+        FinancialReportsRoutes::localFinancialReportsView(),
         WarehouseRoutes::localWarehouseView(),
         route("/localBackup", "BackupScreenLocal"),
         TreasuryRoutes::localTreasuryView(),

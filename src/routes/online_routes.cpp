@@ -4,6 +4,7 @@
 #include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
 #include "routes/cashier_closure_routes.h"
+#include "routes/financial_reports_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
@@ -90,11 +91,10 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineEmployeesEditControllerImp"}),
         route("/onlineSalaryManagementView", "OnlineSalaryManagementView", BindingKind::Single,
               {"OnlineSalaryControllerImp"}),
-        route("/onlineFinancialReportsView", "OnlineFinancialReportsView", BindingKind::Single,
-              {"OnlineFinancialReportsControllerImp"}),
         ExpensesRoutes::onlineExpensesView(),
         ExpensesRoutes::onlineExpensesAdd(),
         ExpensesRoutes::onlineExpensesEdit(),
+        FinancialReportsRoutes::onlineFinancialReportsView(),
         WarehouseRoutes::onlineWarehouseView(),
         route("/onlineBackup", "BackupScreenOnline"),
         route("/online-treasury-view", "OnlineTreasuryView", BindingKind::Single, {"OnlineTreasuryControllerImp"}),

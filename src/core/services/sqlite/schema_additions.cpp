@@ -77,6 +77,17 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_expenses_date", "expenses", "expense_date, id"},
         {"ext_idx_expenses_category", "expenses", "expense_category"},
         {"ext_idx_payment_vouchers_source", "payment_vouchers", "source, source_id"},
+        // The financial reports filter every document by a stored date range
+        // and find a reversal's original entry.
+        {"ext_idx_purchases_invoices_created_at", "purchases_invoices", "created_at"},
+        {"ext_idx_employee_salaries_payment_date", "employee_salaries", "payment_date"},
+        {"ext_idx_customers_payments_date", "customers_payments", "payment_date"},
+        {"ext_idx_supplier_payments_date", "supplier_payments", "payment_date"},
+        {"ext_idx_journal_entries_reversed_by", "journal_entries", "reversed_by"},
+        // A party's all-time deferred invoices, read from the index alone.
+        {"ext_idx_sales_invoices_deferred_party", "sales_invoices", "selected_payment_method, customer_id, final_amount"},
+        {"ext_idx_purchases_invoices_deferred_party", "purchases_invoices",
+         "selected_payment_method, supplier_id, final_amount"},
     };
     return list;
 }
