@@ -52,7 +52,16 @@ QList<CostCenterModel> attach(const QList<const CostCenterModel*>& nodes) {
     return out;
 }
 
-QList<CostCenterModel> buildLocal(const QList<CostCenterModel>& all, const QString& search, bool showInactive) {
+QHash<qint64, int> positionsOf(const QList<CostCenterModel>& all) {
+    QHash<qint64, int> out;
+    out.reserve(all.size());
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i].id && !out.contains(*all[i].id)) out.insert(*all[i].id, i);
+    return out;
+}
+
+QList<CostCenterModel> buildLocal(const QList<CostCenterModel>& all, const QString& search, bool showInactive,
+                                  const QHash<qint64, int>* positions) {
     QList<const CostCenterModel*> working;
     working.reserve(all.size());
     for (const CostCenterModel& c : all) {
@@ -62,10 +71,11 @@ QList<CostCenterModel> buildLocal(const QList<CostCenterModel>& all, const QStri
     }
     if (search.isEmpty()) return attach(working);
 
-    QHash<qint64, const CostCenterModel*> byId;
-    byId.reserve(all.size());
-    for (const CostCenterModel& c : all)
-        if (c.id && !byId.contains(*c.id)) byId.insert(*c.id, &c);
+    QHash<qint64, int> own;
+    if (!positions) {
+        own = positionsOf(all);
+        positions = &own;
+    }
     QSet<qint64> ancestors;
     for (const CostCenterModel* m : working) {
         std::optional<qint64> next = m->parent_id;
@@ -73,9 +83,9 @@ QList<CostCenterModel> buildLocal(const QList<CostCenterModel>& all, const QStri
         // a loop of parent links would otherwise never end.
         while (next && !ancestors.contains(*next)) {
             ancestors.insert(*next);
-            const CostCenterModel* parent = byId.value(*next, nullptr);
-            if (!parent) break;
-            next = parent->parent_id;
+            const auto at = positions->constFind(*next);
+            if (at == positions->constEnd()) break;
+            next = all[*at].parent_id;
         }
     }
     QSet<qint64> inTable;

@@ -2,6 +2,7 @@
 
 #include "data/model/cost_center_model.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -13,7 +14,12 @@ namespace CostCenterTree {
 
 // Local: the switch keeps inactive centers, the search (letter case ignored)
 // keeps matches and brings in their ancestors from all loaded centers.
-QList<CostCenterModel> buildLocal(const QList<CostCenterModel>& all, const QString& search, bool showInactive);
+// `positions` (id -> place in `all`, first of each id) may be given by a
+// caller that keeps it between keystrokes.
+QList<CostCenterModel> buildLocal(const QList<CostCenterModel>& all, const QString& search, bool showInactive,
+                                  const QHash<qint64, int>* positions = nullptr);
+// id -> place in `all`, the first place of each id.
+QHash<qint64, int> positionsOf(const QList<CostCenterModel>& all);
 // Online: the search (letter case counting), then the switch; no ancestors.
 QList<CostCenterModel> buildOnline(const QList<CostCenterModel>& all, const QString& search, bool showInactive);
 // Roots of `nodes` (no parent_id) with their children attached, in list order.

@@ -24,16 +24,23 @@ void CostCentersViewController::toggleShowInactive() {
 
 void CostCentersViewController::buildTree() {
     m_roots = m_online ? CostCenterTree::buildOnline(m_centers, m_search, m_showInactive)
-                       : CostCenterTree::buildLocal(m_centers, m_search, m_showInactive);
+                       : CostCenterTree::buildLocal(m_centers, m_search, m_showInactive, &m_positions);
+}
+
+void CostCentersViewController::setCenters(QList<CostCenterModel> centers) {
+    m_centers = std::move(centers);
+    if (!m_online) m_positions = CostCenterTree::positionsOf(m_centers);
 }
 
 void CostCentersViewController::clearLists() {
+    m_positions.clear();
     m_centers.clear();
     m_roots.clear();
 }
 
 void CostCentersViewController::dropDeleted(const QString& id) {
     m_centers.removeIf([&id](const CostCenterModel& c) { return c.id && QString::number(*c.id) == id; });
+    if (!m_online) m_positions = CostCenterTree::positionsOf(m_centers);
     buildTree();
 }
 

@@ -4,6 +4,7 @@
 #include "core/class/status_request.h"
 #include "data/model/cost_center_model.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -50,7 +51,7 @@ protected:
     virtual void performDelete(const QString& id) = 0;
     void setStatus(StatusRequest s) { m_status = s; }
     void clearLists();
-    void setCenters(QList<CostCenterModel> centers) { m_centers = std::move(centers); }
+    void setCenters(QList<CostCenterModel> centers);
     // Takes the deleted center out of the loaded list and rebuilds the tree.
     void dropDeleted(const QString& id);
 
@@ -58,6 +59,8 @@ private:
     bool m_online;
     StatusRequest m_status = StatusRequest::none;
     QList<CostCenterModel> m_centers;
+    // id -> place in m_centers, kept for the search's ancestor walk.
+    QHash<qint64, int> m_positions;
     QList<CostCenterModel> m_roots;
     QString m_search;
     bool m_showInactive = false;

@@ -15,13 +15,10 @@ void LocalCostCentersViewControllerImp::getData(std::function<void()> done) {
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     try {
-        const QVariantList rows = LocalCostCentersData().getData();
-        if (rows.isEmpty()) {
+        QList<CostCenterModel> centers = LocalCostCentersData().getRecords();
+        if (centers.isEmpty()) {
             setStatus(StatusRequest::empty);
         } else {
-            QList<CostCenterModel> centers;
-            centers.reserve(rows.size());
-            for (const QVariant& row : rows) centers.append(CostCenterModel::fromJson(row.toMap()));
             setCenters(std::move(centers));
             buildTree();
             setStatus(StatusRequest::success);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 namespace {
@@ -51,6 +52,56 @@ QString LocalCostCentersData::inUseText() { return QStringLiteral("لا يمكن
 
 QVariantList LocalCostCentersData::getData() const {
     return selectRows(QStringLiteral("SELECT * FROM cost_centers ORDER BY code"));
+}
+
+QList<CostCenterModel> LocalCostCentersData::getRecords() const {
+    const QString sql = QStringLiteral("SELECT * FROM cost_centers ORDER BY code");
+    QSqlQuery q(SqliteService::db());
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    const QSqlRecord rec = q.record();
+    const auto col = [&rec](const char* name) { return rec.indexOf(QLatin1String(name)); };
+    const int cId = col("id"), cCode = col("code"), cAr = col("name_ar"), cEn = col("name_en"), cParent = col("parent_id"),
+              cLevel = col("level"), cManager = col("manager_name"), cManagerId = col("manager_id"), cActive = col("is_active"),
+              cDescription = col("description"), cCreated = col("created_at"), cUpdated = col("updated_at");
+    QList<CostCenterModel> out;
+    while (q.next()) {
+        bool odd = false;
+        const auto integer = [&](int c) -> std::optional<qint64> {
+            if (c < 0) return std::nullopt;
+            const QVariant v = q.value(c);
+            if (v.isNull()) return std::nullopt;
+            const int t = v.typeId();
+            if (t == QMetaType::LongLong || t == QMetaType::Int || t == QMetaType::ULongLong || t == QMetaType::UInt)
+                return v.toLongLong();
+            odd = true;
+            return std::nullopt;
+        };
+        const auto text = [&](int c) -> std::optional<QString> {
+            if (c < 0) return std::nullopt;
+            const QVariant v = q.value(c);
+            if (v.isNull()) return std::nullopt;
+            if (v.typeId() == QMetaType::QString) return v.toString();
+            odd = true;
+            return std::nullopt;
+        };
+        CostCenterModel m;
+        m.id = integer(cId);
+        m.code = text(cCode).value_or(QString());
+        m.name_ar = text(cAr).value_or(QString());
+        m.name_en = text(cEn);
+        m.parent_id = integer(cParent);
+        m.level = integer(cLevel);
+        m.manager_name = text(cManager);
+        m.manager_id = integer(cManagerId);
+        m.is_active = integer(cActive);
+        m.description = text(cDescription);
+        m.created_at = text(cCreated);
+        m.updated_at = text(cUpdated);
+        if (odd) m = CostCenterModel::fromJson(SqlRunner::row(q));
+        out.append(std::move(m));
+    }
+    return out;
 }
 
 QVariantList LocalCostCentersData::getActiveCostCenters() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/model/cost_center_model.h"
+
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QVariantList>
@@ -12,6 +15,9 @@ class LocalCostCentersData {
 public:
     // Every center, ordered by code (text order).
     QVariantList getData() const;
+    // getData's rows read straight into records (the tree's load); a value
+    // of an unexpected kind is read by CostCenterModel::fromJson's rules.
+    QList<CostCenterModel> getRecords() const;
     // The centers whose is_active is 1, ordered by code.
     QVariantList getActiveCostCenters() const;
     // Refuses a code already in use (compared exactly); the new row's id.
