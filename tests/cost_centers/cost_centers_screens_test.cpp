@@ -5,6 +5,7 @@
 #include "screen/local_screen/local_cost_centers/local_cost_centers_view.h"
 #include "screen/online_screen/online_cost_centers/online_cost_centers_view.h"
 #include "support/real_screens.h"
+#include "support/window_input.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/cost_center/cost_center_form_page.h"
 #include "widget/cost_center/cost_center_tree_model.h"
@@ -34,22 +35,17 @@ protected:
         screens = std::make_unique<RealScreens>(appRoutes());
     }
     template <class W> W* page() const { return qobject_cast<W*>(screens->nav()->currentPage()); }
-    static void type(QLineEdit* e, const QString& text) {
-        e->setFocus();
-        for (const QChar ch : text) {
-            QTest::sendKeyEvent(QTest::Press, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-    }
+    static void type(QLineEdit* e, const QString& text) { WindowInput::typeInto(e, text); }
     static void retype(QLineEdit* e, const QString& text) {
+        WindowInput::click(e);
         e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        type(e, text);
+        WindowInput::key(e, Qt::Key_Delete);
+        if (!text.isEmpty()) WindowInput::type(e, text);
     }
     static void tap(CostCentersTreePage* p, const QModelIndex& index) {
         QTreeView* tree = p->tree();
         tree->scrollTo(index);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(index).center());
+        WindowInput::click(tree->viewport(), tree->visualRect(index).center());
     }
     static QModelIndex child(CostCenterTreeModel* m, const QModelIndex& parent, const QString& code) {
         for (int r = 0; r < m->rowCount(parent); ++r)
@@ -91,10 +87,10 @@ TEST_F(CostCentersScreensTest, LocalTreeSearchSwitchDeleteAddAndEdit) {
     retype(tree->searchField(), QString());
     ASSERT_EQ(model->rowCount(), 3);
 
-    QTest::mouseClick(tree->inactiveSwitch(), Qt::LeftButton);
+    WindowInput::click(tree->inactiveSwitch());
     EXPECT_EQ(tree->inactiveSwitch()->text(), QStringLiteral("عرض الكل"));
     EXPECT_EQ(model->rowCount(), 0);
-    QTest::mouseClick(tree->inactiveSwitch(), Qt::LeftButton);
+    WindowInput::click(tree->inactiveSwitch());
     EXPECT_EQ(tree->inactiveSwitch()->text(), QStringLiteral("غير النشط"));
     ASSERT_EQ(model->rowCount(), 3);
 
@@ -109,13 +105,13 @@ TEST_F(CostCentersScreensTest, LocalTreeSearchSwitchDeleteAddAndEdit) {
     EXPECT_FALSE(model->indexOfCode(QStringLiteral("CC-303")).isValid());
 
     // Add: blank fields are marked and nothing is written; then a child of CC-101.
-    QTest::mouseClick(tree->addButton(), Qt::LeftButton);
+    WindowInput::click(tree->addButton());
     RealScreens::settle();
     ASSERT_TRUE(page<LocalCostCentersAdd>());
     CostCenterFormPage* form = page<LocalCostCentersAdd>()->page();
     const int before = centerCount();
     dialogs->clear();
-    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    WindowInput::click(form->saveButton());
     EXPECT_EQ(form->codeField()->errorText(), QStringLiteral("مطلوب"));
     EXPECT_EQ(form->nameArField()->errorText(), QStringLiteral("مطلوب"));
     EXPECT_EQ(centerCount(), before);
@@ -125,9 +121,8 @@ TEST_F(CostCentersScreensTest, LocalTreeSearchSwitchDeleteAddAndEdit) {
     QComboBox* parents = form->parentField()->comboBox();
     const int i = parents->findText(QStringLiteral("الإدارة العامة"));
     ASSERT_GE(i, 1);
-    parents->setCurrentIndex(i);
-    Q_EMIT parents->activated(i);
-    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(WindowInput::pick(parents, centerId(QStringLiteral("CC-101"))));
+    WindowInput::click(form->saveButton());
     ASSERT_TRUE(waitFor([&] { return page<LocalCostCentersView>() != nullptr; }));
     EXPECT_EQ(screens->nav()->stack(), QStringList{QStringLiteral("/local-cost-centers-view")});
     EXPECT_EQ(lastMessage(), QStringLiteral("تم إضافة المركز التكاليفي بنجاح"));
@@ -150,9 +145,9 @@ TEST_F(CostCentersScreensTest, LocalTreeSearchSwitchDeleteAddAndEdit) {
     // Neither the center itself is offered as its parent.
     EXPECT_EQ(edit->parentField()->comboBox()->findText(QStringLiteral("CC-104"), Qt::MatchStartsWith), -1);
     retype(line(edit->nameEnField()), QStringLiteral("Maintenance"));
-    edit->activeSwitch()->setFocus();
-    QTest::keyClick(edit->activeSwitch(), Qt::Key_Space);
-    QTest::mouseClick(edit->saveButton(), Qt::LeftButton);
+    WindowInput::click(edit->activeSwitch(), QPoint(edit->activeSwitch()->isRightToLeft() ? edit->activeSwitch()->width() - 10 : 10,
+                                                    edit->activeSwitch()->height() / 2));
+    WindowInput::click(edit->saveButton());
     ASSERT_TRUE(waitFor([&] { return page<LocalCostCentersView>() != nullptr; }));
     const QVariantMap row = centerRow(QStringLiteral("CC-104"));
     EXPECT_EQ(row.value(QStringLiteral("name_en")).toString(), QStringLiteral("Maintenance"));
@@ -167,7 +162,7 @@ TEST_F(CostCentersScreensTest, LocalTreeSearchSwitchDeleteAddAndEdit) {
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->shown().first().request.kind, DialogPresenter::Kind::PermissionDenied);
     EXPECT_TRUE(page<LocalCostCentersView>());
-    QTest::mouseClick(tree->addButton(), Qt::LeftButton);
+    WindowInput::click(tree->addButton());
     RealScreens::settle();
     EXPECT_TRUE(page<LocalCostCentersAdd>());
 }

@@ -269,6 +269,16 @@ TEST_F(LocalCostCentersTest, DeleteRefusalsAndSuccess) {
     EXPECT_EQ(drawn(c.rootCostCenters()), QStringLiteral("CC-100(CC-101 CC-102 CC-103) CC-200(CC-202 CC-203) "
                                                          "CC-300(CC-301 CC-302 CC-303)"));
 
+    // The local question's English title.
+    setLanguage(QStringLiteral("en"));
+    dialogs->setAutoAnswer(false);
+    dialogs->clear();
+    c.deleteCostCenter(QString::number(centerId(QStringLiteral("CC-202"))));
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->shown().first().request.title, QStringLiteral("Confirm Delete"));
+    dialogs->answer(false);
+    EXPECT_FALSE(centerRow(QStringLiteral("CC-202")).isEmpty());
+
     // A cashier gets the permission dialog and nothing else.
     prefs().setString(QStringLiteral("userType"), QStringLiteral("cashier"));
     dialogs->clear();

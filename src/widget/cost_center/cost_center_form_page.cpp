@@ -176,7 +176,9 @@ void CostCenterFormPage::follow() {
     for (int i = 0; same && i < texts.size(); ++i) same = combo->itemText(i) == texts[i];
     if (!same) {
         combo->clear();
-        combo->addItems(texts);
+        // Each entry carries its center's id (none for the first).
+        for (int i = 0; i < texts.size(); ++i)
+            combo->addItem(texts[i], i == 0 || !parents[i - 1].id ? QVariant() : QVariant(*parents[i - 1].id));
     }
     combo->setCurrentIndex(selected);
     if (m_loading) {
