@@ -112,6 +112,7 @@ TEST_F(CostCentersScreensTest, LocalTreeSearchSwitchDeleteAddAndEdit) {
     const int before = centerCount();
     dialogs->clear();
     WindowInput::click(form->saveButton());
+    RealScreens::settle();
     EXPECT_EQ(form->codeField()->errorText(), QStringLiteral("مطلوب"));
     EXPECT_EQ(form->nameArField()->errorText(), QStringLiteral("مطلوب"));
     EXPECT_EQ(centerCount(), before);

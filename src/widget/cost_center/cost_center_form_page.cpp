@@ -9,6 +9,7 @@
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/dropdown_field.h"
+#include "widget/general/kit_button.h"
 #include "widget/general/kit_form.h"
 
 #include <QCheckBox>
@@ -129,15 +130,19 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
     }
     col->addWidget(card);
 
-    m_save = new QPushButton(AppIcons::icon(AppIcon::Save, Qt::white, 18),
-                             edit ? translateDatabase("حفظ التعديلات", "Save Changes") : translateDatabase("حفظ المركز", "Save Center"));
+    auto* save = new KitButton(edit ? translateDatabase("حفظ التعديلات", "Save Changes") : translateDatabase("حفظ المركز", "Save Center"),
+                               AppIcon::Save);
+    save->setRadius(12);
+    m_save = save;
     m_save->setObjectName(QStringLiteral("costCenterSave"));
-    m_save->setMinimumHeight(44);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; font-weight: bold; }"
-                                         "QPushButton:disabled { background: #B0B8C4; }"));
+    m_save->setFixedHeight(48);
+    QFont bold = m_save->font();
+    bold.setBold(true);
+    m_save->setFont(bold);
+    // After the click: a save may close the page.
     connect(m_save, &QPushButton::clicked, this, [guard] {
         if (guard) guard->save();
-    });
+    }, Qt::QueuedConnection);
     col->addWidget(m_save);
     col->addStretch(1);
 
