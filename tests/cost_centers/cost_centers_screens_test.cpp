@@ -3,7 +3,10 @@
 #include "screen/local_screen/local_cost_centers/local_cost_centers_add.h"
 #include "screen/local_screen/local_cost_centers/local_cost_centers_edit.h"
 #include "screen/local_screen/local_cost_centers/local_cost_centers_view.h"
+#include "screen/online_screen/online_cost_centers/online_cost_centers_add.h"
+#include "screen/online_screen/online_cost_centers/online_cost_centers_edit.h"
 #include "screen/online_screen/online_cost_centers/online_cost_centers_view.h"
+#include "widget/branches/branch_selector_widget.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
 #include "widget/branches/branch_filter_widget.h"
@@ -191,6 +194,45 @@ TEST_F(CostCentersScreensTest, OnlineSearchCountsCaseAndAnUnansweredDeleteLeaves
     EXPECT_EQ(lastMessage(), QStringLiteral("فشل حذف المركز"));
     EXPECT_EQ(tree->statusView()->statusRequest(), StatusRequest::success);
     EXPECT_EQ(tree->model()->rowCount(), 2);
+}
+
+TEST_F(CostCentersScreensTest, OnlineAddSavesOnceAndOnlyItOffersABranch) {
+    openScreens(true);
+    screens->nav()->offAllNamed(QStringLiteral("/online-cost-centers-view"));
+    RealScreens::settle();
+    ASSERT_TRUE(page<OnlineCostCentersView>());
+    CostCentersTreePage* tree = page<OnlineCostCentersView>()->page();
+    ASSERT_TRUE(waitFor([&] { return tree->model()->rowCount() == 2; }));
+    WindowInput::click(tree->addButton());
+    RealScreens::settle();
+    ASSERT_TRUE(page<OnlineCostCentersAdd>());
+    CostCenterFormPage* form = page<OnlineCostCentersAdd>()->page();
+    ASSERT_TRUE(form->branchSelector());
+    ASSERT_TRUE(waitFor([&] { return form->branchSelector()->isVisibleTo(form) && form->parentField()->comboBox()->count() == 6; }));
+    type(line(form->codeField()), QStringLiteral("C-9"));
+    type(line(form->nameArField()), QStringLiteral("الصيانة"));
+    const QString path = QStringLiteral("/cost_centers/add.php");
+    server->hold(path);
+    WindowInput::click(form->saveButton());
+    RealScreens::settle();
+    WindowInput::click(form->saveButton());
+    ASSERT_TRUE(waitFor([&] { return requestsTo(path).size() == 1; }));
+    server->release(path);
+    ASSERT_TRUE(waitFor([&] { return lastMessage() == QStringLiteral("تم إضافة المركز التكاليفي بنجاح"); }, 5000));
+    EXPECT_EQ(requestsTo(path).size(), 1);
+    EXPECT_EQ(requestsTo(path)[0].form.value(QStringLiteral("branch_id")), QStringLiteral("3"));
+    EXPECT_EQ(requestsTo(path)[0].form.value(QStringLiteral("level")), QStringLiteral("0"));
+    ASSERT_TRUE(page<OnlineCostCentersView>());
+    EXPECT_EQ(screens->nav()->stack(), QStringList{QStringLiteral("/online-cost-centers-view")});
+
+    // The edit page offers no branch: its request carries none.
+    tree = page<OnlineCostCentersView>()->page();
+    ASSERT_TRUE(waitFor([&] { return tree->model()->indexOfCode(QStringLiteral("C-4")).isValid(); }));
+    tap(tree, tree->model()->indexOfCode(QStringLiteral("C-4")).siblingAtColumn(CostCenterTreeModel::Edit));
+    RealScreens::settle();
+    ASSERT_TRUE(page<OnlineCostCentersEdit>());
+    EXPECT_FALSE(page<OnlineCostCentersEdit>()->page()->branchSelector());
+    EXPECT_EQ(line(page<OnlineCostCentersEdit>()->page()->codeField())->text(), QStringLiteral("C-4"));
 }
 
 }  // namespace
