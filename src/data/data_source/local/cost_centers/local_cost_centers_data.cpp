@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/cost_centers/cost_center_refusal.h"
 
@@ -32,8 +33,13 @@ QVariantList selectRows(const QString& sql, const QVariantList& values = {}) {
     return SqlRunner::rowList(q);
 }
 
+// The checks run before every write and delete: prepared once per connection.
 bool exists(const QString& sql, const QVariantList& values) {
-    return SqlRunner::scalar(SqliteService::db(), sql, values).toInt() == 1;
+    static SqlStatementCache cache;
+    QSqlQuery& q = cache.run(SqliteService::db(), sql, values);
+    const bool found = q.next() && q.value(0).toInt() == 1;
+    q.finish();
+    return found;
 }
 
 // Local time with six decimals of seconds, no zone.
