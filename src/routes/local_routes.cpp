@@ -7,6 +7,7 @@
 #include "routes/financial_reports_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
+#include "routes/cost_center_routes.h"
 #include "routes/help_routes.h"
 #include "routes/items_routes.h"
 #include "routes/journal_routes.h"
@@ -114,12 +115,9 @@ const QList<AppRoute>& localRoutes() {
               {"LocalFixedAssetsEditControllerImp"}),
         route("/local-depreciation-calculate", "LocalDepreciationCalculate", BindingKind::Single,
               {"LocalDepreciationCalculateControllerImp"}),
-        route("/local-cost-centers-view", "LocalCostCentersView", BindingKind::Single,
-              {"LocalCostCentersViewControllerImp"}),
-        route("/local-cost-centers-add", "LocalCostCentersAdd", BindingKind::Single,
-              {"LocalCostCentersAddControllerImp"}),
-        route("/local-cost-centers-edit", "LocalCostCentersEdit", BindingKind::Single,
-              {"LocalCostCentersEditControllerImp"}),
+        CostCenterRoutes::localCostCentersView(),
+        CostCenterRoutes::localCostCentersAdd(),
+        CostCenterRoutes::localCostCentersEdit(),
         route("/local-cost-center-performance", "LocalCostCentersPerformanceView", BindingKind::Single,
               {"LocalCostCentersPerformanceControllerImp"}),
         route("/local-cost-center-report", "LocalCostCenterReportView", BindingKind::Single,

@@ -7,6 +7,7 @@
 #include "routes/financial_reports_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
+#include "routes/cost_center_routes.h"
 #include "routes/help_routes.h"
 #include "routes/journal_routes.h"
 #include "controller/online_controller/devices/devices_management_controller.h"
@@ -133,12 +134,9 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineFixedAssetsEditControllerImp"}),
         route("/online-depreciation-calculate", "OnlineDepreciationCalculate", BindingKind::Single,
               {"OnlineDepreciationCalculateControllerImp"}),
-        route("/online-cost-centers-view", "OnlineCostCentersView", BindingKind::Single,
-              {"OnlineCostCentersViewControllerImp"}),
-        route("/online-cost-centers-add", "OnlineCostCentersAdd", BindingKind::Single,
-              {"OnlineCostCentersAddControllerImp"}),
-        route("/online-cost-centers-edit", "OnlineCostCentersEdit", BindingKind::Single,
-              {"OnlineCostCentersEditControllerImp"}),
+        CostCenterRoutes::onlineCostCentersView(),
+        CostCenterRoutes::onlineCostCentersAdd(),
+        CostCenterRoutes::onlineCostCentersEdit(),
         route("/online-cost-center-performance", "OnlineCostCentersPerformanceView", BindingKind::Single,
               {"OnlineCostCentersPerformanceControllerImp"}),
         route("/online-cost-center-report", "OnlineCostCenterReportView", BindingKind::Single,

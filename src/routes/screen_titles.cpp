@@ -90,7 +90,7 @@ const QHash<QString, ScreenTitle>& twins() {
         {"-fixed-assets-add", pair("إضافة أصل ثابت", "Add Fixed Asset")},
         {"-fixed-assets-edit", pair("تعديل أصل ثابت", "Edit Fixed Asset")},
         {"-depreciation-calculate", pair("حساب الإهلاك", "Calculate Depreciation")},
-        {"-cost-centers-view", pair("مراكز التكاليف", "Cost Centers")},
+        {"-cost-centers-view", pair("المراكز التكاليفية", "Cost Centers")},
         {"-cost-centers-add", pair("إضافة مركز تكاليفي", "Add Cost Center")},
         {"-cost-centers-edit", pair("تعديل مركز تكاليفي", "Edit Cost Center")},
         {"-cost-center-performance", pair("مقارنة أداء المراكز التكاليفية", "Cost Centers Performance Comparison")},

@@ -42,6 +42,8 @@ const QList<AddedIndex>& indexes() {
         // An entry's lines are read, posted, unposted and deleted by entry;
         // without it each of those scans the whole journal.
         {"ext_idx_journal_entry_lines_entry", "journal_entry_lines", "journal_entry_id"},
+        // A cost center's delete asks whether any journal line names it.
+        {"ext_idx_journal_entry_lines_cost_center", "journal_entry_lines", "cost_center_id"},
         // A cash box's (bank's) movement screen lists its rows newest first,
         // optionally of a few days only.
         {"ext_idx_treasury_transactions_owner_time", "treasury_transactions", "treasury_id, created_at"},

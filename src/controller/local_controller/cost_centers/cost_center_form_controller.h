@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/form_key.h"
+#include "core/class/text_editing_controller.h"
+#include "data/model/cost_center_model.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The state of the four cost-center forms (add and edit, local and online):
+// the five text fields, the chosen parent and the parents offered, the
+// active switch of the edit forms, and the rules of a save: the required
+// fields, the level a parent gives, and one save at a time.
+class CostCenterFormController : public Controller {
+    Q_OBJECT
+public:
+    CostCenterFormController(bool edit, bool online, QObject* parent = nullptr);
+
+    bool isEdit() const { return m_edit; }
+    bool isOnline() const { return m_online; }
+
+    TextEditingController code, nameAr, nameEn, managerName, description;
+    FormKey formKey;
+
+    std::optional<qint64> selectedParentId() const { return m_parentId; }
+    const QList<CostCenterModel>& parentCostCenters() const { return m_parents; }
+    bool isActive() const { return m_active; }
+    bool isLoadingParents() const { return m_loadingParents; }
+    bool isSaving() const { return m_saving; }
+    // The edited center (edit forms).
+    const std::optional<CostCenterModel>& costCenter() const { return m_center; }
+
+    void setSelectedParentId(std::optional<qint64> id);
+    void setIsActive(bool on);
+    // Edit forms: fills the fields from a center as the route's argument does.
+    void setCostCenter(const CostCenterModel& center);
+
+    virtual void loadParentCostCenters() = 0;
+    // The page's save button. A second press while a save runs does nothing;
+    // a blank code or Arabic name is refused before anything is sent.
+    void save();
+
+    // 0 without a parent; the offered parent's level + 1; 0 when it is not offered.
+    qint64 level() const;
+    // The typed English name, or the Arabic one when it is empty.
+    QString englishName() const;
+    // "مطلوب" / "Required" for a blank value.
+    static std::optional<QString> requiredRule(const QString& value);
+    static QString requiredText();
+    QString viewRoute() const;
+
+protected:
+    virtual void runSave() = 0;
+    // The save has ended, whatever its outcome.
+    void endSave();
+    void setParents(QList<CostCenterModel> parents) { m_parents = std::move(parents); }
+    void setLoadingParents(bool on) { m_loadingParents = on; }
+    void clearSelectedParent() { m_parentId.reset(); }
+    // Edit forms read the center from the route's arguments.
+    void readRouteCenter();
+
+private:
+    bool m_edit;
+    bool m_online;
+    std::optional<qint64> m_parentId;
+    QList<CostCenterModel> m_parents;
+    bool m_active = true;
+    bool m_loadingParents = false;
+    bool m_saving = false;
+    std::optional<CostCenterModel> m_center;
+};

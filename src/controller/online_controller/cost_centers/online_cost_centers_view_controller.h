@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controller/local_controller/cost_centers/cost_centers_view_controller.h"
+#include "core/shared/branches_mixin.h"
+
+#include <optional>
+
+// The company server's cost-center tree, scoped by the selected branch. The
+// server decides every delete; a delete that gets no answer says so and
+// leaves the tree as it was.
+class OnlineCostCentersViewControllerImp : public CostCentersViewController {
+    Q_OBJECT
+public:
+    explicit OnlineCostCentersViewControllerImp(QObject* parent = nullptr)
+        : CostCentersViewController(true, parent), m_branches(this) {}
+
+    void onInit() override;
+    void getData(std::function<void()> done = {}) override;
+    // "all" or nothing selects every branch.
+    void filterByBranch(const std::optional<QString>& branchId);
+
+    BranchesMixin& branches() { return m_branches; }
+    const BranchesMixin& branches() const { return m_branches; }
+
+protected:
+    void performDelete(const QString& id) override;
+
+private:
+    BranchesMixin m_branches;
+    int m_loadSerial = 0;
+};
+
+using OnlineCostCentersViewController = OnlineCostCentersViewControllerImp;

@@ -1,0 +1,15 @@
+#include "screen/online_screen/online_cost_centers/online_cost_centers_edit.h"
+
+#include "controller/online_controller/cost_centers/online_cost_centers_edit_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/cost_center/cost_center_form_page.h"
+
+#include <QVBoxLayout>
+
+OnlineCostCentersEdit::OnlineCostCentersEdit(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("OnlineCostCentersEdit"));
+    m_page = new CostCenterFormPage(Services::find<OnlineCostCentersEditControllerImp>());
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}
