@@ -2,7 +2,9 @@
 
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
+#include "core/services/on_demand_module.h"
 #include "helper/print/tax_invoice_print_helper.h"
+#include "modules/pdf_view/pdf_view_module.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
@@ -13,8 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -82,7 +82,6 @@ TemplatePreviewDialog::TemplatePreviewDialog(bool detailed, QWidget* parent)
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(KitPalette::css(KitPalette::line)));
     col->addWidget(divider);
 
-    m_document = new QPdfDocument(this);
     m_bytes = new QBuffer(this);
     try {
         m_bytes->setData(TaxInvoicePrintHelper::buildSamplePreviewPdf(detailed));
@@ -91,12 +90,17 @@ TemplatePreviewDialog::TemplatePreviewDialog(bool detailed, QWidget* parent)
         Console::print(QStringLiteral("Template preview: ") + QString::fromUtf8(e.what()));
     }
     m_bytes->open(QIODevice::ReadOnly);
-    m_document->load(m_bytes);
-    m_view = new QPdfView;
+    QString missing;
+    if (const auto create = OnDemandModule::resolve<PdfViewModuleCreate>("pdf_view", kPdfViewModuleCreate, &missing)) {
+        m_view = create(m_bytes, &m_document);
+    } else {
+        Console::print(QStringLiteral("Template preview: ") + missing);
+        auto* note = new QLabel(missing);
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignCenter);
+        m_view = note;
+    }
     m_view->setObjectName(QStringLiteral("templatePreviewView"));
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_view->setDocument(m_document);
     col->addWidget(m_view, 1);
 }
 
