@@ -6,14 +6,14 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace ProcessMemory {
 
 namespace {
 constexpr std::size_t kKeptTop = std::size_t(256) * 1024 * 1024;
-}
+constexpr std::uintptr_t kHugePage = std::uintptr_t(2) * 1024 * 1024;
+}  // namespace
 
 void keepFreedMemoryForReuse() {
     [[maybe_unused]] static const bool applied = [] {
@@ -27,16 +27,15 @@ void keepFreedMemoryForReuse() {
 
 void prepareHeap(std::size_t bytes) {
     keepFreedMemoryForReuse();
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     // Beyond what the heap keeps it would be given back at once.
-    if (bytes < (std::size_t(1) << 20) || bytes > kKeptTop) return;
+    if (bytes < 2 * kHugePage || bytes > kKeptTop) return;
     void* block = std::malloc(bytes);
     if (!block) return;
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t start = (std::uintptr_t(block) + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (std::uintptr_t(block) + bytes) & ~(page - 1);
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
-    // Back to the heap, its pages mapped: the records are carved from it.
+    const std::uintptr_t start = (std::uintptr_t(block) + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (std::uintptr_t(block) + bytes) & ~(kHugePage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    // Back to the heap, untouched: the records are carved from it.
     std::free(block);
 #else
     (void)bytes;
