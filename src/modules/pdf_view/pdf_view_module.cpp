@@ -1,15 +1,19 @@
 #include "modules/pdf_view/pdf_view_module.h"
 
-#include <QIODevice>
+#include <QBuffer>
 #include <QPdfDocument>
 #include <QPdfView>
 
 #include <type_traits>
 
-extern "C" Q_DECL_EXPORT QWidget* navo_pdf_view_create(QIODevice* pdf, QObject** document) {
+extern "C" Q_DECL_EXPORT QWidget* navo_pdf_view_create(const QByteArray& pdf, QObject* owner, QObject** document) {
+    auto* doc = new QPdfDocument(owner);
+    // The bytes live as long as the document reads them.
+    auto* bytes = new QBuffer(doc);
+    bytes->setData(pdf);
+    bytes->open(QIODevice::ReadOnly);
+    doc->load(bytes);
     auto* view = new QPdfView;
-    auto* doc = new QPdfDocument(view);
-    doc->load(pdf);
     view->setPageMode(QPdfView::PageMode::MultiPage);
     view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     view->setDocument(doc);

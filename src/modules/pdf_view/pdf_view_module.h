@@ -1,6 +1,6 @@
 #pragma once
 
-class QIODevice;
+class QByteArray;
 class QObject;
 class QWidget;
 
@@ -8,8 +8,9 @@ class QWidget;
 // loaded the first time a preview opens (OnDemandModule) so that QtPdf stays
 // out of the program's start.
 //
-// navo_pdf_view_create(pdf, document): a view (no parent) that shows every
-// page of the PDF read from `pdf` (which must outlive it) fitted to its
-// width; *document is set to the view's QPdfDocument, a child of the view.
-using PdfViewModuleCreate = QWidget* (*)(QIODevice* pdf, QObject** document);
+// navo_pdf_view_create(pdf, owner, document): a view (no parent) that shows
+// every page of `pdf` fitted to its width. Its QPdfDocument, set in
+// *document, is a child of `owner`, which must delete the view first (a
+// document deleted under its view signals a view half gone).
+using PdfViewModuleCreate = QWidget* (*)(const QByteArray& pdf, QObject* owner, QObject** document);
 inline constexpr char kPdfViewModuleCreate[] = "navo_pdf_view_create";

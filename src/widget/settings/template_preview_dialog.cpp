@@ -9,7 +9,6 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,17 +81,18 @@ TemplatePreviewDialog::TemplatePreviewDialog(bool detailed, QWidget* parent)
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(KitPalette::css(KitPalette::line)));
     col->addWidget(divider);
 
-    m_bytes = new QBuffer(this);
+    QByteArray pdf;
     try {
-        m_bytes->setData(TaxInvoicePrintHelper::buildSamplePreviewPdf(detailed));
+        pdf = TaxInvoicePrintHelper::buildSamplePreviewPdf(detailed);
     } catch (const std::exception& e) {
         // The view stays empty; nothing else can be offered here.
         Console::print(QStringLiteral("Template preview: ") + QString::fromUtf8(e.what()));
     }
-    m_bytes->open(QIODevice::ReadOnly);
     QString missing;
     if (const auto create = OnDemandModule::resolve<PdfViewModuleCreate>("pdf_view", kPdfViewModuleCreate, &missing)) {
-        m_view = create(m_bytes, &m_document);
+        // The document, a child of the dialog made after the panel, goes
+        // after the view.
+        m_view = create(pdf, this, &m_document);
     } else {
         Console::print(QStringLiteral("Template preview: ") + missing);
         auto* note = new QLabel(missing);

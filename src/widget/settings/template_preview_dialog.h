@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QBuffer;
 class QFrame;
 
 // The sample of an invoice template: the print kit's one-page PDF in a
@@ -36,5 +35,4 @@ private:
     QFrame* m_panel = nullptr;
     QWidget* m_view = nullptr;
     QObject* m_document = nullptr;
-    QBuffer* m_bytes = nullptr;
 };
