@@ -1,5 +1,6 @@
 #include "core/services/process_memory.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
@@ -13,6 +14,7 @@ namespace ProcessMemory {
 namespace {
 constexpr std::size_t kKeptTop = std::size_t(256) * 1024 * 1024;
 constexpr std::uintptr_t kHugePage = std::uintptr_t(2) * 1024 * 1024;
+std::atomic<bool> keeping{false};
 }  // namespace
 
 void keepFreedMemoryForReuse() {
@@ -20,16 +22,17 @@ void keepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
         mallopt(M_MMAP_MAX, 0);
         mallopt(M_TRIM_THRESHOLD, int(kKeptTop));
+        keeping = true;
 #endif
         return true;
     }();
 }
 
 void prepareHeap(std::size_t bytes) {
-    keepFreedMemoryForReuse();
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    // Beyond what the heap keeps it would be given back at once.
-    if (bytes < 2 * kHugePage || bytes > kKeptTop) return;
+    // Without the policy the block would be mapped apart and unmapped when
+    // freed; beyond what the heap keeps it would be given back at once.
+    if (!keeping || bytes < 2 * kHugePage || bytes > kKeptTop) return;
     void* block = std::malloc(bytes);
     if (!block) return;
     const std::uintptr_t start = (std::uintptr_t(block) + kHugePage - 1) & ~(kHugePage - 1);
