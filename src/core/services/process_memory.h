@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <thread>
 
 // How the process's heap treats the memory of long lists. Long lists (a
 // whole catalogue, a register) are read into tens of megabytes of records.
@@ -21,12 +22,32 @@ namespace ProcessMemory {
 // glibc only.
 void keepFreedMemoryForReuse();
 
+// Room made at the heap's top for a reader (prepareHeap). While it lives a
+// helper thread faults in the part the reader is sure to fill, so that the
+// faults run beside the reader's queries instead of inside its loops; its
+// end waits for the helper.
+class HeapRoom {
+public:
+    HeapRoom() = default;
+    HeapRoom(HeapRoom&&) = default;
+    HeapRoom& operator=(HeapRoom&&) = delete;
+    HeapRoom(const HeapRoom&) = delete;
+    HeapRoom& operator=(const HeapRoom&) = delete;
+    ~HeapRoom();
+
+private:
+    friend HeapRoom prepareHeap(std::size_t, std::size_t);
+    std::thread m_helper;
+};
+
 // Makes room at the heap's top for about `bytes` that a reader is about to
 // fill, marked for transparent huge pages: its first touches then map 2 MiB
-// at a time instead of 4 KiB. Nothing is touched here, so an estimate on
-// the high side costs only address space. Does nothing without the policy
-// above, below 4 MiB, above what the heap keeps, or where the system cannot
-// do it.
-void prepareHeap(std::size_t bytes);
+// at a time instead of 4 KiB. Of it, the first `sure` bytes (what the reader
+// fills whatever the rows hold) are faulted in by the room's helper thread;
+// the rest is only marked, so an estimate on the high side costs only
+// address space. Does nothing without the policy above, below 4 MiB, above
+// what the heap keeps, or where the system cannot do it. Faulting pages in
+// never changes what they hold, so the reader may fill them meanwhile.
+[[nodiscard]] HeapRoom prepareHeap(std::size_t bytes, std::size_t sure = 0);
 
 }  // namespace ProcessMemory
