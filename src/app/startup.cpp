@@ -140,7 +140,7 @@ QList<Launch::Step> Launch::steps() {
              return false;
          }},
         {"e-invoicing", [] {
-             auto* zatca = Services::put<ZatcaMainService>(new ZatcaMainService);
+             ZatcaMainService* zatca = ZatcaMainService::getInstance();
              zatca->enableAutoProcessing();
              return true;
          }},

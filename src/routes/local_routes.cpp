@@ -1,5 +1,10 @@
+#include "routes/accounts_reports_routes.h"
+#include "routes/expenses_routes.h"
 #include "routes/accounts_routes.h"
+#include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
+#include "routes/cashier_closure_routes.h"
+#include "routes/financial_reports_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
@@ -11,6 +16,7 @@
 #include "routes/sales_register_routes.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
+#include "routes/statement_routes.h"
 #include "routes/stock_routes.h"
 #include "routes/treasury_routes.h"
 #include "routes/parties_routes.h"
@@ -65,22 +71,18 @@ const QList<AppRoute>& localRoutes() {
         ReturnsRoutes::localReturnsSalesInvoiceView(),
         ReturnsRoutes::localReturnsSalesInvoiceAdd(),
         SettingsRoutes::localSettings(),
-        route("/localCashierClosure", "LocalCashierClosure", BindingKind::Single,
-              {"LocalCashierClosureControllerImp"}),
-        route("/localCashierClosureReport", "LocalCashierClosureReport", BindingKind::Fresh,
-              {"LocalCashierClosureReportController"}),
-        route("/localClosuresHistoryView", "LocalClosuresHistoryView", BindingKind::Single,
-              {"LocalClosuresHistoryControllerImp"}),
+        CashierClosureRoutes::localCashierClosure(),
+        CashierClosureRoutes::localCashierClosureReport(),
+        CashierClosureRoutes::localClosuresHistoryView(),
         route("/localEmployeesView", "LocalEmployeesView", BindingKind::Single, {"LocalEmployeesViewControllerImp"}),
         route("/localEmployeesAdd", "LocalEmployeesAdd", BindingKind::Single, {"LocalEmployeesAddControllerImp"}),
         route("/localEmployeesEdit", "LocalEmployeesEdit", BindingKind::Single, {"LocalEmployeesEditControllerImp"}),
         route("/localSalaryManagementView", "LocalSalaryManagementView", BindingKind::Single,
               {"LocalSalaryControllerImp"}),
-        route("/localExpensesView", "LocalExpensesView", BindingKind::Single, {"LocalViewExpensesControllerImp"}),
-        route("/localExpensesAdd", "LocalExpensesAdd", BindingKind::Single, {"LocalAddExpensesControllerImp"}),
-        route("/localExpensesEdit", "LocalExpensesEdit", BindingKind::Single, {"LocalEditExpensesControllerImp"}),
-        route("/localFinancialReportsView", "LocalFinancialReportsView", BindingKind::Single,
-              {"LocalFinancialReportsControllerImp"}),
+        ExpensesRoutes::localExpensesView(),
+        ExpensesRoutes::localExpensesAdd(),
+        ExpensesRoutes::localExpensesEdit(),
+        FinancialReportsRoutes::localFinancialReportsView(),
         WarehouseRoutes::localWarehouseView(),
         route("/localBackup", "BackupScreenLocal"),
         TreasuryRoutes::localTreasuryView(),
@@ -100,14 +102,10 @@ const QList<AppRoute>& localRoutes() {
         AccountsRoutes::localAccountsEdit(),
         JournalRoutes::localJournalEntriesView(),
         JournalRoutes::localJournalEntriesAdd(),
-        route("/localAccountsStatementView", "LocalAccountsStatementView", BindingKind::Single,
-              {"LocalAccountsFinancialReportsController"}),
-        route("/localAccountsTrialBalanceView", "LocalAccountsTrialBalanceView", BindingKind::Single,
-              {"LocalAccountsFinancialReportsController"}),
-        route("/localAccountsIncomeStatementView", "LocalAccountsIncomeStatementView", BindingKind::Single,
-              {"LocalAccountsFinancialReportsController"}),
-        route("/localAccountsBalanceSheetView", "LocalAccountsBalanceSheetView", BindingKind::Single,
-              {"LocalAccountsFinancialReportsController"}),
+        AccountsReportsRoutes::localStatement(),
+        AccountsReportsRoutes::localTrialBalance(),
+        AccountsReportsRoutes::localIncomeStatement(),
+        AccountsReportsRoutes::localBalanceSheet(),
         route("/local-fixed-assets-view", "LocalFixedAssetsView", BindingKind::Single,
               {"LocalFixedAssetsViewControllerImp"}),
         route("/local-fixed-assets-add", "LocalFixedAssetsAdd", BindingKind::Single,
@@ -133,11 +131,9 @@ const QList<AppRoute>& localRoutes() {
               {"LocalBudgetAnalysisControllerImp"}),
         route("/local-period-closing-view", "LocalPeriodClosingView", BindingKind::Single,
               {"LocalPeriodClosingControllerImp"}),
-        route("/local_cash_flow_view", "LocalCashFlowView", BindingKind::Single, {"LocalCashFlowControllerImp"}),
-        route("/local_customers_aging_view", "LocalCustomersAgingView", BindingKind::Single,
-              {"LocalCustomersAgingControllerImp"}),
-        route("/local_suppliers_aging_view", "LocalSuppliersAgingView", BindingKind::Single,
-              {"LocalSuppliersAgingControllerImp"}),
+        AdvancedReportsRoutes::localCashFlow(),
+        AdvancedReportsRoutes::localCustomersAging(),
+        AdvancedReportsRoutes::localSuppliersAging(),
         TreasuryRoutes::localTransferView(),
         route("/local-purchase-orders_view", "LocalPurchaseOrdersViewScreen", BindingKind::Single,
               {"LocalPurchaseOrdersViewControllerImp"}),
@@ -152,9 +148,9 @@ const QList<AppRoute>& localRoutes() {
               {"LocalQuoteInvoiceViewControllerImp"}),
         HelpRoutes::localAboutPage(),
         UsersRoutes::localLoginLog(),
-        route("/localTaxReport", "LocalTaxReportView", BindingKind::Single, {"LocalTaxReportControllerImp"}),
+        AdvancedReportsRoutes::localTaxReport(),
         helpCenterRoute(),
-        route("/localStatementView", "LocalStatementView", BindingKind::Fresh, {"LocalStatementViewControllerImp"}),
+        StatementRoutes::localStatementView(),
     };
     return table;
 }

@@ -1,5 +1,10 @@
+#include "routes/accounts_reports_routes.h"
+#include "routes/expenses_routes.h"
 #include "routes/accounts_routes.h"
+#include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
+#include "routes/cashier_closure_routes.h"
+#include "routes/financial_reports_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/help_routes.h"
@@ -11,6 +16,7 @@
 #include "routes/route_builder.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
+#include "routes/statement_routes.h"
 #include "routes/parties_routes.h"
 #include "routes/users_routes.h"
 #include "routes/online_items_routes.h"
@@ -75,12 +81,9 @@ const QList<AppRoute>& onlineRoutes() {
         PartiesRoutes::onlineCustomersAdd(),
         PartiesRoutes::onlineCustomersEdit(),
         SettingsRoutes::onlineSettings(),
-        route("/onlineCashierClosure", "OnlineCashierClosure", BindingKind::Single,
-              {"OnlineCashierClosureControllerImp"}),
-        route("/onlineCashierClosureReport", "OnlineCashierClosureReport", BindingKind::Single,
-              {"OnlineCashierClosureReportController"}),
-        route("/onlineClosuresHistoryView", "OnlineClosuresHistoryView", BindingKind::Single,
-              {"OnlineClosuresHistoryControllerImp"}),
+        CashierClosureRoutes::onlineCashierClosure(),
+        CashierClosureRoutes::onlineCashierClosureReport(),
+        CashierClosureRoutes::onlineClosuresHistoryView(),
         route("/onlineEmployeesView", "OnlineEmployeesView", BindingKind::Single,
               {"OnlineEmployeesViewControllerImp"}),
         route("/onlineEmployeesAdd", "OnlineEmployeesAdd", BindingKind::Single, {"OnlineEmployeesAddControllerImp"}),
@@ -88,11 +91,10 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineEmployeesEditControllerImp"}),
         route("/onlineSalaryManagementView", "OnlineSalaryManagementView", BindingKind::Single,
               {"OnlineSalaryControllerImp"}),
-        route("/onlineFinancialReportsView", "OnlineFinancialReportsView", BindingKind::Single,
-              {"OnlineFinancialReportsControllerImp"}),
-        route("/onlineExpensesView", "OnlineExpensesView", BindingKind::Single, {"OnlineExpensesViewControllerImp"}),
-        route("/onlineExpensesAdd", "OnlineExpensesAdd", BindingKind::Single, {"OnlineExpensesAddControllerImp"}),
-        route("/onlineExpensesEdit", "OnlineExpensesEdit", BindingKind::Single, {"OnlineExpensesEditControllerImp"}),
+        ExpensesRoutes::onlineExpensesView(),
+        ExpensesRoutes::onlineExpensesAdd(),
+        ExpensesRoutes::onlineExpensesEdit(),
+        FinancialReportsRoutes::onlineFinancialReportsView(),
         WarehouseRoutes::onlineWarehouseView(),
         route("/onlineBackup", "BackupScreenOnline"),
         route("/online-treasury-view", "OnlineTreasuryView", BindingKind::Single, {"OnlineTreasuryControllerImp"}),
@@ -119,14 +121,10 @@ const QList<AppRoute>& onlineRoutes() {
         AccountsRoutes::onlineAccountsEdit(),
         JournalRoutes::onlineJournalEntriesView(),
         JournalRoutes::onlineJournalEntriesAdd(),
-        route("/onlineAccountsStatementView", "OnlineAccountsStatementView", BindingKind::Single,
-              {"OnlineAccountsFinancialReportsController"}),
-        route("/onlineAccountsTrialBalanceView", "OnlineAccountsTrialBalanceView", BindingKind::Single,
-              {"OnlineAccountsFinancialReportsController"}),
-        route("/onlineAccountsIncomeStatementView", "OnlineAccountsIncomeStatementView", BindingKind::Single,
-              {"OnlineAccountsFinancialReportsController"}),
-        route("/onlineAccountsBalanceSheetView", "OnlineAccountsBalanceSheetView", BindingKind::Single,
-              {"OnlineAccountsFinancialReportsController"}),
+        AccountsReportsRoutes::onlineStatement(),
+        AccountsReportsRoutes::onlineTrialBalance(),
+        AccountsReportsRoutes::onlineIncomeStatement(),
+        AccountsReportsRoutes::onlineBalanceSheet(),
         route("/online-fixed-assets-view", "OnlineFixedAssetsView", BindingKind::Single,
               {"OnlineFixedAssetsViewControllerImp"}),
         route("/online-fixed-assets-add", "OnlineFixedAssetsAdd", BindingKind::Single,
@@ -152,11 +150,9 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineBudgetAnalysisControllerImp"}),
         route("/online-period-closing-view", "OnlinePeriodClosingView", BindingKind::Single,
               {"OnlinePeriodClosingControllerImp"}),
-        route("/online_cash_flow_view", "OnlineCashFlowView", BindingKind::Single, {"OnlineCashFlowControllerImp"}),
-        route("/online_customers_aging_view", "OnlineCustomersAgingView", BindingKind::Single,
-              {"OnlineCustomersAgingControllerImp"}),
-        route("/online_suppliers_aging_view", "OnlineSuppliersAgingView", BindingKind::Single,
-              {"OnlineSuppliersAgingControllerImp"}),
+        AdvancedReportsRoutes::onlineCashFlow(),
+        AdvancedReportsRoutes::onlineCustomersAging(),
+        AdvancedReportsRoutes::onlineSuppliersAging(),
         route("/onlineTransferView", "OnlineTransferView", BindingKind::Single, {"OnlineTransferControllerImp"}),
         route("/online-purchase-orders_view", "OnlinePurchaseOrdersViewScreen", BindingKind::Single,
               {"OnlinePurchaseOrdersViewControllerImp"}),
@@ -171,10 +167,9 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineQuoteInvoiceViewControllerImp"}),
         HelpRoutes::onlineAboutPage(),
         UsersRoutes::onlineLoginLog(),
-        route("/onlineTaxReport", "OnlineTaxReportView", BindingKind::Single, {"OnlineTaxReportControllerImp"}),
+        AdvancedReportsRoutes::onlineTaxReport(),
         helpCenterRoute(),
-        route("/onlineStatementView", "OnlineStatementView", BindingKind::Fresh,
-              {"OnlineStatementViewControllerImp"}),
+        StatementRoutes::onlineStatementView(),
     };
     return table;
 }

@@ -77,7 +77,10 @@ TEST_F(DatabaseCommitsTest, NewFileIsWrittenWholeInOneCommit) {
     ConnectionWatch watch;
     ASSERT_TRUE(SqliteService::db().isValid()) << SqliteService::lastError().toStdString();
 
-    EXPECT_EQ(watch.commits, 1);
+    // The content in one commit; the second is the switch to the write-ahead
+    // log, which rewrites only the file's header once the content is in.
+    EXPECT_EQ(watch.commits, 2);
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     // Everything that commit holds: version, tables, seeds, additions, marks.
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA user_version")).toInt(), SqliteService::kVersion);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM permissions")).toInt(), 45);

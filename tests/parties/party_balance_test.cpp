@@ -42,7 +42,9 @@ TEST_F(PartyBalanceTest, BadgeTellsTheSideByLabelAndColourNeverBySign) {
         EXPECT_TRUE(cell.text.contains(txt(c.label))) << cell.text.toStdString();
         EXPECT_FALSE(cell.text.contains(QLatin1Char('-'))) << cell.text.toStdString();
         // Zero carries no sign at all ("0.00  Zero", never "− 0.00").
-        if (c.label == QLatin1String("317")) EXPECT_TRUE(cell.text.startsWith(c.amount)) << cell.text.toStdString();
+        if (c.label == QLatin1String("317")) {
+            EXPECT_TRUE(cell.text.startsWith(c.amount)) << cell.text.toStdString();
+        }
         EXPECT_FALSE(cell.text.contains(QChar(0x2212))) << cell.text.toStdString();
         EXPECT_EQ(cell.foreground, c.badge);
     }

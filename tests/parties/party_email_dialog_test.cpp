@@ -72,7 +72,9 @@ TEST_F(PartyEmailDialogTest, HistoryIsALayerOfTheWindowWithItsContentInTheCard) 
     ASSERT_TRUE(card);
     EXPECT_TRUE(d->rect().contains(card->geometry()));
     for (QWidget* w : card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->isVisible()) EXPECT_TRUE(card->rect().contains(w->geometry())) << w->objectName().toStdString();
+        if (w->isVisible()) {
+            EXPECT_TRUE(card->rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
     // A click beside the card closes it.
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_TRUE(waitFor([&] { return d.isNull() || !d->isVisible(); }));

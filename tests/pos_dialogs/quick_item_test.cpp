@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 // The quick item dialog of the point of sale over the route's real item add
 // controller: its sections, its refusals and the item it writes.
@@ -119,4 +121,32 @@ TEST_F(QuickItemTest, TheSwitchesChooseTheSectionsAndTheChecksOfTheSave) {
     EXPECT_EQ(scalar("SELECT barcode FROM items WHERE id = ?", {id}).toString(), secondBarcode);
     EXPECT_EQ(scalar("SELECT unit_name_ar || '/' || unit_price FROM items_units WHERE items_id = ?", {id}).toString(),
               "ماء/0.0");
+}
+
+TEST_F(QuickItemTest, TheCardGrowsWithItsSectionsAndStaysInsideTheWindow) {
+    // Units only, so the card starts shorter than the window.
+    for (const char* key : {"use_additions", "use_barcode", "show_images"}) prefs().setBool(key, false);
+    SalesQuickItemDialog* d = open();
+    ASSERT_NE(d, nullptr);
+    auto* scroll = d->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const auto settled = [&] {
+        const int wanted = scroll->widget()->sizeHint().height();
+        const QRect card(d->panel()->mapTo(window.get(), QPoint(0, 0)), d->panel()->size());
+        // The fields show whole while the window has room, and the card never
+        // leaves the window.
+        return window->rect().contains(card) &&
+               (scroll->viewport()->height() >= wanted || card.height() >= window->height() - 64);
+    };
+    EXPECT_TRUE(waitFor(settled, 2000));
+    const int before = d->panel()->height();
+    ASSERT_LT(before, window->height() - 64);
+    for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(addUnitRow(d));
+    EXPECT_TRUE(waitFor([&] { return settled() && d->panel()->height() > before; }, 2000))
+        << "new unit cards make the card taller: " << d->panel()->height() << " after " << before;
+    // Many more: the card stops at the window and the rest scrolls.
+    for (int i = 0; i < 6; ++i) ASSERT_NO_FATAL_FAILURE(addUnitRow(d));
+    EXPECT_TRUE(waitFor([&] { return settled() && scroll->verticalScrollBar()->maximum() > 0; }, 3000))
+        << "the rows scroll whole instead of being squeezed: " << scroll->verticalScrollBar()->maximum();
+    shot("quick_item_grown");
 }

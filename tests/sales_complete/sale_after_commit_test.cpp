@@ -76,7 +76,12 @@ TEST_F(SaleCompleteTest, TheSuccessDialogPrintsTheSavedSaleNotTheEmptiedCart) {
 // Records what would go to the tax authority.
 class RecordingZatca : public ZatcaMainService {
 public:
-    void sendInvoice(const QVariantMap& invoice) override { sent.append(invoice); }
+    void sendInvoice(const ZatcaSendInput& in, QObject*, SendDone) override {
+        sent.append({{"invoiceType", in.invoiceType},
+                     {"invoiceId", in.invoiceId},
+                     {"customerVatNumber", in.customerVatNumber},
+                     {"items", in.items}});
+    }
     QList<QVariantMap> sent;
 };
 

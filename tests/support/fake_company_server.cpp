@@ -102,6 +102,8 @@ void FakeCompanyServer::replyNever(const QString& path) {
 }
 
 FakeCompanyServer::Reply FakeCompanyServer::replyFor(const Request& r) const {
+    if (m_resolver)
+        if (std::optional<Reply> resolved = m_resolver(r)) return *resolved;
     const auto byAction = m_actionReplies.constFind(r.path);
     if (byAction != m_actionReplies.constEnd()) {
         const auto it = byAction->constFind(r.form.value(QStringLiteral("action")));

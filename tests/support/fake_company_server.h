@@ -12,7 +12,9 @@
 #include <QString>
 #include <QUrlQuery>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QHttpServer;
@@ -66,6 +68,10 @@ public:
     void replyStatus(const QString& path, int status);
     void replyNever(const QString& path);
 
+    // Asked first for every request: a reply, or nothing for the scripted one.
+    using Resolver = std::function<std::optional<Reply>(const Request&)>;
+    void setResolver(Resolver resolver) { m_resolver = std::move(resolver); }
+
     // Answers a form field "action" of that value on path with its own
     // reply; other actions on the path get the path's reply.
     void setActionReply(const QString& path, const QString& action, const Reply& reply);
@@ -91,6 +97,7 @@ Q_SIGNALS:
 private:
     std::unique_ptr<QHttpServer> m_server;
     QHash<QString, Reply> m_replies;
+    Resolver m_resolver;
     Reply m_default;
     QList<Request> m_requests;
     std::vector<std::unique_ptr<QHttpServerResponder>> m_held;

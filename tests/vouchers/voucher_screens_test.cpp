@@ -11,6 +11,8 @@
 #include "widget/vouchers/voucher_account_picker.h"
 #include "widget/vouchers/voucher_paper_dialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -65,7 +67,9 @@ protected:
         QTest::mouseClick(form->submitButton(), Qt::LeftButton);
         ASSERT_TRUE(waitFor([] { return paperDialog() != nullptr; }, 3000)) << dialogs->lastRequest().message.toStdString();
         VoucherPaperDialog* d = paperDialog();
-        EXPECT_EQ(d->findChildren<QPushButton*>().size(), 4) << "A4, A5, thermal and Skip";
+        const QList<QPushButton*> buttons = d->findChildren<QPushButton*>();
+        EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(), [d](QPushButton* b) { return b->isVisibleTo(d); }), 4)
+            << "A4, A5, thermal and Skip";
         QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("paperSkip")), Qt::LeftButton);
     }
     CustomTextForm* amountField(FormScreen* form, bool receipt) const {

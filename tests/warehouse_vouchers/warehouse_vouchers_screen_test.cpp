@@ -354,17 +354,20 @@ TEST_F(VoucherScreenTest, TheVoucherDialogGrowsWithItsLinesWhileTheWindowHasRoom
     ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
     for (int i = 0; i < 3; ++i) click("warehouseVoucherAddLine");
     ASSERT_NE(find<QComboBox>("warehouseVoucherItem_3"), nullptr);
-    QTest::qWait(50);
     auto* scroll = dialog()->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     auto* panel = dialog()->findChild<QWidget*>("warehouseDialogPanel");
     ASSERT_NE(panel, nullptr);
-    const bool room = panel->height() < panel->maximumHeight();
-    if (room) {
+    // The card grows over the next few turns of the event loop, as its
+    // layouts hear of the new lines; it settles with the lines in view as far
+    // as the window has room.
+    const auto wanted = [&] { return qMin(scroll->widget()->sizeHint().height(), 300); };
+    EXPECT_TRUE(waitFor([&] { return scroll->viewport()->height() >= wanted(); }, 2000))
+        << scroll->viewport()->height() << " < " << wanted();
+    if (panel->height() < panel->maximumHeight()) {
         // Everything shows: nothing scrolls while the panel could still grow.
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
     }
-    EXPECT_GE(scroll->viewport()->height(), qMin(scroll->widget()->sizeHint().height(), 300));
 }
 
 }  // namespace

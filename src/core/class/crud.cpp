@@ -316,6 +316,13 @@ void Crud::sendPost(const QString& address, const FormFields& fields, QObject* r
 
 void Crud::addRequestWithImageOne(const QString& address, const QMap<QString, QString>& fields,
                                   const QString& filePath, QObject* receiver, Callback done) {
+    FormFields ordered;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) ordered.append({it.key(), it.value()});
+    addRequestWithImageOneInOrder(address, ordered, filePath, receiver, std::move(done));
+}
+
+void Crud::addRequestWithImageOneInOrder(const QString& address, const FormFields& fields, const QString& filePath,
+                                         QObject* receiver, Callback done) {
     QObject* ctx = receiver ? receiver : this;
     QPointer<QObject> guard(ctx);
     auto deliver = [guard, done](const CrudResult& r) {
@@ -350,13 +357,13 @@ void Crud::addRequestWithImageOne(const QString& address, const QMap<QString, QS
     filePart.setBodyDevice(file.get());
     file.release()->setParent(multi);
     multi->append(filePart);
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+    for (const auto& [key, value] : fields) {
         QHttpPart text;
-        QString name = it.key();
+        QString name = key;
         name.replace(QLatin1Char('"'), QLatin1Char('_'));
         text.setHeader(QNetworkRequest::ContentDispositionHeader,
                        QByteArrayLiteral("form-data; name=\"") + name.toUtf8() + '"');
-        text.setBody(it.value().toUtf8());
+        text.setBody(value.isNull() ? QByteArray() : value.toString().toUtf8());
         multi->append(text);
     }
 

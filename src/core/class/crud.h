@@ -85,6 +85,9 @@ public:
     // address may carry it (https, or this machine).
     void addRequestWithImageOne(const QString& address, const QMap<QString, QString>& fields,
                                 const QString& filePath, QObject* receiver, Callback done);
+    // The same with the text parts in the order given (after the file part).
+    void addRequestWithImageOneInOrder(const QString& address, const FormFields& fields, const QString& filePath,
+                                       QObject* receiver, Callback done);
 
     // The transport under postData, for requests that bring their own waiting
     // limit and read the answer themselves: one form-encoded POST on its own

@@ -48,6 +48,7 @@ private:
 // address space. Does nothing without the policy above, below 4 MiB, above
 // what the heap keeps, or where the system cannot do it. Faulting pages in
 // never changes what they hold, so the reader may fill them meanwhile.
-[[nodiscard]] HeapRoom prepareHeap(std::size_t bytes, std::size_t sure = 0);
+// Keep the room until the reader is done when `sure` is not 0.
+HeapRoom prepareHeap(std::size_t bytes, std::size_t sure = 0);
 
 }  // namespace ProcessMemory

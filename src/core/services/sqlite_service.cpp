@@ -10,7 +10,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
+
+#include <atomic>
 
 using SqlRunner::console;
 
@@ -133,6 +136,75 @@ QSqlDatabase SqliteService::db() {
         s.lastError = error;
     }
     return s.open ? s.connection : QSqlDatabase();
+}
+
+namespace {
+
+// The calling thread's read-only connection, removed when the thread ends.
+struct ThreadReader {
+    QString name;
+    quint64 generation = 0;  // the main handle's generation this reader was opened under
+    ~ThreadReader() {
+        if (name.isEmpty()) return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (db.isOpen()) db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+thread_local ThreadReader threadReader;
+std::atomic<quint64> readerCount{0};
+
+}  // namespace
+
+QSqlDatabase SqliteService::readConnection() {
+    {
+        State& s = state();
+        QMutexLocker lock(&s.mutex);
+        if (!s.owner || QThread::currentThread() == s.owner) {
+            lock.unlock();
+            return db();
+        }
+    }
+    if (threadReader.name.isEmpty()) {
+        threadReader.name = QStringLiteral("navo_read_%1").arg(++readerCount);
+        QSqlDatabase reader = QSqlDatabase::addDatabase(kDriver, threadReader.name);
+        reader.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        reader.setDatabaseName(databasePath());
+    }
+    QSqlDatabase reader = QSqlDatabase::database(threadReader.name, false);
+    // The file was closed and opened again (a restore may have replaced it):
+    // read the file that is there now.
+    const quint64 generation = connectionGeneration();
+    if (reader.isOpen() && threadReader.generation != generation) reader.close();
+    if (!reader.isOpen()) {
+        if (!reader.open()) return QSqlDatabase();
+        threadReader.generation = generation;
+    }
+    return reader;
+}
+
+bool SqliteService::backupTo(const QString& path, QString* error) {
+    QSqlDatabase source = db();
+    if (!source.isValid() || !source.isOpen()) {
+        if (error) *error = lastError();
+        return false;
+    }
+    // VACUUM INTO runs SQLite's own copy of the pages under one read
+    // transaction: a consistent file, whatever the log holds.
+    QSqlQuery q(source);
+    if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) {
+        if (error) *error = SqlRunner::describe(q.lastError());
+        return false;
+    }
+    q.addBindValue(path);
+    if (!q.exec()) {
+        if (error) *error = SqlRunner::describe(q.lastError());
+        return false;
+    }
+    return true;
 }
 
 bool SqliteService::isOpen() {
@@ -307,6 +379,12 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
                 // A damaged chart must not keep the program from starting.
             }
         }
+        // Readers on workers must never wait for a writer nor hold one up: the
+        // write-ahead log, switched on only once the file is known to be ours
+        // and current (a refused or failed open leaves every byte as it was).
+        // A commit stays fully synced, as a till needs.
+        SqlRunner::scalar(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+        SqlRunner::exec(db, QStringLiteral("PRAGMA synchronous = FULL"));
     } catch (...) {
         db.close();
         throw;

@@ -39,6 +39,18 @@ public:
     // The open database; an invalid QSqlDatabase when the open failed, with the
     // reason in lastError(). A failed open is tried again at the next call.
     static QSqlDatabase db();
+    // A read-only connection of the calling thread to the same file, for
+    // long reads on a worker (reports): opened at the thread's first call and
+    // closed when the thread ends. The file runs in WAL mode, so such a read
+    // never holds up a commit on the main handle, and a read transaction on
+    // it sees the file as it was when it began. On the thread that owns the
+    // main handle this is db(). Invalid when the file cannot be opened (the
+    // main handle must have created it first).
+    static QSqlDatabase readConnection();
+    // Copies the open database into the file at path through SQLite's backup
+    // API (a consistent copy, also while the WAL holds recent commits).
+    // False, with why in error, when it could not.
+    static bool backupTo(const QString& path, QString* error = nullptr);
     static bool isOpen();
     // Why the most recent open failed; empty once an open has succeeded.
     static QString lastError();

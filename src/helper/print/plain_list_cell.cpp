@@ -12,9 +12,9 @@ constexpr double kPlainCellImageGap = 3;
 
 class PlainListCell : public Print::Block {
 public:
-    PlainListCell(QString text, Print::TextStyle style, double padding, QImage image, double imageSize)
+    PlainListCell(QString text, Print::TextStyle style, double padding, QImage image, double imageSize, Qt::Alignment align)
         : m_text(std::move(text)), m_style(style), m_pad(padding), m_image(std::move(image)),
-          m_imageSize(m_image.isNull() ? 0 : imageSize) {}
+          m_imageSize(m_image.isNull() ? 0 : imageSize), m_align(align) {}
 
     double naturalWidth(Print::LayoutContext& ctx) override {
         return QFontMetricsF(font(ctx), ctx.device()).horizontalAdvance(m_text) + 2 * m_pad + imageWidth();
@@ -32,7 +32,10 @@ public:
             shown = metrics.elidedText(m_text, Qt::ElideRight, room);
             textWidth = metrics.horizontalAdvance(shown);
         }
-        const double start = rect.left() + (rect.width() - textWidth - imageWidth()) / 2;
+        const double used = textWidth + imageWidth();
+        const double start = m_align & Qt::AlignRight  ? rect.right() - m_pad - used
+                             : m_align & Qt::AlignLeft ? rect.left() + m_pad
+                                                       : rect.left() + (rect.width() - used) / 2;
         // Right to left the image stands on the text's left, as a row of the kit would put it.
         const bool rtl = ctx.direction() == Qt::RightToLeft;
         const double textLeft = rtl ? start + imageWidth() : start;
@@ -67,6 +70,7 @@ private:
     double m_pad;
     QImage m_image;
     double m_imageSize;
+    Qt::Alignment m_align;
     QString m_family;
     double m_scale = 0;
     QFont m_font;
@@ -76,8 +80,9 @@ private:
 
 namespace Print {
 
-BlockPtr plainCell(const QString& text, TextStyle style, double padding, const QImage& image, double imageSize) {
-    return std::make_shared<PlainListCell>(text, style, padding, image, imageSize);
+BlockPtr plainCell(const QString& text, TextStyle style, double padding, const QImage& image, double imageSize,
+                   Qt::Alignment horizontal) {
+    return std::make_shared<PlainListCell>(text, style, padding, image, imageSize, horizontal);
 }
 
 }  // namespace Print

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include "widget/general/fitting_scroll_area.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -65,10 +66,10 @@ CategoryPrinterSitting::CategoryPrinterSitting(const CategoriesModel& category, 
     subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
     body()->addWidget(subtitle);
 
-    auto* scroll = new QScrollArea;
+    // The card grows with its fields, up to the window: only what does not
+    // fit scrolls.
+    auto* scroll = new FittingScrollArea;
     scroll->setObjectName(QStringLiteral("printerSittingScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("printerSittingBody"));
     scroll->viewport()->setObjectName(QStringLiteral("printerSittingViewport"));
@@ -204,16 +205,6 @@ void CategoryPrinterSitting::refresh() {
     m_search->setEnabled(!m_isScanning);
     m_search->setText(m_isScanning ? QStringLiteral("… ") + txt("553") : txt("553"));
     m_noDevices->setVisible(m_devices.isEmpty());
-    // The card grows with its fields, up to the window: only what does not
-    // fit scrolls.
-    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("printerSittingScroll"))) {
-        QWidget* content = scroll->widget();
-        content->adjustSize();
-        const int wanted = content->sizeHint().height();
-        QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
-        const int room = host ? host->height() - 220 : wanted;
-        scroll->setMinimumHeight(qMax(60, qMin(wanted, room)));
-    }
 }
 
 void CategoryPrinterSitting::fillDevices() {

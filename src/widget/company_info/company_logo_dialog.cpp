@@ -39,6 +39,7 @@ CompanyLogoDialog::CompanyLogoDialog(QWidget* parent) : QDialog(parent, Qt::Dial
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     embedInWindow(this, parent);
+    dimBehind(this);
     setLayoutDirection(QGuiApplication::layoutDirection());
 
     auto* outer = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include "widget/general/fitting_scroll_area.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -42,12 +43,9 @@ ItemListDialog::ItemListDialog(const QString& title, const QList<Entry>& entries
         if (!e.trailing.isEmpty()) row->addWidget(new QLabel(e.trailing));
         col->addWidget(tile);
     }
-    auto* scroll = new QScrollArea;
+    auto* scroll = new FittingScrollArea;
     scroll->setWidget(list);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setMaximumHeight(kItemListMaxH);
-    scroll->setMinimumHeight(qMin(kItemListMaxH, list->sizeHint().height()));
     body()->addWidget(scroll);
     addFooterButton(txt("152"), [this] { accept(); });
 }

@@ -10,11 +10,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// What the card leaves free around it inside the window.
+constexpr int kWindowMargin = 16;
+}  // namespace
+
 ItemPanelDialog::ItemPanelDialog(AppIcon icon, const QString& title, int maxWidth, QWidget* parent) : QDialog(parent) {
     // Over the window it dims the page, as every dialog does.
     dimBehind(this);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
     outer->setAlignment(Qt::AlignCenter);
     m_panel = new QWidget;
     m_panel->setObjectName(QStringLiteral("itemPanel"));
@@ -70,9 +76,24 @@ void ItemPanelDialog::openOver(QWidget* from) {
     open();
 }
 
+void ItemPanelDialog::setPanelMaxHeight(int height) {
+    m_panelCap = height;
+    fitPanel();
+}
+
+void ItemPanelDialog::fitPanel() {
+    const int room = isWindow() ? m_panelCap : height() - 2 * kWindowMargin;
+    m_panel->setMaximumHeight(qMax(120, qMin(m_panelCap, room)));
+}
+
+void ItemPanelDialog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    fitPanel();
+}
+
 void ItemPanelDialog::mousePressEvent(QMouseEvent* e) {
     if (!m_panel->geometry().contains(e->position().toPoint())) {
-        reject();
+        if (m_outsideCloses) reject();
         return;
     }
     QDialog::mousePressEvent(e);

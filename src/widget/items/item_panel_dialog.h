@@ -30,8 +30,15 @@ public:
     // Shows the dialog over the window `from` belongs to and returns at once.
     void openOver(QWidget* from);
 
+    // The card's tallest height; it never grows past the window either, so
+    // a body in a FittingScrollArea scrolls rather than spilling out.
+    void setPanelMaxHeight(int height);
+    // A question that needs an answer stays open on a tap beside the card.
+    void setClosesOnOutsideTap(bool closes) { m_outsideCloses = closes; }
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QWidget* m_panel;
@@ -39,4 +46,8 @@ private:
     QVBoxLayout* m_column;
     QLabel* m_title;
     QPushButton* m_close;
+    int m_panelCap = QWIDGETSIZE_MAX;
+    bool m_outsideCloses = true;
+
+    void fitPanel();
 };

@@ -114,6 +114,7 @@ ItemsWithoutPriceDialog* ItemsWithoutPriceDialog::showFor(const QVariantList& it
     auto* dialog = new ItemsWithoutPriceDialog(items);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QWidget* window = embedInWindow(dialog, from);
+    dimBehind(dialog);
     const QSize area = window ? window->size() : QSize(1200, 800);
     // Half the window wide, at most seven tenths of it high; the list scrolls.
     dialog->m_panel->setFixedWidth(qMax(320, area.width() / 2));

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include "widget/general/fitting_scroll_area.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -25,11 +26,9 @@ CustomTextForm* quickItemField(TextEditingController* text, const char* label, c
 
 QuickItemDialog::QuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent)
     : ItemPanelDialog(AppIcon::Plus, txt("145"), 600, parent), m_form(form) {
-    panel()->setMaximumHeight(700);
-    m_scroll = new QScrollArea;
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setMinimumHeight(420);
+    // The card grows with the sections up to the window; only the rest scrolls.
+    m_scroll = new FittingScrollArea;
+    m_scroll->setLeastHeight(240);
     body()->addWidget(m_scroll, 1);
 
     auto* footer = new QHBoxLayout;

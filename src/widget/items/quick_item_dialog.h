@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/items/local_add_items_controller.h"
+#include "widget/general/fitting_scroll_area.h"
 #include "widget/items/item_panel_dialog.h"
 
 #include <QList>
@@ -50,7 +51,7 @@ private:
 
     QPointer<LocalAddItemsControllerImp> m_form;
     QWidget* m_sections = nullptr;
-    QScrollArea* m_scroll = nullptr;
+    FittingScrollArea* m_scroll = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_add = nullptr;
     bool m_emptyPriceAllowed = false;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include "widget/general/fitting_scroll_area.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -78,9 +79,7 @@ JournalEntryDetailsDialog::JournalEntryDetailsDialog(const JournalEntryModel& en
     for (const JournalEntryLineModel& line : entry.lines)
         addRow(lineText(line, online), line.debit > 0 ? QStringLiteral("color: #1F3A6E;") : QStringLiteral("color: #8A6D1F;"));
     col->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new FittingScrollArea;
     scroll->setWidget(body);
     // The panel's own white shows through.
     scroll->viewport()->setAutoFillBackground(false);

@@ -30,12 +30,16 @@ QString addressOf(const QString& imageName) {
 QString cacheFolder() { return AppPaths::localAppData() + QStringLiteral("/NavoCache/item_images"); }
 
 void load(const QString& imageName, QObject* receiver, std::function<void(const QImage&)> done) {
+    loadFrom(AppLink::imageItems(), imageName, receiver, std::move(done));
+}
+
+void loadFrom(const QString& folder, const QString& imageName, QObject* receiver, std::function<void(const QImage&)> done) {
     if (!receiver) return;
     QPointer<QObject> guard(receiver);
     const auto deliver = [guard, done](const QImage& image) {
         if (guard && done) done(image);
     };
-    const QUrl address(addressOf(imageName));
+    const QUrl address(folder + QLatin1Char('/') + QString::fromUtf8(QUrl::toPercentEncoding(imageName)));
     if (imageName.isEmpty() || !address.isValid() || address.host().isEmpty()) {
         QTimer::singleShot(0, receiver, [deliver] { deliver(QImage()); });
         return;

@@ -17,5 +17,9 @@ namespace OnlineItemImageLoader {
 QString addressOf(const QString& imageName);
 QString cacheFolder();
 void load(const QString& imageName, QObject* receiver, std::function<void(const QImage&)> done);
+// The same for a picture of another server folder (the expense invoices:
+// AppLink::imageExpenses()); one cache serves both.
+void loadFrom(const QString& folder, const QString& imageName, QObject* receiver,
+              std::function<void(const QImage&)> done);
 
 }  // namespace OnlineItemImageLoader

@@ -93,7 +93,7 @@ LocalCustomPurchasesSupplierDialog::LocalCustomPurchasesSupplierDialog(LocalPurc
     : ItemPanelDialog(AppIcon::People, txt("115"), 480, parent), m_cart(cart) {
     setObjectName(QStringLiteral("purchaseSupplierDialog"));
     panel()->setMinimumWidth(480);
-    panel()->setMaximumHeight(600);
+    setPanelMaxHeight(600);
     m_suppliers = LocalViewSupplierControllerImp::findOrCreate();
 
     m_search = new QLineEdit;

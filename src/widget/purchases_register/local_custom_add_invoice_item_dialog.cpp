@@ -43,7 +43,7 @@ LocalCustomAddInvoiceItemDialog::LocalCustomAddInvoiceItemDialog(AddAction onAdd
     : ItemPanelDialog(AppIcon::Plus, txt("218"), 500, parent), m_onAdd(std::move(onAdd)) {
     setObjectName(QStringLiteral("purchaseAddLineDialog"));
     panel()->setMinimumWidth(420);
-    panel()->setMaximumHeight(680);
+    setPanelMaxHeight(680);
     body()->addWidget(addLineCaption(txt("219")));
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("purchaseAddSearch"));

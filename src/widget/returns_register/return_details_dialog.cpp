@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include "widget/general/fitting_scroll_area.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -52,10 +53,8 @@ ReturnDetailsDialog::ReturnDetailsDialog(ReturnsRegisterController* controller, 
     col->addWidget(_buildReturnItemsList());
     col->addWidget(_buildAdditionalInfo());
     col->addStretch(1);
-    auto* scroll = new QScrollArea;
+    auto* scroll = new FittingScrollArea;
     scroll->setObjectName(QStringLiteral("returnDetailsBody"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);

@@ -22,6 +22,7 @@ BluetoothConnectingDialog::BluetoothConnectingDialog(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     embedInWindow(this, parent);
+    dimBehind(this);
     setLayoutDirection(QGuiApplication::layoutDirection());
     auto* outer = new QVBoxLayout(this);
     auto* card = new QFrame(this);

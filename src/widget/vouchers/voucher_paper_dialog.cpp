@@ -2,7 +2,9 @@
 
 #include "core/localization/my_translation.h"
 #include "helper/print/voucher_print_helper.h"
-#include "widget/general/dialog_host.h"
+#include "core/localization/bidi_text.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,43 +12,47 @@
 #include <QVBoxLayout>
 
 VoucherPaperDialog::VoucherPaperDialog(const QString& title, const QString& voucherNumber, QWidget* parent)
-    : QDialog(parent) {
+    : ItemPanelDialog(AppIcon::Print, title, 440, parent) {
     setObjectName(QStringLiteral("voucherPaperDialog"));
     setWindowTitle(title);
-    auto* layout = new QVBoxLayout(this);
-    auto* head = new QLabel(QStringLiteral("🖨 ") + title);
-    head->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
-    layout->addWidget(head);
-    layout->addWidget(new QLabel(txt("2011") + QStringLiteral(": ") + voucherNumber));
-    layout->addWidget(new QLabel(txt("7102")));
+    setClosesOnOutsideTap(false);
+    auto* number = new QLabel(txt("2011") + QStringLiteral(": ") + ltrIsolate(voucherNumber));
+    number->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    body()->addWidget(number);
+    auto* question = new QLabel(txt("7102"));
+    question->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    question->setWordWrap(true);
+    body()->addWidget(question);
     auto* sizes = new QHBoxLayout;
     for (const QString& paper : {QStringLiteral("A4"), QStringLiteral("A5"), VoucherPrintHelper::thermalPaper()}) {
-        // The stored value is always the Arabic word; the button reads it in
-        // the interface language.
-        const bool thermal = paper == VoucherPrintHelper::thermalPaper();
-        auto* b = new QPushButton(thermal ? translateDatabase("حراري", "Thermal") : paper);
+        // The thermal roll reads "حراري" in both languages, as it is stored.
+        auto* b = new QPushButton(paper);
         b->setObjectName(QStringLiteral("paper_") + paper);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMinimumHeight(40);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
+                                        "font-weight: bold; padding: 8px; }")
+                             .arg(KitPalette::css(KitPalette::navy)));
         connect(b, &QPushButton::clicked, this, [this, paper] {
             m_chosen = paper;
             accept();
         });
         sizes->addWidget(b);
     }
-    layout->addLayout(sizes);
-    auto* skip = new QPushButton(QStringLiteral("✕ ") + txt("2012"));
+    body()->addLayout(sizes);
+    QPushButton* skip = addFooterButton(txt("2012"), [this] { reject(); }, false);
     skip->setObjectName(QStringLiteral("paperSkip"));
-    connect(skip, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(skip);
+    skip->setIcon(AppIcons::icon(AppIcon::Close, KitPalette::navy, 18));
+    // Skip is the one way out besides a size: no close icon in the header.
+    closeIcon()->hide();
 }
 
 VoucherPaperDialog* VoucherPaperDialog::ask(QWidget* from, const QString& titleKey, const QString& voucherNumber,
                                             Answer answer) {
-    auto* dialog = new VoucherPaperDialog(txt(titleKey), voucherNumber, dialogHost(from));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(true);
+    auto* dialog = new VoucherPaperDialog(txt(titleKey), voucherNumber);
     connect(dialog, &QDialog::finished, dialog, [dialog, answer](int) {
         if (answer) answer(dialog->chosen());
     });
-    dialog->open();
+    dialog->openOver(from);
     return dialog;
 }

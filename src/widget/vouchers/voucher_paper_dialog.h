@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "widget/items/item_panel_dialog.h"
 
 #include <functional>
 #include <optional>
 
 // Asks which paper a voucher goes on: "A4", "A5" or the thermal roll
 // ("حراري"); "Skip" answers nothing. A tap outside does not close it.
-class VoucherPaperDialog : public QDialog {
+class VoucherPaperDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
     using Answer = std::function<void(const std::optional<QString>& paper)>;

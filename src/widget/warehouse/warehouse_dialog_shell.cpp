@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
+#include "widget/general/fitting_scroll_area.h"
 #include "widget/general/kit_palette.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
@@ -41,9 +42,9 @@ WarehouseDialogShell::WarehouseDialogShell(const QString& glyphName, const QStri
     header->addWidget(caption, 1);
     col->addLayout(header);
 
-    auto* scroll = new QScrollArea(m_panel);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    // The body grows with its content up to the panel's limit; only what
+    // does not fit scrolls.
+    auto* scroll = new FittingScrollArea(m_panel);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("warehouseDialogBody"));
     scroll->viewport()->setObjectName(QStringLiteral("warehouseDialogViewport"));
@@ -53,8 +54,6 @@ WarehouseDialogShell::WarehouseDialogShell(const QString& glyphName, const QStri
     m_body->setSpacing(10);
     scroll->setWidget(content);
     col->addWidget(scroll, 1);
-    m_scroll = scroll;
-    content->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -73,23 +72,6 @@ WarehouseDialogShell::WarehouseDialogShell(const QString& glyphName, const QStri
 void WarehouseDialogShell::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     m_panel->setMaximumHeight(int(height() * 0.85));
-    fitBody();
-}
-
-bool WarehouseDialogShell::eventFilter(QObject* watched, QEvent* event) {
-    if (m_scroll && watched == m_scroll->widget() && event->type() == QEvent::LayoutRequest)
-        QMetaObject::invokeMethod(this, &WarehouseDialogShell::fitBody, Qt::QueuedConnection);
-    return QDialog::eventFilter(watched, event);
-}
-
-void WarehouseDialogShell::fitBody() {
-    if (!m_scroll || !m_scroll->widget()) return;
-    const int wanted = m_scroll->widget()->sizeHint().height();
-    // Room for the body: the panel's limit less its header, buttons and margins.
-    const int others = m_panel->sizeHint().height() - qMax(m_scroll->sizeHint().height(), m_scroll->minimumHeight());
-    const int room = qMax(80, m_panel->maximumHeight() - others);
-    const int height = qMin(wanted, room);
-    if (m_scroll->minimumHeight() != height) m_scroll->setMinimumHeight(height);
 }
 
 void WarehouseDialogShell::paintEvent(QPaintEvent*) {

@@ -4,7 +4,6 @@
 
 class QHBoxLayout;
 class QPushButton;
-class QScrollArea;
 class QVBoxLayout;
 
 // The frame of the store-room dialogs: a layer over the window with a white
@@ -21,15 +20,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The body grows with its content up to the panel's limit; only what
-    // does not fit scrolls.
-    void fitBody();
-
     QWidget* m_panel = nullptr;
-    QScrollArea* m_scroll = nullptr;
     QVBoxLayout* m_body = nullptr;
     QPushButton* m_save = nullptr;
 };

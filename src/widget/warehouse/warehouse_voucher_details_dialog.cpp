@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include "widget/general/fitting_scroll_area.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -96,9 +97,7 @@ WarehouseVoucherDetailsDialog::WarehouseVoucherDetailsDialog(const WarehouseTran
     for (const TransactionItemModel& line : voucher.items) body->addWidget(detailLine(line, content));
     body->addStretch(1);
 
-    auto* scroll = new QScrollArea(panel());
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = new FittingScrollArea(panel());
     scroll->setWidget(content);
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
     col->addWidget(scroll, 1);

@@ -2,6 +2,7 @@
 
 #include "core/functions/console_print.h"
 #include "core/services/sqlite_service.h"
+#include "zatca_settings/services/zatca_database_service.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -50,7 +51,9 @@ std::optional<ZatcaSettings> ZatcaDatabase::getSettings() const {
         const QSqlRecord r = q.record();
         QVariantMap row;
         for (int i = 0; i < r.count(); ++i) row.insert(r.fieldName(i), r.value(i));
-        return ZatcaSettings::fromJson(row);
+        ZatcaSettings settings = ZatcaSettings::fromJson(row);
+        ZatcaDatabaseService::revealCredentials(settings);
+        return settings;
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("❌ خطأ في تحميل الإعدادات: ") + QString::fromUtf8(e.what()));
         return std::nullopt;

@@ -12,11 +12,21 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/data_source/local/returns/local_returns_store.h"
 #include "helper/print/print_output.h"
 #include "helper/sales_print/pos_sales_invoice_printer.h"
+#include "zatca_settings/services/zatca_database_service.h"
+#include "zatca_settings/services/zatca_main_service.h"
+#include "zatca_settings/services/zatca_queue_processor.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QHostAddress>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -144,6 +154,87 @@ QVariantMap posSaveAndPrint(const QVariantMap& a) {
                        {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
 }
 
+// The signing service on this machine for the e-invoicing operations: every
+// invoice is reported with the hash "HASH-<id>".
+void serveSigning(QHttpServer& server) {
+    server.route(QStringLiteral("/navo_api/zatca_sign/sign_local.php"), [](const QHttpServerRequest& req) {
+        const QString id = QJsonDocument::fromJson(req.body()).object().value(QStringLiteral("invoiceId")).toString();
+        return QHttpServerResponse(QJsonObject{{"status", "success"},
+                                               {"uuid", "uuid-" + id},
+                                               {"invoiceHash", "HASH-" + id}});
+    });
+    const quint16 port = server.listen(QHostAddress::LocalHost, 0);
+    prefs().setString(QStringLiteral("cloud_api_url"), QStringLiteral("http://127.0.0.1:%1").arg(port));
+}
+
+void killAtZatcaPoint() {
+    const QString point = QCoreApplication::arguments().value(2);
+    ZatcaDatabaseService::setWritePointHookForTesting([point](const QString& passed) {
+        if (passed != point) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    });
+}
+
+// One taxed sale handed to e-invoicing ("invoice_id", "net", "vat").
+QVariantMap zatcaSend(const QVariantMap& a) {
+    killAtZatcaPoint();
+    QHttpServer server;
+    serveSigning(server);
+    ZatcaMainService service;
+    ZatcaSendInput in;
+    in.invoiceId = a.value("invoice_id").toString();
+    in.invoiceType = QStringLiteral("simplified");
+    in.netAmount = a.value("net", 100).toDouble();
+    in.vatAmount = a.value("vat", 15).toDouble();
+    QVariantMap out;
+    QEventLoop loop;
+    service.sendInvoice(in, &loop, [&](const ZatcaSendResult& r) {
+        out = r.toMap();
+        loop.quit();
+    });
+    loop.exec();
+    return out;
+}
+
+// One run of the retry queue, without pauses.
+QVariantMap zatcaQueueRun(const QVariantMap&) {
+    killAtZatcaPoint();
+    QHttpServer server;
+    serveSigning(server);
+    ZatcaMainService service;
+    service.queueProcessor->setTiming({.intervalMs = 300000, .pauseMs = 0});
+    QVariantMap out;
+    QEventLoop loop;
+    service.processQueueManually(&loop, [&](const QVariantMap& r) {
+        out = r;
+        loop.quit();
+    });
+    loop.exec();
+    return out;
+}
+
+// An expense's one-commit save (row, voucher, entry) or its delete; the
+// expense store's points kill the child at the named point.
+QVariantMap expenseOperation(const QVariantMap& a, bool save) {
+    const QString point = QCoreApplication::arguments().value(2);
+    LocalExpensesData::setWritePointHookForTesting([point](const QString& passed) {
+        if (passed != point) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    });
+    if (!save) return LocalExpensesData().deleteData(a.value("id").toString());
+    LocalExpenseSave s;
+    s.row = a.value("row").toMap();
+    s.voucher = a.value("voucher").toMap();
+    s.postEntry = a.value("entry").toBool();
+    s.total = a.value("total").toDouble();
+    s.net = a.value("net").toDouble();
+    s.tax = a.value("tax").toDouble();
+    s.userId = a.value("user_id").toString();
+    return LocalExpensesData().saveExpense(s);
+}
+
 const std::map<QString, Operation>& operations() {
     static const std::map<QString, Operation> ops = {
         {QStringLiteral("create_sale"),
@@ -186,9 +277,22 @@ const std::map<QString, Operation>& operations() {
                                 {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
          }},
         {QStringLiteral("save_purchase"), savePurchase},
+        {QStringLiteral("save_expense"), [](const QVariantMap& a) { return expenseOperation(a, true); }},
+        {QStringLiteral("delete_expense"), [](const QVariantMap& a) { return expenseOperation(a, false); }},
         {QStringLiteral("process_return"), processReturnOperation},
         {QStringLiteral("register_add_line"), registerAddLine},
         {QStringLiteral("pos_save_and_print"), posSaveAndPrint},
+        {QStringLiteral("zatca_send"), zatcaSend},
+        {QStringLiteral("zatca_queue_run"), zatcaQueueRun},
+        // A shift closed with its journal ("journal" true: deferred posting)
+        // in one commit; points closure_row, sales_stamped, returns_stamped,
+        // journal_written, before_commit.
+        {QStringLiteral("close_cashier"),
+         [](const QVariantMap& a) {
+             const ClosingOutcome o = LocalCashierClosureData().closeShift(a.value("request").toMap(),
+                                                                           a.value("journal").toBool());
+             return QVariantMap{{"status", "success"}, {"closure_id", o.closureId}, {"journal_error", o.journalError}};
+         }},
         {QStringLiteral("delete_line"),
          [](const QVariantMap& a) { return LocalSalesInvoiceData().deleteInvoiceItem(a.value("line_id").toLongLong()); }},
     };
@@ -215,6 +319,7 @@ int main(int argc, char** argv) {
     };
     LocalSalesInvoiceData::setWritePointHookForTesting(killAt);
     SaleCompletion::setPointHookForTesting(killAt);
+    LocalCashierClosureData::setWritePointHookForTesting(killAt);
     const QVariantMap reply =
         op->second(QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap());
     std::fputs(QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson(QJsonDocument::Compact).constData(), stdout);

@@ -307,19 +307,26 @@ void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, c
         const std::optional<ZatcaSettings> settings = ZatcaDatabase().getSettings();
         if (!settings || !settings->isActive) return;
         const std::optional<CustomersModel>& c = selectedCustomer;
-        service->sendInvoice({
-            {QStringLiteral("customerName"), customerText(c, &PartyModel::name)},
-            {QStringLiteral("invoiceId"), invoiceId},
-            {QStringLiteral("invoiceType"), c ? QStringLiteral("standard") : QStringLiteral("simplified")},
-            {QStringLiteral("items"), details},
-            {QStringLiteral("netAmount"), finalAmount - tax},
-            {QStringLiteral("taxAmount"), tax},
-            {QStringLiteral("customerVatNumber"), customerText(c, &PartyModel::taxNumber)},
-            {QStringLiteral("customerStreet"), customerText(c, &PartyModel::address)},
-            {QStringLiteral("customerDistrict"), customerText(c, &PartyModel::district)},
-            {QStringLiteral("customerCity"), customerText(c, &PartyModel::city)},
-            {QStringLiteral("customerBuilding"), customerText(c, &PartyModel::buildingNumber)},
-            {QStringLiteral("customerPostal"), customerText(c, &PartyModel::postalCode)},
+        ZatcaSendInput input;
+        input.customerName = customerText(c, &PartyModel::name);
+        input.invoiceId = invoiceId;
+        input.invoiceType = c ? QStringLiteral("standard") : QStringLiteral("simplified");
+        input.items = details;
+        input.netAmount = finalAmount - tax;
+        input.vatAmount = tax;
+        input.customerVatNumber = customerText(c, &PartyModel::taxNumber);
+        input.customerStreet = customerText(c, &PartyModel::address);
+        input.customerDistrict = customerText(c, &PartyModel::district);
+        input.customerCity = customerText(c, &PartyModel::city);
+        input.customerBuilding = customerText(c, &PartyModel::buildingNumber);
+        input.customerPostal = customerText(c, &PartyModel::postalCode);
+        // The sale is complete already: the cashier goes on while the
+        // invoice is signed, and its outcome shows when it comes.
+        service->sendInvoice(input, this, [](const ZatcaSendResult& r) {
+            if (r.success)
+                CustomDefaultDialogs::success(r.message, QString());
+            else if (r.addedToQueue)
+                CustomDefaultDialogs::warning(r.message, r.error);
         });
     } catch (const std::exception& e) {
         // E-invoicing queues its own failures; the sale never waits on it.

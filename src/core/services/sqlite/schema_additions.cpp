@@ -32,6 +32,12 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_purchases_invoices_supplier_value", "purchases_invoices", "CAST(supplier_id AS INTEGER)"},
         {"ext_idx_customers_payments_customer", "customers_payments", "customer_id"},
         {"ext_idx_customer_write_offs_customer", "customer_write_offs", "customer_id"},
+        // A party statement reads the supplier's payments; the unpaid-invoice
+        // list sums the payments and write-offs of each invoice.
+        {"ext_idx_supplier_payments_supplier", "supplier_payments", "supplier_id"},
+        {"ext_idx_customers_payments_invoice", "customers_payments", "invoice_id"},
+        {"ext_idx_supplier_payments_invoice", "supplier_payments", "invoice_id"},
+        {"ext_idx_customer_write_offs_invoice", "customer_write_offs", "invoice_id"},
         {"ext_idx_returns_sales_original", "returns_sales_invoices", "original_invoice_id"},
         // An entry's lines are read, posted, unposted and deleted by entry;
         // without it each of those scans the whole journal.
@@ -60,6 +66,28 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_returns_purchases_created_at", "returns_purchases_invoices", "created_at"},
         // A purchase invoice's lines are read by their invoice when it is returned against.
         {"ext_idx_purchases_invoice_details_invoice", "purchases_invoice_details", "invoice_id"},
+        // A cashier's open shift (documents not yet stamped by a closure) is
+        // read by user and time; the closed past stays out of the index.
+        {"ext_idx_sales_invoices_open_user", "sales_invoices", "user_id, created_at",
+         "(closure_id IS NULL OR closure_id = 0 OR closure_id = '')"},
+        {"ext_idx_returns_sales_open_user", "returns_sales_invoices", "user_id, created_at",
+         "(closure_id IS NULL OR closure_id = 0 OR closure_id = '')"},
+        // The expenses list reads newest date first and reports pick date
+        // ranges and categories; an expense's delete finds its voucher by source.
+        {"ext_idx_expenses_date", "expenses", "expense_date, id"},
+        {"ext_idx_expenses_category", "expenses", "expense_category"},
+        {"ext_idx_payment_vouchers_source", "payment_vouchers", "source, source_id"},
+        // The financial reports filter every document by a stored date range
+        // and find a reversal's original entry.
+        {"ext_idx_purchases_invoices_created_at", "purchases_invoices", "created_at"},
+        {"ext_idx_employee_salaries_payment_date", "employee_salaries", "payment_date"},
+        {"ext_idx_customers_payments_date", "customers_payments", "payment_date"},
+        {"ext_idx_supplier_payments_date", "supplier_payments", "payment_date"},
+        {"ext_idx_journal_entries_reversed_by", "journal_entries", "reversed_by"},
+        // A party's all-time deferred invoices, read from the index alone.
+        {"ext_idx_sales_invoices_deferred_party", "sales_invoices", "selected_payment_method, customer_id, final_amount"},
+        {"ext_idx_purchases_invoices_deferred_party", "purchases_invoices",
+         "selected_payment_method, supplier_id, final_amount"},
     };
     return list;
 }
@@ -265,8 +293,9 @@ int ensure(const QSqlDatabase& db) {
     int missed = 0;
     for (const AddedIndex& i : indexes()) {
         // Names come from the fixed list above, never from input.
-        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                .arg(QLatin1String(i.name), QLatin1String(i.table), QLatin1String(i.columns));
+        QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                          .arg(QLatin1String(i.name), QLatin1String(i.table), QLatin1String(i.columns));
+        if (i.where) sql += QStringLiteral(" WHERE ") + QLatin1String(i.where);
         if (!SqlRunner::tryExec(db, sql)) {
             ++missed;
             SqlRunner::console(QStringLiteral("⚠️ index not created: ") + QLatin1String(i.name));

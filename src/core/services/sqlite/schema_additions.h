@@ -20,6 +20,7 @@ struct AddedIndex {
     const char* name;
     const char* table;
     const char* columns;
+    const char* where = nullptr;  // a partial index's condition (fixed text, never input)
 };
 
 const QList<AddedIndex>& indexes();

@@ -193,6 +193,7 @@ void LocalStockView::syncDialog() {
     if (m_c->isUpdateDialogOpen() && !m_dialog) {
         m_dialog = new StockUpdateDialog(m_c);
         embedInWindow(m_dialog, this);
+        dimBehind(m_dialog);
         connect(m_dialog, &QDialog::rejected, this, [this] { if (m_c) m_c->closeUpdateDialog(); });
         m_dialog->setAttribute(Qt::WA_DeleteOnClose);
         m_dialog->open();

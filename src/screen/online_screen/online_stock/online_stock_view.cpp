@@ -266,6 +266,7 @@ void OnlineStockView::syncDialog() {
     if (wanted && !m_dialog) {
         m_dialog = new OnlineStockChangeDialog(*wanted, m_c);
         embedInWindow(m_dialog, this);
+        dimBehind(m_dialog);
         const bool update = *wanted == Kind::Update;
         connect(m_dialog, &QDialog::rejected, this, [this, update] {
             if (!m_c) return;

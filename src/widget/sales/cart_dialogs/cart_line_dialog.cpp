@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "widget/general/fitting_scroll_area.h"
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -41,25 +42,6 @@ QPushButton* smallButton(const QString& text, const QString& name) {
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
-
-// Asks for the whole form's height, so the panel grows to its limit before
-// the form starts to scroll (a plain scroll area asks for a few lines only).
-// The add-ons opening or closing changes that height: ask again then.
-class CartFormScroll : public QScrollArea {
-public:
-    explicit CartFormScroll(QWidget* form) {
-        setWidget(form);
-        form->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
-        return QScrollArea::eventFilter(watched, e);
-    }
-    QSize sizeHint() const override {
-        const QSize inner = widget() ? widget()->sizeHint() : QSize();
-        return inner + QSize(2 * frameWidth() + verticalScrollBar()->sizeHint().width(), 2 * frameWidth());
-    }
-};
 
 QString editQuantityText(double v) {
     QString t = QString::number(v);
@@ -134,11 +116,9 @@ void CartLineDialog::build() {
     auto* formPane = new QWidget;
     auto* formColumn = new QVBoxLayout(formPane);
     formColumn->setContentsMargins(0, 0, 0, 0);
-    auto* formScroll = new CartFormScroll(formPane);
+    auto* formScroll = new FittingScrollArea;
+    formScroll->setWidget(formPane);
     formScroll->setObjectName(QStringLiteral("cartDialogFormScroll"));
-    formScroll->setWidgetResizable(true);
-    formScroll->setFrameShape(QFrame::NoFrame);
-    formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     columns->addWidget(formScroll, 2);
     body()->addLayout(columns, 1);
 

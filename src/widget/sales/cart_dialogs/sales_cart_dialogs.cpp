@@ -9,7 +9,7 @@ namespace {
 // The panel keeps to 85% of the window's height.
 CartLineDialog* openCartDialog(CartLineDialog* dialog, QWidget* from) {
     dialog->openOver(from);
-    if (QWidget* window = dialog->parentWidget()) dialog->panel()->setMaximumHeight(int(window->height() * 0.85));
+    if (QWidget* window = dialog->parentWidget()) dialog->setPanelMaxHeight(int(window->height() * 0.85));
     return dialog;
 }
 

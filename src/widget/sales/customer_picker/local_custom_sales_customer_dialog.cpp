@@ -63,7 +63,7 @@ void showSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent) {
 LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent)
     : ItemPanelDialog(AppIcon::People, txt("414"), kWidth, parent), m_cart(&cart) {
     setObjectName(QStringLiteral("salesCustomerDialog"));
-    panel()->setMaximumHeight(600);
+    setPanelMaxHeight(600);
     m_customers = LocalViewCustomersControllerImp::findOrCreate();
     // A list kept from an earlier picker may still be narrowed by its search.
     if (m_customers && m_customers->shownIndexes().size() != m_customers->allCount()) m_customers->search(QString());

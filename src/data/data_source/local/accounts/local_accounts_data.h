@@ -64,6 +64,9 @@ public:
     // two dates (both included).
     QVariantList getAccountsByType(const QString& accountType, const QString& startDate,
                                    const QString& endDate) const;
+    // getAccountsByType for every type in one read (the statements read a
+    // period's income and a balance sheet's groups from one grouped sum).
+    QVariantList getActiveBalances(const QString& startDate, const QString& endDate) const;
     // Active accounts that are leaves or have a posted line of their own,
     // ordered by code: the balance row plus debit and credit (the balance on
     // its side by the account's nature).
@@ -98,7 +101,8 @@ public:
     int reverseJournalEntry(qint64 entryId) const;
     // {"account": the row, "transactions": the posted lines of the period
     // (both dates included) but period closings, reversed entries and their
-    // reversals alike, by date, entry id and line number}. AccountRefusal
+    // reversals alike, by date, entry id and line number, each with its
+    // running balance, "summary": the period's figures}. AccountRefusal
     // "الحساب غير موجود" for an unknown account.
     QVariantMap getAccountStatement(qint64 accountId, const QString& startDate, const QString& endDate) const;
     // The register: entries passing each filter, newest id first, each with

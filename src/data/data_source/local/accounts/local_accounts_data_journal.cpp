@@ -1,5 +1,7 @@
 #include "data/data_source/local/accounts/local_accounts_data.h"
 
+#include "data/data_source/local/accounts/ledger_balances.h"
+
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/accounts/account_refusal.h"
@@ -201,20 +203,7 @@ int LocalAccountsData::reverseJournalEntry(qint64 entryId) const {
 
 QVariantMap LocalAccountsData::getAccountStatement(qint64 accountId, const QString& startDate,
                                                    const QString& endDate) const {
-    // Reversed entries are listed with their reversals, as every balance of
-    // the ledger counts them: together they cancel.
-    const QVariantList rows = LocalAccountsSql::rows(
-        QStringLiteral("SELECT je.entry_number, je.entry_date, je.description, l.debit, l.credit, "
-                       "l.description AS line_description FROM journal_entry_lines l "
-                       "JOIN journal_entries je ON je.id = l.journal_entry_id "
-                       "WHERE l.account_id = ? AND je.entry_date >= ? AND je.entry_date <= ? AND je.is_posted = 1 "
-                       "AND (je.reference_type IS NULL OR je.reference_type <> 'period_closing') "
-                       "ORDER BY je.entry_date, je.id, l.line_number"),
-        {accountId, startDate, endDate});
-    const std::optional<QVariantMap> account =
-        LocalAccountsSql::firstRow(QStringLiteral("SELECT * FROM accounts WHERE id = ?"), {accountId});
-    if (!account) throw AccountRefusal(QStringLiteral("الحساب غير موجود"));
-    return {{QStringLiteral("account"), *account}, {QStringLiteral("transactions"), rows}};
+    return LedgerBalances::accountStatement(LocalAccountsSql::db(), accountId, startDate, endDate);
 }
 
 QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::optional<QString>& startDate,

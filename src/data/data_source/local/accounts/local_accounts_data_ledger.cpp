@@ -1,58 +1,12 @@
 #include "data/data_source/local/accounts/local_accounts_data.h"
 
-#include "core/services/sqlite/schema_additions.h"
+#include "data/data_source/local/accounts/ledger_balances.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 #include "data/model/json_read.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
 #include <QStringList>
-
-namespace {
-
-// Balance rows read the per-account daily totals that the database keeps in
-// step with the journal (see SchemaAdditions): summing a period is a range
-// of a few hundred rows per account instead of a join over every line.
-// Posted entries count, reversed ones and their reversals alike (together
-// they cancel, as the stored balances do); period closings do not.
-// A file the totals could not be added to (read-only) is read through
-// the same grouping of the lines: slower, with the same answers.
-QString dailyTotalsSource() {
-    const QString table = QString::fromLatin1(SchemaAdditions::kDailyTotalsTable);
-    if (SqlRunner::tableExists(LocalAccountsSql::db(), table)) return table;
-    return QStringLiteral("(%1)").arg(SchemaAdditions::dailyTotalsFromLinesSql());
-}
-
-QString periodMovementSql(const QString& source) {
-    return QStringLiteral("SELECT account_id, SUM(debit) AS period_debit, SUM(credit) AS period_credit FROM %1 "
-                          "WHERE is_closing = 0 AND entry_date >= ? AND entry_date <= ? GROUP BY account_id")
-        .arg(source);
-}
-
-double ledgerAmountOf(const QVariantMap& row, const QString& key) {
-    return JsonRead::realOrNull(row, key).value_or(0.0);
-}
-
-// opening_balance + the period's movement, by the account's nature.
-double balanceOf(const QVariantMap& row) {
-    const double debit = ledgerAmountOf(row, QStringLiteral("period_debit"));
-    const double credit = ledgerAmountOf(row, QStringLiteral("period_credit"));
-    const double movement = row.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit")
-                                ? debit - credit
-                                : credit - debit;
-    return ledgerAmountOf(row, QStringLiteral("opening_balance")) + movement;
-}
-
-QVariantMap balanceRowOf(const QVariantMap& row, bool withOpening) {
-    QVariantMap out;
-    for (const char* key : {"id", "code", "name_ar", "name_en", "account_type", "account_nature"})
-        out.insert(QLatin1String(key), row.value(QLatin1String(key)));
-    if (withOpening) out.insert(QStringLiteral("opening_balance"), ledgerAmountOf(row, QStringLiteral("opening_balance")));
-    out.insert(QStringLiteral("current_balance"), balanceOf(row));
-    return out;
-}
-
-}  // namespace
 
 QVariantList LocalAccountsData::getFinalAccounts() const {
     return LocalAccountsSql::rows(
@@ -61,42 +15,15 @@ QVariantList LocalAccountsData::getFinalAccounts() const {
 
 QVariantList LocalAccountsData::getAccountsByType(const QString& accountType, const QString& startDate,
                                                   const QString& endDate) const {
-    const QVariantList rows = LocalAccountsSql::rows(
-        QStringLiteral("SELECT a.id, a.code, a.name_ar, a.name_en, a.account_type, a.account_nature, a.opening_balance, "
-                       "m.period_debit, m.period_credit FROM accounts a LEFT JOIN (%1) m ON m.account_id = a.id "
-                       "WHERE a.is_active = 1 AND a.account_type = ? ORDER BY a.code ASC")
-            .arg(periodMovementSql(dailyTotalsSource())),
-        {startDate, endDate, accountType});
-    QVariantList out;
-    out.reserve(rows.size());
-    for (const QVariant& r : rows) out.append(balanceRowOf(r.toMap(), true));
-    return out;
+    return LedgerBalances::activeBalances(LocalAccountsSql::db(), startDate, endDate, accountType);
+}
+
+QVariantList LocalAccountsData::getActiveBalances(const QString& startDate, const QString& endDate) const {
+    return LedgerBalances::activeBalances(LocalAccountsSql::db(), startDate, endDate);
 }
 
 QVariantList LocalAccountsData::getTrialBalance(const QString& startDate, const QString& endDate) const {
-    // A parent is listed only for postings of its own (1120 and 2110 take
-    // them), so nothing is counted twice.
-    const QString source = dailyTotalsSource();
-    const QVariantList rows = LocalAccountsSql::rows(
-        QStringLiteral("SELECT a.id, a.code, a.name_ar, a.name_en, a.account_type, a.account_nature, a.opening_balance, "
-                       "m.period_debit, m.period_credit FROM accounts a LEFT JOIN (%1) m ON m.account_id = a.id "
-                       "WHERE a.is_active = 1 AND (a.is_parent = 0 OR EXISTS (SELECT 1 FROM %2 t "
-                       "WHERE t.account_id = a.id)) ORDER BY a.code ASC")
-            .arg(periodMovementSql(source), source),
-        {startDate, endDate});
-    QVariantList out;
-    out.reserve(rows.size());
-    for (const QVariant& r : rows) {
-        QVariantMap row = balanceRowOf(r.toMap(), false);
-        const double balance = row.value(QStringLiteral("current_balance")).toDouble();
-        const bool debitNature = row.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit");
-        const bool onDebit = debitNature == (balance >= 0);
-        const double side = balance >= 0 ? balance : -balance;
-        row.insert(QStringLiteral("debit"), onDebit ? side : 0.0);
-        row.insert(QStringLiteral("credit"), onDebit ? 0.0 : side);
-        out.append(row);
-    }
-    return out;
+    return LedgerBalances::trialBalance(LocalAccountsSql::db(), startDate, endDate);
 }
 
 QVariantList LocalAccountsData::getJournalEntries(const std::optional<QString>& startDate,

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+// The figures of the three accounting statements, as both statements
+// controllers hold them, and the rules that make them from rows. Rows are
+// maps of column name to value; every amount is read with safeDouble.
+struct TrialBalanceFigures {
+    QVariantList rows;
+    double totalDebit = 0;
+    double totalCredit = 0;
+    bool isBalanced = true;
+
+    // Totals over every row; balanced when they differ by less than 0.01
+    // (a difference that is no number is unbalanced).
+    static TrialBalanceFigures of(QVariantList rows);
+    // The rows of the type ("all": every type) whose code or Arabic name
+    // holds search (as typed, letter case significant).
+    QVariantList filtered(const QString& typeFilter, const QString& search) const;
+};
+
+struct IncomeStatementFigures {
+    QVariantList revenueAccounts;
+    QVariantList expenseAccounts;
+    double totalRevenue = 0;
+    double totalExpenses = 0;
+    double netIncome = 0;
+
+    // Sums of each row's amount (rowAmount).
+    static IncomeStatementFigures of(QVariantList revenue, QVariantList expenses);
+    // The server's trial rows: revenue and expense rows in their order, each
+    // with pl_amount (credit - debit for revenue, debit - credit for expenses).
+    static IncomeStatementFigures ofTrialRows(const QVariantList& rows);
+    bool isEmpty() const { return revenueAccounts.isEmpty() && expenseAccounts.isEmpty(); }
+    // A row's amount on the statement: pl_amount when it has one, else current_balance.
+    static double rowAmount(const QVariantMap& row);
+};
+
+struct BalanceSheetFigures {
+    QVariantList currentAssets;
+    QVariantList fixedAssets;
+    QVariantList currentLiabilities;
+    QVariantList longTermLiabilities;
+    QVariantList equityAccounts;
+    double totalAssets = 0;
+    double totalLiabilities = 0;
+    double totalEquity = 0;
+    double totalLiabilitiesAndEquity = 0;
+    double netIncome = 0;  // the income inside equity
+    bool isBalanced = true;
+
+    // Assets by code ("12", "13": fixed), liabilities ("22", "23": long
+    // term), equity plus netIncome; balanced within 0.01.
+    static BalanceSheetFigures of(const QVariantList& assets, const QVariantList& liabilities,
+                                  const QVariantList& equity, double netIncome);
+    // The same from the server's trial rows by their account_type.
+    static BalanceSheetFigures ofTrialRows(const QVariantList& rows, double netIncome);
+};
+
+Q_DECLARE_METATYPE(TrialBalanceFigures)
+Q_DECLARE_METATYPE(IncomeStatementFigures)
+Q_DECLARE_METATYPE(BalanceSheetFigures)
+
+namespace AccountStatementWalk {
+// Adds running_balance to every transaction, from opening, by the account's
+// nature (a missing nature walks as debit). totals: the sums of debit and credit.
+struct Walk {
+    QVariantList transactions;
+    double totalDebit = 0;
+    double totalCredit = 0;
+    double closing = 0;
+};
+Walk walk(const QVariantList& transactions, const QString& accountNature, double opening);
+}  // namespace AccountStatementWalk

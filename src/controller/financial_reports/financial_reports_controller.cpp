@@ -1,0 +1,272 @@
+#include "controller/financial_reports/financial_reports_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "helper/financial_reports_print/financial_report_builders.h"
+#include "helper/financial_reports_print/financial_report_print.h"
+#include "helper/print/print_format.h"
+#include "helper/print/print_helper.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+
+#include <exception>
+#include <stdexcept>
+
+FinancialReportsController::FinancialReportsController(QObject* parent) : Controller(parent) {
+    // Looked up once: a later language switch shows in the tabs when the screen opens again.
+    m_reportTabs = {txt("929"), txt("930"), txt("931"), txt("932")};
+}
+
+const QStringList& FinancialReportsController::basicKinds() {
+    static const QStringList kinds = {QStringLiteral("profit_loss"), QStringLiteral("sales"), QStringLiteral("purchases"),
+                                      QStringLiteral("expenses"), QStringLiteral("salaries")};
+    return kinds;
+}
+
+const QStringList& FinancialReportsController::advancedKinds() {
+    static const QStringList kinds = {QStringLiteral("cash_flow"), QStringLiteral("inventory"),
+                                      QStringLiteral("top_selling"), QStringLiteral("customers"),
+                                      QStringLiteral("suppliers"), QStringLiteral("returns"),
+                                      QStringLiteral("tax"), QStringLiteral("employee_performance")};
+    return kinds;
+}
+
+const QStringList& FinancialReportsController::reportKinds() {
+    static const QStringList kinds = basicKinds() + advancedKinds();
+    return kinds;
+}
+
+QString FinancialReportsController::loaderName(const QString& kind) {
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("profit_loss"), QStringLiteral("getProfitLossReport")},
+        {QStringLiteral("sales"), QStringLiteral("getSalesReport")},
+        {QStringLiteral("purchases"), QStringLiteral("getPurchasesReport")},
+        {QStringLiteral("expenses"), QStringLiteral("getExpensesReport")},
+        {QStringLiteral("salaries"), QStringLiteral("getSalariesReport")},
+        {QStringLiteral("cash_flow"), QStringLiteral("getCashFlowReport")},
+        {QStringLiteral("inventory"), QStringLiteral("getInventoryValuationReport")},
+        {QStringLiteral("top_selling"), QStringLiteral("getTopSellingItemsReport")},
+        {QStringLiteral("customers"), QStringLiteral("getCustomersReport")},
+        {QStringLiteral("suppliers"), QStringLiteral("getSuppliersReport")},
+        {QStringLiteral("returns"), QStringLiteral("getReturnsReport")},
+        {QStringLiteral("tax"), QStringLiteral("getTaxReport")},
+        {QStringLiteral("employee_performance"), QStringLiteral("getEmployeePerformanceReport")},
+    };
+    return names.value(kind, kind);
+}
+
+QString FinancialReportsController::progressText() const {
+    return translateDatabase(QStringLiteral("%1 من %2"), QStringLiteral("%1 of %2")).arg(m_progressDone).arg(m_progressTotal);
+}
+
+void FinancialReportsController::console(const QString& line) {
+    Console::print(line);
+}
+
+void FinancialReportsController::setPeriod(const QString& kind) {
+    m_selectedPeriod = kind;
+    const QDate t = today();
+    const QDate monthStart(t.year(), t.month(), 1);
+    if (kind == QLatin1String("month")) {
+        m_fromDate = monthStart;
+        m_toDate = monthStart.addMonths(1).addDays(-1);
+    } else if (kind == QLatin1String("quarter")) {
+        const QDate start(t.year(), (t.month() - 1) / 3 * 3 + 1, 1);
+        m_fromDate = start;
+        m_toDate = start.addMonths(3).addDays(-1);
+    } else if (kind == QLatin1String("year")) {
+        m_fromDate = QDate(t.year(), 1, 1);
+        m_toDate = QDate(t.year(), 12, 31);
+    }
+    emit changed();
+}
+
+void FinancialReportsController::setCustomDateRange(const QDate& from, const QDate& to) {
+    m_selectedPeriod = QStringLiteral("custom");
+    m_fromDate = from;
+    m_toDate = to;
+    emit changed();
+}
+
+void FinancialReportsController::changeTab(int index) {
+    m_selectedTab = index;
+    emit changed();
+}
+
+void FinancialReportsController::clearMaps() {
+    // Loads still running belong to a screen that is gone.
+    ++m_generation;
+    m_sequenceRunning = false;
+    m_inFlight = 0;
+    m_maps.clear();
+    m_loadedPeriods.clear();
+    m_status = StatusRequest::none;
+    emit changed();
+}
+
+QVariantMap FinancialReportsController::judgeEnvelope(const QVariantMap& answer, QString* detail) {
+    if (answer.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        const QVariant data = answer.value(QStringLiteral("data"));
+        if (data.typeId() == QMetaType::QVariantMap) return data.toMap();
+        throw std::runtime_error("the report's data is not a map");
+    }
+    if (detail) {
+        const QVariant message = answer.value(QStringLiteral("message"));
+        *detail = message.isValid() ? message.toString()
+                                    : QString::fromUtf8(QJsonDocument::fromVariant(answer).toJson(QJsonDocument::Compact));
+    }
+    return {};
+}
+
+void FinancialReportsController::loadAllReports() {
+    const QString op = QStringLiteral("loadAllReports") + consoleSuffix();
+    runSequence(basicKinds(), op, QStringLiteral("بدء تحميل التقارير الأساسية - ") + op,
+                QStringLiteral("انتهاء تحميل التقارير الأساسية بنجاح - ") + op);
+}
+
+void FinancialReportsController::loadAdvancedReports() {
+    const QString op = QStringLiteral("loadAdvancedReports") + consoleSuffix();
+    runSequence(advancedKinds(), op, QStringLiteral("بدء تحميل التقارير المتقدمة - ") + op + sequenceStartNote(),
+                QStringLiteral("انتهاء تحميل التقارير المتقدمة بنجاح - ") + op);
+}
+
+void FinancialReportsController::loadCompleteReports() {
+    const QString op = QStringLiteral("loadCompleteReports") + consoleSuffix();
+    runSequence(reportKinds(), op, QStringLiteral("بدء تحميل جميع التقارير - ") + op + sequenceStartNote(),
+                QStringLiteral("انتهاء تحميل جميع التقارير بنجاح - ") + op);
+}
+
+void FinancialReportsController::runSequence(const QStringList& kinds, const QString& operation,
+                                             const QString& startLine, const QString& endLine) {
+    // A new sequence supersedes whatever is running: its answers are dropped.
+    const quint64 generation = ++m_generation;
+    m_inFlight = 0;
+    m_sequenceRunning = true;
+    m_sequenceKinds = kinds;
+    m_progressDone = 0;
+    m_progressTotal = int(kinds.size());
+    m_sequenceOperation = operation;
+    m_sequenceEndLine = endLine;
+    console(startLine);
+    runNext(generation);
+}
+
+void FinancialReportsController::runNext(quint64 generation) {
+    if (generation != m_generation) return;
+    if (m_progressDone >= m_sequenceKinds.size()) {
+        m_sequenceRunning = false;
+        console(m_sequenceEndLine);
+        emit changed();
+        emit sequenceFinished();
+        return;
+    }
+    const QString kind = m_sequenceKinds.at(m_progressDone);
+    loadOne(kind, generation, [this, generation] {
+        ++m_progressDone;
+        runNext(generation);
+    });
+}
+
+void FinancialReportsController::loadReport(const QString& kind) {
+    if (!reportKinds().contains(kind)) return;
+    loadOne(kind, m_generation, {});
+}
+
+void FinancialReportsController::loadOne(const QString& kind, quint64 generation, std::function<void()> then) {
+    const QString name = loaderName(kind);
+    m_status = StatusRequest::loading;
+    ++m_inFlight;
+    emit changed();
+    QPointer<FinancialReportsController> self(this);
+    const std::pair<QDate, QDate> period{m_fromDate.value_or(QDate()), m_toDate.value_or(QDate())};
+    auto take = [self, kind, name, generation, then, period](const Answer& a) {
+        if (!self || generation != self->m_generation) return;  // superseded: the maps keep their period
+        FinancialReportsController* c = self.data();
+        if (c->m_inFlight > 0) --c->m_inFlight;
+        if (a.ok) {
+            c->m_maps.insert(kind, a.map);
+            c->m_loadedPeriods.insert(kind, period);
+            c->m_status = StatusRequest::success;
+        } else {
+            c->m_status = StatusRequest::failure;
+            if (a.raised) {
+                console(QStringLiteral("خطأ في %1 - التفاصيل: ").arg(name) + a.detail);
+                console(QStringLiteral("خطأ في %1 - نوع الخطأ: ").arg(name) + a.errorKind);
+            } else {
+                console(QStringLiteral("خطأ في %1 - الاستجابة: ").arg(name) + a.detail);
+            }
+        }
+        emit c->changed();
+        emit c->reportLoaded(kind, a.ok);
+        if (then) then();
+    };
+    try {
+        fetchReport(kind, take);
+    } catch (const std::exception& e) {
+        take({false, {}, QString::fromUtf8(e.what()), true, QStringLiteral("Exception")});
+    }
+}
+
+void FinancialReportsController::printFinancialReport(const QString& kind) {
+    try {
+        beforePrinting();
+    } catch (const std::exception& e) {
+        // Before the run starts: no overlay, no dialog; the error log keeps it.
+        ErrorLogService::logError(QStringLiteral("Uncaught"), QString::fromUtf8(e.what()));
+        emit printFinished(false);
+        return;
+    }
+    m_isPrinting = true;
+    emit changed();
+    const QDateTime at = now();
+    QPointer<FinancialReportsController> self(this);
+    gatherPrintCompany([self, kind, at](const PrintCompany& company) {
+        if (!self) return;
+        FinancialReportsController* c = self.data();
+        try {
+            if (!company.nameAr || !company.nameEn)
+                throw std::runtime_error("the company's Arabic or English name is missing");
+            const Print::PrintFont font = PrintHelper::loadArabicFont();
+            const QImage currency = QImage::fromData(loadDynamicCurrencyImage());
+            FinancialReportPrint::Header header;
+            header.companyName = translateDatabase(*company.nameAr, *company.nameEn);
+            header.logo = company.logo;
+            header.title = FinancialReportPrint::reportTitle(kind);
+            header.printDate = FinancialReportPrint::printDateText(at);
+            // The period the printed map was loaded for, not the one picked since.
+            const QVariantMap map = c->report(kind);
+            const auto loaded = c->m_loadedPeriods.constFind(kind);
+            if (loaded != c->m_loadedPeriods.constEnd() && loaded->first.isValid() && loaded->second.isValid())
+                header.period = FinancialReportPrint::periodText(loaded->first, loaded->second);
+            header.branchLine = company.branchLine;
+            Print::Blocks body = FinancialReportBuilders::buildReportContent(kind, map, font, currency);
+            const Print::PrintDocument doc = FinancialReportPrint::buildDocument(header, font, std::move(body));
+            PrintHelper::output(doc, FinancialReportPrint::shareFileName(kind, QDateTime::currentMSecsSinceEpoch()),
+                                [self](const PrintOutcome& o) {
+                                    if (!self) return;
+                                    if (!o.ok) return self->finishPrint(false, o.error);
+                                    // A cancelled print dialog printed nothing: no success to show.
+                                    if (!o.cancelled) CustomDefaultDialogs::success(txt("24"), txt("1011"));
+                                    self->finishPrint(true, QString());
+                                });
+        } catch (const PrintError& e) {
+            c->finishPrint(false, e.message());
+        } catch (const std::exception& e) {
+            c->finishPrint(false, QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+void FinancialReportsController::finishPrint(bool ok, const QString& error) {
+    if (!ok) {
+        console(QStringLiteral("خطأ في طباعة التقرير: ") + error);
+        CustomDefaultDialogs::error(txt("105"), txt("1012"));
+    }
+    m_isPrinting = false;
+    emit changed();
+    emit printFinished(ok);
+}

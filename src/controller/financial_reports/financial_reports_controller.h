@@ -1,0 +1,184 @@
+#pragma once
+
+// What the financial reports screens of both systems share: the period, the
+// thirteen report maps, one load status, the tab, the load sequences and the
+// print run. LocalFinancialReportsControllerImp and
+// OnlineFinancialReportsControllerImp only fetch one report and gather the
+// company's header data.
+//
+// Loads: a loader (getSalesReport, ...) sets the status to loading, fetches
+// and judges the answer; success replaces the kind's map whole, failure
+// keeps it. A sequence (loadAllReports: the five basic kinds,
+// loadAdvancedReports: the eight others, loadCompleteReports: all thirteen)
+// awaits each report before the next and reports "k of n" (progressDone /
+// progressTotal). Starting a sequence supersedes any load still running:
+// its answers are dropped, so the maps never mix two periods. The status
+// after a sequence is that of its last report.
+
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class FinancialReportsController : public Controller {
+    Q_OBJECT
+public:
+    using Clock = std::function<QDateTime()>;
+
+    explicit FinancialReportsController(QObject* parent = nullptr);
+
+    // The thirteen kind keys in load order, and the two groups.
+    static const QStringList& reportKinds();
+    static const QStringList& basicKinds();
+    static const QStringList& advancedKinds();
+
+    StatusRequest statusRequest() const { return m_status; }
+    const QString& selectedPeriod() const { return m_selectedPeriod; }
+    const std::optional<QDate>& fromDate() const { return m_fromDate; }
+    const std::optional<QDate>& toDate() const { return m_toDate; }
+    int selectedTab() const { return m_selectedTab; }
+    const QStringList& reportTabs() const { return m_reportTabs; }
+    bool isPrinting() const { return m_isPrinting; }
+
+    // The last good map of a kind (empty before its first successful load).
+    QVariantMap report(const QString& kind) const { return m_maps.value(kind); }
+    QVariantMap profitLossData() const { return report(QStringLiteral("profit_loss")); }
+    QVariantMap salesData() const { return report(QStringLiteral("sales")); }
+    QVariantMap purchasesData() const { return report(QStringLiteral("purchases")); }
+    QVariantMap expensesData() const { return report(QStringLiteral("expenses")); }
+    QVariantMap salariesData() const { return report(QStringLiteral("salaries")); }
+    QVariantMap cashFlowData() const { return report(QStringLiteral("cash_flow")); }
+    QVariantMap inventoryData() const { return report(QStringLiteral("inventory")); }
+    QVariantMap topSellingData() const { return report(QStringLiteral("top_selling")); }
+    QVariantMap customersData() const { return report(QStringLiteral("customers")); }
+    QVariantMap suppliersData() const { return report(QStringLiteral("suppliers")); }
+    QVariantMap returnsData() const { return report(QStringLiteral("returns")); }
+    QVariantMap taxData() const { return report(QStringLiteral("tax")); }
+    QVariantMap employeePerformanceData() const { return report(QStringLiteral("employee_performance")); }
+
+    // A sequence or a single load of the current generation is running.
+    bool isLoading() const { return m_sequenceRunning || m_inFlight > 0; }
+    // Reports finished / in the running (or last) sequence.
+    int progressDone() const { return m_progressDone; }
+    int progressTotal() const { return m_progressTotal; }
+    // "k of n" in the interface language.
+    QString progressText() const;
+
+    void setPeriod(const QString& kind);
+    void setCustomDateRange(const QDate& from, const QDate& to);
+    void changeTab(int index);
+
+    void loadAllReports();
+    void loadAdvancedReports();
+    void loadCompleteReports();
+    // One report of the given kind (one of reportKinds()).
+    void loadReport(const QString& kind);
+    void getProfitLossReport() { loadReport(QStringLiteral("profit_loss")); }
+    void getSalesReport() { loadReport(QStringLiteral("sales")); }
+    void getPurchasesReport() { loadReport(QStringLiteral("purchases")); }
+    void getExpensesReport() { loadReport(QStringLiteral("expenses")); }
+    void getSalariesReport() { loadReport(QStringLiteral("salaries")); }
+    void getCashFlowReport() { loadReport(QStringLiteral("cash_flow")); }
+    void getInventoryValuationReport() { loadReport(QStringLiteral("inventory")); }
+    void getTopSellingItemsReport() { loadReport(QStringLiteral("top_selling")); }
+    void getCustomersReport() { loadReport(QStringLiteral("customers")); }
+    void getSuppliersReport() { loadReport(QStringLiteral("suppliers")); }
+    void getReturnsReport() { loadReport(QStringLiteral("returns")); }
+    void getTaxReport() { loadReport(QStringLiteral("tax")); }
+    void getEmployeePerformanceReport() { loadReport(QStringLiteral("employee_performance")); }
+
+    // Prints (or shares) the document of a kind; see FinancialReportPrint.
+    // Ends with the success dialog ("24"/"1011") once the document went out,
+    // nothing when the user cancelled the print dialog, or the error dialog
+    // ("105"/"1012"). printFinished tells when the run is over.
+    void printFinancialReport(const QString& kind);
+
+    // The clock of the periods and the print date (tests).
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
+    static QString loaderName(const QString& kind);
+
+Q_SIGNALS:
+    // A report's answer was taken (ok) or judged a failure.
+    void reportLoaded(const QString& kind, bool ok);
+    // A sequence ran to its end (a superseded one never does).
+    void sequenceFinished();
+    // A print run is over; ok when the document went out (printed, shared or
+    // the dialog closed).
+    void printFinished(bool ok);
+
+protected:
+    // One report's answer, judged.
+    struct Answer {
+        bool ok = false;
+        QVariantMap map{};
+        QString detail{};     // why it failed (console)
+        bool raised = false;  // an error, not a failure answer
+        QString errorKind{};  // the error's kind, for the console
+    };
+    using AnswerDone = std::function<void(const Answer&)>;
+    // Fetches a kind for the current period (and branch); done runs once on
+    // the interface thread, unless this controller is gone by then.
+    virtual void fetchReport(const QString& kind, AnswerDone done) = 0;
+    // " (Local)" in the local system's console lines.
+    virtual QString consoleSuffix() const { return QString(); }
+    // The line that starts a sequence (online adds the branch).
+    virtual QString sequenceStartNote() const { return QString(); }
+
+    // What the header of a print needs from the system.
+    struct PrintCompany {
+        std::optional<QString> nameAr;
+        std::optional<QString> nameEn;
+        QImage logo;
+        std::optional<QString> branchLine;
+    };
+    // Gathers the header's company data (may ask the server); throws
+    // std::exception for a failure that must end the run before it starts.
+    virtual void gatherPrintCompany(std::function<void(const PrintCompany&)> done) = 0;
+    // Local: the company row is read before the printing state is raised.
+    virtual void beforePrinting() {}
+
+    void clearMaps();
+    void setStatus(StatusRequest s) { m_status = s; }
+    static QVariantMap judgeEnvelope(const QVariantMap& answer, QString* detail);
+    static void console(const QString& line);
+    QDate today() const { return now().date(); }
+
+private:
+    void runSequence(const QStringList& kinds, const QString& operation, const QString& startLine,
+                     const QString& endLine);
+    void runNext(quint64 generation);
+    void loadOne(const QString& kind, quint64 generation, std::function<void()> then);
+    void finishPrint(bool ok, const QString& error);
+
+    StatusRequest m_status = StatusRequest::none;
+    QString m_selectedPeriod = QStringLiteral("month");
+    std::optional<QDate> m_fromDate;
+    std::optional<QDate> m_toDate;
+    QHash<QString, QVariantMap> m_maps;
+    // The period each map was loaded for (invalid dates: none was set).
+    QHash<QString, std::pair<QDate, QDate>> m_loadedPeriods;
+    int m_selectedTab = 0;
+    QStringList m_reportTabs;
+    bool m_isPrinting = false;
+    Clock m_clock;
+
+    quint64 m_generation = 0;
+    bool m_sequenceRunning = false;
+    int m_inFlight = 0;
+    QStringList m_sequenceKinds;
+    int m_progressDone = 0;
+    int m_progressTotal = 0;
+    QString m_sequenceOperation;
+    QString m_sequenceEndLine;
+};

@@ -1,0 +1,68 @@
+#include "controller/local_controller/advanced_reports/aging_report_controller.h"
+
+#include "core/functions/console_print.h"
+#include "core/services/report_read/report_read.h"
+#include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
+#include "helper/print/local_advanced_print_helper.h"
+
+#include <QPointer>
+
+void AgingReportController::setAsOfDate(const QString& date) {
+    m_asOfDate = date;
+    Q_EMIT changed();
+}
+
+quint64 AgingReportController::startLoad() {
+    m_data.clear();
+    m_status = StatusRequest::loading;
+    Q_EMIT changed();
+    return ++m_load;
+}
+
+void AgingReportController::finishLoad(quint64 load, StatusRequest status, const QVariantMap& data) {
+    if (!isCurrent(load)) return;
+    m_status = status;
+    m_data = data;
+    Q_EMIT changed();
+}
+
+void AgingReportController::setPrinting(bool on) {
+    m_printing = on;
+    Q_EMIT changed();
+}
+
+QString AgingReportController::consoleTag() const {
+    return m_customers ? QStringLiteral("❌ getCustomersAging: ") : QStringLiteral("❌ getSuppliersAging: ");
+}
+
+void LocalAgingController::getData() {
+    const quint64 load = startLoad();
+    const std::optional<QString> asOf = asOfDate();
+    const bool customers = isCustomers();
+    ReportRead::run(
+        this,
+        [asOf, customers](QSqlDatabase& db) {
+            return QVariant(customers ? LocalAgingReportsHelper::getCustomersAging(db, asOf)
+                                      : LocalAgingReportsHelper::getSuppliersAging(db, asOf));
+        },
+        [this, load](const ReportRead::Result& r) {
+            if (!isCurrent(load)) return;
+            if (!r.ok()) {
+                Console::print(consoleTag() + r.error);
+                finishLoad(load, StatusRequest::failure);
+                return;
+            }
+            finishLoad(load, StatusRequest::success, r.value.toMap());
+        });
+}
+
+void LocalAgingController::printReport() {
+    if (isPrinting()) return;
+    setPrinting(true);
+    QPointer<LocalAgingController> self(this);
+    auto done = [self] {
+        if (self) self->setPrinting(false);
+    };
+    if (isCustomers()) LocalAdvancedPrintHelper::printCustomersAging(agingData(), asOfDate(), done);
+    else LocalAdvancedPrintHelper::printSuppliersAging(agingData(), asOfDate(), done);
+}

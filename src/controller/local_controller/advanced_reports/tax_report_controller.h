@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class BranchesMixin;
+struct TaxReportFigures;
+
+// The VAT report's state in both systems: the range (a preset or custom),
+// the detail tab, the four figures and three lists of one load, and whether
+// a print runs. A load stores all its figures and lists together, and only
+// the newest load started is kept, so what is shown always belongs to one
+// range; a failed load shows no figures.
+class TaxReportController : public Controller {
+    Q_OBJECT
+public:
+    explicit TaxReportController(QObject* parent = nullptr);
+
+    StatusRequest statusRequest() const { return m_status; }
+    const QString& period() const { return m_period; }
+    const QDateTime& fromDate() const { return m_from; }
+    const QDateTime& toDate() const { return m_to; }
+    int currentTab() const { return m_tab; }
+    double outputTax() const { return m_output; }
+    double inputTax() const { return m_input; }
+    double returnsTax() const { return m_returns; }
+    double netTax() const { return m_net; }
+    const QList<QVariantMap>& salesRows() const { return m_sales; }
+    const QList<QVariantMap>& purchaseRows() const { return m_purchases; }
+    const QList<QVariantMap>& returnRows() const { return m_returnRows; }
+    bool isPrinting() const { return m_printing; }
+
+    // The menu opened the screen again over an older page of it: load again,
+    // as a fresh opening would.
+    void onRevisit() override { onInit(); }
+    virtual void loadReport() = 0;
+    // "month", "quarter" or "year" from now; another value keeps the dates.
+    void setPeriod(const QString& period);
+    void setCustomRange(const QDateTime& from, const QDateTime& to);
+    void changeTab(int index);
+    void printReport();
+
+    virtual bool isOnline() const { return false; }
+    virtual BranchesMixin* branchesMixin() { return nullptr; }
+    virtual void onBranchPicked(const QString&) {}
+
+    void setClockForTesting(std::function<QDateTime()> now) { m_now = std::move(now); }
+    QString fromText() const { return m_from.date().toString(QStringLiteral("yyyy-MM-dd")); }
+    QString toText() const { return m_to.date().toString(QStringLiteral("yyyy-MM-dd")); }
+
+protected:
+    quint64 startLoad();
+    bool isCurrent(quint64 load) const { return load == m_load; }
+    // Stores one load's results at once (failure: none).
+    void finishLoad(quint64 load, StatusRequest status, const TaxReportFigures* figures);
+    // The company block of the printed header, then print.
+    virtual void withCompany(std::function<void(std::optional<QVariantMap>)> next) { next(std::nullopt); }
+
+private:
+    void setPrinting(bool on);
+
+    std::function<QDateTime()> m_now;
+    StatusRequest m_status = StatusRequest::none;
+    QString m_period = QStringLiteral("month");
+    QDateTime m_from;
+    QDateTime m_to;
+    int m_tab = 0;
+    double m_output = 0;
+    double m_input = 0;
+    double m_returns = 0;
+    double m_net = 0;
+    QList<QVariantMap> m_sales;
+    QList<QVariantMap> m_purchases;
+    QList<QVariantMap> m_returnRows;
+    bool m_printing = false;
+    quint64 m_load = 0;
+};
+
+class LocalTaxReportControllerImp : public TaxReportController {
+    Q_OBJECT
+public:
+    explicit LocalTaxReportControllerImp(QObject* parent = nullptr) : TaxReportController(parent) {}
+    void onInit() override { loadReport(); }
+    void loadReport() override;
+};
+
+using LocalTaxReportController = LocalTaxReportControllerImp;

@@ -1,0 +1,59 @@
+#include "controller/local_controller/cashier_closure/cashier_closure_controller_base.h"
+
+#include "core/localization/my_translation.h"
+#include "helper/closure_print/closure_figures.h"
+
+#include <cmath>
+
+CashierClosureControllerBase::CashierClosureControllerBase(QObject* parent) : Controller(parent) {}
+
+std::optional<double> CashierClosureControllerBase::numberOf(const QString& text) {
+    // Not trimmed: a text of blanks is not a number.
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+QString CashierClosureControllerBase::validateCashierName(const QString& text) {
+    return text.isEmpty() ? txt("630") : QString();
+}
+
+QString CashierClosureControllerBase::validateOpeningBalance(const QString& text) {
+    if (text.isEmpty()) return txt("631");
+    return numberOf(text) ? QString() : txt("632");
+}
+
+QString CashierClosureControllerBase::validateActualCash(const QString& text) {
+    if (text.isEmpty()) return txt("633");
+    return numberOf(text) ? QString() : txt("632");
+}
+
+void CashierClosureControllerBase::updateOpeningBalance(const QString& text) {
+    if (openingBalanceController.text() != text) openingBalanceController.setText(text);
+    refresh();
+}
+
+void CashierClosureControllerBase::updateActualCash(const QString& text) {
+    if (actualCashController.text() != text) actualCashController.setText(text);
+    refresh();
+}
+
+void CashierClosureControllerBase::updateNotes(const QString&) { refresh(); }
+
+double CashierClosureControllerBase::figure(const QString& kind, const QString& key) const {
+    const QVariant v = cashierSummary.value(kind);
+    if (v.typeId() != QMetaType::QVariantMap) return 0;
+    return ClosureFigures::number(v.toMap().value(key));
+}
+
+double CashierClosureControllerBase::getExpectedCash() const {
+    if (!isSummaryLoaded) return 0;
+    const double opening = numberOf(openingBalanceController.text()).value_or(0);
+    return opening + figure(QStringLiteral("cash_sales")) + figure(QStringLiteral("exchange_sales")) -
+           returnsForExpectedCash();
+}
+
+double CashierClosureControllerBase::getCashDifference() const {
+    return numberOf(actualCashController.text()).value_or(0) - getExpectedCash();
+}

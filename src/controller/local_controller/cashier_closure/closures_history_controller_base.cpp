@@ -1,0 +1,64 @@
+#include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "helper/closure_print/closure_figures.h"
+
+#include <QPointer>
+
+void ClosuresHistoryControllerBase::onInit() {
+    cashierFilterController = new TextEditingController(this);
+    closuresIdFilterController = new TextEditingController(this);
+    fromDateController = new TextEditingController(this);
+    toDateController = new TextEditingController(this);
+}
+
+void ClosuresHistoryControllerBase::onClose() {
+    for (TextEditingController** f :
+         {&cashierFilterController, &closuresIdFilterController, &fromDateController, &toDateController}) {
+        delete *f;
+        *f = nullptr;
+    }
+}
+
+QVariantMap ClosuresHistoryControllerBase::_calculateTotals(const QList<QVariantMap>& list) {
+    static const QList<std::pair<const char*, const char*>> sums = {
+        {"total_cash_sales", "total_cash_sales"},     {"total_network_sales", "total_network_sales"},
+        {"total_deferred_sales", "total_deferred_sales"}, {"total_exchange_sales", "total_exchange_sales"},
+        {"total_returns", "total_returns"},           {"total_cash_returns", "total_cash_returns"},
+        {"total_exchange_returns", "total_exchange_returns"}, {"total_expected_cash", "expected_cash"},
+        {"total_actual_cash", "actual_cash"},         {"total_cash_difference", "cash_difference"},
+    };
+    QVariantMap out;
+    for (const auto& [key, column] : sums) {
+        double total = 0;
+        for (const QVariantMap& r : list) total += ClosureFigures::number(r.value(QString::fromLatin1(column)));
+        out.insert(QString::fromLatin1(key), total);
+    }
+    out.insert(QStringLiteral("count"), list.size());
+    return out;
+}
+
+void ClosuresHistoryControllerBase::setLoaded(const QList<QVariantMap>& list, bool applied) {
+    closures = list;
+    totals = _calculateTotals(list);
+    filtersApplied = applied;
+    status = StatusRequest::success;
+    Q_EMIT changed();
+}
+
+void ClosuresHistoryControllerBase::printClosure(qint64 closureId) {
+    for (const QVariantMap& r : closures) {
+        if (ClosureFigures::number(r.value(QStringLiteral("id"))) != double(closureId)) continue;
+        m_printing = true;
+        Q_EMIT changed();
+        QPointer<ClosuresHistoryControllerBase> self(this);
+        printWithCompany(r, QString::number(closureId), [self] {
+            if (!self) return;
+            self->m_printing = false;
+            Q_EMIT self->changed();
+        });
+        return;
+    }
+    CustomDefaultDialogs::error(txt("105"), txt("698"));
+}

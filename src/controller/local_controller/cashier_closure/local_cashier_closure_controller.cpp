@@ -1,0 +1,126 @@
+#include "controller/local_controller/cashier_closure/local_cashier_closure_controller.h"
+
+#include "controller/local_controller/cashier_closure/local_cashier_closure_report_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/features_helper.h"
+#include "core/services/my_services.h"
+#include "helper/closure_print/closure_figures.h"
+
+#include <QPointer>
+#include <QTimer>
+
+LocalCashierClosureControllerImp::LocalCashierClosureControllerImp(QObject* parent)
+    : CashierClosureControllerBase(parent) {
+    setObjectName(QStringLiteral("LocalCashierClosureControllerImp"));
+}
+
+void LocalCashierClosureControllerImp::onInit() { getCashierSummary(); }
+
+double LocalCashierClosureControllerImp::returnsForExpectedCash() const {
+    return figure(QStringLiteral("cash_returns")) + figure(QStringLiteral("exchange_returns"));
+}
+
+bool LocalCashierClosureControllerImp::postsJournalAtClosing() {
+    return FeaturesHelper::journalAutoSales() && prefs().contains(QStringLiteral("journal_on_invoice")) &&
+           !prefs().getBool(QStringLiteral("journal_on_invoice"), true);
+}
+
+void LocalCashierClosureControllerImp::getCashierSummary() {
+    summaryStatus = StatusRequest::loading;
+    refresh();
+    const QString userId = prefs().getString(QStringLiteral("id"));
+    if (userId.isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt("624"));
+        summaryStatus = StatusRequest::failure;
+        refresh();
+        return;
+    }
+    try {
+        cashierSummary = m_data.getCashierSummaryByUser(userId);
+        summaryStatus = StatusRequest::success;
+        isSummaryLoaded = true;
+        openingBalanceController.setText(
+            QString::number(ClosureFigures::number(cashierSummary.value(QStringLiteral("last_closure_balance"))), 'f', 2));
+        const QString name = prefs().getString(QStringLiteral("name"));
+        if (prefs().contains(QStringLiteral("name"))) cashierNameController.setText(name);
+    } catch (const ClosureError& e) {
+        summaryStatus = StatusRequest::failure;
+        // The data source's text already starts with "693".
+        CustomDefaultDialogs::error(txt("105"), e.message());
+    }
+    refresh();
+}
+
+void LocalCashierClosureControllerImp::closeCashierAccount() {
+    if (!isSummaryLoaded) {
+        CustomDefaultDialogs::error(txt("105"), txt("627"));
+        return;
+    }
+    closeStatus = StatusRequest::loading;
+    refresh();
+    if (prefs().getString(QStringLiteral("id")).isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt("624"));
+        closeStatus = StatusRequest::failure;
+        refresh();
+        return;
+    }
+    if (m_immediate) {
+        runClose();
+        return;
+    }
+    // The progress indicator is painted before the transaction runs.
+    QPointer<LocalCashierClosureControllerImp> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->runClose();
+    });
+}
+
+void LocalCashierClosureControllerImp::runClose() {
+    const QString userId = prefs().getString(QStringLiteral("id"));
+    const QVariantMap request{{QStringLiteral("cashier_name"), cashierNameController.text()},
+                              {QStringLiteral("user_id"), userId},
+                              {QStringLiteral("opening_balance"), openingBalanceController.text()},
+                              {QStringLiteral("actual_cash"), actualCashController.text()},
+                              {QStringLiteral("notes"), notesController.text()}};
+    try {
+        const ClosingOutcome outcome = m_data.closeShift(request, postsJournalAtClosing());
+        if (outcome.closureId < 1) {
+            closeStatus = StatusRequest::failure;
+            CustomDefaultDialogs::error(txt("105"), txt("629"));
+            refresh();
+            return;
+        }
+        closeStatus = StatusRequest::success;
+        const QVariantMap record =
+            m_data.getClosureDetails(outcome.closureId).value(QStringLiteral("closure_info")).toMap();
+        LocalCashierClosureReportController::seed(outcome.closureId, record);
+        CustomDefaultDialogs::success(txt("24"), txt("628"));
+        if (!outcome.journalError.isEmpty())
+            CustomDefaultDialogs::warning(
+                txt("483"), translateDatabase(QStringLiteral("أُغلق الحساب ولم يُسجَّل قيد التقفيل: "),
+                                              QStringLiteral("The account was closed but its journal was not posted: ")) +
+                                outcome.journalError);
+        else if (!outcome.journalNotes.isEmpty())
+            CustomDefaultDialogs::warning(
+                txt("483"), translateDatabase(QStringLiteral("مستندات لم تُرحَّل في قيد التقفيل:\n"),
+                                              QStringLiteral("Documents left out of the closing journal:\n")) +
+                                outcome.journalNotes.join(u'\n'));
+        const qint64 id = outcome.closureId;
+        if (Navigator* nav = Navigator::get()) {
+            // The route change deletes this controller: leave on the next turn.
+            QPointer<Navigator> guard(nav);
+            QTimer::singleShot(0, nav, [guard, id, record] {
+                if (guard)
+                    guard->off(QStringLiteral("/localCashierClosureReport"),
+                               QVariantMap{{QStringLiteral("closure_id"), id}, {QStringLiteral("closure_data"), record}});
+            });
+        }
+    } catch (const ClosureError& e) {
+        closeStatus = StatusRequest::failure;
+        CustomDefaultDialogs::error(txt("105"), e.message());
+    }
+    refresh();
+}

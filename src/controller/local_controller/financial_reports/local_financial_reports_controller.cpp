@@ -1,0 +1,180 @@
+#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_data.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <stdexcept>
+
+namespace {
+
+const QStringList& plainKinds() {
+    static const QStringList kinds = {QStringLiteral("profit_loss"), QStringLiteral("sales"), QStringLiteral("purchases"),
+                                      QStringLiteral("expenses")};
+    return kinds;
+}
+
+// What a report needs from the controller, taken on the interface thread.
+struct LocalReportJob {
+    QString kind;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    QDate today;
+    LocalFinancialReportsData::Clock clock;
+};
+
+QString isoDay(const QDate& d) {
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Runs one report on the given connection; throws for a missing required date
+// or an unreachable database.
+QVariantMap runLocalReport(const LocalReportJob& job, const QSqlDatabase& db) {
+    LocalFinancialReportsData data(db);
+    data.setClock(job.clock);
+    const auto text = [](const std::optional<QDate>& d) {
+        return d ? std::optional<QString>(isoDay(*d)) : std::nullopt;
+    };
+    const auto required = [](const std::optional<QDate>& d) {
+        if (!d) throw std::runtime_error("Null check operator used on a null value");
+        return isoDay(*d);
+    };
+    const auto orToday = [&job](const std::optional<QDate>& d) { return isoDay(d.value_or(job.today)); };
+    const QString& k = job.kind;
+    if (k == QLatin1String("profit_loss")) return data.getProfitLossReport(text(job.from), text(job.to));
+    if (k == QLatin1String("sales")) return data.getSalesReport(text(job.from), text(job.to));
+    if (k == QLatin1String("purchases")) return data.getPurchasesReport(text(job.from), text(job.to));
+    if (k == QLatin1String("expenses")) return data.getExpensesReport(text(job.from), text(job.to));
+    if (k == QLatin1String("salaries")) return data.getSalariesReport(required(job.from), required(job.to));
+    if (k == QLatin1String("cash_flow")) return data.getCashFlowReport(required(job.from), required(job.to));
+    if (k == QLatin1String("returns")) return data.getReturnsReport(required(job.from), required(job.to));
+    if (k == QLatin1String("inventory")) return data.getInventoryValuationReport();
+    if (k == QLatin1String("top_selling")) return data.getTopSellingItemsReport(text(job.from), text(job.to));
+    if (k == QLatin1String("tax")) return data.getTaxReport(orToday(job.from), orToday(job.to));
+    if (k == QLatin1String("employee_performance"))
+        return data.getEmployeePerformanceReport(orToday(job.from), orToday(job.to));
+    const auto moment = [](const std::optional<QDate>& d) {
+        return d ? std::optional<QDateTime>(d->startOfDay()) : std::nullopt;
+    };
+    if (k == QLatin1String("customers")) return data.getCustomersReport(moment(job.from), moment(job.to));
+    if (k == QLatin1String("suppliers")) return data.getSuppliersReport(moment(job.from), moment(job.to));
+    throw std::runtime_error("unknown report kind");
+}
+
+}  // namespace
+
+LocalFinancialReportsControllerImp::LocalFinancialReportsControllerImp(QObject* parent)
+    : FinancialReportsController(parent) {}
+
+LocalFinancialReportsControllerImp::~LocalFinancialReportsControllerImp() {
+    if (m_worker) {
+        m_worker->quit();
+        m_worker->wait();
+        delete m_worker;
+    }
+}
+
+void LocalFinancialReportsControllerImp::onInit() {
+    console(QStringLiteral("بدء تهيئة التقارير - onInit (Local)"));
+    setPeriod(QStringLiteral("month"));
+    loadAllReports();
+}
+
+void LocalFinancialReportsControllerImp::fetchReport(const QString& kind, AnswerDone done) {
+    // The worker gets the moment, not the controller's clock.
+    const QDateTime at = now();
+    const LocalReportJob job{kind, fromDate(), toDate(), at.date(), [at] { return at; }};
+    // The file is opened (created, upgraded) on the interface thread only.
+    if (!SqliteService::db().isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the database is not open") : why);
+    }
+    auto judge = [kind](const QVariantMap& answer) {
+        Answer a;
+        if (plainKinds().contains(kind)) {
+            if (answer.contains(QStringLiteral("error"))) {
+                a.detail = answer.value(QStringLiteral("error")).toString();
+                return a;
+            }
+            a.ok = true;
+            a.map = answer;
+            return a;
+        }
+        try {
+            QString detail;
+            const QVariantMap map = judgeEnvelope(answer, &detail);
+            if (answer.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+                a.ok = true;
+                a.map = map;
+            } else {
+                a.detail = detail;
+            }
+        } catch (const std::exception& e) {
+            a.raised = true;
+            a.detail = QString::fromUtf8(e.what());
+            a.errorKind = QStringLiteral("TypeError");
+        }
+        return a;
+    };
+    auto runJob = [job, judge](const QSqlDatabase& db) {
+        try {
+            return judge(runLocalReport(job, db));
+        } catch (const SqlRunner::Error& e) {
+            return Answer{false, {}, e.message(), true, QStringLiteral("DatabaseException")};
+        } catch (const std::exception& e) {
+            return Answer{false, {}, QString::fromUtf8(e.what()), true, QStringLiteral("Exception")};
+        }
+    };
+    if (m_inline) {
+        done(runJob(SqliteService::db()));
+        return;
+    }
+    if (!m_worker) {
+        m_worker = new QThread;
+        m_worker->setObjectName(QStringLiteral("financial_reports"));
+        m_workerContext = new QObject;
+        m_workerContext->moveToThread(m_worker);
+        connect(m_worker, &QThread::finished, m_workerContext, &QObject::deleteLater);
+        m_worker->start();
+    }
+    QPointer<LocalFinancialReportsControllerImp> self(this);
+    QMetaObject::invokeMethod(
+        m_workerContext,
+        [self, runJob, done] {
+            const Answer answer = runJob(SqliteService::readConnection());
+            if (!self) return;
+            QMetaObject::invokeMethod(self.data(), [answer, done] { done(answer); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void LocalFinancialReportsControllerImp::beforePrinting() {
+    m_companyRow.reset();
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isOpen()) throw std::runtime_error(SqliteService::lastError().toStdString());
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")))
+        throw std::runtime_error(SqlRunner::describe(q.lastError()).toStdString());
+    m_companyRow = q.next() ? SqlRunner::row(q) : QVariantMap();
+}
+
+void LocalFinancialReportsControllerImp::gatherPrintCompany(std::function<void(const PrintCompany&)> done) {
+    const QVariantMap row = m_companyRow.value_or(QVariantMap());
+    PrintCompany company;
+    const QVariant ar = row.value(QStringLiteral("name_ar"));
+    const QVariant en = row.value(QStringLiteral("name_en"));
+    // A NULL name cannot head the report; an empty one prints empty.
+    if (row.contains(QStringLiteral("name_ar")) && !ar.isNull()) company.nameAr = ar.toString();
+    if (row.contains(QStringLiteral("name_en")) && !en.isNull()) company.nameEn = en.toString();
+    const QString logoPath = row.value(QStringLiteral("logo")).toString();
+    if (!logoPath.isEmpty()) {
+        QFile f(logoPath);
+        if (f.open(QIODevice::ReadOnly)) company.logo = QImage::fromData(f.readAll());
+    }
+    done(company);
+}

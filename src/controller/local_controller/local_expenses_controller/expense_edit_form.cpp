@@ -1,0 +1,60 @@
+#include "controller/local_controller/local_expenses_controller/expense_edit_form.h"
+
+#include "controller/local_controller/local_expenses_controller/expense_entry_form.h"
+#include "core/class/navigator.h"
+#include "core/functions/file_upload_gallery.h"
+#include "data/model/expense_categories.h"
+
+#include <QVariantMap>
+
+const QStringList& ExpenseEditForm::expenseCategories() { return ExpenseCategories::keys(); }
+
+void ExpenseEditForm::loadFromRoute() {
+    if (Navigator* nav = Navigator::get()) {
+        const QVariant arg = nav->arguments().toMap().value(QStringLiteral("expenseModel"));
+        if (arg.canConvert<ExpensesModel>()) expenseModel = arg.value<ExpensesModel>();
+        else if (arg.typeId() == QMetaType::QVariantMap) expenseModel = ExpensesModel::fromJson(arg.toMap());
+    }
+    titleController.setText(expenseModel.expenseTitle.value_or(QString()));
+    descriptionController.setText(expenseModel.expenseDescription.value_or(QString()));
+    amountController.setText(expenseModel.expenseAmount);
+    selectedCategory = expenseModel.expenseCategory;
+    if (expenseModel.expenseDate) {
+        const QDate d = QDate::fromString(expenseModel.expenseDate->left(10), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid()) expenseDate = d;
+    }
+}
+
+bool ExpenseEditForm::unchangedFields() const {
+    return titleController.text() == expenseModel.expenseTitle.value_or(QString()) &&
+           descriptionController.text() == expenseModel.expenseDescription.value_or(QString()) &&
+           amountController.text() == expenseModel.expenseAmount && selectedCategory == expenseModel.expenseCategory &&
+           (expenseDate ? expenseDate->toString(QStringLiteral("yyyy-MM-dd")) : QString()) ==
+               expenseModel.expenseDate.value_or(QString()) &&
+           !invoiceImage;
+}
+
+void ExpenseEditForm::setStatus(StatusRequest s) {
+    m_status = s;
+    notify();
+}
+
+void ExpenseEditForm::setCategory(const std::optional<QString>& key) {
+    selectedCategory = key;
+    notify();
+}
+
+void ExpenseEditForm::chooseInvoiceImage() {
+    fileUploadGallery(this, [this](std::optional<QString> path) { setInvoiceImage(path); });
+}
+
+void ExpenseEditForm::setInvoiceImage(const std::optional<QString>& path) {
+    invoiceImage = path;
+    notify();
+}
+
+bool ExpenseEditForm::acceptDroppedPaths(const QStringList& paths) {
+    if (paths.isEmpty() || !ExpenseEntryForm::isAcceptedDrop(paths.first())) return false;
+    setInvoiceImage(paths.first());
+    return true;
+}

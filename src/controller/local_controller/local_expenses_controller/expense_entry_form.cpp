@@ -1,0 +1,210 @@
+#include "controller/local_controller/local_expenses_controller/expense_entry_form.h"
+
+#include "controller/local_controller/settings/settings_keys.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/functions/file_upload_gallery.h"
+#include "core/functions/valid_input.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "data/model/expense_categories.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+double expenseNumberOr0(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+}  // namespace
+
+ExpenseEntryForm::ExpenseEntryForm(QObject* parent) : Controller(parent), taxPercentController(QStringLiteral("15")) {}
+
+const QStringList& ExpenseEntryForm::expenseCategories() { return ExpenseCategories::keys(); }
+
+double ExpenseEntryForm::_enteredAmount() const { return expenseNumberOr0(amountController.text()); }
+double ExpenseEntryForm::_taxPercent() const { return expenseNumberOr0(taxPercentController.text()); }
+
+double ExpenseEntryForm::netAmount() const {
+    const double amount = _enteredAmount();
+    const double percent = _taxPercent();
+    if (useTax && isTaxInclusive && percent != 0) return amount / (1 + percent / 100);
+    return amount;
+}
+
+double ExpenseEntryForm::taxAmount() const {
+    if (!useTax) return 0;
+    if (isTaxInclusive) return _enteredAmount() - netAmount();
+    return netAmount() * _taxPercent() / 100;
+}
+
+double ExpenseEntryForm::finalAmount() const {
+    if (!useTax) return _enteredAmount();
+    return netAmount() + taxAmount();
+}
+
+QString ExpenseEntryForm::storedAmountText() const {
+    return useTax ? QString::number(finalAmount(), 'f', 2) : amountController.text();
+}
+double ExpenseEntryForm::storedNet() const { return useTax ? netAmount() : _enteredAmount(); }
+double ExpenseEntryForm::storedTax() const { return useTax ? taxAmount() : 0; }
+double ExpenseEntryForm::storedPercent() const { return useTax ? _taxPercent() : 0; }
+
+void ExpenseEntryForm::toggleUseTax() {
+    useTax = !useTax;
+    notify();
+}
+void ExpenseEntryForm::toggleTaxInclusive() {
+    isTaxInclusive = !isTaxInclusive;
+    notify();
+}
+
+std::optional<qint64> ExpenseEntryForm::accountIdOf(const QVariant& v) {
+    bool ok = false;
+    const qint64 id = v.toString().trimmed().toLongLong(&ok);
+    if (ok) return id;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (ok && d == std::floor(d)) return qint64(d);
+    return std::nullopt;
+}
+
+void ExpenseEntryForm::onAccountChanged(const std::optional<qint64>& id) {
+    selectedAccountId = id;
+    selectedAccountName.reset();
+    for (const QVariant& a : expenseAccounts) {
+        const QVariantMap m = a.toMap();
+        if (id && accountIdOf(m.value(QStringLiteral("id"))) == id) {
+            selectedAccountName = m.value(QStringLiteral("name_ar")).toString();
+            break;
+        }
+    }
+    notify();
+}
+
+void ExpenseEntryForm::preselectAccount() {
+    if (expenseAccounts.isEmpty()) return;
+    QVariantMap chosen = expenseAccounts.first().toMap();
+    for (const QVariant& a : expenseAccounts)
+        if (a.toMap().value(QStringLiteral("code")).toString() == QLatin1String("5600")) {
+            chosen = a.toMap();
+            break;
+        }
+    selectedAccountId = accountIdOf(chosen.value(QStringLiteral("id")));
+    selectedAccountName =
+        translateDatabase(chosen.value(QStringLiteral("name_ar")).toString(), chosen.value(QStringLiteral("name_en")).toString());
+}
+
+void ExpenseEntryForm::onTreasuryChanged(const std::optional<QString>& id) {
+    selectedTreasuryId = id;
+    notify();
+}
+void ExpenseEntryForm::onBankChanged(const std::optional<QString>& id) {
+    selectedBankId = id;
+    notify();
+}
+void ExpenseEntryForm::onPaymentMethodChanged(const std::optional<QString>& method) {
+    if (!method) return;
+    paymentMethod = *method;
+    notify();
+}
+void ExpenseEntryForm::setCategory(const std::optional<QString>& key) {
+    selectedCategory = key;
+    notify();
+}
+void ExpenseEntryForm::setExpenseDate(const std::optional<QDate>& date) {
+    expenseDate = date;
+    notify();
+}
+void ExpenseEntryForm::setCostCenterId(const std::optional<qint64>& id) {
+    costCenterId = id;
+    notify();
+}
+
+void ExpenseEntryForm::chooseInvoiceImage() {
+    fileUploadGallery(this, [this](std::optional<QString> path) { setInvoiceImage(path); });
+}
+
+void ExpenseEntryForm::setInvoiceImage(const std::optional<QString>& path) {
+    invoiceImage = path;
+    notify();
+}
+
+bool ExpenseEntryForm::isAcceptedDrop(const QString& path) {
+    for (const char* ending : {".png", ".jpg", ".jpeg", ".pdf"})
+        if (path.endsWith(QLatin1String(ending))) return true;
+    return false;
+}
+
+bool ExpenseEntryForm::acceptDroppedPaths(const QStringList& paths) {
+    if (paths.isEmpty() || !isAcceptedDrop(paths.first())) return false;
+    setInvoiceImage(paths.first());
+    return true;
+}
+
+std::optional<double> ExpenseEntryForm::chosenBalance() const {
+    if (paymentMethod == QLatin1String("cash")) {
+        if (!selectedTreasuryId) return std::nullopt;
+        for (const TreasuryModel& t : treasuries)
+            if (t.id == selectedTreasuryId) return expenseNumberOr0(t.currentBalance.value_or(QString()));
+        return 0.0;
+    }
+    if (!selectedBankId) return std::nullopt;
+    for (const BankModel& b : banks)
+        if (b.id == selectedBankId) return expenseNumberOr0(b.currentBalance.value_or(QString()));
+    return 0.0;
+}
+
+QString ExpenseEntryForm::balanceText(double value) {
+    QString s = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (!s.contains(u'.') && !s.contains(u'e') && !s.contains(u'n') && !s.contains(u'i')) s += QStringLiteral(".0");
+    return s;
+}
+
+QString ExpenseEntryForm::notAboveZeroText() {
+    return translateDatabase(QStringLiteral("يجب أن يكون أكبر من صفر"), QStringLiteral("Must be greater than zero"));
+}
+
+std::optional<QString> ExpenseEntryForm::amountRule(const QString& text) {
+    if (auto problem = validInput(text, 1, 10, QStringLiteral("number"))) return problem;
+    const double v = text.trimmed().toDouble();
+    if (!std::isfinite(v) || v <= 0) return notAboveZeroText();
+    return std::nullopt;
+}
+
+void ExpenseEntryForm::setStatus(StatusRequest s) {
+    m_status = s;
+    notify();
+}
+
+bool ExpenseEntryForm::passesChecks() {
+    const auto refuse = [](const QString& title, const QString& message) {
+        CustomDefaultDialogs::error(title, message);
+        return false;
+    };
+    if (!selectedCategory) return refuse(txt("8"), txt("876"));
+    if (!expenseDate) return refuse(txt("8"), txt("877"));
+    if (paymentMethod == QLatin1String("cash") && !selectedTreasuryId)
+        return refuse(txt("8"), translateDatabase(QStringLiteral("يرجى اختيار الخزينة"), QStringLiteral("Please select a treasury")));
+    if (paymentMethod == QLatin1String("bank") && !selectedBankId)
+        return refuse(txt("8"), translateDatabase(QStringLiteral("يرجى اختيار البنك"), QStringLiteral("Please select a bank")));
+    if (!selectedAccountId)
+        return refuse(txt("8"), translateDatabase(QStringLiteral("يرجى اختيار الحساب المحاسبي"),
+                                                  QStringLiteral("Please select an accounting account")));
+    // A negative or endless amount would pay money into the cash box.
+    const double total = useTax ? finalAmount() : _enteredAmount();
+    const double entered = _enteredAmount();
+    if (!std::isfinite(entered) || entered <= 0 || !std::isfinite(total) || total <= 0 || !std::isfinite(storedNet()))
+        return refuse(txt("8"), notAboveZeroText());
+    if (!prefs().getBool(SettingsKeys::allowNegativeBalance, false)) {
+        const double balance = chosenBalance().value_or(0);
+        if (total > balance)
+            return refuse(txt("105"), (paymentMethod == QLatin1String("cash") ? QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ")
+                                                                                : QStringLiteral("رصيد البنك غير كافٍ، المتوفر: ")) +
+                                          balanceText(balance));
+    }
+    return true;
+}

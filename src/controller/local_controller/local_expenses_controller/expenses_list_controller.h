@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+#include "data/model/expenses_model.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the local and online expenses lists share: the loaded expenses, the
+// search and filters, the count and total of what is shown. Every control
+// shown applies at every change (search text, category, dates, branch), and
+// again after a load or a delete.
+class ExpensesListController : public Controller {
+    Q_OBJECT
+public:
+    static inline const QString kAllBranches = QStringLiteral("all");
+
+    explicit ExpensesListController(QObject* parent = nullptr) : Controller(parent) {}
+
+    StatusRequest statusRequest() const { return m_status; }
+    const QList<ExpensesModel>& allExpenses() const { return m_all; }
+    // The shown expenses, in the order of allExpenses.
+    QList<ExpensesModel> filteredExpenses() const;
+    // Positions in allExpenses of the shown expenses.
+    const QList<int>& shownPositions() const { return m_shown; }
+    bool isShown(int position) const;
+    // Changes whenever allExpenses is replaced or shrinks (pages rebuild their rows then).
+    int listVersion() const { return m_version; }
+
+    QString searchText() const { return m_search; }
+    std::optional<QString> selectedCategory() const { return m_category; }
+    std::optional<QDate> fromDate() const { return m_from; }
+    std::optional<QDate> toDate() const { return m_to; }
+    QString selectedBranchFilter() const { return m_branch; }
+    bool isPrinting() const { return m_printing; }
+
+    void search(const QString& text);
+    void filter();
+    void setSelectedCategory(const std::optional<QString>& key);
+    void setFromDate(const std::optional<QDate>& date);
+    void setToDate(const std::optional<QDate>& date);
+    void applyBranchFilter(const QString& branch);
+    // Clears the category, the dates and the branch; the search text stays and applies.
+    void clearFilters();
+
+    double getTotalAmount() const;
+    QStringList getAvailableCategories() const;
+
+    // Whether an expense passes the search text alone / every filter.
+    bool matchesSearch(int position) const;
+    bool passesFilters(int position) const;
+
+protected:
+    void setLoaded(QList<ExpensesModel> expenses);
+    void removeExpense(const QString& id);
+    void setStatus(StatusRequest s);
+    void setPrinting(bool on);
+    void applyAll();
+
+    StatusRequest m_status = StatusRequest::none;
+
+private:
+    QList<ExpensesModel> m_all;
+    void buildHaystacks() const;
+
+    // Lower-cased title, description and id, made at the first search.
+    mutable QList<QString> m_haystacks;
+    QList<int> m_days;  // expense_date as yyyymmdd; 0 when unreadable
+    QList<int> m_shown;
+    QString m_search;
+    QString m_needle;
+    std::optional<QString> m_category;
+    std::optional<QDate> m_from, m_to;
+    QString m_branch = kAllBranches;
+    bool m_printing = false;
+    int m_version = 0;
+};

@@ -1,0 +1,146 @@
+#include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
+
+#include "controller/local_controller/local_expenses_controller/expense_navigation.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/features_helper.h"
+#include "core/services/image_service.h"
+#include "core/services/my_services.h"
+#include "controller/local_controller/settings/settings_keys.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_data.h"
+#include "data/data_source/local/treasury/local_bank_data.h"
+#include "data/data_source/local/treasury/local_treasury_data.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <exception>
+
+void LocalAddExpensesControllerImp::onInit() {
+    initializeFocusNodes();
+    // The title is the first field; the description has the cursor at start.
+    requestInitialFocus(focus2());
+    _loadTreasuries();
+    _loadBanks();
+    _loadExpenseAccounts();
+}
+
+void LocalAddExpensesControllerImp::_loadExpenseAccounts() {
+    QSqlQuery q(SqliteService::db());
+    if (!q.exec(QStringLiteral("SELECT id, code, name_ar, name_en FROM accounts WHERE account_type = 'expense' "
+                               "AND (is_parent = 0 OR is_parent IS NULL) AND (is_active = 1 OR is_active IS NULL) "
+                               "ORDER BY code ASC"))) {
+        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل حسابات المصروفات: ") + q.lastError().text();
+        return;
+    }
+    QVariantList rows;
+    while (q.next())
+        rows.append(QVariantMap{{QStringLiteral("id"), q.value(0).toLongLong()},
+                                {QStringLiteral("code"), q.value(1).toString()},
+                                {QStringLiteral("name_ar"), q.value(2).toString()},
+                                {QStringLiteral("name_en"), q.value(3).toString()}});
+    expenseAccounts = rows;
+    preselectAccount();
+    notify();
+}
+
+void LocalAddExpensesControllerImp::_loadTreasuries() {
+    try {
+        QList<TreasuryModel> list;
+        for (const QVariant& r : LocalTreasuryData().getData()) list.append(TreasuryModel::fromJson(r.toMap()));
+        treasuries = list;
+        selectedTreasuryId = treasuries.isEmpty() ? std::nullopt : treasuries.first().id;
+        notify();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الخزائن: ") + QString::fromUtf8(e.what());
+    }
+}
+
+void LocalAddExpensesControllerImp::_loadBanks() {
+    try {
+        QList<BankModel> list;
+        for (const QVariant& r : LocalBankData().getData()) list.append(BankModel::fromJson(r.toMap()));
+        banks = list;
+        selectedBankId = banks.isEmpty() ? std::nullopt : banks.first().id;
+        notify();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل البنوك: ") + QString::fromUtf8(e.what());
+    }
+}
+
+void LocalAddExpensesControllerImp::addExpense(bool shouldNavigate) {
+    if (m_status == StatusRequest::loading) return;
+    if (!passesChecks()) return;
+    setStatus(StatusRequest::loading);
+
+    const QString userId = prefs().getString(QStringLiteral("id"));
+    const bool cash = paymentMethod == QLatin1String("cash");
+    const QString category = selectedCategory.value_or(QString());
+    const QString title = titleController.text();
+    LocalExpenseSave save;
+    save.row = {{QStringLiteral("expense_title"), title},
+                {QStringLiteral("expense_description"), descriptionController.text()},
+                {QStringLiteral("expense_amount"), storedAmountText()},
+                {QStringLiteral("expense_category"), category},
+                {QStringLiteral("expense_date"), expenseDate->toString(QStringLiteral("yyyy-MM-dd"))},
+                {QStringLiteral("expense_invoice"), QStringLiteral("")},
+                {QStringLiteral("account_id"), selectedAccountId ? QVariant(*selectedAccountId) : QVariant()},
+                {QStringLiteral("account_name"), selectedAccountName ? QVariant(*selectedAccountName) : QVariant()},
+                {QStringLiteral("net_amount"), storedNet()},
+                {QStringLiteral("tax_amount"), storedTax()},
+                {QStringLiteral("tax_percent"), storedPercent()}};
+    const QString description = category + QStringLiteral(" - ") + title;
+    save.voucher = {{QStringLiteral("voucher_date"), QDateTime(*expenseDate, QTime(0, 0)).toString(Qt::ISODateWithMs)},
+                    {QStringLiteral("amount"), storedAmountText()},
+                    {QStringLiteral("payment_method"), paymentMethod},
+                    {QStringLiteral("treasury_id"), cash && selectedTreasuryId ? QVariant(*selectedTreasuryId) : QVariant()},
+                    {QStringLiteral("bank_id"), !cash && selectedBankId ? QVariant(*selectedBankId) : QVariant()},
+                    {QStringLiteral("payment_to"), QStringLiteral("expense")},
+                    {QStringLiteral("supplier_id"), QVariant()},
+                    {QStringLiteral("payee_name"), selectedAccountName && !selectedAccountName->isEmpty()
+                                                       ? *selectedAccountName
+                                                       : category},
+                    {QStringLiteral("expense_type"), title},
+                    {QStringLiteral("description"), description},
+                    {QStringLiteral("source"), QStringLiteral("expense")},
+                    {QStringLiteral("created_by"), userId.isEmpty() ? QVariant() : QVariant(userId)},
+                    {QStringLiteral("created_at"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)}};
+    save.postEntry = FeaturesHelper::journalAutoExpenses();
+    save.costCenterId = costCenterId;
+    save.total = useTax ? finalAmount() : _enteredAmount();
+    save.net = storedNet();
+    save.tax = storedTax();
+    save.userId = userId;
+    save.allowNegativeBalance = prefs().getBool(SettingsKeys::allowNegativeBalance, false);
+
+    QString copy;
+    if (invoiceImage) {
+        QString why;
+        copy = ImageService().saveImageToLocal(*invoiceImage, &why);
+        if (copy.isEmpty()) {
+            setStatus(StatusRequest::none);
+            CustomDefaultDialogs::error(txt("105"), why);
+            return;
+        }
+        save.row.insert(QStringLiteral("expense_invoice"), copy);
+    }
+
+    const QVariantMap answer = LocalExpensesData().saveExpense(save);
+    if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!copy.isEmpty()) QFile::remove(copy);
+        // The form stays as typed and usable; the dialog says why.
+        setStatus(StatusRequest::none);
+        CustomDefaultDialogs::error(txt("105"), answer.value(QStringLiteral("message")).toString());
+        return;
+    }
+    m_lastSavedId = answer.value(QStringLiteral("expense_id")).toLongLong();
+    const QString entryError = answer.value(QStringLiteral("entry_error")).toString();
+    const QString warning = entryError.isEmpty() ? QString() : QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + entryError;
+    if (shouldNavigate) ExpenseNavigation::afterSave(QStringLiteral("/localExpensesView"), warning);
+    else if (!warning.isEmpty()) CustomDefaultDialogs::warning(txt("483"), warning);
+    notify();
+}

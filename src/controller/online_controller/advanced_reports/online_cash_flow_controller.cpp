@@ -1,0 +1,67 @@
+#include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
+
+#include "controller/online_controller/advanced_reports/online_report_branch.h"
+#include "core/class/crud.h"
+#include "core/constant/app_link.h"
+#include "core/functions/console_print.h"
+#include "core/services/my_services.h"
+#include "helper/print/online_advanced_print_helper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+void OnlineCashFlowControllerImp::onInit() {
+    QPointer<OnlineCashFlowControllerImp> self(this);
+    m_branches.ensureBranchesInitialized([self] {
+        if (self) self->getCashFlow();
+    });
+}
+
+void OnlineCashFlowControllerImp::filterByBranch(const QString& branchId) {
+    m_selectedBranch = branchId;
+    getCashFlow();
+}
+
+void OnlineCashFlowControllerImp::getCashFlow() {
+    const quint64 load = startLoad();
+    Crud* crud = Crud::get();
+    if (!crud) {
+        finishLoad(load, StatusRequest::failure);
+        return;
+    }
+    const Crud::FormFields fields{
+        {QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
+        {QStringLiteral("branch_id"), OnlineReportBranch::sent(m_branches, m_selectedBranch)},
+        {QStringLiteral("start_date"), startDate().value_or(QString())},
+        {QStringLiteral("end_date"), endDate().value_or(QString())},
+    };
+    crud->postDataInOrder(AppLink::advancedReportsCashFlow(), fields, this, [this, load](const CrudResult& r) {
+        if (!isCurrent(load)) return;
+        if (!r.isSuccess()) {
+            finishLoad(load, r.status);
+            return;
+        }
+        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            finishLoad(load, StatusRequest::empty);
+            return;
+        }
+        const QJsonValue data = r.data.value(QStringLiteral("data"));
+        if (!data.isObject()) {
+            Console::print(QStringLiteral("❌ getCashFlow: \"data\" is missing or not an object"));
+            finishLoad(load, StatusRequest::failure);
+            return;
+        }
+        finishLoad(load, StatusRequest::success, data.toObject().toVariantMap());
+    });
+}
+
+void OnlineCashFlowControllerImp::printReport() {
+    if (isPrinting()) return;
+    setPrinting(true);
+    QPointer<OnlineCashFlowControllerImp> self(this);
+    const auto [start, end] = printedPeriod();
+    OnlineAdvancedPrintHelper::printCashFlow(cashFlowData(), start, end,
+                                             OnlineReportBranch::printedName(m_branches, m_selectedBranch), [self] {
+                                                 if (self) self->setPrinting(false);
+                                             });
+}

@@ -1,0 +1,111 @@
+#include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
+
+#include "core/class/crud.h"
+#include "core/constant/app_link.h"
+#include "core/functions/console_print.h"
+#include "core/services/my_services.h"
+#include "data/data_source/local/tax_report/local_tax_report_data.h"
+#include "helper/print/online_advanced_print_helper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+
+double onlineTaxNumber(const QJsonValue& v) {
+    bool ok = false;
+    const double d = v.isDouble() ? v.toDouble() : v.toVariant().toString().trimmed().toDouble(&ok);
+    return v.isDouble() || ok ? d : 0;
+}
+
+bool onlineTaxRows(const QJsonObject& data, const char* key, QList<QVariantMap>& out, QString* why) {
+    const QJsonValue v = data.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull()) return true;
+    if (!v.isArray()) {
+        if (why) *why = QStringLiteral("\"%1\" is not a list").arg(QLatin1String(key));
+        return false;
+    }
+    for (const QJsonValue& item : v.toArray()) {
+        if (!item.isObject()) {
+            if (why) *why = QStringLiteral("a row of \"%1\" is not an object").arg(QLatin1String(key));
+            return false;
+        }
+        out.append(item.toObject().toVariantMap());
+    }
+    return true;
+}
+
+}  // namespace
+
+void OnlineTaxReportControllerImp::onInit() {
+    QPointer<OnlineTaxReportControllerImp> self(this);
+    m_branches.ensureBranchesInitialized([self] {
+        if (self) self->loadReport();
+    });
+}
+
+void OnlineTaxReportControllerImp::onBranchPicked(const QString& value) {
+    m_branches.onBranchChanged(value == BranchesMixin::kAll ? std::nullopt : std::optional<QString>(value));
+    loadReport();
+}
+
+bool OnlineTaxReportControllerImp::readFigures(const QJsonValue& value, TaxReportFigures& f, QString* why) {
+    if (!value.isUndefined() && !value.isNull() && !value.isObject()) {
+        if (why) *why = QStringLiteral("\"data\" is not an object");
+        return false;
+    }
+    const QJsonObject data = value.toObject();
+    f.outputTax = onlineTaxNumber(data.value(QStringLiteral("output_tax")));
+    f.inputTax = onlineTaxNumber(data.value(QStringLiteral("input_tax")));
+    f.returnsTax = onlineTaxNumber(data.value(QStringLiteral("returns_tax")));
+    f.netTax = onlineTaxNumber(data.value(QStringLiteral("net_tax")));
+    return onlineTaxRows(data, "sales", f.salesRows, why) && onlineTaxRows(data, "purchases", f.purchaseRows, why) &&
+           onlineTaxRows(data, "returns", f.returnRows, why);
+}
+
+void OnlineTaxReportControllerImp::loadReport() {
+    const quint64 load = startLoad();
+    Crud* crud = Crud::get();
+    if (!crud) {
+        finishLoad(load, StatusRequest::failure, nullptr);
+        return;
+    }
+    const Crud::FormFields fields{
+        {QStringLiteral("branch_id"), m_branches.selectedBranchId().value_or(QString())},
+        {QStringLiteral("user_id"), prefs().getString(QStringLiteral("id"))},
+        {QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
+        {QStringLiteral("from_date"), fromText()},
+        {QStringLiteral("to_date"), toText()},
+        {QStringLiteral("source"), QStringLiteral("journal")},
+    };
+    crud->postDataInOrder(AppLink::taxReport(), fields, this, [this, load](const CrudResult& r) {
+        if (!isCurrent(load)) return;
+        if (!r.isSuccess()) {
+            finishLoad(load, r.status, nullptr);
+            return;
+        }
+        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            finishLoad(load, StatusRequest::failure, nullptr);
+            return;
+        }
+        TaxReportFigures f;
+        QString why;
+        if (!readFigures(r.data.value(QStringLiteral("data")), f, &why)) {
+            Console::print(QStringLiteral("Online Tax Report Error: ") + why);
+            finishLoad(load, StatusRequest::failure, nullptr);
+            return;
+        }
+        finishLoad(load, StatusRequest::success, &f);
+    });
+}
+
+void OnlineTaxReportControllerImp::withCompany(std::function<void(std::optional<QVariantMap>)> next) {
+    OnlineAdvancedPrintHelper::loadCompanyInfo([next] {
+        const std::optional<CompanyInfoModel> info = OnlineAdvancedPrintHelper::heldCompanyInfo();
+        QVariantMap company{{QStringLiteral("name_ar"), info ? info->nameAr.value_or(QString()) : QString()},
+                            {QStringLiteral("name_en"), info ? info->nameEn.value_or(QString()) : QString()},
+                            {QStringLiteral("tax_number"), info ? info->taxNumber.value_or(QString()) : QString()}};
+        next(company);
+    });
+}

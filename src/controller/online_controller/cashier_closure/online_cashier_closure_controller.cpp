@@ -1,0 +1,158 @@
+#include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
+
+#include "core/class/branch_manager.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/shared/no_branch_warning.h"
+#include "data/data_source/remote/crud_access.h"
+#include "helper/closure_print/closure_figures.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+OnlineCashierClosureControllerImp::OnlineCashierClosureControllerImp(QObject* parent)
+    : CashierClosureControllerBase(parent), m_data(sharedCrudOr(this)) {
+    setObjectName(QStringLiteral("OnlineCashierClosureControllerImp"));
+}
+
+void OnlineCashierClosureControllerImp::onInit() {
+    checkBranchAvailability();
+    if (prefs().contains(QStringLiteral("name"))) cashierNameController.setText(prefs().getString(QStringLiteral("name")));
+    getCashierSummary();
+}
+
+void OnlineCashierClosureControllerImp::checkBranchAvailability() {
+    NoBranchWarning::showIfMissing(QStringLiteral("cashierClosureNoBranch"));
+}
+
+QString OnlineCashierClosureControllerImp::getCurrentBranchId() {
+    return BranchManager::getSelectedBranchId().value_or(QStringLiteral("1"));
+}
+
+QString OnlineCashierClosureControllerImp::getCurrentBranchName() {
+    return BranchManager::getSelectedBranchName().value_or(txt("1354"));
+}
+
+std::optional<qint64> OnlineCashierClosureControllerImp::_getDefaultSalesCostCenter() {
+    bool ok = false;
+    const qint64 id = prefs().getString(QStringLiteral("default_sales_cost_center")).trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return id;
+}
+
+bool OnlineCashierClosureControllerImp::branchMissing() const {
+    return getCurrentBranchId() == QLatin1String("1") && !BranchManager::hasSelectedBranch();
+}
+
+double OnlineCashierClosureControllerImp::returnsForExpectedCash() const {
+    return figure(QStringLiteral("total_returns"));
+}
+
+void OnlineCashierClosureControllerImp::updateNotes(const QString& text) {
+    if (notesController.text() != text) notesController.setText(text);
+    refresh();
+}
+
+void OnlineCashierClosureControllerImp::getCashierSummary() {
+    if (branchMissing()) {
+        CustomDefaultDialogs::error(txt("105"), txt("1351"));
+        return;
+    }
+    summaryStatus = StatusRequest::loading;
+    refresh();
+    const QString userId = prefs().getString(QStringLiteral("id"));
+    if (userId.isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt("624"));
+        summaryStatus = StatusRequest::failure;
+        refresh();
+        return;
+    }
+    const QVariantMap fields{{QStringLiteral("user_id"), userId}, {QStringLiteral("branch_id"), getCurrentBranchId()}};
+    m_data.getCashierSummaryByUser(fields, this, [this](const CrudResult& r) {
+        if (!r.isSuccess()) {
+            summaryStatus = r.status;
+            CustomDefaultDialogs::error(txt("105"), txt("626"));
+            refresh();
+            return;
+        }
+        if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            summaryStatus = StatusRequest::success;
+            cashierSummary = r.data.value(QStringLiteral("data")).toObject().toVariantMap();
+            isSummaryLoaded = true;
+            const QVariant last = cashierSummary.value(QStringLiteral("last_closure_balance"));
+            if (last.isValid() && !last.isNull())
+                openingBalanceController.setText(QString::number(ClosureFigures::number(last), 'f', 2));
+        } else {
+            summaryStatus = StatusRequest::failure;
+            const QString message = r.data.value(QStringLiteral("message")).toString();
+            CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("625") : message);
+        }
+        refresh();
+    });
+}
+
+void OnlineCashierClosureControllerImp::closeCashierAccount() {
+    if (!isSummaryLoaded) {
+        CustomDefaultDialogs::error(txt("105"), txt("627"));
+        return;
+    }
+    if (branchMissing()) {
+        CustomDefaultDialogs::error(txt("105"), txt("1351"));
+        return;
+    }
+    closeStatus = StatusRequest::loading;
+    refresh();
+    const QString userId = prefs().getString(QStringLiteral("id"));
+    if (userId.isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt("624"));
+        closeStatus = StatusRequest::failure;
+        refresh();
+        return;
+    }
+    const bool immediate = !prefs().contains(QStringLiteral("journal_on_invoice")) ||
+                           prefs().getBool(QStringLiteral("journal_on_invoice"), true);
+    const std::optional<qint64> center = _getDefaultSalesCostCenter();
+    const QVariantMap fields{
+        {QStringLiteral("cashier_name"), cashierNameController.text()},
+        {QStringLiteral("user_id"), userId},
+        {QStringLiteral("branch_id"), getCurrentBranchId()},
+        {QStringLiteral("opening_balance"), openingBalanceController.text()},
+        {QStringLiteral("actual_cash"), actualCashController.text()},
+        {QStringLiteral("notes"), notesController.text()},
+        {QStringLiteral("journal_mode"), immediate ? QStringLiteral("immediate") : QStringLiteral("deferred")},
+        {QStringLiteral("sales_cost_center_id"), center ? QString::number(*center) : QStringLiteral("")},
+    };
+    m_data.closeCashierAccount(fields, this, [this](const CrudResult& r) {
+        if (!r.isSuccess()) {
+            closeStatus = r.status;
+            CustomDefaultDialogs::error(txt("105"), txt("626"));
+            refresh();
+            return;
+        }
+        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            closeStatus = StatusRequest::failure;
+            const QString message = r.data.value(QStringLiteral("message")).toString();
+            CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("629") : message);
+            refresh();
+            return;
+        }
+        closeStatus = StatusRequest::success;
+        closureResult = r.data.value(QStringLiteral("data")).toObject().toVariantMap();
+        CustomDefaultDialogs::success(txt("24"), txt("628"));
+        actualCashController.clear();
+        notesController.clear();
+        const QVariantMap args{{QStringLiteral("closure_id"), r.data.value(QStringLiteral("closure_id")).toVariant()},
+                               {QStringLiteral("closure_data"), closureResult},
+                               {QStringLiteral("branch_name"), getCurrentBranchName()}};
+        refresh();
+        if (Navigator* nav = Navigator::get()) {
+            QPointer<Navigator> guard(nav);
+            QTimer::singleShot(0, nav, [guard, args] {
+                if (guard) guard->off(QStringLiteral("/onlineCashierClosureReport"), args);
+            });
+        }
+    });
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "controller/local_controller/cashier_closure/cashier_closure_controller_base.h"
+#include "data/data_source/remote/cashier_closure/online_cashier_closure_data.h"
+
+#include <optional>
+
+// The online closure screen's controller: the summary and the closing go
+// to the company server, which posts the journal as journal_mode says.
+class OnlineCashierClosureControllerImp : public CashierClosureControllerBase {
+    Q_OBJECT
+public:
+    explicit OnlineCashierClosureControllerImp(QObject* parent = nullptr);
+
+    QVariantMap closureResult;
+
+    void onInit() override;
+    void getCashierSummary() override;
+    void closeCashierAccount() override;
+    void updateNotes(const QString& text) override;
+    QString homeRoute() const override { return QStringLiteral("/onlineHome"); }
+
+    void checkBranchAvailability();
+    static QString getCurrentBranchId();
+    static QString getCurrentBranchName();
+    static std::optional<qint64> _getDefaultSalesCostCenter();
+
+protected:
+    double returnsForExpectedCash() const override;
+
+private:
+    bool branchMissing() const;
+    OnlineCashierClosureData m_data;
+};
+
+using OnlineCashierClosureController = OnlineCashierClosureControllerImp;

@@ -1,0 +1,254 @@
+#include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
+
+#include "controller/local_controller/local_expenses_controller/expense_navigation.h"
+#include "core/class/branch_manager.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/features_helper.h"
+#include "core/services/my_services.h"
+#include "data/data_source/remote/accounts/online_accounts_data.h"
+#include "helper/posting/online_journal_entry_helper.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+namespace {
+
+QString expenseTwoDecimals(double v) { return QString::number(v, 'f', 2); }
+
+// A reply's id as text: whole numbers without a decimal point.
+QString expenseReplyId(const QJsonObject& data, const char* key) {
+    const QJsonValue v = data.value(QString::fromLatin1(key));
+    if (v.isUndefined() || v.isNull()) return {};
+    return BranchesMixin::idText(v);
+}
+
+}  // namespace
+
+OnlineExpensesAddControllerImp::OnlineExpensesAddControllerImp(QObject* parent)
+    : ExpenseEntryForm(parent), m_expenses(Crud::get()), m_vouchers(Crud::get()), m_treasuries(Crud::get()),
+      m_banks(Crud::get()) {}
+
+void OnlineExpensesAddControllerImp::onInit() {
+    initializeFocusNodes();
+    requestInitialFocus(focus1());
+    QPointer<OnlineExpensesAddControllerImp> guard(this);
+    m_branches.ensureBranchesInitialized([guard] {
+        if (!guard) return;
+        guard->loadTreasuriesAndBanks();
+        guard->_loadExpenseAccounts();
+    });
+}
+
+QString OnlineExpensesAddControllerImp::userIdText() const {
+    const QString id = prefs().getString(QStringLiteral("id"));
+    return id.isEmpty() ? QStringLiteral("1") : id;
+}
+
+void OnlineExpensesAddControllerImp::_loadExpenseAccounts() {
+    const int generation = m_loadGeneration;
+    OnlineAccountsData(Crud::get()).getExpenseAccounts(selectedBranchId().value_or(QString()), this,
+                                                       [this, generation](const QVariantList& accounts) {
+                                                           if (generation != m_loadGeneration) return;
+                                                           expenseAccounts = accounts;
+                                                           preselectAccount();
+                                                           notify();
+                                                       });
+}
+
+void OnlineExpensesAddControllerImp::loadTreasuriesAndBanks() {
+    const int generation = m_loadGeneration;
+    const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
+                                  {QStringLiteral("branch_id"), selectedBranchId().value_or(QString())}};
+    const auto rowsOf = [](const CrudResult& r) -> std::optional<QJsonArray> {
+        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return std::nullopt;
+        return r.data.value(QStringLiteral("data")).toArray();
+    };
+    m_treasuries.getData(fields, this, [this, fields, rowsOf, generation](const CrudResult& r) {
+        if (generation != m_loadGeneration) return;
+        if (const auto rows = rowsOf(r)) {
+            treasuries.clear();
+            for (const QJsonValue& v : *rows) treasuries.append(TreasuryModel::fromJson(v.toObject().toVariantMap()));
+            selectedTreasuryId.reset();
+            for (const TreasuryModel& t : treasuries)
+                if (t.isDefault == QLatin1String("1") || t.isDefault == QLatin1String("true")) {
+                    selectedTreasuryId = t.id;
+                    break;
+                }
+            if (!selectedTreasuryId && !treasuries.isEmpty()) selectedTreasuryId = treasuries.first().id;
+        } else if (!r.isSuccess()) {
+            Console::print(QStringLiteral("خطأ في تحميل الخزائن والبنوك: ") + r.error);
+        }
+        m_banks.getData(fields, this, [this, rowsOf, generation](const CrudResult& b) {
+            if (generation != m_loadGeneration) return;
+            if (const auto rows = rowsOf(b)) {
+                banks.clear();
+                for (const QJsonValue& v : *rows) banks.append(BankModel::fromJson(v.toObject().toVariantMap()));
+                selectedBankId.reset();
+                for (const BankModel& x : banks)
+                    if (x.isDefault == QLatin1String("1") || x.isDefault == QLatin1String("true")) {
+                        selectedBankId = x.id;
+                        break;
+                    }
+                if (!selectedBankId && !banks.isEmpty()) selectedBankId = banks.first().id;
+            }
+            notify();
+        });
+    });
+}
+
+void OnlineExpensesAddControllerImp::onBranchChanged(const std::optional<QString>& branchId) {
+    const bool moved = branchId != selectedBranchId();
+    m_branches.onBranchChanged(branchId);
+    if (!moved) return;
+    // What was loaded belongs to the earlier branch: its cash box must not pay.
+    ++m_loadGeneration;
+    treasuries.clear();
+    banks.clear();
+    expenseAccounts.clear();
+    selectedTreasuryId.reset();
+    selectedBankId.reset();
+    selectedAccountId.reset();
+    selectedAccountName.reset();
+    notify();
+    loadTreasuriesAndBanks();
+    _loadExpenseAccounts();
+}
+
+void OnlineExpensesAddControllerImp::onAccountChanged(const std::optional<qint64>& id) {
+    selectedAccountId = id;
+    for (const QVariant& a : expenseAccounts) {
+        const QVariantMap m = a.toMap();
+        if (id && accountIdOf(m.value(QStringLiteral("id"))) == id) {
+            selectedAccountName = translateDatabase(m.value(QStringLiteral("name_ar")).toString(),
+                                                    m.value(QStringLiteral("name_en")).toString());
+            break;
+        }
+    }
+    notify();
+}
+
+Crud::FormFields OnlineExpensesAddControllerImp::expenseFields() const {
+    const bool tax = useTax;
+    return {{QStringLiteral("title"), titleController.text()},
+            {QStringLiteral("description"), descriptionController.text()},
+            {QStringLiteral("amount"), storedAmountText()},
+            {QStringLiteral("category"), selectedCategory.value_or(QString())},
+            {QStringLiteral("expense_date"), expenseDate ? expenseDate->toString(QStringLiteral("yyyy-MM-dd")) : QString()},
+            {QStringLiteral("branch_id"), selectedBranchId().value_or(QString())},
+            {QStringLiteral("account_id"), selectedAccountId ? QString::number(*selectedAccountId) : QString()},
+            {QStringLiteral("account_name"), selectedAccountName.value_or(QString())},
+            {QStringLiteral("net_amount"), expenseTwoDecimals(tax ? netAmount() : _enteredAmount())},
+            {QStringLiteral("tax_amount"), expenseTwoDecimals(tax ? taxAmount() : 0)},
+            {QStringLiteral("tax_percent"), expenseTwoDecimals(tax ? _taxPercent() : 0)}};
+}
+
+Crud::FormFields OnlineExpensesAddControllerImp::voucherFields(const QString& expenseId, const QString& voucherNumber) const {
+    const bool cash = paymentMethod == QLatin1String("cash");
+    const QString category = selectedCategory.value_or(QString());
+    const QString title = titleController.text();
+    const QString payee = selectedAccountName && !selectedAccountName->isEmpty() ? *selectedAccountName : category;
+    return {{QStringLiteral("branch_id"), selectedBranchId().value_or(QString())},
+            {QStringLiteral("voucher_number"), voucherNumber},
+            {QStringLiteral("voucher_date"), expenseDate ? expenseDate->toString(QStringLiteral("yyyy-MM-dd")) : QString()},
+            {QStringLiteral("amount"), storedAmountText()},
+            {QStringLiteral("payment_method"), paymentMethod},
+            {QStringLiteral("treasury_id"), cash ? selectedTreasuryId.value_or(QString()) : QString()},
+            {QStringLiteral("bank_id"), cash ? QString() : selectedBankId.value_or(QString())},
+            {QStringLiteral("payment_to"), QStringLiteral("expense")},
+            {QStringLiteral("payee_id"), QString()},
+            {QStringLiteral("payee_name"), payee},
+            {QStringLiteral("expense_type"), title},
+            {QStringLiteral("description"), category + QStringLiteral(" - ") + title},
+            {QStringLiteral("notes"), QStringLiteral("سند صرف تلقائي - مصروف رقم ") + expenseId},
+            {QStringLiteral("source"), QStringLiteral("expense")},
+            {QStringLiteral("source_id"), expenseId},
+            {QStringLiteral("created_by"), userIdText()}};
+}
+
+void OnlineExpensesAddControllerImp::addExpense(bool shouldNavigate) {
+    if (m_status == StatusRequest::loading) return;
+    if (selectedBranchId() == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {
+        CustomDefaultDialogs::error(txt("105"), txt("1351"));
+        return;
+    }
+    if (!passesChecks()) return;
+    setStatus(StatusRequest::loading);
+    QPointer<OnlineExpensesAddControllerImp> guard(this);
+    m_expenses.addData(expenseFields(), invoiceImage, this, [guard, shouldNavigate](const CrudResult& r) {
+        if (!guard) return;
+        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            QString id = expenseReplyId(r.data, "id");
+            if (id.isEmpty()) id = expenseReplyId(r.data, "expense_id");
+            guard->m_status = StatusRequest::success;
+            guard->afterExpenseSaved(id, shouldNavigate);
+            return;
+        }
+        // Nothing was saved: the form stays as typed and usable, and says why.
+        guard->setStatus(StatusRequest::none);
+        QString why;
+        if (r.isSuccess()) {
+            why = r.data.value(QStringLiteral("message")).toString();
+            if (why.isEmpty()) why = QStringLiteral("فشل حفظ المصروف");
+        } else {
+            why = statusRequestText(r.status) + (r.error.isEmpty() ? QString() : QStringLiteral(": ") + r.error);
+        }
+        CustomDefaultDialogs::error(txt("105"), why);
+    });
+}
+
+void OnlineExpensesAddControllerImp::afterExpenseSaved(const QString& expenseId, bool shouldNavigate) {
+    QPointer<OnlineExpensesAddControllerImp> guard(this);
+    const Crud::FormFields numberFields{{QStringLiteral("branch_id"), selectedBranchId().value_or(QString())}};
+    m_vouchers.generateVoucherNumber(numberFields, this, [guard, expenseId, shouldNavigate](const CrudResult& n) {
+        if (!guard) return;
+        QString number = n.isSuccess() ? n.data.value(QStringLiteral("voucher_number")).toVariant().toString() : QString();
+        if (number.isEmpty()) number = QStringLiteral("PV-AUTO");
+        guard->m_vouchers.addData(guard->voucherFields(expenseId, number), guard, [guard, expenseId, shouldNavigate](const CrudResult& v) {
+            if (!guard) return;
+            if (!v.isSuccess() || v.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+                const QString why = v.isSuccess() ? v.data.value(QStringLiteral("message")).toString() : v.error;
+                Console::print(QStringLiteral("⚠️ فشل السند: ") + why);
+                return guard->finishSave(translateDatabase(QStringLiteral("تم حفظ المصروف، لكن فشل سند الصرف: "),
+                                                           QStringLiteral("The expense was saved, but its payment voucher failed: ")) +
+                                             why,
+                                         shouldNavigate);
+            }
+            const QString voucherId = expenseReplyId(v.data, "voucher_id");
+            if (voucherId.isEmpty() || !FeaturesHelper::journalAutoExpenses()) return guard->finishSave({}, shouldNavigate);
+            const bool cash = guard->paymentMethod == QLatin1String("cash");
+            OnlinePaymentVoucherExtras extras;
+            extras.costCenterId = guard->costCenterId;
+            extras.expenseAccountId = guard->selectedAccountId ? QString::number(*guard->selectedAccountId) : QString();
+            extras.netAmount = guard->useTax ? guard->netAmount() : guard->_enteredAmount();
+            extras.taxAmount = guard->useTax ? guard->taxAmount() : 0;
+            OnlineJournalEntryHelper::createPaymentVoucherEntry(
+                cash ? QString() : guard->selectedBankId.value_or(QString()), guard->selectedBranchId().value_or(QString()),
+                guard->selectedCategory.value_or(QString()) + QStringLiteral(" - ") + guard->titleController.text(),
+                guard->paymentMethod, QStringLiteral("expense"), cash ? guard->selectedTreasuryId.value_or(QString()) : QString(),
+                guard->useTax ? guard->finalAmount() : guard->_enteredAmount(), guard->userIdText(), voucherId, guard,
+                [guard, expenseId, voucherId, shouldNavigate](const OnlineJournalEntryHelper::Outcome& o) {
+                    if (!guard) return;
+                    if (!o.ok) {
+                        Console::print(QStringLiteral("⚠️ خطأ في السند/القيد التلقائي: ") + o.error);
+                        return guard->finishSave(translateDatabase(QStringLiteral("تم حفظ المصروف وسنده، لكن فشل القيد: "),
+                                                                   QStringLiteral("The expense and its voucher were saved, but the journal entry failed: ")) +
+                                                     o.error,
+                                                 shouldNavigate);
+                    }
+                    Console::print(QStringLiteral("✅ مصروف ") + expenseId + QStringLiteral(" → سند ") + voucherId);
+                    guard->finishSave({}, shouldNavigate);
+                },
+                extras);
+        });
+    });
+}
+
+void OnlineExpensesAddControllerImp::finishSave(const QString& warning, bool shouldNavigate) {
+    if (!warning.isEmpty()) ErrorLogService::logError(QStringLiteral("expenses.online"), warning, QString());
+    if (shouldNavigate) ExpenseNavigation::afterSave(QStringLiteral("/onlineExpensesView"), warning);
+    else if (!warning.isEmpty()) CustomDefaultDialogs::warning(txt("483"), warning);
+    notify();
+}

@@ -1,0 +1,129 @@
+#include "controller/online_controller/online_expenses_controller/online_expenses_view_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/permission_service.h"
+#include "data/data_source/remote/company_info/company_info_remote.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "helper/expenses_print/expenses_report.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QPointer>
+
+OnlineExpensesViewControllerImp::OnlineExpensesViewControllerImp(QObject* parent)
+    : ExpensesListController(parent), m_data(Crud::get()) {}
+
+void OnlineExpensesViewControllerImp::onInit() {
+    QPointer<OnlineExpensesViewControllerImp> guard(this);
+    m_branches.ensureBranchesInitialized([guard] {
+        if (!guard) return;
+        guard->getData();
+        guard->loadCompanyInfo();
+    });
+}
+
+Crud::FormFields OnlineExpensesViewControllerImp::listFields() const {
+    QString userType = prefs().getString(QStringLiteral("userType"));
+    if (userType.isEmpty()) userType = QStringLiteral("user");
+    Crud::FormFields fields{{QStringLiteral("user_type"), userType}};
+    const auto branch = m_branches.selectedBranchId();
+    if (!m_branches.canViewAllBranches() && branch && !branch->isEmpty())
+        fields.append({QStringLiteral("branch_id"), *branch});
+    return fields;
+}
+
+void OnlineExpensesViewControllerImp::getData() {
+    setLoaded({});
+    setStatus(StatusRequest::loading);
+    QPointer<OnlineExpensesViewControllerImp> guard(this);
+    m_data.getData(listFields(), this, [guard](const CrudResult& r) {
+        if (!guard) return;
+        if (!r.isSuccess()) return guard->setStatus(r.status);
+        const QString status = r.data.value(QStringLiteral("status")).toString();
+        if (status == QLatin1String("success")) {
+            QList<ExpensesModel> rows;
+            const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
+            rows.reserve(data.size());
+            for (const QJsonValue& v : data) rows.append(ExpensesModel::fromJson(v.toObject().toVariantMap()));
+            guard->m_status = StatusRequest::success;
+            guard->setLoaded(std::move(rows));
+            return;
+        }
+        guard->setStatus(status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure);
+    });
+}
+
+void OnlineExpensesViewControllerImp::loadCompanyInfo(std::function<void()> done) {
+    QPointer<OnlineExpensesViewControllerImp> guard(this);
+    CompanyInfoRemote::viewCompanyInfo(this, [guard, done](const std::optional<CompanyInfoModel>& info, const QString&) {
+        if (!guard) return;
+        if (info) guard->m_company = info;
+        if (done) done();
+    });
+}
+
+void OnlineExpensesViewControllerImp::goToAddExpense() {
+    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
+    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlineExpensesAdd"));
+}
+
+void OnlineExpensesViewControllerImp::goToEditExpense(const ExpensesModel& expense) {
+    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
+    if (Navigator* nav = Navigator::get())
+        nav->to(QStringLiteral("/onlineExpensesEdit"), QVariantMap{{QStringLiteral("expenseModel"), QVariant::fromValue(expense)}});
+}
+
+void OnlineExpensesViewControllerImp::deleteExpense(const QString& id, const QString& invoice, std::function<void(bool)> done) {
+    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_delete_invoice")))) {
+        if (done) done(false);
+        return;
+    }
+    QPointer<OnlineExpensesViewControllerImp> guard(this);
+    m_data.deleteData({{QStringLiteral("id"), id}, {QStringLiteral("invoice"), invoice}}, this,
+                      [guard, id, done](const CrudResult& r) {
+                          if (!guard) return;
+                          if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+                              guard->removeExpense(id);
+                              if (done) done(true);
+                              return;
+                          }
+                          CustomDefaultDialogs::error(txt("8"), translateDatabase(QStringLiteral("فشل حذف المصروف"),
+                                                                                  QStringLiteral("Failed to delete expense")));
+                          if (done) done(false);
+                      });
+}
+
+void OnlineExpensesViewControllerImp::printExpensesReport() {
+    if (isPrinting()) return;
+    setPrinting(true);
+    QPointer<OnlineExpensesViewControllerImp> guard(this);
+    const QString logoName = m_company && m_company->logo ? *m_company->logo : QString();
+    CompanyInfoRemote::loadLogo(logoName, this, [guard](const QByteArray& bytes, const QString& error) {
+        if (!guard) return;
+        if (!error.isEmpty()) qWarning().noquote() << QStringLiteral("Error loading logo: ") + error;
+        const QImage logo = QImage::fromData(bytes);
+        guard->loadCompanyInfo([guard, logo] {
+            if (!guard) return;
+            ExpensesReportInput in;
+            if (const auto& c = guard->m_company) {
+                in.companyName = translateDatabase(c->nameAr.value_or(QString()), c->nameEn.value_or(QString()));
+                in.address = c->address.value_or(QString());
+                in.phone = c->phone.value_or(QString());
+                in.email = c->email.value_or(QString());
+            }
+            in.logo = logo;
+            in.expenses = guard->filteredExpenses();
+            in.total = guard->getTotalAmount();
+            in.category = guard->selectedCategory();
+            in.fromDate = guard->fromDate();
+            in.toDate = guard->toDate();
+            in.currency = QImage::fromData(loadDynamicCurrencyImage());
+            ExpensesReport::print(in, [guard](bool) {
+                if (guard) guard->setPrinting(false);
+            });
+        });
+    });
+}

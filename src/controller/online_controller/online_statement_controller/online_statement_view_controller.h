@@ -1,0 +1,40 @@
+#pragma once
+
+#include "controller/local_controller/local_statement_controller/statement_view_controller.h"
+#include "data/data_source/remote/statement_data/online_statement_data.h"
+
+#include <QSet>
+
+// The statement screen of the online system: everything through the
+// company's server.
+class OnlineStatementViewControllerImp : public StatementViewController {
+    Q_OBJECT
+public:
+    explicit OnlineStatementViewControllerImp(QObject* parent = nullptr);
+
+    void getData() override;
+    void getUnpaidInvoices(ListDone done) override;
+    void getUnlinkedPayments(ListDone done) override;
+    // Refused (false, nothing sent) unless both ids came in this party's own
+    // lists of unpaid invoices and unlinked payments.
+    void linkPayment(qint64 paymentId, qint64 invoiceId, BoolDone done) override;
+    void writeOffBadDebt(const std::optional<QString>& reason, double amount, BoolDone done) override;
+    void buildStatementPrintData(PrintDataDone done) override;
+
+    QString _typeStr() const { return EntityTypes::name(m_entityType); }
+    // The shortest text that reads back as v; whole numbers keep one decimal ("150.0").
+    static QString amountText(double v);
+
+protected:
+    QString logTag() const override { return QStringLiteral("[StatementOnline]"); }
+
+private:
+    // getData, then done once the reply has been taken in.
+    void load(std::function<void()> done);
+    void listRequest(bool invoices, ListDone done);
+
+    OnlineStatementData m_data;
+    QSet<QString> m_offeredInvoices, m_offeredPayments;
+};
+
+using OnlineStatementViewController = OnlineStatementViewControllerImp;

@@ -1,0 +1,410 @@
+#include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
+
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/sqlite/local_clock.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+#include "helper/posting/local_cashier_closure_journal_helper.h"
+#include "helper/posting/posting_error.h"
+#include "helper/posting/posting_sql.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+LocalCashierClosureData::PointHook& pointHook() {
+    static LocalCashierClosureData::PointHook hook;
+    return hook;
+}
+
+QString& fixedNow() {
+    static QString now;
+    return now;
+}
+
+void passPoint(const char* point) {
+    if (const auto& hook = pointHook()) hook(QString::fromLatin1(point));
+}
+
+QString nowText() { return fixedNow().isEmpty() ? LocalClock::nowText() : fixedNow(); }
+
+// A user id as SQLite compares it with the integer column.
+QVariant userValue(const QString& userId) {
+    bool ok = false;
+    const qint64 id = userId.trimmed().toLongLong(&ok);
+    return ok ? QVariant(id) : QVariant(userId);
+}
+
+// Statements are prepared once per connection (the summary runs on every
+// visit of the closure screen); read the shared statement at once and finish it.
+QSqlQuery& runQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    return PostingSql::run(db, sql, values);
+}
+
+QVariant scalarOf(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery& q = runQuery(db, sql, values);
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return v;
+}
+
+QString causeOf(const std::exception& e) {
+    if (const auto* s = dynamic_cast<const SqlRunner::Error*>(&e)) return s->message();
+    if (const auto* p = dynamic_cast<const PostingError*>(&e)) return p->message();
+    if (const auto* c = dynamic_cast<const ClosureError*>(&e)) return c->message();
+    return QString::fromUtf8(e.what());
+}
+
+// A request amount: a number written as text; anything else fails the closing.
+double requestAmount(const QVariantMap& request, const QString& key) {
+    const QVariant v = request.value(key);
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d)) throw ClosureError(QStringLiteral("Invalid number for %1: \"%2\"").arg(key, v.toString()));
+    return d;
+}
+
+}  // namespace
+
+QString LocalCashierClosureData::openCondition() {
+    return QStringLiteral("(closure_id IS NULL OR closure_id = 0 OR closure_id = '')");
+}
+
+void LocalCashierClosureData::setWritePointHookForTesting(PointHook hook) { pointHook() = std::move(hook); }
+void LocalCashierClosureData::setNowForTesting(const QString& now) { fixedNow() = now; }
+
+double LocalCashierClosureData::safeToDouble(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return 0;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        const double d = value.toDouble();
+        return std::isfinite(d) ? d : 0;
+    }
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        bool ok = false;
+        const double d = value.toString().trimmed().toDouble(&ok);
+        return ok && std::isfinite(d) ? d : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+qint64 LocalCashierClosureData::safeToInt(const QVariant& value) {
+    return static_cast<qint64>(std::trunc(safeToDouble(value)));
+}
+
+QString LocalCashierClosureData::_formatDate(const QString& text) {
+    // Every stored time starts with its date: read that part first.
+    const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid() && (text.size() == 10 || text.at(10) == u'T' || text.at(10) == u' '))
+        return day.toString(QStringLiteral("yyyy-MM-dd"));
+    QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!t.isValid()) t = QDateTime::fromString(text, Qt::ISODate);
+    return t.isValid() ? t.date().toString(QStringLiteral("yyyy-MM-dd")) : text;
+}
+
+ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const QString& userId, const QString& now) {
+    const QVariant user = userValue(userId);
+    // The earliest open document opens the shift, however old: nothing a
+    // cashier sold is ever left outside every window.
+    const QString open = openCondition();
+    const QVariant earliest = scalarOf(
+        db,
+        QStringLiteral("SELECT MIN(t) FROM (SELECT MIN(created_at) AS t FROM sales_invoices WHERE user_id = ? AND %1 "
+                       "UNION ALL SELECT MIN(created_at) FROM returns_sales_invoices WHERE user_id = ? AND %1)")
+            .arg(open),
+        {user, user});
+    if (!earliest.isNull() && !earliest.toString().isEmpty()) return {earliest.toString(), now};
+    const QVariant lastEnd = scalarOf(
+        db, QStringLiteral("SELECT MAX(shift_end_date) FROM cashier_closures WHERE user_id = ?"), {user});
+    if (!lastEnd.isNull() && !lastEnd.toString().isEmpty()) return {lastEnd.toString(), now};
+    return {now, now};
+}
+
+ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db, const QString& userId,
+                                                         const ShiftWindow& window) {
+    const QVariant user = userValue(userId);
+    const QString open = openCondition();
+    ShiftTotals t;
+    // One pass per table: each kind is a conditional sum over the window.
+    QSqlQuery& s = runQuery(
+        db,
+        QStringLiteral(
+            "SELECT "
+            "TOTAL(CASE WHEN selected_payment_method = 'cash' AND selected_network_or_cash_payment = 'cash_payment' "
+            "THEN final_amount END), "
+            "COUNT(CASE WHEN selected_payment_method = 'cash' AND selected_network_or_cash_payment = 'cash_payment' "
+            "THEN 1 END), "
+            "TOTAL(CASE WHEN selected_payment_method = 'cash' AND selected_network_or_cash_payment = 'network_payment' "
+            "THEN final_amount END), "
+            "COUNT(CASE WHEN selected_payment_method = 'cash' AND selected_network_or_cash_payment = 'network_payment' "
+            "THEN 1 END), "
+            "TOTAL(CASE WHEN selected_payment_method = 'deferred' THEN final_amount END), "
+            "COUNT(CASE WHEN selected_payment_method = 'deferred' THEN 1 END), "
+            "TOTAL(CASE WHEN selected_network_or_cash_payment = 'exchange_payment' THEN final_amount END), "
+            "COUNT(CASE WHEN selected_network_or_cash_payment = 'exchange_payment' THEN 1 END), "
+            "COUNT(*), TOTAL(discount_amount) "
+            "FROM sales_invoices WHERE user_id = ? AND %1 AND created_at >= ? AND created_at <= ?")
+            .arg(open),
+        {user, window.start, window.end});
+    if (s.next()) {
+        t.cashSales = safeToDouble(s.value(0));
+        t.cashCount = safeToInt(s.value(1));
+        t.networkSales = safeToDouble(s.value(2));
+        t.networkCount = safeToInt(s.value(3));
+        t.deferredSales = safeToDouble(s.value(4));
+        t.deferredCount = safeToInt(s.value(5));
+        t.exchangeSales = safeToDouble(s.value(6));
+        t.exchangeCount = safeToInt(s.value(7));
+        t.salesCount = safeToInt(s.value(8));
+        t.discount = safeToDouble(s.value(9));
+    }
+    s.finish();
+    QSqlQuery& r = runQuery(
+        db,
+        QStringLiteral("SELECT TOTAL(CASE WHEN refund_method = 'نقدي' THEN final_return_amount END), "
+                       "COUNT(CASE WHEN refund_method = 'نقدي' THEN 1 END), "
+                       "TOTAL(CASE WHEN refund_method = 'إستبدال' THEN final_return_amount END), "
+                       "COUNT(CASE WHEN refund_method = 'إستبدال' THEN 1 END) "
+                       "FROM returns_sales_invoices WHERE user_id = ? AND %1 AND created_at >= ? AND created_at <= ?")
+            .arg(open),
+        {user, window.start, window.end});
+    if (r.next()) {
+        t.cashReturns = safeToDouble(r.value(0));
+        t.cashReturnsCount = safeToInt(r.value(1));
+        t.exchangeReturns = safeToDouble(r.value(2));
+        t.exchangeReturnsCount = safeToInt(r.value(3));
+    }
+    r.finish();
+    return t;
+}
+
+QVariantMap LocalCashierClosureData::_calculateCurrentSalesData(const ShiftTotals& t) {
+    const auto kind = [](double total, qint64 count) {
+        return QVariantMap{{QStringLiteral("total"), total}, {QStringLiteral("count"), count}};
+    };
+    return {
+        {QStringLiteral("cash_sales"), kind(t.cashSales, t.cashCount)},
+        {QStringLiteral("network_sales"), kind(t.networkSales, t.networkCount)},
+        {QStringLiteral("deferred_sales"), kind(t.deferredSales, t.deferredCount)},
+        {QStringLiteral("exchange_sales"), kind(t.exchangeSales, t.exchangeCount)},
+        {QStringLiteral("cash_returns"), kind(t.cashReturns, t.cashReturnsCount)},
+        {QStringLiteral("exchange_returns"), kind(t.exchangeReturns, t.exchangeReturnsCount)},
+        {QStringLiteral("total_returns"),
+         kind(t.cashReturns + t.exchangeReturns, t.cashReturnsCount + t.exchangeReturnsCount)},
+    };
+}
+
+QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& userId) const {
+    try {
+        const QSqlDatabase db = SqliteService::db();
+        const QVariant user = userValue(userId);
+        // The user, the last closure's balance and the shift's bounds in one read.
+        const QString open = openCondition();
+        QSqlQuery& head = runQuery(
+            db,
+            QStringLiteral(
+                "SELECT (SELECT id FROM myadmin WHERE id = ?), "
+                "(SELECT cashier_closing_balance FROM cashier_closures WHERE user_id = ? "
+                "ORDER BY created_at DESC, id DESC LIMIT 1), "
+                "(SELECT MIN(t) FROM (SELECT MIN(created_at) AS t FROM sales_invoices WHERE user_id = ? AND %1 "
+                "UNION ALL SELECT MIN(created_at) FROM returns_sales_invoices WHERE user_id = ? AND %1)), "
+                "(SELECT MAX(shift_end_date) FROM cashier_closures WHERE user_id = ?)")
+                .arg(open),
+            {user, user, user, user, user});
+        QVariantList bounds;
+        if (head.next())
+            for (int i = 0; i < 4; ++i) bounds.append(head.value(i));
+        head.finish();
+        if (bounds.isEmpty() || bounds.at(0).isNull()) throw ClosureError(QStringLiteral("المستخدم غير موجود"));
+        const double last = safeToDouble(bounds.at(1));
+        const QString now = nowText();
+        ShiftWindow window{now, now};
+        if (!bounds.at(2).isNull() && !bounds.at(2).toString().isEmpty()) window.start = bounds.at(2).toString();
+        else if (!bounds.at(3).isNull() && !bounds.at(3).toString().isEmpty()) window.start = bounds.at(3).toString();
+        ShiftTotals totals;
+        try {
+            totals = _calculateSalesData(db, userId, window);
+        } catch (const std::exception& e) {
+            // A failing totals query leaves the figures at 0; the summary still shows.
+            Console::print(QStringLiteral("Error calculating sales data: ") + causeOf(e));
+        }
+        QVariantMap summary = _calculateCurrentSalesData(totals);
+        summary.insert(QStringLiteral("last_closure_balance"), last);
+        summary.insert(QStringLiteral("current_cash_balance"),
+                       last + totals.cashSales + totals.exchangeSales - (totals.cashReturns + totals.exchangeReturns));
+        summary.insert(QStringLiteral("period_info"), txt("271") + u' ' + _formatDate(window.start) + u' ' + txt("272") +
+                                                          u' ' + _formatDate(window.end));
+        return summary;
+    } catch (const std::exception& e) {
+        const QString cause = causeOf(e);
+        Console::print(QStringLiteral("Error retrieving cashier summary: ") + cause);
+        throw ClosureError(txt("693") + u' ' + cause);
+    }
+}
+
+qint64 LocalCashierClosureData::closeCashierAccount(const QVariantMap& request) const {
+    return closeShift(request, false).closureId;
+}
+
+ClosingOutcome LocalCashierClosureData::closeShift(const QVariantMap& request, bool postJournal) const {
+    ClosingOutcome outcome;
+    outcome.journalAsked = postJournal;
+    try {
+        const QSqlDatabase db = SqliteService::db();
+        const QString userId = request.value(QStringLiteral("user_id")).toString();
+        const double opening = requestAmount(request, QStringLiteral("opening_balance"));
+        const double actual = requestAmount(request, QStringLiteral("actual_cash"));
+
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw ClosureError(work.lastError());
+        const QString now = nowText();
+        QString notes = request.value(QStringLiteral("notes")).toString();
+        if (notes.isNull()) notes = QStringLiteral("");  // NOT NULL-safe: never bound as NULL
+        const ShiftWindow window = _shiftWindow(db, userId, now);
+        const ShiftTotals t = _calculateSalesData(db, userId, window);
+        const QVariant taxPercent = scalarOf(
+            db,
+            QStringLiteral("SELECT tax_percent FROM sales_invoices WHERE user_id = ? AND created_at >= ? AND "
+                           "created_at <= ? AND tax_percent > 0 ORDER BY created_at LIMIT 1"),
+            {userValue(userId), window.start, window.end});
+
+        const double returns = t.cashReturns + t.exchangeReturns;
+        const double expected = opening + t.cashSales + t.exchangeSales - returns;
+        const QVariantList values{
+            request.value(QStringLiteral("cashier_name")).toString(),
+            userValue(userId),
+            window.start,
+            window.end,
+            t.cashSales,
+            t.networkSales,
+            t.deferredSales,
+            t.exchangeSales,
+            returns,
+            t.salesCount,
+            t.cashReturnsCount + t.exchangeReturnsCount,
+            t.exchangeCount,
+            opening,
+            expected,
+            t.networkSales,
+            expected + t.networkSales,
+            actual,
+            actual - expected,
+            expected,
+            t.cashReturns,
+            t.exchangeReturns,
+            t.cashReturnsCount,
+            t.exchangeReturnsCount,
+            notes,
+            QStringLiteral("closed"),
+            now,
+            now,
+            safeToDouble(taxPercent),
+            t.discount,
+        };
+        QSqlQuery& insert = runQuery(
+            db,
+            QStringLiteral(
+                "INSERT INTO cashier_closures (cashier_name, user_id, shift_start_date, shift_end_date, "
+                "total_cash_sales, total_network_sales, total_deferred_sales, total_exchange_sales, total_returns, "
+                "total_sales_count, total_returns_count, total_exchange_count, opening_balance, expected_cash, "
+                "expected_network, expected_cash_and_network, actual_cash, cash_difference, cashier_closing_balance, "
+                "total_cash_returns, total_exchange_returns, total_cash_returns_count, total_exchange_returns_count, "
+                "notes, status, created_at, updated_at, tax_percent, total_discount) "
+                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            values);
+        const qint64 closureId = insert.lastInsertId().toLongLong();
+        insert.finish();
+        if (closureId < 1) throw ClosureError(QStringLiteral("no closure id"));
+        passPoint("closure_row");
+
+        _updateInvoicesWithClosureId(db, userId, window, closureId);
+
+        if (postJournal) {
+            // The journal stands or falls alone: its savepoint's failure
+            // leaves the closure and its stamps, and no document marked.
+            const std::optional<QVariantMap> record = [&]() -> std::optional<QVariantMap> {
+                QSqlQuery& q = runQuery(db, QStringLiteral("SELECT * FROM cashier_closures WHERE id = ?"), {closureId});
+                std::optional<QVariantMap> row;
+                if (q.next()) row = SqlRunner::row(q);
+                q.finish();
+                return row;
+            }();
+            try {
+                UnitOfWork journal(db);
+                if (!journal.isOpen()) throw PostingError(journal.lastError());
+                const ClosureJournalResult r = LocalCashierClosureJournalHelper::writeClosureJournal(
+                    db, closureId, record.value_or(QVariantMap{}), userId);
+                passPoint("journal_written");
+                if (!journal.commit()) throw PostingError(journal.lastError());
+                outcome.journalPosted = r.posted;
+                outcome.journalNotes = r.notes;
+            } catch (const std::exception& e) {
+                outcome.journalError = causeOf(e);
+                ErrorLogService::logError(QStringLiteral("LocalCashierClosureJournalHelper"),
+                                          QStringLiteral("closure %1: ").arg(closureId) + outcome.journalError);
+                Console::print(QStringLiteral("Closure journal failed for closure %1: ").arg(closureId) +
+                               outcome.journalError);
+            }
+        }
+        passPoint("before_commit");
+        if (!work.commit()) throw ClosureError(work.lastError());
+        outcome.closureId = closureId;
+        return outcome;
+    } catch (const std::exception& e) {
+        const QString cause = causeOf(e);
+        Console::print(QStringLiteral("Error closing account: ") + cause);
+        throw ClosureError(txt("694") + u' ' + cause);
+    }
+}
+
+void LocalCashierClosureData::_updateInvoicesWithClosureId(const QSqlDatabase& db, const QString& userId,
+                                                           const ShiftWindow& window, qint64 closureId) {
+    const QVariant user = userValue(userId);
+    const QString open = openCondition();
+    runQuery(db,
+             QStringLiteral("UPDATE sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND created_at >= ? "
+                            "AND created_at <= ?")
+                 .arg(open),
+             {closureId, user, window.start, window.end})
+        .finish();
+    passPoint("sales_stamped");
+    runQuery(db,
+             QStringLiteral("UPDATE returns_sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND "
+                            "created_at >= ? AND created_at <= ?")
+                 .arg(open),
+             {closureId, user, window.start, window.end})
+        .finish();
+    passPoint("returns_stamped");
+}
+
+QVariantMap LocalCashierClosureData::getClosureDetails(qint64 closureId) const {
+    try {
+        const QSqlDatabase db = SqliteService::db();
+        QSqlQuery& q = runQuery(db, QStringLiteral("SELECT * FROM cashier_closures WHERE id = ?"), {closureId});
+        if (!q.next()) {
+            q.finish();
+            throw ClosureError(txt("698"));
+        }
+        const QVariantMap row = SqlRunner::row(q);
+        q.finish();
+        return {{QStringLiteral("closure_info"), row}};
+    } catch (const std::exception& e) {
+        const QString cause = causeOf(e);
+        Console::print(QStringLiteral("Error retrieving closure details: ") + cause);
+        throw ClosureError(txt("699") + u' ' + cause);
+    }
+}

@@ -1,0 +1,341 @@
+#include "data/data_source/local/financial_reports/local_financial_reports_data.h"
+
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/financial_reports/report_sql.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+using ReportSql::real;
+
+namespace {
+
+const QString kDay = QStringLiteral("yyyy-MM-dd");
+
+QString dayAfter(const QString& day) {
+    const QDate d = QDate::fromString(day, kDay);
+    // An unreadable end keeps its own text: the range then holds what the
+    // stored text compares below it, as the plain comparison would.
+    return d.isValid() ? d.addDays(1).toString(kDay) : day + QStringLiteral("~");
+}
+
+// Journal lines of entries that count in the profit and loss and the
+// salaries total: posted, not a period closing, dated in [?, ?). A reversed
+// entry and its reversal both count, as the ledger shows them. The entries
+// lead the join so the date index picks the period's entries first.
+const char* kQualifyingLines =
+    " FROM journal_entries e CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
+    "JOIN accounts a ON a.id = l.account_id "
+    "WHERE e.is_posted = 1 AND COALESCE(e.reference_type, '') <> 'period_closing' "
+    "AND e.entry_date >= ? AND e.entry_date < ? ";
+
+const char* kSalaryAccount =
+    "(a.name_ar LIKE '%راتب%' OR a.name_ar LIKE '%رواتب%' OR a.name_en LIKE '%salary%' "
+    "OR a.name_en LIKE '%salaries%' OR a.name_en LIKE '%payroll%')";
+
+const char* kPurchaseAccount =
+    "(a.name_ar LIKE '%مشتريات%' OR a.name_ar LIKE '%تكلفة%' OR a.name_ar LIKE '%بضاعة%' "
+    "OR a.name_en LIKE '%purchase%' OR a.name_en LIKE '%cost of%' OR a.name_en LIKE '%cogs%')";
+
+}  // namespace
+
+LocalFinancialReportsData::LocalFinancialReportsData(QSqlDatabase db) : m_db(std::move(db)) {}
+
+QSqlDatabase LocalFinancialReportsData::connection() const {
+    QSqlDatabase db = m_db.isValid() ? m_db : SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        const QString why = SqliteService::lastError();
+        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the database is not open") : why);
+    }
+    return db;
+}
+
+QDate LocalFinancialReportsData::today() const {
+    return (m_clock ? m_clock() : QDateTime::currentDateTime()).date();
+}
+
+QString LocalFinancialReportsData::monthStart() const {
+    const QDate t = today();
+    return QDate(t.year(), t.month(), 1).toString(kDay);
+}
+
+QString LocalFinancialReportsData::monthEnd() const {
+    const QDate t = today();
+    return QDate(t.year(), t.month(), 1).addMonths(1).addDays(-1).toString(kDay);
+}
+
+QString LocalFinancialReportsData::parseDate(const QString& text, const QDate& today) {
+    const QString t = text.trimmed();
+    // Qt's "d/M/yyyy" also reads two-digit days and months, as the pattern should.
+    QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    if (d.isValid()) return d.toString(kDay);
+    d = QDate::fromString(t, kDay);
+    if (d.isValid()) return d.toString(kDay);
+    return today.toString(kDay);
+}
+
+double LocalFinancialReportsData::growthRate(double current, double previous) {
+    return previous > 0 ? (current - previous) / previous * 100.0 : 0.0;
+}
+
+double LocalFinancialReportsData::round2(double value) {
+    return QString::number(value, 'f', 2).toDouble();
+}
+
+LocalFinancialReportsData::Period LocalFinancialReportsData::periodOf(const QString& from, const QString& to) {
+    Period p;
+    p.from = from;
+    p.to = to;
+    p.toNext = dayAfter(to);
+    const QDate f = QDate::fromString(from, kDay);
+    const QDate t = QDate::fromString(to, kDay);
+    if (!f.isValid() || !t.isValid())
+        throw SqlRunner::Error(QStringLiteral("FormatException: Invalid date format: ") + (f.isValid() ? to : from));
+    // Whole calendar days: a daylight-saving change inside the period moves
+    // neither end.
+    p.days = f.daysTo(t) + 1;
+    p.previousFrom = f.addDays(-p.days).toString(kDay);
+    p.previousTo = t.addDays(-p.days).toString(kDay);
+    p.previousToNext = dayAfter(p.previousTo);
+    return p;
+}
+
+QString LocalFinancialReportsData::_cashFlowLabel(const QString& referenceType) {
+    static const QHash<QString, QString> labels = {
+        {QStringLiteral("sales_invoice"), QStringLiteral("النقد من المبيعات")},
+        {QStringLiteral("receipt_voucher"), QStringLiteral("مدفوعات العملاء")},
+        {QStringLiteral("purchase_invoice"), QStringLiteral("النقد للمشتريات")},
+        {QStringLiteral("payment_voucher"), QStringLiteral("مدفوعات الموردين")},
+        {QStringLiteral("salary"), QStringLiteral("الرواتب")},
+        {QStringLiteral("reversal"), QStringLiteral("مرتجعات")},
+        {QStringLiteral("opening_balance"), QStringLiteral("رصيد افتتاحي")},
+        {QStringLiteral("asset_purchase"), QStringLiteral("شراء أصل")},
+        {QStringLiteral("transfer"), QStringLiteral("تحويل")},
+        {QStringLiteral("manual"), QStringLiteral("أخرى")},
+    };
+    return labels.value(referenceType, referenceType);
+}
+
+QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn, const OptText& toIn) const {
+    const QSqlDatabase db = connection();
+    try {
+        ReportSql::Snapshot snapshot(db);
+        const QString from = fromIn.value_or(monthStart());
+        const QString to = toIn.value_or(monthEnd());
+        const Period p = periodOf(from, to);
+        const QVariantList range{p.from, p.toNext};
+
+        // One pass over the period's lines, per account; revenue, expenses,
+        // salaries, purchases and the expense categories all come from it.
+        const QVariantList byAccount = ReportSql::list(
+            db,
+            QStringLiteral("SELECT a.name_ar AS name_ar, a.account_type AS account_type, %2 AS salary, %3 AS purchase, "
+                           "SUM(COALESCE(l.debit, 0) - COALESCE(l.credit, 0)) AS amount, COUNT(*) AS count "
+                           "%1 AND a.account_type IN ('revenue', 'expense') GROUP BY a.id, a.name_ar")
+                .arg(QLatin1String(kQualifyingLines), QString::fromUtf8(kSalaryAccount), QString::fromUtf8(kPurchaseAccount)),
+            range);
+        double r = 0, e = 0, s = 0, pu = 0;
+        QList<QVariantMap> categoryRows;
+        for (const QVariant& v : byAccount) {
+            const QVariantMap row = v.toMap();
+            const double amount = real(row.value(QStringLiteral("amount")));
+            if (row.value(QStringLiteral("account_type")).toString() == QLatin1String("revenue")) {
+                r -= amount;
+                continue;
+            }
+            e += amount;
+            if (row.value(QStringLiteral("salary")).toInt()) s += amount;
+            if (row.value(QStringLiteral("purchase")).toInt()) pu += amount;
+            if (amount > 0)
+                categoryRows.append({{QStringLiteral("expense_category"), row.value(QStringLiteral("name_ar"))},
+                                     {QStringLiteral("amount"), row.value(QStringLiteral("amount"))},
+                                     {QStringLiteral("count"), row.value(QStringLiteral("count"))}});
+        }
+        std::stable_sort(categoryRows.begin(), categoryRows.end(), [](const QVariantMap& x, const QVariantMap& y) {
+            return real(x.value(QStringLiteral("amount"))) > real(y.value(QStringLiteral("amount")));
+        });
+        QVariantList byCategory;
+        for (const QVariantMap& row : categoryRows) byCategory.append(row);
+        const QVariantList daily = ReportSql::list(
+            db,
+            QStringLiteral("SELECT DATE(e.entry_date) AS sale_date, "
+                           "SUM(COALESCE(l.credit, 0) - COALESCE(l.debit, 0)) AS daily_sales, COUNT(DISTINCT e.id) AS daily_count "
+                           "%1 AND a.account_type = 'revenue' GROUP BY DATE(e.entry_date) ORDER BY sale_date ASC")
+                .arg(QLatin1String(kQualifyingLines)),
+            range);
+        const QVariantMap returns = ReportSql::one(
+            db,
+            QStringLiteral("SELECT COALESCE(SUM(final_return_amount), 0) AS total, COUNT(*) AS n FROM returns_sales_invoices "
+                           "WHERE created_at >= ? AND created_at < ?"),
+            range);
+        const QVariantMap sales = ReportSql::one(
+            db,
+            QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(tax_amount), 0) AS tax FROM sales_invoices "
+                           "WHERE created_at >= ? AND created_at < ?"),
+            range);
+        const QVariant purchasesCount = ReportSql::value(
+            db, QStringLiteral("SELECT COUNT(*) FROM purchases_invoices WHERE created_at >= ? AND created_at < ?"), range);
+        const QVariant expensesCount = ReportSql::value(
+            db, QStringLiteral("SELECT COUNT(*) FROM expenses WHERE expense_date BETWEEN ? AND ?"), {p.from, p.to});
+        const QVariant salaryPayments = ReportSql::value(
+            db,
+            QStringLiteral("SELECT COUNT(*) FROM employee_salaries WHERE payment_status = 'paid' "
+                           "AND payment_date BETWEEN ? AND ?"),
+            {p.from, p.to});
+        const QVariantList methods = ReportSql::list(
+            db,
+            QStringLiteral("SELECT selected_payment_method, selected_network_or_cash_payment, "
+                           "COALESCE(SUM(final_amount), 0) AS amount, COUNT(*) AS count FROM sales_invoices "
+                           "WHERE created_at >= ? AND created_at < ? "
+                           "GROUP BY selected_payment_method, selected_network_or_cash_payment"),
+            range);
+
+        const double general = std::max(0.0, e - s - pu);
+        const double margin = r > 0 ? (r - e) / r * 100.0 : 0.0;
+        QVariantMap m;
+        m.insert(QStringLiteral("total_sales"), r);
+        m.insert(QStringLiteral("total_expenses"), e);
+        m.insert(QStringLiteral("total_salaries"), s);
+        m.insert(QStringLiteral("total_purchases"), pu);
+        m.insert(QStringLiteral("general_expenses"), general);
+        m.insert(QStringLiteral("total_returns"), real(returns.value(QStringLiteral("total"))));
+        m.insert(QStringLiteral("tax_collected"), real(sales.value(QStringLiteral("tax"))));
+        m.insert(QStringLiteral("sales_count"), sales.value(QStringLiteral("n")).toLongLong());
+        m.insert(QStringLiteral("purchases_count"), purchasesCount.toLongLong());
+        m.insert(QStringLiteral("expenses_count"), expensesCount.toLongLong());
+        m.insert(QStringLiteral("salary_payments_count"), salaryPayments.toLongLong());
+        m.insert(QStringLiteral("returns_count"), returns.value(QStringLiteral("n")).toLongLong());
+        m.insert(QStringLiteral("net_revenue"), r);
+        m.insert(QStringLiteral("total_costs"), e);
+        m.insert(QStringLiteral("net_profit"), r - e);
+        m.insert(QStringLiteral("profit_margin"), margin);
+        m.insert(QStringLiteral("payment_methods"), methods);
+        m.insert(QStringLiteral("expenses_by_category"), byCategory);
+        m.insert(QStringLiteral("daily_sales"), daily);
+        m.insert(QStringLiteral("from_date"), p.from);
+        m.insert(QStringLiteral("to_date"), p.to);
+        m.insert(QStringLiteral("period_days"), p.days);
+        return m;
+    } catch (const SqlRunner::Error& e) {
+        return {{QStringLiteral("error"), e.message()}};
+    } catch (const std::exception& e) {
+        return {{QStringLiteral("error"), QString::fromUtf8(e.what())}};
+    }
+}
+
+QVariantMap LocalFinancialReportsData::getSalesReport(const OptText& from, const OptText& to) const {
+    return salesOrPurchases(false, from, to);
+}
+
+QVariantMap LocalFinancialReportsData::getPurchasesReport(const OptText& from, const OptText& to) const {
+    return salesOrPurchases(true, from, to);
+}
+
+QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const OptText& fromIn, const OptText& toIn) const {
+    const QSqlDatabase db = connection();
+    const QString prefix = purchases ? QStringLiteral("Error generating purchases report: ")
+                                     : QStringLiteral("Error generating sales report: ");
+    try {
+        ReportSql::Snapshot snapshot(db);
+        const Period p = periodOf(fromIn.value_or(monthStart()), toIn.value_or(monthEnd()));
+        const QVariantList range{p.from, p.toNext};
+        const QString table = purchases ? QStringLiteral("purchases_invoices") : QStringLiteral("sales_invoices");
+        const QString details = purchases ? QStringLiteral("purchases_invoice_details") : QStringLiteral("sales_invoice_details");
+        const QString where = QStringLiteral(" WHERE created_at >= ? AND created_at < ? ");
+
+        const QVariantMap totals = ReportSql::one(
+            db,
+            QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS total_amount, COALESCE(SUM(total_amount), 0) AS subtotal, "
+                           "COALESCE(SUM(tax_amount), 0) AS total_tax, COALESCE(SUM(discount_amount), 0) AS total_discount, "
+                           "COUNT(*) AS invoice_count, AVG(final_amount) AS average_invoice_value FROM %1 %2")
+                .arg(table, where),
+            range);
+        const qint64 count = totals.value(QStringLiteral("invoice_count")).toLongLong();
+        const QString methodColumns = purchases ? QStringLiteral("selected_payment_method")
+                                                : QStringLiteral("selected_payment_method, selected_network_or_cash_payment");
+        const QVariantList methods = ReportSql::list(
+            db,
+            QStringLiteral("SELECT %1, COALESCE(SUM(final_amount), 0) AS amount, COUNT(*) AS count, "
+                           "ROUND(COUNT(*) * 100.0 / ?, 2) AS percentage FROM %2 %3 GROUP BY %1")
+                .arg(methodColumns, table, where),
+            {count > 0 ? QVariant(count) : QVariant(), p.from, p.toNext});
+        const QVariantList topParties = purchases
+            ? ReportSql::list(db,
+                              QStringLiteral("SELECT i.supplier_id, s.name AS supplier_name, "
+                                             "COALESCE(SUM(i.final_amount), 0) AS total_spent, COUNT(*) AS invoice_count, "
+                                             "AVG(i.final_amount) AS average_invoice FROM purchases_invoices i "
+                                             "LEFT JOIN supplier s ON s.id = i.supplier_id "
+                                             "WHERE i.created_at >= ? AND i.created_at < ? AND i.supplier_id IS NOT NULL "
+                                             "GROUP BY i.supplier_id, s.name ORDER BY total_spent DESC LIMIT 10"),
+                              range)
+            : ReportSql::list(db,
+                              QStringLiteral("SELECT i.customer_id, c.name AS customer_name, "
+                                             "COALESCE(SUM(i.final_amount), 0) AS total_spent, COUNT(*) AS invoice_count, "
+                                             "AVG(i.final_amount) AS average_invoice FROM sales_invoices i "
+                                             "LEFT JOIN customers c ON c.id = i.customer_id "
+                                             "WHERE i.created_at >= ? AND i.created_at < ? AND i.customer_id IS NOT NULL "
+                                             "GROUP BY i.customer_id, c.name ORDER BY total_spent DESC LIMIT 10"),
+                              range);
+        const QVariantList topProducts = ReportSql::list(
+            db,
+            QStringLiteral("SELECT d.product_name, SUM(d.quantity) AS total_quantity, "
+                           "COALESCE(SUM(d.total_price), 0) AS total_revenue, AVG(d.unit_price) AS average_price, "
+                           "COUNT(DISTINCT d.invoice_id) AS invoice_count FROM %1 i CROSS JOIN %2 d ON d.invoice_id = i.id "
+                           "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY d.product_name "
+                           "ORDER BY total_revenue DESC LIMIT 10")
+                .arg(table, details),
+            range);
+        const QString dayKey = purchases ? QStringLiteral("purchase_date") : QStringLiteral("sale_date");
+        const QVariantList daily = ReportSql::list(
+            db,
+            QStringLiteral("SELECT DATE(created_at) AS %1, strftime('%w', created_at) AS day_number, "
+                           "COALESCE(SUM(final_amount), 0) AS daily_total, COUNT(*) AS daily_count, "
+                           "AVG(final_amount) AS daily_average FROM %2 %3 GROUP BY DATE(created_at) ORDER BY %1 ASC")
+                .arg(dayKey, table, where),
+            range);
+        const QVariantList monthly = ReportSql::list(
+            db,
+            QStringLiteral("SELECT strftime('%Y', created_at) AS year, strftime('%m', created_at) AS month, "
+                           "COALESCE(SUM(final_amount), 0) AS monthly_total, COUNT(*) AS monthly_count FROM %1 %2 "
+                           "GROUP BY year, month ORDER BY year, month")
+                .arg(table, where),
+            range);
+        const QVariantList hourly = ReportSql::list(
+            db,
+            QStringLiteral("SELECT strftime('%H', created_at) AS hour, COALESCE(SUM(final_amount), 0) AS hourly_total, "
+                           "COUNT(*) AS hourly_count FROM %1 %2 GROUP BY hour ORDER BY hour")
+                .arg(table, where),
+            range);
+        const double previous = real(ReportSql::value(
+            db, QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) FROM %1 %2").arg(table, where),
+            {p.previousFrom, p.previousToNext}));
+
+        const double total = real(totals.value(QStringLiteral("total_amount")));
+        QVariantMap m;
+        m.insert(QStringLiteral("total_amount"), total);
+        m.insert(QStringLiteral("subtotal"), real(totals.value(QStringLiteral("subtotal"))));
+        m.insert(QStringLiteral("total_tax"), real(totals.value(QStringLiteral("total_tax"))));
+        m.insert(QStringLiteral("total_discount"), real(totals.value(QStringLiteral("total_discount"))));
+        m.insert(QStringLiteral("invoice_count"), count);
+        m.insert(QStringLiteral("average_invoice_value"), round2(real(totals.value(QStringLiteral("average_invoice_value")))));
+        m.insert(QStringLiteral("growth_rate"), round2(growthRate(total, previous)));
+        m.insert(QStringLiteral("payment_methods"), methods);
+        m.insert(purchases ? QStringLiteral("top_supplier") : QStringLiteral("top_customers"), topParties);
+        m.insert(QStringLiteral("top_products"), topProducts);
+        m.insert(purchases ? QStringLiteral("daily_purchases") : QStringLiteral("daily_sales"), daily);
+        m.insert(purchases ? QStringLiteral("monthly_purchases") : QStringLiteral("monthly_sales"), monthly);
+        m.insert(purchases ? QStringLiteral("hourly_purchases") : QStringLiteral("hourly_sales"), hourly);
+        m.insert(QStringLiteral("current_period_total"), total);
+        m.insert(QStringLiteral("previous_period_total"), previous);
+        m.insert(QStringLiteral("from_date"), p.from);
+        m.insert(QStringLiteral("to_date"), p.to);
+        m.insert(QStringLiteral("period_days"), p.days);
+        return m;
+    } catch (const SqlRunner::Error& e) {
+        return {{QStringLiteral("error"), prefix + e.message()}};
+    } catch (const std::exception& e) {
+        return {{QStringLiteral("error"), prefix + QString::fromUtf8(e.what())}};
+    }
+}

@@ -1,0 +1,365 @@
+// Returns, customers, suppliers and top-selling reports of
+// LocalFinancialReportsData. Every sum and count of a party runs in its own
+// grouped subquery joined by key, so an invoice, payment or return counts
+// once however many of the others the party has.
+
+#include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_data.h"
+#include "data/data_source/local/financial_reports/report_sql.h"
+
+namespace {
+
+QVariantMap partiesSuccess(const QVariantMap& data) {
+    return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("data"), data}};
+}
+
+QVariantMap partiesFailure(const QString& prefix, const QString& why) {
+    return {{QStringLiteral("status"), QStringLiteral("failure")}, {QStringLiteral("message"), prefix + why}};
+}
+
+QString dayText(const QDateTime& t) {
+    return t.date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Percent with two decimals; null when the divisor is 0 or null, or the part null.
+QVariant percentOf(const QVariant& part, const QVariant& whole) {
+    if (part.isNull() || whole.isNull()) return QVariant();
+    const double w = ReportSql::real(whole);
+    if (w == 0) return QVariant();
+    return LocalFinancialReportsData::round2(ReportSql::real(part) * 100.0 / w);
+}
+
+// The side-specific names of the party reports.
+struct PartySide {
+    QString party;        // customers | supplier
+    QString invoices;     // sales_invoices | purchases_invoices
+    QString details;      // sales_invoice_details | purchases_invoice_details
+    QString payments;     // customers_payments | supplier_payments
+    QString returns;      // returns_sales_invoices | returns_purchases_invoices
+    QString returnLines;  // returns_*_invoice_details
+    QString key;          // customer_id | supplier_id
+    QString nameKey;      // customer_name | supplier_name
+};
+
+const PartySide& salesSide() {
+    static const PartySide s{QStringLiteral("customers"), QStringLiteral("sales_invoices"),
+                             QStringLiteral("sales_invoice_details"), QStringLiteral("customers_payments"),
+                             QStringLiteral("returns_sales_invoices"), QStringLiteral("returns_sales_invoice_details"),
+                             QStringLiteral("customer_id"), QStringLiteral("customer_name")};
+    return s;
+}
+
+const PartySide& purchaseSide() {
+    static const PartySide s{QStringLiteral("supplier"), QStringLiteral("purchases_invoices"),
+                             QStringLiteral("purchases_invoice_details"), QStringLiteral("supplier_payments"),
+                             QStringLiteral("returns_purchases_invoices"), QStringLiteral("returns_purchases_invoice_details"),
+                             QStringLiteral("supplier_id"), QStringLiteral("supplier_name")};
+    return s;
+}
+
+// Activity of every party in the period (step 1 of both party reports).
+QVariantList partyActivity(const QSqlDatabase& db, const PartySide& s, const QString& from, const QString& toNext) {
+    const QString sql = QStringLiteral(
+        "SELECT p.id AS %5, p.name AS %6, p.phone, p.email, p.address, p.balance AS current_balance, "
+        "COALESCE(inv.n, 0) AS total_invoices, COALESCE(inv.total, 0) AS total_purchases, "
+        "COALESCE(pay.total, 0) AS total_payments, inv.last_date AS last_purchase_date, "
+        "COALESCE(ret.n, 0) AS total_returns, COALESCE(ret.total, 0) AS total_return_amount "
+        "FROM %1 p "
+        "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total, MAX(created_at) AS last_date "
+        "FROM %2 WHERE created_at >= ? AND created_at < ? GROUP BY k) inv ON inv.k = p.id "
+        "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, SUM(paid_amount) AS total FROM %3 "
+        "WHERE payment_date >= ? AND payment_date < ? GROUP BY k) pay ON pay.k = p.id "
+        "LEFT JOIN (SELECT CAST(i.%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
+        "FROM %4 r JOIN %2 i ON i.id = r.original_invoice_id "
+        "WHERE r.created_at >= ? AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ? GROUP BY k) ret "
+        "ON ret.k = p.id ORDER BY total_purchases DESC");
+    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.payments, s.returns, s.key, s.nameKey),
+                           {from, toNext, from, toNext, from, toNext, from, toNext});
+}
+
+QVariantList partyTop(const QSqlDatabase& db, const PartySide& s, const QString& totalKey, const QString& order,
+                      const QString& from, const QString& toNext) {
+    const QString sql = QStringLiteral(
+        "SELECT p.name AS %3, p.phone, SUM(i.final_amount) AS %4, COUNT(*) AS invoices_count, "
+        "AVG(i.final_amount) AS average_invoice_amount FROM %2 i CROSS JOIN %1 p ON p.id = i.%5 "
+        "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY p.id ORDER BY %6 DESC LIMIT 10");
+    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, totalKey, s.key, order), {from, toNext});
+}
+
+QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
+    // All-time deferred invoices, found through the payment-method index and
+    // counted once per party.
+    const QString sql = QStringLiteral(
+        "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, COALESCE(d.n, 0) AS deferred_invoices_count, "
+        "COALESCE(d.total, 0) AS total_deferred_amount FROM %1 p "
+        "LEFT JOIN (SELECT CAST(%4 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 "
+        "INDEXED BY ext_idx_%2_deferred_party WHERE selected_payment_method = 'deferred' GROUP BY k) d ON d.k = p.id "
+        "WHERE p.balance > 0 ORDER BY p.balance DESC");
+    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, s.key));
+}
+
+QVariantMap partyStats(const QSqlDatabase& db, const PartySide& s, const QString& countKey, const QString& totalKey,
+                       bool defaults, const QString& from, const QString& toNext) {
+    const QString zero = defaults ? QStringLiteral("0") : QStringLiteral("NULL");
+    const QString sql = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM %1) AS %3, COUNT(i.id) AS total_invoices, "
+        "COALESCE(SUM(i.final_amount), %5) AS %4, COALESCE(AVG(i.final_amount), %5) AS average_invoice_value, "
+        "(SELECT %6 FROM %1) AS total_outstanding_balance "
+        "FROM %2 i CROSS JOIN %1 p ON p.id = i.%7 WHERE i.created_at >= ? AND i.created_at < ?");
+    const QString balance = defaults ? QStringLiteral("COALESCE(SUM(balance), 0)") : QStringLiteral("SUM(balance)");
+    return ReportSql::one(db, sql.arg(s.party, s.invoices, countKey, totalKey, zero, balance, s.key), {from, toNext});
+}
+
+}  // namespace
+
+QVariantMap LocalFinancialReportsData::getReturnsReport(const QString& from, const QString& to) const {
+    const QSqlDatabase db = connection();
+    const QString prefix = QStringLiteral("خطأ في استرداد تقرير المرتجعات: ");
+    try {
+        ReportSql::Snapshot snapshot(db);
+        const Period p = periodOf(from, to);
+        const QVariantList range{p.from, p.toNext};
+        auto returnsOf = [&](const PartySide& s, const QString& partyName) {
+            const QString sql = QStringLiteral(
+                "SELECT r.id AS return_id, r.original_invoice_id, p.name AS %5, r.total_return_amount, "
+                "r.final_return_amount, r.return_reason, r.refund_method, DATE(r.created_at) AS return_date, "
+                "(SELECT COUNT(*) FROM %4 d WHERE d.return_invoice_id = r.id) AS returned_items_count "
+                "FROM %1 r LEFT JOIN %2 i ON i.id = r.original_invoice_id LEFT JOIN %3 p ON p.id = i.%6 "
+                "WHERE r.created_at >= ? AND r.created_at < ? ORDER BY r.created_at DESC");
+            return ReportSql::list(db, sql.arg(s.returns, s.invoices, s.party, s.returnLines, partyName, s.key), range);
+        };
+        auto summaryOf = [&](const PartySide& s, const QString& type, const QString& name) {
+            QVariantMap row = ReportSql::one(
+                db,
+                QStringLiteral("SELECT COUNT(*) AS total_returns, SUM(final_return_amount) AS total_amount, "
+                               "AVG(final_return_amount) AS average_return_amount FROM %1 "
+                               "WHERE created_at >= ? AND created_at < ?")
+                    .arg(s.returns),
+                range);
+            QVariantMap out{{QStringLiteral("return_type"), type}, {QStringLiteral("return_type_name"), name}};
+            for (auto it = row.cbegin(); it != row.cend(); ++it) out.insert(it.key(), it.value());
+            return out;
+        };
+        auto mostReturned = [&](const PartySide& s) {
+            return ReportSql::list(
+                db,
+                QStringLiteral("SELECT d.product_name, SUM(d.return_quantity) AS total_returned_quantity, "
+                               "SUM(d.return_amount) AS total_return_amount, COUNT(DISTINCT r.id) AS return_frequency, "
+                               "AVG(d.unit_price) AS average_unit_price FROM %1 r CROSS JOIN %2 d ON d.return_invoice_id = r.id "
+                               "WHERE r.created_at >= ? AND r.created_at < ? GROUP BY d.product_name "
+                               "ORDER BY total_return_amount DESC LIMIT 10")
+                    .arg(s.returns, s.returnLines),
+                range);
+        };
+        // "غير محدد" as a label must not merge a missing reason with a stored one
+        // of that text: group by the stored value, label afterwards.
+        auto reasonsOf = [&](const QString& column) {
+            QVariantList out;
+            for (const auto& [side, source] : {std::pair{&salesSide(), QStringLiteral("sales")},
+                                               std::pair{&purchaseSide(), QStringLiteral("purchases")}}) {
+                const QVariantList rows = ReportSql::list(
+                    db,
+                    QStringLiteral("SELECT %1, COUNT(*) AS frequency, SUM(final_return_amount) AS total_amount, "
+                                   "'%3' AS source_type FROM %2 WHERE created_at >= ? AND created_at < ? GROUP BY %1")
+                        .arg(column, side->returns, source),
+                    range);
+                for (const QVariant& r : rows) {
+                    QVariantMap row = r.toMap();
+                    if (row.value(column).isNull()) row.insert(column, QStringLiteral("غير محدد"));
+                    out.append(row);
+                }
+            }
+            return out;
+        };
+        const QVariantList byDate = ReportSql::list(
+            db,
+            QStringLiteral("SELECT return_date, sales_returns_count, sales_returns_amount, purchase_returns_count, "
+                           "purchase_returns_amount FROM ("
+                           "SELECT DATE(created_at) AS return_date, COUNT(*) AS sales_returns_count, "
+                           "SUM(final_return_amount) AS sales_returns_amount, 0 AS purchase_returns_count, "
+                           "0 AS purchase_returns_amount, 0 AS side FROM returns_sales_invoices "
+                           "WHERE created_at >= ? AND created_at < ? GROUP BY DATE(created_at) "
+                           "UNION ALL SELECT DATE(created_at), 0, 0, COUNT(*), SUM(final_return_amount), 1 "
+                           "FROM returns_purchases_invoices WHERE created_at >= ? AND created_at < ? GROUP BY DATE(created_at)) "
+                           "ORDER BY return_date ASC, side ASC"),
+            {p.from, p.toNext, p.from, p.toNext});
+        const QVariantMap invoiced = ReportSql::one(
+            db,
+            QStringLiteral("SELECT COUNT(*) AS total_sales_invoices, SUM(final_amount) AS total_sales_amount "
+                           "FROM sales_invoices WHERE created_at >= ? AND created_at < ?"),
+            range);
+        const QVariantMap returned = ReportSql::one(
+            db,
+            QStringLiteral("SELECT COUNT(*) AS total_returns, SUM(r.final_return_amount) AS total_return_amount "
+                           "FROM returns_sales_invoices r JOIN sales_invoices i ON i.id = r.original_invoice_id "
+                           "WHERE r.created_at >= ? AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ?"),
+            {p.from, p.toNext, p.from, p.toNext});
+        QVariantMap rate;
+        rate.insert(QStringLiteral("total_sales_invoices"), invoiced.value(QStringLiteral("total_sales_invoices")));
+        rate.insert(QStringLiteral("total_sales_amount"), invoiced.value(QStringLiteral("total_sales_amount")));
+        rate.insert(QStringLiteral("total_returns"), returned.value(QStringLiteral("total_returns")));
+        rate.insert(QStringLiteral("total_return_amount"), returned.value(QStringLiteral("total_return_amount")));
+        rate.insert(QStringLiteral("return_rate_percentage"),
+                    percentOf(returned.value(QStringLiteral("total_returns")), invoiced.value(QStringLiteral("total_sales_invoices"))));
+        rate.insert(QStringLiteral("return_amount_percentage"),
+                    percentOf(returned.value(QStringLiteral("total_return_amount")), invoiced.value(QStringLiteral("total_sales_amount"))));
+
+        QVariantMap m;
+        m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
+        m.insert(QStringLiteral("sales_returns"), returnsOf(salesSide(), QStringLiteral("customer_name")));
+        m.insert(QStringLiteral("purchase_returns"), returnsOf(purchaseSide(), QStringLiteral("supplier_name")));
+        m.insert(QStringLiteral("returns_summary"),
+                 QVariantList{summaryOf(salesSide(), QStringLiteral("sales_returns"), QStringLiteral("مرتجعات المبيعات")),
+                              summaryOf(purchaseSide(), QStringLiteral("purchase_returns"), QStringLiteral("مرتجعات المشتريات"))});
+        m.insert(QStringLiteral("most_returned_sales_products"), mostReturned(salesSide()));
+        m.insert(QStringLiteral("most_returned_purchase_products"), mostReturned(purchaseSide()));
+        m.insert(QStringLiteral("return_reasons_analysis"), reasonsOf(QStringLiteral("return_reason")));
+        m.insert(QStringLiteral("refund_methods_analysis"), reasonsOf(QStringLiteral("refund_method")));
+        m.insert(QStringLiteral("returns_by_date"), byDate);
+        m.insert(QStringLiteral("return_rate_analysis"), rate);
+        return partiesSuccess(m);
+    } catch (const SqlRunner::Error& e) {
+        return partiesFailure(prefix, e.message());
+    }
+}
+
+QVariantMap LocalFinancialReportsData::getCustomersReport(const std::optional<QDateTime>& fromIn,
+                                                          const std::optional<QDateTime>& toIn) const {
+    const QSqlDatabase db = connection();
+    const QString prefix = QStringLiteral("خطأ في استرداد تقرير العملاء: ");
+    try {
+        ReportSql::Snapshot snapshot(db);
+        const QString from = fromIn ? dayText(*fromIn) : monthStart();
+        const QString to = toIn ? dayText(*toIn) : today().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString toNext = periodOf(from, to).toNext;
+        const PartySide& s = salesSide();
+        QVariantMap m;
+        m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
+        m.insert(QStringLiteral("general_stats"),
+                 partyStats(db, s, QStringLiteral("total_active_customers"), QStringLiteral("total_revenue"), true, from, toNext));
+        m.insert(QStringLiteral("customers_report"), partyActivity(db, s, from, toNext));
+        m.insert(QStringLiteral("top_by_revenue"),
+                 partyTop(db, s, QStringLiteral("total_revenue"), QStringLiteral("total_revenue"), from, toNext));
+        m.insert(QStringLiteral("top_by_frequency"),
+                 partyTop(db, s, QStringLiteral("total_revenue"), QStringLiteral("invoices_count"), from, toNext));
+        m.insert(QStringLiteral("customers_with_balances"), partyBalances(db, s));
+        return partiesSuccess(m);
+    } catch (const SqlRunner::Error& e) {
+        return partiesFailure(prefix, e.message());
+    }
+}
+
+QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QDateTime>& fromIn,
+                                                          const std::optional<QDateTime>& toIn) const {
+    const QSqlDatabase db = connection();
+    const QString prefix = QStringLiteral("خطأ في استرداد تقرير الموردين: ");
+    try {
+        ReportSql::Snapshot snapshot(db);
+        const QString from = fromIn ? dayText(*fromIn) : monthStart();
+        const QString to = toIn ? dayText(*toIn) : monthEnd();
+        const QString toNext = periodOf(from, to).toNext;
+        const PartySide& s = purchaseSide();
+        const QVariantList range{from, toNext};
+        QVariantMap m;
+        m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
+        m.insert(QStringLiteral("general_stats"),
+                 partyStats(db, s, QStringLiteral("total_active_suppliers"), QStringLiteral("total_purchases"), false, from, toNext));
+        m.insert(QStringLiteral("suppliers_report"), partyActivity(db, s, from, toNext));
+        m.insert(QStringLiteral("top_by_purchases"),
+                 partyTop(db, s, QStringLiteral("total_purchases"), QStringLiteral("total_purchases"), from, toNext));
+        m.insert(QStringLiteral("top_by_frequency"),
+                 partyTop(db, s, QStringLiteral("total_purchases"), QStringLiteral("invoices_count"), from, toNext));
+        m.insert(QStringLiteral("suppliers_with_balances"), partyBalances(db, s));
+        m.insert(QStringLiteral("payment_method_analysis"),
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT selected_payment_method, COUNT(DISTINCT supplier_id) AS unique_suppliers, "
+                                                "COUNT(*) AS invoices_count, SUM(final_amount) AS total_amount "
+                                                "FROM purchases_invoices WHERE created_at >= ? AND created_at < ? "
+                                                "AND supplier_id IS NOT NULL GROUP BY selected_payment_method "
+                                                "ORDER BY total_amount DESC"),
+                                 range));
+        m.insert(QStringLiteral("new_suppliers"),
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT p.name AS supplier_name, p.phone, p.email, DATE(p.date) AS registration_date, "
+                                                "(SELECT COUNT(*) FROM purchases_invoices i WHERE CAST(i.supplier_id AS INTEGER) = p.id) "
+                                                "AS purchases_count, (SELECT COALESCE(SUM(i.final_amount), 0) FROM purchases_invoices i "
+                                                "WHERE CAST(i.supplier_id AS INTEGER) = p.id) AS total_purchased "
+                                                "FROM supplier p WHERE p.date >= ? AND p.date < ? ORDER BY p.date DESC"),
+                                 range));
+        m.insert(QStringLiteral("top_products_by_supplier"),
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT p.name AS supplier_name, d.product_name, SUM(d.quantity) AS total_quantity, "
+                                                "SUM(d.total_price) AS total_amount, AVG(d.unit_price) AS average_unit_price "
+                                                "FROM purchases_invoices i CROSS JOIN purchases_invoice_details d ON d.invoice_id = i.id "
+                                                "JOIN supplier p ON p.id = i.supplier_id "
+                                                "WHERE i.created_at >= ? AND i.created_at < ? "
+                                                "GROUP BY p.id, d.product_id, d.product_name "
+                                                "ORDER BY supplier_name, total_amount DESC"),
+                                 range));
+        return partiesSuccess(m);
+    } catch (const SqlRunner::Error& e) {
+        return partiesFailure(prefix, e.message());
+    }
+}
+
+QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& fromIn, const OptText& toIn) const {
+    const QSqlDatabase db = connection();
+    const QString prefix = QStringLiteral("خطأ في استرداد تقرير أفضل المنتجات مبيعاً: ");
+    try {
+        ReportSql::Snapshot snapshot(db);
+        const QString from = fromIn.value_or(monthStart());
+        const QString to = toIn.value_or(today().toString(QStringLiteral("yyyy-MM-dd")));
+        const QString toNext = periodOf(from, to).toNext;
+        const QVariantList range{from, toNext};
+        const int limit = 20;
+        const QString lines = QStringLiteral(" FROM sales_invoices i CROSS JOIN sales_invoice_details d ON d.invoice_id = i.id "
+                                             "WHERE i.created_at >= ? AND i.created_at < ? ");
+        auto top = [&](const QString& select, const QString& order) {
+            return ReportSql::list(db,
+                                   QStringLiteral("SELECT d.product_name, %1 %2 GROUP BY d.product_id, d.product_name "
+                                                  "ORDER BY %3 DESC LIMIT %4")
+                                       .arg(select, lines, order)
+                                       .arg(limit),
+                                   range);
+        };
+        QVariantMap m;
+        m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from},
+                                                       {QStringLiteral("to_date"), to},
+                                                       {QStringLiteral("limit"), limit}});
+        m.insert(QStringLiteral("summary"),
+                 ReportSql::one(db,
+                                QStringLiteral("SELECT COUNT(DISTINCT d.product_id) AS unique_products, "
+                                               "SUM(d.quantity) AS total_quantity, SUM(d.total_price) AS total_revenue, "
+                                               "AVG(d.unit_price) AS average_unit_price %1")
+                                    .arg(lines),
+                                range));
+        m.insert(QStringLiteral("top_by_quantity"), top(QStringLiteral("SUM(d.quantity) AS total_quantity"), QStringLiteral("total_quantity")));
+        m.insert(QStringLiteral("top_by_revenue"), top(QStringLiteral("SUM(d.total_price) AS total_revenue"), QStringLiteral("total_revenue")));
+        m.insert(QStringLiteral("top_by_frequency"),
+                 top(QStringLiteral("COUNT(DISTINCT d.invoice_id) AS frequency"), QStringLiteral("frequency")));
+        m.insert(QStringLiteral("top_categories"),
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT c.name_ar AS category_name, SUM(d.total_price) AS category_revenue "
+                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d ON d.invoice_id = i.id "
+                                                "JOIN items it ON it.id = d.product_id JOIN categories c ON c.id = it.categories_id "
+                                                "WHERE i.created_at >= ? AND i.created_at < ? "
+                                                "GROUP BY c.id ORDER BY category_revenue DESC LIMIT %1")
+                                     .arg(limit),
+                                 range));
+        m.insert(QStringLiteral("top_with_addons"),
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT d.product_name, sa.addons_name AS addon_name, "
+                                                "SUM(sa.addons_quantity) AS addon_quantity, "
+                                                "SUM(sa.addons_quantity * sa.addons_price) AS addon_revenue "
+                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d ON d.invoice_id = i.id "
+                                                "JOIN sales_invoice_addons sa ON sa.invoice_detail_id = d.id "
+                                                "WHERE i.created_at >= ? AND i.created_at < ? AND EXISTS (SELECT 1 FROM items_addons ia "
+                                                "WHERE ia.items_id = d.product_id AND ia.addons_name_ar = sa.addons_name) "
+                                                "GROUP BY d.product_name, sa.addons_name ORDER BY addon_revenue DESC LIMIT %1")
+                                     .arg(limit),
+                                 range));
+        return partiesSuccess(m);
+    } catch (const SqlRunner::Error& e) {
+        return partiesFailure(prefix, e.message());
+    }
+}

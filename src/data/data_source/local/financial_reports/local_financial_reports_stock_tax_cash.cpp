@@ -1,0 +1,227 @@
+// Inventory valuation, tax and cash-flow reports of LocalFinancialReportsData.
+
+#include "core/services/sqlite/schema_additions.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_data.h"
+#include "data/data_source/local/financial_reports/report_sql.h"
+
+namespace {
+
+QVariantMap stockSuccess(const QVariantMap& data) {
+    return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("data"), data}};
+}
+
+QVariantMap stockFailure(const QString& prefix, const QString& why) {
+    return {{QStringLiteral("status"), QStringLiteral("failure")}, {QStringLiteral("message"), prefix + why}};
+}
+
+}  // namespace
+
+QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
+    const QSqlDatabase db = connection();
+    using ReportSql::real;
+    try {
+        ReportSql::Snapshot snapshot(db);
+        const QVariantList units = ReportSql::list(
+            db,
+            QStringLiteral("SELECT it.id, it.name_ar AS product_name, it.barcode, c.name_ar AS category_name, u.unit_name_ar, "
+                           "u.quantity AS current_quantity, u.unit_price AS unit_cost, u.quantity * u.unit_price AS total_value "
+                           "FROM items it JOIN items_units u ON u.items_id = it.id LEFT JOIN categories c ON c.id = it.categories_id "
+                           "WHERE u.quantity > 0 ORDER BY total_value DESC"));
+        const QVariantList addons = ReportSql::list(
+            db,
+            QStringLiteral("SELECT a.id, it.name_ar AS product_name, a.addons_name_ar AS addon_name, a.quantity AS current_quantity, "
+                           "a.addons_price AS unit_cost, a.quantity * a.addons_price AS total_value FROM items_addons a "
+                           "LEFT JOIN items it ON it.id = a.items_id WHERE a.quantity > 0 ORDER BY total_value DESC"));
+        double unitsValue = 0, addonsValue = 0;
+        for (const QVariant& r : units) unitsValue += real(r.toMap().value(QStringLiteral("total_value")));
+        for (const QVariant& r : addons) addonsValue += real(r.toMap().value(QStringLiteral("total_value")));
+        const QVariantList categories = ReportSql::list(
+            db,
+            QStringLiteral("SELECT c.name_ar AS category_name, COUNT(u.id) AS items_count, COALESCE(SUM(u.quantity), 0) AS total_quantity, "
+                           "COALESCE(SUM(u.quantity * u.unit_price), 0) AS category_value FROM categories c "
+                           "JOIN items it ON it.categories_id = c.id JOIN items_units u ON u.items_id = it.id AND u.quantity > 0 "
+                           "GROUP BY c.id, c.name_ar ORDER BY category_value DESC"));
+        const QVariantList store = ReportSql::list(
+            db,
+            QStringLiteral("SELECT COUNT(*) AS items_count, COALESCE(SUM(quantity), 0) AS total_quantity, "
+                           "COALESCE(SUM(quantity * unit_price), 0) AS branch_value FROM items_units WHERE quantity > 0"));
+        const QVariantList levels = ReportSql::list(
+            db,
+            QStringLiteral("SELECT CASE WHEN quantity = 0 THEN 'نفاد المخزون' WHEN quantity <= 10 THEN 'مخزون منخفض' "
+                           "WHEN quantity <= 50 THEN 'مخزون متوسط' ELSE 'مخزون مرتفع' END AS stock_level, "
+                           "COUNT(*) AS items_count, COALESCE(SUM(quantity * unit_price), 0) AS level_value "
+                           "FROM items_units WHERE quantity IS NOT NULL GROUP BY stock_level ORDER BY level_value DESC"));
+        const QVariantList valuable = ReportSql::list(
+            db,
+            QStringLiteral("SELECT it.name_ar AS product_name, u.quantity, u.unit_price, u.quantity * u.unit_price AS total_value "
+                           "FROM items_units u JOIN items it ON it.id = u.items_id WHERE u.quantity > 0 "
+                           "ORDER BY total_value DESC LIMIT 10"));
+        QVariantMap summary;
+        summary.insert(QStringLiteral("total_inventory_value"), unitsValue);
+        summary.insert(QStringLiteral("total_addons_value"), addonsValue);
+        summary.insert(QStringLiteral("grand_total_value"), unitsValue + addonsValue);
+        summary.insert(QStringLiteral("total_items_count"), qint64(units.size()));
+        summary.insert(QStringLiteral("total_addons_count"), qint64(addons.size()));
+        QVariantMap m;
+        m.insert(QStringLiteral("summary"), summary);
+        m.insert(QStringLiteral("inventory_details"), units);
+        m.insert(QStringLiteral("addons_details"), addons);
+        m.insert(QStringLiteral("category_breakdown"), categories);
+        m.insert(QStringLiteral("branch_breakdown"), store);
+        m.insert(QStringLiteral("stock_analysis"), levels);
+        m.insert(QStringLiteral("top_valuable_items"), valuable);
+        return stockSuccess(m);
+    } catch (const SqlRunner::Error& e) {
+        return stockFailure(QStringLiteral("خطأ في استرداد تقرير تقييم المخزون: "), e.message());
+    }
+}
+
+QVariantMap LocalFinancialReportsData::taxNetFromJournal(const QSqlDatabase& db, const QString& from,
+                                                         const QString& toNext) const {
+    // A reversal counts under the type of the entry it reverses, so a
+    // reversed sale nets out; returns: sales-return debits lower the tax due,
+    // purchase-return credits raise it.
+    const QVariantMap sums = ReportSql::one(
+        db,
+        QStringLiteral("SELECT "
+                       "SUM(CASE WHEN kind = 'sales_invoice' THEN credit - debit END) AS o, "
+                       "SUM(CASE WHEN kind = 'purchase_invoice' THEN debit - credit END) AS i, "
+                       "SUM(CASE WHEN kind = 'sales_return' THEN debit - credit END) AS sr, "
+                       "SUM(CASE WHEN kind = 'purchase_return' THEN credit - debit END) AS pr "
+                       "FROM (SELECT COALESCE(l.debit, 0) AS debit, COALESCE(l.credit, 0) AS credit, "
+                       "CASE WHEN e.is_reversing_entry = 1 THEN COALESCE((SELECT o.reference_type FROM journal_entries o "
+                       "WHERE o.reversed_by = e.id LIMIT 1), e.reference_type) ELSE e.reference_type END AS kind "
+                       "FROM journal_entries e CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
+                       "WHERE e.is_posted = 1 AND e.entry_date >= ? AND e.entry_date < ? "
+                       "AND l.account_id IN (SELECT id FROM accounts WHERE code = '2120'))"),
+        {from, toNext});
+    const double o = ReportSql::real(sums.value(QStringLiteral("o")));
+    const double i = ReportSql::real(sums.value(QStringLiteral("i")));
+    const double sr = ReportSql::real(sums.value(QStringLiteral("sr")));
+    const double pr = ReportSql::real(sums.value(QStringLiteral("pr")));
+    return {{QStringLiteral("total_output_tax"), o},
+            {QStringLiteral("total_input_tax"), i},
+            {QStringLiteral("net_tax_payable"), o - i - sr + pr}};
+}
+
+QVariantMap LocalFinancialReportsData::getTaxReport(const QString& fromIn, const QString& toIn) const {
+    const QSqlDatabase db = connection();
+    try {
+        ReportSql::Snapshot snapshot(db);
+        const Period p = periodOf(parseDate(fromIn), parseDate(toIn));
+        const QVariantList range{p.from, p.toNext};
+        auto summaryOf = [&](const QString& table, const QString& type, const QString& description) {
+            const QVariantMap row = ReportSql::one(
+                db,
+                QStringLiteral("SELECT COUNT(*) AS transactions_count, COALESCE(SUM(total_amount), 0) AS total_before_tax, "
+                               "COALESCE(SUM(tax_amount), 0) AS total_tax_amount, COALESCE(SUM(final_amount), 0) AS total_after_tax, "
+                               "COALESCE(AVG(tax_percent), 0) AS average_tax_rate FROM %1 "
+                               "WHERE created_at >= ? AND created_at < ? AND tax_amount > 0")
+                    .arg(table),
+                range);
+            QVariantMap out{{QStringLiteral("tax_type"), type}, {QStringLiteral("tax_description"), description}};
+            out.insert(QStringLiteral("transactions_count"), ReportSql::integer(row.value(QStringLiteral("transactions_count"))));
+            for (const char* key : {"total_before_tax", "total_tax_amount", "total_after_tax", "average_tax_rate"})
+                out.insert(QString::fromLatin1(key), ReportSql::real(row.value(QString::fromLatin1(key))));
+            return out;
+        };
+        const QVariantMap returns = ReportSql::one(
+            db,
+            QStringLiteral("SELECT COALESCE(SUM(final_return_amount), 0) AS total_returns, "
+                           "COALESCE(SUM(final_return_amount * tax_return_percent / 100), 0) AS total_returns_tax, "
+                           "COUNT(*) AS total_returns_count FROM returns_sales_invoices WHERE created_at >= ? AND created_at < ?"),
+            range);
+        QVariantMap m;
+        m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), fromIn}, {QStringLiteral("to_date"), toIn}});
+        m.insert(QStringLiteral("net_tax_calculation"), taxNetFromJournal(db, p.from, p.toNext));
+        m.insert(QStringLiteral("tax_summary"),
+                 QVariantList{summaryOf(QStringLiteral("sales_invoices"), QStringLiteral("sales_tax"),
+                                        QStringLiteral("ضرائب المبيعات (مستحقة)")),
+                              summaryOf(QStringLiteral("purchases_invoices"), QStringLiteral("purchases_tax"),
+                                        QStringLiteral("ضرائب المشتريات (قابلة للاسترداد)"))});
+        m.insert(QStringLiteral("sales_tax_details"), QVariantList());
+        m.insert(QStringLiteral("purchases_tax_details"), QVariantList());
+        m.insert(QStringLiteral("returns_tax"), QVariantList{returns});
+        return stockSuccess(m);
+    } catch (const SqlRunner::Error& e) {
+        return stockFailure(QStringLiteral("خطأ في استرداد تقرير الضرائب: "), e.message());
+    }
+}
+
+QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, const QString& to) const {
+    const QSqlDatabase db = connection();
+    try {
+        ReportSql::Snapshot snapshot(db);
+        const Period p = periodOf(from, to);
+        QVariantMap m;
+        m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
+        const QString cashAccounts = QStringLiteral(
+            "SELECT id FROM accounts WHERE account_type = 'asset' AND is_active = 1 AND (name_ar LIKE '%نقد%' "
+            "OR name_ar LIKE '%خزنة%' OR name_ar LIKE '%بنك%' OR name_ar LIKE '%صندوق%' OR name_en LIKE '%cash%' "
+            "OR name_en LIKE '%bank%' OR name_en LIKE '%treasury%')");
+        const QVariantList ids = ReportSql::list(db, cashAccounts);
+        double inflows = 0, outflows = 0, returns = 0, opening = 0;
+        QVariantList in, out;
+        if (!ids.isEmpty()) {
+            // Before the period: the accounts' daily totals (kept by the journal's
+            // triggers, every posted entry); opening entries dated later: their lines.
+            opening = ReportSql::real(ReportSql::value(
+                db,
+                QStringLiteral("SELECT SUM(CASE WHEN COALESCE(a.account_nature, 'debit') = 'credit' "
+                               "THEN COALESCE(a.opening_balance, 0) + COALESCE(m.c, 0) - COALESCE(m.d, 0) "
+                               "ELSE COALESCE(a.opening_balance, 0) + COALESCE(m.d, 0) - COALESCE(m.c, 0) END) "
+                               "FROM accounts a LEFT JOIN (SELECT k, SUM(d) AS d, SUM(c) AS c FROM ("
+                               "SELECT t.account_id AS k, t.debit AS d, t.credit AS c FROM %2 t "
+                               "WHERE t.account_id IN (%1) AND t.entry_date < ? "
+                               "UNION ALL SELECT l.account_id, COALESCE(l.debit, 0), COALESCE(l.credit, 0) "
+                               "FROM journal_entries e INDEXED BY idx_journal_entries_date "
+                               "CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
+                               "WHERE e.is_posted = 1 AND e.entry_date >= ? "
+                               "AND COALESCE(e.reference_type, '') LIKE '%opening%' AND l.account_id IN (%1)) "
+                               "GROUP BY k) m ON m.k = a.id WHERE a.id IN (%1)")
+                    .arg(cashAccounts, QLatin1String(SchemaAdditions::kDailyTotalsTable)),
+                {p.from, p.from}));
+            const QVariantList groups = ReportSql::list(
+                db,
+                // The period's entries by their date index; ordering by type would walk them all.
+                QStringLiteral("SELECT e.reference_type, COALESCE(SUM(l.debit), 0) AS d, COALESCE(SUM(l.credit), 0) AS c "
+                               "FROM journal_entries e INDEXED BY idx_journal_entries_date CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
+                               "WHERE e.is_posted = 1 AND e.entry_date >= ? AND e.entry_date < ? "
+                               "AND COALESCE(e.reference_type, '') NOT LIKE '%opening%' AND l.account_id IN (%1) "
+                               "GROUP BY e.reference_type")
+                    .arg(cashAccounts),
+                {p.from, p.toNext});
+            for (const QVariant& g : groups) {
+                const QVariantMap row = g.toMap();
+                const QVariant rawType = row.value(QStringLiteral("reference_type"));
+                const QString type = rawType.isNull() ? QStringLiteral("manual") : rawType.toString();
+                const double d = ReportSql::real(row.value(QStringLiteral("d")));
+                const double c = ReportSql::real(row.value(QStringLiteral("c")));
+                const QString label = _cashFlowLabel(type);
+                if (d > 0) {
+                    in.append(QVariantMap{{QStringLiteral("flow_type"), type}, {QStringLiteral("description"), label},
+                                          {QStringLiteral("amount"), d}});
+                    inflows += d;
+                }
+                if (c > 0) {
+                    out.append(QVariantMap{{QStringLiteral("flow_type"), type}, {QStringLiteral("description"), label},
+                                           {QStringLiteral("amount"), c}});
+                    outflows += c;
+                    if (type == QStringLiteral("reversal")) returns += c;
+                }
+            }
+        }
+        m.insert(QStringLiteral("cash_inflows"), in);
+        m.insert(QStringLiteral("cash_outflows"), out);
+        m.insert(QStringLiteral("total_inflows"), inflows);
+        m.insert(QStringLiteral("total_outflows"), outflows);
+        m.insert(QStringLiteral("net_cash_flow"), inflows - outflows);
+        m.insert(QStringLiteral("opening_balance"), opening);
+        m.insert(QStringLiteral("closing_balance"), opening + inflows - outflows);
+        m.insert(QStringLiteral("cash_returns"), returns);
+        return stockSuccess(m);
+    } catch (const SqlRunner::Error& e) {
+        return stockFailure(QStringLiteral("خطأ في استرداد تقرير التدفق النقدي: "), e.message());
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// Statement helpers of the local report queries: rows as maps in the
+// query's column order, bound values only, failures as SqlRunner::Error.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace ReportSql {
+
+// Every row of the statement.
+QVariantList list(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// Sees every report statement with its values before it runs (tests that
+// check the query plans). Not thread-safe: set it before loads start.
+using StatementObserver = std::function<void(const QString& sql, const QVariantList& values)>;
+void setStatementObserverForTesting(StatementObserver observer);
+
+// The first row, or an empty map.
+QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// The first column of the first row, or a null QVariant.
+QVariant value(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// A value read as a real number from its text form; 0 for null or unreadable.
+double real(const QVariant& v);
+// As real(), then whole.
+qint64 integer(const QVariant& v);
+
+// One read transaction around a report's statements, so its figures all come
+// from one moment of the file (a savepoint, so it also nests inside a unit of
+// work on the interface thread's connection). Ends at destruction.
+class Snapshot {
+public:
+    explicit Snapshot(const QSqlDatabase& db);
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+private:
+    QSqlDatabase m_db;
+    bool m_open = false;
+};
+
+}  // namespace ReportSql

@@ -1,0 +1,351 @@
+#include "data/data_source/local/local_expenses_data/local_expenses_data.h"
+
+#include "core/services/error_log_service.h"
+#include "core/services/process_memory.h"
+#include "data/model/json_read.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/treasury/cash_movement_writer.h"
+#include "data/data_source/local/vouchers/local_payment_voucher_data.h"
+#include "data/data_source/local/vouchers/voucher_delete.h"
+#include "data/data_source/local/vouchers/voucher_saving.h"
+#include "helper/posting/local_journal_entry_helper.h"
+#include "helper/posting/posting_error.h"
+#include "helper/posting/posting_sql.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QDebug>
+#include <QSqlQuery>
+
+#include <stdexcept>
+
+namespace {
+
+std::function<void(const QString&)>& expenseWritePointHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void expensePoint(const char* name) {
+    if (expenseWritePointHook()) expenseWritePointHook()(QString::fromLatin1(name));
+}
+
+// A refusal raised inside a unit of work; its text goes to the user.
+class ExpenseRefusal : public std::runtime_error {
+public:
+    explicit ExpenseRefusal(const QString& m) : std::runtime_error(m.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+QString expenseNow() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs); }
+
+QVariantMap expenseAnswer(const QString& status, const QString& message) {
+    return {{QStringLiteral("status"), status}, {QStringLiteral("message"), message}};
+}
+
+// A value for a NOT NULL text column: a null text becomes the empty text.
+QVariant expenseNotNullText(const QVariant& v) {
+    // A null text (an untouched field) binds as NULL: write the empty text.
+    if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull())) return QStringLiteral("");
+    return v;
+}
+
+// The balance of the voucher's cash box or bank, read inside the save's unit;
+// nullopt when the voucher names none that exists.
+std::optional<std::pair<double, bool>> expenseLiquidBalance(const QSqlDatabase& db, const QVariantMap& voucher) {
+    const bool cash = voucher.value(QStringLiteral("payment_method")).toString() == QLatin1String("cash");
+    const auto id = VoucherSaving::idOf(voucher.value(cash ? QStringLiteral("treasury_id") : QStringLiteral("bank_id")));
+    if (!id) return std::nullopt;
+    const auto row = PostingSql::firstRow(
+        db, QStringLiteral("SELECT current_balance FROM %1 WHERE id = ?").arg(cash ? QStringLiteral("treasuries") : QStringLiteral("banks")),
+        {*id});
+    if (!row) return std::nullopt;
+    return std::make_pair(VoucherSaving::amountOf(row->value(QStringLiteral("current_balance"))), cash);
+}
+
+// Writes the entry that undoes the voucher's automatic entry through the
+// posting core (numbered inside, totals from its lines), and marks it.
+void expenseReversal(const QSqlDatabase& db, const QString& voucherId) {
+    const auto original = PostingSql::firstRow(
+        db,
+        QStringLiteral("SELECT id FROM journal_entries WHERE reference_type = 'payment_voucher' AND reference_id = ? "
+                       "AND COALESCE(is_reversed, 0) = 0 ORDER BY id LIMIT 1"),
+        {voucherId});
+    if (!original) return;
+    const qint64 originalId = original->value(QStringLiteral("id")).toLongLong();
+    QSqlQuery& q = PostingSql::run(db,
+                                   QStringLiteral("SELECT account_id, debit, credit, description FROM journal_entry_lines "
+                                                  "WHERE journal_entry_id = ? ORDER BY id"),
+                                   {originalId});
+    LocalJournalEntryHelper::Lines lines;
+    int n = 0;
+    while (q.next()) {
+        lines.append(QVariantMap{{QStringLiteral("account_id"), q.value(0).toLongLong()},
+                                 {QStringLiteral("debit"), VoucherSaving::amountOf(q.value(2))},
+                                 {QStringLiteral("credit"), VoucherSaving::amountOf(q.value(1))},
+                                 {QStringLiteral("description"), QStringLiteral("عكس: ") + q.value(3).toString()},
+                                 {QStringLiteral("line_number"), ++n},
+                                 {QStringLiteral("cost_center_id"), QVariant()}});
+    }
+    q.finish();
+    if (lines.isEmpty()) return;
+    const QVariantMap entry{
+        {QStringLiteral("entry_date"), PostingSql::today()},
+        {QStringLiteral("description"), QStringLiteral("عكس قيد سند صرف رقم ") + voucherId + QStringLiteral(" — حذف مصروف")},
+        {QStringLiteral("reference_type"), QStringLiteral("reversal")},
+        {QStringLiteral("reference_id"), originalId},
+        {QStringLiteral("is_posted"), 1},
+        {QStringLiteral("is_reversed"), 0},
+        {QStringLiteral("is_reversing_entry"), 1},
+        {QStringLiteral("reversal_entry_id"), originalId},
+        {QStringLiteral("created_at"), PostingSql::nowText()},
+    };
+    const qint64 reversal = LocalJournalEntryHelper::_writeJournalEntry(db, entry, lines);
+    PostingSql::run(db,
+                    QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, reversal_entry_id = ? "
+                                   "WHERE id = ?"),
+                    {reversal, reversal, originalId})
+        .finish();
+}
+
+}  // namespace
+
+void LocalExpensesData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
+    expenseWritePointHook() = std::move(hook);
+}
+
+QList<ExpensesModel> LocalExpensesData::getData() const {
+    const QSqlDatabase db = SqliteService::db();
+    // Sized and mapped up front: growing a list of large records copies
+    // them all, and fresh pages cost more than SQLite's reading.
+    const qsizetype rows = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM expenses")).toLongLong();
+    const std::size_t room = std::size_t(rows * (qsizetype(sizeof(ExpensesModel)) + 4 * 64));
+    const ProcessMemory::HeapRoom heapRoom = ProcessMemory::prepareHeap(room, room);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "SELECT id, expense_title, expense_description, expense_amount, expense_category, expense_date, "
+            "expense_invoice, expense_created_at, expense_updated_at, account_id, account_name, net_amount, tax_amount, "
+            "tax_percent FROM expenses ORDER BY expense_date DESC, id DESC")))
+        throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
+    QList<ExpensesModel> out;
+    out.reserve(rows);
+    // Categories, names and rates take few values: one copy each. Dates and
+    // times come sorted: the row before usually holds the same text.
+    QHash<QString, QString> pool;
+    std::optional<QString> last[14];
+    const auto text = [&q](int i) -> std::optional<QString> {
+        const QVariant v = q.value(i);
+        if (v.isNull()) return std::nullopt;
+        return v.typeId() == QMetaType::Double ? JsonRead::realText(v.toDouble()) : v.toString();
+    };
+    const auto pooled = [&](int i) -> std::optional<QString> {
+        std::optional<QString> t = text(i);
+        if (!t) return t;
+        const auto it = pool.constFind(*t);
+        if (it != pool.constEnd()) return *it;
+        if (pool.size() < 4096) pool.insert(*t, *t);
+        return t;
+    };
+    // Amounts repeat too, and writing a number costs more than finding its text.
+    QHash<double, QString> numbers;
+    const auto amount = [&](int i) -> std::optional<QString> {
+        const QVariant v = q.value(i);
+        if (v.isNull()) return std::nullopt;
+        if (v.typeId() != QMetaType::Double) return v.toString();
+        const double d = v.toDouble();
+        const auto it = numbers.constFind(d);
+        if (it != numbers.constEnd()) return *it;
+        QString t = JsonRead::realText(d);
+        if (numbers.size() < 4096) numbers.insert(d, t);
+        return t;
+    };
+    const auto asBefore = [&](int i) -> std::optional<QString> {
+        std::optional<QString> t = text(i);
+        if (t && last[i] && *last[i] == *t) return last[i];
+        last[i] = t;
+        return t;
+    };
+    while (q.next()) {
+        ExpensesModel m;
+        m.id = q.value(0).toString();
+        m.expenseTitle = text(1);
+        m.expenseDescription = text(2);
+        m.expenseAmount = text(3).value_or(QString());
+        m.expenseCategory = pooled(4);
+        m.expenseDate = asBefore(5);
+        m.expenseInvoice = pooled(6);
+        m.expenseCreatedAt = asBefore(7);
+        m.expenseUpdatedAt = asBefore(8);
+        if (!q.value(9).isNull()) {
+            bool ok = false;
+            const qint64 id = q.value(9).toString().toLongLong(&ok);
+            if (ok) m.accountId = id;
+        }
+        m.accountName = pooled(10);
+        m.netAmount = amount(11);
+        m.taxAmount = amount(12);
+        m.taxPercent = amount(13);
+        out.append(std::move(m));
+    }
+    return out;
+}
+
+qint64 LocalExpensesData::addData(QVariantMap row) const {
+    const QString now = expenseNow();
+    row.insert(QStringLiteral("expense_created_at"), now);
+    row.insert(QStringLiteral("expense_updated_at"), now);
+    QSqlQuery& q = VoucherSaving::run(
+        SqliteService::db(),
+        QStringLiteral("INSERT INTO expenses (expense_title, expense_description, expense_amount, expense_category, "
+                       "expense_date, expense_invoice, account_id, account_name, net_amount, tax_amount, tax_percent, "
+                       "expense_created_at, expense_updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {expenseNotNullText(row.value(QStringLiteral("expense_title"))),
+         expenseNotNullText(row.value(QStringLiteral("expense_description"))),
+         expenseNotNullText(row.value(QStringLiteral("expense_amount"))),
+         expenseNotNullText(row.value(QStringLiteral("expense_category"))),
+         expenseNotNullText(row.value(QStringLiteral("expense_date"))),
+         expenseNotNullText(row.value(QStringLiteral("expense_invoice"))), row.value(QStringLiteral("account_id")),
+         row.value(QStringLiteral("account_name")), VoucherSaving::amountOf(row.value(QStringLiteral("net_amount"))),
+         VoucherSaving::amountOf(row.value(QStringLiteral("tax_amount"))),
+         VoucherSaving::amountOf(row.value(QStringLiteral("tax_percent"))), now, now});
+    const qint64 id = q.lastInsertId().toLongLong();
+    q.finish();
+    return id;
+}
+
+QVariantMap LocalExpensesData::saveExpense(const LocalExpenseSave& s) const {
+    const QSqlDatabase db = SqliteService::db();
+    if (!db.isOpen()) return expenseAnswer(QStringLiteral("failure"), SqliteService::lastError());
+    QString entryError;
+    qint64 expenseId = 0;
+    QString voucherId;
+    try {
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        if (!s.allowNegativeBalance) {
+            if (const auto balance = expenseLiquidBalance(db, s.voucher); balance && s.total > balance->first + 1e-9)
+                throw ExpenseRefusal((balance->second ? QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ")
+                                                      : QStringLiteral("رصيد البنك غير كافٍ، المتوفر: ")) +
+                                     VoucherDelete::balanceText(balance->first));
+        }
+        expenseId = addData(s.row);
+        if (expenseId <= 0) throw ExpenseRefusal(QStringLiteral("لم يُحفظ المصروف"));
+        expensePoint("expense_row");
+        QVariantMap voucher = s.voucher;
+        voucher.insert(QStringLiteral("notes"), QStringLiteral("سند صرف تلقائي - مصروف رقم ") + QString::number(expenseId));
+        voucher.insert(QStringLiteral("source_id"), QString::number(expenseId));
+        const QVariantMap answer = LocalPaymentVoucherData().addData(voucher);
+        if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success") ||
+            answer.value(QStringLiteral("voucher_id")).toString().isEmpty())
+            throw ExpenseRefusal(answer.value(QStringLiteral("message")).toString());
+        voucherId = answer.value(QStringLiteral("voucher_id")).toString();
+        expensePoint("voucher");
+        if (s.postEntry) {
+            const bool cash = voucher.value(QStringLiteral("payment_method")).toString() == QLatin1String("cash");
+            try {
+                // Its own unit of work is a savepoint of this one: a refused
+                // entry is undone alone and the expense and voucher stand.
+                LocalJournalEntryHelper::createPaymentVoucherEntry(
+                    cash ? QString() : voucher.value(QStringLiteral("bank_id")).toString(), s.costCenterId,
+                    VoucherSaving::idOf(s.row.value(QStringLiteral("account_id"))),
+                    voucher.value(QStringLiteral("description")).toString(),
+                    voucher.value(QStringLiteral("payment_method")).toString(), QStringLiteral("expense"), s.total,
+                    cash ? voucher.value(QStringLiteral("treasury_id")).toString() : QString(), s.userId, voucherId,
+                    {.netAmount = s.net, .payeeId = {}, .taxAmount = s.tax});
+                expensePoint("entry");
+            } catch (const PostingError& e) {
+                entryError = e.message();
+            } catch (const SqlRunner::Error& e) {
+                entryError = e.message();
+            }
+        }
+        expensePoint("before_commit");
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+    } catch (const ExpenseRefusal& e) {
+        return expenseAnswer(QStringLiteral("failure"), e.message());
+    } catch (const SqlRunner::Error& e) {
+        qWarning().noquote() << QStringLiteral("❌ خطأ في حفظ المصروف: ") + e.message();
+        ErrorLogService::logError(QStringLiteral("expenses.saveExpense"), e.message(), QString());
+        return expenseAnswer(QStringLiteral("failure"), e.message());
+    } catch (const PostingError& e) {
+        return expenseAnswer(QStringLiteral("failure"), e.message());
+    }
+    if (!entryError.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("⚠️ خطأ في السند/القيد التلقائي: ") + entryError;
+        ErrorLogService::logError(QStringLiteral("expenses.entry"), entryError, QStringLiteral("expense ") + QString::number(expenseId));
+    }
+    QVariantMap out = expenseAnswer(QStringLiteral("success"), QStringLiteral("تم حفظ المصروف"));
+    out.insert(QStringLiteral("expense_id"), QString::number(expenseId));
+    out.insert(QStringLiteral("voucher_id"), voucherId);
+    out.insert(QStringLiteral("entry_error"), entryError);
+    return out;
+}
+
+int LocalExpensesData::editData(const QVariantMap& v) const {
+    QSqlQuery q(SqliteService::db());
+    q.prepare(QStringLiteral(
+        "UPDATE expenses SET expense_title = ?, expense_description = ?, expense_amount = ?, expense_category = ?, "
+        "expense_date = ?, net_amount = ?, tax_amount = ?, tax_percent = ?, expense_invoice = ?, expense_updated_at = ? "
+        "WHERE id = ?"));
+    for (const QVariant& value :
+         QVariantList{expenseNotNullText(v.value(QStringLiteral("expense_title"))),
+                      expenseNotNullText(v.value(QStringLiteral("expense_description"))),
+                      expenseNotNullText(v.value(QStringLiteral("expense_amount"))),
+                      expenseNotNullText(v.value(QStringLiteral("expense_category"))),
+                      expenseNotNullText(v.value(QStringLiteral("expense_date"))),
+                      VoucherSaving::amountOf(v.value(QStringLiteral("net_amount"))),
+                      VoucherSaving::amountOf(v.value(QStringLiteral("tax_amount"))),
+                      VoucherSaving::amountOf(v.value(QStringLiteral("tax_percent"))),
+                      expenseNotNullText(v.value(QStringLiteral("expense_invoice"))), expenseNow(),
+                      v.value(QStringLiteral("id")).toString().toLongLong()})
+        q.addBindValue(value);
+    if (!q.exec()) {
+        ErrorLogService::logError(QStringLiteral("expenses.editData"), SqlRunner::describe(q.lastError()), QString());
+        return 0;
+    }
+    return q.numRowsAffected();
+}
+
+QVariantMap LocalExpensesData::deleteData(const QString& id) const {
+    const QSqlDatabase db = SqliteService::db();
+    if (!db.isOpen()) return expenseAnswer(QStringLiteral("error"), SqliteService::lastError());
+    try {
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        const auto voucher = PostingSql::firstRow(
+            db, QStringLiteral("SELECT id, amount, payment_method, treasury_id, bank_id FROM payment_vouchers "
+                               "WHERE source = 'expense' AND source_id = ? ORDER BY id LIMIT 1"),
+            {id});
+        if (voucher) {
+            const QString voucherId = voucher->value(QStringLiteral("id")).toString();
+            const double amount = VoucherSaving::amountOf(voucher->value(QStringLiteral("amount")));
+            QString method = voucher->value(QStringLiteral("payment_method")).toString();
+            if (method.isEmpty()) method = QStringLiteral("cash");
+            const auto treasury = VoucherSaving::idOf(voucher->value(QStringLiteral("treasury_id")));
+            const auto bank = VoucherSaving::idOf(voucher->value(QStringLiteral("bank_id")));
+            const CashMovement back{QStringLiteral("in"), amount, QStringLiteral("payment_voucher"), voucherId,
+                                    QStringLiteral("عكس مصروف محذوف رقم ") + id};
+            if (method == QLatin1String("cash") && treasury)
+                CashMovementWriter::move(db, CashKind::Treasury, *treasury, back);
+            else if (method == QLatin1String("bank") && bank)
+                CashMovementWriter::move(db, CashKind::Bank, *bank, back);
+            expensePoint("delete_money");
+            expenseReversal(db, voucherId);
+            expensePoint("delete_reversal");
+            PostingSql::run(db, QStringLiteral("DELETE FROM payment_vouchers WHERE id = ?"), {voucherId}).finish();
+        }
+        PostingSql::run(db, QStringLiteral("DELETE FROM expenses WHERE id = ?"), {id}).finish();
+        expensePoint("delete_before_commit");
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+    } catch (const SqlRunner::Error& e) {
+        qWarning().noquote() << QStringLiteral("❌ خطأ في حذف المصروف: ") + e.message();
+        return expenseAnswer(QStringLiteral("error"), e.message());
+    } catch (const PostingError& e) {
+        qWarning().noquote() << QStringLiteral("❌ خطأ في حذف المصروف: ") + e.message();
+        return expenseAnswer(QStringLiteral("error"), e.message());
+    }
+    return expenseAnswer(QStringLiteral("success"), QStringLiteral("تم حذف المصروف وعكس القيد"));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+// The one reading of a closure record that the report screens, the
+// histories and both printed layouts share: every figure read tolerantly
+// (absent, unreadable or of another type: 0), derived totals computed once,
+// amounts written with two decimals.
+struct ClosureFigures {
+    double cash = 0, network = 0, deferred = 0, exchange = 0;
+    double cashReturns = 0, exchangeReturns = 0;
+    double opening = 0, expected = 0, actual = 0, expectedNetwork = 0, difference = 0, closingBalance = 0;
+    QString salesCount, returnsCount, exchangeCount;  // the stored texts, "0" when absent
+
+    double totalSales() const { return cash + network + deferred + exchange; }
+    double totalReturns() const { return cashReturns + exchangeReturns; }
+    // "671": cash + network + exchange, less the returns.
+    double netCashNetwork() const { return cash + network + exchange - totalReturns(); }
+    // "672": all sales less the returns.
+    double netAll() const { return totalSales() - totalReturns(); }
+    bool shortage() const { return difference <= -0.005; }
+
+    static ClosureFigures of(const QVariantMap& record);
+
+    // Reading and writing single values.
+    static double number(const QVariant& value);
+    static QString count(const QVariant& value);
+    // Two decimals, "-" before a negative, no thousands separator ("0.00" for absent).
+    static QString money(double value);
+    // The difference as every report shows it: "+12.50", "0.00", "-5.00".
+    static QString differenceText(double value);
+};

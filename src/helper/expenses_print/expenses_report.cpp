@@ -1,0 +1,184 @@
+#include "helper/expenses_print/expenses_report.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "helper/print/print_helper.h"
+#include "helper/print/print_output.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaObject>
+#include <QThread>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+constexpr double kAmountWidth = 75;
+constexpr double kDateWidth = 85;
+constexpr double kNumberWidth = 50;
+constexpr double kMargin = 15;
+
+QList<double> expenseColumnShares(const Print::PageFormat& format) {
+    const double width = format.size.width() - 2 * kMargin;
+    const double rest = width - kAmountWidth - kDateWidth - kNumberWidth;
+    return {kAmountWidth, kDateWidth, rest * 3 / 5.5, rest * 2.5 / 5.5, kNumberWidth};
+}
+
+Print::BlockPtr expenseHeading(const ExpensesReportInput& in) {
+    using namespace Print;
+    const QString printDate = ExpensesReport::printDateText(in.printedAt);
+    Blocks companyLines{text(in.companyName, {.size = 14, .bold = true}, {Qt::AlignLeft | Qt::AlignAbsolute, 0, false}),
+                        gap(5), text(in.address, {.size = 10}, {Qt::AlignLeft | Qt::AlignAbsolute, 0, false}),
+                        text(txt("1097") + QStringLiteral(" : ") + in.phone, {.size = 10},
+                             {Qt::AlignLeft | Qt::AlignAbsolute, 0, false}),
+                        text(txt("72") + QStringLiteral(" : ") + in.email, {.size = 10},
+                             {Qt::AlignLeft | Qt::AlignAbsolute, 0, false})};
+    Blocks band{text(txt("1017"), {.size = 12, .bold = true}, {Qt::AlignHCenter, 0, false}), gap(5),
+                text(txt("308") + QStringLiteral(" : ") + printDate, {.size = 10}, {Qt::AlignHCenter, 0, false})};
+    if (in.fromDate && in.toDate)
+        band.append(text(txt("1013") + QStringLiteral(" : ") + txt("271") + QStringLiteral(" ") +
+                             ExpensesReport::periodDateText(*in.fromDate) + QStringLiteral(" ") + txt("272") +
+                             QStringLiteral(" ") + ExpensesReport::periodDateText(*in.toDate),
+                         {.size = 10}, {Qt::AlignHCenter, 0, false}));
+    if (in.category)
+        band.append(text(txt("94") + QStringLiteral(" : ") + *in.category, {.size = 10}, {Qt::AlignHCenter, 0, false}));
+    // The page runs left to right: the company stands at the left, the logo at the right.
+    return box(column({row({RowItem{column(companyLines), 1}, RowItem{image(in.logo, 80, 80), 0}}), gap(8),
+                       box(column(band), {.padding = Edges::all(8), .background = QColor(QStringLiteral("#E3F2FD")),
+                                          .border = {}, .borderWidth = 0, .radius = 4})}),
+               {.padding = Edges::all(8), .background = {}, .border = QColor(QStringLiteral("#BDBDBD")), .borderWidth = 0.8,
+                .radius = 6});
+}
+
+Print::BlockPtr expenseAmountWithSymbol(const QString& amount, const QImage& currency, double size, double symbol,
+                                        bool bold, QColor color = Qt::black) {
+    using namespace Print;
+    return aligned(row(Blocks{text(amount, {.size = size, .bold = bold, .color = color}, {Qt::AlignHCenter, 1, false}),
+                              hgap(3), image(currency, symbol, symbol)},
+                       Spread::Center),
+                   Qt::AlignHCenter);
+}
+
+}  // namespace
+
+namespace ExpensesReport {
+
+QString printDateText(const QDateTime& at) {
+    return QStringLiteral("%1-%2-%3 %4:%5")
+        .arg(at.date().day())
+        .arg(at.date().month())
+        .arg(at.date().year())
+        .arg(at.time().hour())
+        .arg(at.time().minute());
+}
+
+QString periodDateText(const QDate& d) {
+    return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
+}
+
+QString fileName(qint64 epochMs) { return txt("1309") + QString::number(epochMs) + QStringLiteral(".pdf"); }
+
+Print::PrintDocument build(const ExpensesReportInput& in) {
+    using namespace Print;
+    PrintDocument doc;
+    doc.format = PageFormat::a4(kMargin);
+    doc.font = PrintHelper::loadArabicFont();
+    doc.title = txt("1017");
+    doc.direction = Qt::LeftToRight;
+    doc.headerGap = 0;
+    // One heading block serves every page (it is made here, where the texts are read).
+    const BlockPtr heading = expenseHeading(in);
+    doc.header = [heading](const PageContext&) { return heading; };
+
+    const QString total = QString::number(in.total, 'f', 2);
+    const BlockPtr summary = box(
+        row({RowItem{column({text(txt("1035"), {.size = 12, .bold = true}, {Qt::AlignHCenter, 0, false}),
+                             text(QString::number(in.expenses.size()), {.size = 16}, {Qt::AlignHCenter, 0, false})}),
+                     1},
+             RowItem{column({text(txt("1216"), {.size = 12, .bold = true}, {Qt::AlignHCenter, 0, false}),
+                             expenseAmountWithSymbol(total, in.currency, 16, 16, false)}),
+                     1}}),
+        {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .border = {}, .borderWidth = 0,
+         .radius = 4});
+
+    const TextStyle head{.size = 11, .bold = true};
+    TableSpec table{.columnShares = expenseColumnShares(doc.format), .borderWidth = 0.5,
+                    .borderColor = QColor(QStringLiteral("#9E9E9E")), .headerRows = {}, .repeatHeader = false, .rows = {}};
+    table.headerRows.append({.cells = {cell(txt("280"), head), cell(txt("231"), head), cell(txt("73"), head),
+                                       cell(txt("965"), head), cell(QStringLiteral("#"), head)},
+                             .background = QColor(QStringLiteral("#E0E0E0"))});
+    table.rows.reserve(in.expenses.size());
+    const TextStyle body{.size = 9};
+    for (int i = 0; i < in.expenses.size(); ++i) {
+        const ExpensesModel& e = in.expenses[i];
+        table.rows.append(
+            {.cells = {box(expenseAmountWithSymbol(e.expenseAmount, in.currency, 9, 14, true), {.padding = Edges::all(4)}),
+                       cell(e.expenseDate.value_or(QString()), body),
+                       cell(e.expenseTitle.value_or(QString()), body, Edges::all(5), {Qt::AlignHCenter, 2, false}),
+                       cell(e.expenseCategory.value_or(QString()), body, Edges::all(5), {Qt::AlignHCenter, 1, true}),
+                       cell(QString::number(i + 1), {.size = 10})},
+             .background = i % 2 == 0 ? QColor(Qt::white) : QColor(QStringLiteral("#FAFAFA"))});
+    }
+    const BlockPtr totalBox = box(
+        row({RowItem{text(txt("922") + QStringLiteral(" : "), {.size = 14, .bold = true},
+                          {Qt::AlignLeft | Qt::AlignAbsolute, 0, false}),
+                     1},
+             RowItem{expenseAmountWithSymbol(total, in.currency, 16, 20, true, QColor(QStringLiteral("#1565C0"))), 0}}),
+        {.padding = Edges::all(10), .background = QColor(QStringLiteral("#E3F2FD")),
+         .border = QColor(QStringLiteral("#1565C0")), .borderWidth = 1, .radius = 4});
+    doc.body = {gap(10), summary, gap(10), Print::table(std::move(table)), gap(10), totalBox};
+    return doc;
+}
+
+void print(const ExpensesReportInput& input, std::function<void(bool ok)> done) {
+    const auto fail = [done](const QString& why) {
+        qWarning().noquote() << QStringLiteral("خطأ في طباعة التقرير: ") + why;
+        CustomDefaultDialogs::error(txt("105"), txt("1012"));
+        if (done) done(false);
+    };
+    if (input.logo.isNull()) return fail(QStringLiteral("no company logo"));
+    Print::PrintDocument doc;
+    try {
+        doc = build(input);
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+    const auto finish = [fail, done](const PrintOutcome& o) {
+        if (!o.ok) return fail(o.error);
+        if (!o.cancelled) CustomDefaultDialogs::success(txt("24"), txt("1011"));
+        if (done) done(true);
+    };
+    const QString name = fileName(QDateTime::currentMSecsSinceEpoch());
+    if (prefs().getBool(QStringLiteral("auto_print"), false)) return PrintHelper::dialogOrShare(doc, name, finish);
+    // A shared report is laid out and written on a worker, so the window
+    // keeps painting its progress layer over a list of thousands of rows.
+    QCoreApplication* app = QCoreApplication::instance();
+    auto shared = std::make_shared<Print::PrintDocument>(std::move(doc));
+    QThread* worker = QThread::create([shared, app, name, finish]() mutable {
+        QByteArray pdf;
+        QString error;
+        try {
+            pdf = shared->toPdf();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        shared.reset();
+        QMetaObject::invokeMethod(
+            app,
+            [pdf, error, name, finish] {
+                if (!error.isEmpty() || pdf.isEmpty())
+                    return finish(PrintOutcome::failure(error.isEmpty() ? QStringLiteral("PDF") : error));
+                PrintOutput* out = PrintOutput::get();
+                if (!out) return finish(PrintOutcome::failure(QStringLiteral("no printer output")));
+                out->share(pdf, name, finish);
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+}  // namespace ExpensesReport

@@ -1,0 +1,432 @@
+#include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
+
+#include "core/services/sqlite/sql_runner.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace {
+
+QSqlQuery agingQuery(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    return q;
+}
+
+QList<QVariantMap> agingRows(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery q = agingQuery(db, sql, values);
+    return SqlRunner::rows(q);
+}
+
+QString agingText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+int agingDays(const QVariant& v) { return v.isNull() ? 0 : int(v.toDouble()); }
+
+const QString kSalesOpenSql = QStringLiteral(R"(
+WITH paid_per_invoice AS (
+  SELECT invoice_id, SUM(paid_amount) AS paid_amount
+  FROM customers_payments
+  WHERE payment_date < ? AND invoice_id IS NOT NULL
+  GROUP BY invoice_id
+),
+writeoff_per_invoice AS (
+  SELECT invoice_id, SUM(amount) AS written_off
+  FROM customer_write_offs
+  WHERE invoice_id IS NOT NULL AND write_off_date <= ?
+  GROUP BY invoice_id
+)
+SELECT si.id,
+       'SI-' || si.id AS invoice_number,
+       DATE(si.created_at) AS invoice_date,
+       si.customer_id,
+       c.name AS customer_name,
+       si.final_amount AS invoice_amount,
+       COALESCE(p.paid_amount, 0) AS paid_amount,
+       si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0) AS balance,
+       CAST(JULIANDAY(?) - JULIANDAY(DATE(si.created_at)) AS INTEGER) AS days_outstanding
+FROM sales_invoices si
+LEFT JOIN customers c ON CAST(si.customer_id AS INTEGER) = c.id
+LEFT JOIN paid_per_invoice p ON p.invoice_id = si.id
+LEFT JOIN writeoff_per_invoice w ON w.invoice_id = si.id
+WHERE si.selected_payment_method = 'deferred'
+  AND si.created_at < ?
+  AND (si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0)) > 0
+ORDER BY c.name, DATE(si.created_at)
+)");
+
+const QString kSummarySql = QStringLiteral(R"(
+WITH paid_per_invoice AS (
+  SELECT invoice_id, SUM(paid_amount) AS paid_amount
+  FROM customers_payments
+  WHERE payment_date < ? AND invoice_id IS NOT NULL
+  GROUP BY invoice_id
+),
+writeoff_per_invoice AS (
+  SELECT invoice_id, SUM(amount) AS written_off
+  FROM customer_write_offs
+  WHERE invoice_id IS NOT NULL AND write_off_date <= ?
+  GROUP BY invoice_id
+)
+SELECT c.id,
+       c.name AS customer_name,
+       COUNT(si.id) AS invoice_count,
+       SUM(si.final_amount) AS total_invoiced,
+       SUM(COALESCE(p.paid_amount, 0)) AS total_paid,
+       SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0)) AS balance,
+       AVG(CAST(JULIANDAY(?) - JULIANDAY(DATE(si.created_at)) AS INTEGER)) AS avg_days_outstanding,
+       MAX(CAST(JULIANDAY(?) - JULIANDAY(DATE(si.created_at)) AS INTEGER)) AS max_days_outstanding
+FROM customers c
+INNER JOIN sales_invoices si ON CAST(si.customer_id AS INTEGER) = c.id
+LEFT JOIN paid_per_invoice p ON p.invoice_id = si.id
+LEFT JOIN writeoff_per_invoice w ON w.invoice_id = si.id
+WHERE si.selected_payment_method = 'deferred'
+  AND si.created_at < ?
+GROUP BY c.id, c.name
+HAVING SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0)) > 0
+ORDER BY balance DESC
+)");
+
+const QString kPurchasesOpenSql = QStringLiteral(R"(
+WITH paid_per_invoice AS (
+  SELECT invoice_id, SUM(paid_amount) AS paid_amount
+  FROM supplier_payments
+  WHERE payment_date < ? AND invoice_id IS NOT NULL
+  GROUP BY invoice_id
+)
+SELECT pi.id,
+       'PI-' || pi.id AS invoice_number,
+       DATE(pi.created_at) AS invoice_date,
+       pi.supplier_id,
+       s.name AS supplier_name,
+       pi.final_amount AS invoice_amount,
+       COALESCE(p.paid_amount, 0) AS paid_amount,
+       pi.final_amount - COALESCE(p.paid_amount, 0) AS balance,
+       CAST(JULIANDAY(?) - JULIANDAY(DATE(pi.created_at)) AS INTEGER) AS days_outstanding
+FROM purchases_invoices pi
+LEFT JOIN supplier s ON CAST(pi.supplier_id AS INTEGER) = s.id
+LEFT JOIN paid_per_invoice p ON p.invoice_id = pi.id
+WHERE pi.selected_payment_method = 'deferred'
+  AND pi.created_at < ?
+  AND (pi.final_amount - COALESCE(p.paid_amount, 0)) > 0
+ORDER BY s.name, DATE(pi.created_at)
+)");
+
+// What one adjustment step does to a matching summary row, to a new one and
+// to the totals, given the step's amount v (or its sum).
+struct AgingStep {
+    QString sql;
+    QVariantList values;
+    QString idColumn;
+    QString amountColumn;
+    bool nameFromQuery = false;
+    std::function<void(QVariantMap& row, double v)> onMatch;
+    std::function<void(QVariantMap& row, double v)> onNew;
+    std::function<void(QVariantMap& totals, double sum)> onTotals;
+};
+
+void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summary, QVariantMap& totals) {
+    const QList<QVariantMap> rows = agingRows(db, step.sql, step.values);
+    QHash<QString, int> index;
+    for (int i = 0; i < summary.size(); ++i) index.insert(summary.at(i).toMap().value(QStringLiteral("id")).toString(), i);
+    double sum = 0;
+    for (const QVariantMap& r : rows) {
+        const double v = LocalAgingReportsHelper::amount(r.value(step.amountColumn));
+        if (v == 0) continue;
+        const QVariant id = r.value(step.idColumn);
+        const auto found = index.constFind(id.toString());
+        if (found != index.constEnd()) {
+            QVariantMap row = summary.at(*found).toMap();
+            step.onMatch(row, v);
+            summary[*found] = row;
+        } else {
+            QString name;
+            if (step.nameFromQuery) {
+                name = agingText(r.value(QStringLiteral("name")));
+            } else {
+                const QList<QVariantMap> n =
+                    agingRows(db, QStringLiteral("SELECT name FROM customers WHERE id = ? LIMIT 1"), {id});
+                if (!n.isEmpty()) name = agingText(n.first().value(QStringLiteral("name")));
+            }
+            QVariantMap row{{QStringLiteral("id"), id},
+                            {QStringLiteral("customer_name"), name},
+                            {QStringLiteral("invoice_count"), 0},
+                            {QStringLiteral("total_invoiced"), 0.0},
+                            {QStringLiteral("avg_days_outstanding"), 0},
+                            {QStringLiteral("max_days_outstanding"), 0}};
+            step.onNew(row, v);
+            summary.append(row);
+        }
+        sum += v;
+    }
+    step.onTotals(totals, sum);
+}
+
+double agingField(const QVariantMap& m, const char* key) { return LocalAgingReportsHelper::amount(m.value(QLatin1String(key))); }
+
+void addTo(QVariantMap& m, const char* key, double v) { m.insert(QLatin1String(key), agingField(m, key) + v); }
+
+}  // namespace
+
+const QStringList& LocalAgingReportsHelper::bandKeys() {
+    static const QStringList keys = {QStringLiteral("current"), QStringLiteral("31_60"), QStringLiteral("61_90"),
+                                     QStringLiteral("91_120"), QStringLiteral("over_120")};
+    return keys;
+}
+
+QString LocalAgingReportsHelper::today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString LocalAgingReportsHelper::dayAfter(const QString& date) {
+    const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
+    // An unreadable date bounds nothing sensible; the text itself then keeps
+    // the comparison a plain text one.
+    return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
+}
+
+double LocalAgingReportsHelper::amount(const QVariant& value) {
+    if (value.isNull()) return 0;
+    bool ok = false;
+    const double v = value.toString().trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+QString LocalAgingReportsHelper::bandOf(int days) {
+    if (days <= 30) return QStringLiteral("current");
+    if (days <= 60) return QStringLiteral("31_60");
+    if (days <= 90) return QStringLiteral("61_90");
+    if (days <= 120) return QStringLiteral("91_120");
+    return QStringLiteral("over_120");
+}
+
+LocalAgingReportsHelper::Bands LocalAgingReportsHelper::bucketize(const QList<QVariantMap>& rows, bool forCustomers) {
+    QHash<QString, QVariantList> lists;
+    QHash<QString, double> sums;
+    double grand = 0;
+    const QString nameKey = forCustomers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
+    for (const QVariantMap& r : rows) {
+        const int days = agingDays(r.value(QStringLiteral("days_outstanding")));
+        const double balance = amount(r.value(QStringLiteral("balance")));
+        if (balance <= 0) continue;
+        const QString band = bandOf(days);
+        lists[band].append(QVariantMap{{QStringLiteral("invoice_number"), agingText(r.value(QStringLiteral("invoice_number")))},
+                                       {QStringLiteral("invoice_date"), agingText(r.value(QStringLiteral("invoice_date")))},
+                                       {QStringLiteral("invoice_amount"), amount(r.value(QStringLiteral("invoice_amount")))},
+                                       {QStringLiteral("paid_amount"), amount(r.value(QStringLiteral("paid_amount")))},
+                                       {QStringLiteral("balance"), balance},
+                                       {QStringLiteral("days_outstanding"), days},
+                                       {nameKey, agingText(r.value(nameKey))}});
+        sums[band] += balance;
+        grand += balance;
+    }
+    Bands out;
+    for (const QString& band : bandKeys()) {
+        out.agedInvoices.insert(band, lists.value(band));
+        out.totals.insert(band, sums.value(band, 0.0));
+    }
+    out.totals.insert(QStringLiteral("grand_total"), grand);
+    return out;
+}
+
+QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate) {
+    const QString next = dayAfter(asOfDate);
+    QVariantList out;
+    for (const QVariantMap& r : agingRows(db, kSummarySql, {next, asOfDate, asOfDate, asOfDate, next})) {
+        const QVariant avg = r.value(QStringLiteral("avg_days_outstanding"));
+        const QVariant max = r.value(QStringLiteral("max_days_outstanding"));
+        out.append(QVariantMap{{QStringLiteral("id"), r.value(QStringLiteral("id"))},
+                               {QStringLiteral("customer_name"), agingText(r.value(QStringLiteral("customer_name")))},
+                               {QStringLiteral("invoice_count"), r.value(QStringLiteral("invoice_count"))},
+                               {QStringLiteral("total_invoiced"), amount(r.value(QStringLiteral("total_invoiced")))},
+                               {QStringLiteral("total_paid"), amount(r.value(QStringLiteral("total_paid")))},
+                               {QStringLiteral("balance"), amount(r.value(QStringLiteral("balance")))},
+                               {QStringLiteral("avg_days_outstanding"), amount(avg.isNull() ? QVariant(QStringLiteral("0")) : avg)},
+                               {QStringLiteral("max_days_outstanding"), max.isNull() ? 0 : max.toInt()}});
+    }
+    return out;
+}
+
+void LocalAgingReportsHelper::applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals) {
+    applyAgingStep(db,
+                   {QStringLiteral("SELECT id, name, opening_balance FROM customers "
+                                   "WHERE opening_balance IS NOT NULL AND opening_balance != 0"),
+                    {},
+                    QStringLiteral("id"),
+                    QStringLiteral("opening_balance"),
+                    true,
+                    [](QVariantMap& row, double v) {
+                        row.insert(QStringLiteral("previous_balance"), v);
+                        addTo(row, "balance", v);
+                    },
+                    [](QVariantMap& row, double v) {
+                        row.insert(QStringLiteral("total_paid"), 0.0);
+                        row.insert(QStringLiteral("previous_balance"), v);
+                        row.insert(QStringLiteral("balance"), v);
+                    },
+                    [](QVariantMap& t, double sum) {
+                        t.insert(QStringLiteral("previous_balance"), sum);
+                        addTo(t, "grand_total", sum);
+                    }},
+                   summary, totals);
+}
+
+void LocalAgingReportsHelper::applyGeneralWriteOffs(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
+                                                    QVariantMap& totals) {
+    applyAgingStep(db,
+                   {QStringLiteral("SELECT customer_id, SUM(amount) AS wo FROM customer_write_offs "
+                                   "WHERE invoice_id IS NULL AND write_off_date <= ? GROUP BY customer_id"),
+                    {asOfDate},
+                    QStringLiteral("customer_id"),
+                    QStringLiteral("wo"),
+                    false,
+                    [](QVariantMap& row, double v) {
+                        addTo(row, "previous_balance", -v);
+                        addTo(row, "balance", -v);
+                    },
+                    [](QVariantMap& row, double v) {
+                        row.insert(QStringLiteral("total_paid"), 0.0);
+                        row.insert(QStringLiteral("previous_balance"), -v);
+                        row.insert(QStringLiteral("balance"), -v);
+                    },
+                    [](QVariantMap& t, double sum) {
+                        addTo(t, "previous_balance", -sum);
+                        addTo(t, "grand_total", -sum);
+                    }},
+                   summary, totals);
+}
+
+void LocalAgingReportsHelper::applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
+                                                        QVariantMap& totals) {
+    applyAgingStep(db,
+                   {QStringLiteral("SELECT customer_id, SUM(paid_amount) AS ua FROM customers_payments "
+                                   "WHERE invoice_id IS NULL AND payment_date < ? GROUP BY customer_id"),
+                    {dayAfter(asOfDate)},
+                    QStringLiteral("customer_id"),
+                    QStringLiteral("ua"),
+                    false,
+                    [](QVariantMap& row, double v) {
+                        addTo(row, "under_account", v);
+                        addTo(row, "balance", -v);
+                    },
+                    [](QVariantMap& row, double v) {
+                        row.insert(QStringLiteral("total_paid"), v);
+                        row.insert(QStringLiteral("under_account"), v);
+                        row.insert(QStringLiteral("balance"), -v);
+                    },
+                    [](QVariantMap& t, double sum) {
+                        t.insert(QStringLiteral("under_account"), sum);
+                        addTo(t, "grand_total", -sum);
+                    }},
+                   summary, totals);
+}
+
+void LocalAgingReportsHelper::applyReturns(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
+                                           QVariantMap& totals) {
+    applyAgingStep(db,
+                   {QStringLiteral("SELECT si.customer_id AS cid, COALESCE(SUM(rs.final_return_amount), 0) AS rt "
+                                   "FROM returns_sales_invoices rs "
+                                   "INNER JOIN sales_invoices si ON si.id = rs.original_invoice_id "
+                                   "WHERE si.selected_payment_method = 'deferred' AND rs.created_at < ? "
+                                   "GROUP BY si.customer_id"),
+                    {dayAfter(asOfDate)},
+                    QStringLiteral("cid"),
+                    QStringLiteral("rt"),
+                    false,
+                    [](QVariantMap& row, double v) {
+                        addTo(row, "returns", v);
+                        addTo(row, "balance", -v);
+                    },
+                    [](QVariantMap& row, double v) {
+                        row.insert(QStringLiteral("total_paid"), 0.0);
+                        row.insert(QStringLiteral("returns"), v);
+                        row.insert(QStringLiteral("balance"), -v);
+                    },
+                    [](QVariantMap& t, double sum) {
+                        t.insert(QStringLiteral("returns"), sum);
+                        addTo(t, "grand_total", -sum);
+                    }},
+                   summary, totals);
+}
+
+QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals) {
+    const double g = agingField(totals, "grand_total");
+    const double overdue = agingField(totals, "31_60") + agingField(totals, "61_90") + agingField(totals, "91_120") +
+                           agingField(totals, "over_120");
+    const double old = agingField(totals, "over_120");
+    const double overdueShare = g > 0 ? overdue / g * 100 : 0;
+    const double oldShare = g > 0 ? old / g * 100 : 0;
+    QString level;
+    QStringList advice;
+    if (overdueShare > 50) {
+        level = QStringLiteral("high");
+        advice << QStringLiteral("نسبة الديون المتأخرة عالية جداً — اتخاذ إجراءات فورية")
+               << QStringLiteral("مراجعة سياسات الائتمان والتحصيل");
+    } else if (overdueShare > 30) {
+        level = QStringLiteral("medium");
+        advice << QStringLiteral("نسبة الديون المتأخرة متوسطة — تحتاج متابعة") << QStringLiteral("التواصل مع العملاء المتأخرين");
+    } else {
+        level = QStringLiteral("low");
+        advice << QStringLiteral("وضع التحصيل جيد — استمر في المتابعة");
+    }
+    if (oldShare > 10)
+        advice << QStringLiteral("ديون قديمة تتجاوز 10% — قد تكون غير قابلة للتحصيل")
+               << QStringLiteral("النظر في إجراءات قانونية أو شطب الديون المعدومة");
+    return {{QStringLiteral("risk_level"), level},
+            {QStringLiteral("overdue_percentage"), QString::number(overdueShare, 'f', 2)},
+            {QStringLiteral("over120_percentage"), QString::number(oldShare, 'f', 2)},
+            {QStringLiteral("recommendations"), advice}};
+}
+
+QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
+    const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
+    const QString next = dayAfter(asOf);
+    Bands bands = bucketize(agingRows(db, kSalesOpenSql, {next, asOf, asOf, next}), true);
+    QVariantList summary = customerSummary(db, asOf);
+    QVariantMap& totals = bands.totals;
+    totals.insert(QStringLiteral("previous_balance"), 0.0);
+    totals.insert(QStringLiteral("under_account"), 0.0);
+    totals.insert(QStringLiteral("returns"), 0.0);
+    applyOpeningBalances(db, summary, totals);
+    applyGeneralWriteOffs(asOf, db, summary, totals);
+    applyUnderAccountPayments(asOf, db, summary, totals);
+    applyReturns(asOf, db, summary, totals);
+    return {{QStringLiteral("as_of_date"), asOf},
+            {QStringLiteral("aged_invoices"), bands.agedInvoices},
+            {QStringLiteral("totals"), totals},
+            {QStringLiteral("summary_by_customer"), summary},
+            {QStringLiteral("risk_analysis"), riskAnalysis(totals)}};
+}
+
+QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
+    const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
+    const QString next = dayAfter(asOf);
+    Bands bands = bucketize(agingRows(db, kPurchasesOpenSql, {next, asOf, next}), false);
+    QVariantMap& totals = bands.totals;
+    const double ob = amount(SqlRunner::scalar(db,
+                                               QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "
+                                                              "WHERE opening_balance IS NOT NULL AND opening_balance != 0")));
+    const QList<QVariantMap> ua = agingRows(
+        db, QStringLiteral("SELECT COALESCE(SUM(paid_amount), 0) AS ua FROM supplier_payments "
+                           "WHERE invoice_id IS NULL AND payment_date < ?"),
+        {next});
+    const QList<QVariantMap> rt = agingRows(db,
+                                            QStringLiteral("SELECT COALESCE(SUM(rp.final_return_amount), 0) AS rt "
+                                                           "FROM returns_purchases_invoices rp "
+                                                           "INNER JOIN purchases_invoices pi ON pi.id = rp.original_invoice_id "
+                                                           "WHERE pi.selected_payment_method = 'deferred' AND rp.created_at < ?"),
+                                            {next});
+    const double underAccount = ua.isEmpty() ? 0 : amount(ua.first().value(QStringLiteral("ua")));
+    const double returns = rt.isEmpty() ? 0 : amount(rt.first().value(QStringLiteral("rt")));
+    totals.insert(QStringLiteral("previous_balance"), ob);
+    totals.insert(QStringLiteral("under_account"), underAccount);
+    totals.insert(QStringLiteral("returns"), returns);
+    totals.insert(QStringLiteral("grand_total"), agingField(totals, "grand_total") + ob - underAccount - returns);
+    return {{QStringLiteral("as_of_date"), asOf},
+            {QStringLiteral("aged_invoices"), bands.agedInvoices},
+            {QStringLiteral("totals"), totals},
+            {QStringLiteral("risk_analysis"), riskAnalysis(totals)}};
+}

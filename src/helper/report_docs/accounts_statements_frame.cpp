@@ -1,0 +1,163 @@
+#include "helper/report_docs/accounts_statements_frame.h"
+
+#include "core/localization/bidi_text.h"
+#include "core/services/my_services.h"
+#include "helper/print/print_helper.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThread>
+
+#include <exception>
+
+namespace AccountsStatementsFrame {
+
+Print::BlockPtr buildPageHeader(const Header& h) {
+    using namespace Print;
+    const QColor red(QStringLiteral("#EF4444"));
+    BlockPtr logoBox = box(image(h.logo, 48, 48), {.border = QColor(QStringLiteral("#D1D5DB")), .borderWidth = 1,
+                                                   .radius = 6, .width = 50, .height = 50});
+    Blocks middle;
+    if (!h.companyName.isEmpty()) {
+        middle.append(text(h.companyName, {.size = 11, .bold = true}, {.align = Qt::AlignHCenter}));
+        middle.append(gap(4));
+    }
+    QString badge = h.title;
+    if (h.branchName) badge += QStringLiteral(" - فرع ") + *h.branchName;
+    middle.append(box(text(badge, {.size = 13, .bold = true, .color = Qt::white}, {.align = Qt::AlignHCenter}),
+                      {.padding = Edges::symmetric(10, 4), .background = red, .radius = 4}));
+    // Each date in a block of its own: a date inside an Arabic line reads
+    // back reordered.
+    const TextStyle small{.size = 8};
+    BlockPtr period = column({row(Blocks{text(QStringLiteral("الفترة من: "), small), text(ltrIsolate(h.startDate), small)}),
+                              row(Blocks{text(QStringLiteral("إلى: "), small), text(ltrIsolate(h.endDate), small)})},
+                             Qt::AlignTrailing);
+    BlockPtr inner = row(Blocks{logoBox, column(middle, Qt::AlignHCenter), period}, Spread::SpaceBetween, Qt::AlignVCenter);
+    return box(inner, {.padding = Edges::all(10), .border = red, .borderWidth = 1.5, .radius = 8});
+}
+
+Print::BlockPtr buildPageFooter(const QString& today, const Print::PageContext& page) {
+    using namespace Print;
+    const TextStyle style{.size = 8, .color = QColor(0x75, 0x75, 0x75)};
+    BlockPtr date = row(Blocks{text(QStringLiteral("تاريخ الطباعة: "), style), text(ltrIsolate(today), style)});
+    BlockPtr number = text(QStringLiteral("صفحة %1 من %2").arg(page.pageNumber).arg(page.pageCount), style);
+    return column({rule(0.5, QColor(0xBD, 0xBD, 0xBD)), gap(6), row(Blocks{date, number}, Spread::SpaceBetween)});
+}
+
+Print::PrintDocument build(const Header& header, const BodyBuilder& body, const Print::PrintFont& font) {
+    Print::PrintDocument doc;
+    doc.format = Print::PageFormat::a4(15);
+    doc.font = font;
+    doc.title = header.title;
+    doc.direction = Qt::RightToLeft;
+    const Print::BlockPtr top = buildPageHeader(header);
+    doc.header = [top](const Print::PageContext&) { return top; };
+    doc.headerGap = 10;
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // Footers hold only fixed Arabic words, the date and the numbers, so the
+    // worker that pages a shared document may make them.
+    doc.footer = [today](const Print::PageContext& page) { return buildPageFooter(today, page); };
+    doc.footerGap = 6;
+    if (body) doc.body = body(font);
+    return doc;
+}
+
+void output(std::shared_ptr<Print::PrintDocument> document, const QString& fileName, PrintOutput::Done done) {
+    auto finish = [done](const PrintOutcome& o) {
+        if (done) done(o);
+    };
+    PrintOutput* out = PrintOutput::get();
+    if (!out) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
+    Preferences& p = prefs();
+    const bool autoPrint = p.getBool(QStringLiteral("auto_print"), false);
+    const bool configured = p.getBool(QStringLiteral("printer_configured"), false);
+    if (!autoPrint) {
+        QCoreApplication* app = QCoreApplication::instance();
+        const QString name = fileName + QStringLiteral(".pdf");
+        QThread* worker = QThread::create([document, name, finish, app]() mutable {
+            QByteArray pdf;
+            QString error;
+            try {
+                pdf = document->toPdf();
+            } catch (const std::exception& e) {
+                error = QString::fromUtf8(e.what());
+            }
+            document.reset();
+            QMetaObject::invokeMethod(
+                app,
+                [pdf, error, name, finish] {
+                    if (!error.isEmpty()) return finish(PrintOutcome::failure(error));
+                    if (pdf.isEmpty()) return finish(PrintOutcome::failure(QStringLiteral("the document could not be written")));
+                    PrintOutput* target = PrintOutput::get();
+                    if (!target) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
+                    target->share(pdf, name, finish);
+                },
+                Qt::QueuedConnection);
+        });
+        QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+        worker->start();
+        return;
+    }
+    if (!configured) {
+        out->printWithDialog(*document, [finish](const PrintOutcome& o) {
+            // Printed or cancelled alike: the dialog has been met once.
+            prefs().setBool(QStringLiteral("printer_configured"), true);
+            finish(o);
+        });
+        return;
+    }
+    const QList<PrintOutput::Printer> printers = out->printers();
+    if (printers.isEmpty()) return finish(PrintOutcome::cancel());
+    QString chosen = printers.first().name;
+    for (const PrintOutput::Printer& printer : printers)
+        if (printer.isDefault) {
+            chosen = printer.name;
+            break;
+        }
+    out->printDirect(*document, chosen, finish);
+}
+
+void produce(const Header& header, BodyBuilder body, const Print::PrintFont& font, const QString& fileName,
+             PrintOutput::Done done) {
+    auto finish = [done](const PrintOutcome& o) {
+        if (done) done(o);
+    };
+    if (prefs().getBool(QStringLiteral("auto_print"), false)) {
+        std::shared_ptr<Print::PrintDocument> doc;
+        try {
+            doc = std::make_shared<Print::PrintDocument>(build(header, body, font));
+        } catch (const std::exception& e) {
+            return finish(PrintOutcome::failure(QString::fromUtf8(e.what())));
+        }
+        return output(std::move(doc), fileName, std::move(done));
+    }
+    if (!PrintOutput::get()) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString name = fileName + QStringLiteral(".pdf");
+    QThread* worker = QThread::create([header, body = std::move(body), font, name, finish, app] {
+        QByteArray pdf;
+        QString error;
+        try {
+            Print::PrintDocument doc = build(header, body, font);
+            pdf = doc.toPdf();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            app,
+            [pdf, error, name, finish] {
+                if (!error.isEmpty()) return finish(PrintOutcome::failure(error));
+                if (pdf.isEmpty()) return finish(PrintOutcome::failure(QStringLiteral("the document could not be written")));
+                PrintOutput* target = PrintOutput::get();
+                if (!target) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
+                target->share(pdf, name, finish);
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+}  // namespace AccountsStatementsFrame

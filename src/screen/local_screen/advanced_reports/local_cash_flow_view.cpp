@@ -1,0 +1,16 @@
+#include "screen/local_screen/advanced_reports/local_cash_flow_view.h"
+
+#include "controller/local_controller/advanced_reports/cash_flow_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/general/aging_cost_cash_flow_widgets/cash_flow_page.h"
+
+#include <QVBoxLayout>
+
+LocalCashFlowView::LocalCashFlowView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalCashFlowView"));
+    auto* c = Services::find<LocalCashFlowControllerImp>();
+    m_page = new CashFlowPage(c);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}

@@ -1,0 +1,16 @@
+#include "screen/local_screen/advanced_reports/local_tax_report_view.h"
+
+#include "controller/local_controller/advanced_reports/tax_report_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/general/aging_cost_cash_flow_widgets/tax_report_page.h"
+
+#include <QVBoxLayout>
+
+LocalTaxReportView::LocalTaxReportView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalTaxReportView"));
+    auto* c = Services::find<LocalTaxReportControllerImp>();
+    m_page = new TaxReportPage(c);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}

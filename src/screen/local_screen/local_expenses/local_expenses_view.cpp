@@ -1,0 +1,34 @@
+#include "screen/local_screen/local_expenses/local_expenses_view.h"
+
+#include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/expenses/expenses_list_page.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+LocalExpensesView::LocalExpensesView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalExpensesView"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* c = Services::find<LocalViewExpensesControllerImp>();
+    if (!c) return;
+    QPointer<LocalViewExpensesControllerImp> guard(c);
+    ExpensesListHooks hooks;
+    hooks.online = false;
+    hooks.add = [guard] {
+        if (guard) guard->goToAddExpense();
+    };
+    hooks.edit = [guard](const ExpensesModel& e) {
+        if (guard) guard->goToEditExpense(e);
+    };
+    hooks.remove = [guard](const ExpensesModel& e, std::function<void(bool)> done) {
+                   const bool deleted = guard && guard->deleteExpense(e.id, e.expenseInvoice.value_or(QString()));
+                   if (done) done(deleted);
+               };
+    hooks.print = [guard] {
+        if (guard) guard->printExpensesReport();
+    };
+    m_page = new ExpensesListPage(c, std::move(hooks));
+    root->addWidget(m_page);
+}

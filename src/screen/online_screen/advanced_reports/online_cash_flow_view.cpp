@@ -1,0 +1,16 @@
+#include "screen/online_screen/advanced_reports/online_cash_flow_view.h"
+
+#include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/general/aging_cost_cash_flow_widgets/cash_flow_page.h"
+
+#include <QVBoxLayout>
+
+OnlineCashFlowView::OnlineCashFlowView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("OnlineCashFlowView"));
+    auto* c = Services::find<OnlineCashFlowControllerImp>();
+    m_page = new CashFlowPage(c);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}

@@ -1,0 +1,16 @@
+#include "screen/online_screen/advanced_reports/online_customers_aging_view.h"
+
+#include "controller/online_controller/advanced_reports/online_aging_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/general/aging_cost_cash_flow_widgets/aging_report_page.h"
+
+#include <QVBoxLayout>
+
+OnlineCustomersAgingView::OnlineCustomersAgingView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("OnlineCustomersAgingView"));
+    auto* c = Services::find<OnlineCustomersAgingControllerImp>();
+    m_page = new AgingReportPage(c, true);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}

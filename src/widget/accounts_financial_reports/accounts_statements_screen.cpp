@@ -1,0 +1,136 @@
+#include "widget/accounts_financial_reports/accounts_statements_screen.h"
+
+#include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
+#include "core/localization/my_translation.h"
+#include "widget/accounts_financial_reports/balance_sheet_base_view.h"
+#include "widget/accounts_financial_reports/income_statement_base_view.h"
+#include "widget/accounts_financial_reports/report_components.h"
+#include "widget/accounts_financial_reports/trial_balance_base_view.h"
+#include "widget/branches/branch_filter_widget.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+TrialBalanceBaseView::Spec trialSpec(AccountsFinancialReportsBase* c) {
+    QPointer<AccountsFinancialReportsBase> g(c);
+    const TrialBalanceFigures& t = c->trial();
+    return {.allRows = t.rows,
+            .shownRows = c->filteredTrialBalance(),
+            .totalDebit = t.totalDebit,
+            .totalCredit = t.totalCredit,
+            .isBalanced = t.isBalanced,
+            .loading = c->trialStatus() == StatusRequest::loading,
+            .failed = c->trialStatus() == StatusRequest::failure,
+            .onRetry = [g] { if (g) g->getTrialBalance(); },
+            .onSearch = [g](const QString& text) { if (g) g->setTrialSearch(text); },
+            .onType = [g](const QString& type) { if (g) g->setTrialTypeFilter(type); },
+            .typeFilter = c->trialTypeFilter(),
+            .searchText = c->trialSearch()};
+}
+
+IncomeStatementBaseView::Spec incomeSpec(AccountsFinancialReportsBase* c) {
+    QPointer<AccountsFinancialReportsBase> g(c);
+    const IncomeStatementFigures& f = c->income();
+    return {.revenueAccounts = f.revenueAccounts,
+            .expenseAccounts = f.expenseAccounts,
+            .totalRevenue = f.totalRevenue,
+            .totalExpenses = f.totalExpenses,
+            .netIncome = f.netIncome,
+            .loading = c->incomeStatus() == StatusRequest::loading,
+            .failed = c->incomeStatus() == StatusRequest::failure,
+            .empty = c->incomeStatus() == StatusRequest::empty,
+            .onRetry = [g] { if (g) g->getIncomeStatement(); }};
+}
+
+BalanceSheetBaseView::Spec balanceSpec(AccountsFinancialReportsBase* c) {
+    QPointer<AccountsFinancialReportsBase> g(c);
+    return {.figures = c->balanceSheet(),
+            .loading = c->balanceStatus() == StatusRequest::loading,
+            .failed = c->balanceStatus() == StatusRequest::failure,
+            .empty = c->balanceStatus() == StatusRequest::empty,
+            .onRetry = [g] { if (g) g->getBalanceSheet(); }};
+}
+
+}  // namespace
+
+QString AccountsStatementsScreen::titleOf(Kind kind) {
+    switch (kind) {
+    case Kind::TrialBalance: return translateDatabase("ميزان المراجعة", "Trial Balance");
+    case Kind::IncomeStatement: return translateDatabase("قائمة الدخل", "Income Statement");
+    case Kind::BalanceSheet: return translateDatabase("الميزانية العمومية", "Balance Sheet");
+    }
+    return {};
+}
+
+AccountsStatementsScreen::AccountsStatementsScreen(Kind kind, AccountsFinancialReportsBase* c, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_c(c) {
+    setObjectName(QStringLiteral("AccountsStatementsScreen"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    if (!c) return;
+
+    QString key;
+    QString label;
+    std::function<void()> print;
+    QPointer<AccountsFinancialReportsBase> g(c);
+    switch (kind) {
+    case Kind::TrialBalance:
+        key = QStringLiteral("trial_balance");
+        label = translateDatabase("طباعة ميزان المراجعة", "Print Trial Balance");
+        print = [g] { if (g) g->printTrialBalance(); };
+        break;
+    case Kind::IncomeStatement:
+        key = QStringLiteral("income_statement");
+        label = c->isLocal() ? translateDatabase("طباعة قائمة الدخل", "Print Income Statement")
+                             : translateDatabase("طباعة القائمة الدخل", "Print Income Statement");
+        print = [g] { if (g) g->printIncomeStatement(); };
+        break;
+    case Kind::BalanceSheet:
+        key = QStringLiteral("balance_sheet");
+        label = translateDatabase("طباعة الميزانية العمومية", "Print Balance Sheet");
+        print = [g] { if (g) g->printBalanceSheet(); };
+        break;
+    }
+    QWidget* branchFilter = nullptr;
+    auto* online = qobject_cast<OnlineAccountsFinancialReportsController*>(c);
+    // The filter follows the branch state itself: busy while it loads, then
+    // shown to an administrator only.
+    if (online) {
+        QPointer<OnlineAccountsFinancialReportsController> o(online);
+        auto* filter = new BranchFilterWidget(
+            &online->branches(),
+            {.selectedBranchId = [o] { return o ? std::optional<QString>(o->selectedBranchFilter()) : std::nullopt; },
+             .onChanged = [o](const QString& id) { if (o) o->applyBranchFilter(id); }});
+        branchFilter = filter;
+    }
+    m_bar = new ReportDateBar({.startCtrl = c->dates().hasDates() ? c->dates().startDateCtrl() : nullptr,
+                               .endCtrl = c->dates().hasDates() ? c->dates().endDateCtrl() : nullptr,
+                               .onShow = [g] { if (g) g->_loadAll(); },
+                               .onClear = [g] { if (g) g->clearDates(); },
+                               .onPickDate =
+                                   [this, g](bool isStart) {
+                                       if (!g || !g->dates().hasDates()) return;
+                                       ReportDatePicker::open(this, g->dates().pickerDateFor(isStart), [g, isStart](const QDate& d) {
+                                           if (g) g->pickDate(isStart, d);
+                                       });
+                                   },
+                               .branchFilter = branchFilter,
+                               .onPrint = print,
+                               .controller = c,
+                               .printKey = key,
+                               .printLabel = label});
+    switch (kind) {
+    case Kind::TrialBalance: m_trial = new TrialBalanceBaseView(trialSpec(c), m_bar); col->addWidget(m_trial); break;
+    case Kind::IncomeStatement: m_income = new IncomeStatementBaseView(incomeSpec(c), m_bar); col->addWidget(m_income); break;
+    case Kind::BalanceSheet: m_balance = new BalanceSheetBaseView(balanceSpec(c), m_bar); col->addWidget(m_balance); break;
+    }
+    connect(c, &Controller::changed, this, &AccountsStatementsScreen::refresh);
+}
+
+void AccountsStatementsScreen::refresh() {
+    if (!m_c) return;
+    if (m_trial) m_trial->apply(trialSpec(m_c));
+    if (m_income) m_income->apply(incomeSpec(m_c));
+    if (m_balance) m_balance->apply(balanceSpec(m_c));
+}

@@ -1,0 +1,164 @@
+#include "widget/accounts_financial_reports/balance_sheet_base_view.h"
+
+#include "core/localization/my_translation.h"
+#include "helper/financial_reports/financial_report_helpers.h"
+#include "widget/accounts_financial_reports/account_list_view.h"
+#include "widget/accounts_financial_reports/report_components.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+double balanceOf(const QVariantMap& row) {
+    return FinancialReportHelpers::safeDouble(row.value(QStringLiteral("current_balance")));
+}
+
+QHBoxLayout* cardHeader(const QString& title, const QColor& accent, const QString& count) {
+    auto* row = new QHBoxLayout;
+    auto* bar = new QFrame;
+    bar->setFixedSize(4, 20);
+    bar->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(accent.name()));
+    row->addWidget(bar);
+    auto* t = new QLabel(title);
+    t->setObjectName(QStringLiteral("cardTitle"));
+    t->setStyleSheet(QStringLiteral("color:%1;font-size:14px;font-weight:bold;background:transparent;").arg(accent.name()));
+    row->addWidget(t, 1);
+    if (!count.isNull()) {
+        auto* n = new QLabel(count);
+        n->setObjectName(QStringLiteral("cardCount"));
+        n->setStyleSheet(QStringLiteral("color:#8A9BB5;font-size:13px;background:transparent;"));
+        row->addWidget(n);
+    }
+    return row;
+}
+
+QFrame* cardFrame(QWidget* parent, const char* name) {
+    auto* f = static_cast<QFrame*>(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setStyleSheet(QStringLiteral("QFrame#%1{background:white;border:1px solid #E3E8F0;border-radius:12px;}").arg(QLatin1String(name)));
+    return f;
+}
+
+}  // namespace
+
+SubSectionCard::SubSectionCard(const QString& title, const QVariantList& accounts, const QColor& accent,
+                               const QString& emptyText, QWidget* parent)
+    : QFrame(parent) {
+    cardFrame(this, "subSectionCard");
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(12, 10, 12, 10);
+    col->addLayout(cardHeader(title, accent, QString::number(accounts.size())));
+    if (accounts.isEmpty()) {
+        auto* e = new QLabel(emptyText);
+        e->setObjectName(QStringLiteral("cardEmpty"));
+        e->setStyleSheet(QStringLiteral("color:#8A9BB5;font-size:13px;padding:8px;background:transparent;"));
+        col->addWidget(e);
+        return;
+    }
+    col->addWidget(new AccountListView(accounts, accent, &balanceOf));
+}
+
+QString EquityCard::netIncomeCaption(double netIncome) {
+    return netIncome >= 0 ? translateDatabase("صافي الربح للفترة", "Net Profit for the Period")
+                          : translateDatabase("صافي الخسارة للفترة", "Net Loss for the Period");
+}
+
+EquityCard::EquityCard(const QVariantList& accounts, double netIncome, QWidget* parent) : QFrame(parent) {
+    cardFrame(this, "equityCard");
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(12, 10, 12, 10);
+    col->addLayout(cardHeader(translateDatabase("حقوق الملكية", "Equity"), ReportColors::blue(), QString()));
+    if (!accounts.isEmpty()) col->addWidget(new AccountListView(accounts, ReportColors::blue(), &balanceOf));
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:#E3E8F0;"));
+    col->addWidget(line);
+    const QColor c = netIncome >= 0 ? ReportColors::green() : ReportColors::red();
+    auto* row = new QHBoxLayout;
+    auto* dot = new QLabel(QStringLiteral("●"));
+    dot->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(c.name()));
+    row->addWidget(dot);
+    auto* caption = new QLabel(netIncomeCaption(netIncome));
+    caption->setObjectName(QStringLiteral("equityNetCaption"));
+    caption->setStyleSheet(QStringLiteral("color:#162447;font-size:13px;background:transparent;"));
+    row->addWidget(caption, 1);
+    auto* amount = new QLabel(FinancialReportHelpers::formatAmount(netIncome));
+    amount->setObjectName(QStringLiteral("equityNetAmount"));
+    amount->setStyleSheet(QStringLiteral("color:%1;font-size:13px;font-weight:bold;background:transparent;").arg(c.name()));
+    row->addWidget(amount);
+    col->addLayout(row);
+}
+
+BalanceSheetBaseView::BalanceSheetBaseView(Spec s, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("BalanceSheetBaseView"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(12);
+    if (dateBar) col->addWidget(dateBar);
+    m_bodyHost = new QVBoxLayout;
+    m_bodyHost->setContentsMargins(0, 0, 0, 0);
+    col->addLayout(m_bodyHost, 1);
+    apply(std::move(s));
+}
+
+void BalanceSheetBaseView::apply(Spec s) {
+    if (m_body) {
+        m_body->hide();
+        m_body->deleteLater();
+    }
+    m_body = new QWidget;
+    auto* col = new QVBoxLayout(m_body);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+    m_bodyHost->addWidget(m_body, 1);
+    if (s.loading) {
+        col->addWidget(new ReportLoadingState(translateDatabase("جاري تحميل الميزانية العمومية...", "Loading balance sheet...")), 1);
+        return;
+    }
+    if (s.failed) {
+        col->addWidget(new ReportEmptyState(translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred while loading data"),
+                                            [retry = s.onRetry] { if (retry) retry(); }),
+                       1);
+        return;
+    }
+    if (s.empty) {
+        col->addWidget(new ReportEmptyState(translateDatabase("لا توجد بيانات للميزانية العمومية", "No balance sheet data available")), 1);
+        return;
+    }
+    const BalanceSheetFigures& f = s.figures;
+    col->addWidget(new BalanceStatusBanner(f.isBalanced, f.totalAssets, f.totalLiabilitiesAndEquity,
+                                           translateDatabase("الأصول", "Assets"),
+                                           translateDatabase("الخصوم + الملكية", "Liabilities + Equity"),
+                                           translateDatabase("الميزانية متوازنة ✓", "Balance Sheet is Balanced ✓"),
+                                           translateDatabase("الميزانية غير متوازنة ⚠️", "Balance Sheet is Unbalanced ⚠️")));
+    auto* cards = new QHBoxLayout;
+    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الأصول", "Total Assets"), f.totalAssets, ReportColors::navy(), AppIcon::Bank));
+    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الخصوم", "Total Liabilities"), f.totalLiabilities,
+                                       ReportColors::gold(), AppIcon::Payments));
+    cards->addWidget(new ReportKpiCard(translateDatabase("حقوق الملكية", "Equity"), f.totalEquity, ReportColors::blue(), AppIcon::People));
+    col->addLayout(cards);
+    col->addWidget(new ReportSectionHeader(translateDatabase("الأصول", "Assets"), ReportColors::navy(), AppIcon::Bank));
+    col->addWidget(new SubSectionCard(translateDatabase("أصول متداولة", "Current Assets"), f.currentAssets, ReportColors::navy(),
+                                      translateDatabase("لا توجد أصول متداولة", "No current assets")));
+    col->addWidget(new SubSectionCard(translateDatabase("أصول ثابتة", "Fixed Assets"), f.fixedAssets, ReportColors::navy(),
+                                      translateDatabase("لا توجد أصول ثابتة", "No fixed assets")));
+    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الأصول", "Total Assets"), f.totalAssets, ReportColors::navy(), true));
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:#D5DCE8;"));
+    col->addWidget(line);
+    col->addWidget(new ReportSectionHeader(translateDatabase("الخصوم وحقوق الملكية", "Liabilities & Equity"), ReportColors::gold(),
+                                           AppIcon::Business));
+    col->addWidget(new SubSectionCard(translateDatabase("خصوم متداولة", "Current Liabilities"), f.currentLiabilities,
+                                      ReportColors::gold(), translateDatabase("لا توجد خصوم متداولة", "No current liabilities")));
+    if (!f.longTermLiabilities.isEmpty())
+        col->addWidget(new SubSectionCard(translateDatabase("خصوم طويلة الأجل", "Long-term Liabilities"), f.longTermLiabilities,
+                                          ReportColors::blue(),
+                                          translateDatabase("لا توجد خصوم طويلة الأجل", "No long-term liabilities")));
+    col->addWidget(new EquityCard(f.equityAccounts, f.netIncome));
+    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الخصوم وحقوق الملكية", "Total Liabilities & Equity"),
+                                      f.totalLiabilitiesAndEquity, ReportColors::gold(), true));
+    col->addStretch(1);
+}

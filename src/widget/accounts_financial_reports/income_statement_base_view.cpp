@@ -1,0 +1,131 @@
+#include "widget/accounts_financial_reports/income_statement_base_view.h"
+
+#include "controller/accounts_reports/accounts_statements.h"
+#include "core/localization/my_translation.h"
+#include "helper/financial_reports/financial_report_helpers.h"
+#include "widget/accounts_financial_reports/account_list_view.h"
+#include "widget/accounts_financial_reports/report_components.h"
+#include "widget/general/app_icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+using FinancialReportHelpers::formatAmount;
+
+QFrame* divider(int thickness) {
+    auto* line = new QFrame;
+    line->setFixedHeight(thickness);
+    line->setStyleSheet(QStringLiteral("background:#D5DCE8;"));
+    return line;
+}
+}  // namespace
+
+NetIncomeBanner::NetIncomeBanner(double netIncome, bool isProfit, QWidget* parent) : QFrame(parent) {
+    const QColor c = isProfit ? ReportColors::green() : ReportColors::red();
+    setObjectName(QStringLiteral("netIncomeBanner"));
+    setStyleSheet(QStringLiteral("QFrame#netIncomeBanner{background:#162447;border:2px solid %1;border-radius:14px;}").arg(c.name()));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(18, 14, 18, 14);
+    auto* icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(isProfit ? AppIcon::ArrowUpCircle : AppIcon::ArrowDownCircle, c, 40));
+    row->addWidget(icon);
+    auto* caption = new QLabel(isProfit ? translateDatabase("صافي الربح", "Net Profit") : translateDatabase("صافي الخسارة", "Net Loss"));
+    caption->setObjectName(QStringLiteral("netIncomeCaption"));
+    caption->setStyleSheet(QStringLiteral("color:white;font-size:16px;font-weight:bold;background:transparent;"));
+    row->addWidget(caption, 1);
+    auto* amount = new QLabel(formatAmount(std::fabs(netIncome)));
+    amount->setObjectName(QStringLiteral("netIncomeAmount"));
+    amount->setStyleSheet(QStringLiteral("color:%1;font-size:24px;font-weight:bold;background:transparent;").arg(c.name()));
+    row->addWidget(amount);
+}
+
+QString NetIncomeBanner::caption() const { return findChild<QLabel*>(QStringLiteral("netIncomeCaption"))->text(); }
+QString NetIncomeBanner::amountText() const { return findChild<QLabel*>(QStringLiteral("netIncomeAmount"))->text(); }
+
+AccountsCard::AccountsCard(const QVariantList& rows, const QColor& color, const QString& emptyText, QWidget* parent)
+    : QFrame(parent) {
+    setObjectName(QStringLiteral("accountsCard"));
+    setStyleSheet(QStringLiteral("QFrame#accountsCard{background:white;border:1px solid #E3E8F0;border-radius:12px;}"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(4, 4, 4, 4);
+    if (rows.isEmpty()) {
+        auto* text = new QLabel(emptyText);
+        text->setObjectName(QStringLiteral("accountsCardEmpty"));
+        text->setAlignment(Qt::AlignCenter);
+        text->setStyleSheet(QStringLiteral("color:#8A9BB5;font-size:13px;padding:16px;background:transparent;"));
+        col->addWidget(text);
+        return;
+    }
+    col->addWidget(new AccountListView(rows, color, &IncomeStatementFigures::rowAmount));
+}
+
+QString IncomeStatementBaseView::marginText(double netIncome, double totalRevenue) {
+    if (!(totalRevenue > 0)) return {};
+    return translateDatabase("هامش الربح", "Profit Margin") + QStringLiteral(": ") +
+           QString::number(netIncome / totalRevenue * 100.0, 'f', 1) + QLatin1Char('%');
+}
+
+IncomeStatementBaseView::IncomeStatementBaseView(Spec s, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("IncomeStatementBaseView"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(12);
+    if (dateBar) col->addWidget(dateBar);
+    m_bodyHost = new QVBoxLayout;
+    m_bodyHost->setContentsMargins(0, 0, 0, 0);
+    col->addLayout(m_bodyHost, 1);
+    apply(std::move(s));
+}
+
+void IncomeStatementBaseView::apply(Spec s) {
+    if (m_body) {
+        m_body->hide();
+        m_body->deleteLater();
+    }
+    m_body = new QWidget;
+    auto* col = new QVBoxLayout(m_body);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+    m_bodyHost->addWidget(m_body, 1);
+    if (s.loading) {
+        col->addWidget(new ReportLoadingState(translateDatabase("جاري تحميل قائمة الدخل...", "Loading income statement...")), 1);
+        return;
+    }
+    if (s.failed) {
+        col->addWidget(new ReportEmptyState(translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
+                                            [retry = s.onRetry] { if (retry) retry(); }),
+                       1);
+        return;
+    }
+    if (s.empty) {
+        col->addWidget(new ReportEmptyState(translateDatabase("لا توجد بيانات لقائمة الدخل", "No income statement data available")), 1);
+        return;
+    }
+    const bool profit = s.netIncome >= 0;
+    col->addWidget(new NetIncomeBanner(s.netIncome, profit));
+    col->addWidget(new ReportSectionHeader(translateDatabase("الإيرادات", "Revenue"), ReportColors::green(), AppIcon::TrendingUp,
+                                           formatAmount(s.totalRevenue)));
+    col->addWidget(new AccountsCard(s.revenueAccounts, ReportColors::green(), translateDatabase("لا توجد إيرادات", "No revenue")));
+    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الإيرادات", "Total Revenue"), s.totalRevenue, ReportColors::green(), false));
+    col->addWidget(divider(1));
+    col->addWidget(new ReportSectionHeader(translateDatabase("المصروفات", "Expenses"), ReportColors::red(), AppIcon::TrendingDown,
+                                           formatAmount(s.totalExpenses)));
+    col->addWidget(new AccountsCard(s.expenseAccounts, ReportColors::red(), translateDatabase("لا توجد مصروفات", "No expenses")));
+    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي المصروفات", "Total Expenses"), s.totalExpenses, ReportColors::red(), false));
+    col->addWidget(divider(2));
+    auto* net = new ReportTotalRow(profit ? translateDatabase("صافي الربح", "Net Profit") : translateDatabase("صافي الخسارة", "Net Loss"),
+                                   s.netIncome, profit ? ReportColors::green() : ReportColors::red(), true);
+    net->setProperty("netRow", true);
+    col->addWidget(net);
+    const QString margin = marginText(s.netIncome, s.totalRevenue);
+    if (!margin.isEmpty()) {
+        auto* chip = reportChip(margin, profit ? ReportColors::green() : ReportColors::red());
+        chip->setObjectName(QStringLiteral("profitMarginChip"));
+        col->addWidget(chip, 0, Qt::AlignLeading);
+    }
+    col->addStretch(1);
+}

@@ -1,0 +1,244 @@
+#include "widget/accounts_financial_reports/statement_body.h"
+
+#include "core/localization/my_translation.h"
+#include "dynamic_currency_image/country_currency.h"
+#include "helper/financial_reports/financial_report_helpers.h"
+#include "widget/accounts_financial_reports/report_components.h"
+#include "widget/general/app_icons.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+using FinancialReportHelpers::safeDouble;
+using FinancialReportHelpers::safeInt;
+
+const QColor kDash(0xB8, 0xC8, 0xE0);
+
+QColor balanceColor(double v) { return v >= 0 ? ReportColors::green() : ReportColors::red(); }
+
+QString firstPresent(const QVariantMap& row, std::initializer_list<const char*> keys) {
+    for (const char* k : keys) {
+        const QVariant v = row.value(QLatin1String(k));
+        if (v.isValid() && !v.isNull() && !v.toString().isEmpty()) return v.toString();
+    }
+    return {};
+}
+
+}  // namespace
+
+QString fmtStr(double amount, bool currency) {
+    QString out = FinancialReportHelpers::formatAmount(amount, false);
+    if (currency) {
+        // The chosen currency's own symbol, not a fixed riyal sign.
+        const CountryCurrency c = readSelectedCountry().value_or(CountryCurrency::defaultRecord());
+        out += QLatin1Char(' ') + c.currencySymbol;
+    }
+    return out;
+}
+
+LedgerLinesModel::LedgerLinesModel(QVariantList lines, QVariantMap summary, QObject* parent)
+    : QAbstractTableModel(parent), m_lines(std::move(lines)), m_summary(std::move(summary)) {}
+
+int LedgerLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()) + 1; }
+
+int LedgerLinesModel::columnWidth(int column) {
+    static const int widths[] = {100, 90, 200, 120, 90, 90, 100};
+    return column >= 0 && column < ColumnCount ? widths[column] : 90;
+}
+
+QVariant LedgerLinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::TextAlignmentRole) return int((section >= Debit ? Qt::AlignTrailing : Qt::AlignLeading) | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    switch (section) {
+    case EntryNumber: return translateDatabase("رقم القيد", "Entry No.");
+    case Date: return translateDatabase("التاريخ", "Date");
+    case Description: return translateDatabase("البيان", "Description");
+    case CostCenter: return translateDatabase("المركز", "Cost Center");
+    case Debit: return translateDatabase("مدين", "Debit");
+    case Credit: return translateDatabase("دائن", "Credit");
+    case Balance: return translateDatabase("الرصيد", "Balance");
+    default: return {};
+    }
+}
+
+QVariant LedgerLinesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int c = index.column();
+    if (role == Qt::TextAlignmentRole) return int((c >= Debit ? Qt::AlignTrailing : Qt::AlignLeading) | Qt::AlignVCenter);
+    if (index.row() == m_lines.size()) {  // the totals line
+        const double closing = safeDouble(m_summary.value(QStringLiteral("closing_balance")));
+        if (role == Qt::DisplayRole) {
+            if (c == EntryNumber) return translateDatabase("الإجمالي", "Total");
+            if (c == Debit) return fmtStr(safeDouble(m_summary.value(QStringLiteral("total_debit"))), false);
+            if (c == Credit) return fmtStr(safeDouble(m_summary.value(QStringLiteral("total_credit"))), false);
+            if (c == Balance) return fmtStr(closing, false);
+            return QString();
+        }
+        if (role == Qt::BackgroundRole) return QColor(0x16, 0x24, 0x47);
+        if (role == Qt::ForegroundRole) {
+            if (c == Credit) return ReportColors::gold();
+            if (c == Balance) return closing >= 0 ? QColor(0x7E, 0xD3, 0x5A) : QColor(0xFF, 0x6B, 0x5B);
+            return QColor(0xC8, 0xD6, 0xEA);
+        }
+        if (role == Qt::FontRole) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    }
+    const QVariantMap row = m_lines.at(index.row()).toMap();
+    const double debit = safeDouble(row.value(QStringLiteral("debit")));
+    const double credit = safeDouble(row.value(QStringLiteral("credit")));
+    const double balance = safeDouble(row.value(QStringLiteral("running_balance")));
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        switch (c) {
+        case EntryNumber: return row.value(QStringLiteral("entry_number")).toString();
+        case Date: return row.value(QStringLiteral("entry_date")).toString();
+        case Description: {
+            const QString d = firstPresent(row, {"line_description", "entry_description", "description"});
+            return d.isEmpty() ? QStringLiteral("—") : d;
+        }
+        case CostCenter: {
+            const QString cc = firstPresent(row, {"cost_center_name"});
+            return cc.isEmpty() ? QStringLiteral("—") : cc;
+        }
+        case Debit: return debit > 0 ? fmtStr(debit, false) : QStringLiteral("—");
+        case Credit: return credit > 0 ? fmtStr(credit, false) : QStringLiteral("—");
+        case Balance: return fmtStr(balance, false);
+        default: return {};
+        }
+    case Qt::ForegroundRole:
+        switch (c) {
+        case EntryNumber: return ReportColors::navy();
+        case CostCenter: return QColor(0x8E, 0x8E, 0x8E);
+        case Debit: return debit > 0 ? ReportColors::navy() : kDash;
+        case Credit: return credit > 0 ? ReportColors::gold() : kDash;
+        case Balance: return balanceColor(balance);
+        default: return ReportColors::text();
+        }
+    case Qt::FontRole: {
+        QFont f;
+        if (c == EntryNumber) f.setFamily(QStringLiteral("monospace"));
+        if ((c == Debit && debit > 0) || (c == Credit && credit > 0) || c == Balance) f.setBold(true);
+        return f;
+    }
+    case Qt::BackgroundRole: return index.row() % 2 == 1 ? QColor(0xF8, 0xF6, 0xF0) : QColor(Qt::white);
+    default: return {};
+    }
+}
+
+QString StatementBody::avatarText(const QString& code) {
+    if (code.isEmpty()) return QStringLiteral("##");
+    return code.left(2);
+}
+
+StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StatementBody"));
+    const QVariantMap account = statement.value(QStringLiteral("account")).toMap();
+    const QVariantMap summary = statement.value(QStringLiteral("summary")).toMap();
+    const QVariantList lines = statement.value(QStringLiteral("transactions")).toList();
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+
+    // The account header.
+    QFrame* header = reportCard();
+    auto* hr = new QHBoxLayout(header);
+    hr->setContentsMargins(14, 12, 14, 12);
+    const QString code = account.value(QStringLiteral("code")).toString();
+    auto* avatar = new QLabel(avatarText(code));
+    avatar->setObjectName(QStringLiteral("ledgerAvatar"));
+    avatar->setFixedSize(48, 48);
+    avatar->setAlignment(Qt::AlignCenter);
+    avatar->setStyleSheet(QStringLiteral("background:#1F3A6E;color:white;font-weight:bold;font-size:16px;border-radius:10px;"));
+    hr->addWidget(avatar);
+    auto* hc = new QVBoxLayout;
+    const QString name = online ? translateDatabase(account.value(QStringLiteral("name_ar")).toString(),
+                                                    account.value(QStringLiteral("name_en")).toString())
+                                : account.value(QStringLiteral("name_ar")).toString();
+    auto* nameLabel = new QLabel(name);
+    nameLabel->setObjectName(QStringLiteral("ledgerAccountName"));
+    nameLabel->setStyleSheet(QStringLiteral("color:#162447;font-size:16px;font-weight:bold;background:transparent;"));
+    hc->addWidget(nameLabel);
+    auto* chips = new QHBoxLayout;
+    chips->addWidget(reportChip(code, ReportColors::navy()));
+    const QString type = account.value(QStringLiteral("account_type")).toString();
+    QString typeText;
+    if (type == QLatin1String("asset")) typeText = translateDatabase("أصول", "Assets");
+    else if (type == QLatin1String("liability")) typeText = translateDatabase("خصوم", "Liabilities");
+    else if (type == QLatin1String("equity")) typeText = translateDatabase("حقوق ملكية", "Equity");
+    else if (type == QLatin1String("revenue")) typeText = translateDatabase("إيرادات", "Revenue");
+    else if (type == QLatin1String("expense")) typeText = translateDatabase("مصروفات", "Expenses");
+    chips->addWidget(reportChip(typeText, ReportColors::blue()));
+    const bool debitNature = account.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit");
+    chips->addWidget(reportChip(translateDatabase("طبيعة", "Nature") + QStringLiteral(": ") +
+                                    (debitNature ? translateDatabase("مدين", "Debit") : translateDatabase("دائن", "Credit")),
+                                ReportColors::gold()));
+    chips->addStretch(1);
+    hc->addLayout(chips);
+    hr->addLayout(hc, 1);
+    col->addWidget(header);
+
+    // The four figures.
+    const double closing = safeDouble(summary.value(QStringLiteral("closing_balance")));
+    const qint64 count = safeInt(summary.value(QStringLiteral("transaction_count")));
+    const QString countLine = QString::number(count) + QLatin1Char(' ') +
+                              translateDatabase(QStringLiteral("حركة"), online ? QStringLiteral("transactions")
+                                                                               : QStringLiteral("transaction(s)"));
+    auto* cards = new QHBoxLayout;
+    cards->addWidget(new ReportKpiCard(translateDatabase("الرصيد الافتتاحي", "Opening Balance"),
+                                       fmtStr(safeDouble(summary.value(QStringLiteral("opening_balance")))), ReportColors::muted(),
+                                       AppIcon::Wallet, QString()));
+    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي المدين", "Total Debit"),
+                                       fmtStr(safeDouble(summary.value(QStringLiteral("total_debit")))), ReportColors::navy(),
+                                       AppIcon::ArrowUpCircle, QString()));
+    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الدائن", "Total Credit"),
+                                       fmtStr(safeDouble(summary.value(QStringLiteral("total_credit")))), ReportColors::gold(),
+                                       AppIcon::ArrowDownCircle, QString()));
+    cards->addWidget(new ReportKpiCard(translateDatabase("الرصيد الختامي", "Closing Balance"), fmtStr(closing),
+                                       balanceColor(closing), AppIcon::Balance, countLine));
+    col->addLayout(cards);
+
+    if (lines.isEmpty()) {
+        QFrame* empty = reportCard();
+        auto* er = new QVBoxLayout(empty);
+        auto* icon = new QLabel;
+        icon->setPixmap(AppIcons::pixmap(AppIcon::Box, ReportColors::muted(), 40));
+        er->addWidget(icon, 0, Qt::AlignHCenter);
+        auto* text = new QLabel(translateDatabase("لا توجد حركات في هذه الفترة", "No transactions in this period"));
+        text->setObjectName(QStringLiteral("ledgerEmptyText"));
+        text->setStyleSheet(QStringLiteral("color:#8A9BB5;font-size:14px;background:transparent;"));
+        er->addWidget(text, 0, Qt::AlignHCenter);
+        col->addWidget(empty);
+        col->addStretch(1);
+        return;
+    }
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("ledgerTable"));
+    m_table->setModel(new LedgerLinesModel(lines, summary, m_table));
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(36);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->setShowGrid(false);
+    m_table->setWordWrap(false);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setMinimumHeight(300);
+    for (int i = 0; i < LedgerLinesModel::ColumnCount; ++i) m_table->setColumnWidth(i, LedgerLinesModel::columnWidth(i));
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setStyleSheet(QStringLiteral("QTableView{background:white;border:1px solid #E3E8F0;border-radius:12px;}"
+                                          "QHeaderView::section{background:#162447;color:white;font-weight:bold;border:none;padding:8px;}"));
+    col->addWidget(m_table, 1);
+}

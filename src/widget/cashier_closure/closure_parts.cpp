@@ -1,0 +1,68 @@
+#include "widget/cashier_closure/closure_parts.h"
+
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ClosureParts {
+
+QString colorCss(const QColor& c) { return KitPalette::css(c); }
+
+QLabel* iconLabel(AppIcon icon, const QColor& color, int size) {
+    auto* l = new QLabel;
+    l->setPixmap(AppIcons::pixmap(icon, color, size));
+    l->setFixedSize(size, size);
+    return l;
+}
+
+QWidget* sectionCard(const QString& title, AppIcon icon, QVBoxLayout** body, const QString& objectName) {
+    auto* card = new QFrame;
+    card->setObjectName(objectName.isEmpty() ? QStringLiteral("closureCard") : objectName);
+    card->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid %2; border-radius: 10px; }")
+                            .arg(card->objectName(), KitPalette::css(KitPalette::line)));
+    auto* col = new QVBoxLayout(card);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    auto* head = new QWidget;
+    head->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px;")
+                            .arg(KitPalette::css(KitPalette::alpha(KitPalette::navy, 0.06))));
+    auto* headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(14, 10, 14, 10);
+    headRow->addWidget(iconLabel(icon, KitPalette::navy, 18));
+    auto* titleLabel = new QLabel(title.toUpper());
+    titleLabel->setObjectName(QStringLiteral("closureCardTitle"));
+    titleLabel->setStyleSheet(QStringLiteral("font-weight: bold; color: %1; background: transparent;")
+                                  .arg(KitPalette::css(KitPalette::darkNavy)));
+    headRow->addWidget(titleLabel, 1);
+    col->addWidget(head);
+    auto* content = new QWidget;
+    auto* inner = new QVBoxLayout(content);
+    inner->setContentsMargins(14, 12, 14, 14);
+    inner->setSpacing(10);
+    col->addWidget(content);
+    *body = inner;
+    return card;
+}
+
+QWidget* amountWithSymbol(QLabel** amount, int symbolSize, const QColor& color, bool bold) {
+    auto* w = new QWidget;
+    auto* row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    auto* label = new QLabel(QStringLiteral("0.00"));
+    label->setStyleSheet(QStringLiteral("color: %1; %2").arg(KitPalette::css(color),
+                                                            bold ? QStringLiteral("font-weight: bold;") : QString()));
+    // Figures read left to right in both languages.
+    label->setLayoutDirection(Qt::LeftToRight);
+    row->addWidget(label);
+    row->addWidget(new DynamicCurrencyImage(symbolSize, symbolSize));
+    *amount = label;
+    return w;
+}
+
+}  // namespace ClosureParts

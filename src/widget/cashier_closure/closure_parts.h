@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/constant/app_icon.h"
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QWidget;
+class QVBoxLayout;
+
+// Pieces the closure screens share: the titled section card, an icon label,
+// an amount followed by the currency symbol, a tinted row.
+namespace ClosureParts {
+
+// A white card with a header band (icon and the title in capitals); content goes into *body.
+QWidget* sectionCard(const QString& title, AppIcon icon, QVBoxLayout** body, const QString& objectName = {});
+QLabel* iconLabel(AppIcon icon, const QColor& color, int size = 20);
+// The amount label and the currency symbol after it; *amount receives the label.
+QWidget* amountWithSymbol(QLabel** amount, int symbolSize, const QColor& color = Qt::black, bool bold = true);
+QString colorCss(const QColor& c);
+inline const QColor kDiffGreen{0x4C, 0xAF, 0x50};
+inline const QColor kDiffRed{0xC0, 0x39, 0x2B};
+inline const QColor kBlue{0x19, 0x76, 0xD2};
+inline const QColor kDarkGreen{0x3D, 0x6B, 0x2A};
+
+}  // namespace ClosureParts

@@ -1,0 +1,77 @@
+#include "widget/general/aging_cost_cash_flow_widgets/aging_summary_table_widget.h"
+
+#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace RL = ReportLook;
+
+AgingSummaryTableWidget::AgingSummaryTableWidget(const QVariantList& rows, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("agingSummary"));
+    if (rows.isEmpty()) {
+        setFixedSize(0, 0);
+        return;
+    }
+    setStyleSheet(QStringLiteral("QFrame#agingSummary { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(16, 14, 16, 14);
+    auto* head = new QHBoxLayout;
+    auto* bar = new QLabel;
+    bar->setFixedSize(4, 22);
+    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(RL::gold.name()));
+    head->addWidget(bar);
+    head->addWidget(RL::label(RL::arEn(QStringLiteral("ملخص العملاء"), QStringLiteral("Customers Summary")), RL::navy, 13, true), 1);
+    col->addLayout(head);
+
+    m_table = new QTableWidget(int(rows.size()), 6);
+    m_table->setObjectName(QStringLiteral("agingSummaryTable"));
+    m_table->setHorizontalHeaderLabels({RL::arEn(QStringLiteral("العميل"), QStringLiteral("Customer")),
+                                        RL::arEn(QStringLiteral("الفواتير"), QStringLiteral("Invoices")),
+                                        RL::arEn(QStringLiteral("إجمالي"), QStringLiteral("Total")),
+                                        RL::arEn(QStringLiteral("المدفوع"), QStringLiteral("Paid")),
+                                        RL::arEn(QStringLiteral("الرصيد"), QStringLiteral("Balance")),
+                                        RL::arEn(QStringLiteral("متوسط الأيام"), QStringLiteral("Avg. Days"))});
+    m_table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: %1; color: white; font-weight: bold; border: none; padding: 6px; }")
+            .arg(RL::navy.name()));
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_table->setTextElideMode(Qt::ElideRight);
+    m_table->horizontalHeader()->setMinimumSectionSize(90);
+    const QColor darkNavy(0x1A, 0x2A, 0x4A);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QVariantMap m = rows.at(r).toMap();
+        const QVariant max = m.value(QStringLiteral("max_days_outstanding"));
+        const int maxDays = max.isNull() ? 0 : max.toInt();
+        const QColor back = maxDays > 120 ? RL::tint(RL::red, 5) : maxDays > 60 ? RL::tint(RL::gold, 5) : QColor(Qt::white);
+        const double avg = RL::number(m.value(QStringLiteral("avg_days_outstanding")));
+        const QVariant count = m.value(QStringLiteral("invoice_count"));
+        const QStringList texts = {m.value(QStringLiteral("customer_name")).toString(),
+                                   count.isNull() ? QStringLiteral("0") : count.toString(),
+                                   RL::money(RL::number(m.value(QStringLiteral("total_invoiced")))),
+                                   RL::money(RL::number(m.value(QStringLiteral("total_paid")))),
+                                   RL::money(RL::number(m.value(QStringLiteral("balance")))),
+                                   QString::number(avg, 'f', 0)};
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(texts.at(c));
+            item->setBackground(back);
+            if (c > 0) item->setTextAlignment(Qt::AlignCenter);
+            if (c == 4) {
+                item->setForeground(RL::red);
+                QFont f = item->font();
+                f.setBold(true);
+                item->setFont(f);
+            }
+            if (c == 5) item->setForeground(avg > 60 ? RL::red : darkNavy);
+            m_table->setItem(r, c, item);
+        }
+    }
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_table->setMinimumHeight(std::min(400, 40 + int(rows.size()) * 32));
+    col->addWidget(m_table);
+}

@@ -1,0 +1,53 @@
+#include "widget/general/aging_cost_cash_flow_widgets/report_filter_card.h"
+
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+ReportFilterCard::ReportFilterCard(QList<Field> fields, QWidget* show, QWidget* print, int wideFrom, QWidget* parent)
+    : QFrame(parent), m_fields(std::move(fields)), m_show(show), m_print(print), m_wideFrom(wideFrom) {
+    setObjectName(QStringLiteral("reportFilterCard"));
+    setStyleSheet(QStringLiteral("ReportFilterCard { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 10, 12, 10);
+    arrange(false);
+}
+
+void ReportFilterCard::arrange(bool stacked) {
+    if (m_arranged && stacked == m_stacked) return;
+    m_arranged = true;
+    m_stacked = stacked;
+    // A fresh host each time: the widgets move into its layouts, the old
+    // host (now empty of them) goes.
+    auto* host = new QWidget;
+    host->setObjectName(QStringLiteral("reportFilterHost"));
+    auto* v = new QVBoxLayout(host);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(8);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    for (const Field& f : m_fields) {
+        if (!f.widget) continue;
+        if (stacked) v->addWidget(f.widget);
+        else row->addWidget(f.widget, f.flexible ? 1 : 0);
+    }
+    if (stacked) {
+        auto* buttons = new QHBoxLayout;
+        buttons->setSpacing(8);
+        buttons->addWidget(m_show, 1);
+        if (m_print) buttons->addWidget(m_print);
+        v->addLayout(buttons);
+    } else {
+        row->addWidget(m_show);
+        if (m_print) row->addWidget(m_print);
+        v->addLayout(row);
+    }
+    layout()->addWidget(host);
+    if (m_host) m_host->deleteLater();
+    m_host = host;
+}
+
+void ReportFilterCard::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    if (m_wideFrom > 0) arrange(e->size().width() < m_wideFrom);
+}

@@ -1,0 +1,230 @@
+#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+
+#include "core/localization/bidi_text.h"
+#include "core/localization/my_translation.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/calendar_look.h"
+#include "widget/general/status_animation.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace ReportLook {
+
+QString arEn(const QString& ar, const QString& en) { return translateDatabase(ar, en); }
+
+bool isArabic() { return translateDatabase(QStringLiteral("ar"), QStringLiteral("en")) == QLatin1String("ar"); }
+
+QFrame* card(const QString& objectName) {
+    auto* f = new QFrame;
+    f->setObjectName(objectName);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }").arg(objectName));
+    return f;
+}
+
+QColor tint(const QColor& c, int percent) {
+    const double a = percent / 100.0;
+    return QColor(int(c.red() * a + 255 * (1 - a)), int(c.green() * a + 255 * (1 - a)), int(c.blue() * a + 255 * (1 - a)));
+}
+
+QString money(double v) { return QString::number(v, 'f', 2); }
+
+QLabel* label(const QString& text, const QColor& colour, int pointSize, bool bold, const QString& objectName) {
+    auto* l = new QLabel(text);
+    if (!objectName.isEmpty()) l->setObjectName(objectName);
+    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2pt; %3 background: transparent; border: none;")
+                         .arg(colour.name())
+                         .arg(pointSize)
+                         .arg(bold ? QStringLiteral("font-weight: bold;") : QString()));
+    return l;
+}
+
+QWidget* amount(const QString& text, const QColor& colour, int pointSize, bool bold, const QString& objectName, int symbolSize) {
+    auto* w = new QWidget;
+    w->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    // Numbers and their signs read left to right inside Arabic text.
+    auto* l = label(ltrIsolate(text), colour, pointSize, bold, objectName);
+    h->addWidget(l);
+    const int s = symbolSize > 0 ? symbolSize : pointSize + 4;
+    h->addWidget(new DynamicCurrencyImage(s, s));
+    return w;
+}
+
+QLabel* iconSquare(AppIcon icon, const QColor& colour, int size) {
+    auto* l = new QLabel;
+    l->setFixedSize(size, size);
+    l->setAlignment(Qt::AlignCenter);
+    l->setPixmap(AppIcons::pixmap(icon, colour, size * 3 / 5));
+    l->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; border: none;").arg(tint(colour, 15).name()));
+    return l;
+}
+
+QPushButton* showButton(const QString& objectName) {
+    auto* b = new QPushButton(AppIcons::icon(AppIcon::Search, navy), arEn(QStringLiteral("عرض"), QStringLiteral("Show")));
+    b->setObjectName(objectName);
+    b->setFixedHeight(46);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 10px; padding: 0 18px; font-weight: bold; }")
+                         .arg(gold.name(), navy.name()));
+    return b;
+}
+
+namespace {
+
+class PullToRefreshFilter : public QObject {
+public:
+    PullToRefreshFilter(QScrollArea* area, std::function<void()> refresh)
+        : QObject(area), m_area(area), m_refresh(std::move(refresh)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Wheel) return QObject::eventFilter(o, e);
+        const int dy = static_cast<QWheelEvent*>(e)->angleDelta().y();
+        QScrollBar* bar = m_area->verticalScrollBar();
+        if (dy <= 0 || bar->value() > bar->minimum()) {
+            m_pulled = 0;
+            return QObject::eventFilter(o, e);
+        }
+        m_pulled += dy;
+        if (m_pulled >= 360) {
+            m_pulled = 0;
+            if (m_refresh) m_refresh();
+        }
+        return true;
+    }
+
+private:
+    QScrollArea* m_area;
+    std::function<void()> m_refresh;
+    int m_pulled = 0;
+};
+
+}  // namespace
+
+void pullToRefresh(QScrollArea* area, std::function<void()> refresh) {
+    area->viewport()->installEventFilter(new PullToRefreshFilter(area, std::move(refresh)));
+}
+
+void retire(QWidget* w) {
+    if (!w) return;
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+}
+
+double number(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return 0;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? d : 0;
+}
+
+}  // namespace ReportLook
+
+ReportDateBox::ReportDateBox(const QString& label, const QString& value, bool isPlaceholder,
+                             std::function<void(const QDate&)> onPicked, QWidget* parent)
+    : QFrame(parent), m_placeholder(isPlaceholder), m_onPicked(std::move(onPicked)) {
+    setObjectName(QStringLiteral("reportDateBox"));
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(46);
+    setStyleSheet(QStringLiteral("QFrame#reportDateBox { background: #F7F8FA; border: 1px solid #D5DBE5; border-radius: 10px; }"));
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(10, 4, 10, 4);
+    auto* icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Calendar, ReportLook::navy, 20));
+    icon->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    h->addWidget(icon);
+    auto* col = new QVBoxLayout;
+    col->setSpacing(0);
+    col->addWidget(ReportLook::label(label, ReportLook::grey, 8));
+    m_value = ReportLook::label(isPlaceholder ? value : ltrIsolate(value), isPlaceholder ? ReportLook::grey : QColor(0x21, 0x21, 0x21), 10, !isPlaceholder,
+                                QStringLiteral("reportDateValue"));
+    col->addWidget(m_value);
+    h->addLayout(col, 1);
+}
+
+QString ReportDateBox::valueText() const {
+    QString t = m_value->text();
+    t.remove(QChar(0x2066)).remove(QChar(0x2069));
+    return t;
+}
+
+QDialog* ReportDateBox::openPicker() {
+    if (m_picker) return m_picker;
+    const CalendarPopup popup = openCalendarPopup(this, QStringLiteral("datePickerDialog"), QStringLiteral("datePickerCalendar"));
+    popup.calendar->setMinimumDate(m_first);
+    popup.calendar->setMaximumDate(m_last);
+    popup.calendar->setSelectedDate(m_initial.isValid() ? m_initial : QDate::currentDate());
+    addCalendarButtons(popup, QStringLiteral("datePickerCancel"), QStringLiteral("datePickerOk"));
+    auto picked = m_onPicked;
+    QCalendarWidget* cal = popup.calendar;
+    connect(popup.dialog, &QDialog::accepted, this, [picked, cal] {
+        if (picked) picked(cal->selectedDate());
+    });
+    m_picker = popup.dialog;
+    popup.dialog->open();
+    return popup.dialog;
+}
+
+void ReportDateBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void ReportDateBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) openPicker();
+    QFrame::mouseReleaseEvent(e);
+}
+
+void ReportDateBox::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        openPicker();
+        return;
+    }
+    QFrame::keyPressEvent(e);
+}
+
+ReportPrintControl::ReportPrintControl(std::function<void()> onPrint, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("reportPrintControl"));
+    setFixedHeight(46);
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget;
+    h->addWidget(m_stack);
+    m_button = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white), ReportLook::arEn(QStringLiteral("طباعة"), QStringLiteral("Print")));
+    m_button->setObjectName(QStringLiteral("reportPrintButton"));
+    m_button->setFixedHeight(46);
+    m_button->setCursor(Qt::PointingHandCursor);
+    m_button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; padding: 0 18px; font-weight: bold; }"
+                                           "QPushButton:disabled { background: #B0B8C4; }")
+                                .arg(ReportLook::navy.name()));
+    connect(m_button, &QPushButton::clicked, this, [onPrint] {
+        if (onPrint) onPrint();
+    });
+    m_stack->addWidget(m_button);
+    auto* busy = new QWidget;
+    busy->setObjectName(QStringLiteral("reportPrinting"));
+    auto* bh = new QHBoxLayout(busy);
+    bh->setContentsMargins(8, 0, 8, 0);
+    auto* spinner = new StatusAnimation(StatusAnimation::Kind::Loading, 22);
+    bh->addWidget(spinner);
+    bh->addWidget(ReportLook::label(ReportLook::arEn(QStringLiteral("جاري الطباعة..."), QStringLiteral("Printing...")),
+                                    ReportLook::navy, 10, false, QStringLiteral("reportPrintingText")));
+    m_stack->addWidget(busy);
+}
+
+void ReportPrintControl::setPrinting(bool printing) { m_stack->setCurrentIndex(printing ? 1 : 0); }
+void ReportPrintControl::setPrintEnabled(bool enabled) { m_button->setEnabled(enabled); }
+bool ReportPrintControl::isPrinting() const { return m_stack->currentIndex() == 1; }

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/constant/app_icon.h"
+
+#include <QColor>
+#include <QDate>
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+
+// The look shared by the aging, cash-flow and VAT screens: their colours,
+// white cards, amounts with the currency symbol, the date box, the Show
+// button and the print control.
+namespace ReportLook {
+
+inline const QColor navy{0x1F, 0x3A, 0x6E};
+inline const QColor gold{0xC9, 0xA8, 0x4C};
+inline const QColor blue{0x2D, 0x5A, 0xA0};
+inline const QColor orange{0xE6, 0x7E, 0x22};
+inline const QColor green{0x3D, 0x6B, 0x2A};
+inline const QColor red{0xC0, 0x39, 0x2B};
+inline const QColor cream{0xF8, 0xF6, 0xF0};
+inline const QColor grey{0x75, 0x75, 0x75};
+
+// Arabic when the interface language is "ar".
+QString arEn(const QString& ar, const QString& en);
+bool isArabic();
+// A white card with curved corners.
+QFrame* card(const QString& objectName);
+// c at alpha percent over white.
+QColor tint(const QColor& c, int percent);
+// The amount's text with two decimals (minus sign for a negative value).
+QString money(double v);
+// An amount label followed by the currency symbol at size (the label is named objectName).
+QWidget* amount(const QString& text, const QColor& colour, int pointSize, bool bold, const QString& objectName,
+                int symbolSize = 0);
+QLabel* label(const QString& text, const QColor& colour, int pointSize, bool bold = false, const QString& objectName = {});
+// A small square tinted with colour holding the icon.
+QLabel* iconSquare(AppIcon icon, const QColor& colour, int size = 36);
+// "عرض" / "Show": gold with navy text, 46 high.
+QPushButton* showButton(const QString& objectName);
+// Takes a widget that the page replaces out of the page at once and deletes
+// it when the event loop next runs (a click inside it may still be running).
+void retire(QWidget* w);
+// The desktop's pull to refresh: turning the wheel up (or dragging down on
+// a touchpad) by three notches while the area already shows its top runs
+// refresh. The filter belongs to the area.
+void pullToRefresh(QScrollArea* area, std::function<void()> refresh);
+// A text read as a number ("12.5", 12.5); anything else 0.
+double number(const QVariant& v);
+
+}  // namespace ReportLook
+
+// A tappable box with a calendar icon and, one over the other, its label in
+// small grey letters and its value (dark) or placeholder (grey). A tap opens
+// the date picker on `initial` (today unless set), within the given range; a
+// picked date goes to onPicked, cancelling does nothing.
+class ReportDateBox : public QFrame {
+    Q_OBJECT
+public:
+    ReportDateBox(const QString& label, const QString& value, bool isPlaceholder, std::function<void(const QDate&)> onPicked,
+                  QWidget* parent = nullptr);
+    void setRange(const QDate& first, const QDate& last) {
+        m_first = first;
+        m_last = last;
+    }
+    void setInitial(const QDate& d) { m_initial = d; }
+    QString valueText() const;
+    bool showsPlaceholder() const { return m_placeholder; }
+    QDialog* openPicker();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QLabel* m_value;
+    bool m_placeholder;
+    std::function<void(const QDate&)> m_onPicked;
+    QDate m_first{2000, 1, 1};
+    QDate m_last{2100, 1, 1};
+    QDate m_initial;
+    QPointer<QDialog> m_picker;
+};
+
+// The print button ("طباعة" / "Print", navy, printer icon), or while a
+// print runs a small progress circle and "جاري الطباعة..." / "Printing...".
+class ReportPrintControl : public QWidget {
+    Q_OBJECT
+public:
+    ReportPrintControl(std::function<void()> onPrint, QWidget* parent = nullptr);
+    void setPrinting(bool printing);
+    void setPrintEnabled(bool enabled);
+    bool isPrinting() const;
+    QPushButton* button() const { return m_button; }
+
+private:
+    QStackedWidget* m_stack;
+    QPushButton* m_button;
+};

@@ -1,0 +1,284 @@
+#include "advanced_reports_fixture.h"
+
+#include "controller/local_controller/advanced_reports/aging_report_controller.h"
+#include "controller/local_controller/advanced_reports/cash_flow_controller.h"
+#include "controller/local_controller/advanced_reports/tax_report_controller.h"
+#include "controller/online_controller/advanced_reports/online_aging_controller.h"
+#include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
+#include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+class LocalReportControllersTest : public AdvancedReportsTest {};
+
+TEST_F(LocalReportControllersTest, AgingLoadsTodayThenTheNewestChosenDate) {
+    const qint64 c = customer(QStringLiteral("Amal"));
+    sale(c, 100, QStringLiteral("2025-06-01"));
+    sale(c, 50, QStringLiteral("2025-06-20"));
+    LocalCustomersAgingControllerImp ctl;
+    ctl.onInit();
+    EXPECT_EQ(ctl.statusRequest(), StatusRequest::loading);
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    EXPECT_FALSE(ctl.asOfDate().has_value());
+    EXPECT_EQ(ctl.agingData().value(QStringLiteral("as_of_date")).toString(), QDate::currentDate().toString(Qt::ISODate));
+
+    // Two loads in a row: whichever worker ends first, the second date's figures stay.
+    ctl.setAsOfDate(QStringLiteral("2025-06-30"));
+    ctl.getData();
+    ctl.setAsOfDate(QStringLiteral("2025-06-10"));
+    ctl.getData();
+    EXPECT_TRUE(ctl.agingData().isEmpty()) << "a load starts from no figures";
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    QTest::qWait(200);
+    EXPECT_EQ(ctl.agingData().value(QStringLiteral("as_of_date")).toString(), QStringLiteral("2025-06-10"));
+    EXPECT_DOUBLE_EQ(ctl.agingData().value(QStringLiteral("totals")).toMap().value(QStringLiteral("grand_total")).toDouble(), 100);
+}
+
+TEST_F(LocalReportControllersTest, AFailingQueryIsAFailedLoadWithNoFigures) {
+    run(QStringLiteral("DROP TABLE customer_write_offs"));
+    LocalCustomersAgingControllerImp ctl;
+    ctl.getData();
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() != StatusRequest::loading; }));
+    EXPECT_EQ(ctl.statusRequest(), StatusRequest::failure);
+    EXPECT_TRUE(ctl.agingData().isEmpty());
+    LocalSuppliersAgingControllerImp suppliers;
+    suppliers.getData();
+    ASSERT_TRUE(waitFor([&] { return suppliers.statusRequest() != StatusRequest::loading; }));
+    EXPECT_EQ(suppliers.statusRequest(), StatusRequest::success) << "the suppliers' aging reads no write-offs";
+}
+
+TEST_F(LocalReportControllersTest, CashFlowDefaultsToTheLastYearAndPrintsItsPeriod) {
+    LocalCashFlowControllerImp ctl;
+    ctl.onInit();
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    const QVariantMap period = ctl.cashFlowData().value(QStringLiteral("period")).toMap();
+    EXPECT_EQ(period.value(QStringLiteral("end")).toString(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(period.value(QStringLiteral("start")).toString(),
+              QDateTime::currentDateTime().addSecs(-31536000).date().toString(Qt::ISODate));
+    EXPECT_FALSE(ctl.startDate().has_value());
+    // Without picked dates the print names the statement's own period.
+    const auto named = ctl.printedPeriod();
+    EXPECT_EQ(named.first.value_or(QString()), period.value(QStringLiteral("start")).toString());
+    const ReportShareRecorder::Shared pdf = printed([&](auto done) {
+        ctl.printReport();
+        EXPECT_TRUE(ctl.isPrinting());
+        waitFor([&] { return !ctl.isPrinting(); }, 8000);
+        done();
+    });
+    EXPECT_TRUE(PdfText::text(pdf.pdf).contains(period.value(QStringLiteral("start")).toString()));
+    // A start date alone: the end is today.
+    ctl.setDateRange(QStringLiteral("2025-01-01"), std::nullopt);
+    ctl.getCashFlow();
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    EXPECT_EQ(ctl.cashFlowData().value(QStringLiteral("period")).toMap().value(QStringLiteral("start")).toString(),
+              QStringLiteral("2025-01-01"));
+}
+
+TEST_F(LocalReportControllersTest, TaxPresetsAndAFailedLoadKeepsNoOldFigures) {
+    using L = LedgerLine;
+    const qint64 c = customer(QStringLiteral("Hala"));
+    const QDate today = QDate::currentDate();
+    const qint64 s1 = sale(c, 115, today.toString(Qt::ISODate), false, 15);
+    documentEntry(today.toString(Qt::ISODate), {L{"1111", 115, 0}, L{"4100", 0, 100}, L{"2120", 0, 15}},
+                  QStringLiteral("sales_invoice"), s1);
+    LocalTaxReportControllerImp ctl;
+    struct Case {
+        QDate now;
+        QString period;
+        QDate start;
+    };
+    const QList<Case> cases = {{QDate(2025, 5, 14), QStringLiteral("quarter"), QDate(2025, 4, 1)},
+                               {QDate(2025, 12, 2), QStringLiteral("quarter"), QDate(2025, 10, 1)},
+                               {QDate(2025, 1, 9), QStringLiteral("quarter"), QDate(2025, 1, 1)},
+                               {QDate(2025, 12, 31), QStringLiteral("year"), QDate(2025, 1, 1)},
+                               {QDate(2025, 5, 14), QStringLiteral("month"), QDate(2025, 5, 1)}};
+    for (const Case& k : cases) {
+        ctl.setClockForTesting([k] { return QDateTime(k.now, QTime(16, 30)); });
+        ctl.setPeriod(k.period);
+        EXPECT_EQ(ctl.fromDate(), QDateTime(k.start, QTime(0, 0))) << k.period.toStdString();
+        EXPECT_EQ(ctl.toDate().date(), k.now);
+    }
+    ctl.setPeriod(QStringLiteral("week"));
+    EXPECT_EQ(ctl.period(), QStringLiteral("week"));
+    EXPECT_EQ(ctl.fromDate().date(), QDate(2025, 5, 1)) << "another value keeps the dates";
+    ctl.setCustomRange(QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(0, 1)));
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    EXPECT_DOUBLE_EQ(ctl.outputTax(), 15) << "an entry on the end date counts whatever the time";
+    EXPECT_EQ(ctl.salesRows().size(), 1);
+    run(QStringLiteral("DROP TABLE returns_purchases_invoices"));
+    ctl.loadReport();
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() != StatusRequest::loading; }));
+    EXPECT_EQ(ctl.statusRequest(), StatusRequest::failure);
+    EXPECT_DOUBLE_EQ(ctl.outputTax(), 0) << "no figures of an earlier load beside a failed one";
+    EXPECT_TRUE(ctl.salesRows().isEmpty());
+}
+
+// The online twins against a loopback company server, signed in as an
+// administrator (branch 3 "Riyadh" listed twice, once without an id).
+class OnlineReportControllersTest : public AdvancedReportsTest {
+protected:
+    void SetUp() override {
+        AdvancedReportsTest::SetUp();
+        startServer();
+        prefs().setString(QStringLiteral("mode"), QStringLiteral("online"));
+        prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
+        signInAs(QStringLiteral("admin"));
+        server->replyJson("/branches/viewbranches.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "الرياض"}, {"name_en", "Riyadh"}},
+                                               QJsonObject{{"id", 3}, {"name_ar", "مكرر"}, {"name_en", "Twice"}},
+                                               QJsonObject{{"name_ar", "بلا رقم"}, {"name_en", "No id"}},
+                                               QJsonObject{{"id", 4}, {"name_ar", "جدة"}, {"name_en", "Jeddah"}}}}});
+    }
+    void signInAs(const QString& type) {
+        prefs().setString(QStringLiteral("userType"), type);
+        server->replyJson("/managers/viewmanagers.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", type},
+                                                           {"branch_id", "4"}}}}});
+    }
+    QList<FakeCompanyServer::Request> to(const QString& path) const {
+        QList<FakeCompanyServer::Request> out;
+        for (const auto& r : server->requests())
+            if (r.path == path) out << r;
+        return out;
+    }
+    static QJsonObject agingData() {
+        return QJsonObject{
+            {"as_of_date", "2025-06-30"},
+            {"totals", QJsonObject{{"current", 100}, {"31_60", 50}, {"61_90", 0}, {"91_120", 0}, {"over_120", 0},
+                                   {"grand_total", 150}, {"previous_balance", 0}, {"under_account", 0}, {"returns", 0}}},
+            {"aged_invoices", QJsonObject{{"current", QJsonArray{QJsonObject{{"invoice_number", "SI-1"}, {"balance", "100.00"},
+                                                                             {"days_outstanding", 3}, {"customer_name", "Amal"}}}},
+                                          {"31_60", QJsonArray{}}}},
+            {"risk_analysis", QJsonObject{{"risk_level", "low"}, {"overdue_percentage", "33.33"}, {"over120_percentage", "0.00"},
+                                          {"recommendations", QJsonArray{"x"}}}}};
+    }
+};
+
+TEST_F(OnlineReportControllersTest, AgingAsksForTheAdministratorsBranchAndReadsTheReply) {
+    server->replyJson("/advanced_reports/customers_aging.php", {{"status", "success"}, {"data", agingData()}});
+    OnlineCustomersAgingControllerImp ctl;
+    ctl.onInit();
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    auto sent = to(QStringLiteral("/advanced_reports/customers_aging.php"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].body, QByteArray("user_type=admin&branch_id=&as_of_date="));
+    EXPECT_DOUBLE_EQ(ctl.agingData().value(QStringLiteral("totals")).toMap().value(QStringLiteral("grand_total")).toDouble(), 150);
+    ctl.filterByBranch(QStringLiteral("3"));
+    ASSERT_TRUE(waitFor([&] { return to(QStringLiteral("/advanced_reports/customers_aging.php")).size() == 2 &&
+                                     ctl.statusRequest() == StatusRequest::success; }));
+    EXPECT_EQ(to(QStringLiteral("/advanced_reports/customers_aging.php")).last().form.value(QStringLiteral("branch_id")),
+              QStringLiteral("3"));
+    // The printed title names the branch.
+    const ReportShareRecorder::Shared pdf = printed([&](auto done) {
+        ctl.printReport();
+        waitFor([&] { return !ctl.isPrinting(); }, 8000);
+        done();
+    });
+    EXPECT_TRUE(PdfText::text(pdf.pdf).contains(QStringLiteral("الرياض")));
+
+    struct Case {
+        const char* what;
+        std::function<void()> script;
+        StatusRequest status;
+    };
+    const QList<Case> cases = {
+        {"empty", [&] { server->replyJson("/advanced_reports/customers_aging.php", {{"status", "empty"}}); }, StatusRequest::empty},
+        {"no data", [&] { server->replyJson("/advanced_reports/customers_aging.php", {{"status", "success"}}); }, StatusRequest::failure},
+        {"not an object", [&] { server->replyRaw("/advanced_reports/customers_aging.php", "[1,2]", 200, "application/json"); },
+         StatusRequest::serverException},
+        {"server error", [&] { server->replyStatus("/advanced_reports/customers_aging.php", 500); }, StatusRequest::serverFailure},
+    };
+    for (const Case& k : cases) {
+        k.script();
+        ctl.getData();
+        ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() != StatusRequest::loading; })) << k.what;
+        EXPECT_EQ(ctl.statusRequest(), k.status) << k.what;
+        EXPECT_TRUE(ctl.agingData().isEmpty()) << k.what;
+    }
+}
+
+TEST_F(OnlineReportControllersTest, OtherUsersAlwaysAskForTheirOwnBranch) {
+    signInAs(QStringLiteral("cashier"));
+    server->replyJson("/advanced_reports/suppliers_aging.php", {{"status", "success"}, {"data", agingData()}});
+    server->replyJson("/advanced_reports/cash_flow.php", {{"status", "success"}});
+    OnlineSuppliersAgingControllerImp aging;
+    aging.onInit();
+    ASSERT_TRUE(waitFor([&] { return aging.statusRequest() == StatusRequest::success; }));
+    EXPECT_EQ(to(QStringLiteral("/advanced_reports/suppliers_aging.php")).last().form.value(QStringLiteral("branch_id")),
+              QStringLiteral("4"));
+    OnlineCashFlowControllerImp cash;
+    cash.onInit();
+    ASSERT_TRUE(waitFor([&] { return cash.statusRequest() != StatusRequest::loading && cash.statusRequest() != StatusRequest::none; }));
+    EXPECT_EQ(to(QStringLiteral("/advanced_reports/cash_flow.php")).last().body,
+              QByteArray("user_type=cashier&branch_id=4&start_date=&end_date="));
+    EXPECT_EQ(cash.statusRequest(), StatusRequest::failure) << "success without data";
+}
+
+TEST_F(OnlineReportControllersTest, VatFieldsFiguresAndFailuresShowNoOldFigures) {
+    server->replyJson("/tax/tax_report.php",
+                      {{"status", "success"},
+                       {"data", QJsonObject{{"output_tax", "120.5"}, {"input_tax", 20}, {"returns_tax", "x"}, {"net_tax", 100.5},
+                                            {"sales", QJsonArray{QJsonObject{{"invoice_id", 7}, {"tax_percent", "15.0"}}}}}}});
+    OnlineTaxReportControllerImp ctl;
+    ctl.onInit();
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    const QByteArray body = to(QStringLiteral("/tax/tax_report.php")).last().body;
+    // An administrator starts on the first branch, as the branch filter shows it.
+    EXPECT_TRUE(body.startsWith("branch_id=3&user_id=9&user_type=admin&from_date=" + ctl.fromText().toLatin1() +
+                                "&to_date=" + ctl.toText().toLatin1()))
+        << body.constData();
+    EXPECT_TRUE(body.endsWith("&source=journal"));
+    EXPECT_DOUBLE_EQ(ctl.outputTax(), 120.5);
+    EXPECT_DOUBLE_EQ(ctl.inputTax(), 20);
+    EXPECT_DOUBLE_EQ(ctl.returnsTax(), 0);
+    EXPECT_DOUBLE_EQ(ctl.netTax(), 100.5);
+    ASSERT_EQ(ctl.salesRows().size(), 1);
+    EXPECT_TRUE(ctl.purchaseRows().isEmpty());
+    ctl.onBranchPicked(QStringLiteral("all"));
+    ASSERT_TRUE(waitFor([&] { return to(QStringLiteral("/tax/tax_report.php")).size() == 2 && ctl.statusRequest() == StatusRequest::success; }));
+    EXPECT_EQ(to(QStringLiteral("/tax/tax_report.php")).last().form.value(QStringLiteral("branch_id")), QString()) << "all branches";
+
+    struct Case {
+        const char* what;
+        std::function<void()> script;
+        StatusRequest status;
+    };
+    const QList<Case> cases = {
+        {"error status", [&] { server->replyJson("/tax/tax_report.php", {{"status", "error"}, {"message", "x"}}); }, StatusRequest::failure},
+        {"unreachable", [&] { server->replyStatus("/tax/tax_report.php", 503); }, StatusRequest::serverFailure},
+        {"rows not objects", [&] { server->replyJson("/tax/tax_report.php", {{"status", "success"}, {"data", QJsonObject{{"sales", QJsonArray{1}}}}}); },
+         StatusRequest::failure},
+    };
+    for (const Case& k : cases) {
+        k.script();
+        ctl.loadReport();
+        ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() != StatusRequest::loading; })) << k.what;
+        EXPECT_EQ(ctl.statusRequest(), k.status) << k.what;
+        EXPECT_DOUBLE_EQ(ctl.outputTax(), 0) << k.what;
+        EXPECT_TRUE(ctl.salesRows().isEmpty()) << k.what;
+    }
+}
+
+TEST_F(OnlineReportControllersTest, VatDocumentTakesTheCompanyFromTheServer) {
+    server->replyJson("/company_info/viewcompanyinfo.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
+                                                       {"tax_number", "300111222300003"}, {"logo", "l.png"}}}}});
+    server->replyJson("/tax/tax_report.php", {{"status", "success"}, {"data", QJsonObject{{"net_tax", -12.5}}}});
+    OnlineTaxReportControllerImp ctl;
+    ctl.onInit();
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    ctl.printReport();
+    ASSERT_TRUE(waitFor([&] { return !ctl.isPrinting(); }, 8000));
+    ASSERT_EQ(dialogRecorder->dialogPdfs.size(), 1);
+    const QString text = PdfText::text(dialogRecorder->dialogPdfs.first());
+    EXPECT_TRUE(text.contains(QStringLiteral("300111222300003"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("-12.50"))) << text.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,317 @@
+// The online closure against a company server on the loopback: the summary
+// and the close requests, the server's answers in their forms, the report
+// opened from the close and printed with the server's company and logo.
+#include "cashier_closure/closure_fixture.h"
+
+#include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
+#include "controller/online_controller/cashier_closure/online_cashier_closure_report_controller.h"
+#include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
+#include "screen/online_screen/cashier_closure/online_cashier_closure.h"
+#include "screen/online_screen/cashier_closure/online_cashier_closure_report.h"
+#include "screen/online_screen/cashier_closure/online_closures_history_view.h"
+#include "widget/cashier_closure/closures_history_page.h"
+#include "widget/general/custom_data_table.h"
+#include "support/app_window.h"
+#include "support/company_server_session.h"
+#include "support/pdf_text.h"
+#include "support/recording_dialogs.h"
+#include "support/window_input.h"
+#include "widget/cashier_closure/closure_report_page.h"
+#include "widget/general/custom_text_form.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QJsonObject summaryData(bool asText) {
+    const auto kind = [asText](double total, int count) {
+        return asText ? QJsonObject{{"total", QString::number(total, 'f', 2)}, {"count", QString::number(count)}}
+                      : QJsonObject{{"total", total}, {"count", count}};
+    };
+    return {{"cash_sales", kind(100, 1)},     {"network_sales", kind(50, 1)},    {"deferred_sales", kind(30, 1)},
+            {"exchange_sales", kind(20, 1)},  {"cash_returns", kind(10, 1)},     {"exchange_returns", kind(5, 1)},
+            {"total_returns", kind(15, 2)},   {"last_closure_balance", asText ? QJsonValue("200") : QJsonValue(200)},
+            {"period_info", "From 2024-05-01 To 2024-05-31"}};
+}
+
+QJsonObject closureData() {
+    return {{"opening_balance", "200"},      {"total_cash_sales", 100},     {"total_network_sales", "50.00"},
+            {"total_deferred_sales", 30},    {"total_exchange_sales", 20},  {"total_cash_returns", 10},
+            {"total_exchange_returns", "5"}, {"total_sales_count", 4},      {"total_returns_count", "2"},
+            {"total_exchange_count", 1},     {"expected_cash", 305},        {"expected_network", 50},
+            {"actual_cash", 300},            {"cash_difference", -5},       {"cashier_closing_balance", 305}};
+}
+
+QByteArray pngLogo() {
+    QImage img(32, 32, QImage::Format_RGB32);
+    img.fill(QColor(0x1F, 0x3A, 0x6E));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+}
+
+class OnlineClosureTest : public NavoTest {
+protected:
+    void SetUp() override {
+        NavoTest::SetUp();
+        ASSERT_TRUE(startCompanyServer(server, prefs(), 1500));
+        prefs().setString(QStringLiteral("mode"), QStringLiteral("online"));
+        prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
+        prefs().setString(QStringLiteral("name"), QStringLiteral("Online Cashier"));
+        prefs().setString(QStringLiteral("selected_branch_id"), QStringLiteral("3"));
+        prefs().setString(QStringLiteral("selected_branch_name"), QStringLiteral("Third"));
+        recorder = static_cast<ClosureShareRecorder*>(Services::put<PrintOutput>(new ClosureShareRecorder, true));
+        server->replyJson("/cashier_closure/get_cashier_summary_by_user.php",
+                          {{"status", "success"}, {"data", summaryData(false)}});
+        server->replyJson("/cashier_closure/close_cashier_account.php",
+                          {{"status", "success"}, {"closure_id", 15}, {"data", closureData()}});
+        server->replyJson("/company_info/viewcompanyinfo.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
+                                                           {"address", "Jeddah"}, {"logo", "l.png"}}}}});
+        server->replyRaw(QStringLiteral("/upload/logo/l.png"), pngLogo(), 200, "image/png");
+    }
+    void TearDown() override {
+        window.reset();
+        AppLink::reset();
+        NavoTest::TearDown();
+        server.reset();
+    }
+    // A controller as the binding makes it, started.
+    std::unique_ptr<OnlineCashierClosureControllerImp> started() {
+        auto c = std::make_unique<OnlineCashierClosureControllerImp>();
+        c->onInit();
+        return c;
+    }
+    bool settled(OnlineCashierClosureControllerImp* c) {
+        return waitFor([c] { return c->summaryStatus != StatusRequest::loading; }, 5000);
+    }
+    QString lastMessage() const { return dialogs->count() ? dialogs->lastRequest().message : QString(); }
+
+    std::unique_ptr<FakeCompanyServer> server;
+    std::unique_ptr<AppWindow> window;
+    ClosureShareRecorder* recorder = nullptr;
+};
+
+// The summary's figures as numbers and as text read alike.
+TEST_F(OnlineClosureTest, SummaryFiguresAsNumbersOrTextReadAlike) {
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText);
+        server->replyJson("/cashier_closure/get_cashier_summary_by_user.php",
+                          {{"status", "success"}, {"data", summaryData(asText)}});
+        auto c = started();
+        ASSERT_TRUE(settled(c.get()));
+        EXPECT_EQ(c->summaryStatus, StatusRequest::success);
+        EXPECT_EQ(c->openingBalanceController.text(), "200.00");
+        EXPECT_EQ(c->cashierNameController.text(), "Online Cashier");
+        c->updateActualCash("300");
+        EXPECT_DOUBLE_EQ(c->getExpectedCash(), 305);
+        EXPECT_DOUBLE_EQ(c->getCashDifference(), -5);
+        const FakeCompanyServer::Request r = server->last();
+        EXPECT_EQ(r.form.value("user_id"), "9");
+        EXPECT_EQ(r.form.value("branch_id"), "3");
+    }
+}
+
+// Refusals, a broken server and a silent one each end in their message.
+TEST_F(OnlineClosureTest, SummaryFailuresShowTheirMessages) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeCompanyServer&)> script;
+        QString message;
+    };
+    const QString path = QStringLiteral("/cashier_closure/get_cashier_summary_by_user.php");
+    const QList<Case> cases = {
+        {"error with message", [&](FakeCompanyServer& s) { s.replyJson(path, {{"status", "error"}, {"message", "no shift"}}); },
+         QStringLiteral("no shift")},
+        {"bare error", [&](FakeCompanyServer& s) { s.replyJson(path, {{"status", "error"}}); }, txt("625")},
+        {"HTTP 500", [&](FakeCompanyServer& s) { s.replyStatus(path, 500); }, txt("626")},
+        {"silence", [&](FakeCompanyServer& s) { s.replyNever(path); }, txt("626")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.script(*server);
+        dialogs->clear();
+        auto c = started();
+        ASSERT_TRUE(settled(c.get()));
+        EXPECT_FALSE(c->isSummaryLoaded);
+        EXPECT_EQ(lastMessage(), k.message);
+        c->closeCashierAccount();
+        EXPECT_EQ(lastMessage(), txt("627"));
+    }
+}
+
+TEST_F(OnlineClosureTest, NoBranchChosenRefusesLoadAndClose) {
+    prefs().remove(QStringLiteral("selected_branch_id"));
+    auto c = started();
+    QApplication::processEvents();
+    EXPECT_FALSE(c->isSummaryLoaded);
+    EXPECT_EQ(server->count("/cashier_closure/get_cashier_summary_by_user.php"), 0);
+    bool sawBranch = false;
+    for (const auto& s : dialogs->shown()) sawBranch = sawBranch || s.request.message == txt("1351");
+    EXPECT_TRUE(sawBranch);
+    c->closeCashierAccount();
+    EXPECT_EQ(lastMessage(), txt("627"));
+}
+
+// The close's fields: journal_mode by journal_on_invoice, the cost center as text or "".
+TEST_F(OnlineClosureTest, CloseSendsJournalModeAndCostCenter) {
+    struct Case {
+        const char* name;
+        std::optional<bool> onInvoice;
+        QString center;
+        QString mode;
+    };
+    const QList<Case> cases = {{"unset", std::nullopt, {}, "immediate"},
+                               {"on", true, "4", "immediate"},
+                               {"off", false, "4", "deferred"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.onInvoice) prefs().setBool(QStringLiteral("journal_on_invoice"), *k.onInvoice);
+        else prefs().remove(QStringLiteral("journal_on_invoice"));
+        if (k.center.isEmpty()) prefs().remove(QStringLiteral("default_sales_cost_center"));
+        else prefs().setString(QStringLiteral("default_sales_cost_center"), k.center);
+        auto c = started();
+        ASSERT_TRUE(settled(c.get()));
+        c->actualCashController.setText("300");
+        c->notesController.setText("n");
+        c->closeCashierAccount();
+        ASSERT_TRUE(waitFor([&] { return c->closeStatus != StatusRequest::loading; }, 5000));
+        const FakeCompanyServer::Request r = server->last();
+        EXPECT_EQ(r.path, "/cashier_closure/close_cashier_account.php");
+        EXPECT_EQ(r.form.value("journal_mode"), k.mode);
+        EXPECT_EQ(r.form.value("sales_cost_center_id"), k.center);
+        EXPECT_TRUE(r.form.contains("sales_cost_center_id"));
+        EXPECT_EQ(r.form.value("opening_balance"), "200.00");
+        EXPECT_EQ(r.form.value("actual_cash"), "300");
+        EXPECT_EQ(r.form.value("cashier_name"), "Online Cashier");
+        EXPECT_EQ(r.form.value("notes"), "n");
+        EXPECT_EQ(c->closeStatus, StatusRequest::success);
+        EXPECT_TRUE(c->actualCashController.text().isEmpty());
+    }
+}
+
+TEST_F(OnlineClosureTest, CloseFailuresShowTheirMessages) {
+    const QString path = QStringLiteral("/cashier_closure/close_cashier_account.php");
+    const QList<std::tuple<const char*, std::function<void()>, QString>> cases = {
+        {"bare error", [&] { server->replyJson(path, {{"status", "error"}}); }, txt("629")},
+        {"error with message", [&] { server->replyJson(path, {{"status", "error"}, {"message", "closed already"}}); },
+         QStringLiteral("closed already")},
+        {"silence", [&] { server->replyNever(path); }, txt("626")},
+    };
+    for (const auto& [name, script, message] : cases) {
+        SCOPED_TRACE(name);
+        script();
+        auto c = started();
+        ASSERT_TRUE(settled(c.get()));
+        c->actualCashController.setText("300");
+        dialogs->clear();
+        c->closeCashierAccount();
+        ASSERT_TRUE(waitFor([&] { return c->closeStatus != StatusRequest::loading; }, 5000));
+        EXPECT_NE(c->closeStatus, StatusRequest::success);
+        EXPECT_EQ(lastMessage(), message);
+        EXPECT_EQ(c->actualCashController.text(), "300");  // kept for another try
+    }
+}
+
+// The online twin through the window: close, report from the reply, print
+// with the server's company and logo; a logo answered 404 prints none.
+TEST_F(OnlineClosureTest, OnlineCashierClosesAndPrintsThroughTheWindow) {
+    dialogs->setAutoAnswer(true);
+    window = std::make_unique<AppWindow>();
+    setLanguage(QStringLiteral("en"));
+    window->open(QStringLiteral("/onlineCashierClosure"));
+    ASSERT_TRUE(window->page<OnlineCashierClosure>());
+    QWidget* page = window->page();
+    ASSERT_TRUE(waitFor([&] { return page->findChild<QWidget*>("closureCashCard")->isVisible(); }, 5000));
+    auto* actual = page->findChild<CustomTextForm*>("closureActualCash");
+    WindowInput::scrollTo(actual->lineEdit());
+    WindowInput::typeInto(actual->lineEdit(), "300");
+    EXPECT_EQ(page->findChild<QLabel*>("closureDifference")->text(), "-5.00");
+    auto* close = page->findChild<QPushButton*>("closureCloseButton");
+    WindowInput::scrollTo(close);
+    WindowInput::click(close);
+    ASSERT_TRUE(waitFor([&] { return window->page<OnlineCashierClosureReport>() != nullptr; }, 5000));
+    QWidget* report = window->page();
+    EXPECT_EQ(report->findChild<QLabel*>("closureReportNumber")->text(), "15");
+    EXPECT_EQ(report->findChild<QLabel*>("reportNetCashNetwork")->text(), "155.00");
+    EXPECT_EQ(report->findChild<QLabel*>("reportNetAll")->text(), "185.00");
+    EXPECT_EQ(report->findChild<QLabel*>("reportDifference")->text(), "-5.00");
+    EXPECT_EQ(report->findChild<QLabel*>("reportNetwork")->text(), "50.00");
+    ASSERT_TRUE(waitFor([&] { return server->count("/company_info/viewcompanyinfo.php") > 0; }, 3000));
+    QTest::qWait(100);
+
+    auto* print = report->findChild<QPushButton*>("closureReportPrint");
+    WindowInput::scrollTo(print);
+    WindowInput::click(print);
+    ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 1; }, 8000));
+    EXPECT_EQ(recorder->shares.last().fileName, "Cashier_Closing_Report_15.pdf");
+    EXPECT_EQ(server->count("/upload/logo/l.png"), 1);
+    const QByteArray withLogo = recorder->shares.last().pdf;
+    const QString text = PdfText::text(withLogo);
+    EXPECT_TRUE(text.contains("Oasis")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Jeddah")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Online Cashier")) << text.toStdString();
+    const int navyWith = PdfText::pixelsNear(PdfText::render(withLogo, 0, 1.0), QColor(0x1F, 0x3A, 0x6E), 10);
+
+    server->replyStatus(QStringLiteral("/upload/logo/l.png"), 404);
+    ASSERT_TRUE(waitFor([&] { return print->isEnabled(); }, 3000));
+    WindowInput::click(print);
+    ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 2; }, 8000));
+    const int navyWithout =
+        PdfText::pixelsNear(PdfText::render(recorder->shares.last().pdf, 0, 1.0), QColor(0x1F, 0x3A, 0x6E), 10);
+    EXPECT_GT(navyWith, navyWithout + 200);
+}
+
+// The online history prints a listed closure by id, and refuses one it does not hold.
+TEST_F(OnlineClosureTest, HistoryPrintsListedClosureById) {
+    OnlineClosuresHistoryControllerImp c;
+    c.onInit();
+    QVariantMap row = closureData().toVariantMap();
+    row.insert("id", 31);
+    c.setLoaded({row}, true);
+    EXPECT_DOUBLE_EQ(c.totals.value("total_cash_difference").toDouble(), -5);
+    EXPECT_EQ(c.totals.value("count").toInt(), 1);
+    c.printClosure(99);
+    EXPECT_EQ(lastMessage(), txt("698"));
+    EXPECT_TRUE(recorder->shares.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return server->count("/company_info/viewcompanyinfo.php") > 0; }, 3000));
+    QTest::qWait(100);
+    c.printClosure(31);
+    ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 1; }, 8000));
+    EXPECT_TRUE(recorder->shares.last().fileName.endsWith("31.pdf")) << recorder->shares.last().fileName.toStdString();
+    c.onClose();
+}
+
+// The online history's table: the branch in its own column, ids as money.
+TEST_F(OnlineClosureTest, OnlineHistoryTableShowsBranchColumn) {
+    window = std::make_unique<AppWindow>();
+    setLanguage(QStringLiteral("en"));
+    window->open(QStringLiteral("/onlineClosuresHistoryView"));
+    auto* view = window->page<OnlineClosuresHistoryView>();
+    ASSERT_TRUE(view);
+    auto* c = Services::find<OnlineClosuresHistoryControllerImp>();
+    ASSERT_TRUE(c);
+    QVariantMap row = closureData().toVariantMap();
+    row.insert("id", 15);
+    row.insert("cashier_name", "Online Cashier");
+    row.insert("branch_name_ar", QStringLiteral("الثالث"));
+    row.insert("branch_name_en", "Third");
+    c->setLoaded({row}, true);
+    QApplication::processEvents();
+    CustomDataTable* table = view->page()->table();
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->cellText(0, 1), "Third");
+    EXPECT_EQ(table->cellText(0, 2), "Online Cashier");
+    EXPECT_EQ(table->cellText(0, 3), "15.00");
+    EXPECT_EQ(table->cellText(0, 4), "-5.00");
+}
+
+}  // namespace

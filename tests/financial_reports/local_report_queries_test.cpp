@@ -1,0 +1,396 @@
+#include "data/data_source/local/financial_reports/report_sql.h"
+#include "financial_reports/financial_reports_fixture.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace {
+
+using Opt = std::optional<QString>;
+
+TEST(ReportPeriodArithmetic, GrowthPeriodsAndDates) {
+    EXPECT_DOUBLE_EQ(LocalFinancialReportsData::round2(LocalFinancialReportsData::growthRate(500, 400)), 25.0);
+    EXPECT_DOUBLE_EQ(LocalFinancialReportsData::round2(LocalFinancialReportsData::growthRate(100, 300)), -66.67);
+    EXPECT_DOUBLE_EQ(LocalFinancialReportsData::growthRate(500, 0), 0.0);
+
+    const auto may = LocalFinancialReportsData::periodOf(QStringLiteral("2024-05-01"), QStringLiteral("2024-05-31"));
+    EXPECT_EQ(may.days, 31);
+    EXPECT_EQ(may.previousFrom, QStringLiteral("2024-03-31"));
+    EXPECT_EQ(may.previousTo, QStringLiteral("2024-04-30"));
+    EXPECT_EQ(may.toNext, QStringLiteral("2024-06-01"));
+    const auto oneDay = LocalFinancialReportsData::periodOf(QStringLiteral("2024-05-10"), QStringLiteral("2024-05-10"));
+    EXPECT_EQ(oneDay.days, 1);
+    EXPECT_EQ(oneDay.previousFrom, QStringLiteral("2024-05-09"));
+
+    const QDate today(2025, 2, 14);
+    EXPECT_EQ(LocalFinancialReportsData::parseDate(QStringLiteral("5/3/2024"), today), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(LocalFinancialReportsData::parseDate(QStringLiteral("2024-03-05"), today), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(LocalFinancialReportsData::parseDate(QStringLiteral("no date"), today), QStringLiteral("2025-02-14"));
+}
+
+class LocalReportQueriesTest : public FinancialReportsTest {};
+
+TEST_F(LocalReportQueriesTest, ProfitAndLossCountsReversalsWithTheirEntriesAndSkipsClosings) {
+    postEntry(QStringLiteral("2025-02-03"), {{QStringLiteral("1111"), 1000, 0}, {QStringLiteral("4100"), 0, 1000}},
+              true, QStringLiteral("sales_invoice"));
+    postEntry(QStringLiteral("2025-02-04"), {{QStringLiteral("5200"), 100, 0}, {QStringLiteral("1111"), 0, 100}});
+    postEntry(QStringLiteral("2025-02-05"), {{QStringLiteral("5100"), 150, 0}, {QStringLiteral("1131"), 0, 150}});
+    postEntry(QStringLiteral("2025-02-06"), {{QStringLiteral("5300"), 50, 0}, {QStringLiteral("1111"), 0, 50}});
+    // A sale of 400 reversed inside the period: both sides count, net 0.
+    const qint64 reversed = postEntry(QStringLiteral("2025-02-07"),
+                                      {{QStringLiteral("1111"), 400, 0}, {QStringLiteral("4100"), 0, 400}}, true,
+                                      QStringLiteral("sales_invoice"));
+    reverse(reversed, QStringLiteral("2025-02-08"));
+    // Neither a closing, nor a draft, nor an entry of another month.
+    postEntry(QStringLiteral("2025-02-28"), {{QStringLiteral("4100"), 9000, 0}, {QStringLiteral("3200"), 0, 9000}}, true,
+              QStringLiteral("period_closing"));
+    postEntry(QStringLiteral("2025-02-09"), {{QStringLiteral("1111"), 777, 0}, {QStringLiteral("4100"), 0, 777}}, false);
+    postEntry(QStringLiteral("2025-03-01"), {{QStringLiteral("1111"), 555, 0}, {QStringLiteral("4100"), 0, 555}});
+
+    const QVariantMap m = reports().getProfitLossReport();
+    ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_EQ(m.value(QStringLiteral("from_date")).toString(), QStringLiteral("2025-02-01"));
+    EXPECT_EQ(m.value(QStringLiteral("to_date")).toString(), QStringLiteral("2025-02-28"));
+    EXPECT_EQ(m.value(QStringLiteral("period_days")).toLongLong(), 28);
+    EXPECT_DOUBLE_EQ(num(m, "total_sales"), 1000);
+    EXPECT_DOUBLE_EQ(num(m, "total_expenses"), 300);
+    EXPECT_DOUBLE_EQ(num(m, "total_salaries"), 100);
+    EXPECT_DOUBLE_EQ(num(m, "total_purchases"), 150);
+    EXPECT_DOUBLE_EQ(num(m, "general_expenses"), 50);
+    EXPECT_DOUBLE_EQ(num(m, "net_profit"), 700);
+    EXPECT_DOUBLE_EQ(num(m, "profit_margin"), 70);
+    const QVariantList daily = m.value(QStringLiteral("daily_sales")).toList();
+    ASSERT_EQ(daily.size(), 3);  // 3rd, 7th (+400) and 8th (−400)
+    EXPECT_DOUBLE_EQ(rowWhere(daily, "sale_date", QStringLiteral("2025-02-08")).value(QStringLiteral("daily_sales")).toDouble(), -400);
+    const QVariantList categories = m.value(QStringLiteral("expenses_by_category")).toList();
+    ASSERT_EQ(categories.size(), 3);
+    EXPECT_DOUBLE_EQ(categories.first().toMap().value(QStringLiteral("amount")).toDouble(), 150);
+}
+
+TEST_F(LocalReportQueriesTest, EmptyPeriodGivesZerosAndEmptyLists) {
+    const QVariantMap pl = reports().getProfitLossReport(Opt(QStringLiteral("2020-01-01")), Opt(QStringLiteral("2020-01-31")));
+    for (const char* key : {"total_sales", "total_expenses", "general_expenses", "profit_margin", "net_profit"})
+        EXPECT_EQ(pl.value(QString::fromLatin1(key)).toDouble(), 0.0) << key;
+    EXPECT_TRUE(pl.value(QStringLiteral("daily_sales")).toList().isEmpty());
+    const QVariantMap sales = reports().getSalesReport(Opt(QStringLiteral("2020-01-01")), Opt(QStringLiteral("2020-01-31")));
+    EXPECT_EQ(sales.value(QStringLiteral("invoice_count")).toLongLong(), 0);
+    EXPECT_DOUBLE_EQ(num(sales, "growth_rate"), 0);
+    EXPECT_DOUBLE_EQ(num(sales, "average_invoice_value"), 0);
+}
+
+TEST_F(LocalReportQueriesTest, SalesTotalsGrowthAndTheLastDayOfThePeriod) {
+    const qint64 c = customer(QStringLiteral("سالم"));
+    sale({QStringLiteral("2024-05-01 08:00:00"), 200, 30, c});
+    sale({QStringLiteral("2024-05-31T23:59:00"), 300, 0, c, QStringLiteral("cash"), QStringLiteral("network_payment")});
+    sale({QStringLiteral("2024-06-01 00:00:00"), 999});  // the day after
+    sale({QStringLiteral("2024-04-10 10:00:00"), 400});  // previous period
+    const QVariantMap m = reports().getSalesReport(Opt(QStringLiteral("2024-05-01")), Opt(QStringLiteral("2024-05-31")));
+    ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_DOUBLE_EQ(num(m, "total_amount"), 500);
+    EXPECT_DOUBLE_EQ(num(m, "total_tax"), 30);
+    EXPECT_EQ(m.value(QStringLiteral("invoice_count")).toLongLong(), 2);
+    EXPECT_DOUBLE_EQ(num(m, "average_invoice_value"), 250);
+    EXPECT_DOUBLE_EQ(num(m, "previous_period_total"), 400);
+    EXPECT_DOUBLE_EQ(num(m, "growth_rate"), 25.0);
+    const QVariantList top = m.value(QStringLiteral("top_customers")).toList();
+    ASSERT_EQ(top.size(), 1);
+    EXPECT_DOUBLE_EQ(top.first().toMap().value(QStringLiteral("total_spent")).toDouble(), 500);
+    EXPECT_EQ(m.value(QStringLiteral("payment_methods")).toList().size(), 2);
+    EXPECT_DOUBLE_EQ(m.value(QStringLiteral("payment_methods")).toList().first().toMap().value(QStringLiteral("percentage")).toDouble(), 50);
+    const QVariantList daily = m.value(QStringLiteral("daily_sales")).toList();
+    ASSERT_EQ(daily.size(), 2);
+    EXPECT_EQ(daily.first().toMap().value(QStringLiteral("sale_date")).toString(), QStringLiteral("2024-05-01"));
+    EXPECT_EQ(daily.first().toMap().value(QStringLiteral("day_number")).toString(), QStringLiteral("3"));  // Wednesday
+    EXPECT_DOUBLE_EQ(daily.last().toMap().value(QStringLiteral("daily_average")).toDouble(), 300);
+    const QVariantList monthly = m.value(QStringLiteral("monthly_sales")).toList();
+    ASSERT_EQ(monthly.size(), 1);
+    EXPECT_EQ(monthly.first().toMap().value(QStringLiteral("month")).toString(), QStringLiteral("05"));
+    EXPECT_EQ(monthly.first().toMap().value(QStringLiteral("monthly_count")).toLongLong(), 2);
+    const QVariantList hourly = m.value(QStringLiteral("hourly_sales")).toList();
+    ASSERT_EQ(hourly.size(), 2);
+    EXPECT_EQ(hourly.last().toMap().value(QStringLiteral("hour")).toString(), QStringLiteral("23"));
+}
+
+TEST_F(LocalReportQueriesTest, ExpensesAveragesAndAMonthlyAverageThatStopsAtTheToDate) {
+    expense(QStringLiteral("2024-05-03"), 100, QStringLiteral("إيجار"), QStringLiteral("INV-1"));
+    expense(QStringLiteral("2024-05-20"), 300, QStringLiteral("كهرباء"), QStringLiteral(""));
+    expense(QStringLiteral("2024-04-20"), 200);
+    expense(QStringLiteral("2024-07-20"), 5000);  // after the to-date: not in the monthly average
+    const QVariantMap m = reports().getExpensesReport(Opt(QStringLiteral("2024-05-01")), Opt(QStringLiteral("2024-05-31")));
+    ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_DOUBLE_EQ(num(m, "total_expenses"), 400);
+    EXPECT_DOUBLE_EQ(num(m, "average_expense"), 200);
+    EXPECT_EQ(m.value(QStringLiteral("with_invoices_count")).toLongLong(), 1);
+    EXPECT_DOUBLE_EQ(num(m, "invoices_percentage"), 50.0);
+    EXPECT_DOUBLE_EQ(num(m, "previous_period_total"), 200);
+    EXPECT_DOUBLE_EQ(num(m, "growth_rate"), 100.0);
+    EXPECT_DOUBLE_EQ(num(m, "monthly_average"), 300);  // April 200, May 400
+    double shares = 0;
+    for (const QVariant& r : m.value(QStringLiteral("categories")).toList()) shares += r.toMap().value(QStringLiteral("percentage")).toDouble();
+    EXPECT_NEAR(shares, 100, 0.02);
+    // No expenses at all: the integer zeros.
+    const QVariantMap none = reports().getExpensesReport(Opt(QStringLiteral("2020-01-01")), Opt(QStringLiteral("2020-01-31")));
+    EXPECT_EQ(none.value(QStringLiteral("invoices_percentage")).typeId(), QMetaType::Int);
+    EXPECT_EQ(none.value(QStringLiteral("growth_rate")).typeId(), QMetaType::Int);
+}
+
+TEST_F(LocalReportQueriesTest, SalariesTotalComesFromTheJournalWithReversals) {
+    run(QStringLiteral("INSERT INTO employees (employee_code, name_ar, name_en, department_name, basic_salary, employee_status) "
+                       "VALUES ('E1', 'أحمد', 'Ahmed', 'الشؤون المالية', 1000, 'active')"));
+    const qint64 emp = lastId();
+    run(QStringLiteral("INSERT INTO employee_salaries (employee_id, basic_salary, allowances, bonuses, deductions, net_salary, "
+                       "salary_month, salary_year, payment_date, payment_status, paid_amount, remaining_balance, created_at) "
+                       "VALUES (?, 1000, 100, 50, 20, 1130, 2, 2025, '2025-02-25', 'paid', 1130, 0, '2025-02-20')"),
+        {emp});
+    run(QStringLiteral("INSERT INTO employee_salaries (employee_id, basic_salary, net_salary, salary_month, salary_year, "
+                       "payment_status, created_at) VALUES (?, 1000, 1000, 3, 2025, 'pending', '2025-02-21')"),
+        {emp});
+    postEntry(QStringLiteral("2025-02-25"), {{QStringLiteral("5200"), 1130, 0}, {QStringLiteral("1111"), 0, 1130}}, true,
+              QStringLiteral("salary"));
+    const qint64 wrong = postEntry(QStringLiteral("2025-02-26"), {{QStringLiteral("5200"), 500, 0}, {QStringLiteral("1111"), 0, 500}},
+                                   true, QStringLiteral("salary"));
+    reverse(wrong, QStringLiteral("2025-02-27"));
+    const QVariantMap m = dataOf(reports().getSalariesReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
+    EXPECT_DOUBLE_EQ(num(m, "total_paid"), 1130);
+    EXPECT_EQ(m.value(QStringLiteral("employees_count")).toLongLong(), 1);
+    EXPECT_DOUBLE_EQ(num(m, "average_salary"), 1130);
+    EXPECT_DOUBLE_EQ(num(m, "allowances_percentage"), 10);
+    EXPECT_EQ(m.value(QStringLiteral("salary_status")).toList().size(), 2);
+    EXPECT_EQ(m.value(QStringLiteral("top_salaries")).toList().size(), 1);
+    EXPECT_EQ(m.value(QStringLiteral("growth_rate")).typeId(), QMetaType::Int);
+}
+
+TEST_F(LocalReportQueriesTest, PartiesCountEveryInvoicePaymentAndReturnOnce) {
+    const qint64 c = customer(QStringLiteral("نور"), 250);
+    customer(QStringLiteral("هدى"), -30);
+    customer(QStringLiteral("ليلى"), 80);
+    const qint64 i1 = sale({QStringLiteral("2025-02-02 10:00:00"), 100, 0, c, QStringLiteral("deferred")});
+    sale({QStringLiteral("2025-02-03 10:00:00"), 200, 0, c});
+    sale({QStringLiteral("2024-12-03 10:00:00"), 70, 0, c, QStringLiteral("deferred")});
+    customerPayment(c, 10, QStringLiteral("2025-02-04"));
+    customerPayment(c, 20, QStringLiteral("2025-02-05"));
+    customerPayment(c, 30, QStringLiteral("2025-02-06 08:00:00"));
+    salesReturn(QStringLiteral("2025-02-07 09:00:00"), i1, 40);
+
+    const QVariantMap m = dataOf(reports().getCustomersReport(QDateTime(QDate(2025, 2, 1), QTime(0, 0)),
+                                                              QDateTime(QDate(2025, 2, 28), QTime(0, 0))));
+    const QVariantMap row = rowWhere(m.value(QStringLiteral("customers_report")).toList(), "customer_id", c);
+    EXPECT_EQ(row.value(QStringLiteral("total_invoices")).toLongLong(), 2);
+    EXPECT_DOUBLE_EQ(num(row, "total_purchases"), 300);
+    EXPECT_DOUBLE_EQ(num(row, "total_payments"), 60);
+    EXPECT_EQ(row.value(QStringLiteral("total_returns")).toLongLong(), 1);
+    EXPECT_DOUBLE_EQ(num(row, "total_return_amount"), 40);
+    const QVariantMap stats = m.value(QStringLiteral("general_stats")).toMap();
+    EXPECT_DOUBLE_EQ(num(stats, "total_outstanding_balance"), 300);  // 250 − 30 + 80
+    EXPECT_EQ(stats.value(QStringLiteral("total_invoices")).toLongLong(), 2);
+    EXPECT_EQ(stats.value(QStringLiteral("total_active_customers")).toLongLong(), 3);
+    const QVariantList balances = m.value(QStringLiteral("customers_with_balances")).toList();
+    ASSERT_EQ(balances.size(), 2);
+    const QVariantMap owing = balances.first().toMap();
+    EXPECT_EQ(owing.value(QStringLiteral("deferred_invoices_count")).toLongLong(), 2);  // deferred ones only, any date
+    EXPECT_DOUBLE_EQ(num(owing, "total_deferred_amount"), 170);
+
+    const QVariantMap r = dataOf(reports().getReturnsReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
+    const QVariantMap rate = r.value(QStringLiteral("return_rate_analysis")).toMap();
+    EXPECT_EQ(rate.value(QStringLiteral("total_sales_invoices")).toLongLong(), 2);
+    EXPECT_DOUBLE_EQ(num(rate, "total_sales_amount"), 300);
+    EXPECT_DOUBLE_EQ(num(rate, "return_rate_percentage"), 50);
+    EXPECT_NEAR(num(rate, "return_amount_percentage"), 13.33, 1e-9);
+    EXPECT_EQ(r.value(QStringLiteral("returns_summary")).toList().size(), 2);
+}
+
+TEST_F(LocalReportQueriesTest, CashFlowKeepsAnEntryAndItsReversalOnTheirSides) {
+    const qint64 voucher = postEntry(QStringLiteral("2025-02-10"), {{QStringLiteral("2110"), 100, 0}, {QStringLiteral("1111"), 0, 100}},
+                                     true, QStringLiteral("payment_voucher"));
+    reverse(voucher, QStringLiteral("2025-02-11"));
+    // The opening balance: the account's own, every posted entry before the
+    // period (a closing too), and opening entries at any date; never a draft.
+    run(QStringLiteral("UPDATE accounts SET opening_balance = 40 WHERE code = '1112'"));
+    postEntry(QStringLiteral("2025-01-20"), {{QStringLiteral("1111"), 200, 0}, {QStringLiteral("4100"), 0, 200}}, true,
+              QStringLiteral("sales_invoice"));
+    postEntry(QStringLiteral("2025-01-31"), {{QStringLiteral("1112"), 0, 30}, {QStringLiteral("1111"), 30, 0}}, true,
+              QStringLiteral("period_closing"));
+    postEntry(QStringLiteral("2025-01-21"), {{QStringLiteral("1111"), 999, 0}, {QStringLiteral("4100"), 0, 999}}, false);
+    postEntry(QStringLiteral("2025-02-15"), {{QStringLiteral("1112"), 1000, 0}, {QStringLiteral("3100"), 0, 1000}}, true,
+              QStringLiteral("opening_balance"));
+    postEntry(QStringLiteral("2025-04-15"), {{QStringLiteral("1111"), 5, 0}, {QStringLiteral("3100"), 0, 5}}, true,
+              QStringLiteral("opening_balance"));
+    const QVariantMap m = dataOf(reports().getCashFlowReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
+    // The same figure straight from the posted lines.
+    const double fromLines = scalar(QStringLiteral(
+        "SELECT SUM(l.debit - l.credit) FROM journal_entry_lines l JOIN journal_entries e ON e.id = l.journal_entry_id "
+        "JOIN accounts a ON a.id = l.account_id WHERE a.code IN ('1110', '1111', '1112') AND e.is_posted = 1 "
+        "AND (e.entry_date < '2025-02-01' OR e.reference_type LIKE '%opening%')")).toDouble() + 40;
+    EXPECT_DOUBLE_EQ(num(m, "opening_balance"), 1245);
+    EXPECT_DOUBLE_EQ(num(m, "opening_balance"), fromLines);
+    EXPECT_DOUBLE_EQ(num(m, "closing_balance"), 1245);
+    const QVariantList out = m.value(QStringLiteral("cash_outflows")).toList();
+    const QVariantList in = m.value(QStringLiteral("cash_inflows")).toList();
+    ASSERT_EQ(out.size(), 1);
+    ASSERT_EQ(in.size(), 1);
+    EXPECT_EQ(out.first().toMap().value(QStringLiteral("description")).toString(), QStringLiteral("مدفوعات الموردين"));
+    EXPECT_DOUBLE_EQ(out.first().toMap().value(QStringLiteral("amount")).toDouble(), 100);
+    EXPECT_EQ(in.first().toMap().value(QStringLiteral("description")).toString(), QStringLiteral("مرتجعات"));
+    EXPECT_DOUBLE_EQ(num(m, "net_cash_flow"), 0);
+    EXPECT_DOUBLE_EQ(num(m, "cash_returns"), 0);
+}
+
+TEST_F(LocalReportQueriesTest, StockLevelsAtTheirEdges) {
+    run(QStringLiteral("INSERT INTO categories (name_ar, name_en) VALUES ('مشروبات', 'Drinks')"));
+    const qint64 cat = lastId();
+    run(QStringLiteral("INSERT INTO items (name_ar, name_en, description_ar, description_en, image, categories_id, barcode) "
+                       "VALUES ('شاي', 'Tea', '', '', '', ?, 'B1')"),
+        {cat});
+    const qint64 item = lastId();
+    for (double q : {0.0, 10.0, 11.0, 50.0, 51.0})
+        run(QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price, quantity) "
+                           "VALUES (?, 'حبة', 'Piece', 2, ?)"),
+            {item, q});
+    const QVariantMap m = dataOf(reports().getInventoryValuationReport());
+    const QVariantList levels = m.value(QStringLiteral("stock_analysis")).toList();
+    EXPECT_EQ(rowWhere(levels, "stock_level", QStringLiteral("مخزون منخفض")).value(QStringLiteral("items_count")).toLongLong(), 1);
+    EXPECT_EQ(rowWhere(levels, "stock_level", QStringLiteral("مخزون متوسط")).value(QStringLiteral("items_count")).toLongLong(), 2);
+    EXPECT_EQ(rowWhere(levels, "stock_level", QStringLiteral("مخزون مرتفع")).value(QStringLiteral("items_count")).toLongLong(), 1);
+    EXPECT_EQ(rowWhere(levels, "stock_level", QStringLiteral("نفاد المخزون")).value(QStringLiteral("items_count")).toLongLong(), 1);
+    const QVariantMap summary = m.value(QStringLiteral("summary")).toMap();
+    EXPECT_EQ(summary.value(QStringLiteral("total_items_count")).toLongLong(), 4);
+    EXPECT_DOUBLE_EQ(num(summary, "total_inventory_value"), (10 + 11 + 50 + 51) * 2.0);
+}
+
+TEST_F(LocalReportQueriesTest, NetTaxCountsReturnsBothWaysAndAReversalWithItsOriginal) {
+    postEntry(QStringLiteral("2025-02-02"), {{QStringLiteral("1111"), 150, 0}, {QStringLiteral("2120"), 0, 150}}, true,
+              QStringLiteral("sales_invoice"));
+    postEntry(QStringLiteral("2025-02-03"), {{QStringLiteral("2120"), 60, 0}, {QStringLiteral("1111"), 0, 60}}, true,
+              QStringLiteral("purchase_invoice"));
+    postEntry(QStringLiteral("2025-02-04"), {{QStringLiteral("2120"), 15, 0}, {QStringLiteral("1111"), 0, 15}}, true,
+              QStringLiteral("sales_return"));
+    postEntry(QStringLiteral("2025-02-05"), {{QStringLiteral("1111"), 6, 0}, {QStringLiteral("2120"), 0, 6}}, true,
+              QStringLiteral("purchase_return"));
+    // A sale of tax 30 reversed: neither counts.
+    const qint64 sale = postEntry(QStringLiteral("2025-02-06"), {{QStringLiteral("1111"), 30, 0}, {QStringLiteral("2120"), 0, 30}},
+                                  true, QStringLiteral("sales_invoice"));
+    reverse(sale, QStringLiteral("2025-02-07"));
+    const QVariantMap m = dataOf(reports().getTaxReport(QStringLiteral("1/2/2025"), QStringLiteral("2025-02-28")));
+    const QVariantMap net = m.value(QStringLiteral("net_tax_calculation")).toMap();
+    EXPECT_DOUBLE_EQ(num(net, "total_output_tax"), 150);
+    EXPECT_DOUBLE_EQ(num(net, "total_input_tax"), 60);
+    EXPECT_DOUBLE_EQ(num(net, "net_tax_payable"), 81);
+    EXPECT_EQ(m.value(QStringLiteral("period")).toMap().value(QStringLiteral("from_date")).toString(), QStringLiteral("1/2/2025"));
+    EXPECT_EQ(m.value(QStringLiteral("tax_summary")).toList().size(), 2);
+}
+
+TEST_F(LocalReportQueriesTest, EmployeeFiguresCountEachSaleAndClosureOnce) {
+    run(QStringLiteral("INSERT INTO employees (employee_code, name_ar, name_en, department_name, position_name, basic_salary, "
+                       "employee_status) VALUES ('S1', 'سعد', 'Saad', 'المبيعات والتسويق', 'بائع', 2000, 'active')"));
+    const qint64 seller = lastId();
+    run(QStringLiteral("INSERT INTO employee_allowances_data (employee_id, allowance_id, allowance_amount, allowance_type, "
+                       "is_active) VALUES (?, 'sales_commission', 5, 'percentage', 1)"),
+        {seller});
+    run(QStringLiteral("INSERT INTO cashier_closures (cashier_name, user_id, shift_start_date, shift_end_date, total_cash_sales, "
+                       "total_network_sales, total_returns, cash_difference, created_at) VALUES "
+                       "('سعد', ?, '2025-02-01', '2025-02-01', 1000, 0, 0, 0, '2025-02-01 22:00:00'), "
+                       "('سعد', ?, '2025-02-02', '2025-02-02', 0, 0, 0, 5, '2025-02-02 22:00:00'), "
+                       "('سعد', ?, '2025-02-03', '2025-02-03', 0, 0, 0, 0, '2025-02-03 22:00:00')"),
+        {seller, seller, seller});
+    sale({QStringLiteral("2025-02-01 10:00:00"), 600, 0, {}, QStringLiteral("cash"), QStringLiteral("cash_payment"), seller, 1});
+    sale({QStringLiteral("2025-02-01 11:00:00"), 400, 0, {}, QStringLiteral("cash"), QStringLiteral("cash_payment"), seller, 1});
+    sale({QStringLiteral("2025-02-05 11:00:00"), 500, 0, {}, QStringLiteral("cash"), QStringLiteral("cash_payment"), seller});
+    const QVariantMap m = dataOf(reports().getEmployeePerformanceReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
+    const QVariantMap sales = m.value(QStringLiteral("sales_performance")).toList().value(0).toMap();
+    EXPECT_EQ(sales.value(QStringLiteral("total_sales")).toLongLong(), 3);
+    EXPECT_DOUBLE_EQ(num(sales, "total_sales_amount"), 1500);
+    EXPECT_DOUBLE_EQ(num(sales, "calculated_commission"), 50.0);
+    EXPECT_EQ(sales.value(QStringLiteral("commission_status")).toString(), QStringLiteral("لديه عمولة 5.0%"));
+    EXPECT_EQ(sales.value(QStringLiteral("performance_rating")).toString(), QStringLiteral("ضعيف"));
+    const QVariantMap active = m.value(QStringLiteral("most_active_employees")).toList().value(0).toMap();
+    EXPECT_EQ(active.value(QStringLiteral("sales_count")).toLongLong(), 3);
+    EXPECT_EQ(active.value(QStringLiteral("closures_count")).toLongLong(), 3);
+    EXPECT_DOUBLE_EQ(num(active, "total_sales_amount"), 1500);  // not once per closure
+    const QVariantMap dept = m.value(QStringLiteral("department_performance")).toList().value(0).toMap();
+    EXPECT_DOUBLE_EQ(num(dept, "total_department_salaries"), 2000);
+    EXPECT_DOUBLE_EQ(num(dept, "total_department_revenue"), 1500);
+    const QVariantMap stats = m.value(QStringLiteral("employee_statistics")).toMap();
+    EXPECT_DOUBLE_EQ(num(stats, "total_company_sales"), 1500);
+    EXPECT_DOUBLE_EQ(num(stats, "total_actual_commissions"), 50);
+    const QVariantMap closures = m.value(QStringLiteral("closure_performance")).toList().value(0).toMap();
+    EXPECT_NEAR(num(closures, "accuracy_percentage"), 66.67, 1e-9);
+}
+
+TEST_F(LocalReportQueriesTest, ReportFiltersUseIndexesNotScansOfTheBigTables) {
+    QList<std::pair<QString, QVariantList>> statements;
+    ReportSql::setStatementObserverForTesting(
+        [&statements](const QString& sql, const QVariantList& values) { statements.append({sql, values}); });
+    const LocalFinancialReportsData d = reports();
+    const QString f = QStringLiteral("2025-02-01"), t = QStringLiteral("2025-02-28");
+    d.getProfitLossReport(f, t);
+    d.getSalesReport(f, t);
+    d.getPurchasesReport(f, t);
+    d.getExpensesReport(f, t);
+    d.getSalariesReport(f, t);
+    d.getReturnsReport(f, t);
+    d.getCustomersReport(fixedNow(), fixedNow());
+    d.getSuppliersReport(fixedNow(), fixedNow());
+    d.getTopSellingItemsReport(f, t);
+    d.getTaxReport(f, t);
+    d.getCashFlowReport(f, t);
+    d.getEmployeePerformanceReport(f, t);
+    ReportSql::setStatementObserverForTesting({});
+    ASSERT_GT(statements.size(), 60);
+    const QStringList big = {QStringLiteral("journal_entries"), QStringLiteral("journal_entry_lines"),
+                             QStringLiteral("sales_invoices"), QStringLiteral("purchases_invoices"),
+                             QStringLiteral("sales_invoice_details"), QStringLiteral("purchases_invoice_details")};
+    for (const auto& [sql, values] : statements) {
+        EXPECT_FALSE(sql.contains(QStringLiteral("DATE(e.entry_date) BETWEEN")) || sql.contains(QStringLiteral("DATE(created_at) BETWEEN")));
+        QSqlQuery q(db());
+        ASSERT_TRUE(q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) << sql.toStdString();
+        for (const QVariant& v : values) q.addBindValue(v);
+        ASSERT_TRUE(q.exec()) << sql.toStdString();
+        // The names the plan calls each big table by: itself or its alias.
+        QStringList names;
+        for (const QString& table : big) {
+            QRegularExpression re(QStringLiteral("\\b%1\\s+(?:AS\\s+)?(\\w+)").arg(table));
+            for (auto it = re.globalMatch(sql); it.hasNext();) {
+                const QString alias = it.next().captured(1);
+                if (alias.compare(QStringLiteral("WHERE"), Qt::CaseInsensitive) && alias.compare(QStringLiteral("ON"), Qt::CaseInsensitive) &&
+                    alias.compare(QStringLiteral("GROUP"), Qt::CaseInsensitive))
+                    names.append(alias);
+            }
+            names.append(table);
+        }
+        while (q.next()) {
+            const QString detail = q.value(3).toString();
+            if (!detail.startsWith(QStringLiteral("SCAN "))) continue;
+            const QString scanned = detail.section(QLatin1Char(' '), 1, 1);
+            EXPECT_FALSE(names.contains(scanned)) << detail.toStdString() << "\n" << sql.toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class DatabaseCopyTest : public FinancialReportsTest {};
+
+TEST_F(DatabaseCopyTest, ACopyOfTheLiveFileHoldsWhatTheLogHolds) {
+    sale({QStringLiteral("2025-02-03 10:00:00"), 50});
+    sale({QStringLiteral("2025-02-04 10:00:00"), 25});
+    const QString copy = tempPath() + QStringLiteral("/copy.db");
+    QString why;
+    ASSERT_TRUE(SqliteService::backupTo(copy, &why)) << why.toStdString();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy_check"));
+        other.setDatabaseName(copy);
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*), SUM(final_amount) FROM sales_invoices")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 2);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 75);
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("copy_check"));
+    EXPECT_FALSE(SqliteService::backupTo(copy, &why));  // never over an existing file
+}
+
+}  // namespace

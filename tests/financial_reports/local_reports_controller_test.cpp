@@ -1,0 +1,161 @@
+#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "financial_reports/financial_reports_fixture.h"
+
+#include "core/services/sqlite/unit_of_work.h"
+#include "data/data_source/local/financial_reports/report_sql.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QThread>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct PeriodCase {
+    QDate today;
+    const char* kind;
+    QDate from;
+    QDate to;
+};
+
+TEST(FinancialReportsPeriods, MonthQuarterAndYearFromToday) {
+    const QList<PeriodCase> cases = {
+        {QDate(2025, 2, 14), "month", QDate(2025, 2, 1), QDate(2025, 2, 28)},
+        {QDate(2025, 2, 14), "quarter", QDate(2025, 1, 1), QDate(2025, 3, 31)},
+        {QDate(2025, 2, 14), "year", QDate(2025, 1, 1), QDate(2025, 12, 31)},
+        {QDate(2024, 2, 10), "month", QDate(2024, 2, 1), QDate(2024, 2, 29)},
+        {QDate(2024, 12, 5), "quarter", QDate(2024, 10, 1), QDate(2024, 12, 31)},
+        {QDate(2024, 12, 5), "month", QDate(2024, 12, 1), QDate(2024, 12, 31)},
+        {QDate(2025, 1, 31), "month", QDate(2025, 1, 1), QDate(2025, 1, 31)},
+        {QDate(2025, 4, 30), "quarter", QDate(2025, 4, 1), QDate(2025, 6, 30)},
+    };
+    for (const PeriodCase& c : cases) {
+        LocalFinancialReportsControllerImp controller;
+        controller.setClock([today = c.today] { return QDateTime(today, QTime(9, 0)); });
+        controller.setPeriod(QString::fromLatin1(c.kind));
+        EXPECT_EQ(controller.fromDate(), c.from) << c.kind << " " << c.today.toString().toStdString();
+        EXPECT_EQ(controller.toDate(), c.to) << c.kind << " " << c.today.toString().toStdString();
+        // Custom and unknown kinds keep the dates.
+        controller.setPeriod(QStringLiteral("custom"));
+        EXPECT_EQ(controller.selectedPeriod(), QStringLiteral("custom"));
+        EXPECT_EQ(controller.toDate(), c.to);
+    }
+}
+
+class LocalReportsControllerTest : public FinancialReportsTest {
+protected:
+    std::unique_ptr<LocalFinancialReportsControllerImp> make() {
+        auto c = std::make_unique<LocalFinancialReportsControllerImp>();
+        c->setClock([] { return fixedNow(); });
+        return c;
+    }
+    static bool idle(const LocalFinancialReportsControllerImp& c) { return !c.isLoading(); }
+};
+
+TEST_F(LocalReportsControllerTest, CompleteLoadRunsOnAWorkerAndCountsThirteen) {
+    const qint64 c = customer(QStringLiteral("نور"));
+    for (int i = 0; i < 200; ++i) sale({QStringLiteral("2025-02-%1 10:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')), 10, 0, c});
+    auto controller = make();
+    controller->setPeriod(QStringLiteral("month"));
+    QSignalSpy finished(controller.get(), &FinancialReportsController::sequenceFinished);
+    QElapsedTimer clock;
+    qint64 timerAfter = -1;
+    clock.start();
+    controller->loadCompleteReports();
+    QTimer::singleShot(0, [&] { timerAfter = clock.elapsed(); });
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }, 15000));
+    EXPECT_GE(timerAfter, 0);
+    EXPECT_LT(timerAfter, 100);
+    EXPECT_EQ(controller->statusRequest(), StatusRequest::success);
+    EXPECT_EQ(controller->progressDone(), 13);
+    EXPECT_EQ(controller->progressText(), QStringLiteral("13 من 13"));
+    EXPECT_DOUBLE_EQ(controller->salesData().value(QStringLiteral("total_amount")).toDouble(), 2000);
+    for (const QString& kind : FinancialReportsController::reportKinds())
+        EXPECT_FALSE(controller->report(kind).isEmpty()) << kind.toStdString();
+}
+
+TEST_F(LocalReportsControllerTest, AFailedReportKeepsItsMapAndRequiredDatesFail) {
+    sale({QStringLiteral("2025-02-03 10:00:00"), 50});
+    auto controller = make();
+    // No period yet: salaries needs both dates and fails, sales takes the month.
+    controller->getSalariesReport();
+    ASSERT_TRUE(waitFor([&] { return idle(*controller); }, 8000));
+    EXPECT_EQ(controller->statusRequest(), StatusRequest::failure);
+    EXPECT_TRUE(controller->salariesData().isEmpty());
+    controller->getSalesReport();
+    ASSERT_TRUE(waitFor([&] { return idle(*controller); }, 8000));
+    EXPECT_EQ(controller->statusRequest(), StatusRequest::success);
+    EXPECT_DOUBLE_EQ(controller->salesData().value(QStringLiteral("total_amount")).toDouble(), 50);
+
+    // The sales query fails ({"error": ...}): the map keeps its content.
+    run(QStringLiteral("ALTER TABLE sales_invoices RENAME TO sales_invoices_gone"));
+    controller->getSalesReport();
+    ASSERT_TRUE(waitFor([&] { return idle(*controller); }, 8000));
+    EXPECT_EQ(controller->statusRequest(), StatusRequest::failure);
+    EXPECT_DOUBLE_EQ(controller->salesData().value(QStringLiteral("total_amount")).toDouble(), 50);
+    run(QStringLiteral("ALTER TABLE sales_invoices_gone RENAME TO sales_invoices"));
+}
+
+TEST_F(LocalReportsControllerTest, ANewSequenceDropsTheAnswersOfTheOneItReplaces) {
+    sale({QStringLiteral("2025-02-03 10:00:00"), 50});
+    sale({QStringLiteral("2025-01-03 10:00:00"), 70});
+    auto controller = make();
+    controller->setCustomDateRange(QDate(2025, 1, 1), QDate(2025, 1, 31));
+    QSignalSpy finished(controller.get(), &FinancialReportsController::sequenceFinished);
+    QSignalSpy loaded(controller.get(), &FinancialReportsController::reportLoaded);
+    controller->loadCompleteReports();
+    controller->setPeriod(QStringLiteral("month"));
+    controller->loadCompleteReports();
+    ASSERT_TRUE(waitFor([&] { return finished.count() >= 1 && idle(*controller); }, 15000));
+    QTest::qWait(50);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(loaded.count(), 13);
+    EXPECT_DOUBLE_EQ(controller->salesData().value(QStringLiteral("total_amount")).toDouble(), 50);
+    controller->onClose();
+    EXPECT_TRUE(controller->salesData().isEmpty());
+    EXPECT_EQ(controller->statusRequest(), StatusRequest::none);
+}
+
+TEST_F(LocalReportsControllerTest, ASaleCommitsWhileAReportReadIsOpenAndTheReportSeesTheFileBeforeIt) {
+    sale({QStringLiteral("2025-02-03 10:00:00"), 50});
+    ASSERT_TRUE(db().isOpen());
+    QSemaphore readStarted, commitDone;
+    QVariantMap report;
+    // The report's read transaction on a worker's read-only connection.
+    QThread* reader = QThread::create([&] {
+        QSqlDatabase conn = SqliteService::readConnection();
+        ASSERT_TRUE(conn.isOpen());
+        ReportSql::Snapshot snapshot(conn);
+        const double before = ReportSql::value(conn, QStringLiteral("SELECT SUM(final_amount) FROM sales_invoices")).toDouble();
+        readStarted.release();
+        commitDone.acquire();
+        LocalFinancialReportsData data(conn);
+        data.setClock([] { return fixedNow(); });
+        report = data.getSalesReport();
+        report.insert(QStringLiteral("before"), before);
+    });
+    reader->start();
+    ASSERT_TRUE(readStarted.tryAcquire(1, 5000));
+    QElapsedTimer commitTime;
+    commitTime.start();
+    // The sale's own commit does not wait for the reader.
+    {
+        UnitOfWork work(db());
+        ASSERT_TRUE(work.isOpen());
+        sale({QStringLiteral("2025-02-04 10:00:00"), 25});
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_LT(commitTime.elapsed(), 1000);
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);  // FULL
+    commitDone.release();
+    reader->wait();
+    delete reader;
+    EXPECT_DOUBLE_EQ(report.value(QStringLiteral("before")).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(report.value(QStringLiteral("total_amount")).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(reports().getSalesReport().value(QStringLiteral("total_amount")).toDouble(), 75);
+}
+
+}  // namespace
