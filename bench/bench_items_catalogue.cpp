@@ -4,6 +4,7 @@
 // name fragment and by exact barcode, each beside the bare SQL on the same
 // file in the same run. Prints "ratio <target>: X" (ours / bare).
 
+#include "core/services/process_memory.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/items/local_items_data.h"
 #include "data/data_source/local/items/local_items_search.h"
@@ -183,6 +184,8 @@ BENCHMARK(BM_Barcode_Ours)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The heap policy the program sets at start-up.
+    ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     const BenchDataFolder folder;
     const bool filled = startBenchmarks(&argc, argv, [] {

@@ -251,6 +251,35 @@ TEST_F(LocalItemsDataTest, RecordsReadStraightEqualThoseReadFromTheMaps) {
     unit(broken, "حبة", "Piece", 1);
     run("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price) VALUES (?, x'01', 'x', 1)", {broken});
     item(food, "بلا وحدات", "3");
+    // Items whose rows are written interleaved: the same units (their lists
+    // may be shared), the same units in another order, one quantity apart,
+    // and an item whose second unit is unreadable after rows like the others.
+    struct Row {
+        const char* ar;
+        const char* en;
+        double price;
+        int quantity;
+    };
+    const QList<QList<Row>> kinds = {
+        {{"حبة", "Piece", 0, 0}, {"علبة", "Pack", 10, 0}},
+        {{"حبة", "Piece", 0, 0}, {"علبة", "Pack", 10, 0}},
+        {{"علبة", "Pack", 10, 0}, {"حبة", "Piece", 0, 0}},
+        {{"حبة", "Piece", 0, 0}, {"علبة", "Pack", 10, 4}},
+        {{"حبة", "Piece", 0, 0}},
+    };
+    QList<qint64> ids;
+    for (int k = 0; k < kinds.size(); ++k) ids.append(item(food, QStringLiteral("صنف %1").arg(k), QString::number(10 + k)));
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < kinds.size(); ++k) {
+            if (r < kinds[k].size()) {
+                const Row& u = kinds[k][r];
+                unit(ids[k], QString::fromUtf8(u.ar), QString::fromUtf8(u.en), u.price, u.quantity);
+                addon(ids[k], QString::fromUtf8(u.ar), QString::fromUtf8(u.en), u.price, u.quantity);
+            } else {
+                run("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price) VALUES (?, x'01', 'x', 1)",
+                    {ids[k]});
+            }
+        }
 
     const QVariantList maps = data.getData();
     const QList<ItemsModel> records = data.getItems();
@@ -259,6 +288,17 @@ TEST_F(LocalItemsDataTest, RecordsReadStraightEqualThoseReadFromTheMaps) {
         EXPECT_EQ(records[i].toJson(), ItemsModel::fromJson(maps[i].toMap()).toJson()) << i;
     EXPECT_TRUE(records[1].units->isEmpty());
     EXPECT_EQ(records[0].units->size(), 2);
+    ASSERT_EQ(records.size(), 8);
+    EXPECT_EQ(records[3].units->at(0).unitNameEn, "Piece");
+    EXPECT_EQ(records[5].units->at(0).unitNameEn, "Pack");
+    EXPECT_EQ(records[6].units->at(1).quantity, "4");
+    EXPECT_EQ(records[4].units->at(1).quantity, "0");
+    EXPECT_TRUE(records[7].units->isEmpty());
+    EXPECT_EQ(records[7].addons->size(), 1);
+    // A list two items share is the other's no more once one is changed.
+    QList<ItemsModel> copy = records;
+    copy[3].units->first().quantity = QStringLiteral("9");
+    EXPECT_EQ(copy[4].units->first().quantity, "0");
 }
 
 }  // namespace

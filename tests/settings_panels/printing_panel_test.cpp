@@ -97,8 +97,12 @@ TEST_F(PrintingPanelTest, TemplateAndReturnPolicyAreWrittenAtOnceAndThePreviewCh
     TemplatePreviewDialog* preview = TemplatePreviewDialog::current();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->detailed());
-    ASSERT_TRUE(waitFor([&] { return preview->document()->status() == QPdfDocument::Status::Ready; }));
-    EXPECT_EQ(preview->document()->pageCount(), 1);
+    // The view comes from the PDF view module, loaded now.
+    auto* document = qobject_cast<QPdfDocument*>(preview->document());
+    ASSERT_NE(document, nullptr);
+    EXPECT_NE(qobject_cast<QPdfView*>(preview->view()), nullptr);
+    ASSERT_TRUE(waitFor([&] { return document->status() == QPdfDocument::Status::Ready; }));
+    EXPECT_EQ(document->pageCount(), 1);
     EXPECT_EQ(preview->findChild<QLabel*>("templatePreviewTitle")->text(), txt("7063"));
     // The title and the close mark stand on a white panel over a veil that
     // dims the settings page, never straight on the page.

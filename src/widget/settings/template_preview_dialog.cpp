@@ -2,19 +2,18 @@
 
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
+#include "core/services/on_demand_module.h"
 #include "helper/print/tax_invoice_print_helper.h"
+#include "modules/pdf_view/pdf_view_module.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -82,21 +81,26 @@ TemplatePreviewDialog::TemplatePreviewDialog(bool detailed, QWidget* parent)
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(KitPalette::css(KitPalette::line)));
     col->addWidget(divider);
 
-    m_document = new QPdfDocument(this);
-    m_bytes = new QBuffer(this);
+    QByteArray pdf;
     try {
-        m_bytes->setData(TaxInvoicePrintHelper::buildSamplePreviewPdf(detailed));
+        pdf = TaxInvoicePrintHelper::buildSamplePreviewPdf(detailed);
     } catch (const std::exception& e) {
         // The view stays empty; nothing else can be offered here.
         Console::print(QStringLiteral("Template preview: ") + QString::fromUtf8(e.what()));
     }
-    m_bytes->open(QIODevice::ReadOnly);
-    m_document->load(m_bytes);
-    m_view = new QPdfView;
+    QString missing;
+    if (const auto create = OnDemandModule::resolve<PdfViewModuleCreate>("pdf_view", kPdfViewModuleCreate, &missing)) {
+        // The document, a child of the dialog made after the panel, goes
+        // after the view.
+        m_view = create(pdf, this, &m_document);
+    } else {
+        Console::print(QStringLiteral("Template preview: ") + missing);
+        auto* note = new QLabel(missing);
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignCenter);
+        m_view = note;
+    }
     m_view->setObjectName(QStringLiteral("templatePreviewView"));
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_view->setDocument(m_document);
     col->addWidget(m_view, 1);
 }
 

@@ -2,15 +2,14 @@
 
 #include <QDialog>
 
-class QBuffer;
 class QFrame;
-class QPdfDocument;
-class QPdfView;
 
 // The sample of an invoice template: the print kit's one-page PDF in a
 // view that shows pages only (no print, share or page-format controls).
 // 620 by 760 at most, 24 from the window's edges, on a white panel over a
 // veil that dims the page; the close button or a click outside closes it.
+// The view comes from the PDF view module (modules/pdf_view), loaded at the
+// first preview; without the module the panel says so.
 class TemplatePreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -19,8 +18,9 @@ public:
     static TemplatePreviewDialog* current();
 
     bool detailed() const { return m_detailed; }
-    QPdfView* view() const { return m_view; }
-    QPdfDocument* document() const { return m_document; }
+    // The module's QPdfView and its QPdfDocument (null without the module).
+    QWidget* view() const { return m_view; }
+    QObject* document() const { return m_document; }
     QFrame* panel() const { return m_panel; }
 
 protected:
@@ -33,7 +33,6 @@ private:
 
     bool m_detailed;
     QFrame* m_panel = nullptr;
-    QPdfView* m_view = nullptr;
-    QPdfDocument* m_document = nullptr;
-    QBuffer* m_bytes = nullptr;
+    QWidget* m_view = nullptr;
+    QObject* m_document = nullptr;
 };

@@ -1,51 +1,8 @@
 #include "core/services/email/smtp_transfer.h"
 
+#include "core/services/on_demand_module.h"
+
 #include <QRegularExpression>
-
-#include <curl/curl.h>
-
-#include <memory>
-#include <mutex>
-
-namespace {
-
-struct CurlEasyFree {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct CurlMimeFree {
-    void operator()(curl_mime* m) const { curl_mime_free(m); }
-};
-struct CurlListFree {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
-
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-class SmtpFailure {
-public:
-    explicit SmtpFailure(QString text) : message(std::move(text)) {}
-    QString message;
-};
-
-void smtpCheck(CURLcode code, const char* what) {
-    if (code != CURLE_OK)
-        throw SmtpFailure(QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromUtf8(curl_easy_strerror(code)));
-}
-
-void mimeCheck(CURLcode code) {
-    if (code != CURLE_OK) throw SmtpFailure(QString::fromUtf8(curl_easy_strerror(code)));
-}
-
-curl_slist* appendLine(curl_slist* list, const QByteArray& line) {
-    curl_slist* next = curl_slist_append(list, line.constData());
-    if (!next) throw SmtpFailure(QStringLiteral("out of memory"));
-    return next;
-}
-
-}  // namespace
 
 bool SmtpTransfer::isSingleAddress(const QString& address) {
     static const QRegularExpression re(QStringLiteral(R"(\A[^\s@<>(),;:"\[\]\\\x00-\x1f\x7f]+@[^\s@<>(),;:"\[\]\\\x00-\x1f\x7f]+\z)"));
@@ -70,82 +27,19 @@ QByteArray SmtpTransfer::encodedWords(const QString& text) {
 }
 
 SmtpTransfer::Result SmtpTransfer::send(const Job& job) {
-    try {
-        if (!isSingleAddress(job.to)) throw SmtpFailure(QStringLiteral("invalid recipient address: ") + job.to.simplified());
-        if (!isSingleAddress(job.fromAddress))
-            throw SmtpFailure(QStringLiteral("invalid sender address: ") + job.fromAddress.simplified());
-        initCurlOnce();
-        std::unique_ptr<CURL, CurlEasyFree> curl(curl_easy_init());
-        if (!curl) throw SmtpFailure(QStringLiteral("cannot start the mail client"));
-        CURL* c = curl.get();
-        char errorBuffer[CURL_ERROR_SIZE] = {0};
-
-        const QByteArray url = "smtp://" + job.host.toUtf8() + ':' + QByteArray::number(job.port);
-        const QByteArray user = job.user.toUtf8();
-        QByteArray password = job.password.toUtf8();
-        const QByteArray from = '<' + job.fromAddress.toUtf8() + '>';
-        const QByteArray to = '<' + job.to.toUtf8() + '>';
-
-        smtpCheck(curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer), "error buffer");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_VERBOSE, 0L), "verbose");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L), "signals");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_URL, url.constData()), "server address");
-        // Plain connection upgraded with STARTTLS; no upgrade, no login.
-        smtpCheck(curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL)), "STARTTLS");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L), "certificate check");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L), "host name check");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_CAINFO, nullptr), "authorities");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_CAPATH, nullptr), "authorities");
-        curl_blob ca{const_cast<char*>(job.caPem.constData()), size_t(job.caPem.size()), CURL_BLOB_COPY};
-        smtpCheck(curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &ca), "authorities");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(job.timeoutSeconds)), "connect time-out");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(job.timeoutSeconds)), "reply time-out");
-        // A server that stops reading or writing mid-way counts as silent too.
-        smtpCheck(curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L), "stall limit");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(job.timeoutSeconds)), "stall limit");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()), "user name");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData()), "password");
-        smtpCheck(curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData()), "sender");
-        std::unique_ptr<curl_slist, CurlListFree> recipients(appendLine(nullptr, to));
-        smtpCheck(curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get()), "recipient");
-
-        QByteArray fromHeader = "From: ";
-        if (!job.fromName.isEmpty()) fromHeader += encodedWords(job.fromName) + ' ';
-        fromHeader += from;
-        // Appending to a list keeps its head, so the owner stays valid.
-        std::unique_ptr<curl_slist, CurlListFree> headerList(appendLine(nullptr, fromHeader));
-        appendLine(headerList.get(), "To: " + to);
-        appendLine(headerList.get(), "Subject: " + encodedWords(job.subject));
-        smtpCheck(curl_easy_setopt(c, CURLOPT_HTTPHEADER, headerList.get()), "headers");
-
-        std::unique_ptr<curl_mime, CurlMimeFree> mime(curl_mime_init(c));
-        if (!mime) throw SmtpFailure(QStringLiteral("out of memory"));
-        const QByteArray html = job.html.toUtf8();
-        curl_mimepart* body = curl_mime_addpart(mime.get());
-        mimeCheck(curl_mime_data(body, html.constData(), size_t(html.size())));
-        mimeCheck(curl_mime_type(body, "text/html; charset=UTF-8"));
-        mimeCheck(curl_mime_encoder(body, "quoted-printable"));
-        for (const EmailAttachment& a : job.attachments) {
-            if (!a.bytes) throw SmtpFailure(QStringLiteral("attachment without content: ") + a.name);
-            curl_mimepart* part = curl_mime_addpart(mime.get());
-            const QByteArray name = (a.name.isEmpty() ? QStringLiteral("attachment") : a.name).toUtf8();
-            const QByteArray type = (a.type.isEmpty() ? QStringLiteral("application/octet-stream") : a.type).toUtf8();
-            mimeCheck(curl_mime_data(part, a.bytes->constData(), size_t(a.bytes->size())));
-            mimeCheck(curl_mime_filename(part, name.constData()));
-            mimeCheck(curl_mime_type(part, type.constData()));
-            mimeCheck(curl_mime_encoder(part, "base64"));
-        }
-        smtpCheck(curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get()), "message");
-
-        const CURLcode sent = curl_easy_perform(c);
-        password.fill('\0');
-        if (sent != CURLE_OK) {
-            QString text = QString::fromUtf8(curl_easy_strerror(sent));
-            if (errorBuffer[0]) text += QStringLiteral(": ") + QString::fromUtf8(errorBuffer).trimmed();
-            return Result{false, text};
-        }
-        return Result{true, QString()};
-    } catch (const SmtpFailure& failure) {
-        return Result{false, failure.message};
-    }
+    if (!isSingleAddress(job.to)) return Result{false, QStringLiteral("invalid recipient address: ") + job.to.simplified()};
+    if (!isSingleAddress(job.fromAddress))
+        return Result{false, QStringLiteral("invalid sender address: ") + job.fromAddress.simplified()};
+    QString missing;
+    const auto sendThroughModule = OnDemandModule::resolve<SmtpModuleSend>("smtp", kSmtpModuleSend, &missing);
+    if (!sendThroughModule) return Result{false, missing};
+    const QByteArray from = '<' + job.fromAddress.toUtf8() + '>';
+    QByteArray fromHeader = "From: ";
+    if (!job.fromName.isEmpty()) fromHeader += encodedWords(job.fromName) + ' ';
+    fromHeader += from;
+    const QList<QByteArray> headerLines{fromHeader, "To: <" + job.to.toUtf8() + '>',
+                                        "Subject: " + encodedWords(job.subject)};
+    Result result;
+    sendThroughModule(job, headerLines, result);
+    return result;
 }

@@ -9,7 +9,8 @@
 // One message over SMTP submission: STARTTLS or nothing, the server's
 // certificate checked against the given authorities only, then login and
 // one MIME message. Blocking: it runs on a worker thread, never on the
-// interface thread.
+// interface thread. The transfer itself (libcurl) is in the mail module
+// (src/modules/smtp), loaded at the first message (OnDemandModule).
 class SmtpTransfer {
 public:
     struct Job {
@@ -39,3 +40,9 @@ public:
     // enough for a mail line.
     static QByteArray encodedWords(const QString& text);
 };
+
+// The mail module's entry: sends `job` with the given header lines (From,
+// To, Subject, already encoded), its addresses already checked.
+using SmtpModuleSend = void (*)(const SmtpTransfer::Job& job, const QList<QByteArray>& headerLines,
+                                SmtpTransfer::Result& result);
+inline constexpr char kSmtpModuleSend[] = "navo_smtp_send";

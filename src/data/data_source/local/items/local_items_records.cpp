@@ -9,6 +9,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace {
 
 void execRecordsQuery(QSqlQuery& q, const QString& sql) {
@@ -134,40 +139,125 @@ ItemAddons addonFromRow(NumberTextCache& texts, SharedCells& cells, const QSqlQu
     return a;
 }
 
-// The child rows (units or add-ons) straight into their items' lists, in
-// the table's order. A row of an item that is not in the list is passed
-// over; an unreadable row empties its item's list, as the record reader
-// does, and the item's later rows are passed over too.
+// The four cells of a child record, for telling identical records apart.
+std::array<const QString*, 4> cellsOf(const ItemUnit& u) {
+    return {&u.unitNameAr, &u.unitNameEn, &u.unitPrice, &u.quantity};
+}
+std::array<const QString*, 4> cellsOf(const ItemAddons& a) {
+    return {&a.addonsNameAr, &a.addonsNameEn, &a.addonsPrice, &a.quantity};
+}
+
+// A child record by the identity of its cells: the cells come from the
+// shared pools, so identical records hold the very same texts. Two records
+// whose texts are equal but not shared count as different, which costs only
+// a missed share.
+struct ChildKey {
+    std::array<const QChar*, 4> data{};
+    std::array<qsizetype, 4> size{};
+    quint8 nulls = 0;
+    bool operator==(const ChildKey&) const = default;
+};
+size_t qHash(const ChildKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.data[0], k.data[1], k.data[2], k.data[3], k.size[0], k.size[1], k.size[2], k.size[3],
+                      k.nulls);
+}
+template <typename T>
+ChildKey childKeyOf(const T& record) {
+    ChildKey k;
+    const auto cells = cellsOf(record);
+    for (size_t c = 0; c < cells.size(); ++c) {
+        k.data[c] = cells[c]->constData();
+        k.size[c] = cells[c]->size();
+        if (cells[c]->isNull()) k.nulls |= quint8(1u << c);
+    }
+    return k;
+}
+
+// One item's child records as positions in the table of distinct records.
+struct ChildSequence {
+    const qint32* at = nullptr;
+    qint32 count = 0;
+    bool operator==(const ChildSequence& o) const {
+        return count == o.count && std::equal(at, at + count, o.at);
+    }
+};
+size_t qHash(const ChildSequence& s, size_t seed = 0) {
+    return qHashBits(s.at, size_t(s.count) * sizeof(qint32), seed);
+}
+
+// The child rows (units or add-ons) into their items' lists, in the table's
+// order. Identical rows are kept once, and items whose lists are identical
+// (a catalogue's items mostly carry the same few units) share one list:
+// with a hundred thousand items, a list of its own for each was a third of
+// the load's fresh memory. A row of an item that is not in the list is
+// passed over; an unreadable row empties its item's list, as the record
+// reader does, and the item's later rows are passed over too.
 template <typename T, typename Make>
-void readChildRecords(const QSqlDatabase& db, const QString& countSql, const QString& sql, QList<ItemsModel>& items,
-                      const ItemPositions& at,
-                      std::optional<QList<T>> ItemsModel::*member, Make make, const QString& problem,
-                      NumberTextCache& texts, SharedCells& cells) {
+void readChildRecords(const QSqlDatabase& db, const QString& sql, qsizetype rowCount, QList<ItemsModel>& items,
+                      const ItemPositions& at, std::optional<QList<T>> ItemsModel::*member, Make make,
+                      const QString& problem, NumberTextCache& texts, SharedCells& cells) {
+    // Bounds of the look-up tables: past them records and lists are still
+    // read, only no longer shared.
+    constexpr qsizetype kDistinctBound = 4096;
+    constexpr qsizetype kListBound = 4096;
+    QList<T> distinct;
+    QHash<ChildKey, qint32> distinctAt;
+    std::vector<std::pair<qint32, qint32>> rows;  // (item, distinct record), table order
+    rows.reserve(size_t(std::max<qsizetype>(rowCount, 0)));
+    std::vector<char> unreadable(size_t(items.size()), 0);
     {
-        // Each item's list is sized once to its rows: no list is regrown or
-        // holds room it never uses (fresh memory costs a page fault a page).
-        QSqlQuery counts(db);
-        execRecordsQuery(counts, countSql);
-        while (counts.next()) {
-            const qsizetype i = at.at(counts.value(0).toLongLong());
-            if (i >= 0) (items[i].*member)->reserve(counts.value(1).toLongLong());
+        QSqlQuery q(db);
+        execRecordsQuery(q, sql);
+        while (q.next()) {
+            const qsizetype i = at.at(q.value(0).toLongLong());
+            if (i < 0 || unreadable[size_t(i)]) continue;
+            T record;
+            try {
+                record = make(texts, cells, q);
+            } catch (const JsonRead::RecordReadError& e) {
+                JsonRead::console(problem + e.message());
+                unreadable[size_t(i)] = 1;
+                continue;
+            }
+            const ChildKey key = childKeyOf(record);
+            qint32 d;
+            const auto found = distinctAt.constFind(key);
+            if (found != distinctAt.constEnd()) {
+                d = *found;
+            } else {
+                d = qint32(distinct.size());
+                distinct.append(std::move(record));
+                if (distinctAt.size() < kDistinctBound) distinctAt.insert(key, d);
+            }
+            rows.emplace_back(qint32(i), d);
         }
     }
-    QSqlQuery q(db);
-    execRecordsQuery(q, sql);
-    QSet<qsizetype> unreadable;
-    while (q.next()) {
-        const qsizetype i = at.at(q.value(0).toLongLong());
-        if (i < 0) continue;
-        if (!unreadable.isEmpty() && unreadable.contains(i)) continue;
+    // Each item's rows together, in table order (a counting sort).
+    std::vector<qint32> start(size_t(items.size()) + 1, 0);
+    for (const auto& [i, d] : rows)
+        if (!unreadable[size_t(i)]) ++start[size_t(i) + 1];
+    for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    std::vector<qint32> sequence(size_t(start.back()));
+    {
+        std::vector<qint32> next(start.begin(), start.end() - 1);
+        for (const auto& [i, d] : rows)
+            if (!unreadable[size_t(i)]) sequence[size_t(next[size_t(i)]++)] = d;
+    }
+    rows = {};
+    QHash<ChildSequence, QList<T>> lists;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const qint32 count = start[size_t(i) + 1] - start[size_t(i)];
+        if (count == 0) continue;
+        const ChildSequence seq{sequence.data() + start[size_t(i)], count};
         QList<T>& list = *(items[i].*member);
-        try {
-            list.append(make(texts, cells, q));
-        } catch (const JsonRead::RecordReadError& e) {
-            JsonRead::console(problem + e.message());
-            unreadable.insert(i);
-            list.clear();
+        const auto shared = lists.constFind(seq);
+        if (shared != lists.constEnd()) {
+            list = *shared;
+            continue;
         }
+        list.reserve(count);
+        for (qint32 k = 0; k < count; ++k) list.append(distinct.at(seq.at[k]));
+        if (lists.size() < kListBound) lists.insert(seq, list);
     }
 }
 
@@ -180,16 +270,19 @@ QList<ItemsModel> readAll(const QSqlDatabase& db) {
     SharedCells cells;
     // Sized up front: growing a list of large records copies them all.
     const qsizetype itemCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items")).toLongLong();
-    {
-        // About what the records will take (the lists, their units and
-        // add-ons, a few texts of each item), mapped before they are filled.
-        const qsizetype unitCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items_units")).toLongLong();
-        const qsizetype addonCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items_addons")).toLongLong();
-        constexpr qsizetype kTextsPerItem = 6 * 64;
-        ProcessMemory::prepareHeap(std::size_t(itemCount * (qsizetype(sizeof(ItemsModel)) + kTextsPerItem + 64) +
-                                               unitCount * qsizetype(sizeof(ItemUnit)) +
-                                               addonCount * qsizetype(sizeof(ItemAddons))));
-    }
+    const qsizetype unitCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items_units")).toLongLong();
+    const qsizetype addonCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items_addons")).toLongLong();
+    // At most what the load will take (the records, a few texts of each
+    // item, a list of its own for every item, the row tables), marked for
+    // large pages before it is filled; what is not used costs nothing. The
+    // records and the texts every item has are faulted in beside the reads.
+    constexpr qsizetype kTextsPerItem = 6 * 64;
+    constexpr qsizetype kListHeader = 32;
+    constexpr qsizetype kSureTexts = 4 * 48;
+    const ProcessMemory::HeapRoom room = ProcessMemory::prepareHeap(
+        std::size_t(itemCount * (qsizetype(sizeof(ItemsModel)) + kTextsPerItem + 64 + 2 * kListHeader + 8) +
+                    unitCount * (qsizetype(sizeof(ItemUnit)) + 12) + addonCount * (qsizetype(sizeof(ItemAddons)) + 12)),
+        std::size_t(itemCount * (qsizetype(sizeof(ItemsModel)) + kSureTexts)));
     QList<ItemsModel> out;
     out.reserve(itemCount);
     QList<qint64> ids;
@@ -224,15 +317,18 @@ QList<ItemsModel> readAll(const QSqlDatabase& db) {
     ItemPositions at;
     at.build(ids);
     ids = {};
+    // Child texts get their own pool, so item texts cannot crowd them out.
+    SharedCells childCells;
     readChildRecords<ItemUnit>(
-        db, QStringLiteral("SELECT items_id, COUNT(*) FROM items_units GROUP BY items_id"),
-        QStringLiteral("SELECT items_id, unit_name_ar, unit_name_en, unit_price, quantity FROM items_units ORDER BY id"),
-        out, at, &ItemsModel::units, unitFromRow, QStringLiteral("❌ خطأ في قراءة الوحدات: "), texts, cells);
+        db, QStringLiteral("SELECT items_id, unit_name_ar, unit_name_en, unit_price, quantity FROM items_units ORDER BY id"),
+        unitCount, out, at, &ItemsModel::units, unitFromRow, QStringLiteral("❌ خطأ في قراءة الوحدات: "), texts,
+        childCells);
     readChildRecords<ItemAddons>(
-        db, QStringLiteral("SELECT items_id, COUNT(*) FROM items_addons GROUP BY items_id"),
+        db,
         QStringLiteral("SELECT items_id, addons_name_ar, addons_name_en, addons_price, quantity FROM items_addons "
                        "ORDER BY id"),
-        out, at, &ItemsModel::addons, addonFromRow, QStringLiteral("❌ خطأ في قراءة الاضافات : "), texts, cells);
+        addonCount, out, at, &ItemsModel::addons, addonFromRow, QStringLiteral("❌ خطأ في قراءة الاضافات : "), texts,
+        childCells);
     return out;
 }
 

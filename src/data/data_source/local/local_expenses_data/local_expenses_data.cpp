@@ -121,7 +121,8 @@ QList<ExpensesModel> LocalExpensesData::getData() const {
     // Sized and mapped up front: growing a list of large records copies
     // them all, and fresh pages cost more than SQLite's reading.
     const qsizetype rows = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM expenses")).toLongLong();
-    ProcessMemory::prepareHeap(std::size_t(rows * (qsizetype(sizeof(ExpensesModel)) + 4 * 64)));
+    const std::size_t room = std::size_t(rows * (qsizetype(sizeof(ExpensesModel)) + 4 * 64));
+    const ProcessMemory::HeapRoom heapRoom = ProcessMemory::prepareHeap(room, room);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral(

@@ -1,0 +1,29 @@
+// The modules the program loads on demand: found from a program outside
+// bin/ (as tests and benches are), their entries resolved once and kept, and
+// a missing module or entry reported rather than crashing the caller.
+
+#include "core/services/email/smtp_transfer.h"
+#include "core/services/on_demand_module.h"
+#include "modules/pdf_view/pdf_view_module.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OnDemandModule, EntriesResolveOnceAndAMissingModuleOrEntryIsReported) {
+    QString error;
+    const auto send = OnDemandModule::resolve<SmtpModuleSend>("smtp", kSmtpModuleSend, &error);
+    ASSERT_NE(send, nullptr) << error.toStdString();
+    EXPECT_EQ(OnDemandModule::resolve<SmtpModuleSend>("smtp", kSmtpModuleSend), send);
+    EXPECT_NE(OnDemandModule::resolve<PdfViewModuleCreate>("pdf_view", kPdfViewModuleCreate, &error), nullptr)
+        << error.toStdString();
+
+    error.clear();
+    EXPECT_EQ(OnDemandModule::resolve("no_such_module", "entry", &error), nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("navo_no_such_module"))) << error.toStdString();
+    error.clear();
+    EXPECT_EQ(OnDemandModule::resolve("smtp", "no_such_entry", &error), nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("navo_smtp"))) << error.toStdString();
+}
+
+}  // namespace
