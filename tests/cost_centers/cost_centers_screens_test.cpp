@@ -227,7 +227,17 @@ TEST_F(CostCentersScreensTest, OnlineAddSavesOnceAndOnlyItOffersABranch) {
 
     // The edit page offers no branch: its request carries none.
     tree = page<OnlineCostCentersView>()->page();
-    ASSERT_TRUE(waitFor([&] { return tree->model()->indexOfCode(QStringLiteral("C-4")).isValid(); }));
+    // The tree reloads as the branches and managers arrive: tap Edit once it
+    // has stopped asking for rows.
+    const QString view = QStringLiteral("/cost_centers/view.php");
+    qsizetype asked = -1;
+    ASSERT_TRUE(waitFor([&] {
+        const qsizetype now = requestsTo(view).size();
+        const bool still = now == asked;
+        asked = now;
+        if (!still) QTest::qWait(300);
+        return still && tree->model()->indexOfCode(QStringLiteral("C-4")).isValid();
+    }, 5000));
     tap(tree, tree->model()->indexOfCode(QStringLiteral("C-4")).siblingAtColumn(CostCenterTreeModel::Edit));
     RealScreens::settle();
     ASSERT_TRUE(page<OnlineCostCentersEdit>());
