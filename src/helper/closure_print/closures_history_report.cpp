@@ -8,6 +8,9 @@
 #include "core/services/my_services.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/closure_print/closure_figures.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "helper/print/local_advanced_print_helper.h"
 #include "helper/print/print_helper.h"
 #include "helper/sales_register_print/register_print_output.h"
 
@@ -125,7 +128,7 @@ BlockPtr closuresTable(const ClosuresHistoryReportInput& in) {
                     m("opening_balance"),
                     tableCell(ClosuresHistoryReport::_formatDateRange(r.value(QStringLiteral("shift_start_date")),
                                                                       r.value(QStringLiteral("shift_end_date")))),
-                    tableCell(name.isNull() || !name.isValid() ? QStringLiteral("-") : name.toString())};
+                    tableCell(name.toString().isEmpty() ? QStringLiteral("-") : name.toString())};
         if (in.online)
             tr.cells << tableCell(translateDatabase(r.value(QStringLiteral("branch_name_ar")).toString(),
                                                     r.value(QStringLiteral("branch_name_en")).toString()));
@@ -164,6 +167,20 @@ QString _formatDateRange(const QVariant& start, const QVariant& end) {
     if (!a.isValid() || !b.isValid()) return QStringLiteral("-");
     const QString f = QStringLiteral("MM-dd HH:mm");
     return a.toString(f) + u'\n' + b.toString(f);
+}
+
+ClosureReportPrint::Company localCompany() {
+    QSqlQuery q(SqliteService::db());
+    if (!q.exec(QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1")))
+        throw std::runtime_error(SqlRunner::describe(q.lastError()).toStdString());
+    ClosureReportPrint::Company c;
+    if (!q.next()) return c;
+    const std::optional<QVariantMap> row = SqlRunner::row(q);
+    c.name = translateDatabase(row->value(QStringLiteral("name_ar")).toString(),
+                               row->value(QStringLiteral("name_en")).toString());
+    c.address = row->value(QStringLiteral("address")).toString();
+    c.logo = LocalAdvancedPrintHelper::_loadLogo(row);
+    return c;
 }
 
 QString fileName() { return txt("1474") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".pdf"); }
@@ -215,7 +232,7 @@ PrintDocument thermal(const ClosuresHistoryReportInput& in, const PrintFont& fon
                                                                r.value(QStringLiteral("branch_name_en")).toString()),
                          8, true);
         const QVariant name = r.value(QStringLiteral("cashier_name"));
-        inner << say(txt("1456") + colon + (name.isNull() || !name.isValid() ? QStringLiteral("-") : name.toString()), 8)
+        inner << say(txt("1456") + colon + (name.toString().isEmpty() ? QStringLiteral("-") : name.toString()), 8)
               << say(ltrIsolate(_formatDateRange(r.value(QStringLiteral("shift_start_date")),
                                                  r.value(QStringLiteral("shift_end_date")))),
                      7)

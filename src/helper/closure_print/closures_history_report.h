@@ -40,6 +40,9 @@ Print::PrintDocument a4(const ClosuresHistoryReportInput& in, const Print::Print
 Print::PrintDocument thermal(const ClosuresHistoryReportInput& in, const Print::PrintFont& font);
 // "MM-dd HH:mm", a line break, "MM-dd HH:mm"; "-" when either does not read.
 QString _formatDateRange(const QVariant& start, const QVariant& end);
+// The first company_info row with its logo file (empty when there is no
+// row); a failed read throws, so the print reports it like its other steps.
+ClosureReportPrint::Company localCompany();
 // "1474" + yyyyMMdd + ".pdf".
 QString fileName();
 

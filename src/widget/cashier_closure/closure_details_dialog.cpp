@@ -87,7 +87,7 @@ QWidget* dlgStatItem(const QString& title, const QString& value, AppIcon icon, c
     return w;
 }
 
-QString dlgNameOf(const QVariant& v) { return !v.isValid() || v.isNull() ? QStringLiteral("-") : v.toString(); }
+QString dlgNameOf(const QVariant& v) { return v.toString().isEmpty() ? QStringLiteral("-") : v.toString(); }
 QString dlgCountOf(const QVariant& v) { return !v.isValid() || v.isNull() ? QStringLiteral("0") : v.toString(); }
 
 }  // namespace
