@@ -181,6 +181,7 @@ double keystrokeMs() {
     timer.start();
     c->cashierFilterController->setText(QStringLiteral("Cashier 1"));
     c->applyFilters();
+    std::printf("keystroke load and page refresh: %.1f ms\n", double(timer.nsecsElapsed()) / 1e6);
     page.repaint();
     QApplication::processEvents();
     const double ms = double(timer.nsecsElapsed()) / 1e6;

@@ -77,6 +77,17 @@ QVariantMap ClosuresHistoryControllerBase::_calculateTotals(const QList<QVariant
 QString ClosuresHistoryControllerBase::_formatDateTime(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QStringLiteral("-");
     const QString text = value.toString();
+    // The stored form "yyyy-MM-ddTHH:mm[:ss[.zzz]]" is cut, not parsed: lists
+    // of tens of thousands of rows format it on every load.
+    if (text.size() >= 16 && (text.at(10) == u'T' || text.at(10) == u' ') && text.at(4) == u'-' &&
+        text.at(7) == u'-' && text.at(13) == u':') {
+        const QDate d(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+        const int h = text.mid(11, 2).toInt(), m = text.mid(14, 2).toInt();
+        bool digits = true;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15}) digits = digits && text.at(i).isDigit();
+        if (digits && d.isValid() && h < 24 && m < 60 && (text.size() == 16 || text.at(16) == u':'))
+            return text.left(10) + u' ' + text.mid(11, 5);
+    }
     QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!t.isValid()) t = QDateTime::fromString(text, Qt::ISODate);
     if (!t.isValid()) t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
