@@ -168,26 +168,33 @@ void BM_A4_Ours(benchmark::State& state) {
 }
 
 // One keystroke on the page: the load and the page's repaint, in milliseconds.
-double keystrokeMs() {
+double keystrokeMs(LocalClosuresHistoryControllerImp* c, ClosuresHistoryPage& page, const QString& typed) {
+    QElapsedTimer timer;
+    timer.start();
+    c->cashierFilterController->setText(typed);
+    c->applyFilters();
+    page.repaint();
+    QApplication::processEvents();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("keystroke \"%s\": %d rows, load and repaint %.1f ms\n", qPrintable(typed), int(c->closures.size()), ms);
+    return ms;
+}
+
+void keystrokes() {
     prefs().setString(QStringLiteral("id"), QStringLiteral("7"));
     prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
     auto* c = new LocalClosuresHistoryControllerImp;
     c->onInit();
-    ClosuresHistoryPage page(c, false);
-    page.resize(1366, 768);
-    page.show();
-    QApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
-    c->cashierFilterController->setText(QStringLiteral("Cashier 1"));
-    c->applyFilters();
-    std::printf("keystroke load and page refresh: %.1f ms\n", double(timer.nsecsElapsed()) / 1e6);
-    page.repaint();
-    QApplication::processEvents();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("keystroke rows: %d\n", int(c->closures.size()));
+    {
+        ClosuresHistoryPage page(c, false);
+        page.resize(1366, 768);
+        page.show();
+        QApplication::processEvents();
+        // One cashier's closures (2,500), then a search that matches eleven cashiers.
+        keystrokeMs(c, page, QStringLiteral("Cashier 7"));
+        keystrokeMs(c, page, QStringLiteral("Cashier 1"));
+    }
     delete c;
-    return ms;
 }
 
 }  // namespace
@@ -213,7 +220,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("load", "BM_Load_Ours", "BM_Load_Bare");
     reporter.printRatio("a4", "BM_A4_Ours", "BM_A4_Bare");
-    std::printf("keystroke_load_and_repaint: %.1f ms\n", keystrokeMs());
+    keystrokes();
     benchmark::Shutdown();
     Services::reset();
     SqliteService::close();
