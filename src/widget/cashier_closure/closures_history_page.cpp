@@ -4,9 +4,12 @@
 #include "core/localization/my_translation.h"
 #include "core/table/table_row.h"
 #include "helper/closure_print/closure_figures.h"
+#include "widget/cashier_closure/closure_details_dialog.h"
 #include "widget/cashier_closure/closure_parts.h"
+#include "widget/cashier_closure/closures_history_filters.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/handling_data_view.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/printing_overlay.h"
@@ -32,14 +35,7 @@ QFrame* whiteCard(const QString& name) {
 
 }  // namespace
 
-QString ClosuresHistoryPage::_fmtDate(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return QStringLiteral("-");
-    const QString text = value.toString();
-    QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!t.isValid()) t = QDateTime::fromString(text, Qt::ISODate);
-    if (!t.isValid()) t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : text;
-}
+QString ClosuresHistoryPage::_fmtDate(const QVariant& value) { return ClosuresHistoryControllerBase::_formatDateTime(value); }
 
 ClosuresHistoryPage::ClosuresHistoryPage(ClosuresHistoryControllerBase* controller, bool online, QWidget* parent)
     : QWidget(parent), m_c(controller), m_online(online) {
@@ -50,6 +46,8 @@ ClosuresHistoryPage::ClosuresHistoryPage(ClosuresHistoryControllerBase* controll
     col->setSpacing(14);
     m_filters = new QVBoxLayout;
     col->addLayout(m_filters);
+    m_filtersCard = new ClosuresHistoryFilters(controller);
+    m_filters->addWidget(m_filtersCard);
 
     // The table section: the empty state or the table card.
     m_tableSection = new QWidget;
@@ -133,16 +131,37 @@ ClosuresHistoryPage::ClosuresHistoryPage(ClosuresHistoryControllerBase* controll
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
+    m_view = new HandlingDataView(scroll);
     MainLayoutArgs args{.showBackButton = true, .title = txt("1455")};
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(scroll, args))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(scroll, args));
+    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(m_view, args))
+                            : static_cast<QWidget*>(new CustomLocalMainLayout(m_view, args));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
     m_overlay = new PrintingOverlay(scroll);
     m_overlay->hide();
-    if (m_c) connect(m_c, &Controller::changed, this, &ClosuresHistoryPage::refresh);
+    if (m_c) {
+        connect(m_c, &Controller::changed, this, &ClosuresHistoryPage::refresh);
+        connect(m_c, &ClosuresHistoryControllerBase::detailsReady, this, &ClosuresHistoryPage::openDetails);
+    }
     refresh();
+}
+
+ClosureDetailsDialog* ClosuresHistoryPage::openDetails(const QVariantMap& closure) {
+    if (!m_c) return nullptr;
+    QPointer<ClosuresHistoryControllerBase> c(m_c);
+    std::function<void()> onPrint;
+    if (m_online) {
+        const qint64 id = qint64(ClosureFigures::number(closure.value(QStringLiteral("id"))));
+        onPrint = [c, id] {
+            if (c) c->printClosure(id);
+        };
+    }
+    auto* dialog = new ClosureDetailsDialog(
+        closure, m_online, [c](const QVariant& v) { return c ? c->formatMoney(v) : QString(); }, onPrint);
+    if (QWidget* w = window()) dialog->setPanelMaxHeight(int(w->height() * 0.9));
+    dialog->openOver(this);
+    return dialog;
 }
 
 QWidget* ClosuresHistoryPage::totalsItem(const QString& label, const QColor& dot, QLabel** value, const QString& name) {
@@ -168,6 +187,8 @@ QWidget* ClosuresHistoryPage::totalsItem(const QString& label, const QColor& dot
 void ClosuresHistoryPage::refresh() {
     if (!m_c) return;
     m_overlay->setVisible(m_c->isPrinting());
+    m_view->setStatusRequest(m_c->status);
+    m_filtersCard->refresh();
     const QList<QVariantMap>& list = m_c->closures;
     m_tableSection->setVisible(m_c->filtersApplied);
     m_empty->setVisible(list.isEmpty());

@@ -3,7 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class ClosureDetailsDialog;
 class ClosuresHistoryControllerBase;
+class ClosuresHistoryFilters;
+class HandlingDataView;
 class CustomDataTable;
 class PrintingOverlay;
 class QLabel;
@@ -21,6 +24,10 @@ public:
     // Where the filters section goes.
     QVBoxLayout* filtersSlot() const { return m_filters; }
     CustomDataTable* table() const { return m_table; }
+    ClosuresHistoryFilters* filters() const { return m_filtersCard; }
+    HandlingDataView* statusView() const { return m_view; }
+    // The details dialog of one closure (the controller's detailsReady).
+    ClosureDetailsDialog* openDetails(const QVariantMap& closure);
 
     // "yyyy-MM-dd HH:mm"; "-" for nothing; a text that is no date as it is.
     static QString _fmtDate(const QVariant& value);
@@ -32,6 +39,8 @@ private:
     QPointer<ClosuresHistoryControllerBase> m_c;
     bool m_online = false;
     QVBoxLayout* m_filters = nullptr;
+    ClosuresHistoryFilters* m_filtersCard = nullptr;
+    HandlingDataView* m_view = nullptr;
     QWidget* m_tableSection = nullptr;
     QWidget* m_tableCard = nullptr;
     QWidget* m_empty = nullptr;

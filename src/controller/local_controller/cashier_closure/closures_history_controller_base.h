@@ -10,9 +10,12 @@
 
 #include <optional>
 
-// What both closures histories share: the four filter fields, the loaded
-// closure records with their totals, and the print of one closure by id
-// from that list (the closure report of the report screens).
+// What both closures histories share: the four filters, the loaded closure
+// records with their totals, the filter operations, the details of one
+// closure and the print of one closure by id from that list.
+//
+// Nothing loads at opening: every filter change (applyFilters) starts a
+// load at once, and only the newest load's answer is kept.
 class ClosuresHistoryControllerBase : public Controller {
     Q_OBJECT
 public:
@@ -33,24 +36,52 @@ public:
     void onInit() override;
     void onClose() override;
 
+    // Loads the history with the current filters.
+    virtual void getData() = 0;
+    // Recomputes filtersApplied, then loads (also when nothing is set).
+    virtual void applyFilters();
+    // Back to the opened state without a load (the last status stays).
+    virtual void clearFilters();
+    // Whether the page offers the cashier and number searches.
+    virtual bool showsSearchFields() const = 0;
+
     // Shows the loaded closures (and their totals) as the filters selected them.
     void setLoaded(const QList<QVariantMap>& list, bool applied);
     // Prints the loaded closure of that id; "698" when the list holds none.
     void printClosure(qint64 closureId);
     bool isPrinting() const { return m_printing; }
-    // The row's details; the details dialog answers detailsRequested.
-    virtual void viewClosureDetails(qint64 closureId) { Q_EMIT detailsRequested(closureId); }
+    // The details of one closure: detailsReady with its record, or an error.
+    virtual void viewClosureDetails(qint64 closureId) = 0;
+    // The printed history of the loaded closures; "1473" when there are none.
+    void printClosuresHistory();
     virtual bool isOnline() const = 0;
+    // Money as this system's history writes it in the dialog and the report.
+    virtual QString formatMoney(const QVariant& value) const = 0;
 
     // The totals map of a list: sums of the shown columns and "count".
     static QVariantMap _calculateTotals(const QList<QVariantMap>& list);
+    // "yyyy-MM-dd HH:mm"; "-" for nothing; a text that is no date as it is.
+    static QString _formatDateTime(const QVariant& value);
+    // Tolerant reading: numbers, numeric text; anything else 0.
+    static double _parseDouble(const QVariant& value);
+    // The filter texts as the request sends them.
+    QString cashierFilterText() const { return cashierFilterController ? cashierFilterController->text() : QString(); }
+    QString closureIdFilterText() const {
+        return closuresIdFilterController ? closuresIdFilterController->text() : QString();
+    }
 
 Q_SIGNALS:
-    void detailsRequested(qint64 closureId);
+    void detailsReady(const QVariantMap& closure);
 
 protected:
+    bool anyFilterSet() const;
     // Fetches the company for the printout and hands it on.
     virtual void printWithCompany(const QVariantMap& record, const QString& id, std::function<void()> done) = 0;
+    // Builds and hands out the printed history; done when it has ended.
+    virtual void printHistory(std::function<void()> done) = 0;
+    void takeReply(const QVariantMap& reply);
+    // The number of the newest load; an older answer is dropped.
+    int m_loadSeq = 0;
 
 private:
     bool m_printing = false;

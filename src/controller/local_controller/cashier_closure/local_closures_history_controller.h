@@ -1,16 +1,33 @@
 #pragma once
 
 #include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
+#include "data/data_source/local/cashier_closure/local_closures_history_data.h"
 
-// The local closures history: the table, its totals and one closure's print.
+// The local closures history: the filtered closures of the database, their
+// totals, the details of one closure and the prints.
+//
+// An administrator's load lists every user's closures (the page offers the
+// administrator the cashier search); anybody else sees their own.
 class LocalClosuresHistoryControllerImp : public ClosuresHistoryControllerBase {
     Q_OBJECT
 public:
     explicit LocalClosuresHistoryControllerImp(QObject* parent = nullptr);
     bool isOnline() const override { return false; }
 
+    void getData() override;
+    bool showsSearchFields() const override;
+    void viewClosureDetails(qint64 closureId) override;
+    QString formatMoney(const QVariant& value) const override { return _formatMoney(value); }
+
+    // "#,##0.00" with the en_US symbols (1,234.50); "0.00" for nothing or no number.
+    static QString _formatMoney(const QVariant& value);
+
 protected:
     void printWithCompany(const QVariantMap& record, const QString& id, std::function<void()> done) override;
+    void printHistory(std::function<void()> done) override;
+
+private:
+    LocalClosuresHistoryData m_data;
 };
 
 using LocalClosuresHistoryController = LocalClosuresHistoryControllerImp;

@@ -1,19 +1,33 @@
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
 
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "helper/closure_print/closure_figures.h"
 #include "helper/closure_print/closure_report_print.h"
+#include "helper/closure_print/closures_history_report.h"
 
+#include <QJsonArray>
 #include <QPointer>
 
+namespace {
+
+QString byLanguage(const char* ar, const char* en) {
+    return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
+}
+
+}  // namespace
+
 OnlineClosuresHistoryControllerImp::OnlineClosuresHistoryControllerImp(QObject* parent)
-    : ClosuresHistoryControllerBase(parent) {
+    : ClosuresHistoryControllerBase(parent), m_data(Crud::get()) {
     setObjectName(QStringLiteral("OnlineClosuresHistoryControllerImp"));
 }
 
 void OnlineClosuresHistoryControllerImp::onInit() {
-    loadCompanyInfo();
     ClosuresHistoryControllerBase::onInit();
+    loadCompanyInfo();
+    m_branches.ensureBranchesInitialized();
 }
 
 void OnlineClosuresHistoryControllerImp::loadCompanyInfo() {
@@ -21,6 +35,76 @@ void OnlineClosuresHistoryControllerImp::loadCompanyInfo() {
     CompanyInfoRemote::viewCompanyInfo(this, [self](const std::optional<CompanyInfoModel>& info, const QString&) {
         if (self && info) self->companyInfo = info;
     });
+}
+
+bool OnlineClosuresHistoryControllerImp::isAdmin() const {
+    return prefs().getString(QStringLiteral("userType")) == QLatin1String("admin");
+}
+
+QVariantMap OnlineClosuresHistoryControllerImp::requestFields() const {
+    QString branch;
+    if (isAdmin()) {
+        branch = selectedBranchFilter == BranchesMixin::kAll ? QString() : selectedBranchFilter;
+    } else {
+        branch = m_branches.selectedBranchId().value_or(QString());
+    }
+    const auto date = [](const std::optional<QDate>& d) {
+        return d ? d->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    };
+    return {{QStringLiteral("branch_id"), branch},
+            {QStringLiteral("user_id"), prefs().getString(QStringLiteral("id"))},
+            {QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
+            {QStringLiteral("cashier_name"), cashierFilterText()},
+            {QStringLiteral("id"), closureIdFilterText()},
+            {QStringLiteral("from_date"), date(fromDate)},
+            {QStringLiteral("to_date"), date(toDate)}};
+}
+
+void OnlineClosuresHistoryControllerImp::getData() {
+    const int seq = ++m_loadSeq;
+    status = StatusRequest::loading;
+    Q_EMIT changed();
+    QPointer<OnlineClosuresHistoryControllerImp> self(this);
+    m_data.getClosuresHistory(requestFields(), this, [self, seq](const CrudResult& r) {
+        if (!self || seq != self->m_loadSeq) return;  // a newer load (or a clear) came since
+        const QString title = byLanguage("خطأ", "Error");
+        const QString loadError = byLanguage("خطأ في تحميل البيانات", "Error loading data");
+        if (!r.isSuccess()) {
+            self->status = r.status;
+            CustomDefaultDialogs::error(title, loadError);
+        } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            self->takeReply(r.data.toVariantMap());
+        } else {
+            self->status = StatusRequest::failure;
+            const QString message = r.data.value(QStringLiteral("message")).toString();
+            CustomDefaultDialogs::error(title, message.isEmpty() ? loadError : message);
+        }
+        Q_EMIT self->changed();
+    });
+}
+
+void OnlineClosuresHistoryControllerImp::applyFilters() {
+    filtersApplied = anyFilterSet() || (isAdmin() && selectedBranchFilter != BranchesMixin::kAll);
+    getData();
+}
+
+void OnlineClosuresHistoryControllerImp::clearFilters() {
+    if (isAdmin()) selectedBranchFilter = BranchesMixin::kAll;
+    ClosuresHistoryControllerBase::clearFilters();
+}
+
+void OnlineClosuresHistoryControllerImp::applyBranchFilter(const QString& value) {
+    selectedBranchFilter = value;
+    applyFilters();
+}
+
+void OnlineClosuresHistoryControllerImp::viewClosureDetails(qint64 closureId) {
+    for (const QVariantMap& r : closures) {
+        if (ClosureFigures::number(r.value(QStringLiteral("id"))) == double(closureId)) {
+            Q_EMIT detailsReady(r);
+            return;
+        }
+    }
 }
 
 QString OnlineClosuresHistoryControllerImp::_formatMoney(const QVariant& value) {
@@ -31,5 +115,15 @@ void OnlineClosuresHistoryControllerImp::printWithCompany(const QVariantMap& rec
                                                           std::function<void()> done) {
     ClosureReportPrint::onlineCompany(companyInfo, this, [record, id, done](const ClosureReportPrint::Company& c) {
         ClosureReportPrint::print(record, id, c, [done](bool) { done(); });
+    });
+}
+
+void OnlineClosuresHistoryControllerImp::printHistory(std::function<void()> done) {
+    QPointer<OnlineClosuresHistoryControllerImp> self(this);
+    const bool hasCompany = companyInfo.has_value();
+    ClosureReportPrint::onlineCompany(companyInfo, this, [self, hasCompany, done](const ClosureReportPrint::Company& c) {
+        if (!self) return done();
+        ClosuresHistoryReport::print(
+            *self, [c, hasCompany] { return hasCompany ? std::optional(c) : std::nullopt; }, done);
     });
 }

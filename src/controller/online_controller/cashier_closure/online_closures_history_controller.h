@@ -1,26 +1,51 @@
 #pragma once
 
 #include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
+#include "core/class/crud.h"
+#include "core/shared/branches_mixin.h"
+#include "data/data_source/remote/cashier_closure/online_cashier_closure_data.h"
 #include "data/model/company_info_model.h"
 
 #include <optional>
 
-// The online closures history: as the local one, with the branch filter
-// and the company information fetched at start for the printed report.
+// The online closures history: as the local one, asked of the company
+// server, with the branch filter for administrators and the company
+// information fetched at start for the printed reports.
 class OnlineClosuresHistoryControllerImp : public ClosuresHistoryControllerBase {
     Q_OBJECT
 public:
     explicit OnlineClosuresHistoryControllerImp(QObject* parent = nullptr);
-    QString branchFilter = QStringLiteral("all");
+    // "all" or a branch id.
+    QString selectedBranchFilter = BranchesMixin::kAll;
     std::optional<CompanyInfoModel> companyInfo;
+
+    BranchesMixin& branches() { return m_branches; }
 
     void onInit() override;
     void loadCompanyInfo();
     bool isOnline() const override { return true; }
+
+    void getData() override;
+    void applyFilters() override;
+    void clearFilters() override;
+    void applyBranchFilter(const QString& value);
+    bool showsSearchFields() const override { return m_branches.canViewAllBranches(); }
+    void viewClosureDetails(qint64 closureId) override;
+    QString formatMoney(const QVariant& value) const override { return _formatMoney(value); }
+
+    // The history request's fields.
+    QVariantMap requestFields() const;
+
     static QString _formatMoney(const QVariant& value);
 
 protected:
     void printWithCompany(const QVariantMap& record, const QString& id, std::function<void()> done) override;
+    void printHistory(std::function<void()> done) override;
+
+private:
+    bool isAdmin() const;
+    BranchesMixin m_branches{this};
+    OnlineCashierClosureData m_data;
 };
 
 using OnlineClosuresHistoryController = OnlineClosuresHistoryControllerImp;

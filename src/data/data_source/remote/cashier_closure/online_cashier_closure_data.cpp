@@ -19,3 +19,12 @@ void OnlineCashierClosureData::closeCashierAccount(const QVariantMap& fields, QO
     }
     m_crud->postData(AppLink::closeCashierAccount(), fields, receiver, std::move(done));
 }
+
+void OnlineCashierClosureData::getClosuresHistory(const QVariantMap& fields, QObject* receiver,
+                                                  Crud::Callback done) const {
+    if (!m_crud) {
+        if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
+        return;
+    }
+    m_crud->postData(AppLink::getClosuresHistory(), fields, receiver, std::move(done));
+}

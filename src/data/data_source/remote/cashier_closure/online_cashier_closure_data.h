@@ -13,6 +13,8 @@ public:
     explicit OnlineCashierClosureData(Crud* crud) : m_crud(crud) {}
     void getCashierSummaryByUser(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
     void closeCashierAccount(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    // The closures history with its totals (the filters as the fields).
+    void getClosuresHistory(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
 
 private:
     QPointer<Crud> m_crud;
