@@ -1,0 +1,474 @@
+#include "widget/financial_reports/report_blocks.h"
+
+#include "core/localization/bidi_text.h"
+#include "core/localization/my_translation.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/elided_label.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace FinReport {
+
+namespace {
+
+QString textOf(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    return v.toString().trimmed();
+}
+
+QString rgba(const QColor& c, int percent) {
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(percent / 100.0);
+}
+
+QLabel* label(const QString& text, const QColor& color, int pt, bool bold, const QString& name = {}) {
+    auto* l = new QLabel(text);
+    if (!name.isEmpty()) l->setObjectName(name);
+    l->setProperty("colorName", color.name());
+    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2pt; %3 background: transparent; border: none;")
+                         .arg(color.name())
+                         .arg(pt)
+                         .arg(bold ? QStringLiteral("font-weight: bold;") : QString()));
+    return l;
+}
+
+ElidedLabel* elided(const QString& text, const QColor& color, int pt, bool bold, const QString& name) {
+    auto* l = new ElidedLabel(text);
+    l->setObjectName(name);
+    l->setProperty("colorName", color.name());
+    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2pt; %3 background: transparent; border: none;")
+                         .arg(color.name())
+                         .arg(pt)
+                         .arg(bold ? QStringLiteral("font-weight: bold;") : QString()));
+    return l;
+}
+
+QLabel* iconLabel(AppIcon icon, const QColor& color, int size) {
+    auto* l = new QLabel;
+    l->setPixmap(AppIcons::pixmap(icon, color, size));
+    l->setFixedSize(size, size);
+    l->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    l->setProperty("colorName", color.name());
+    return l;
+}
+
+// Lays its items out in lines, wrapping at the width it is given.
+class FlowLayout : public QLayout {
+public:
+    explicit FlowLayout(QWidget* parent) : QLayout(parent) { setContentsMargins(0, 0, 0, 0); }
+    ~FlowLayout() override {
+        while (QLayoutItem* item = takeAt(0)) delete item;
+    }
+    void addItem(QLayoutItem* item) override { m_items.append(item); }
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem* itemAt(int i) const override { return m_items.value(i); }
+    QLayoutItem* takeAt(int i) override { return i >= 0 && i < m_items.size() ? m_items.takeAt(i) : nullptr; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return place(QRect(0, 0, w, 0), false); }
+    void setGeometry(const QRect& r) override {
+        QLayout::setGeometry(r);
+        place(r, true);
+    }
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSize() const override {
+        QSize s;
+        for (QLayoutItem* i : m_items) s = s.expandedTo(i->minimumSize());
+        return s;
+    }
+
+private:
+    int place(const QRect& r, bool apply) const {
+        const int gap = 8;
+        const bool rtl = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
+        int x = 0, y = 0, lineH = 0;
+        for (QLayoutItem* i : m_items) {
+            const QSize s = i->sizeHint();
+            if (x > 0 && x + s.width() > r.width()) {
+                x = 0;
+                y += lineH + gap;
+                lineH = 0;
+            }
+            if (apply) {
+                const int left = rtl ? r.right() + 1 - x - s.width() : r.x() + x;
+                i->setGeometry(QRect(QPoint(left, r.y() + y), s));
+            }
+            x += s.width() + gap;
+            lineH = std::max(lineH, s.height());
+        }
+        return y + lineH;
+    }
+    QList<QLayoutItem*> m_items;
+};
+
+}  // namespace
+
+double _d(const QVariant& v) {
+    const QString t = textOf(v);
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0;
+}
+
+qint64 _i(const QVariant& v) {
+    const QString t = textOf(v);
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (ok) return n;
+    // A server may send a count as 7.0 or "7.0": a whole value stays whole.
+    static const QRegularExpression wholeWithZeros(QStringLiteral("^([+-]?\\d+)\\.0+$"));
+    const QRegularExpressionMatch m = wholeWithZeros.match(t);
+    if (m.hasMatch()) return m.captured(1).toLongLong();
+    return 0;
+}
+
+QString _s(const QVariant& v, const QString& fallback) {
+    if (!v.isValid() || v.isNull()) return fallback;
+    if (v.typeId() == QMetaType::QVariantMap || v.typeId() == QMetaType::QVariantList) return fallback;
+    const QString t = v.toString();
+    return t.isEmpty() ? fallback : t;
+}
+
+QVariantMap mapOf(const QVariant& v) { return v.typeId() == QMetaType::QVariantMap ? v.toMap() : QVariantMap{}; }
+
+QList<QVariantMap> listOf(const QVariant& v) {
+    QList<QVariantMap> out;
+    if (v.typeId() != QMetaType::QVariantList) return out;
+    const QVariantList l = v.toList();
+    out.reserve(l.size());
+    for (const QVariant& e : l) out.append(mapOf(e));
+    return out;
+}
+
+QList<QVariantMap> firstOf(const QList<QVariantMap>& l, int n) { return l.mid(0, n); }
+
+QList<QVariantMap> lastNewestFirst(const QList<QVariantMap>& l, int n) {
+    QList<QVariantMap> out;
+    for (qsizetype i = l.size() - 1; i >= 0 && out.size() < n; --i) out.append(l.at(i));
+    return out;
+}
+
+QString fixed(double v, int decimals) {
+    QString t = QString::number(v, 'f', decimals);
+    if (t.startsWith(QLatin1Char('-'))) {
+        bool allZero = true;
+        for (QChar ch : t.mid(1))
+            if (ch.isDigit() && ch != QLatin1Char('0')) allZero = false;
+        if (allZero) t.remove(0, 1);
+    }
+    return t;
+}
+
+QString money(double v) { return fixed(v, 2); }
+
+QString arEn(const QString& ar, const QString& en) { return translateDatabase(ar, en); }
+
+QString emptyHint() { return arEn(QStringLiteral("اضغط عرض لتحميل البيانات"), QStringLiteral("Press Show to load data")); }
+
+QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& color) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("_Card"));
+    card->setProperty("title", title);
+    card->setProperty("accent", color.name());
+    card->setStyleSheet(QStringLiteral("QFrame#_Card { background: white; border: 1px solid %1; border-radius: 14px; }").arg(light.name()));
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 20));
+    card->setGraphicsEffect(shadow);
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto* head = new QWidget;
+    auto* h = new QHBoxLayout(head);
+    h->setContentsMargins(14, 12, 14, 12);
+    h->setSpacing(10);
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("cardAccentBar"));
+    bar->setFixedSize(4, 24);
+    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(color.name()));
+    h->addWidget(bar);
+    auto* tile = iconLabel(icon, color, 20);
+    tile->setFixedSize(34, 34);
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; border: none;").arg(rgba(color, 10)));
+    h->addWidget(tile);
+    auto* t = label(title, ink, 12, true, QStringLiteral("cardTitle"));
+    t->setWordWrap(true);
+    h->addWidget(t, 1);
+    v->addWidget(head);
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(light.name()));
+    v->addWidget(line);
+    auto* holder = new QWidget;
+    auto* hv = new QVBoxLayout(holder);
+    hv->setContentsMargins(14, 12, 14, 14);
+    hv->addWidget(body);
+    v->addWidget(holder);
+    return card;
+}
+
+QWidget* _Kpi(const QString& labelText, double value, const QColor& color, bool isMoney, const QString& suffix) {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("_Kpi"));
+    box->setStyleSheet(QStringLiteral("QFrame#_Kpi { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                           .arg(cream.name(), rgba(color, 60)));
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(10, 8, 10, 8);
+    v->setSpacing(4);
+    v->addWidget(elided(labelText, grey, 8, false, QStringLiteral("kpiLabel")));
+    QString text;
+    if (isMoney)
+        text = money(value);
+    else
+        text = fixed(value, suffix == QLatin1String("%") ? 1 : 0) + suffix;
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    auto* val = label(ltrIsolate(text), color, 12, true, QStringLiteral("kpiValue"));
+    val->setProperty("plainText", text);
+    line->addWidget(val);
+    if (isMoney) line->addWidget(new DynamicCurrencyImage(12, 12));
+    line->addStretch(1);
+    v->addLayout(line);
+    box->setProperty("label", labelText);
+    box->setProperty("valueText", text);
+    box->setProperty("colorName", color.name());
+    return box;
+}
+
+QWidget* _Amt(double value, const QColor& color) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("_Amt"));
+    w->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    const QString text = money(value);
+    auto* l = label(ltrIsolate(text), color, 11, true, QStringLiteral("amtValue"));
+    h->addWidget(l);
+    h->addWidget(new DynamicCurrencyImage(13, 13));
+    w->setProperty("valueText", text);
+    w->setProperty("colorName", color.name());
+    w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return w;
+}
+
+QWidget* _Row(AppIcon leading, const QColor& leadingColor, QWidget* trailing, const QString& title, const QString& subtitle) {
+    auto* row = new QFrame;
+    row->setObjectName(QStringLiteral("_Row"));
+    row->setStyleSheet(QStringLiteral("QFrame#_Row { background: %1; border: 1px solid %2; border-radius: 10px; }").arg(cream.name(), light.name()));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(10, 8, 10, 8);
+    h->setSpacing(10);
+    h->addWidget(iconLabel(leading, leadingColor, 18));
+    auto* col = new QVBoxLayout;
+    col->setSpacing(2);
+    col->addWidget(elided(title, ink, 10, true, QStringLiteral("rowTitle")));
+    if (!subtitle.isEmpty()) {
+        auto* sub = label(subtitle, grey, 8, false, QStringLiteral("rowSubtitle"));
+        col->addWidget(sub);
+    }
+    h->addLayout(col, 1);
+    if (trailing) h->addWidget(trailing);
+    row->setProperty("title", title);
+    row->setProperty("subtitle", subtitle);
+    row->setProperty("leadingColor", leadingColor.name());
+    return row;
+}
+
+QWidget* _Tbl(const QStringList& headers, const QList<QStringList>& rows) {
+    auto* t = new QFrame;
+    t->setObjectName(QStringLiteral("_Tbl"));
+    if (rows.isEmpty()) {
+        // No rows: the block takes no space at all.
+        t->setFixedHeight(0);
+        t->hide();
+        t->setProperty("rowCount", 0);
+        return t;
+    }
+    t->setStyleSheet(QStringLiteral("QFrame#_Tbl { border: 1px solid %1; border-radius: 8px; background: white; }").arg(rgba(light, 30)));
+    auto* g = new QGridLayout(t);
+    g->setContentsMargins(1, 1, 1, 1);
+    g->setSpacing(0);
+    const QString cellBorder = rgba(light, 30);
+    for (int c = 0; c < headers.size(); ++c) {
+        auto* h = elided(headers.at(c), Qt::white, 9, true, QStringLiteral("tblHeader"));
+        h->setAlignment(Qt::AlignCenter);
+        h->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: bold; font-size: 9pt; padding: 6px; border: 1px solid %2;")
+                             .arg(navy.name(), cellBorder));
+        g->addWidget(h, 0, c);
+        g->setColumnStretch(c, 1);
+    }
+    for (int r = 0; r < rows.size(); ++r) {
+        const bool shaded = r % 2 == 0;
+        const QString bg = shaded ? cream.name() : QStringLiteral("#ffffff");
+        for (int c = 0; c < headers.size(); ++c) {
+            auto* cell = elided(ltrIsolate(rows.at(r).value(c)), ink, 9, false, QStringLiteral("tblCell"));
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setProperty("plainText", rows.at(r).value(c));
+            cell->setProperty("row", r + 1);
+            cell->setProperty("shade", shaded ? QStringLiteral("cream") : QStringLiteral("white"));
+            cell->setStyleSheet(QStringLiteral("background: %1; color: %2; font-size: 9pt; padding: 6px; border: 1px solid %3;")
+                                    .arg(bg, ink.name(), cellBorder));
+            g->addWidget(cell, r + 1, c);
+        }
+    }
+    t->setProperty("rowCount", int(rows.size()));
+    t->setProperty("headers", headers);
+    return t;
+}
+
+QWidget* _SecTitle(const QString& title, const QColor& color) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("_SecTitle"));
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+    auto* bar = new QFrame;
+    bar->setFixedSize(4, 16);
+    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(gold.name()));
+    h->addWidget(bar);
+    h->addWidget(label(title, color, 10, true, QStringLiteral("secTitleText")), 1);
+    w->setProperty("title", title);
+    w->setProperty("colorName", color.name());
+    return w;
+}
+
+QWidget* _Badge(double value, const QString& unit, const QString& labelText, const QColor& color) {
+    const QString text = fixed(std::abs(value), 1) + unit + QLatin1Char(' ') + labelText;
+    auto* l = label(text, color, 9, true, QStringLiteral("_Badge"));
+    l->setStyleSheet(QStringLiteral("QLabel#_Badge { color: %1; background: %2; border: 1px solid %1; border-radius: 10px; padding: 2px 10px; font-weight: bold; }")
+                         .arg(color.name(), rgba(color, 15)));
+    l->setProperty("valueText", text);
+    l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return l;
+}
+
+QWidget* _Empty(const QString& title, AppIcon icon) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("_Empty"));
+    card->setStyleSheet(QStringLiteral("QFrame#_Empty { background: white; border: 1px solid %1; border-radius: 14px; }").arg(light.name()));
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(16, 24, 16, 24);
+    v->setSpacing(6);
+    auto* i = iconLabel(icon, light, 44);
+    v->addWidget(i, 0, Qt::AlignHCenter);
+    auto* t = label(title, grey, 11, true, QStringLiteral("emptyTitle"));
+    t->setAlignment(Qt::AlignCenter);
+    v->addWidget(t);
+    auto* hint = label(emptyHint(), light, 8, false, QStringLiteral("emptyHint"));
+    hint->setAlignment(Qt::AlignCenter);
+    v->addWidget(hint);
+    card->setProperty("title", title);
+    return card;
+}
+
+QWidget* _PeriodBanner(const QString& fromText, const QString& toText, qint64 days) {
+    const QString text = arEn(QStringLiteral("من"), QStringLiteral("From")) + QStringLiteral(": ") + ltrIsolate(fromText) + QStringLiteral("  ") +
+                         arEn(QStringLiteral("إلى"), QStringLiteral("To")) + QStringLiteral(": ") + ltrIsolate(toText) + QStringLiteral("  (") +
+                         QString::number(days) + QLatin1Char(' ') + arEn(QStringLiteral("يوم"), QStringLiteral("days")) + QLatin1Char(')');
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("_PeriodBanner"));
+    box->setStyleSheet(QStringLiteral("QFrame#_PeriodBanner { background: %1; border: none; border-radius: 8px; }").arg(rgba(navy, 8)));
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(10, 8, 10, 8);
+    h->addWidget(iconLabel(AppIcon::CalendarOutline, navy, 18));
+    auto* l = label(text, navy, 9, true, QStringLiteral("bannerText"));
+    l->setAlignment(Qt::AlignCenter);
+    h->addWidget(l, 1);
+    box->setProperty("valueText", text);
+    return box;
+}
+
+QWidget* _PLCol(const QString& labelText, double value, const QStringList& lines, const QColor& color, bool big) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("_PLCol"));
+    w->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(6, 0, 6, 0);
+    v->setSpacing(3);
+    auto* l = label(labelText, QColor(255, 255, 255, 178), 9, false, QStringLiteral("plLabel"));
+    l->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.7); font-size: 9pt; background: transparent;"));
+    v->addWidget(l);
+    const QString text = money(value);
+    auto* val = label(ltrIsolate(text), color, big ? 22 : 17, true, QStringLiteral("plValue"));
+    // The summary panel is dark: the colour words are lightened a little to read.
+    val->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: bold; background: transparent;")
+                           .arg(color.lighter(170).name())
+                           .arg(big ? 22 : 17));
+    v->addWidget(val);
+    for (const QString& line : lines) v->addWidget(label(line, light, 8, false, QStringLiteral("plLine")));
+    v->addStretch(1);
+    w->setProperty("label", labelText);
+    w->setProperty("valueText", text);
+    w->setProperty("colorName", color.name());
+    w->setProperty("lines", lines);
+    return w;
+}
+
+QWidget* _Chip2(AppIcon icon, const QString& labelText, const QString& value, const QColor& color) {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("_Chip2"));
+    box->setStyleSheet(QStringLiteral("QFrame#_Chip2 { background: %1; border: 1px solid %2; border-radius: 10px; }").arg(rgba(color, 8), rgba(color, 20)));
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(10, 6, 12, 6);
+    h->setSpacing(8);
+    h->addWidget(iconLabel(icon, color, 18));
+    auto* col = new QVBoxLayout;
+    col->setSpacing(0);
+    col->addWidget(label(ltrIsolate(value), color, 11, true, QStringLiteral("chipValue")));
+    col->addWidget(label(labelText, grey, 8, false, QStringLiteral("chipLabel")));
+    h->addLayout(col);
+    box->setProperty("label", labelText);
+    box->setProperty("valueText", value);
+    box->setProperty("colorName", color.name());
+    return box;
+}
+
+QWidget* equalRow(const QList<QWidget*>& items) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+    for (QWidget* i : items) {
+        i->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        h->addWidget(i, 1);
+    }
+    return w;
+}
+
+QWidget* flow(const QList<QWidget*>& items) {
+    auto* w = new QWidget;
+    auto* f = new FlowLayout(w);
+    for (QWidget* i : items) f->addWidget(i);
+    return w;
+}
+
+QWidget* column(QVBoxLayout** layout) {
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+    *layout = v;
+    return w;
+}
+
+void addSection(QVBoxLayout* col, const QString& title, const QColor& color) {
+    col->addSpacing(8);  // with the column's 6: 14 pixels
+    col->addWidget(_SecTitle(title, color));
+    col->addSpacing(2);
+}
+
+}  // namespace FinReport
