@@ -323,6 +323,8 @@ void FinancialReportsPage::buildBar() {
     });
 
     m_barContent = new QWidget;
+    // The bar follows its width; its content never holds the page wider.
+    m_barContent->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* v = new QVBoxLayout(m_barContent);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(8);
