@@ -205,6 +205,21 @@ TEST_F(ReportsWindowTest, TheBarTakesTwoRowsBelow860AndAFailedLoadLeavesItUsable
     FinancialReportsPage* page = open();
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitFor([&] { return !controller->isLoading(); }, 10000));
+    // A failed load veils the tab body only: the bar stays usable.
+    run(QStringLiteral("DROP TABLE sales_invoices"));
+    auto* show = page->topBar()->findChild<QPushButton*>(QStringLiteral("reportsShow"));
+    ASSERT_TRUE(window->click(show));
+    ASSERT_TRUE(waitFor([&] { return !controller->isLoading() && controller->statusRequest() != StatusRequest::success; }, 15000))
+        << controller->isLoading() << statusRequestText(controller->statusRequest()).toStdString() << scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sales_invoices'")).toInt();
+    RealWindow::settle();
+    EXPECT_FALSE(page->topBar()->isAncestorOf(page->statusView()));
+    EXPECT_FALSE(page->statusView()->isAncestorOf(page->topBar()));
+    QSignalSpy loads(controller, &FinancialReportsController::reportLoaded);
+    auto* year = page->topBar()->findChildren<QPushButton*>(QStringLiteral("_Chip")).value(2);
+    ASSERT_TRUE(year);
+    ASSERT_TRUE(window->click(year));
+    ASSERT_TRUE(waitFor([&] { return loads.count() == 13; }, 15000)) << loads.count();
+    EXPECT_EQ(controller->selectedPeriod(), QStringLiteral("year"));
     auto innerWidth = [&] { return page->topBar()->contentsRect().width() - 24; };
     for (int target : {860, 859, 860}) {
         for (int i = 0; i < 4 && innerWidth() != target; ++i) {
@@ -216,20 +231,6 @@ TEST_F(ReportsWindowTest, TheBarTakesTwoRowsBelow860AndAFailedLoadLeavesItUsable
         // Local: never a branch filter.
         EXPECT_FALSE(page->topBar()->findChild<QWidget*>(QStringLiteral("reportsBranchFilter")));
     }
-    // A failed load veils the tab body only: the bar stays usable.
-    run(QStringLiteral("DROP TABLE sales_invoices"));
-    auto* show = page->topBar()->findChild<QPushButton*>(QStringLiteral("reportsShow"));
-    ASSERT_TRUE(window->click(show));
-    ASSERT_TRUE(waitFor([&] { return !controller->isLoading() && controller->statusRequest() != StatusRequest::success; }, 15000));
-    RealWindow::settle();
-    EXPECT_FALSE(page->topBar()->isAncestorOf(page->statusView()));
-    EXPECT_FALSE(page->statusView()->isAncestorOf(page->topBar()));
-    QSignalSpy loads(controller, &FinancialReportsController::reportLoaded);
-    auto* year = page->topBar()->findChildren<QPushButton*>(QStringLiteral("_Chip")).value(2);
-    ASSERT_TRUE(year);
-    ASSERT_TRUE(window->click(year));
-    ASSERT_TRUE(waitFor([&] { return loads.count() == 13; }, 15000)) << loads.count() << " " << controller->selectedPeriod().toStdString();
-    EXPECT_EQ(controller->selectedPeriod(), QStringLiteral("year"));
 }
 
 }  // namespace
