@@ -9,6 +9,7 @@
 
 #include "support/qstring_printer.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -176,6 +177,9 @@ TEST_F(ReportsWindowTest, OpensOnTheBasicTabShowsAllAfterShowAndPrintsAKind) {
     for (QWidget* chip : page->topBar()->findChildren<QWidget*>(QStringLiteral("_Chip"))) EXPECT_FALSE(chip->property("selected").toBool());
     EXPECT_EQ(loads.count(), 0);
     EXPECT_FALSE(controller->isLoading());
+    auto* shownFrom = qobject_cast<ReportDateBox*>(page->topBar()->findChild<QWidget*>(QStringLiteral("_DateBtnFrom")));
+    ASSERT_TRUE(shownFrom);
+    EXPECT_EQ(shownFrom->valueText(), fromDate.toString(QStringLiteral("d/M/yyyy")));
 
     // The print menu: twenty entries, headers and dividers not choosable.
     auto* print = page->topBar()->findChild<QPushButton*>(QStringLiteral("_PrintBtn"));

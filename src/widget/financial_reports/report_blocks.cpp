@@ -2,11 +2,16 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "dynamic_currency_image/country_currency.h"
+#include "dynamic_currency_image/currency_assets.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/elided_label.h"
 
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QPainter>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,25 +35,28 @@ QString rgba(const QColor& c, int percent) {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(percent / 100.0);
 }
 
+void look(QLabel* l, const QColor& color, int pt, bool bold) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    QFont f = l->font();
+    f.setPointSize(pt);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setProperty("colorName", color.name());
+}
+
 QLabel* label(const QString& text, const QColor& color, int pt, bool bold, const QString& name = {}) {
     auto* l = new QLabel(text);
     if (!name.isEmpty()) l->setObjectName(name);
-    l->setProperty("colorName", color.name());
-    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2pt; %3 background: transparent; border: none;")
-                         .arg(color.name())
-                         .arg(pt)
-                         .arg(bold ? QStringLiteral("font-weight: bold;") : QString()));
+    look(l, color, pt, bold);
     return l;
 }
 
 ElidedLabel* elided(const QString& text, const QColor& color, int pt, bool bold, const QString& name) {
     auto* l = new ElidedLabel(text);
     l->setObjectName(name);
-    l->setProperty("colorName", color.name());
-    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2pt; %3 background: transparent; border: none;")
-                         .arg(color.name())
-                         .arg(pt)
-                         .arg(bold ? QStringLiteral("font-weight: bold;") : QString()));
+    look(l, color, pt, bold);
     return l;
 }
 
@@ -60,6 +68,106 @@ QLabel* iconLabel(AppIcon icon, const QColor& color, int size) {
     l->setProperty("colorName", color.name());
     return l;
 }
+
+// The currency symbol of amounts painted by the blocks, read again when a
+// build starts after a pause (a new choice shows on the next build).
+QPixmap currencySymbol() {
+    static QPixmap cached;
+    static QElapsedTimer age;
+    if (!cached.isNull() && age.isValid() && age.elapsed() < 500) return cached;
+    const SelectedCountryRead read = readSelectedCountryChecked();
+    cached = QPixmap();
+    if (read.record) {
+        const QString resource = CurrencyAssets::resourceFor(read.record->iconAssetPath);
+        if (!resource.isEmpty()) cached.load(resource);
+    }
+    if (cached.isNull()) cached.load(CurrencyAssets::resourceFor(CurrencyAssets::placeholderPath()));
+    age.start();
+    return cached;
+}
+
+// One list line painted whole: long lists (hundreds of departments or cash
+// movements) cost one widget a line, as plain labels do.
+class ReportRowWidget : public QWidget {
+public:
+    ReportRowWidget(AppIcon icon, const QColor& iconColor, const QString& title, const QString& subtitle, const QString& amount,
+                    const QColor& amountColor)
+        : m_icon(icon), m_iconColor(iconColor), m_title(title), m_subtitle(subtitle), m_amount(amount), m_amountColor(amountColor) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setFixedHeight(subtitle.isEmpty() ? 42 : 54);
+    }
+    QSize sizeHint() const override { return QSize(240, height()); }
+    QSize minimumSizeHint() const override { return QSize(120, height()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(light);
+        p.setBrush(cream);
+        p.drawRoundedRect(box, 10, 10);
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const int pad = 10, iconSize = 18;
+        QRect inner = rect().adjusted(pad, 0, -pad, 0);
+        auto take = [&](int w) {
+            QRect r = rtl ? QRect(inner.right() - w + 1, 0, w, height()) : QRect(inner.left(), 0, w, height());
+            if (rtl) inner.setRight(inner.right() - w - 10);
+            else inner.setLeft(inner.left() + w + 10);
+            return r;
+        };
+        const QRect iconRect = take(iconSize);
+        if (m_icon == AppIcon::None) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(m_iconColor);
+            p.drawEllipse(QRectF(iconRect.center().x() - 4, height() / 2.0 - 4, 8, 8));
+        } else {
+            p.drawPixmap(QRect(iconRect.x(), (height() - iconSize) / 2, iconSize, iconSize), AppIcons::pixmap(m_icon, m_iconColor, iconSize));
+        }
+        QFont bold = font();
+        bold.setBold(true);
+        bold.setPointSize(11);
+        if (!m_amount.isEmpty()) {
+            const int sym = 13;
+            const int w = QFontMetrics(bold).horizontalAdvance(m_amount) + 4 + sym;
+            const QRect a = rtl ? QRect(inner.left(), 0, w, height()) : QRect(inner.right() - w + 1, 0, w, height());
+            if (rtl) inner.setLeft(inner.left() + w + 10);
+            else inner.setRight(inner.right() - w - 10);
+            // The figure reads left to right, the symbol after it in the reading order.
+            const QRect text = rtl ? a.adjusted(sym + 4, 0, 0, 0) : a.adjusted(0, 0, -(sym + 4), 0);
+            const QRect symbol = rtl ? QRect(a.left(), (height() - sym) / 2, sym, sym) : QRect(a.right() - sym + 1, (height() - sym) / 2, sym, sym);
+            p.setFont(bold);
+            p.setPen(m_amountColor);
+            p.drawText(text, Qt::AlignVCenter | Qt::AlignHCenter, m_amount);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(symbol, currencySymbol());
+        }
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        titleFont.setPointSize(10);
+        const Qt::Alignment side = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+        const int titleH = QFontMetrics(titleFont).height();
+        QRect titleRect = inner;
+        if (!m_subtitle.isEmpty()) titleRect = QRect(inner.left(), height() / 2 - titleH, inner.width(), titleH);
+        p.setFont(titleFont);
+        p.setPen(ink);
+        p.drawText(titleRect, side, QFontMetrics(titleFont).elidedText(m_title, Qt::ElideRight, titleRect.width()));
+        if (!m_subtitle.isEmpty()) {
+            QFont small = font();
+            small.setPointSize(8);
+            p.setFont(small);
+            p.setPen(grey);
+            const QRect subRect(inner.left(), height() / 2 + 1, inner.width(), QFontMetrics(small).height());
+            p.drawText(subRect, side, QFontMetrics(small).elidedText(m_subtitle, Qt::ElideRight, subRect.width()));
+        }
+    }
+
+private:
+    AppIcon m_icon;
+    QColor m_iconColor;
+    QString m_title, m_subtitle, m_amount;
+    QColor m_amountColor;
+};
 
 // Lays its items out in lines, wrapping at the width it is given.
 class FlowLayout : public QLayout {
@@ -265,26 +373,29 @@ QWidget* _Amt(double value, const QColor& color) {
     return w;
 }
 
+QWidget* rowAmt(double value, const QColor& color) {
+    auto* w = new QWidget;
+    w->setProperty("valueText", money(value));
+    w->setProperty("colorName", color.name());
+    return w;
+}
+
 QWidget* _Row(AppIcon leading, const QColor& leadingColor, QWidget* trailing, const QString& title, const QString& subtitle) {
-    auto* row = new QFrame;
-    row->setObjectName(QStringLiteral("_Row"));
-    row->setStyleSheet(QStringLiteral("QFrame#_Row { background: %1; border: 1px solid %2; border-radius: 10px; }").arg(cream.name(), light.name()));
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(10, 8, 10, 8);
-    h->setSpacing(10);
-    h->addWidget(iconLabel(leading, leadingColor, 18));
-    auto* col = new QVBoxLayout;
-    col->setSpacing(2);
-    col->addWidget(elided(title, ink, 10, true, QStringLiteral("rowTitle")));
-    if (!subtitle.isEmpty()) {
-        auto* sub = label(subtitle, grey, 8, false, QStringLiteral("rowSubtitle"));
-        col->addWidget(sub);
+    // An _Amt trailing element is painted by the row itself.
+    QString amount;
+    QColor amountColor = ink;
+    if (trailing) {
+        amount = trailing->property("valueText").toString();
+        amountColor = QColor(trailing->property("colorName").toString());
+        delete trailing;
     }
-    h->addLayout(col, 1);
-    if (trailing) h->addWidget(trailing);
+    auto* row = new ReportRowWidget(leading, leadingColor, title, subtitle, amount, amountColor);
+    row->setObjectName(QStringLiteral("_Row"));
     row->setProperty("title", title);
     row->setProperty("subtitle", subtitle);
     row->setProperty("leadingColor", leadingColor.name());
+    row->setProperty("amountText", amount);
+    row->setProperty("amountColor", amountColor.name());
     return row;
 }
 

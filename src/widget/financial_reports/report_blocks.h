@@ -62,6 +62,9 @@ QString arEn(const QString& ar, const QString& en);
 QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& color);
 QWidget* _Kpi(const QString& label, double value, const QColor& color, bool money, const QString& suffix = {});
 QWidget* _Amt(double value, const QColor& color);
+// The trailing amount of a _Row (painted by the row: two decimals and the
+// currency symbol).
+QWidget* rowAmt(double value, const QColor& color);
 QWidget* _Row(AppIcon leading, const QColor& leadingColor, QWidget* trailing, const QString& title, const QString& subtitle);
 QWidget* _Tbl(const QStringList& headers, const QList<QStringList>& rows);
 QWidget* _SecTitle(const QString& title, const QColor& color);

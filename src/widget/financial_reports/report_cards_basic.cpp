@@ -106,7 +106,7 @@ QWidget* profitLoss(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("طرق الدفع"), QStringLiteral("Payment Methods")));
         for (const QVariantMap& e : methods) {
             const bool cash = e.value("selected_payment_method").toString() == QLatin1String("cash");
-            col->addWidget(_Row(cash ? AppIcon::Payments : AppIcon::Wallet, cash ? green : navy, _Amt(_d(e.value("amount")), ink),
+            col->addWidget(_Row(cash ? AppIcon::Payments : AppIcon::Wallet, cash ? green : navy, rowAmt(_d(e.value("amount")), ink),
                                 cash ? arEn(QStringLiteral("نقد"), QStringLiteral("Cash")) : arEn(QStringLiteral("آجل"), QStringLiteral("Credit")),
                                 QString::number(_i(e.value("count"))) + QLatin1Char(' ') + inv()));
         }
@@ -115,7 +115,7 @@ QWidget* profitLoss(const QVariantMap& m) {
     if (!cats.isEmpty()) {
         addSection(col, arEn(QStringLiteral("المصروفات حسب الحساب"), QStringLiteral("Expenses by Account")));
         for (const QVariantMap& e : firstOf(cats, 8))
-            col->addWidget(_Row(AppIcon::None, gold, _Amt(_d(e.value("amount")), ink),
+            col->addWidget(_Row(AppIcon::None, gold, rowAmt(_d(e.value("amount")), ink),
                                 _s(e.value("expense_category"), arEn(QStringLiteral("أخرى"), QStringLiteral("Other"))),
                                 QString::number(_i(e.value("count"))) + QLatin1Char(' ') + arEn(QStringLiteral("عملية"), QStringLiteral("entries"))));
     }
@@ -123,7 +123,7 @@ QWidget* profitLoss(const QVariantMap& m) {
     if (!days.isEmpty()) {
         addSection(col, arEn(QStringLiteral("المبيعات اليومية (آخر ٧)"), QStringLiteral("Daily Sales (Last 7)")));
         for (const QVariantMap& e : lastNewestFirst(days, 7))
-            col->addWidget(_Row(AppIcon::Calendar, navy, _Amt(_d(e.value("daily_sales")), ink), _s(e.value("sale_date")),
+            col->addWidget(_Row(AppIcon::Calendar, navy, rowAmt(_d(e.value("daily_sales")), ink), _s(e.value("sale_date")),
                                 QString::number(_i(e.value("daily_count"))) + QLatin1Char(' ') + inv()));
     }
     return _Card(arEn(QStringLiteral("الأرباح والخسائر"), QStringLiteral("Profit & Loss")), AppIcon::Bank, body, accent);
@@ -162,7 +162,7 @@ QWidget* sales(const QVariantMap& m) {
     if (!days.isEmpty()) {
         addSection(col, arEn(QStringLiteral("المبيعات اليومية (آخر ٧)"), QStringLiteral("Daily (Last 7)")));
         for (const QVariantMap& e : lastNewestFirst(days, 7))
-            col->addWidget(_Row(AppIcon::Calendar, green, _Amt(_d(e.value("daily_total")), ink), _s(e.value("sale_date")),
+            col->addWidget(_Row(AppIcon::Calendar, green, rowAmt(_d(e.value("daily_total")), ink), _s(e.value("sale_date")),
                                 QString::number(_i(e.value("daily_count"))) + QLatin1Char(' ') + inv() + QStringLiteral(" | avg:") +
                                     fixed(_d(e.value("daily_average")), 0)));
     }
@@ -201,7 +201,7 @@ QWidget* purchases(const QVariantMap& m) {
     if (!days.isEmpty()) {
         addSection(col, arEn(QStringLiteral("المشتريات اليومية (آخر ٧)"), QStringLiteral("Daily (Last 7)")));
         for (const QVariantMap& e : lastNewestFirst(days, 7))
-            col->addWidget(_Row(AppIcon::Calendar, gold, _Amt(_d(e.value("daily_total")), ink), _s(e.value("purchase_date")),
+            col->addWidget(_Row(AppIcon::Calendar, gold, rowAmt(_d(e.value("daily_total")), ink), _s(e.value("purchase_date")),
                                 QString::number(_i(e.value("daily_count"))) + QLatin1Char(' ') + inv()));
     }
     return _Card(arEn(QStringLiteral("تقرير المشتريات"), QStringLiteral("Purchases Report")), AppIcon::ShoppingCart, body, gold);
@@ -221,7 +221,7 @@ QWidget* expenses(const QVariantMap& m) {
         QColor dot = red;
         dot.setAlphaF(0.7);
         for (const QVariantMap& e : firstOf(cats, 6))
-            col->addWidget(_Row(AppIcon::None, dot, _Amt(_d(e.value("category_total")), ink),
+            col->addWidget(_Row(AppIcon::None, dot, rowAmt(_d(e.value("category_total")), ink),
                                 _s(e.value("expense_category"), arEn(QStringLiteral("غير محدد"), QStringLiteral("Other"))),
                                 QString::number(_i(e.value("category_count"))) + QStringLiteral(" | ") + fixed(_d(e.value("percentage")), 1) +
                                     QLatin1Char('%')));
@@ -255,7 +255,7 @@ QWidget* salaries(const QVariantMap& m) {
     if (!deps.isEmpty()) {
         addSection(col, arEn(QStringLiteral("الرواتب حسب القسم"), QStringLiteral("By Department")));
         for (const QVariantMap& e : deps)
-            col->addWidget(_Row(AppIcon::Business, blue, _Amt(_d(e.value("department_total")), ink), _s(e.value("department_name")),
+            col->addWidget(_Row(AppIcon::Business, blue, rowAmt(_d(e.value("department_total")), ink), _s(e.value("department_name")),
                                 QString::number(_i(e.value("department_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("موظف"), QStringLiteral("emp.")) +
                                     QStringLiteral(" | avg:") + fixed(_d(e.value("department_average")), 0)));
     }

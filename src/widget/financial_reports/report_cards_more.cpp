@@ -46,12 +46,12 @@ QWidget* cashFlow(const QVariantMap& m) {
     const QList<QVariantMap> in = listOf(m.value("cash_inflows"));
     if (!in.isEmpty()) {
         addSection(col, arEn(QStringLiteral("التدفقات الداخلة"), QStringLiteral("Cash Inflows")), green);
-        for (const QVariantMap& e : in) col->addWidget(_Row(AppIcon::ArrowDownCircle, green, _Amt(_d(e.value("amount")), green), _s(e.value("description")), {}));
+        for (const QVariantMap& e : in) col->addWidget(_Row(AppIcon::ArrowDownCircle, green, rowAmt(_d(e.value("amount")), green), _s(e.value("description")), {}));
     }
     const QList<QVariantMap> out = listOf(m.value("cash_outflows"));
     if (!out.isEmpty()) {
         addSection(col, arEn(QStringLiteral("التدفقات الخارجة"), QStringLiteral("Cash Outflows")), red);
-        for (const QVariantMap& e : out) col->addWidget(_Row(AppIcon::ArrowUpCircle, red, _Amt(_d(e.value("amount")), red), _s(e.value("description")), {}));
+        for (const QVariantMap& e : out) col->addWidget(_Row(AppIcon::ArrowUpCircle, red, rowAmt(_d(e.value("amount")), red), _s(e.value("description")), {}));
     }
     return _Card(arEn(QStringLiteral("التدفق النقدي"), QStringLiteral("Cash Flow")), AppIcon::Wallet, body, accent);
 }
@@ -79,7 +79,7 @@ QWidget* inventory(const QVariantMap& m) {
     if (!cats.isEmpty()) {
         addSection(col, arEn(QStringLiteral("القيمة حسب الفئة"), QStringLiteral("By Category")));
         for (const QVariantMap& e : firstOf(cats, 5))
-            col->addWidget(_Row(AppIcon::Category, navy, _Amt(_d(e.value("category_value")), ink), _s(e.value("category_name")),
+            col->addWidget(_Row(AppIcon::Category, navy, rowAmt(_d(e.value("category_value")), ink), _s(e.value("category_name")),
                                 QString::number(_i(e.value("items_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("صنف"), QStringLiteral("items")) +
                                     QStringLiteral(" | qty:") + fixed(_d(e.value("total_quantity")), 0)));
     }
@@ -130,7 +130,7 @@ QWidget* topSelling(const QVariantMap& m) {
     if (!cats.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أفضل الفئات"), QStringLiteral("Top Categories")));
         for (const QVariantMap& e : firstOf(cats, 5))
-            col->addWidget(_Row(AppIcon::Category, gold, _Amt(_d(e.value("category_revenue")), ink), _s(e.value("category_name")), {}));
+            col->addWidget(_Row(AppIcon::Category, gold, rowAmt(_d(e.value("category_revenue")), ink), _s(e.value("category_name")), {}));
     }
     return _Card(arEn(QStringLiteral("أفضل المنتجات مبيعاً"), QStringLiteral("Top Selling Items")), AppIcon::Star, body, gold);
 }
@@ -167,7 +167,7 @@ QWidget* customers(const QVariantMap& m) {
     if (!owing.isEmpty()) {
         addSection(col, arEn(QStringLiteral("عملاء بأرصدة مستحقة"), QStringLiteral("With Outstanding")));
         for (const QVariantMap& e : firstOf(owing, 5))
-            col->addWidget(_Row(AppIcon::Info, red, _Amt(_d(e.value("outstanding_balance")), red), _s(e.value("customer_name")), _s(e.value("phone"))));
+            col->addWidget(_Row(AppIcon::Info, red, rowAmt(_d(e.value("outstanding_balance")), red), _s(e.value("customer_name")), _s(e.value("phone"))));
     }
     return _Card(arEn(QStringLiteral("تقرير العملاء"), QStringLiteral("Customers Report")), AppIcon::People, body, navy);
 }
@@ -194,13 +194,13 @@ QWidget* suppliers(const QVariantMap& m) {
     if (!owing.isEmpty()) {
         addSection(col, arEn(QStringLiteral("موردون بأرصدة مستحقة"), QStringLiteral("With Outstanding")));
         for (const QVariantMap& e : firstOf(owing, 5))
-            col->addWidget(_Row(AppIcon::Info, red, _Amt(_d(e.value("outstanding_balance")), red), _s(e.value("supplier_name")), _s(e.value("phone"))));
+            col->addWidget(_Row(AppIcon::Info, red, rowAmt(_d(e.value("outstanding_balance")), red), _s(e.value("supplier_name")), _s(e.value("phone"))));
     }
     const QList<QVariantMap> fresh = listOf(m.value("new_suppliers"));
     if (!fresh.isEmpty()) {
         addSection(col, arEn(QStringLiteral("الموردون الجدد"), QStringLiteral("New Suppliers")));
         for (const QVariantMap& e : firstOf(fresh, 4))
-            col->addWidget(_Row(AppIcon::Plus, green, _Amt(_d(e.value("total_purchased")), ink), _s(e.value("supplier_name")),
+            col->addWidget(_Row(AppIcon::Plus, green, rowAmt(_d(e.value("total_purchased")), ink), _s(e.value("supplier_name")),
                                 _s(e.value("registration_date"))));
     }
     return _Card(arEn(QStringLiteral("تقرير الموردين"), QStringLiteral("Suppliers Report")), AppIcon::Building, body, blue);
@@ -236,7 +236,7 @@ QWidget* returns(const QVariantMap& m) {
     if (!reasons.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أسباب المرتجعات"), QStringLiteral("Return Reasons")));
         for (const QVariantMap& e : firstOf(reasons, 5))
-            col->addWidget(_Row(AppIcon::Info, red, _Amt(_d(e.value("total_amount")), ink),
+            col->addWidget(_Row(AppIcon::Info, red, rowAmt(_d(e.value("total_amount")), ink),
                                 _s(e.value("return_reason"), arEn(QStringLiteral("غير محدد"), QStringLiteral("Unspecified"))),
                                 QString::number(_i(e.value("frequency"))) + QLatin1Char(' ') + arEn(QStringLiteral("مرة"), QStringLiteral("times")) +
                                     QStringLiteral(" | ") + _s(e.value("source_type"))));
@@ -307,7 +307,7 @@ QWidget* tax(const QVariantMap& m) {
     if (!returnsTax.isEmpty() && _d(returnsTax.first().value("total_returns_tax")) > 0) {
         const QVariantMap& e = returnsTax.first();
         addSection(col, arEn(QStringLiteral("ضريبة المرتجعات"), QStringLiteral("Returns Tax")));
-        col->addWidget(_Row(AppIcon::Undo, gold, _Amt(_d(e.value("total_returns_tax")), ink),
+        col->addWidget(_Row(AppIcon::Undo, gold, rowAmt(_d(e.value("total_returns_tax")), ink),
                             arEn(QStringLiteral("إجمالي ضريبة المرتجعات"), QStringLiteral("Total Returns Tax")),
                             QString::number(_i(e.value("total_returns_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("مرتجع"), QStringLiteral("returns"))));
     }
@@ -344,7 +344,7 @@ QWidget* employees(const QVariantMap& m) {
     if (!deps.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أداء الأقسام"), QStringLiteral("Dept. Performance")));
         for (const QVariantMap& e : deps)
-            col->addWidget(_Row(AppIcon::Business, navy, _Amt(_d(e.value("total_department_revenue")), ink), _s(e.value("department_name")),
+            col->addWidget(_Row(AppIcon::Business, navy, rowAmt(_d(e.value("total_department_revenue")), ink), _s(e.value("department_name")),
                                 QString::number(_i(e.value("employees_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("موظف"), QStringLiteral("emp.")) +
                                     QStringLiteral(" | ") + _s(e.value("department_rating"))));
     }
