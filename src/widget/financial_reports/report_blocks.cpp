@@ -399,6 +399,22 @@ QWidget* _Row(AppIcon leading, const QColor& leadingColor, QWidget* trailing, co
     return row;
 }
 
+namespace {
+
+void fill(QWidget* w, const QColor& bg) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, bg);
+    w->setPalette(pal);
+}
+
+QColor over(const QColor& c, int percent) {
+    const double a = percent / 100.0;
+    return QColor(int(c.red() * a + 255 * (1 - a)), int(c.green() * a + 255 * (1 - a)), int(c.blue() * a + 255 * (1 - a)));
+}
+
+}  // namespace
+
 QWidget* _Tbl(const QStringList& headers, const QList<QStringList>& rows) {
     auto* t = new QFrame;
     t->setObjectName(QStringLiteral("_Tbl"));
@@ -409,30 +425,29 @@ QWidget* _Tbl(const QStringList& headers, const QList<QStringList>& rows) {
         t->setProperty("rowCount", 0);
         return t;
     }
-    t->setStyleSheet(QStringLiteral("QFrame#_Tbl { border: 1px solid %1; border-radius: 8px; background: white; }").arg(rgba(light, 30)));
+    // The thin borders are the table's own colour showing between the cells.
+    fill(t, over(light, 30));
     auto* g = new QGridLayout(t);
     g->setContentsMargins(1, 1, 1, 1);
-    g->setSpacing(0);
-    const QString cellBorder = rgba(light, 30);
+    g->setSpacing(1);
     for (int c = 0; c < headers.size(); ++c) {
         auto* h = elided(headers.at(c), Qt::white, 9, true, QStringLiteral("tblHeader"));
         h->setAlignment(Qt::AlignCenter);
-        h->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: bold; font-size: 9pt; padding: 6px; border: 1px solid %2;")
-                             .arg(navy.name(), cellBorder));
+        h->setMargin(6);
+        fill(h, navy);
         g->addWidget(h, 0, c);
         g->setColumnStretch(c, 1);
     }
     for (int r = 0; r < rows.size(); ++r) {
         const bool shaded = r % 2 == 0;
-        const QString bg = shaded ? cream.name() : QStringLiteral("#ffffff");
         for (int c = 0; c < headers.size(); ++c) {
             auto* cell = elided(ltrIsolate(rows.at(r).value(c)), ink, 9, false, QStringLiteral("tblCell"));
             cell->setAlignment(Qt::AlignCenter);
+            cell->setMargin(6);
             cell->setProperty("plainText", rows.at(r).value(c));
             cell->setProperty("row", r + 1);
             cell->setProperty("shade", shaded ? QStringLiteral("cream") : QStringLiteral("white"));
-            cell->setStyleSheet(QStringLiteral("background: %1; color: %2; font-size: 9pt; padding: 6px; border: 1px solid %3;")
-                                    .arg(bg, ink.name(), cellBorder));
+            fill(cell, shaded ? cream : QColor(Qt::white));
             g->addWidget(cell, r + 1, c);
         }
     }
