@@ -64,7 +64,6 @@ QLabel* iconLabel(AppIcon icon, const QColor& color, int size) {
     auto* l = new QLabel;
     l->setPixmap(AppIcons::pixmap(icon, color, size));
     l->setFixedSize(size, size);
-    l->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     l->setProperty("colorName", color.name());
     return l;
 }
@@ -168,6 +167,42 @@ private:
     QString m_title, m_subtitle, m_amount;
     QColor m_amountColor;
 };
+
+// A rounded box painted in its colours (no style sheet: cards are built
+// often and in numbers).
+class Box : public QFrame {
+public:
+    Box(const QColor& bg, const QColor& border, int radius) : m_bg(bg), m_border(border), m_radius(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(m_border.isValid() ? QPen(m_border) : QPen(Qt::NoPen));
+        p.setBrush(m_bg);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
+    }
+
+private:
+    QColor m_bg, m_border;
+    int m_radius;
+};
+
+QColor alpha(const QColor& c, int percent) {
+    QColor out = c;
+    out.setAlphaF(percent / 100.0);
+    return out;
+}
+
+// The currency symbol beside a figure, at a fixed size.
+QLabel* symbol(int size) {
+    auto* l = new QLabel;
+    l->setObjectName(QStringLiteral("currencySymbol"));
+    l->setFixedSize(size, size);
+    l->setScaledContents(true);
+    l->setPixmap(currencySymbol());
+    return l;
+}
 
 // Lays its items out in lines, wrapping at the width it is given.
 class FlowLayout : public QLayout {
@@ -285,11 +320,10 @@ QString arEn(const QString& ar, const QString& en) { return translateDatabase(ar
 QString emptyHint() { return arEn(QStringLiteral("اضغط عرض لتحميل البيانات"), QStringLiteral("Press Show to load data")); }
 
 QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& color) {
-    auto* card = new QFrame;
+    auto* card = new Box(Qt::white, light, 14);
     card->setObjectName(QStringLiteral("_Card"));
     card->setProperty("title", title);
     card->setProperty("accent", color.name());
-    card->setStyleSheet(QStringLiteral("QFrame#_Card { background: white; border: 1px solid %1; border-radius: 14px; }").arg(light.name()));
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 2);
@@ -302,23 +336,22 @@ QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& 
     auto* h = new QHBoxLayout(head);
     h->setContentsMargins(14, 12, 14, 12);
     h->setSpacing(10);
-    auto* bar = new QFrame;
+    auto* bar = new Box(color, QColor(), 2);
     bar->setObjectName(QStringLiteral("cardAccentBar"));
     bar->setFixedSize(4, 24);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(color.name()));
     h->addWidget(bar);
-    auto* tile = iconLabel(icon, color, 20);
+    auto* tile = new Box(alpha(color, 10), QColor(), 8);
     tile->setFixedSize(34, 34);
-    tile->setAlignment(Qt::AlignCenter);
-    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; border: none;").arg(rgba(color, 10)));
+    auto* tl = new QHBoxLayout(tile);
+    tl->setContentsMargins(7, 7, 7, 7);
+    tl->addWidget(iconLabel(icon, color, 20));
     h->addWidget(tile);
     auto* t = label(title, ink, 12, true, QStringLiteral("cardTitle"));
     t->setWordWrap(true);
     h->addWidget(t, 1);
     v->addWidget(head);
-    auto* line = new QFrame;
+    auto* line = new Box(light, QColor(), 0);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(light.name()));
     v->addWidget(line);
     auto* holder = new QWidget;
     auto* hv = new QVBoxLayout(holder);
@@ -329,10 +362,8 @@ QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& 
 }
 
 QWidget* _Kpi(const QString& labelText, double value, const QColor& color, bool isMoney, const QString& suffix) {
-    auto* box = new QFrame;
+    auto* box = new Box(cream, alpha(color, 60), 10);
     box->setObjectName(QStringLiteral("_Kpi"));
-    box->setStyleSheet(QStringLiteral("QFrame#_Kpi { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                           .arg(cream.name(), rgba(color, 60)));
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(10, 8, 10, 8);
     v->setSpacing(4);
@@ -347,7 +378,7 @@ QWidget* _Kpi(const QString& labelText, double value, const QColor& color, bool 
     auto* val = label(ltrIsolate(text), color, 12, true, QStringLiteral("kpiValue"));
     val->setProperty("plainText", text);
     line->addWidget(val);
-    if (isMoney) line->addWidget(new DynamicCurrencyImage(12, 12));
+    if (isMoney) line->addWidget(symbol(12));
     line->addStretch(1);
     v->addLayout(line);
     box->setProperty("label", labelText);
@@ -359,14 +390,13 @@ QWidget* _Kpi(const QString& labelText, double value, const QColor& color, bool 
 QWidget* _Amt(double value, const QColor& color) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("_Amt"));
-    w->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
     const QString text = money(value);
     auto* l = label(ltrIsolate(text), color, 11, true, QStringLiteral("amtValue"));
     h->addWidget(l);
-    h->addWidget(new DynamicCurrencyImage(13, 13));
+    h->addWidget(symbol(13));
     w->setProperty("valueText", text);
     w->setProperty("colorName", color.name());
     w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -462,9 +492,8 @@ QWidget* _SecTitle(const QString& title, const QColor& color) {
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
-    auto* bar = new QFrame;
+    auto* bar = new Box(gold, QColor(), 2);
     bar->setFixedSize(4, 16);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(gold.name()));
     h->addWidget(bar);
     h->addWidget(label(title, color, 10, true, QStringLiteral("secTitleText")), 1);
     w->setProperty("title", title);
@@ -483,9 +512,8 @@ QWidget* _Badge(double value, const QString& unit, const QString& labelText, con
 }
 
 QWidget* _Empty(const QString& title, AppIcon icon) {
-    auto* card = new QFrame;
+    auto* card = new Box(Qt::white, light, 14);
     card->setObjectName(QStringLiteral("_Empty"));
-    card->setStyleSheet(QStringLiteral("QFrame#_Empty { background: white; border: 1px solid %1; border-radius: 14px; }").arg(light.name()));
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(16, 24, 16, 24);
     v->setSpacing(6);
@@ -505,9 +533,8 @@ QWidget* _PeriodBanner(const QString& fromText, const QString& toText, qint64 da
     const QString text = arEn(QStringLiteral("من"), QStringLiteral("From")) + QStringLiteral(": ") + ltrIsolate(fromText) + QStringLiteral("  ") +
                          arEn(QStringLiteral("إلى"), QStringLiteral("To")) + QStringLiteral(": ") + ltrIsolate(toText) + QStringLiteral("  (") +
                          QString::number(days) + QLatin1Char(' ') + arEn(QStringLiteral("يوم"), QStringLiteral("days")) + QLatin1Char(')');
-    auto* box = new QFrame;
+    auto* box = new Box(alpha(navy, 8), QColor(), 8);
     box->setObjectName(QStringLiteral("_PeriodBanner"));
-    box->setStyleSheet(QStringLiteral("QFrame#_PeriodBanner { background: %1; border: none; border-radius: 8px; }").arg(rgba(navy, 8)));
     auto* h = new QHBoxLayout(box);
     h->setContentsMargins(10, 8, 10, 8);
     h->addWidget(iconLabel(AppIcon::CalendarOutline, navy, 18));
@@ -521,19 +548,14 @@ QWidget* _PeriodBanner(const QString& fromText, const QString& toText, qint64 da
 QWidget* _PLCol(const QString& labelText, double value, const QStringList& lines, const QColor& color, bool big) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("_PLCol"));
-    w->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(6, 0, 6, 0);
     v->setSpacing(3);
     auto* l = label(labelText, QColor(255, 255, 255, 178), 9, false, QStringLiteral("plLabel"));
-    l->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.7); font-size: 9pt; background: transparent;"));
     v->addWidget(l);
     const QString text = money(value);
-    auto* val = label(ltrIsolate(text), color, big ? 22 : 17, true, QStringLiteral("plValue"));
     // The summary panel is dark: the colour words are lightened a little to read.
-    val->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: bold; background: transparent;")
-                           .arg(color.lighter(170).name())
-                           .arg(big ? 22 : 17));
+    auto* val = label(ltrIsolate(text), color.lighter(170), big ? 16 : 13, true, QStringLiteral("plValue"));
     v->addWidget(val);
     for (const QString& line : lines) v->addWidget(label(line, light, 8, false, QStringLiteral("plLine")));
     v->addStretch(1);
@@ -545,9 +567,8 @@ QWidget* _PLCol(const QString& labelText, double value, const QStringList& lines
 }
 
 QWidget* _Chip2(AppIcon icon, const QString& labelText, const QString& value, const QColor& color) {
-    auto* box = new QFrame;
+    auto* box = new Box(alpha(color, 8), alpha(color, 20), 10);
     box->setObjectName(QStringLiteral("_Chip2"));
-    box->setStyleSheet(QStringLiteral("QFrame#_Chip2 { background: %1; border: 1px solid %2; border-radius: 10px; }").arg(rgba(color, 8), rgba(color, 20)));
     auto* h = new QHBoxLayout(box);
     h->setContentsMargins(10, 6, 12, 6);
     h->setSpacing(8);
