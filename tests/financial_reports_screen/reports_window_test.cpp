@@ -118,6 +118,7 @@ TEST_F(ReportsWindowTest, OpensOnTheBasicTabShowsAllAfterShowAndPrintsAKind) {
     EXPECT_EQ(cols[1]->property("valueText").toString(), QString::number(costs, 'f', 2));
     EXPECT_EQ(cols[2]->property("valueText").toString(), QString::number(std::abs(pl.value("total_sales").toDouble() - costs), 'f', 2));
     EXPECT_TRUE(controller->customersData().isEmpty());
+    window->shot(QStringLiteral("financial_reports_tab0"));
 
     // Tab 2 before Show: the two empty cards with the hint.
     ASSERT_TRUE(chooseTab(page, 2));
@@ -153,6 +154,7 @@ TEST_F(ReportsWindowTest, OpensOnTheBasicTabShowsAllAfterShowAndPrintsAKind) {
     EXPECT_TRUE(blocks(body(page), "_Empty").isEmpty());
     EXPECT_EQ(kpi(body(page), QStringLiteral("إجمالي الإيراد")).value, QString::number(total, 'f', 2));
     EXPECT_FALSE(page->progressLabel()->isVisible());
+    window->shot(QStringLiteral("financial_reports_tab2"));
 
     // A picked From date: custom period, no chip selected, nothing sent.
     auto* from = page->topBar()->findChild<QWidget*>(QStringLiteral("_DateBtnFrom"));
