@@ -153,6 +153,11 @@ TEST_F(ReportsWindowTest, OpensOnTheBasicTabShowsAllAfterShowAndPrintsAKind) {
     RealWindow::settle();
     EXPECT_TRUE(blocks(body(page), "_Empty").isEmpty());
     EXPECT_EQ(kpi(body(page), QStringLiteral("إجمالي الإيراد")).value, QString::number(total, 'f', 2));
+    EXPECT_EQ(kpi(body(page), QStringLiteral("عدد العملاء")).value, QStringLiteral("1"));
+    EXPECT_EQ(kpi(body(page), QStringLiteral("متوسط الفاتورة")).value, QString::number(total / sales.size(), 'f', 2));
+    QWidget* topCustomers = blocks(body(page), "_Tbl").value(0);
+    ASSERT_TRUE(topCustomers);
+    EXPECT_EQ(tableRows(topCustomers), (QList<QStringList>{{QStringLiteral("نور"), QString::number(total, 'f', 2), QString::number(sales.size())}}));
     EXPECT_FALSE(page->progressLabel()->isVisible());
     window->shot(QStringLiteral("financial_reports_tab2"));
 
