@@ -1,0 +1,89 @@
+#pragma once
+
+// The blocks every card of the financial reports screens is made of, the
+// tolerant readers of report maps and the screens' palette.
+//
+// Blocks are plain widgets built once per card build; each carries its
+// block name as object name ("_Card", "_Kpi", "_Tbl", ...), and the texts it
+// shows and their colours are readable from it (tests, and a page that
+// needs to find one block). Figures never have digit grouping.
+
+#include "core/constant/app_icon.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+class QFrame;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+namespace FinReport {
+
+// The palette.
+inline const QColor green{0x3D, 0x6B, 0x2A};
+inline const QColor red{0xC0, 0x39, 0x2B};
+inline const QColor gold{0xC9, 0xA8, 0x4C};
+inline const QColor navy{0x1F, 0x3A, 0x6E};
+inline const QColor blue{0x2D, 0x5A, 0xA0};
+inline const QColor ink{0x16, 0x24, 0x47};
+inline const QColor grey{0x8A, 0x9B, 0xB5};
+inline const QColor light{0xB8, 0xC8, 0xE0};
+inline const QColor cream{0xF8, 0xF6, 0xF0};
+
+// Readers of values that may be numbers, texts or missing.
+// A real number; 0 when missing or its text is no plain number.
+double _d(const QVariant& v);
+// A whole number; a whole value written with ".0" ("3.0", 7.0) is that
+// number, any other text that is no plain whole number gives 0.
+qint64 _i(const QVariant& v);
+// The text form; the fallback when missing or empty.
+QString _s(const QVariant& v, const QString& fallback = QStringLiteral("—"));
+// A nested map or list; a value of another kind counts as missing.
+QVariantMap mapOf(const QVariant& v);
+// Entries that are not maps read as empty maps.
+QList<QVariantMap> listOf(const QVariant& v);
+// The first n entries, and the last n newest first.
+QList<QVariantMap> firstOf(const QList<QVariantMap>& l, int n);
+QList<QVariantMap> lastNewestFirst(const QList<QVariantMap>& l, int n);
+
+// Fixed decimals, no grouping, never "-0.00".
+QString fixed(double v, int decimals);
+QString money(double v);
+// Arabic when the interface language is Arabic.
+QString arEn(const QString& ar, const QString& en);
+
+// Blocks. Every "color" is one of the palette's words.
+QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& color);
+QWidget* _Kpi(const QString& label, double value, const QColor& color, bool money, const QString& suffix = {});
+QWidget* _Amt(double value, const QColor& color);
+// The trailing amount of a _Row (painted by the row: two decimals and the
+// currency symbol).
+QWidget* rowAmt(double value, const QColor& color);
+QWidget* _Row(AppIcon leading, const QColor& leadingColor, QWidget* trailing, const QString& title, const QString& subtitle);
+QWidget* _Tbl(const QStringList& headers, const QList<QStringList>& rows);
+QWidget* _SecTitle(const QString& title, const QColor& color);
+QWidget* _Badge(double value, const QString& unit, const QString& label, const QColor& color);
+QWidget* _Empty(const QString& title, AppIcon icon);
+QWidget* _PeriodBanner(const QString& fromText, const QString& toText, qint64 days);
+QWidget* _PLCol(const QString& label, double value, const QStringList& lines, const QColor& color, bool big);
+QWidget* _Chip2(AppIcon icon, const QString& label, const QString& value, const QColor& color);
+
+// A row of widgets of equal width, 8 pixels apart.
+QWidget* equalRow(const QList<QWidget*>& items);
+// A wrapping flow of widgets, 8 pixels apart.
+QWidget* flow(const QList<QWidget*>& items);
+// A card body column.
+QWidget* column(QVBoxLayout** layout);
+// Adds a section: 14-pixel gap, title, 8-pixel gap.
+void addSection(QVBoxLayout* col, const QString& title, const QColor& color = ink);
+
+// "Press Show to load data".
+QString emptyHint();
+
+}  // namespace FinReport

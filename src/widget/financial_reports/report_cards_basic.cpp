@@ -1,0 +1,285 @@
+#include "widget/financial_reports/report_cards.h"
+
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "widget/financial_reports/report_blocks.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace FinReport;
+
+namespace FinReportCards {
+
+namespace {
+
+QString inv() { return arEn(QStringLiteral("فاتورة"), QStringLiteral("inv.")); }
+
+QColor growthColor(double g, bool upIsGood) {
+    const bool up = g >= 0;
+    return up == upIsGood ? green : red;
+}
+
+QWidget* growthKpi(double g, bool upIsGood) {
+    return _Kpi(arEn(QStringLiteral("نمو الفترة"), QStringLiteral("Growth")), g, growthColor(g, upIsGood), false, QStringLiteral("%"));
+}
+
+QWidget* darkSummary(QWidget* heading, const QList<QWidget*>& cols) {
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("plSummary"));
+    panel->setStyleSheet(QStringLiteral("QFrame#plSummary { background: %1; border-radius: 12px; border: none; }").arg(ink.name()));
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(14, 12, 14, 12);
+    v->setSpacing(10);
+    v->addWidget(heading);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    for (int i = 0; i < cols.size(); ++i) {
+        if (i > 0) {
+            auto* rule = new QFrame;
+            rule->setFixedWidth(1);
+            rule->setStyleSheet(QStringLiteral("background: rgba(255,255,255,0.15); border: none;"));
+            row->addWidget(rule);
+        }
+        cols.at(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        row->addWidget(cols.at(i), 1);
+    }
+    v->addLayout(row);
+    return panel;
+}
+
+}  // namespace
+
+QWidget* profitLoss(const QVariantMap& m) {
+    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("الأرباح والخسائر"), QStringLiteral("P&L")), AppIcon::Bank);
+    const double S = _d(m.value("total_sales")), P = _d(m.value("total_purchases")), W = _d(m.value("total_salaries")),
+                 G = _d(m.value("general_expenses")), R = _d(m.value("total_returns")), T = _d(m.value("tax_collected")),
+                 N = _d(m.value("net_revenue"));
+    const double C = P + W + G;
+    const double E = S - C;
+    const bool profit = E >= 0;
+    const double M = S != 0 ? E / S * 100 : 0;
+    const QColor accent = profit ? green : red;
+
+    QVBoxLayout* col = nullptr;
+    QWidget* body = column(&col);
+    col->addWidget(_PeriodBanner(_s(m.value("from_date")), _s(m.value("to_date")), _i(m.value("period_days"))));
+
+    auto* heading = new QWidget;
+    auto* hh = new QHBoxLayout(heading);
+    hh->setContentsMargins(0, 0, 0, 0);
+    auto* ht = new QLabel(arEn(QStringLiteral("ملخص الأرباح والخسائر"), QStringLiteral("P&L Summary")));
+    ht->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 11pt; background: transparent;"));
+    hh->addWidget(ht, 1);
+    hh->addWidget(_Badge(M, QStringLiteral("%"), arEn(QStringLiteral("هامش"), QStringLiteral("margin")), accent));
+
+    QStringList revenueLines;
+    if (R > 0) revenueLines << arEn(QStringLiteral("مرتجعات"), QStringLiteral("Returns")) + QStringLiteral(": -") + fixed(R, 0);
+    revenueLines << arEn(QStringLiteral("صافي"), QStringLiteral("Net")) + QStringLiteral(": ") + fixed(N, 0);
+    QStringList costLines;
+    if (P > 0) costLines << arEn(QStringLiteral("مشتريات"), QStringLiteral("Purch.")) + QStringLiteral(": ") + money(P);
+    if (W > 0) costLines << arEn(QStringLiteral("رواتب"), QStringLiteral("Sal.")) + QStringLiteral(": ") + money(W);
+    if (G > 0) costLines << arEn(QStringLiteral("مصروفات"), QStringLiteral("Exp.")) + QStringLiteral(": ") + money(G);
+    const QString netLabel = profit ? arEn(QStringLiteral("صافي الربح"), QStringLiteral("Net Profit"))
+                                    : arEn(QStringLiteral("صافي الخسارة"), QStringLiteral("Net Loss"));
+    col->addWidget(darkSummary(heading, {_PLCol(arEn(QStringLiteral("الإيرادات"), QStringLiteral("Revenue")), S, revenueLines, green, false),
+                                         _PLCol(arEn(QStringLiteral("التكاليف"), QStringLiteral("Costs")), C, costLines, red, false),
+                                         _PLCol(netLabel, std::abs(E), {}, accent, true)}));
+
+    addSection(col, arEn(QStringLiteral("إحصائيات المعاملات"), QStringLiteral("Transaction Stats")));
+    QList<QWidget*> chips{
+        _Chip2(AppIcon::Receipt, arEn(QStringLiteral("فواتير البيع"), QStringLiteral("Sales")), QString::number(_i(m.value("sales_count"))), green),
+        _Chip2(AppIcon::ShoppingCart, arEn(QStringLiteral("فواتير الشراء"), QStringLiteral("Purchases")),
+               QString::number(_i(m.value("purchases_count"))), navy),
+        _Chip2(AppIcon::Money, arEn(QStringLiteral("المصاريف"), QStringLiteral("Expenses")), QString::number(_i(m.value("expenses_count"))), gold),
+        _Chip2(AppIcon::People, arEn(QStringLiteral("الرواتب"), QStringLiteral("Salaries")),
+               QString::number(_i(m.value("salary_payments_count"))), blue),
+        _Chip2(AppIcon::Undo, arEn(QStringLiteral("المرتجعات"), QStringLiteral("Returns")), QString::number(_i(m.value("returns_count"))), red)};
+    if (T > 0) chips << _Chip2(AppIcon::Bank, arEn(QStringLiteral("الضريبة"), QStringLiteral("Tax")), fixed(T, 0), blue);
+    col->addWidget(flow(chips));
+
+    const QList<QVariantMap> methods = listOf(m.value("payment_methods"));
+    if (!methods.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("طرق الدفع"), QStringLiteral("Payment Methods")));
+        for (const QVariantMap& e : methods) {
+            const bool cash = e.value("selected_payment_method").toString() == QLatin1String("cash");
+            col->addWidget(_Row(cash ? AppIcon::Payments : AppIcon::Wallet, cash ? green : navy, rowAmt(_d(e.value("amount")), ink),
+                                cash ? arEn(QStringLiteral("نقد"), QStringLiteral("Cash")) : arEn(QStringLiteral("آجل"), QStringLiteral("Credit")),
+                                QString::number(_i(e.value("count"))) + QLatin1Char(' ') + inv()));
+        }
+    }
+    const QList<QVariantMap> cats = listOf(m.value("expenses_by_category"));
+    if (!cats.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("المصروفات حسب الحساب"), QStringLiteral("Expenses by Account")));
+        for (const QVariantMap& e : firstOf(cats, 8))
+            col->addWidget(_Row(AppIcon::None, gold, rowAmt(_d(e.value("amount")), ink),
+                                _s(e.value("expense_category"), arEn(QStringLiteral("أخرى"), QStringLiteral("Other"))),
+                                QString::number(_i(e.value("count"))) + QLatin1Char(' ') + arEn(QStringLiteral("عملية"), QStringLiteral("entries"))));
+    }
+    const QList<QVariantMap> days = listOf(m.value("daily_sales"));
+    if (!days.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("المبيعات اليومية (آخر ٧)"), QStringLiteral("Daily Sales (Last 7)")));
+        for (const QVariantMap& e : lastNewestFirst(days, 7))
+            col->addWidget(_Row(AppIcon::Calendar, navy, rowAmt(_d(e.value("daily_sales")), ink), _s(e.value("sale_date")),
+                                QString::number(_i(e.value("daily_count"))) + QLatin1Char(' ') + inv()));
+    }
+    return _Card(arEn(QStringLiteral("الأرباح والخسائر"), QStringLiteral("Profit & Loss")), AppIcon::Bank, body, accent);
+}
+
+QWidget* sales(const QVariantMap& m) {
+    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("المبيعات"), QStringLiteral("Sales")), AppIcon::TrendingUp);
+    QVBoxLayout* col = nullptr;
+    QWidget* body = column(&col);
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المبيعات"), QStringLiteral("Total")), _d(m.value("total_amount")), green, true),
+                             _Kpi(arEn(QStringLiteral("عدد الفواتير"), QStringLiteral("Count")), double(_i(m.value("invoice_count"))), navy, false),
+                             _Kpi(arEn(QStringLiteral("متوسط الفاتورة"), QStringLiteral("Avg")), _d(m.value("average_invoice_value")), blue, true),
+                             growthKpi(_d(m.value("growth_rate")), true)}));
+    const QList<QVariantMap> customers = listOf(m.value("top_customers"));
+    if (!customers.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("أفضل العملاء"), QStringLiteral("Top Customers")));
+        QList<QStringList> rows;
+        for (const QVariantMap& e : firstOf(customers, 5))
+            rows << QStringList{_s(e.value("customer_name"), arEn(QStringLiteral("نقدي"), QStringLiteral("Cash"))), money(_d(e.value("total_spent"))),
+                                QString::number(_i(e.value("invoice_count")))};
+        col->addWidget(_Tbl({arEn(QStringLiteral("العميل"), QStringLiteral("Customer")), arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")),
+                             arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
+                            rows));
+    }
+    const QList<QVariantMap> products = listOf(m.value("top_products"));
+    if (!products.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("أفضل المنتجات"), QStringLiteral("Top Products")));
+        QList<QStringList> rows;
+        for (const QVariantMap& e : firstOf(products, 5))
+            rows << QStringList{_s(e.value("product_name")), money(_d(e.value("total_revenue"))), fixed(_d(e.value("total_quantity")), 0)};
+        col->addWidget(_Tbl({arEn(QStringLiteral("المنتج"), QStringLiteral("Product")), arEn(QStringLiteral("الإيراد"), QStringLiteral("Revenue")),
+                             arEn(QStringLiteral("كمية"), QStringLiteral("Qty"))},
+                            rows));
+    }
+    const QList<QVariantMap> days = listOf(m.value("daily_sales"));
+    if (!days.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("المبيعات اليومية (آخر ٧)"), QStringLiteral("Daily (Last 7)")));
+        for (const QVariantMap& e : lastNewestFirst(days, 7))
+            col->addWidget(_Row(AppIcon::Calendar, green, rowAmt(_d(e.value("daily_total")), ink), _s(e.value("sale_date")),
+                                QString::number(_i(e.value("daily_count"))) + QLatin1Char(' ') + inv() + QStringLiteral(" | avg:") +
+                                    fixed(_d(e.value("daily_average")), 0)));
+    }
+    return _Card(arEn(QStringLiteral("تقرير المبيعات"), QStringLiteral("Sales Report")), AppIcon::TrendingUp, body, green);
+}
+
+QWidget* purchases(const QVariantMap& m) {
+    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("المشتريات"), QStringLiteral("Purchases")), AppIcon::ShoppingCart);
+    QVBoxLayout* col = nullptr;
+    QWidget* body = column(&col);
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المشتريات"), QStringLiteral("Total")), _d(m.value("total_amount")), gold, true),
+                             _Kpi(arEn(QStringLiteral("عدد الفواتير"), QStringLiteral("Count")), double(_i(m.value("invoice_count"))), navy, false),
+                             _Kpi(arEn(QStringLiteral("متوسط الفاتورة"), QStringLiteral("Avg")), _d(m.value("average_invoice_value")), blue, true),
+                             growthKpi(_d(m.value("growth_rate")), true)}));
+    const QList<QVariantMap> suppliers = listOf(m.value("top_supplier"));
+    if (!suppliers.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("أفضل الموردين"), QStringLiteral("Top Suppliers")));
+        QList<QStringList> rows;
+        for (const QVariantMap& e : firstOf(suppliers, 5))
+            rows << QStringList{_s(e.value("supplier_name")), money(_d(e.value("total_spent"))), QString::number(_i(e.value("invoice_count")))};
+        col->addWidget(_Tbl({arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")), arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")),
+                             arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
+                            rows));
+    }
+    const QList<QVariantMap> products = listOf(m.value("top_products"));
+    if (!products.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("أكثر المنتجات شراءً"), QStringLiteral("Top Purchased")));
+        QList<QStringList> rows;
+        for (const QVariantMap& e : firstOf(products, 5))
+            rows << QStringList{_s(e.value("product_name")), money(_d(e.value("total_revenue"))), fixed(_d(e.value("total_quantity")), 0)};
+        col->addWidget(_Tbl({arEn(QStringLiteral("المنتج"), QStringLiteral("Product")), arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")),
+                             arEn(QStringLiteral("كمية"), QStringLiteral("Qty"))},
+                            rows));
+    }
+    const QList<QVariantMap> days = listOf(m.value("daily_purchases"));
+    if (!days.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("المشتريات اليومية (آخر ٧)"), QStringLiteral("Daily (Last 7)")));
+        for (const QVariantMap& e : lastNewestFirst(days, 7))
+            col->addWidget(_Row(AppIcon::Calendar, gold, rowAmt(_d(e.value("daily_total")), ink), _s(e.value("purchase_date")),
+                                QString::number(_i(e.value("daily_count"))) + QLatin1Char(' ') + inv()));
+    }
+    return _Card(arEn(QStringLiteral("تقرير المشتريات"), QStringLiteral("Purchases Report")), AppIcon::ShoppingCart, body, gold);
+}
+
+QWidget* expenses(const QVariantMap& m) {
+    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("المصروفات"), QStringLiteral("Expenses")), AppIcon::Money);
+    QVBoxLayout* col = nullptr;
+    QWidget* body = column(&col);
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المصروفات"), QStringLiteral("Total")), _d(m.value("total_expenses")), red, true),
+                             _Kpi(arEn(QStringLiteral("عدد المصروفات"), QStringLiteral("Count")), double(_i(m.value("expense_count"))), navy, false),
+                             _Kpi(arEn(QStringLiteral("متوسط المصروف"), QStringLiteral("Avg")), _d(m.value("average_expense")), gold, true),
+                             growthKpi(_d(m.value("growth_rate")), false)}));
+    const QList<QVariantMap> cats = listOf(m.value("categories"));
+    if (!cats.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("المصروفات حسب الفئة"), QStringLiteral("By Category")));
+        QColor dot = red;
+        dot.setAlphaF(0.7);
+        for (const QVariantMap& e : firstOf(cats, 6))
+            col->addWidget(_Row(AppIcon::None, dot, rowAmt(_d(e.value("category_total")), ink),
+                                _s(e.value("expense_category"), arEn(QStringLiteral("غير محدد"), QStringLiteral("Other"))),
+                                QString::number(_i(e.value("category_count"))) + QStringLiteral(" | ") + fixed(_d(e.value("percentage")), 1) +
+                                    QLatin1Char('%')));
+    }
+    const QList<QVariantMap> largest = listOf(m.value("largest_expenses"));
+    if (!largest.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("أكبر المصروفات"), QStringLiteral("Largest Expenses")));
+        QList<QStringList> rows;
+        for (const QVariantMap& e : firstOf(largest, 5))
+            rows << QStringList{_s(e.value("expense_title")), _s(e.value("expense_category")), money(_d(e.value("amount")))};
+        col->addWidget(_Tbl({arEn(QStringLiteral("المصروف"), QStringLiteral("Title")), arEn(QStringLiteral("الفئة"), QStringLiteral("Category")),
+                             arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount"))},
+                            rows));
+    }
+    return _Card(arEn(QStringLiteral("تقرير المصروفات"), QStringLiteral("Expenses Report")), AppIcon::Money, body, red);
+}
+
+QWidget* salaries(const QVariantMap& m) {
+    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("الرواتب"), QStringLiteral("Salaries")), AppIcon::People);
+    QVBoxLayout* col = nullptr;
+    QWidget* body = column(&col);
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الرواتب"), QStringLiteral("Total Paid")), _d(m.value("total_paid")), blue, true),
+                             _Kpi(arEn(QStringLiteral("عدد الموظفين"), QStringLiteral("Employees")), double(_i(m.value("employees_count"))), navy, false),
+                             _Kpi(arEn(QStringLiteral("متوسط الراتب"), QStringLiteral("Avg Salary")), _d(m.value("average_salary")), gold, true)}));
+    col->addSpacing(2);
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("الراتب الأساسي"), QStringLiteral("Basic")), _d(m.value("total_basic")), navy, true),
+                             _Kpi(arEn(QStringLiteral("البدلات"), QStringLiteral("Allowances")), _d(m.value("total_allowances")), green, true),
+                             _Kpi(arEn(QStringLiteral("المكافآت"), QStringLiteral("Bonuses")), _d(m.value("total_bonuses")), gold, true),
+                             _Kpi(arEn(QStringLiteral("الخصومات"), QStringLiteral("Deductions")), _d(m.value("total_deductions")), red, true)}));
+    const QList<QVariantMap> deps = listOf(m.value("departments"));
+    if (!deps.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("الرواتب حسب القسم"), QStringLiteral("By Department")));
+        for (const QVariantMap& e : deps)
+            col->addWidget(_Row(AppIcon::Business, blue, rowAmt(_d(e.value("department_total")), ink), _s(e.value("department_name")),
+                                QString::number(_i(e.value("department_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("موظف"), QStringLiteral("emp.")) +
+                                    QStringLiteral(" | avg:") + fixed(_d(e.value("department_average")), 0)));
+    }
+    const QList<QVariantMap> top = listOf(m.value("top_salaries"));
+    if (!top.isEmpty()) {
+        addSection(col, arEn(QStringLiteral("أعلى الرواتب"), QStringLiteral("Top Salaries")));
+        QList<QStringList> rows;
+        for (const QVariantMap& e : firstOf(top, 5))
+            rows << QStringList{_s(e.value("employee_name")), _s(e.value("department_name")), money(_d(e.value("net_salary")))};
+        col->addWidget(_Tbl({arEn(QStringLiteral("الموظف"), QStringLiteral("Employee")), arEn(QStringLiteral("القسم"), QStringLiteral("Dept")),
+                             arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount"))},
+                            rows));
+    }
+    return _Card(arEn(QStringLiteral("تقرير الرواتب"), QStringLiteral("Salaries Report")), AppIcon::People, body, blue);
+}
+
+QList<QWidget*> tabCards(int tab, const FinancialReportsController& c) {
+    switch (tab) {
+    case 0: return {profitLoss(c.profitLossData()), sales(c.salesData()), purchases(c.purchasesData()), expenses(c.expensesData()), salaries(c.salariesData())};
+    case 1: return {cashFlow(c.cashFlowData()), inventory(c.inventoryData()), topSelling(c.topSellingData())};
+    case 2: return {customers(c.customersData()), suppliers(c.suppliersData())};
+    case 3: return {returns(c.returnsData()), tax(c.taxData()), employees(c.employeePerformanceData())};
+    default: return {};
+    }
+}
+
+}  // namespace FinReportCards
