@@ -4,11 +4,11 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "data/model/json_read.h"
+#include "data/model/ledger_lines.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <map>
 
 namespace {
 
@@ -126,8 +126,8 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
     if (account.isEmpty()) throw AccountRefusal(QStringLiteral("الحساب غير موجود"));
     const QVariantMap row = account.first().toMap();
     // The running balance starts at the stored opening balance and follows
-    // the account's nature (none walks as debit). Each line's map is made
-    // once, with its balance: a decade's ledger has hundreds of thousands.
+    // the account's nature (none walks as debit). The lines are packed as
+    // they are read: a decade's ledger has hundreds of thousands.
     const QString nature = row.value(QStringLiteral("account_nature")).toString();
     const bool debitNature = nature.isEmpty() || nature == QLatin1String("debit");
     const double opening = JsonRead::safeDouble(row.value(QStringLiteral("opening_balance")));
@@ -147,14 +147,7 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
     q.addBindValue(startDate);
     q.addBindValue(endDate);
     if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    const QString kNumber = QStringLiteral("entry_number");
-    const QString kDate = QStringLiteral("entry_date");
-    const QString kDescription = QStringLiteral("description");
-    const QString kDebit = QStringLiteral("debit");
-    const QString kCredit = QStringLiteral("credit");
-    const QString kLine = QStringLiteral("line_description");
-    const QString kRunning = QStringLiteral("running_balance");
-    QVariantList lines;
+    LedgerLines lines;
     double balance = opening;
     double totalDebit = 0;
     double totalCredit = 0;
@@ -166,20 +159,11 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
         balance += debitNature ? d - c : c - d;
         totalDebit += d;
         totalCredit += c;
-        // Keys in their sorted order, each placed at the end: no search per key.
-        std::map<QString, QVariant> line;
-        line.emplace_hint(line.end(), kCredit, credit);
-        line.emplace_hint(line.end(), kDebit, debit);
-        line.emplace_hint(line.end(), kDescription, q.value(2));
-        line.emplace_hint(line.end(), kDate, q.value(1));
-        line.emplace_hint(line.end(), kNumber, q.value(0));
-        line.emplace_hint(line.end(), kLine, q.value(5));
-        line.emplace_hint(line.end(), kRunning, balance);
-        lines.append(QVariantMap(std::move(line)));
+        lines.append(q.value(0), q.value(1), q.value(2), debit, credit, q.value(5), balance);
     }
     const qsizetype count = lines.size();
     return {{QStringLiteral("account"), row},
-            {QStringLiteral("transactions"), std::move(lines)},
+            {QStringLiteral("transactions"), lines.toVariant()},
             {QStringLiteral("summary"),
              QVariantMap{{QStringLiteral("opening_balance"), opening},
                          {QStringLiteral("total_debit"), totalDebit},
