@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -94,6 +96,53 @@ QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, co
         QVariantMap row = balanceRowOf(read, true);
         if (!accountType) row.insert(inTrial, read.value(inTrial).toInt() != 0);
         out.append(row);
+    }
+    return out;
+}
+
+PeriodAndToDate periodAndToDateBalances(const QSqlDatabase& db, const QString& startDate, const QString& endDate) {
+    // One grouped pass over the totals up to the end date gives both sums of
+    // each account: those of the period and those from the start of the
+    // books. The same rows are added in the same order as by two reads.
+    const QString source = dailyTotalsSource(db);
+    const QString booksStart = QString::fromLatin1(kBooksStart);
+    const QString from = std::min(startDate, booksStart);
+    QVariantList values{startDate, startDate};
+    QString toDate = QStringLiteral("SUM(debit) AS to_date_debit, SUM(credit) AS to_date_credit");
+    if (from != booksStart) {
+        toDate = QStringLiteral("SUM(CASE WHEN entry_date >= ? THEN debit END) AS to_date_debit, "
+                                "SUM(CASE WHEN entry_date >= ? THEN credit END) AS to_date_credit");
+        values << booksStart << booksStart;
+    }
+    values << from << endDate;
+    const QVariantList rows = rowsOn(
+        db,
+        QStringLiteral("SELECT a.id, a.code, a.name_ar, a.name_en, a.account_type, a.account_nature, a.opening_balance, "
+                       "m.period_debit, m.period_credit, m.to_date_debit, m.to_date_credit, "
+                       "(a.is_parent = 0 OR EXISTS (SELECT 1 FROM %1 t WHERE t.account_id = a.id)) AS in_trial "
+                       "FROM accounts a LEFT JOIN (SELECT account_id, SUM(CASE WHEN entry_date >= ? THEN debit END) AS "
+                       "period_debit, SUM(CASE WHEN entry_date >= ? THEN credit END) AS period_credit, %2 FROM %1 "
+                       "WHERE is_closing = 0 AND entry_date >= ? AND entry_date <= ? GROUP BY account_id) m "
+                       "ON m.account_id = a.id WHERE a.is_active = 1 ORDER BY a.code ASC")
+            .arg(source, toDate),
+        values);
+    PeriodAndToDate out;
+    out.period.reserve(rows.size());
+    out.toDate.reserve(rows.size());
+    const QString inTrial = QStringLiteral("in_trial");
+    const QString periodDebit = QStringLiteral("period_debit");
+    const QString periodCredit = QStringLiteral("period_credit");
+    for (const QVariant& r : rows) {
+        QVariantMap read = r.toMap();
+        const bool listed = read.value(inTrial).toInt() != 0;
+        QVariantMap row = balanceRowOf(read, true);
+        row.insert(inTrial, listed);
+        out.period.append(row);
+        read.insert(periodDebit, read.value(QStringLiteral("to_date_debit")));
+        read.insert(periodCredit, read.value(QStringLiteral("to_date_credit")));
+        QVariantMap whole = balanceRowOf(read, true);
+        whole.insert(inTrial, listed);
+        out.toDate.append(whole);
     }
     return out;
 }
