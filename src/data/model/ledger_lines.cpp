@@ -1,31 +1,28 @@
 #include "data/model/ledger_lines.h"
 
 #include "data/model/json_read.h"
+#include "data/model/packed_blocks.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr int kLedgerValues = 6;  // EntryNumber … LineDescription, in Field order
-constexpr qsizetype kLedgerChunkChars = qsizetype(1) << 20;
-constexpr qsizetype kLedgerBlockRows = 1 << 15;
 
-enum class LedgerKind : quint8 { Null, Text, Integer, Real, Stored };
+enum class LedgerKind : quint8 { Null, Text, NarrowText, Integer, Real, Stored };
 
 // A number, or where a text lies: its chunk, start and length.
 union LedgerSlot {
     qint64 integer;
     double real;
     struct {
-        quint32 chunk : 12;
-        quint32 at : 20;
+        quint32 chunk : 11;
+        quint32 at : 21;
         quint32 length;
     } text;
 };
 static_assert(sizeof(LedgerSlot) == 8);
-static_assert(kLedgerChunkChars == (qsizetype(1) << 20), "a text's start takes 20 bits");
 
 struct LedgerRow {
     LedgerSlot cells[kLedgerValues];
@@ -33,41 +30,82 @@ struct LedgerRow {
     LedgerKind kinds[kLedgerValues];
 };
 
+constexpr qsizetype kLedgerBlockRows = qsizetype(PackedBlocks::kBytes / sizeof(LedgerRow));
+constexpr qsizetype kLedgerFirstBlockRows = 256;
+
 // The null text the SQLite driver gives for a null column.
 bool isLedgerNullText(const QVariant& v) { return v.isNull() && v.typeId() == QMetaType::QString; }
 
+// Texts laid end to end in chunks that are never moved once made (a growing
+// buffer would copy everything read so far each time it grows). The first
+// chunk grows as needed, so a short ledger stays small.
+template <typename Char>
+struct LedgerTextStore {
+    static constexpr size_t kChunk = PackedBlocks::kBytes / sizeof(Char);
+    static constexpr size_t kFirstChunk = 4096;
+    static_assert(kChunk <= (size_t(1) << 21), "a text's start takes 21 bits");
+    std::vector<PackedBlocks::Block<Char>> chunks;
+
+    // False when the text is too long for a chunk or the chunks run out.
+    bool add(const Char* text, size_t length, LedgerSlot& slot) {
+        if (length > kChunk / 4) return false;
+        const bool full = !chunks.empty() && chunks.back().capacity() - chunks.back().size() < length &&
+                          (chunks.size() > 1 || chunks.back().size() + length > kChunk);
+        if (chunks.empty() || full) {
+            if (chunks.size() >= (size_t(1) << 11)) return false;
+            chunks.emplace_back();
+            chunks.back().reserve(chunks.size() > 1 ? kChunk : kFirstChunk);
+        }
+        auto& chunk = chunks.back();
+        slot.text.chunk = quint32(chunks.size() - 1);
+        slot.text.at = quint32(chunk.size());
+        slot.text.length = quint32(length);
+        chunk.insert(chunk.end(), text, text + length);
+        return true;
+    }
+    const Char* at(const LedgerSlot& slot) const { return chunks[slot.text.chunk].data() + slot.text.at; }
+};
+
 }  // namespace
 
-// Rows in fixed blocks and texts in fixed chunks: neither is ever moved once
-// made, so filling a long ledger copies nothing it has read.
+// Rows in blocks that are never moved once made, for the same reason as
+// the texts; texts of one byte a character (entry numbers, dates) take half.
 struct LedgerLines::Packed {
-    std::vector<std::unique_ptr<LedgerRow[]>> blocks;
-    std::vector<std::unique_ptr<char16_t[]>> chunks;
-    qsizetype chunkUsed = 0;  // the last chunk's characters in use
+    std::vector<PackedBlocks::Block<LedgerRow>> blocks;
+    LedgerTextStore<char16_t> wide;
+    LedgerTextStore<char> narrow;
     qsizetype size = 0;
     QVariantList stored;  // values that are neither null, a text nor a plain number
 
     const LedgerRow& row(qsizetype i) const { return blocks[size_t(i / kLedgerBlockRows)][size_t(i % kLedgerBlockRows)]; }
 
     LedgerRow& add() {
-        if (size % kLedgerBlockRows == 0) blocks.emplace_back(new LedgerRow[size_t(kLedgerBlockRows)]);
-        return blocks.back()[size_t(size++ % kLedgerBlockRows)];
+        if (size % kLedgerBlockRows == 0) {
+            blocks.emplace_back();
+            blocks.back().reserve(size_t(blocks.size() > 1 ? kLedgerBlockRows : kLedgerFirstBlockRows));
+        }
+        ++size;
+        return blocks.back().emplace_back();
     }
 
-    bool addText(const QString& text, LedgerSlot& slot) {
-        const qsizetype length = text.size();
-        if (length > kLedgerChunkChars / 4) return false;
-        if (chunks.empty() || chunkUsed + length > kLedgerChunkChars) {
-            chunks.emplace_back(new char16_t[size_t(kLedgerChunkChars)]);
-            chunkUsed = 0;
-            if (chunks.size() > (1u << 12)) return false;
+    bool addText(const QString& text, LedgerSlot& slot, LedgerKind& kind) {
+        const auto* chars = reinterpret_cast<const char16_t*>(text.constData());
+        const size_t length = size_t(text.size());
+        char narrowed[64];
+        bool fits = length <= sizeof narrowed;
+        for (size_t i = 0; i < length && fits; ++i) {
+            fits = chars[i] < 0x100;
+            narrowed[i] = char(chars[i]);
         }
-        std::memcpy(chunks.back().get() + chunkUsed, text.constData(), size_t(length) * sizeof(char16_t));
-        slot.text.chunk = quint32(chunks.size() - 1);
-        slot.text.at = quint32(chunkUsed);
-        slot.text.length = quint32(length);
-        chunkUsed += length;
-        return true;
+        if (fits && narrow.add(narrowed, length, slot)) {
+            kind = LedgerKind::NarrowText;
+            return true;
+        }
+        if (wide.add(chars, length, slot)) {
+            kind = LedgerKind::Text;
+            return true;
+        }
+        return false;
     }
 
     void pack(const QVariant& v, LedgerSlot& slot, LedgerKind& kind) {
@@ -78,10 +116,7 @@ struct LedgerLines::Packed {
         }
         switch (v.typeId()) {
         case QMetaType::QString:
-            if (addText(*static_cast<const QString*>(v.constData()), slot)) {
-                kind = LedgerKind::Text;
-                return;
-            }
+            if (addText(*static_cast<const QString*>(v.constData()), slot, kind)) return;
             break;
         case QMetaType::LongLong:
             if (v.isNull()) break;
@@ -101,15 +136,17 @@ struct LedgerLines::Packed {
         stored.append(v);
     }
 
-    QString textOf(const LedgerSlot& slot) const {
+    QString textOf(const LedgerSlot& slot, LedgerKind kind) const {
         if (slot.text.length == 0) return QStringLiteral("");
-        return QString(reinterpret_cast<const QChar*>(chunks[slot.text.chunk].get() + slot.text.at), qsizetype(slot.text.length));
+        if (kind == LedgerKind::NarrowText) return QString::fromLatin1(narrow.at(slot), qsizetype(slot.text.length));
+        return QString(reinterpret_cast<const QChar*>(wide.at(slot)), qsizetype(slot.text.length));
     }
 
     QVariant unpack(const LedgerSlot& slot, LedgerKind kind) const {
         switch (kind) {
         case LedgerKind::Null: return QVariant(QMetaType::fromType<QString>());
-        case LedgerKind::Text: return QVariant(textOf(slot));
+        case LedgerKind::Text:
+        case LedgerKind::NarrowText: return QVariant(textOf(slot, kind));
         case LedgerKind::Integer: return QVariant(qlonglong(slot.integer));
         case LedgerKind::Real: return QVariant(slot.real);
         case LedgerKind::Stored: break;
@@ -166,7 +203,8 @@ QVariant LedgerLines::value(qsizetype i, Field field) const {
 QString LedgerLines::text(qsizetype i, Field field) const {
     if (m_packed && field < RunningBalance) {
         const LedgerRow& r = m_packed->row(i);
-        if (r.kinds[field] == LedgerKind::Text) return m_packed->textOf(r.cells[field]);
+        if (r.kinds[field] == LedgerKind::Text || r.kinds[field] == LedgerKind::NarrowText)
+            return m_packed->textOf(r.cells[field], r.kinds[field]);
         if (r.kinds[field] == LedgerKind::Null) return {};
     }
     return value(i, field).toString();
