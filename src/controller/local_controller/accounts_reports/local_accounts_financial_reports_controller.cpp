@@ -28,20 +28,6 @@ IncomeStatementFigures incomeOf(const QVariantList& rows) {
     }
     return IncomeStatementFigures::of(std::move(revenue), std::move(expenses));
 }
-
-// The balance sheet of a read of every type from the start of the books.
-BalanceSheetFigures balanceSheetOf(const QVariantList& rows) {
-    QVariantList assets;
-    QVariantList liabilities;
-    QVariantList equity;
-    for (const QVariant& r : rows) {
-        const QString type = r.toMap().value(QStringLiteral("account_type")).toString();
-        if (type == QLatin1String("asset")) assets.append(r);
-        else if (type == QLatin1String("liability")) liabilities.append(r);
-        else if (type == QLatin1String("equity")) equity.append(r);
-    }
-    return BalanceSheetFigures::of(assets, liabilities, equity, incomeOf(rows).netIncome);
-}
 }  // namespace
 
 LocalAccountsFinancialReportsController::LocalAccountsFinancialReportsController(QObject* parent)
@@ -53,12 +39,10 @@ void LocalAccountsFinancialReportsController::onInit() {
 }
 
 void LocalAccountsFinancialReportsController::_loadAll() {
-    // One read of the journal's daily totals gives the three statements: the
-    // period's sums (the trial balance and the income statement) and the
-    // balances to its end (the balance sheet).
+    // The trial balance and the income statement share one read of the
+    // period; the balance sheet reads the balances to its end.
     setTrialStatus(StatusRequest::loading);
     setIncomeStatus(StatusRequest::loading);
-    setBalanceStatus(StatusRequest::loading);
     notify();
     QString start;
     QString end;
@@ -69,35 +53,28 @@ void LocalAccountsFinancialReportsController::_loadAll() {
         Console::print(QStringLiteral("❌ ميزان المراجعة: ") + errorText(e));
         setTrialStatus(StatusRequest::failure);
         setIncomeStatus(StatusRequest::failure);
-        setBalanceStatus(StatusRequest::failure);
         notify();
         return;
     }
     const int incomeLoad = ++m_incomeSerial;
-    const int balanceLoad = ++m_balanceSerial;
     readInBackground(
         &m_trialSerial, QStringLiteral("❌ ميزان المراجعة: "),
         [start, end](const QSqlDatabase& db) {
             // The figures are made on the worker too; the window only takes them.
-            const LedgerBalances::PeriodAndToDate rows = LedgerBalances::periodAndToDateBalances(db, start, end);
-            return QVariant(QVariantList{QVariant::fromValue(TrialBalanceFigures::of(LedgerBalances::trialRowsOf(rows.period))),
-                                         QVariant::fromValue(incomeOf(rows.period)),
-                                         QVariant::fromValue(balanceSheetOf(rows.toDate))});
+            const QVariantList rows = LedgerBalances::activeBalances(db, start, end);
+            return QVariant(QVariantList{QVariant::fromValue(TrialBalanceFigures::of(LedgerBalances::trialRowsOf(rows))),
+                                         QVariant::fromValue(incomeOf(rows))});
         },
-        [this, incomeLoad, balanceLoad](const QVariant& result) {
-            const QVariantList all = result.toList();
-            applyTrial(all.value(0).value<TrialBalanceFigures>());
-            if (m_incomeSerial == incomeLoad) applyIncome(all.value(1).value<IncomeStatementFigures>());
-            if (m_balanceSerial == balanceLoad) {
-                setBalance(all.value(2).value<BalanceSheetFigures>());
-                setBalanceStatus(StatusRequest::success);
-            }
+        [this, incomeLoad](const QVariant& result) {
+            const QVariantList both = result.toList();
+            applyTrial(both.value(0).value<TrialBalanceFigures>());
+            if (m_incomeSerial == incomeLoad) applyIncome(both.value(1).value<IncomeStatementFigures>());
         },
-        [this, incomeLoad, balanceLoad] {
+        [this, incomeLoad] {
             setTrialStatus(StatusRequest::failure);
             if (m_incomeSerial == incomeLoad) setIncomeStatus(StatusRequest::failure);
-            if (m_balanceSerial == balanceLoad) setBalanceStatus(StatusRequest::failure);
         });
+    getBalanceSheet();
 }
 
 void LocalAccountsFinancialReportsController::applyTrial(TrialBalanceFigures f) {
@@ -202,7 +179,17 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
     readInBackground(
         &m_balanceSerial, QStringLiteral("❌ الميزانية: "),
         [end](const QSqlDatabase& db) {
-            return QVariant::fromValue(balanceSheetOf(LedgerBalances::activeBalances(db, QLatin1String(LedgerBalances::kBooksStart), end)));
+            const QVariantList rows = LedgerBalances::activeBalances(db, QStringLiteral("0000-01-01"), end);
+            QVariantList assets;
+            QVariantList liabilities;
+            QVariantList equity;
+            for (const QVariant& r : rows) {
+                const QString type = r.toMap().value(QStringLiteral("account_type")).toString();
+                if (type == QLatin1String("asset")) assets.append(r);
+                else if (type == QLatin1String("liability")) liabilities.append(r);
+                else if (type == QLatin1String("equity")) equity.append(r);
+            }
+            return QVariant::fromValue(BalanceSheetFigures::of(assets, liabilities, equity, incomeOf(rows).netIncome));
         },
         [this](const QVariant& figures) {
             setBalance(figures.value<BalanceSheetFigures>());

@@ -9,7 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
+#include <map>
+
 
 
 namespace {
@@ -33,27 +34,17 @@ QString periodMovementSql(const QString& source) {
         .arg(source);
 }
 
-double ledgerAmountOf(const QVariantMap& row, const QString& key) {
-    return JsonRead::realOrNull(row, key).value_or(0.0);
-}
-
-// opening_balance + the period's movement, by the account's nature.
-double balanceOf(const QVariantMap& row) {
-    const double debit = ledgerAmountOf(row, QStringLiteral("period_debit"));
-    const double credit = ledgerAmountOf(row, QStringLiteral("period_credit"));
-    const double movement = row.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit")
-                                ? debit - credit
-                                : credit - debit;
-    return ledgerAmountOf(row, QStringLiteral("opening_balance")) + movement;
-}
-
-QVariantMap balanceRowOf(const QVariantMap& row, bool withOpening) {
-    QVariantMap out;
-    for (const char* key : {"id", "code", "name_ar", "name_en", "account_type", "account_nature"})
-        out.insert(QLatin1String(key), row.value(QLatin1String(key)));
-    if (withOpening) out.insert(QStringLiteral("opening_balance"), ledgerAmountOf(row, QStringLiteral("opening_balance")));
-    out.insert(QStringLiteral("current_balance"), balanceOf(row));
-    return out;
+// JsonRead::realOrNull(…).value_or(0.0) of a value, numbers read directly
+// (the shortest text of a number reads back to the same number).
+double ledgerAmount(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return 0.0;
+    switch (v.typeId()) {
+    case QMetaType::Double: return *static_cast<const double*>(v.constData());
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int: return double(*static_cast<const int*>(v.constData()));
+    default: break;
+    }
+    return JsonRead::realOrNull(QVariantMap{{QStringLiteral("v"), v}}, QStringLiteral("v")).value_or(0.0);
 }
 
 QVariantList rowsOn(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
@@ -77,8 +68,7 @@ QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, co
     const QString source = dailyTotalsSource(db);
     QVariantList values{startDate, endDate};
     if (accountType) values.append(*accountType);
-    const QVariantList rows = rowsOn(
-        db,
+    const QString sql =
         QStringLiteral("SELECT a.id, a.code, a.name_ar, a.name_en, a.account_type, a.account_nature, a.opening_balance, "
                        "m.period_debit, m.period_credit%3 FROM accounts a LEFT JOIN (%1) m ON m.account_id = a.id "
                        "WHERE a.is_active = 1%2 ORDER BY a.code ASC")
@@ -86,63 +76,42 @@ QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, co
                  accountType ? QString()
                              : QStringLiteral(", (a.is_parent = 0 OR EXISTS (SELECT 1 FROM %1 t WHERE t.account_id = a.id)) "
                                               "AS in_trial")
-                                   .arg(source)),
-        values);
+                                   .arg(source));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    // Each row's map is made once, straight from the columns, its keys in
+    // their sorted order each placed at the end: five thousand accounts are
+    // read twice in every load of the statements.
+    static const QString kNature = QStringLiteral("account_nature");
+    static const QString kType = QStringLiteral("account_type");
+    static const QString kCode = QStringLiteral("code");
+    static const QString kBalance = QStringLiteral("current_balance");
+    static const QString kId = QStringLiteral("id");
+    static const QString kInTrial = QStringLiteral("in_trial");
+    static const QString kNameAr = QStringLiteral("name_ar");
+    static const QString kNameEn = QStringLiteral("name_en");
+    static const QString kOpening = QStringLiteral("opening_balance");
     QVariantList out;
-    out.reserve(rows.size());
-    const QString inTrial = QStringLiteral("in_trial");
-    for (const QVariant& r : rows) {
-        const QVariantMap read = r.toMap();
-        QVariantMap row = balanceRowOf(read, true);
-        if (!accountType) row.insert(inTrial, read.value(inTrial).toInt() != 0);
-        out.append(row);
-    }
-    return out;
-}
-
-PeriodAndToDate periodAndToDateBalances(const QSqlDatabase& db, const QString& startDate, const QString& endDate) {
-    // One grouped pass over the totals up to the end date gives both sums of
-    // each account: those of the period and those from the start of the
-    // books. The same rows are added in the same order as by two reads.
-    const QString source = dailyTotalsSource(db);
-    const QString booksStart = QString::fromLatin1(kBooksStart);
-    const QString from = std::min(startDate, booksStart);
-    QVariantList values{startDate, startDate};
-    QString toDate = QStringLiteral("SUM(debit) AS to_date_debit, SUM(credit) AS to_date_credit");
-    if (from != booksStart) {
-        toDate = QStringLiteral("SUM(CASE WHEN entry_date >= ? THEN debit END) AS to_date_debit, "
-                                "SUM(CASE WHEN entry_date >= ? THEN credit END) AS to_date_credit");
-        values << booksStart << booksStart;
-    }
-    values << from << endDate;
-    const QVariantList rows = rowsOn(
-        db,
-        QStringLiteral("SELECT a.id, a.code, a.name_ar, a.name_en, a.account_type, a.account_nature, a.opening_balance, "
-                       "m.period_debit, m.period_credit, m.to_date_debit, m.to_date_credit, "
-                       "(a.is_parent = 0 OR EXISTS (SELECT 1 FROM %1 t WHERE t.account_id = a.id)) AS in_trial "
-                       "FROM accounts a LEFT JOIN (SELECT account_id, SUM(CASE WHEN entry_date >= ? THEN debit END) AS "
-                       "period_debit, SUM(CASE WHEN entry_date >= ? THEN credit END) AS period_credit, %2 FROM %1 "
-                       "WHERE is_closing = 0 AND entry_date >= ? AND entry_date <= ? GROUP BY account_id) m "
-                       "ON m.account_id = a.id WHERE a.is_active = 1 ORDER BY a.code ASC")
-            .arg(source, toDate),
-        values);
-    PeriodAndToDate out;
-    out.period.reserve(rows.size());
-    out.toDate.reserve(rows.size());
-    const QString inTrial = QStringLiteral("in_trial");
-    const QString periodDebit = QStringLiteral("period_debit");
-    const QString periodCredit = QStringLiteral("period_credit");
-    for (const QVariant& r : rows) {
-        QVariantMap read = r.toMap();
-        const bool listed = read.value(inTrial).toInt() != 0;
-        QVariantMap row = balanceRowOf(read, true);
-        row.insert(inTrial, listed);
-        out.period.append(row);
-        read.insert(periodDebit, read.value(QStringLiteral("to_date_debit")));
-        read.insert(periodCredit, read.value(QStringLiteral("to_date_credit")));
-        QVariantMap whole = balanceRowOf(read, true);
-        whole.insert(inTrial, listed);
-        out.toDate.append(whole);
+    while (q.next()) {
+        const QVariant nature = q.value(5);
+        const double opening = ledgerAmount(q.value(6));
+        const double debit = ledgerAmount(q.value(7));
+        const double credit = ledgerAmount(q.value(8));
+        const double movement = nature.toString() == QLatin1String("debit") ? debit - credit : credit - debit;
+        std::map<QString, QVariant> row;
+        row.emplace_hint(row.end(), kNature, nature);
+        row.emplace_hint(row.end(), kType, q.value(4));
+        row.emplace_hint(row.end(), kCode, q.value(1));
+        row.emplace_hint(row.end(), kBalance, opening + movement);
+        row.emplace_hint(row.end(), kId, q.value(0));
+        if (!accountType) row.emplace_hint(row.end(), kInTrial, q.value(9).toInt() != 0);
+        row.emplace_hint(row.end(), kNameAr, q.value(2));
+        row.emplace_hint(row.end(), kNameEn, q.value(3));
+        row.emplace_hint(row.end(), kOpening, opening);
+        out.append(QVariantMap(std::move(row)));
     }
     return out;
 }

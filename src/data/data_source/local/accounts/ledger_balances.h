@@ -20,15 +20,6 @@ namespace LedgerBalances {
 // Without a type each row also holds in_trial: whether the trial balance lists it.
 QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, const QString& endDate,
                             const std::optional<QString>& accountType = std::nullopt);
-// A date before any entry's: balances from it are those from the start of the books.
-inline constexpr const char* kBooksStart = "0000-01-01";
-// The untyped activeBalances of the period and those from kBooksStart to
-// endDate (the balance sheet's), in one read.
-struct PeriodAndToDate {
-    QVariantList period;
-    QVariantList toDate;
-};
-PeriodAndToDate periodAndToDateBalances(const QSqlDatabase& db, const QString& startDate, const QString& endDate);
 // The trial balance's rows from an untyped activeBalances read.
 QVariantList trialRowsOf(const QVariantList& balances);
 // Active accounts that are leaves or have a posted line of their own, by
