@@ -176,7 +176,7 @@ void BM_Statements_Bare(benchmark::State& state) {
 void BM_Ledger_Ours(benchmark::State& state) {
     for (auto _ : state) {
         const QVariantMap s = controller().getAccountStatement(g_ledgerAccount, g_start, g_end);
-        LedgerLinesModel model(s.value(QStringLiteral("transactions")).toList(), s.value(QStringLiteral("summary")).toMap());
+        LedgerLinesModel model(LedgerLines::of(s.value(QStringLiteral("transactions"))), s.value(QStringLiteral("summary")).toMap());
         benchmark::DoNotOptimize(model.rowCount());
         state.counters["lines"] = double(model.rowCount() - 1);
     }
@@ -208,9 +208,8 @@ void BM_Ledger_Bare(benchmark::State& state) {
 QVariantMap docStatement() {
     static const QVariantMap s = [] {
         QVariantMap full = controller().getAccountStatement(g_ledgerAccount, g_start, g_end);
-        QVariantList lines = full.value(QStringLiteral("transactions")).toList();
-        if (lines.size() > kDocLines) lines.resize(kDocLines);
-        full.insert(QStringLiteral("transactions"), lines);
+        const LedgerLines lines = LedgerLines::of(full.value(QStringLiteral("transactions")));
+        full.insert(QStringLiteral("transactions"), lines.first(kDocLines).toVariant());
         return full;
     }();
     return s;

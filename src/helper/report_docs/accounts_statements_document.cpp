@@ -1,6 +1,7 @@
 #include "helper/report_docs/accounts_statements_document.h"
 
 #include "core/localization/bidi_text.h"
+#include "data/model/ledger_lines.h"
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "helper/print/plain_list_cell.h"
 #include "helper/print/print_helper.h"
@@ -172,7 +173,7 @@ Print::Blocks accountStatement(const QVariantMap& statement, bool arabic, const 
     using namespace Print;
     const QVariantMap account = statement.value(QStringLiteral("account")).toMap();
     const QVariantMap summary = statement.value(QStringLiteral("summary")).toMap();
-    const QVariantList rows = statement.value(QStringLiteral("transactions")).toList();
+    const LedgerLines rows = LedgerLines::of(statement.value(QStringLiteral("transactions")));
     auto amount = [](const QVariantMap& m, const char* key) { return plain(safeDouble(m.value(QLatin1String(key)))); };
 
     const TextStyle nine{.size = 9};
@@ -206,12 +207,12 @@ Print::Blocks accountStatement(const QVariantMap& statement, bool arabic, const 
         if (shared.size() < 20000) shared.insert(t, b);
         return b;
     };
-    for (const QVariant& r : rows) {
-        const QVariantMap line = r.toMap();
-        spec.rows.append({.cells = {cached(line.value(QStringLiteral("entry_date")).toString()),
-                                    plainCell(line.value(QStringLiteral("description")).toString(), cellStyle),
-                                    cached(amount(line, "debit")), cached(amount(line, "credit")),
-                                    cached(amount(line, "running_balance"))}});
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        spec.rows.append({.cells = {cached(rows.text(i, LedgerLines::EntryDate)),
+                                    plainCell(rows.text(i, LedgerLines::Description), cellStyle),
+                                    cached(plain(rows.amount(i, LedgerLines::Debit))),
+                                    cached(plain(rows.amount(i, LedgerLines::Credit))),
+                                    cached(plain(rows.amount(i, LedgerLines::RunningBalance)))}});
     }
     BlockPtr totals = box(row(QList<RowItem>{{row(Blocks{text(QStringLiteral("إجمالي المدين: "), nine),
                                                          text(ltrIsolate(amount(summary, "total_debit")), nine)}), 1},

@@ -20,7 +20,7 @@ Print::Blocks trialBalance(const TrialBalanceFigures& figures, const QString& to
                            const Print::PrintFont& font);
 Print::Blocks incomeStatement(const IncomeStatementFigures& figures, bool arabicNames, const Print::PrintFont& font);
 Print::Blocks balanceSheet(const BalanceSheetFigures& figures, bool arabicNames, const Print::PrintFont& font);
-// statement: "account", "transactions" (with running_balance) and "summary".
+// statement: "account", "transactions" (LedgerLines, or maps with running_balance) and "summary".
 Print::Blocks accountStatement(const QVariantMap& statement, bool arabicNames, const Print::PrintFont& font);
 
 }  // namespace AccountsStatementsDocument

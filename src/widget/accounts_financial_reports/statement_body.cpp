@@ -24,9 +24,9 @@ const QColor kDash(0xB8, 0xC8, 0xE0);
 
 QColor balanceColor(double v) { return v >= 0 ? ReportColors::green() : ReportColors::red(); }
 
-QString firstPresent(const QVariantMap& row, std::initializer_list<const char*> keys) {
-    for (const char* k : keys) {
-        const QVariant v = row.value(QLatin1String(k));
+QString firstPresent(const LedgerLines& lines, qsizetype row, std::initializer_list<LedgerLines::Field> fields) {
+    for (LedgerLines::Field f : fields) {
+        const QVariant v = lines.value(row, f);
         if (v.isValid() && !v.isNull() && !v.toString().isEmpty()) return v.toString();
     }
     return {};
@@ -44,7 +44,7 @@ QString fmtStr(double amount, bool currency) {
     return out;
 }
 
-LedgerLinesModel::LedgerLinesModel(QVariantList lines, QVariantMap summary, QObject* parent)
+LedgerLinesModel::LedgerLinesModel(LedgerLines lines, QVariantMap summary, QObject* parent)
     : QAbstractTableModel(parent), m_lines(std::move(lines)), m_summary(std::move(summary)) {}
 
 int LedgerLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()) + 1; }
@@ -96,22 +96,23 @@ QVariant LedgerLinesModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     }
-    const QVariantMap row = m_lines.at(index.row()).toMap();
-    const double debit = safeDouble(row.value(QStringLiteral("debit")));
-    const double credit = safeDouble(row.value(QStringLiteral("credit")));
-    const double balance = safeDouble(row.value(QStringLiteral("running_balance")));
+    const qsizetype row = index.row();
+    const double debit = m_lines.amount(row, LedgerLines::Debit);
+    const double credit = m_lines.amount(row, LedgerLines::Credit);
+    const double balance = m_lines.amount(row, LedgerLines::RunningBalance);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         switch (c) {
-        case EntryNumber: return row.value(QStringLiteral("entry_number")).toString();
-        case Date: return row.value(QStringLiteral("entry_date")).toString();
+        case EntryNumber: return m_lines.text(row, LedgerLines::EntryNumber);
+        case Date: return m_lines.text(row, LedgerLines::EntryDate);
         case Description: {
-            const QString d = firstPresent(row, {"line_description", "entry_description", "description"});
+            const QString d =
+                firstPresent(m_lines, row, {LedgerLines::LineDescription, LedgerLines::EntryDescription, LedgerLines::Description});
             return d.isEmpty() ? QStringLiteral("—") : d;
         }
         case CostCenter: {
-            const QString cc = firstPresent(row, {"cost_center_name"});
+            const QString cc = firstPresent(m_lines, row, {LedgerLines::CostCenterName});
             return cc.isEmpty() ? QStringLiteral("—") : cc;
         }
         case Debit: return debit > 0 ? fmtStr(debit, false) : QStringLiteral("—");
@@ -148,7 +149,7 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     setObjectName(QStringLiteral("StatementBody"));
     const QVariantMap account = statement.value(QStringLiteral("account")).toMap();
     const QVariantMap summary = statement.value(QStringLiteral("summary")).toMap();
-    const QVariantList lines = statement.value(QStringLiteral("transactions")).toList();
+    const LedgerLines lines = LedgerLines::of(statement.value(QStringLiteral("transactions")));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(12);

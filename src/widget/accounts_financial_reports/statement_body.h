@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/model/ledger_lines.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QVariantList>
@@ -12,12 +14,12 @@ class QTableView;
 // with currency, a blank and the chosen currency's symbol.
 QString fmtStr(double amount, bool currency = true);
 
-// The ledger lines and their totals line, read only when shown.
+// The ledger lines and their totals line: a line is read only when shown.
 class LedgerLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { EntryNumber, Date, Description, CostCenter, Debit, Credit, Balance, ColumnCount };
-    LedgerLinesModel(QVariantList lines, QVariantMap summary, QObject* parent = nullptr);
+    LedgerLinesModel(LedgerLines lines, QVariantMap summary, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
     QVariant data(const QModelIndex& index, int role) const override;
@@ -25,7 +27,7 @@ public:
     static int columnWidth(int column);
 
 private:
-    QVariantList m_lines;
+    LedgerLines m_lines;
     QVariantMap m_summary;
 };
 

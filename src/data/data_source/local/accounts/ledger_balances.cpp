@@ -4,11 +4,14 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "data/model/json_read.h"
+#include "data/model/ledger_lines.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <map>
+
+
 
 namespace {
 
@@ -31,27 +34,17 @@ QString periodMovementSql(const QString& source) {
         .arg(source);
 }
 
-double ledgerAmountOf(const QVariantMap& row, const QString& key) {
-    return JsonRead::realOrNull(row, key).value_or(0.0);
-}
-
-// opening_balance + the period's movement, by the account's nature.
-double balanceOf(const QVariantMap& row) {
-    const double debit = ledgerAmountOf(row, QStringLiteral("period_debit"));
-    const double credit = ledgerAmountOf(row, QStringLiteral("period_credit"));
-    const double movement = row.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit")
-                                ? debit - credit
-                                : credit - debit;
-    return ledgerAmountOf(row, QStringLiteral("opening_balance")) + movement;
-}
-
-QVariantMap balanceRowOf(const QVariantMap& row, bool withOpening) {
-    QVariantMap out;
-    for (const char* key : {"id", "code", "name_ar", "name_en", "account_type", "account_nature"})
-        out.insert(QLatin1String(key), row.value(QLatin1String(key)));
-    if (withOpening) out.insert(QStringLiteral("opening_balance"), ledgerAmountOf(row, QStringLiteral("opening_balance")));
-    out.insert(QStringLiteral("current_balance"), balanceOf(row));
-    return out;
+// JsonRead::realOrNull(…).value_or(0.0) of a value, numbers read directly
+// (the shortest text of a number reads back to the same number).
+double ledgerAmount(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return 0.0;
+    switch (v.typeId()) {
+    case QMetaType::Double: return *static_cast<const double*>(v.constData());
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int: return double(*static_cast<const int*>(v.constData()));
+    default: break;
+    }
+    return JsonRead::realOrNull(QVariantMap{{QStringLiteral("v"), v}}, QStringLiteral("v")).value_or(0.0);
 }
 
 QVariantList rowsOn(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
@@ -75,8 +68,7 @@ QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, co
     const QString source = dailyTotalsSource(db);
     QVariantList values{startDate, endDate};
     if (accountType) values.append(*accountType);
-    const QVariantList rows = rowsOn(
-        db,
+    const QString sql =
         QStringLiteral("SELECT a.id, a.code, a.name_ar, a.name_en, a.account_type, a.account_nature, a.opening_balance, "
                        "m.period_debit, m.period_credit%3 FROM accounts a LEFT JOIN (%1) m ON m.account_id = a.id "
                        "WHERE a.is_active = 1%2 ORDER BY a.code ASC")
@@ -84,16 +76,42 @@ QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, co
                  accountType ? QString()
                              : QStringLiteral(", (a.is_parent = 0 OR EXISTS (SELECT 1 FROM %1 t WHERE t.account_id = a.id)) "
                                               "AS in_trial")
-                                   .arg(source)),
-        values);
+                                   .arg(source));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    // Each row's map is made once, straight from the columns, its keys in
+    // their sorted order each placed at the end: five thousand accounts are
+    // read twice in every load of the statements.
+    static const QString kNature = QStringLiteral("account_nature");
+    static const QString kType = QStringLiteral("account_type");
+    static const QString kCode = QStringLiteral("code");
+    static const QString kBalance = QStringLiteral("current_balance");
+    static const QString kId = QStringLiteral("id");
+    static const QString kInTrial = QStringLiteral("in_trial");
+    static const QString kNameAr = QStringLiteral("name_ar");
+    static const QString kNameEn = QStringLiteral("name_en");
+    static const QString kOpening = QStringLiteral("opening_balance");
     QVariantList out;
-    out.reserve(rows.size());
-    const QString inTrial = QStringLiteral("in_trial");
-    for (const QVariant& r : rows) {
-        const QVariantMap read = r.toMap();
-        QVariantMap row = balanceRowOf(read, true);
-        if (!accountType) row.insert(inTrial, read.value(inTrial).toInt() != 0);
-        out.append(row);
+    while (q.next()) {
+        const QVariant nature = q.value(5);
+        const double opening = ledgerAmount(q.value(6));
+        const double debit = ledgerAmount(q.value(7));
+        const double credit = ledgerAmount(q.value(8));
+        const double movement = nature.toString() == QLatin1String("debit") ? debit - credit : credit - debit;
+        std::map<QString, QVariant> row;
+        row.emplace_hint(row.end(), kNature, nature);
+        row.emplace_hint(row.end(), kType, q.value(4));
+        row.emplace_hint(row.end(), kCode, q.value(1));
+        row.emplace_hint(row.end(), kBalance, opening + movement);
+        row.emplace_hint(row.end(), kId, q.value(0));
+        if (!accountType) row.emplace_hint(row.end(), kInTrial, q.value(9).toInt() != 0);
+        row.emplace_hint(row.end(), kNameAr, q.value(2));
+        row.emplace_hint(row.end(), kNameEn, q.value(3));
+        row.emplace_hint(row.end(), kOpening, opening);
+        out.append(QVariantMap(std::move(row)));
     }
     return out;
 }
@@ -126,8 +144,8 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
     if (account.isEmpty()) throw AccountRefusal(QStringLiteral("الحساب غير موجود"));
     const QVariantMap row = account.first().toMap();
     // The running balance starts at the stored opening balance and follows
-    // the account's nature (none walks as debit). Each line's map is made
-    // once, with its balance: a decade's ledger has hundreds of thousands.
+    // the account's nature (none walks as debit). The lines are packed as
+    // they are read: a decade's ledger has hundreds of thousands.
     const QString nature = row.value(QStringLiteral("account_nature")).toString();
     const bool debitNature = nature.isEmpty() || nature == QLatin1String("debit");
     const double opening = JsonRead::safeDouble(row.value(QStringLiteral("opening_balance")));
@@ -147,14 +165,7 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
     q.addBindValue(startDate);
     q.addBindValue(endDate);
     if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    const QString kNumber = QStringLiteral("entry_number");
-    const QString kDate = QStringLiteral("entry_date");
-    const QString kDescription = QStringLiteral("description");
-    const QString kDebit = QStringLiteral("debit");
-    const QString kCredit = QStringLiteral("credit");
-    const QString kLine = QStringLiteral("line_description");
-    const QString kRunning = QStringLiteral("running_balance");
-    QVariantList lines;
+    LedgerLines lines;
     double balance = opening;
     double totalDebit = 0;
     double totalCredit = 0;
@@ -166,20 +177,11 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
         balance += debitNature ? d - c : c - d;
         totalDebit += d;
         totalCredit += c;
-        // Keys in their sorted order, each placed at the end: no search per key.
-        std::map<QString, QVariant> line;
-        line.emplace_hint(line.end(), kCredit, credit);
-        line.emplace_hint(line.end(), kDebit, debit);
-        line.emplace_hint(line.end(), kDescription, q.value(2));
-        line.emplace_hint(line.end(), kDate, q.value(1));
-        line.emplace_hint(line.end(), kNumber, q.value(0));
-        line.emplace_hint(line.end(), kLine, q.value(5));
-        line.emplace_hint(line.end(), kRunning, balance);
-        lines.append(QVariantMap(std::move(line)));
+        lines.append(q.value(0), q.value(1), q.value(2), debit, credit, q.value(5), balance);
     }
     const qsizetype count = lines.size();
     return {{QStringLiteral("account"), row},
-            {QStringLiteral("transactions"), std::move(lines)},
+            {QStringLiteral("transactions"), lines.toVariant()},
             {QStringLiteral("summary"),
              QVariantMap{{QStringLiteral("opening_balance"), opening},
                          {QStringLiteral("total_debit"), totalDebit},

@@ -27,7 +27,7 @@ QVariantList trialRowsOf(const QVariantList& balances);
 // balance on its side by the account's nature).
 QVariantList trialBalance(const QSqlDatabase& db, const QString& startDate, const QString& endDate);
 
-// {"account": the row, "transactions": the posted lines of the period
+// {"account": the row, "transactions": LedgerLines of the posted lines of the period
 // (both dates included) but period closings, reversed entries and their
 // reversals alike, by date, entry id and line number, each with its
 // running_balance from the stored opening balance by the account's nature,

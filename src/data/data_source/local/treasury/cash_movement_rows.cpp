@@ -1,15 +1,11 @@
 #include "data/data_source/local/treasury/cash_movement_rows.h"
 
+#include "data/model/packed_blocks.h"
+
 #include <QMetaType>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <new>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -26,30 +22,9 @@ const std::array<QString, 10>& cashMovementWords() {
 
 }  // namespace
 
-// A block of rows falls a few bytes short of a huge page; anything over half
-// of one is given whole pages.
-void* CashMovementRows::allocateBlock(size_t bytes) {
-#ifdef __linux__
-    if (bytes > kBlockBytes / 2) {
-        const size_t whole = (bytes + kBlockBytes - 1) / kBlockBytes * kBlockBytes;
-        void* block = std::aligned_alloc(kBlockBytes, whole);
-        if (!block) throw std::bad_alloc();
-        madvise(block, whole, MADV_HUGEPAGE);
-        return block;
-    }
-#endif
-    return ::operator new(bytes);
-}
+void* CashMovementRows::allocateBlock(size_t bytes) { return PackedBlocks::allocate(bytes); }
 
-void CashMovementRows::freeBlock(void* block, size_t bytes) {
-#ifdef __linux__
-    if (bytes > kBlockBytes / 2) {
-        std::free(block);
-        return;
-    }
-#endif
-    ::operator delete(block);
-}
+void CashMovementRows::freeBlock(void* block, size_t bytes) { PackedBlocks::release(block, bytes); }
 
 void CashMovementRows::pack(const QVariant& value, Number& number, Kind& kind) {
     number.integer = 0;

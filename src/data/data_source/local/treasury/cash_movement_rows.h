@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/data_source/local/treasury/cash_movement_row.h"
+#include "data/model/packed_blocks.h"
 
 #include <QHash>
 #include <QString>
@@ -69,8 +70,7 @@ private:
         qint64 integer;
         double real;
     };
-    // Large blocks come on whole huge pages where the system offers them:
-    // filling half a million rows otherwise costs a page fault every 4 KiB.
+    // Large blocks come on whole huge pages (PackedBlocks).
     static void* allocateBlock(size_t bytes);
     static void freeBlock(void* block, size_t bytes);
     template <typename T>
@@ -86,7 +86,7 @@ private:
     };
     template <typename T>
     using Block = std::vector<T, BlockAllocator<T>>;
-    static constexpr size_t kBlockBytes = size_t(2) << 20;
+    static constexpr size_t kBlockBytes = PackedBlocks::kBytes;
 
     // Where a text lies in a store.
     struct TextPlace {
