@@ -5,6 +5,7 @@
 #include "screen/auth/system_login_view.h"
 #include "routes/favorites_routes.h"
 #include "screen/error_log/error_log_view.h"
+#include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
 
 namespace {
 const QString kSystemLogin = QStringLiteral("/systemLogin");
@@ -25,11 +26,10 @@ QList<AppRoute> appRoutes() {
     // a table route of their own; they get one here so the menus reach them.
     all.append(FavoritesRoutes::localFavorites());
     all.append(FavoritesRoutes::onlineFavorites());
-    for (const auto& [name, page] : {std::pair{"/localZatcaInvoices", "ZatcaInvoicesScreenLocal"},
-                                     std::pair{"/onlineZatcaInvoices", "ZatcaInvoicesScreenOnline"}}) {
-        const QString route = QString::fromLatin1(name), pageClass = QString::fromLatin1(page);
-        all.append({route, pageClass, BindingKind::None, {}, placeholderPageOf(pageClass, route), {}});
-    }
+    all.append({QStringLiteral("/localZatcaInvoices"), QStringLiteral("ZatcaInvoicesScreenLocal"), BindingKind::None, {},
+                pageOf<ZatcaInvoicesScreenLocal>(), {}});
+    all.append({QStringLiteral("/onlineZatcaInvoices"), QStringLiteral("ZatcaInvoicesScreenOnline"), BindingKind::None, {},
+                placeholderPageOf(QStringLiteral("ZatcaInvoicesScreenOnline"), QStringLiteral("/onlineZatcaInvoices")), {}});
     all.append(onlineRoutes());
     all.append(localRoutes());
     return all;

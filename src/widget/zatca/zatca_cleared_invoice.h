@@ -1,0 +1,13 @@
+#pragma once
+
+#include "zatca_settings/models/zatca_invoice.h"
+
+class QWidget;
+
+// What an e-invoice card offers for a reported invoice's cleared XML.
+namespace ZatcaClearedInvoice {
+// The stored XML (base64 of UTF-8) decoded as it stands; empty when absent.
+QString decodedXml(const ZatcaInvoice& invoice);
+// The XML dialog with Copy XML and Close; a notice when there is none.
+void viewClearedInvoice(const ZatcaInvoice& invoice, QWidget* from);
+}  // namespace ZatcaClearedInvoice
