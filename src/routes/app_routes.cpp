@@ -6,6 +6,7 @@
 #include "routes/favorites_routes.h"
 #include "screen/error_log/error_log_view.h"
 #include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
+#include "widget/zatca/zatca_log_viewer.h"
 
 namespace {
 const QString kSystemLogin = QStringLiteral("/systemLogin");
@@ -28,6 +29,8 @@ QList<AppRoute> appRoutes() {
     all.append(FavoritesRoutes::onlineFavorites());
     all.append({QStringLiteral("/localZatcaInvoices"), QStringLiteral("ZatcaInvoicesScreenLocal"), BindingKind::None, {},
                 pageOf<ZatcaInvoicesScreenLocal>(), {}});
+    all.append({QStringLiteral("/localZatcaLog"), QStringLiteral("ZatcaLogViewer"), BindingKind::None, {},
+                pageOf<ZatcaLogViewer>(), {}});
     all.append({QStringLiteral("/onlineZatcaInvoices"), QStringLiteral("ZatcaInvoicesScreenOnline"), BindingKind::None, {},
                 placeholderPageOf(QStringLiteral("ZatcaInvoicesScreenOnline"), QStringLiteral("/onlineZatcaInvoices")), {}});
     all.append(onlineRoutes());
