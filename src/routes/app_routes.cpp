@@ -6,6 +6,7 @@
 #include "routes/favorites_routes.h"
 #include "screen/error_log/error_log_view.h"
 #include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
+#include "screen/local_screen/zatca/zatca_onboarding_screen_local.h"
 #include "widget/zatca/zatca_log_viewer.h"
 
 namespace {
@@ -31,6 +32,10 @@ QList<AppRoute> appRoutes() {
                 pageOf<ZatcaInvoicesScreenLocal>(), {}});
     all.append({QStringLiteral("/localZatcaLog"), QStringLiteral("ZatcaLogViewer"), BindingKind::None, {},
                 pageOf<ZatcaLogViewer>(), {}});
+    all.append({QStringLiteral("/localZatcaOnboarding"), QStringLiteral("ZatcaOnboardingScreenLocal"), BindingKind::None, {},
+                pageOf<ZatcaOnboardingScreenLocal>(), {}});
+    all.append({QStringLiteral("/localZatcaCredentials"), QStringLiteral("ZatcaCredentialsScreenLocal"), BindingKind::None, {},
+                placeholderPageOf(QStringLiteral("ZatcaCredentialsScreenLocal"), QStringLiteral("/localZatcaCredentials")), {}});
     all.append({QStringLiteral("/onlineZatcaInvoices"), QStringLiteral("ZatcaInvoicesScreenOnline"), BindingKind::None, {},
                 placeholderPageOf(QStringLiteral("ZatcaInvoicesScreenOnline"), QStringLiteral("/onlineZatcaInvoices")), {}});
     all.append(onlineRoutes());
