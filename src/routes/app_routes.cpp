@@ -5,6 +5,7 @@
 #include "screen/auth/system_login_view.h"
 #include "routes/favorites_routes.h"
 #include "screen/error_log/error_log_view.h"
+#include "screen/local_screen/zatca/zatca_certificate_view_screen_local.h"
 #include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
 #include "screen/local_screen/zatca/zatca_onboarding_screen_local.h"
 #include "widget/zatca/zatca_log_viewer.h"
@@ -34,8 +35,8 @@ QList<AppRoute> appRoutes() {
                 pageOf<ZatcaLogViewer>(), {}});
     all.append({QStringLiteral("/localZatcaOnboarding"), QStringLiteral("ZatcaOnboardingScreenLocal"), BindingKind::None, {},
                 pageOf<ZatcaOnboardingScreenLocal>(), {}});
-    all.append({QStringLiteral("/localZatcaCredentials"), QStringLiteral("ZatcaCredentialsScreenLocal"), BindingKind::None, {},
-                placeholderPageOf(QStringLiteral("ZatcaCredentialsScreenLocal"), QStringLiteral("/localZatcaCredentials")), {}});
+    all.append({QStringLiteral("/localZatcaCredentials"), QStringLiteral("ZatcaCertificateViewScreenLocal"), BindingKind::None, {},
+                pageOf<ZatcaCertificateViewScreenLocal>(), {}});
     all.append({QStringLiteral("/onlineZatcaInvoices"), QStringLiteral("ZatcaInvoicesScreenOnline"), BindingKind::None, {},
                 placeholderPageOf(QStringLiteral("ZatcaInvoicesScreenOnline"), QStringLiteral("/onlineZatcaInvoices")), {}});
     all.append(onlineRoutes());
