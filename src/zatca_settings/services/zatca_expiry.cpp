@@ -29,13 +29,14 @@ std::optional<ZatcaExpiryStatus> ZatcaExpiryStatus::of(const std::optional<QStri
 std::optional<ZatcaExpiryStatus> ZatcaExpiryStatus::of(const std::optional<QString>& endDate, bool arabic, const QDateTime& now) {
     if (!endDate || endDate->trimmed().isEmpty()) return std::nullopt;
     const QString t = endDate->trimmed();
-    QDateTime end = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!end.isValid()) end = QDateTime::fromString(t, Qt::ISODate);
-    if (!end.isValid()) {
-        const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
-        if (!d.isValid()) return std::nullopt;
+    QDateTime end;
+    const QDate day = QDate::fromString(t, Qt::ISODate);
+    if (day.isValid()) {
         // A bare date is valid through its whole day.
-        end = d.endOfDay();
+        end = day.endOfDay();
+    } else {
+        end = QDateTime::fromString(t, Qt::ISODateWithMs);
+        if (!end.isValid()) return std::nullopt;
     }
     const qint64 days = now.msecsTo(end) / 86400000;  // toward zero
     const QString date = end.date().toString(QStringLiteral("yyyy-MM-dd"));
