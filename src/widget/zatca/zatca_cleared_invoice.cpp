@@ -1,6 +1,10 @@
 #include "widget/zatca/zatca_cleared_invoice.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/services/my_services.h"
+#include "core/services/sqlite_service.h"
+#include "helper/print/print_output.h"
+#include "helper/zatca_print/zatca_cleared_invoice_print.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
@@ -13,6 +17,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFile>
+#include <QImage>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace ZatcaClearedInvoice {
@@ -69,6 +76,57 @@ void viewClearedInvoice(const ZatcaInvoice& invoice, QWidget* from) {
     embedInWindow(d, from);
     dimBehind(d);
     d->open();
+}
+
+namespace {
+bool g_printing = false;
+
+// The local company logo, when the company record names a readable file.
+QImage localLogo() {
+    if (prefs().getString(QStringLiteral("mode")) != QLatin1String("local")) return {};
+    QSqlQuery q(SqliteService::db());
+    if (!q.exec(QStringLiteral("SELECT logo FROM company_info LIMIT 1")) || !q.next()) return {};
+    const QString path = q.value(0).toString();
+    if (path.isEmpty()) return {};
+    QImage img(path);
+    return img;
+}
+}  // namespace
+
+bool isPrinting() { return g_printing; }
+
+void printClearedInvoice(const ZatcaInvoice& invoice, QWidget* from, std::function<void()> done) {
+    Q_UNUSED(from);
+    auto finish = [done] {
+        g_printing = false;
+        if (done) done();
+    };
+    if (!invoice.clearedInvoice) {
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
+                                      translateDatabase("الفاتورة المعتمدة غير متوفرة", "Approved invoice is not available"));
+        if (done) done();
+        return;
+    }
+    if (g_printing) return;
+    g_printing = true;
+    const QString failed = translateDatabase("فشل طباعة الفاتورة: ", "Failed to print invoice: ");
+    const QString errorTitle = translateDatabase("خطأ", "Error");
+    try {
+        const ZatcaClearedInvoiceData data = ZatcaClearedInvoicePrint::parseXmlInvoice(decodedXml(invoice));
+        const Print::PrintDocument doc = ZatcaClearedInvoicePrint::buildDocument(data, invoice.invoiceId, localLogo());
+        PrintOutput* out = PrintOutput::get();
+        if (!out) throw std::runtime_error("no print output");
+        const QString okTitle = translateDatabase("نجح", "Success");
+        const QString okText = translateDatabase("تم إعداد الفاتورة للطباعة", "Invoice prepared for printing");
+        out->printWithDialog(doc, [finish, okTitle, okText, failed, errorTitle](const PrintOutcome& o) {
+            if (!o.ok) CustomDefaultDialogs::error(errorTitle, failed + o.error);
+            else CustomDefaultDialogs::success(okTitle, okText);
+            finish();
+        });
+    } catch (const std::exception& e) {
+        CustomDefaultDialogs::error(errorTitle, failed + QString::fromUtf8(e.what()));
+        finish();
+    }
 }
 
 }  // namespace ZatcaClearedInvoice

@@ -430,6 +430,17 @@ void ZatcaInvoicesScreenLocal::showDetails(const QString& invoiceId) {
         const ZatcaInvoice copyOf = *inv;
         connect(view, &QPushButton::clicked, this, [this, copyOf] { ZatcaClearedInvoice::viewClearedInvoice(copyOf, this); });
         buttons->addWidget(view);
+        auto* print = new QPushButton(ZatcaClearedInvoice::isPrinting() ? txt("258") : txt("213"));
+        print->setObjectName(QStringLiteral("zatcaPrintCleared"));
+        connect(print, &QPushButton::clicked, this, [this, copyOf, print] {
+            if (ZatcaClearedInvoice::isPrinting()) return;
+            print->setText(txt("258"));
+            QPointer<QPushButton> p(print);
+            ZatcaClearedInvoice::printClearedInvoice(copyOf, this, [p] {
+                if (p) p->setText(txt("213"));
+            });
+        });
+        buttons->addWidget(print);
         buttons->addStretch();
         fcol->addLayout(buttons);
     }
