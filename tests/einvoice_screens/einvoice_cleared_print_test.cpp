@@ -141,7 +141,9 @@ TEST_F(EInvoiceClearedPrintTest, PrintsTheTaxInvoiceFromTheXmlAndAFailureLeavesT
     EXPECT_TRUE(text.contains("عميل نقدي"));
     EXPECT_TRUE(text.contains("100.00"));
     EXPECT_TRUE(text.contains("115.00"));
-    EXPECT_TRUE(text.contains("15%")) << "brackets move in right-to-left lines";
+    // pdftotext turns "(15%)" around in the right-to-left line.
+    const QString taxLine = PdfText::lineWith(text, "الضريبة ");
+    EXPECT_TRUE(taxLine.contains("%15") || taxLine.contains("15%")) << taxLine.toStdString();
     // The QR's tag 3 is IssueDate "T" IssueTime as written.
     const QByteArray tlv = QByteArray::fromBase64(qrOf(recorder->pdfs.last()).toLatin1());
     EXPECT_TRUE(tlv.contains(QByteArray("\x03\x13") + "2026-03-14T09:05:07")) << tlv.toHex().toStdString();
