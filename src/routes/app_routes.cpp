@@ -37,6 +37,8 @@ QList<AppRoute> appRoutes() {
                 pageOf<ZatcaOnboardingScreenLocal>(), {}});
     all.append({QStringLiteral("/localZatcaCredentials"), QStringLiteral("ZatcaCertificateViewScreenLocal"), BindingKind::None, {},
                 pageOf<ZatcaCertificateViewScreenLocal>(), {}});
+    all.append({QStringLiteral("/onlineZatcaCredentials"), QStringLiteral("ZatcaCertificateViewScreenOnline"), BindingKind::None, {},
+                pageOf<ZatcaCertificateViewScreenOnline>(), {}});
     all.append({QStringLiteral("/onlineZatcaInvoices"), QStringLiteral("ZatcaInvoicesScreenOnline"), BindingKind::None, {},
                 placeholderPageOf(QStringLiteral("ZatcaInvoicesScreenOnline"), QStringLiteral("/onlineZatcaInvoices")), {}});
     all.append(onlineRoutes());

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,6 +201,89 @@ TEST_F(EInvoiceCredentialsTest, RenewalKeepsTheOldKeyWhenNoneCameAndLeavesTheCou
     EXPECT_EQ(after->icvCounter, 7);
     EXPECT_EQ(after->lastPih.value_or(""), QStringLiteral("PIH-7"));
     EXPECT_EQ(prefs().getString("zatca_cert_expiry"), QStringLiteral("2027-06-30"));
+}
+
+}  // namespace
+
+#include "support/company_server_session.h"
+
+namespace {
+
+class EInvoiceOnlineCredentialsTest : public EInvoiceScreensTest {
+protected:
+    void SetUp() override {
+        EInvoiceScreensTest::SetUp();
+        ZatcaCertificateViewScreenLocal::resetWrongPasswordsForTesting();
+        ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
+        prefs().setString("userName", "boss");
+    }
+    void TearDown() override {
+        window.reset();
+        AppLink::reset();
+        server.reset();
+        EInvoiceScreensTest::TearDown();
+    }
+    ZatcaCertificateViewScreenOnline* openPage() {
+        openWindow();
+        window->open(QStringLiteral("/onlineZatcaCredentials"));
+        return window->page<ZatcaCertificateViewScreenOnline>();
+    }
+    static void tryPassword(ZatcaCertificateViewScreenLocal* p, const QString& pw) {
+        WindowInput::click(p->passwordField());
+        p->passwordField()->clear();
+        WindowInput::type(p->passwordField(), pw);
+        WindowInput::click(p->unlockButton());
+    }
+    std::unique_ptr<FakeCompanyServer> server;
+};
+
+TEST_F(EInvoiceOnlineCredentialsTest, TheServerDecidesAndRenewalStoresTheExpiry) {
+    server->replyJson("/zatca/get_certificate.php", QJsonObject{{"status", "error"}, {"message", "Not allowed"}});
+    ZatcaCertificateViewScreenOnline* p = openPage();
+    ASSERT_TRUE(p);
+    tryPassword(p, " secret ");
+    ASSERT_TRUE(waitFor([p] { return p->lastMessage() == "Not allowed"; }));
+    EXPECT_EQ(QJsonDocument::fromJson(server->last().body).object(), (QJsonObject{{"userName", "boss"}, {"password", " secret "}}));
+
+    server->replyJson("/zatca/get_certificate.php",
+                      QJsonObject{{"status", "success"},
+                                  {"data", QJsonObject{{"isActive", 1}, {"vatNumber", "300000000000003"}, {"productionCsid", "CSID-ONLINE"},
+                                                       {"certificateExpiry", "2020-01-01"}, {"lastSync", "2026-01-02 10:00"}}}});
+    server->replyJson("/zatca/renew.php", QJsonObject{{"status", "success"}, {"certificateExpiry", "2099-05-05"}});
+    tryPassword(p, "secret");
+    ASSERT_TRUE(waitFor([p] { return p->isUnlocked(); }));
+    EXPECT_TRUE(p->findChild<QLabel*>("zatcaCredValue_lastSync"));
+    auto* line = p->findChild<QLabel*>("zatcaCredExpiry");
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->text().contains("Expired"));
+    auto* renew = p->findChild<QPushButton*>("zatcaCredRenew");
+    ASSERT_TRUE(renew);
+    ASSERT_TRUE(waitFor([renew] { return renew->isVisible(); }));
+    WindowInput::click(renew);
+    ASSERT_TRUE(waitFor([] { return ZatcaOtpDialog::current() != nullptr && ZatcaOtpDialog::current()->isVisible(); }));
+    WindowInput::click(ZatcaOtpDialog::current()->field());
+    WindowInput::type(ZatcaOtpDialog::current()->field(), "777");
+    WindowInput::key(ZatcaOtpDialog::current()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([p] { return p->lastMessage() == "Certificate renewed successfully"; }, 6000));
+    EXPECT_EQ(prefs().getString("zatca_cert_expiry"), "2099-05-05");
+    EXPECT_EQ(QJsonDocument::fromJson(server->last().body).object(), (QJsonObject{{"otp", "777"}}));
+    line = p->findChild<QLabel*>("zatcaCredExpiry");
+    ASSERT_TRUE(waitFor([&] {
+        line = p->findChild<QLabel*>("zatcaCredExpiry");
+        return line && line->text().contains("Valid until 2099-05-05");
+    }));
+}
+
+TEST_F(EInvoiceOnlineCredentialsTest, ActiveOnlyWhenTheServerSaysTheNumberOne) {
+    server->replyJson("/zatca/get_certificate.php",
+                      QJsonObject{{"status", "success"}, {"data", QJsonObject{{"isActive", "1"}, {"productionCsid", "X"}}}});
+    ZatcaCertificateViewScreenOnline* p = openPage();
+    ASSERT_TRUE(p);
+    tryPassword(p, "secret");
+    ASSERT_TRUE(waitFor([p] { return p->isUnlocked(); }));
+    EXPECT_TRUE(p->findChild<QLabel*>("zatcaCredBanner")->text().contains("Not Active"));
+    EXPECT_FALSE(p->findChild<QPushButton*>("zatcaCredRenew"));
+    EXPECT_EQ(p->findChild<QLabel*>("zatcaCredValue_icvCounter")->text(), "0");
 }
 
 }  // namespace

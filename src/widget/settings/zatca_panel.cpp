@@ -102,8 +102,8 @@ private:
     QVBoxLayout* m_col;
 };
 
-// The local system opens its activation and credentials pages; the online
-// pages come with the online e-invoicing requests, so their tiles say so.
+// Both systems open their credentials page; the online activation page comes
+// with the online e-invoicing requests, so its tile says so.
 QList<QWidget*> zatcaWaysIn(bool local) {
     auto later = [](const QString& title) {
         return [title] {
@@ -118,7 +118,7 @@ QList<QWidget*> zatcaWaysIn(bool local) {
     const QString onboarding = translateDatabase("تفعيل تلقائي (Onboarding)", "Auto Activation (Onboarding)");
     const QString credentials = translateDatabase("بيانات الربط الإلكتروني", "E-Invoicing Credentials");
     std::function<void()> onboardingAction = local ? std::function<void()>(open("/localZatcaOnboarding")) : later(onboarding);
-    std::function<void()> credentialsAction = local ? std::function<void()>(open("/localZatcaCredentials")) : later(credentials);
+    std::function<void()> credentialsAction = open(local ? "/localZatcaCredentials" : "/onlineZatcaCredentials");
     QAbstractButton* a = SettingsTileKit::buildNavTile(AppIcon::Badge, KitPalette::green, onboardingAction,
                                                        translateDatabase("إصدار الشهادة والربط مع الهيئة", "Issue certificate & link with ZATCA"),
                                                        onboarding);

@@ -7,6 +7,14 @@
 #include "core/services/snackbar_service.h"
 #include "core/services/sqlite_service.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
+#include "core/class/secure_http_client.h"
+#include "core/constant/app_link.h"
+#include "zatca_settings/services/zatca_web_service.h"
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include "widget/general/kit_palette.h"
 #include "widget/zatca/zatca_otp_dialog.h"
 #include "zatca_settings/services/zatca_expiry.h"
@@ -90,6 +98,14 @@ std::optional<ZatcaSettings> ZatcaCertificateViewScreenLocal::ensureExpiry(std::
 
 ZatcaCertificateViewScreenLocal::ZatcaCertificateViewScreenLocal(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ZatcaCertificateViewScreenLocal"));
+    build();
+}
+
+ZatcaCertificateViewScreenLocal::ZatcaCertificateViewScreenLocal(bool online, QWidget* parent) : QWidget(parent), m_online(online) {
+    build();
+}
+
+void ZatcaCertificateViewScreenLocal::build() {
     auto* body = new QWidget;
     m_faces = new QStackedLayout(body);
 
@@ -136,7 +152,8 @@ ZatcaCertificateViewScreenLocal::ZatcaCertificateViewScreenLocal(QWidget* parent
     scroll->setWidget(m_data);
     m_faces->addWidget(scroll);
 
-    auto* page = new CustomLocalMainLayout(body, {.showBackButton = true, .title = credText("بيانات الربط الإلكتروني", "E-Invoicing Credentials")});
+    const MainLayoutArgs args{.showBackButton = true, .title = credText("بيانات الربط الإلكتروني", "E-Invoicing Credentials")};
+    QWidget* page = m_online ? static_cast<QWidget*>(new CustomOnlineMainLayout(body, args)) : new CustomLocalMainLayout(body, args);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(page);
@@ -164,11 +181,14 @@ void ZatcaCertificateViewScreenLocal::unlock() {
     if (g_wrongInARow >= kWrongPasswordsBeforePause) {
         QPointer<ZatcaCertificateViewScreenLocal> self(this);
         QTimer::singleShot(g_pauseMs, this, [self, user, password] {
-            if (self) self->check(user, password);
+            if (!self) return;
+            if (self->m_online) self->checkOnline(user, password);
+            else self->check(user, password);
         });
         return;
     }
-    check(user, password);
+    if (m_online) checkOnline(user, password);
+    else check(user, password);
 }
 
 void ZatcaCertificateViewScreenLocal::check(const QString& user, const QString& password) {
@@ -181,16 +201,89 @@ void ZatcaCertificateViewScreenLocal::check(const QString& user, const QString& 
         return;
     }
     g_wrongInARow = 0;
+    std::optional<ZatcaSettings> s;
     try {
-        m_settings = ensureExpiry(credStore().getSettings());
+        s = ensureExpiry(credStore().getSettings());
     } catch (...) {
         toast(credText("خطأ", "Error"));
         return;
     }
+    unlocked(std::move(s));
+}
+
+void ZatcaCertificateViewScreenLocal::unlocked(std::optional<ZatcaSettings> s) {
+    m_settings = std::move(s);
     m_unlocked = true;
     m_password->clear();
     buildDataView();
     m_faces->setCurrentIndex(1);
+}
+
+void ZatcaCertificateViewScreenLocal::checkOnline(const QString& user, const QString& password) {
+    auto* nam = new QNetworkAccessManager(this);
+    QNetworkRequest request{QUrl(AppLink::zatcaGetCertificate())};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    SecureHttpClient::prepare(request);
+    const QByteArray body =
+        QJsonDocument(QJsonObject{{QStringLiteral("userName"), user}, {QStringLiteral("password"), password}}).toJson(QJsonDocument::Compact);
+    QNetworkReply* reply = nam->post(request, body);
+    auto* limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
+    limit->start(kGetCertificateLimitMs);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, nam, limit] {
+        limit->stop();
+        reply->deleteLater();
+        nam->deleteLater();
+        m_checking = false;
+        m_unlockButton->setEnabled(true);
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        QJsonParseError err{};
+        const QJsonDocument doc = answered ? QJsonDocument::fromJson(reply->readAll(), &err) : QJsonDocument();
+        if (!answered || err.error != QJsonParseError::NoError || !doc.isObject()) {
+            toast(credText("خطأ في الاتصال", "Connection error"));
+            return;
+        }
+        const QJsonObject o = doc.object();
+        const QJsonValue data = o.value(QStringLiteral("data"));
+        if (o.value(QStringLiteral("status")).toString() != QLatin1String("success") || !data.isObject()) {
+            ++g_wrongInARow;
+            const QString m = o.value(QStringLiteral("message")).toVariant().toString();
+            toast(m.isEmpty() ? credText("فشل التحقق", "Verification failed") : m);
+            return;
+        }
+        g_wrongInARow = 0;
+        const QJsonObject d = data.toObject();
+        auto str = [&d](const char* k) -> std::optional<QString> {
+            const QJsonValue v = d.value(QString::fromLatin1(k));
+            if (v.isUndefined() || v.isNull()) return std::nullopt;
+            return v.isString() ? v.toString() : v.toVariant().toString();
+        };
+        ZatcaSettings s;
+        const QJsonValue active = d.value(QStringLiteral("isActive"));
+        s.isActive = active.isDouble() && active.toDouble() == 1;
+        s.environment = str("environment").value_or(QStringLiteral("production"));
+        s.companyNameAr = str("companyNameAr");
+        s.companyNameEn = str("companyNameEn");
+        s.vatNumber = str("vatNumber");
+        s.crn = str("crn");
+        s.buildingNumber = str("buildingNumber");
+        s.streetName = str("streetName");
+        s.district = str("district");
+        s.city = str("city");
+        s.postalCode = str("postalCode");
+        s.additionalNumber = str("additionalNumber");
+        s.icvCounter = str("icvCounter").value_or(QStringLiteral("0")).toLongLong();
+        s.productionCsid = str("productionCsid");
+        s.productionSecret = str("productionSecret");
+        s.certificatePem = str("certificatePem");
+        s.privateKeyPem = str("privateKeyPem");
+        s.certificateExpiry = str("certificateExpiry");
+        m_lastSync = str("lastSync").value_or(QString());
+        m_activated = str("createdAt").value_or(QString());
+        unlocked(s);
+    });
 }
 
 void ZatcaCertificateViewScreenLocal::buildDataView() {
@@ -306,8 +399,13 @@ void ZatcaCertificateViewScreenLocal::buildDataView() {
     infoRow(credText("الرقم الإضافي", "Additional No."), s.additionalNumber.value_or(QString()), QStringLiteral("additionalNumber"));
     heading(credText("حالة الفوترة", "Invoicing Status"));
     infoRow(credText("عداد الفواتير (ICV)", "Invoice Counter"), QString::number(s.icvCounter), QStringLiteral("icvCounter"));
+    if (m_online) {
+        infoRow(credText("آخر مزامنة", "Last Sync"), m_lastSync, QStringLiteral("lastSync"));
+        infoRow(credText("تاريخ التفعيل", "Activated"), m_activated, QStringLiteral("createdAt"));
+    }
     heading(credText("المفاتيح والشهادة (سرّية)", "Keys & Certificate (Sensitive)"));
-    auto* warn = new QLabel(credText("هذه بيانات سرّية. لا تشاركها مع أحد.", "These are sensitive. Do not share."));
+    auto* warn = new QLabel(m_online ? credText("هذه بيانات سرّية. لا تشاركها مع أحد.", "These are sensitive. Do not share with anyone.")
+                                     : credText("هذه بيانات سرّية. لا تشاركها مع أحد.", "These are sensitive. Do not share."));
     warn->setStyleSheet(QStringLiteral("background: %1; padding: 6px;").arg(KitPalette::css(KitPalette::alpha(KitPalette::gold, 0.2))));
     m_dataCol->addWidget(warn);
     keyBox(credText("معرّف الشهادة (CSID)", "CSID"), s.productionCsid.value_or(QString()), QStringLiteral("productionCsid"), false, true);
@@ -326,6 +424,21 @@ void ZatcaCertificateViewScreenLocal::renew() {
         self->m_renewing = true;
         self->buildDataView();
         auto t = [arabic](const char* ar, const char* en) { return QString::fromUtf8(arabic ? ar : en); };
+        if (self->m_online) {
+            ZatcaWebService::renewCertificate(*code, QCoreApplication::instance(), [self, t](const QVariantMap& a) {
+                const bool success = a.value(QStringLiteral("status")).toString() == QLatin1String("success");
+                const QString expiry = a.value(QStringLiteral("certificateExpiry")).toString();
+                if (success && !expiry.isEmpty()) prefs().setString(QStringLiteral("zatca_cert_expiry"), expiry);
+                if (!self) return;
+                self->m_renewing = false;
+                if (success && !expiry.isEmpty() && self->m_settings) self->m_settings->certificateExpiry = expiry;
+                self->buildDataView();
+                const QString m = a.value(QStringLiteral("message")).toString();
+                if (success) self->toast(m.isEmpty() ? t("تم تجديد الشهادة بنجاح", "Certificate renewed successfully") : m);
+                else self->toast(m.isEmpty() ? t("تعذّر التجديد", "Renewal failed") : m);
+            });
+            return;
+        }
         const ZatcaSettings shown = *self->m_settings;
         // The application receives the reply: a success is stored even when
         // the page has closed meanwhile, since the code is spent.

@@ -11,6 +11,8 @@ class QPushButton;
 class QStackedLayout;
 class QVBoxLayout;
 
+class ZatcaCertificateViewScreenLocal;
+
 // The local e-invoicing credentials behind the signed-in user's password
 // (admin or accountant): seller data, invoice counter, CSID, secret,
 // certificate and private key, each copyable, and the certificate's renewal.
@@ -21,6 +23,7 @@ class ZatcaCertificateViewScreenLocal : public QWidget {
     Q_OBJECT
 public:
     explicit ZatcaCertificateViewScreenLocal(QWidget* parent = nullptr);
+    static constexpr int kGetCertificateLimitMs = 30 * 1000;
 
     static constexpr int kWrongPasswordsBeforePause = 5;
     static constexpr int kWrongPasswordPauseMs = 30 * 1000;
@@ -41,13 +44,23 @@ public:
     static bool verifyPassword(const QString& userName, const QString& password);
     static std::optional<ZatcaSettings> ensureExpiry(std::optional<ZatcaSettings> s);
 
+protected:
+    // The online twin: the company server checks the password and answers
+    // with the credentials; renewal goes to the server with the code only.
+    ZatcaCertificateViewScreenLocal(bool online, QWidget* parent);
+
 private:
+    void build();
+    void checkOnline(const QString& user, const QString& password);
+    void unlocked(std::optional<ZatcaSettings> s);
     void unlock();
     void check(const QString& user, const QString& password);
     void buildDataView();
     void renew();
     void toast(const QString& message);
 
+    bool m_online = false;
+    QString m_lastSync, m_activated;  // online only
     bool m_unlocked = false;
     bool m_checking = false;
     bool m_renewing = false;
@@ -58,4 +71,12 @@ private:
     QStackedLayout* m_faces = nullptr;
     QWidget* m_data = nullptr;
     QVBoxLayout* m_dataCol = nullptr;
+};
+
+class ZatcaCertificateViewScreenOnline : public ZatcaCertificateViewScreenLocal {
+    Q_OBJECT
+public:
+    explicit ZatcaCertificateViewScreenOnline(QWidget* parent = nullptr) : ZatcaCertificateViewScreenLocal(true, parent) {
+        setObjectName(QStringLiteral("ZatcaCertificateViewScreenOnline"));
+    }
 };
