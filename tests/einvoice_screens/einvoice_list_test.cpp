@@ -7,6 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include "support/real_screens.h"
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +162,36 @@ TEST_F(EInvoiceListScreenTest, ChipsSearchAndTotalsFollowTheWholeTable) {
     ASSERT_TRUE(waitFor([clear] { return clear->isVisible(); }));
     WindowInput::click(clear);
     ASSERT_TRUE(waitFor([s] { return s->shownTotals().count == 603; }));
+}
+
+TEST_F(EInvoiceListScreenTest, TheCustomRangeComesFromThePickerAndTheSelectedChipDoesNotReopenIt) {
+    const QDate today = QDate::currentDate();
+    storeInvoice("IN-RANGE", "sent", 10, 1.5, QDateTime(today.addDays(-10), QTime(23, 59, 59, 999)));
+    storeInvoice("BEFORE", "sent", 20, 3, QDateTime(today.addDays(-12), QTime(12, 0)));
+    ZatcaInvoicesScreenLocal* s = openList();
+    ASSERT_TRUE(s);
+    auto pickerShown = [] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == "zatcaRangeDialog" && w->isVisible()) return qobject_cast<QDialog*>(w);
+        return static_cast<QDialog*>(nullptr);
+    };
+    WindowInput::click(s->dateChip("custom"));
+    QDialog* d = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (d = pickerShown()) != nullptr; }));
+    d->findChild<QDateEdit*>("zatcaRangeFrom")->setDate(today.addDays(-11));
+    d->findChild<QDateEdit*>("zatcaRangeTo")->setDate(today.addDays(-10));
+    const int before = s->loadsFinished();
+    auto* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    WindowInput::click(ok);
+    ASSERT_TRUE(waitFor([s, before] { return s->loadsFinished() > before; }));
+    EXPECT_EQ(s->filter().dateFilter, "custom");
+    EXPECT_EQ(s->shownTotals().count, 1) << "the last day is in whole";
+    EXPECT_TRUE(s->dateChip("custom")->isChecked());
+    RealScreens::settle();
+    WindowInput::click(s->dateChip("custom"));
+    RealScreens::settle();
+    EXPECT_FALSE(pickerShown()) << "the selected chip does not open the picker";
+    EXPECT_TRUE(s->dateChip("custom")->isChecked());
 }
 
 }  // namespace
