@@ -117,4 +117,19 @@ TEST_F(EInvoiceOnboardingTest, ASuccessIsStoredEvenWhenThePageClosedMeanwhile) {
     EXPECT_EQ(store().getSettings()->vatNumber.value_or(""), QStringLiteral("300000000000003"));
 }
 
+TEST_F(EInvoiceOnboardingTest, RefusingTheWarningSendsNothing) {
+    store().saveSettings(onboarded());
+    signing.server().replyJson(kOnboardPath, success());
+    ZatcaOnboardingScreenLocal* p = openPage();
+    ASSERT_TRUE(p);
+    typeInto(p, "otp", QStringLiteral("123456"));
+    dialogs->setAutoAnswer(false);
+    WindowInput::click(p->activateButton());
+    ASSERT_FALSE(dialogs->shown().isEmpty());
+    EXPECT_EQ(dialogs->lastRequest().id, QStringLiteral("zatcaReactivate"));
+    QTest::qWait(200);
+    EXPECT_EQ(signing.server().count(kOnboardPath), 0);
+    EXPECT_EQ(store().getSettings()->productionCsid.value_or(""), QStringLiteral("CSID-1"));
+}
+
 }  // namespace
