@@ -5,6 +5,10 @@
 #include "screen/auth/system_login_view.h"
 #include "routes/favorites_routes.h"
 #include "screen/error_log/error_log_view.h"
+#include "screen/local_screen/zatca/zatca_certificate_view_screen_local.h"
+#include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
+#include "screen/local_screen/zatca/zatca_onboarding_screen_local.h"
+#include "widget/zatca/zatca_log_viewer.h"
 
 namespace {
 const QString kSystemLogin = QStringLiteral("/systemLogin");
@@ -25,11 +29,18 @@ QList<AppRoute> appRoutes() {
     // a table route of their own; they get one here so the menus reach them.
     all.append(FavoritesRoutes::localFavorites());
     all.append(FavoritesRoutes::onlineFavorites());
-    for (const auto& [name, page] : {std::pair{"/localZatcaInvoices", "ZatcaInvoicesScreenLocal"},
-                                     std::pair{"/onlineZatcaInvoices", "ZatcaInvoicesScreenOnline"}}) {
-        const QString route = QString::fromLatin1(name), pageClass = QString::fromLatin1(page);
-        all.append({route, pageClass, BindingKind::None, {}, placeholderPageOf(pageClass, route), {}});
-    }
+    all.append({QStringLiteral("/localZatcaInvoices"), QStringLiteral("ZatcaInvoicesScreenLocal"), BindingKind::None, {},
+                pageOf<ZatcaInvoicesScreenLocal>(), {}});
+    all.append({QStringLiteral("/localZatcaLog"), QStringLiteral("ZatcaLogViewer"), BindingKind::None, {},
+                pageOf<ZatcaLogViewer>(), {}});
+    all.append({QStringLiteral("/localZatcaOnboarding"), QStringLiteral("ZatcaOnboardingScreenLocal"), BindingKind::None, {},
+                pageOf<ZatcaOnboardingScreenLocal>(), {}});
+    all.append({QStringLiteral("/localZatcaCredentials"), QStringLiteral("ZatcaCertificateViewScreenLocal"), BindingKind::None, {},
+                pageOf<ZatcaCertificateViewScreenLocal>(), {}});
+    all.append({QStringLiteral("/onlineZatcaCredentials"), QStringLiteral("ZatcaCertificateViewScreenOnline"), BindingKind::None, {},
+                pageOf<ZatcaCertificateViewScreenOnline>(), {}});
+    all.append({QStringLiteral("/onlineZatcaInvoices"), QStringLiteral("ZatcaInvoicesScreenOnline"), BindingKind::None, {},
+                placeholderPageOf(QStringLiteral("ZatcaInvoicesScreenOnline"), QStringLiteral("/onlineZatcaInvoices")), {}});
     all.append(onlineRoutes());
     all.append(localRoutes());
     return all;

@@ -94,6 +94,7 @@ QString SqlPagedTableModel::pageSql() const {
         for (const QString& c : m_q.searched()) any.append(QStringLiteral("instr(lower(t.%1), ?) > 0").arg(c));
         where.append(QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
     }
+    if (!m_q.where.isEmpty()) where.append(QLatin1Char('(') + m_q.where + QLatin1Char(')'));
     if (m_lastKey.isValid()) where.append(key + (m_q.newestFirst ? QStringLiteral(" < ?") : QStringLiteral(" > ?")));
     QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from;
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
@@ -119,6 +120,7 @@ QList<TableRow> SqlPagedTableModel::readPage() {
         const QString lowered = m_search.toLower();
         for (qsizetype i = 0; i < m_q.searched().size(); ++i) q.addBindValue(lowered);
     }
+    for (const QVariant& v : m_q.whereValues) q.addBindValue(v);
     if (m_lastKey.isValid()) q.addBindValue(m_lastKey);
     // One row more than a page says whether another page follows, so the
     // view never asks for a page that turns out empty.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 // Where a lazily paged kit table reads: names fixed in the code, never taken
 // from input (the model refuses anything that is not a plain identifier).
@@ -18,6 +19,10 @@ struct SqlTableQuery {
     // a search scans the table.
     QString ftsTable{};
     bool newestFirst = false;
+    // A fixed condition written in the code (never from input) with its
+    // values bound in order, ANDed to every page; empty for none.
+    QString where{};
+    QVariantList whereValues{};
 
     QStringList searched() const { return searchColumns.isEmpty() ? columns : searchColumns; }
 };

@@ -1,5 +1,7 @@
 #include "widget/settings/zatca_panel.h"
 
+#include "core/class/navigator.h"
+
 #include "controller/local_controller/settings/settings_keys.h"
 #include "controller/local_controller/settings/zatca_panel_controller.h"
 #include "core/class/custom_default_dialogs.h"
@@ -100,21 +102,28 @@ private:
     QVBoxLayout* m_col;
 };
 
-// Onboarding and the credentials screen are not in this version: their
-// tiles say so instead of opening an empty page.
-QList<QWidget*> zatcaWaysIn() {
+// Both systems open their credentials page; the online activation page comes
+// with the online e-invoicing requests, so its tile says so.
+QList<QWidget*> zatcaWaysIn(bool local) {
     auto later = [](const QString& title) {
         return [title] {
             CustomDefaultDialogs::info(title, translateDatabase("هذه الشاشة تتوفر في إصدار قادم", "This screen comes in a later version"));
         };
     };
+    auto open = [](const char* route) {
+        return [route] {
+            if (Navigator* nav = Navigator::get()) nav->to(QString::fromLatin1(route));
+        };
+    };
     const QString onboarding = translateDatabase("تفعيل تلقائي (Onboarding)", "Auto Activation (Onboarding)");
     const QString credentials = translateDatabase("بيانات الربط الإلكتروني", "E-Invoicing Credentials");
-    QAbstractButton* a = SettingsTileKit::buildNavTile(AppIcon::Badge, KitPalette::green, later(onboarding),
+    std::function<void()> onboardingAction = local ? std::function<void()>(open("/localZatcaOnboarding")) : later(onboarding);
+    std::function<void()> credentialsAction = open(local ? "/localZatcaCredentials" : "/onlineZatcaCredentials");
+    QAbstractButton* a = SettingsTileKit::buildNavTile(AppIcon::Badge, KitPalette::green, onboardingAction,
                                                        translateDatabase("إصدار الشهادة والربط مع الهيئة", "Issue certificate & link with ZATCA"),
                                                        onboarding);
     a->setObjectName(QStringLiteral("zatcaOnboarding"));
-    QAbstractButton* b = SettingsTileKit::buildNavTile(AppIcon::Lock, KitPalette::navy, later(credentials),
+    QAbstractButton* b = SettingsTileKit::buildNavTile(AppIcon::Lock, KitPalette::navy, credentialsAction,
                                                        translateDatabase("عرض المفاتيح (محمي)", "View keys (protected)"), credentials);
     b->setObjectName(QStringLiteral("zatcaCredentials"));
     return {a, b};
@@ -146,14 +155,14 @@ QWidget* build(ZatcaPanelController* c, bool showDetails) {
         if (showDetails) {
             c->refreshLocalStatus();
             QList<QWidget*> details{new ZatcaStatusView(c)};
-            details.append(zatcaWaysIn());
+            details.append(zatcaWaysIn(true));
             QFrame* section = SettingsTileKit::buildSection(details, c->localActive() ? AppIcon::CheckCircle : AppIcon::ArrowUpCircle,
                                                             txt("1611"));
             section->setProperty("zatcaDetails", true);
             col->addWidget(section);
         }
     } else {
-        col->addWidget(SettingsTileKit::buildSection(zatcaWaysIn(), AppIcon::Settings,
+        col->addWidget(SettingsTileKit::buildSection(zatcaWaysIn(false), AppIcon::Settings,
                                                      translateDatabase("إعداد الفاتورة الإلكترونية", "E-Invoicing Setup")));
         if (showDetails) {
             auto* status = new ZatcaStatusView(c);

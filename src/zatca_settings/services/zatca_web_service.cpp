@@ -28,6 +28,54 @@ QVariantMap zatcaError(const QString& message, const QString& key, const QVarian
 
 }  // namespace
 
+namespace {
+int& zatcaRenewLimitMs() {
+    static int ms = ZatcaWebService::kRenewLimitMs;
+    return ms;
+}
+}  // namespace
+
+void ZatcaWebService::setRenewLimitForTesting(int ms) { zatcaRenewLimitMs() = ms; }
+
+void ZatcaWebService::renewCertificate(const QString& otp, QObject* receiver, Done done) {
+    if (!receiver) return;
+    const QUrl url(AppLink::zatcaRenew());
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+        QTimer::singleShot(0, receiver, [done] {
+            if (done) done({{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), QStringLiteral("no server address")}});
+        });
+        return;
+    }
+    auto* nam = new QNetworkAccessManager(receiver);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    SecureHttpClient::prepare(request);
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("otp"), otp}}).toJson(QJsonDocument::Compact);
+    QNetworkReply* reply = nam->post(request, body);
+    auto timedOut = std::make_shared<bool>(false);
+    auto* limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    limit->start(zatcaRenewLimitMs());
+    QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, nam, limit, timedOut, done] {
+        limit->stop();
+        QVariantMap answer;
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        if (*timedOut || !answered)
+            answer = {{QStringLiteral("status"), QStringLiteral("error")},
+                      {QStringLiteral("message"), *timedOut ? QStringLiteral("timed out") : reply->errorString()}};
+        else
+            answer = _decode(reply->readAll());
+        reply->deleteLater();
+        nam->deleteLater();
+        if (done) done(answer);
+    });
+}
+
 int ZatcaWebService::getSettingsTimeoutMs() { return zatcaGetLimitMs(); }
 void ZatcaWebService::setGetSettingsTimeoutMs(int ms) { zatcaGetLimitMs() = ms; }
 

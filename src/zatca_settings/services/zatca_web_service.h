@@ -19,6 +19,13 @@ public:
     // with the reason under "detail".
     static void getSettings(QObject* receiver, Done done);
 
+    // POST {"otp": code} as JSON to the server's renewal endpoint; the decoded
+    // object whatever the HTTP status, or "status" "error" with the failure's
+    // text as "message" (no connection, the time limit, no address).
+    static void renewCertificate(const QString& otp, QObject* receiver, Done done);
+    static constexpr int kRenewLimitMs = 90 * 1000;
+    static void setRenewLimitForTesting(int ms);
+
     // The answer of any of these requests read from its body.
     static QVariantMap _decode(const QByteArray& body);
 

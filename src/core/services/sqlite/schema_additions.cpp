@@ -8,6 +8,9 @@ namespace SchemaAdditions {
 
 const QList<AddedIndex>& indexes() {
     static const QList<AddedIndex> list = {
+        // The e-invoices screen filters its date ranges by an invoice's
+        // reference time: when it was sent, else when it was made.
+        {"ext_idx_zatca_invoices_ref", "zatca_invoices", "COALESCE(sentAt, createdAt)"},
         // A cart asks for one item's units and add-ons at every pick.
         {"ext_idx_items_units_items_id", "items_units", "items_id"},
         {"ext_idx_items_addons_items_id", "items_addons", "items_id"},

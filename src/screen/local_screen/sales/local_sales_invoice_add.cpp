@@ -1,4 +1,5 @@
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
+#include "widget/zatca/zatca_log_viewer.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
@@ -83,12 +84,7 @@ QWidget* LocalSalesInvoiceAdd::_buildCompactToolbar() {
         linked->setObjectName(QStringLiteral("linkedInvoicesButton"));
         connect(linked, &QPushButton::clicked, this, [] { Navigator::get()->to(QStringLiteral("/localZatcaInvoices")); });
         row->addWidget(linked);
-        auto* log = new QPushButton(translateDatabase("سجل الربط", "E-invoicing Log"), bar);
-        log->setObjectName(QStringLiteral("zatcaLogButton"));
-        connect(log, &QPushButton::clicked, this, [] {
-            Navigator::get()->to(QStringLiteral("/localZatcaInvoices"), QVariantMap{{QStringLiteral("view"), QStringLiteral("log")}});
-        });
-        row->addWidget(log);
+        row->addWidget(new ZatcaLogButton(bar));
     }
     m_toolbar = new PosToolbar(m_browser, bar);
     row->addWidget(m_toolbar, 1);

@@ -1,0 +1,449 @@
+#include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/report_read/report_read.h"
+#include "core/services/service_registry.h"
+#include "core/services/snackbar_service.h"
+#include "core/services/sqlite_service.h"
+#include "core/table/sql_paged_table_model.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/general/dialog_host.h"
+#include "widget/general/kit_palette.h"
+#include "widget/zatca/zatca_cleared_invoice.h"
+#include "widget/zatca/zatca_pending_invoices_widget.h"
+#include "zatca_settings/services/zatca_main_service.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString tr2(const char* ar, const char* en) { return translateDatabase(ar, en); }
+
+QString money(double v) { return QString::number(v, 'f', 2); }
+
+QPushButton* chip(const QString& text, const QString& name) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setCheckable(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+void paintChip(QAbstractButton* b, bool selected, const QColor& colour) {
+    b->setChecked(selected);
+    b->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 14px; padding: 4px 12px; }")
+                                    .arg(KitPalette::css(colour))
+                              : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: 14px; "
+                                               "padding: 4px 12px; }")
+                                    .arg(KitPalette::css(colour)));
+}
+
+const QColor kAmber{0xC9, 0xA8, 0x4C};
+
+}  // namespace
+
+QString ZatcaInvoicesScreenLocal::statusText(const QString& status) {
+    if (status == QLatin1String("sent")) return tr2("تم الإرسال", "Sent");
+    if (status == QLatin1String("pending")) return tr2("في الانتظار", "Pending");
+    if (status == QLatin1String("failed")) return tr2("فشل", "Failed");
+    return status;
+}
+
+QColor ZatcaInvoicesScreenLocal::statusColor(const QString& status) {
+    if (status == QLatin1String("sent")) return KitPalette::green;
+    if (status == QLatin1String("pending")) return kAmber;
+    if (status == QLatin1String("failed")) return KitPalette::red;
+    return KitPalette::grey;
+}
+
+// Stored local times ("yyyy-MM-ddTHH:mm:ss.zzz" or with a blank) written as
+// "yyyy-MM-dd HH:mm" without a zone lookup per row.
+QString ZatcaInvoicesScreenLocal::fmtDate(const QString& stored) {
+    if (stored.size() < 16) return stored;
+    QString s = stored.left(16);
+    s[10] = QLatin1Char(' ');
+    return s;
+}
+
+ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ZatcaInvoicesScreenLocal"));
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setSpacing(8);
+
+    auto* refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("zatcaInvoicesRefresh"));
+    refresh->setText(QStringLiteral("⟳"));
+    refresh->setToolTip(tr2("تحديث", "Refresh"));
+    connect(refresh, &QToolButton::clicked, this, [this] { loadInvoices(false); });
+
+    m_pending = new ZatcaPendingInvoicesWidget;
+    connect(m_pending, &ZatcaPendingInvoicesWidget::passFinished, this, [this] { loadInvoices(true); });
+    col->addWidget(m_pending);
+
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("zatcaInvoicesSearch"));
+    m_search->setPlaceholderText(tr2("بحث برقم الفاتورة أو UUID...", "Search by Invoice ID or UUID..."));
+    m_search->setClearButtonEnabled(true);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& t) {
+        m_filter.search = t;
+        applyFilters();
+    });
+    col->addWidget(m_search);
+
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(new QLabel(QStringLiteral("📅")));
+    const QList<std::pair<QString, QString>> presets = {
+        {QStringLiteral("all"), tr2("الكل", "All")},          {QStringLiteral("today"), tr2("اليوم", "Today")},
+        {QStringLiteral("week"), tr2("الأسبوع", "Week")},     {QStringLiteral("month"), tr2("الشهر", "Month")},
+        {QStringLiteral("quarter"), tr2("3 أشهر", "3 Months")}};
+    for (const auto& [value, text] : presets) {
+        QPushButton* b = chip(text, QStringLiteral("zatcaDate_") + value);
+        connect(b, &QPushButton::clicked, this, [this, v = value] {
+            m_filter.dateFilter = v;
+            applyFilters();
+        });
+        m_dateChips.insert(value, b);
+        dates->addWidget(b);
+    }
+    QPushButton* custom = chip(tr2("فترة مخصصة", "Custom"), QStringLiteral("zatcaDate_custom"));
+    connect(custom, &QPushButton::clicked, this, [this] {
+        if (m_filter.dateFilter == QLatin1String("custom")) {
+            redrawChips();
+            return;
+        }
+        showCustomDatePicker();
+    });
+    m_dateChips.insert(QStringLiteral("custom"), custom);
+    dates->addWidget(custom);
+    dates->addStretch();
+    col->addLayout(dates);
+
+    auto* statuses = new QHBoxLayout;
+    statuses->addWidget(new QLabel(QStringLiteral("📊")));
+    for (const QString& v : {QStringLiteral("all"), QStringLiteral("sent"), QStringLiteral("pending"), QStringLiteral("failed")}) {
+        QPushButton* b = chip(QString(), QStringLiteral("zatcaStatus_") + v);
+        connect(b, &QPushButton::clicked, this, [this, v] {
+            m_filter.status = v;
+            applyFilters();
+        });
+        m_statusChips.insert(v, b);
+        statuses->addWidget(b);
+    }
+    statuses->addStretch();
+    col->addLayout(statuses);
+
+    m_totalsCard = new QFrame;
+    m_totalsCard->setObjectName(QStringLiteral("zatcaTotals"));
+    auto* grid = new QGridLayout(m_totalsCard);
+    const QList<std::pair<QString, QString>> cards = {{QStringLiteral("count"), tr2("عدد الفواتير", "Count")},
+                                                      {QStringLiteral("total"), tr2("الإجمالي", "Total")},
+                                                      {QStringLiteral("vat"), tr2("الضريبة", "VAT")},
+                                                      {QStringLiteral("net"), tr2("الصافي", "Net")}};
+    for (int i = 0; i < cards.size(); ++i) {
+        auto* card = new QFrame;
+        card->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::cream)));
+        auto* row = new QHBoxLayout(card);
+        row->addWidget(new QLabel(cards[i].second + QStringLiteral(":")));
+        auto* value = new QLabel;
+        value->setObjectName(QStringLiteral("zatcaTotal_") + cards[i].first);
+        QFont f = value->font();
+        f.setBold(true);
+        value->setFont(f);
+        row->addWidget(value);
+        if (i > 0) row->addWidget(new DynamicCurrencyImage(16, 16));
+        row->addStretch();
+        m_totalLabels.insert(cards[i].first, value);
+        grid->addWidget(card, i / 2, i % 2);
+    }
+    col->addWidget(m_totalsCard);
+
+    m_loadingLabel = new QLabel(tr2("جاري التحميل...", "Loading..."));
+    m_loadingLabel->setObjectName(QStringLiteral("zatcaInvoicesLoading"));
+    m_loadingLabel->setAlignment(Qt::AlignCenter);
+    col->addWidget(m_loadingLabel);
+
+    m_empty = new QWidget;
+    m_empty->setObjectName(QStringLiteral("zatcaInvoicesEmpty"));
+    auto* emptyCol = new QVBoxLayout(m_empty);
+    auto* emptyText = new QLabel(QStringLiteral("📥\n") + tr2("لا توجد فواتير", "No invoices found"));
+    emptyText->setAlignment(Qt::AlignCenter);
+    emptyCol->addWidget(emptyText);
+    m_clearSearch = new QPushButton(tr2("مسح البحث", "Clear search"));
+    m_clearSearch->setObjectName(QStringLiteral("zatcaClearSearch"));
+    connect(m_clearSearch, &QPushButton::clicked, this, [this] { m_search->clear(); });
+    emptyCol->addWidget(m_clearSearch, 0, Qt::AlignCenter);
+    col->addWidget(m_empty);
+
+    m_table = new CustomDataTable({QStringLiteral("#"), tr2("الحالة", "Status"), QStringLiteral("ICV"),
+                                   tr2("المبلغ", "Amount"), tr2("تاريخ الإنشاء", "Created"), tr2("تاريخ الإرسال", "Sent")});
+    m_table->setObjectName(QStringLiteral("zatcaInvoicesTable"));
+    col->addWidget(m_table, 3);
+
+    auto* detailsScroll = new QScrollArea;
+    detailsScroll->setWidgetResizable(true);
+    detailsScroll->setFrameShape(QFrame::NoFrame);
+    m_details = new QWidget;
+    m_details->setObjectName(QStringLiteral("zatcaInvoiceDetails"));
+    m_detailsCol = new QVBoxLayout(m_details);
+    detailsScroll->setWidget(m_details);
+    col->addWidget(detailsScroll, 2);
+
+    auto* page = new CustomLocalMainLayout(content, {.showBackButton = true,
+                                                     .title = tr2("فواتير الهيئة (ZATCA)", "ZATCA Invoices"),
+                                                     .actions = refresh});
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(page);
+
+    // One-shot and re-armed after each expiry; it dies with the screen.
+    auto* timer = new QTimer(this);
+    timer->setInterval(kAutoRefreshMs);
+    connect(timer, &QTimer::timeout, this, [this] { loadInvoices(true); });
+    timer->start();
+
+    redrawChips();
+    loadInvoices(false);
+}
+
+void ZatcaInvoicesScreenLocal::setCustomRange(QDate from, QDate to) {
+    if (!from.isValid() || !to.isValid()) return;
+    if (to < from) std::swap(from, to);
+    m_filter.customStart = from;
+    m_filter.customEnd = to;
+    m_filter.dateFilter = QStringLiteral("custom");
+    applyFilters();
+}
+
+void ZatcaInvoicesScreenLocal::showCustomDatePicker() {
+    auto* d = new QDialog;
+    d->setObjectName(QStringLiteral("zatcaRangeDialog"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    auto* form = new QFormLayout(d);
+    auto* from = new QDateEdit(m_filter.customStart.value_or(QDate::currentDate()));
+    auto* to = new QDateEdit(m_filter.customEnd.value_or(QDate::currentDate()));
+    for (QDateEdit* e : {from, to}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        e->setDateRange(QDate(2020, 1, 1), QDate::currentDate());
+    }
+    from->setObjectName(QStringLiteral("zatcaRangeFrom"));
+    to->setObjectName(QStringLiteral("zatcaRangeTo"));
+    form->addRow(tr2("من", "From"), from);
+    form->addRow(tr2("إلى", "To"), to);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    QPointer<ZatcaInvoicesScreenLocal> self(this);
+    connect(buttons, &QDialogButtonBox::accepted, d, [d, self, from, to] {
+        if (self) self->setCustomRange(from->date(), to->date());
+        d->accept();
+    });
+    connect(d, &QDialog::rejected, this, [this] { redrawChips(); });
+    embedInWindow(d, this);
+    dimBehind(d);
+    d->open();
+}
+
+void ZatcaInvoicesScreenLocal::loadInvoices(bool silent) {
+    if (!silent) {
+        m_loading = true;
+        m_loadingLabel->show();
+        m_table->hide();
+        m_empty->hide();
+    }
+    const int generation = ++m_generation;
+    const ZatcaInvoiceFilter f = m_filter;
+    const QDate today = QDate::currentDate();
+    // Counts and totals on a worker: the window keeps answering while a
+    // table of hundreds of thousands of rows is summed.
+    ReportRead::run(
+        this,
+        [f, today](QSqlDatabase& db) {
+            const ZatcaStatusCounts c = ZatcaInvoicesQuery::counts(db);
+            const ZatcaInvoiceTotals t = ZatcaInvoicesQuery::totals(db, f, today);
+            return QVariant(QVariantList{c.all, c.sent, c.pending, c.failed, t.count, t.net, t.vat, t.total});
+        },
+        [this, generation, f](const ReportRead::Result& r) {
+            if (generation != m_generation) return;  // a newer load or filter is under way
+            if (r.ok()) {
+                const QVariantList v = r.value.toList();
+                m_counts = {v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()};
+                m_totals = {v[4].toLongLong(), v[5].toDouble(), v[6].toDouble(), v[7].toDouble()};
+            } else {
+                qWarning("E-invoices load failed: %s", qPrintable(r.error));
+            }
+            m_loading = false;
+            m_loadingLabel->hide();
+            // The list is read a page at a time from the same conditions.
+            auto* model = new SqlPagedTableModel(
+                SqliteService::db(), ZatcaInvoicesQuery::tableQuery(f, QDate::currentDate()), [](const QSqlQuery& q) {
+                    const QString status = q.value(2).toString();
+                    const QColor c = statusColor(status);
+                    const QString sent = q.value(6).isNull() ? QString() : fmtDate(q.value(6).toString());
+                    return TableRow{q.value(1), {TableCell(q.value(1).toString()),
+                                                 TableCell::badged(statusText(status), KitPalette::alpha(c, 0.15), c),
+                                                 TableCell(q.value(3).toString()), TableCell(money(q.value(4).toDouble())),
+                                                 TableCell(fmtDate(q.value(5).toString())),
+                                                 sent.isEmpty() ? TableCell() : TableCell{QStringLiteral("➤ ") + sent}}};
+                });
+            model->setSearch(f.search);
+            m_table->showModel(model);
+            if (QItemSelectionModel* sel = m_table->selectionModel())
+                connect(sel, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+                    if (i.isValid())
+                        if (const TableRow* row = m_table->tableModel()->rowAt(i.row())) showDetails(row->key.toString());
+                });
+            const bool none = m_table->rowCount() == 0;
+            m_table->setVisible(!none);
+            m_empty->setVisible(none);
+            m_clearSearch->setVisible(!m_search->text().isEmpty());
+            redrawChips();
+            redrawTotals();
+            if (!m_selected.isEmpty()) showDetails(m_selected);
+            ++m_loadsFinished;
+            emit loaded();
+        });
+}
+
+void ZatcaInvoicesScreenLocal::applyFilters() {
+    redrawChips();
+    loadInvoices(true);
+}
+
+void ZatcaInvoicesScreenLocal::redrawChips() {
+    for (auto it = m_dateChips.begin(); it != m_dateChips.end(); ++it)
+        paintChip(it.value(), it.key() == m_filter.dateFilter, KitPalette::navy);
+    const QHash<QString, qint64> n = {{QStringLiteral("all"), m_counts.all},
+                                      {QStringLiteral("sent"), m_counts.sent},
+                                      {QStringLiteral("pending"), m_counts.pending},
+                                      {QStringLiteral("failed"), m_counts.failed}};
+    const QHash<QString, QString> label = {{QStringLiteral("all"), tr2("الكل", "All")},
+                                           {QStringLiteral("sent"), tr2("تم الإرسال", "Sent")},
+                                           {QStringLiteral("pending"), tr2("معلقة", "Pending")},
+                                           {QStringLiteral("failed"), tr2("فشل", "Failed")}};
+    for (auto it = m_statusChips.begin(); it != m_statusChips.end(); ++it) {
+        it.value()->setText(label.value(it.key()) + QStringLiteral("  ") + QString::number(n.value(it.key())));
+        paintChip(it.value(), it.key() == m_filter.status,
+                  it.key() == QLatin1String("all") ? KitPalette::navy : statusColor(it.key()));
+    }
+}
+
+void ZatcaInvoicesScreenLocal::redrawTotals() {
+    m_totalsCard->setVisible(m_totals.count > 0);
+    m_totalLabels.value(QStringLiteral("count"))->setText(QString::number(m_totals.count));
+    m_totalLabels.value(QStringLiteral("total"))->setText(money(m_totals.total));
+    m_totalLabels.value(QStringLiteral("vat"))->setText(money(m_totals.vat));
+    m_totalLabels.value(QStringLiteral("net"))->setText(money(m_totals.net));
+}
+
+void ZatcaInvoicesScreenLocal::showDetails(const QString& invoiceId) {
+    m_selected = invoiceId;
+    while (QLayoutItem* item = m_detailsCol->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    auto* main = Services::find<ZatcaMainService>();
+    std::optional<ZatcaInvoice> inv;
+    try {
+        inv = main ? main->db.getInvoice(invoiceId) : ZatcaDatabaseService().getInvoice(invoiceId);
+    } catch (const std::exception& e) {
+        qWarning("E-invoice %s unreadable: %s", qPrintable(invoiceId), e.what());
+    }
+    if (!inv) return;
+    const QColor c = statusColor(inv->status);
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("zatcaInvoiceCard"));
+    frame->setStyleSheet(QStringLiteral("QFrame#zatcaInvoiceCard { border: 1px solid %1; border-radius: 10px; }").arg(KitPalette::css(c)));
+    auto* fcol = new QVBoxLayout(frame);
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>  <span style='color:%2'>%3</span>")
+                                 .arg(inv->invoiceId.toHtmlEscaped(), c.name(), statusText(inv->status).toHtmlEscaped()));
+    title->setObjectName(QStringLiteral("zatcaDetailTitle"));
+    fcol->addWidget(title);
+    auto* rows = new QFormLayout;
+    auto add = [rows](const QString& label, const QString& value, const QString& name) {
+        auto* v = new QLabel(value);
+        v->setObjectName(name);
+        v->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        rows->addRow(label + QStringLiteral(":"), v);
+    };
+    add(QStringLiteral("ICV"), QString::number(inv->icv), QStringLiteral("zatcaDetail_icv"));
+    add(QStringLiteral("UUID"), inv->uuid, QStringLiteral("zatcaDetail_uuid"));
+    add(tr2("النوع", "Type"), inv->invoiceType == QLatin1String("simplified") ? tr2("مبسطة", "Simplified") : tr2("ضريبية", "Tax"),
+        QStringLiteral("zatcaDetail_type"));
+    add(tr2("الصافي", "Net"), money(inv->netAmount), QStringLiteral("zatcaDetail_net"));
+    add(tr2("الضريبة", "VAT"), money(inv->vatAmount), QStringLiteral("zatcaDetail_vat"));
+    add(tr2("المبلغ", "Amount"), money(inv->totalAmount), QStringLiteral("zatcaDetail_total"));
+    add(tr2("تاريخ الإنشاء", "Created"), fmtDate(inv->createdAt), QStringLiteral("zatcaDetail_created"));
+    if (inv->sentAt) add(tr2("تاريخ الإرسال", "Sent"), fmtDate(*inv->sentAt), QStringLiteral("zatcaDetail_sent"));
+    if (inv->clearanceStatus)
+        add(tr2("حالة الاعتماد", "Clearance Status"), *inv->clearanceStatus, QStringLiteral("zatcaDetail_clearance"));
+    fcol->addLayout(rows);
+    if (inv->errorMessage) {
+        auto* box = new QFrame;
+        box->setObjectName(QStringLiteral("zatcaFailureBox"));
+        box->setStyleSheet(QStringLiteral("QFrame#zatcaFailureBox { background: %1; border-radius: 8px; }")
+                               .arg(KitPalette::css(KitPalette::alpha(KitPalette::red, 0.08))));
+        auto* bcol = new QVBoxLayout(box);
+        auto* head = new QHBoxLayout;
+        head->addWidget(new QLabel(QStringLiteral("⚠ ") + tr2("سبب الفشل", "Failure reason")));
+        head->addStretch();
+        auto* copy = new QPushButton(tr2("نسخ", "Copy"));
+        copy->setObjectName(QStringLiteral("zatcaCopyFailure"));
+        const QString message = *inv->errorMessage;
+        connect(copy, &QPushButton::clicked, this, [message] {
+            QApplication::clipboard()->setText(message);
+            SnackbarService::success(QString(), tr2("تم نسخ سبب الفشل", "Failure reason copied"), 2000);
+        });
+        head->addWidget(copy);
+        bcol->addLayout(head);
+        auto* text = new QLabel(message);
+        text->setObjectName(QStringLiteral("zatcaFailureText"));
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        bcol->addWidget(text);
+        fcol->addWidget(box);
+    }
+    if (inv->clearedInvoice) {
+        auto* buttons = new QHBoxLayout;
+        auto* view = new QPushButton(tr2("عرض XML", "View XML"));
+        view->setObjectName(QStringLiteral("zatcaViewXml"));
+        const ZatcaInvoice copyOf = *inv;
+        connect(view, &QPushButton::clicked, this, [this, copyOf] { ZatcaClearedInvoice::viewClearedInvoice(copyOf, this); });
+        buttons->addWidget(view);
+        auto* print = new QPushButton(ZatcaClearedInvoice::isPrinting() ? txt("258") : txt("213"));
+        print->setObjectName(QStringLiteral("zatcaPrintCleared"));
+        connect(print, &QPushButton::clicked, this, [this, copyOf, print] {
+            if (ZatcaClearedInvoice::isPrinting()) return;
+            print->setText(txt("258"));
+            QPointer<QPushButton> p(print);
+            ZatcaClearedInvoice::printClearedInvoice(copyOf, this, [p] {
+                if (p) p->setText(txt("213"));
+            });
+        });
+        buttons->addWidget(print);
+        buttons->addStretch();
+        fcol->addLayout(buttons);
+    }
+    m_detailsCol->addWidget(frame);
+    m_detailsCol->addStretch();
+}
