@@ -7,7 +7,7 @@
 
 #include <functional>
 
-// Runs one read of the statements on a worker thread with a read-only
+// Runs one read of the statements through ReportRead: on a worker thread with a read-only
 // connection of its own to the local database file, so a decade's journal
 // never holds up the window. done runs on the interface thread, only while
 // receiver lives, with the result or why the read failed.
