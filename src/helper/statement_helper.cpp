@@ -104,6 +104,63 @@ const QString& keyOf(int i) {
     return keys[i];
 }
 
+StatementHelper::_Mvt movement(const QVariant& date, int sortRank, const QString& type) {
+    StatementHelper::_Mvt m;
+    m.date = StatementHelper::_parseDate(date);
+    m.sortRank = sortRank;
+    m.type = type;
+    return m;
+}
+
+// The party's credit invoices: owed by a customer, owed to a supplier.
+void readInvoices(const QSqlDatabase& db, qint64 id, bool customer, std::vector<StatementHelper::_Mvt>& out) {
+    const QString sql = customer ? QStringLiteral("SELECT id, final_amount, created_at FROM sales_invoices "
+                                                  "WHERE CAST(customer_id AS INTEGER) = ? AND selected_payment_method = 'deferred'")
+                                 : QStringLiteral("SELECT id, final_amount, created_at FROM purchases_invoices "
+                                                  "WHERE CAST(supplier_id AS INTEGER) = ? AND selected_payment_method = 'deferred'");
+    QSqlQuery q = statementQuery(db, sql, {id});
+    while (q.next()) {
+        StatementHelper::_Mvt m = movement(q.value(2), 1, QStringLiteral("invoice"));
+        m.reference = q.value(0).toString();
+        m.invoiceId = m.reference;
+        (customer ? m.debit : m.credit) = StatementHelper::_d(q.value(1));
+        out.push_back(std::move(m));
+    }
+}
+
+// The party's payments, with their voucher's number as the reference.
+void readPayments(const QSqlDatabase& db, qint64 id, bool customer, std::vector<StatementHelper::_Mvt>& out) {
+    const QString sql = customer ? QStringLiteral("SELECT p.payment_date, v.voucher_number, p.invoice_id, p.paid_amount "
+                                                  "FROM customers_payments p LEFT JOIN receipt_vouchers v ON v.id = p.reference_id "
+                                                  "WHERE p.customer_id = ?")
+                                 : QStringLiteral("SELECT p.payment_date, v.voucher_number, p.invoice_id, p.paid_amount "
+                                                  "FROM supplier_payments p LEFT JOIN payment_vouchers v ON v.id = p.reference_id "
+                                                  "WHERE p.supplier_id = ?");
+    QSqlQuery q = statementQuery(db, sql, {id});
+    while (q.next()) {
+        StatementHelper::_Mvt m = movement(q.value(0), 2, QStringLiteral("payment"));
+        m.reference = q.value(1).isNull() ? QString(QLatin1String("")) : q.value(1).toString();
+        m.invoiceId = idText(q.value(2));
+        (customer ? m.credit : m.debit) = StatementHelper::_d(q.value(3));
+        out.push_back(std::move(m));
+    }
+}
+
+// A customer's written-off debts.
+void readWriteOffs(const QSqlDatabase& db, qint64 id, std::vector<StatementHelper::_Mvt>& out) {
+    QSqlQuery q = statementQuery(db,
+                                 QStringLiteral("SELECT write_off_date, invoice_id, amount FROM customer_write_offs "
+                                                "WHERE customer_id = ?"),
+                                 {id});
+    while (q.next()) {
+        StatementHelper::_Mvt m = movement(q.value(0), 3, QStringLiteral("writeoff"));
+        m.reference = QString(QLatin1String(""));
+        m.invoiceId = idText(q.value(1));
+        m.credit = StatementHelper::_d(q.value(2));
+        out.push_back(std::move(m));
+    }
+}
+
 // Returns against the party's credit invoices: reference the return's id,
 // the invoice it returns, the amount.
 void readReturns(const QSqlDatabase& db, qint64 id, bool customer, std::vector<StatementHelper::_Mvt>& out) {
@@ -116,14 +173,10 @@ void readReturns(const QSqlDatabase& db, qint64 id, bool customer, std::vector<S
                                              "WHERE CAST(s.supplier_id AS INTEGER) = ? AND s.selected_payment_method = 'deferred'");
     QSqlQuery q = statementQuery(db, sql, {id});
     while (q.next()) {
-        StatementHelper::_Mvt m;
-        m.date = StatementHelper::_parseDate(q.value(1));
-        m.sortRank = 4;
-        m.type = QStringLiteral("return");
+        StatementHelper::_Mvt m = movement(q.value(1), 4, QStringLiteral("return"));
         m.reference = q.value(0).toString();
         m.invoiceId = idText(q.value(2));
-        const double amount = StatementHelper::_d(q.value(3));
-        (customer ? m.credit : m.debit) = amount;
+        (customer ? m.credit : m.debit) = StatementHelper::_d(q.value(3));
         out.push_back(std::move(m));
     }
 }
@@ -213,92 +266,15 @@ QVariantMap StatementHelper::_entityInfo(const QSqlDatabase& db, qint64 id, Enti
 }
 
 void StatementHelper::_buildCustomerStatement(const QSqlDatabase& db, qint64 id, std::vector<_Mvt>& out) {
-    {
-        QSqlQuery q = statementQuery(db,
-                                     QStringLiteral("SELECT id, final_amount, created_at FROM sales_invoices "
-                                                    "WHERE CAST(customer_id AS INTEGER) = ? AND selected_payment_method = 'deferred'"),
-                                     {id});
-        while (q.next()) {
-            _Mvt m;
-            m.date = _parseDate(q.value(2));
-            m.sortRank = 1;
-            m.type = QStringLiteral("invoice");
-            m.reference = q.value(0).toString();
-            m.invoiceId = m.reference;
-            m.debit = _d(q.value(1));
-            out.push_back(std::move(m));
-        }
-    }
-    {
-        QSqlQuery q = statementQuery(db,
-                                     QStringLiteral("SELECT p.payment_date, v.voucher_number, p.invoice_id, p.paid_amount "
-                                                    "FROM customers_payments p LEFT JOIN receipt_vouchers v ON v.id = p.reference_id "
-                                                    "WHERE p.customer_id = ?"),
-                                     {id});
-        while (q.next()) {
-            _Mvt m;
-            m.date = _parseDate(q.value(0));
-            m.sortRank = 2;
-            m.type = QStringLiteral("payment");
-            m.reference = q.value(1).isNull() ? QString(QLatin1String("")) : q.value(1).toString();
-            m.invoiceId = idText(q.value(2));
-            m.credit = _d(q.value(3));
-            out.push_back(std::move(m));
-        }
-    }
-    {
-        QSqlQuery q = statementQuery(db,
-                                     QStringLiteral("SELECT write_off_date, invoice_id, amount FROM customer_write_offs "
-                                                    "WHERE customer_id = ?"),
-                                     {id});
-        while (q.next()) {
-            _Mvt m;
-            m.date = _parseDate(q.value(0));
-            m.sortRank = 3;
-            m.type = QStringLiteral("writeoff");
-            m.reference = QString(QLatin1String(""));
-            m.invoiceId = idText(q.value(1));
-            m.credit = _d(q.value(2));
-            out.push_back(std::move(m));
-        }
-    }
+    readInvoices(db, id, true, out);
+    readPayments(db, id, true, out);
+    readWriteOffs(db, id, out);
     readReturns(db, id, true, out);
 }
 
 void StatementHelper::_buildSupplierStatement(const QSqlDatabase& db, qint64 id, std::vector<_Mvt>& out) {
-    {
-        QSqlQuery q = statementQuery(db,
-                                     QStringLiteral("SELECT id, final_amount, created_at FROM purchases_invoices "
-                                                    "WHERE CAST(supplier_id AS INTEGER) = ? AND selected_payment_method = 'deferred'"),
-                                     {id});
-        while (q.next()) {
-            _Mvt m;
-            m.date = _parseDate(q.value(2));
-            m.sortRank = 1;
-            m.type = QStringLiteral("invoice");
-            m.reference = q.value(0).toString();
-            m.invoiceId = m.reference;
-            m.credit = _d(q.value(1));
-            out.push_back(std::move(m));
-        }
-    }
-    {
-        QSqlQuery q = statementQuery(db,
-                                     QStringLiteral("SELECT p.payment_date, v.voucher_number, p.invoice_id, p.paid_amount "
-                                                    "FROM supplier_payments p LEFT JOIN payment_vouchers v ON v.id = p.reference_id "
-                                                    "WHERE p.supplier_id = ?"),
-                                     {id});
-        while (q.next()) {
-            _Mvt m;
-            m.date = _parseDate(q.value(0));
-            m.sortRank = 2;
-            m.type = QStringLiteral("payment");
-            m.reference = q.value(1).isNull() ? QString(QLatin1String("")) : q.value(1).toString();
-            m.invoiceId = idText(q.value(2));
-            m.debit = _d(q.value(3));
-            out.push_back(std::move(m));
-        }
-    }
+    readInvoices(db, id, false, out);
+    readPayments(db, id, false, out);
     readReturns(db, id, false, out);
 }
 

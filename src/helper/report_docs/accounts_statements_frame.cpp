@@ -64,6 +64,37 @@ Print::PrintDocument build(const Header& header, const BodyBuilder& body, const 
     return doc;
 }
 
+namespace {
+
+// Writes the PDF on a worker thread, then shares it from the application's
+// thread; a failure to write it, or no print output, is told to `finish`.
+void writeAndShare(std::function<QByteArray()> write, const QString& name, const PrintOutput::Done& finish) {
+    QCoreApplication* app = QCoreApplication::instance();
+    QThread* worker = QThread::create([write = std::move(write), name, finish, app] {
+        QByteArray pdf;
+        QString error;
+        try {
+            pdf = write();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            app,
+            [pdf, error, name, finish] {
+                if (!error.isEmpty()) return finish(PrintOutcome::failure(error));
+                if (pdf.isEmpty()) return finish(PrintOutcome::failure(QStringLiteral("the document could not be written")));
+                PrintOutput* target = PrintOutput::get();
+                if (!target) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
+                target->share(pdf, name, finish);
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+}  // namespace
+
 void output(std::shared_ptr<Print::PrintDocument> document, const QString& fileName, PrintOutput::Done done) {
     auto finish = [done](const PrintOutcome& o) {
         if (done) done(o);
@@ -74,30 +105,13 @@ void output(std::shared_ptr<Print::PrintDocument> document, const QString& fileN
     const bool autoPrint = p.getBool(QStringLiteral("auto_print"), false);
     const bool configured = p.getBool(QStringLiteral("printer_configured"), false);
     if (!autoPrint) {
-        QCoreApplication* app = QCoreApplication::instance();
-        const QString name = fileName + QStringLiteral(".pdf");
-        QThread* worker = QThread::create([document, name, finish, app]() mutable {
-            QByteArray pdf;
-            QString error;
-            try {
-                pdf = document->toPdf();
-            } catch (const std::exception& e) {
-                error = QString::fromUtf8(e.what());
-            }
-            document.reset();
-            QMetaObject::invokeMethod(
-                app,
-                [pdf, error, name, finish] {
-                    if (!error.isEmpty()) return finish(PrintOutcome::failure(error));
-                    if (pdf.isEmpty()) return finish(PrintOutcome::failure(QStringLiteral("the document could not be written")));
-                    PrintOutput* target = PrintOutput::get();
-                    if (!target) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-                    target->share(pdf, name, finish);
-                },
-                Qt::QueuedConnection);
-        });
-        QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-        worker->start();
+        // The document is let go on the worker, where it was written.
+        writeAndShare(
+            [document]() mutable {
+                const std::shared_ptr<Print::PrintDocument> doc = std::move(document);
+                return doc->toPdf();
+            },
+            fileName + QStringLiteral(".pdf"), finish);
         return;
     }
     if (!configured) {
@@ -134,30 +148,12 @@ void produce(const Header& header, BodyBuilder body, const Print::PrintFont& fon
         return output(std::move(doc), fileName, std::move(done));
     }
     if (!PrintOutput::get()) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-    QCoreApplication* app = QCoreApplication::instance();
-    const QString name = fileName + QStringLiteral(".pdf");
-    QThread* worker = QThread::create([header, body = std::move(body), font, name, finish, app] {
-        QByteArray pdf;
-        QString error;
-        try {
+    writeAndShare(
+        [header, body = std::move(body), font] {
             Print::PrintDocument doc = build(header, body, font);
-            pdf = doc.toPdf();
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
-        }
-        QMetaObject::invokeMethod(
-            app,
-            [pdf, error, name, finish] {
-                if (!error.isEmpty()) return finish(PrintOutcome::failure(error));
-                if (pdf.isEmpty()) return finish(PrintOutcome::failure(QStringLiteral("the document could not be written")));
-                PrintOutput* target = PrintOutput::get();
-                if (!target) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-                target->share(pdf, name, finish);
-            },
-            Qt::QueuedConnection);
-    });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+            return doc.toPdf();
+        },
+        fileName + QStringLiteral(".pdf"), finish);
 }
 
 }  // namespace AccountsStatementsFrame

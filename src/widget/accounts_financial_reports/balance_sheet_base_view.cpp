@@ -93,40 +93,17 @@ EquityCard::EquityCard(const QVariantList& accounts, double netIncome, QWidget* 
 
 BalanceSheetBaseView::BalanceSheetBaseView(Spec s, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BalanceSheetBaseView"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    if (dateBar) col->addWidget(dateBar);
-    m_bodyHost = new QVBoxLayout;
-    m_bodyHost->setContentsMargins(0, 0, 0, 0);
-    col->addLayout(m_bodyHost, 1);
+    m_bodyHost = reportViewFrame(this, dateBar);
     apply(std::move(s));
 }
 
 void BalanceSheetBaseView::apply(Spec s) {
-    if (m_body) {
-        m_body->hide();
-        m_body->deleteLater();
-    }
-    m_body = new QWidget;
-    auto* col = new QVBoxLayout(m_body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
-    m_bodyHost->addWidget(m_body, 1);
-    if (s.loading) {
-        col->addWidget(new ReportLoadingState(translateDatabase("جاري تحميل الميزانية العمومية...", "Loading balance sheet...")), 1);
-        return;
-    }
-    if (s.failed) {
-        col->addWidget(new ReportEmptyState(translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred while loading data"),
-                                            [retry = s.onRetry] { if (retry) retry(); }),
-                       1);
-        return;
-    }
-    if (s.empty) {
-        col->addWidget(new ReportEmptyState(translateDatabase("لا توجد بيانات للميزانية العمومية", "No balance sheet data available")), 1);
-        return;
-    }
+    QVBoxLayout* col = reportStateBody(m_bodyHost, m_body, s.loading, s.failed, s.empty,
+                                       {translateDatabase("جاري تحميل الميزانية العمومية...", "Loading balance sheet..."),
+                                        translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred while loading data"),
+                                        translateDatabase("لا توجد بيانات للميزانية العمومية", "No balance sheet data available")},
+                                       s.onRetry);
+    if (!col) return;
     const BalanceSheetFigures& f = s.figures;
     col->addWidget(new BalanceStatusBanner(f.isBalanced, f.totalAssets, f.totalLiabilitiesAndEquity,
                                            translateDatabase("الأصول", "Assets"),

@@ -71,40 +71,17 @@ QString IncomeStatementBaseView::marginText(double netIncome, double totalRevenu
 
 IncomeStatementBaseView::IncomeStatementBaseView(Spec s, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("IncomeStatementBaseView"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    if (dateBar) col->addWidget(dateBar);
-    m_bodyHost = new QVBoxLayout;
-    m_bodyHost->setContentsMargins(0, 0, 0, 0);
-    col->addLayout(m_bodyHost, 1);
+    m_bodyHost = reportViewFrame(this, dateBar);
     apply(std::move(s));
 }
 
 void IncomeStatementBaseView::apply(Spec s) {
-    if (m_body) {
-        m_body->hide();
-        m_body->deleteLater();
-    }
-    m_body = new QWidget;
-    auto* col = new QVBoxLayout(m_body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
-    m_bodyHost->addWidget(m_body, 1);
-    if (s.loading) {
-        col->addWidget(new ReportLoadingState(translateDatabase("جاري تحميل قائمة الدخل...", "Loading income statement...")), 1);
-        return;
-    }
-    if (s.failed) {
-        col->addWidget(new ReportEmptyState(translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
-                                            [retry = s.onRetry] { if (retry) retry(); }),
-                       1);
-        return;
-    }
-    if (s.empty) {
-        col->addWidget(new ReportEmptyState(translateDatabase("لا توجد بيانات لقائمة الدخل", "No income statement data available")), 1);
-        return;
-    }
+    QVBoxLayout* col = reportStateBody(m_bodyHost, m_body, s.loading, s.failed, s.empty,
+                                       {translateDatabase("جاري تحميل قائمة الدخل...", "Loading income statement..."),
+                                        translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
+                                        translateDatabase("لا توجد بيانات لقائمة الدخل", "No income statement data available")},
+                                       s.onRetry);
+    if (!col) return;
     const bool profit = s.netIncome >= 0;
     col->addWidget(new NetIncomeBanner(s.netIncome, profit));
     col->addWidget(new ReportSectionHeader(translateDatabase("الإيرادات", "Revenue"), ReportColors::green(), AppIcon::TrendingUp,

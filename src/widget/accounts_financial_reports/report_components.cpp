@@ -335,3 +335,40 @@ ReportLoadingState::ReportLoadingState(const QString& message, QWidget* parent) 
     col->addWidget(text);
     col->addStretch(1);
 }
+
+QVBoxLayout* reportViewFrame(QWidget* view, ReportDateBar* dateBar) {
+    auto* col = new QVBoxLayout(view);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(12);
+    if (dateBar) col->addWidget(dateBar);
+    auto* host = new QVBoxLayout;
+    host->setContentsMargins(0, 0, 0, 0);
+    col->addLayout(host, 1);
+    return host;
+}
+
+QVBoxLayout* reportStateBody(QVBoxLayout* host, QWidget*& body, bool loading, bool failed, bool empty,
+                             const ReportStateTexts& texts, const std::function<void()>& onRetry) {
+    if (body) {
+        body->hide();
+        body->deleteLater();
+    }
+    body = new QWidget;
+    auto* col = new QVBoxLayout(body);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+    host->addWidget(body, 1);
+    if (loading) {
+        col->addWidget(new ReportLoadingState(texts.loading), 1);
+        return nullptr;
+    }
+    if (failed) {
+        col->addWidget(new ReportEmptyState(texts.failed, [retry = onRetry] { if (retry) retry(); }), 1);
+        return nullptr;
+    }
+    if (empty) {
+        col->addWidget(new ReportEmptyState(texts.empty), 1);
+        return nullptr;
+    }
+    return col;
+}

@@ -20,6 +20,7 @@ class AccountsFinancialReportsBase;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 class TextEditingController;
 
 namespace ReportColors {
@@ -156,6 +157,21 @@ class ReportLoadingState : public QWidget {
 public:
     explicit ReportLoadingState(const QString& message, QWidget* parent = nullptr);
 };
+
+// A statement view's frame: `view`'s column with the date bar (when given)
+// above the host that holds the body; returns the host.
+QVBoxLayout* reportViewFrame(QWidget* view, ReportDateBar* dateBar);
+// The texts of a statement view's loading, failure and no-data states.
+struct ReportStateTexts {
+    QString loading;
+    QString failed;
+    QString empty;
+};
+// Replaces `body` in `host` by a new one. Shows the loading, failure (with
+// `onRetry`) or no-data state when one holds and returns null; else returns
+// the new body's column for the figures.
+QVBoxLayout* reportStateBody(QVBoxLayout* host, QWidget*& body, bool loading, bool failed, bool empty,
+                             const ReportStateTexts& texts, const std::function<void()>& onRetry);
 
 // A small rounded tag.
 QLabel* reportChip(const QString& text, const QColor& color, QWidget* parent = nullptr);

@@ -17,6 +17,33 @@
 namespace {
 QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
+// Runs `step`; when it throws, prints why after `consolePrefix`, calls
+// `failed` and returns false.
+template <typename Step>
+bool attempt(const QString& consolePrefix, Step step, const std::function<void()>& failed) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Console::print(consolePrefix + errorText(e));
+        failed();
+        return false;
+    }
+    return true;
+}
+
+// The period's dates (the start only when asked for); on a bad date prints
+// why, calls `failed` and returns false.
+bool readPeriod(const DatePickerMixin& dates, const QString& consolePrefix, QString* start, QString* end,
+                const std::function<void()>& failed) {
+    return attempt(
+        consolePrefix,
+        [&dates, start, end] {
+            if (start) *start = dates.startDate();
+            *end = dates.endDate();
+        },
+        failed);
+}
+
 // The revenue and expense rows of a read of every type, in code order.
 IncomeStatementFigures incomeOf(const QVariantList& rows) {
     QVariantList revenue;
@@ -46,16 +73,12 @@ void LocalAccountsFinancialReportsController::_loadAll() {
     notify();
     QString start;
     QString end;
-    try {
-        start = dates().startDate();
-        end = dates().endDate();
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("❌ ميزان المراجعة: ") + errorText(e));
-        setTrialStatus(StatusRequest::failure);
-        setIncomeStatus(StatusRequest::failure);
-        notify();
+    if (!readPeriod(dates(), QStringLiteral("❌ ميزان المراجعة: "), &start, &end, [this] {
+            setTrialStatus(StatusRequest::failure);
+            setIncomeStatus(StatusRequest::failure);
+            notify();
+        }))
         return;
-    }
     const int incomeLoad = ++m_incomeSerial;
     readInBackground(
         &m_trialSerial, QStringLiteral("❌ ميزان المراجعة: "),
@@ -94,14 +117,12 @@ void LocalAccountsFinancialReportsController::readInBackground(int* serial, cons
                                                                std::function<void(const QVariant&)> apply,
                                                                std::function<void()> failed) {
     const int mine = ++*serial;
-    try {
-        LocalAccountsSql::db();  // the file exists and opens before a worker reads it
-    } catch (const std::exception& e) {
-        Console::print(consolePrefix + errorText(e));
-        failed();
-        notify();
+    // The file exists and opens before a worker reads it.
+    if (!attempt(consolePrefix, [] { LocalAccountsSql::db(); }, [this, &failed] {
+            failed();
+            notify();
+        }))
         return;
-    }
     StatementsReadWorker::run(this, std::move(read),
                               [this, serial, mine, consolePrefix, apply = std::move(apply), failed = std::move(failed)](
                                   const QVariant& result, const QString& error) {
@@ -121,15 +142,11 @@ void LocalAccountsFinancialReportsController::getTrialBalance() {
     notify();
     QString start;
     QString end;
-    try {
-        start = dates().startDate();
-        end = dates().endDate();
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("❌ ميزان المراجعة: ") + errorText(e));
-        setTrialStatus(StatusRequest::failure);
-        notify();
+    if (!readPeriod(dates(), QStringLiteral("❌ ميزان المراجعة: "), &start, &end, [this] {
+            setTrialStatus(StatusRequest::failure);
+            notify();
+        }))
         return;
-    }
     readInBackground(
         &m_trialSerial, QStringLiteral("❌ ميزان المراجعة: "),
         [start, end](const QSqlDatabase& db) {
@@ -144,15 +161,11 @@ void LocalAccountsFinancialReportsController::getIncomeStatement() {
     notify();
     QString start;
     QString end;
-    try {
-        start = dates().startDate();
-        end = dates().endDate();
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("❌ قائمة الدخل: ") + errorText(e));
-        setIncomeStatus(StatusRequest::failure);
-        notify();
+    if (!readPeriod(dates(), QStringLiteral("❌ قائمة الدخل: "), &start, &end, [this] {
+            setIncomeStatus(StatusRequest::failure);
+            notify();
+        }))
         return;
-    }
     readInBackground(
         &m_incomeSerial, QStringLiteral("❌ قائمة الدخل: "),
         [start, end](const QSqlDatabase& db) { return QVariant::fromValue(incomeOf(LedgerBalances::activeBalances(db, start, end))); },
@@ -164,14 +177,11 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
     setBalanceStatus(StatusRequest::loading);
     notify();
     QString end;
-    try {
-        end = dates().endDate();
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("❌ الميزانية: ") + errorText(e));
-        setBalanceStatus(StatusRequest::failure);
-        notify();
+    if (!readPeriod(dates(), QStringLiteral("❌ الميزانية: "), nullptr, &end, [this] {
+            setBalanceStatus(StatusRequest::failure);
+            notify();
+        }))
         return;
-    }
     // Balances as at the end date: every movement from the start of the
     // books (a start before any date), and equity takes the income of the
     // same span, so the sheet balances whatever the period and whichever
