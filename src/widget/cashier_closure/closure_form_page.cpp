@@ -49,14 +49,6 @@ const QList<StatKind>& statKinds() {
     return kinds;
 }
 
-QScrollArea* scrolling(QWidget* content) {
-    auto* s = new QScrollArea;
-    s->setWidgetResizable(true);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setWidget(content);
-    return s;
-}
-
 // The summary kind's total written with two decimals ("0.00" when absent).
 QString fmtVal(const QVariantMap& summary, const QString& kind) {
     const QVariant v = summary.value(kind);
@@ -80,38 +72,7 @@ ClosureFormPage::ClosureFormPage(CashierClosureControllerBase* controller, bool 
     setObjectName(QStringLiteral("ClosureFormPage"));
     m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("closureBody"));
-    m_modes = new QStackedLayout(m_body);
-
-    auto* narrow = new QWidget;
-    m_narrowCol = new QVBoxLayout(narrow);
-    m_narrowCol->setContentsMargins(16, 16, 16, 16);
-    m_narrowCol->setSpacing(14);
-    m_narrowScroll = scrolling(narrow);
-    m_narrowScroll->setObjectName(QStringLiteral("closureNarrow"));
-    m_modes->addWidget(m_narrowScroll);
-
-    m_wideArea = new QWidget;
-    m_wideArea->setObjectName(QStringLiteral("closureWide"));
-    auto* wideRow = new QHBoxLayout(m_wideArea);
-    wideRow->setContentsMargins(0, 0, 0, 0);
-    wideRow->setSpacing(0);
-    auto* left = new QWidget;
-    m_leftCol = new QVBoxLayout(left);
-    m_leftCol->setContentsMargins(16, 16, 16, 16);
-    m_leftCol->setSpacing(14);
-    auto* leftScroll = scrolling(left);
-    leftScroll->setFixedWidth(300);
-    auto* divider = new QFrame;
-    divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(KitPalette::css(KitPalette::line)));
-    auto* right = new QWidget;
-    m_rightCol = new QVBoxLayout(right);
-    m_rightCol->setContentsMargins(16, 16, 16, 16);
-    m_rightCol->setSpacing(14);
-    wideRow->addWidget(leftScroll);
-    wideRow->addWidget(divider);
-    wideRow->addWidget(scrolling(right), 1);
-    m_modes->addWidget(m_wideArea);
+    m_cols = ClosureParts::Columns::build(m_body, QStringLiteral("closure"), 300, 14);
 
     m_cashierCard = buildCashierCard();
     m_loadCard = buildLoadCard();
@@ -354,24 +315,19 @@ void ClosureFormPage::arrange() {
     m_arranged = true;
     m_wide = wide;
     if (wide) {
-        m_leftCol->insertWidget(0, m_cashierCard);
-        m_leftCol->insertWidget(1, m_cashCard);
-        m_rightCol->insertWidget(0, m_summaryCard);
+        m_cols.leftCol->insertWidget(0, m_cashierCard);
+        m_cols.leftCol->insertWidget(1, m_cashCard);
+        m_cols.rightCol->insertWidget(0, m_summaryCard);
         m_loadCard->hide();
-        m_modes->setCurrentWidget(m_wideArea);
+        m_cols.modes->setCurrentWidget(m_cols.wideArea);
     } else {
-        m_narrowCol->insertWidget(0, m_cashierCard);
-        m_narrowCol->insertWidget(1, m_loadCard);
-        m_narrowCol->insertWidget(2, m_summaryCard);
-        m_narrowCol->insertWidget(3, m_cashCard);
-        m_modes->setCurrentWidget(m_narrowScroll);
+        m_cols.narrowCol->insertWidget(0, m_cashierCard);
+        m_cols.narrowCol->insertWidget(1, m_loadCard);
+        m_cols.narrowCol->insertWidget(2, m_summaryCard);
+        m_cols.narrowCol->insertWidget(3, m_cashCard);
+        m_cols.modes->setCurrentWidget(m_cols.narrowScroll);
     }
-    // One stretch at the end of each column; cards are inserted before it.
-    for (QVBoxLayout* col : {m_narrowCol, m_leftCol, m_rightCol}) {
-        bool hasStretch = false;
-        for (int k = 0; k < col->count(); ++k) hasStretch = hasStretch || col->itemAt(k)->spacerItem();
-        if (!hasStretch) col->addStretch(1);
-    }
+    m_cols.endWithStretch();
 }
 
 void ClosureFormPage::arrangeStats() {

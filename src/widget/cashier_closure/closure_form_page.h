@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/cashier_closure/closure_parts.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -9,8 +11,6 @@ class CashierClosureControllerBase;
 class CustomTextForm;
 class QLabel;
 class QPushButton;
-class QScrollArea;
-class QStackedLayout;
 class QVBoxLayout;
 class StatusAnimation;
 
@@ -43,12 +43,7 @@ private:
 
     QPointer<CashierClosureControllerBase> m_c;
     QWidget* m_body = nullptr;
-    QStackedLayout* m_modes = nullptr;
-    QVBoxLayout* m_narrowCol = nullptr;
-    QVBoxLayout* m_leftCol = nullptr;
-    QVBoxLayout* m_rightCol = nullptr;
-    QScrollArea* m_narrowScroll = nullptr;
-    QWidget* m_wideArea = nullptr;
+    ClosureParts::Columns m_cols;
     QWidget* m_cashierCard = nullptr;
     QWidget* m_loadCard = nullptr;
     QWidget* m_summaryCard = nullptr;

@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace ClosureParts {
@@ -63,6 +65,58 @@ QWidget* amountWithSymbol(QLabel** amount, int symbolSize, const QColor& color, 
     row->addWidget(new DynamicCurrencyImage(symbolSize, symbolSize));
     *amount = label;
     return w;
+}
+
+Columns Columns::build(QWidget* body, const QString& name, int leftWidth, int rightSpacing) {
+    auto scrolling = [](QWidget* content) {
+        auto* s = new QScrollArea;
+        s->setWidgetResizable(true);
+        s->setFrameShape(QFrame::NoFrame);
+        s->setWidget(content);
+        return s;
+    };
+    Columns c;
+    c.modes = new QStackedLayout(body);
+
+    auto* narrow = new QWidget;
+    c.narrowCol = new QVBoxLayout(narrow);
+    c.narrowCol->setContentsMargins(16, 16, 16, 16);
+    c.narrowCol->setSpacing(14);
+    c.narrowScroll = scrolling(narrow);
+    c.narrowScroll->setObjectName(name + QStringLiteral("Narrow"));
+    c.modes->addWidget(c.narrowScroll);
+
+    c.wideArea = new QWidget;
+    c.wideArea->setObjectName(name + QStringLiteral("Wide"));
+    auto* wideRow = new QHBoxLayout(c.wideArea);
+    wideRow->setContentsMargins(0, 0, 0, 0);
+    wideRow->setSpacing(0);
+    auto* left = new QWidget;
+    c.leftCol = new QVBoxLayout(left);
+    c.leftCol->setContentsMargins(16, 16, 16, 16);
+    c.leftCol->setSpacing(14);
+    auto* leftScroll = scrolling(left);
+    leftScroll->setFixedWidth(leftWidth);
+    auto* divider = new QFrame;
+    divider->setFixedWidth(1);
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(KitPalette::css(KitPalette::line)));
+    auto* right = new QWidget;
+    c.rightCol = new QVBoxLayout(right);
+    c.rightCol->setContentsMargins(16, 16, 16, 16);
+    if (rightSpacing >= 0) c.rightCol->setSpacing(rightSpacing);
+    wideRow->addWidget(leftScroll);
+    wideRow->addWidget(divider);
+    wideRow->addWidget(scrolling(right), 1);
+    c.modes->addWidget(c.wideArea);
+    return c;
+}
+
+void Columns::endWithStretch() const {
+    for (QVBoxLayout* col : {narrowCol, leftCol, rightCol}) {
+        bool hasStretch = false;
+        for (int k = 0; k < col->count(); ++k) hasStretch = hasStretch || col->itemAt(k)->spacerItem();
+        if (!hasStretch) col->addStretch(1);
+    }
 }
 
 }  // namespace ClosureParts

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QLabel;
+class QScrollArea;
+class QStackedLayout;
 class QWidget;
 class QVBoxLayout;
 
@@ -23,5 +25,22 @@ inline const QColor kDiffGreen{0x4C, 0xAF, 0x50};
 inline const QColor kDiffRed{0xC0, 0x39, 0x2B};
 inline const QColor kBlue{0x19, 0x76, 0xD2};
 inline const QColor kDarkGreen{0x3D, 0x6B, 0x2A};
+
+// The two arrangements of a closure screen, stacked on its body: a narrow
+// scrolling column ("<name>Narrow"), and a wide area ("<name>Wide") of a
+// fixed-width scrolling left column, a divider and a scrolling right column.
+struct Columns {
+    QStackedLayout* modes = nullptr;
+    QVBoxLayout* narrowCol = nullptr;
+    QVBoxLayout* leftCol = nullptr;
+    QVBoxLayout* rightCol = nullptr;
+    QScrollArea* narrowScroll = nullptr;
+    QWidget* wideArea = nullptr;
+
+    // rightSpacing < 0 leaves the right column's spacing to the style.
+    static Columns build(QWidget* body, const QString& name, int leftWidth, int rightSpacing);
+    // One stretch at the end of each column; cards are inserted before it.
+    void endWithStretch() const;
+};
 
 }  // namespace ClosureParts

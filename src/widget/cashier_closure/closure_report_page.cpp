@@ -30,14 +30,6 @@ namespace {
 // Isolated: a date and time inside a right-to-left line keeps its order.
 QString now() { return ltrIsolate(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))); }
 
-QScrollArea* reportScrolling(QWidget* content) {
-    auto* s = new QScrollArea;
-    s->setWidgetResizable(true);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setWidget(content);
-    return s;
-}
-
 QFrame* thinLine() {
     auto* l = new QFrame;
     l->setFixedHeight(1);
@@ -104,35 +96,7 @@ ClosureReportPage::ClosureReportPage(ClosureReportControllerBase* controller, QW
     setObjectName(QStringLiteral("ClosureReportPage"));
     m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("closureReportBody"));
-    m_modes = new QStackedLayout(m_body);
-    auto* narrow = new QWidget;
-    m_narrowCol = new QVBoxLayout(narrow);
-    m_narrowCol->setContentsMargins(16, 16, 16, 16);
-    m_narrowCol->setSpacing(14);
-    m_narrowScroll = reportScrolling(narrow);
-    m_narrowScroll->setObjectName(QStringLiteral("closureReportNarrow"));
-    m_modes->addWidget(m_narrowScroll);
-    m_wideArea = new QWidget;
-    m_wideArea->setObjectName(QStringLiteral("closureReportWide"));
-    auto* wideRow = new QHBoxLayout(m_wideArea);
-    wideRow->setContentsMargins(0, 0, 0, 0);
-    wideRow->setSpacing(0);
-    auto* left = new QWidget;
-    m_leftCol = new QVBoxLayout(left);
-    m_leftCol->setContentsMargins(16, 16, 16, 16);
-    m_leftCol->setSpacing(14);
-    auto* leftScroll = reportScrolling(left);
-    leftScroll->setFixedWidth(320);
-    auto* divider = new QFrame;
-    divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(KitPalette::css(KitPalette::line)));
-    auto* right = new QWidget;
-    m_rightCol = new QVBoxLayout(right);
-    m_rightCol->setContentsMargins(16, 16, 16, 16);
-    wideRow->addWidget(leftScroll);
-    wideRow->addWidget(divider);
-    wideRow->addWidget(reportScrolling(right), 1);
-    m_modes->addWidget(m_wideArea);
+    m_cols = ClosureParts::Columns::build(m_body, QStringLiteral("closureReport"), 320, -1);
 
     m_header = buildHeader();
     m_info = buildInfoCard();
@@ -291,17 +255,13 @@ void ClosureReportPage::arrange() {
     m_wide = wide;
     if (wide) {
         int i = 0;
-        for (QWidget* w : {m_header, m_info, m_cash, m_buttons}) m_leftCol->insertWidget(i++, w);
-        m_rightCol->insertWidget(0, m_sales);
-        m_modes->setCurrentWidget(m_wideArea);
+        for (QWidget* w : {m_header, m_info, m_cash, m_buttons}) m_cols.leftCol->insertWidget(i++, w);
+        m_cols.rightCol->insertWidget(0, m_sales);
+        m_cols.modes->setCurrentWidget(m_cols.wideArea);
     } else {
         int i = 0;
-        for (QWidget* w : {m_header, m_info, m_sales, m_cash, m_buttons}) m_narrowCol->insertWidget(i++, w);
-        m_modes->setCurrentWidget(m_narrowScroll);
+        for (QWidget* w : {m_header, m_info, m_sales, m_cash, m_buttons}) m_cols.narrowCol->insertWidget(i++, w);
+        m_cols.modes->setCurrentWidget(m_cols.narrowScroll);
     }
-    for (QVBoxLayout* col : {m_narrowCol, m_leftCol, m_rightCol}) {
-        bool hasStretch = false;
-        for (int k = 0; k < col->count(); ++k) hasStretch = hasStretch || col->itemAt(k)->spacerItem();
-        if (!hasStretch) col->addStretch(1);
-    }
+    m_cols.endWithStretch();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/cashier_closure/closure_parts.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -7,8 +9,6 @@ class ClosureReportControllerBase;
 class PrintingOverlay;
 class QLabel;
 class QPushButton;
-class QScrollArea;
-class QStackedLayout;
 class QVBoxLayout;
 
 // The closure report screen of both systems: header band, closing
@@ -36,12 +36,7 @@ private:
 
     QPointer<ClosureReportControllerBase> m_c;
     QWidget* m_body = nullptr;
-    QStackedLayout* m_modes = nullptr;
-    QVBoxLayout* m_narrowCol = nullptr;
-    QVBoxLayout* m_leftCol = nullptr;
-    QVBoxLayout* m_rightCol = nullptr;
-    QScrollArea* m_narrowScroll = nullptr;
-    QWidget* m_wideArea = nullptr;
+    ClosureParts::Columns m_cols;
     QWidget* m_header = nullptr;
     QWidget* m_info = nullptr;
     QWidget* m_sales = nullptr;

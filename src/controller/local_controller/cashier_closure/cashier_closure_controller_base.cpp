@@ -1,6 +1,8 @@
 #include "controller/local_controller/cashier_closure/cashier_closure_controller_base.h"
 
+#include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
 #include "helper/closure_print/closure_figures.h"
 
 #include <cmath>
@@ -56,4 +58,16 @@ double CashierClosureControllerBase::getExpectedCash() const {
 
 double CashierClosureControllerBase::getCashDifference() const {
     return numberOf(actualCashController.text()).value_or(0) - getExpectedCash();
+}
+
+QString CashierClosureControllerBase::beginSummaryLoad() {
+    summaryStatus = StatusRequest::loading;
+    refresh();
+    const QString userId = prefs().getString(QStringLiteral("id"));
+    if (userId.isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt("624"));
+        summaryStatus = StatusRequest::failure;
+        refresh();
+    }
+    return userId;
 }

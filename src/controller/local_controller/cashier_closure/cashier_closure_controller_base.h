@@ -53,4 +53,7 @@ protected:
     // What getExpectedCash subtracts: local the two return kinds, online total_returns.
     virtual double returnsForExpectedCash() const = 0;
     void refresh() { Q_EMIT changed(); }
+    // Starts a summary load: shows it loading and answers the signed-in
+    // user's id; without one, says so and ends the load as failed ("").
+    QString beginSummaryLoad();
 };

@@ -29,15 +29,8 @@ bool LocalCashierClosureControllerImp::postsJournalAtClosing() {
 }
 
 void LocalCashierClosureControllerImp::getCashierSummary() {
-    summaryStatus = StatusRequest::loading;
-    refresh();
-    const QString userId = prefs().getString(QStringLiteral("id"));
-    if (userId.isEmpty()) {
-        CustomDefaultDialogs::error(txt("105"), txt("624"));
-        summaryStatus = StatusRequest::failure;
-        refresh();
-        return;
-    }
+    const QString userId = beginSummaryLoad();
+    if (userId.isEmpty()) return;
     try {
         cashierSummary = m_data.getCashierSummaryByUser(userId);
         summaryStatus = StatusRequest::success;

@@ -61,15 +61,8 @@ void OnlineCashierClosureControllerImp::getCashierSummary() {
         CustomDefaultDialogs::error(txt("105"), txt("1351"));
         return;
     }
-    summaryStatus = StatusRequest::loading;
-    refresh();
-    const QString userId = prefs().getString(QStringLiteral("id"));
-    if (userId.isEmpty()) {
-        CustomDefaultDialogs::error(txt("105"), txt("624"));
-        summaryStatus = StatusRequest::failure;
-        refresh();
-        return;
-    }
+    const QString userId = beginSummaryLoad();
+    if (userId.isEmpty()) return;
     const QVariantMap fields{{QStringLiteral("user_id"), userId}, {QStringLiteral("branch_id"), getCurrentBranchId()}};
     m_data.getCashierSummaryByUser(fields, this, [this](const CrudResult& r) {
         if (!r.isSuccess()) {

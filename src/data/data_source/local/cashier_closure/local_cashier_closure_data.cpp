@@ -7,6 +7,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "helper/closure_print/closure_figures.h"
 #include "helper/posting/local_cashier_closure_journal_helper.h"
 #include "helper/posting/posting_error.h"
 #include "helper/posting/posting_sql.h"
@@ -79,28 +80,7 @@ QString LocalCashierClosureData::openCondition() {
 void LocalCashierClosureData::setWritePointHookForTesting(PointHook hook) { pointHook() = std::move(hook); }
 void LocalCashierClosureData::setNowForTesting(const QString& now) { fixedNow() = now; }
 
-double LocalCashierClosureData::safeToDouble(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return 0;
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: {
-        const double d = value.toDouble();
-        return std::isfinite(d) ? d : 0;
-    }
-    case QMetaType::QString:
-    case QMetaType::QByteArray: {
-        bool ok = false;
-        const double d = value.toString().trimmed().toDouble(&ok);
-        return ok && std::isfinite(d) ? d : 0;
-    }
-    default:
-        return 0;
-    }
-}
+double LocalCashierClosureData::safeToDouble(const QVariant& value) { return ClosureFigures::number(value); }
 
 qint64 LocalCashierClosureData::safeToInt(const QVariant& value) {
     return static_cast<qint64>(std::trunc(safeToDouble(value)));

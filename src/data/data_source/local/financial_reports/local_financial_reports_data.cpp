@@ -102,6 +102,25 @@ LocalFinancialReportsData::Period LocalFinancialReportsData::periodOf(const QStr
     return p;
 }
 
+QVariantMap LocalFinancialReportsData::plainReport(
+    const QString& errorPrefix, const std::function<QVariantMap(const QSqlDatabase&)>& body) const {
+    const QSqlDatabase db = connection();
+    try {
+        ReportSql::Snapshot snapshot(db);
+        return body(db);
+    } catch (const SqlRunner::Error& e) {
+        return {{QStringLiteral("error"), errorPrefix + e.message()}};
+    } catch (const std::exception& e) {
+        return {{QStringLiteral("error"), errorPrefix + QString::fromUtf8(e.what())}};
+    }
+}
+
+void LocalFinancialReportsData::insertPeriod(QVariantMap& m, const Period& p) {
+    m.insert(QStringLiteral("from_date"), p.from);
+    m.insert(QStringLiteral("to_date"), p.to);
+    m.insert(QStringLiteral("period_days"), p.days);
+}
+
 QString LocalFinancialReportsData::_cashFlowLabel(const QString& referenceType) {
     static const QHash<QString, QString> labels = {
         {QStringLiteral("sales_invoice"), QStringLiteral("النقد من المبيعات")},
@@ -119,9 +138,7 @@ QString LocalFinancialReportsData::_cashFlowLabel(const QString& referenceType) 
 }
 
 QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn, const OptText& toIn) const {
-    const QSqlDatabase db = connection();
-    try {
-        ReportSql::Snapshot snapshot(db);
+    return plainReport(QString(), [&](const QSqlDatabase& db) {
         const QString from = fromIn.value_or(monthStart());
         const QString to = toIn.value_or(monthEnd());
         const Period p = periodOf(from, to);
@@ -214,15 +231,9 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         m.insert(QStringLiteral("payment_methods"), methods);
         m.insert(QStringLiteral("expenses_by_category"), byCategory);
         m.insert(QStringLiteral("daily_sales"), daily);
-        m.insert(QStringLiteral("from_date"), p.from);
-        m.insert(QStringLiteral("to_date"), p.to);
-        m.insert(QStringLiteral("period_days"), p.days);
+        insertPeriod(m, p);
         return m;
-    } catch (const SqlRunner::Error& e) {
-        return {{QStringLiteral("error"), e.message()}};
-    } catch (const std::exception& e) {
-        return {{QStringLiteral("error"), QString::fromUtf8(e.what())}};
-    }
+    });
 }
 
 QVariantMap LocalFinancialReportsData::getSalesReport(const OptText& from, const OptText& to) const {
@@ -234,11 +245,9 @@ QVariantMap LocalFinancialReportsData::getPurchasesReport(const OptText& from, c
 }
 
 QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const OptText& fromIn, const OptText& toIn) const {
-    const QSqlDatabase db = connection();
     const QString prefix = purchases ? QStringLiteral("Error generating purchases report: ")
                                      : QStringLiteral("Error generating sales report: ");
-    try {
-        ReportSql::Snapshot snapshot(db);
+    return plainReport(prefix, [&](const QSqlDatabase& db) {
         const Period p = periodOf(fromIn.value_or(monthStart()), toIn.value_or(monthEnd()));
         const QVariantList range{p.from, p.toNext};
         const QString table = purchases ? QStringLiteral("purchases_invoices") : QStringLiteral("sales_invoices");
@@ -329,13 +338,7 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         m.insert(purchases ? QStringLiteral("hourly_purchases") : QStringLiteral("hourly_sales"), hourly);
         m.insert(QStringLiteral("current_period_total"), total);
         m.insert(QStringLiteral("previous_period_total"), previous);
-        m.insert(QStringLiteral("from_date"), p.from);
-        m.insert(QStringLiteral("to_date"), p.to);
-        m.insert(QStringLiteral("period_days"), p.days);
+        insertPeriod(m, p);
         return m;
-    } catch (const SqlRunner::Error& e) {
-        return {{QStringLiteral("error"), prefix + e.message()}};
-    } catch (const std::exception& e) {
-        return {{QStringLiteral("error"), prefix + QString::fromUtf8(e.what())}};
-    }
+    });
 }

@@ -86,6 +86,12 @@ private:
     QString monthEnd() const;
     QSqlDatabase connection() const;
     QVariantMap salesOrPurchases(bool purchases, const OptText& from, const OptText& to) const;
+    // A plain report: body runs inside one read snapshot; a failure answers
+    // {"error": errorPrefix + text}.
+    QVariantMap plainReport(const QString& errorPrefix,
+                            const std::function<QVariantMap(const QSqlDatabase&)>& body) const;
+    // The period's keys of a report map: from_date, to_date, period_days.
+    static void insertPeriod(QVariantMap& m, const Period& p);
     QVariantMap taxNetFromJournal(const QSqlDatabase& db, const QString& from, const QString& toNext) const;
 
     QSqlDatabase m_db;

@@ -5,14 +5,14 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 
 QVariantMap LocalFinancialReportsData::getExpensesReport(const OptText& fromIn, const OptText& toIn) const {
-    const QSqlDatabase db = connection();
     using ReportSql::real;
-    try {
-        ReportSql::Snapshot snapshot(db);
+    return plainReport(QString(), [&](const QSqlDatabase& db) {
         const Period p = periodOf(fromIn.value_or(monthStart()), toIn.value_or(monthEnd()));
         const QVariantList range{p.from, p.to};
         const QString amount = QStringLiteral("CAST(expense_amount AS REAL)");
         const QString where = QStringLiteral(" FROM expenses WHERE expense_date BETWEEN ? AND ? ");
+        // The period's rows of a statement over the amount (%1) and the period's expenses (%2).
+        auto periodRows = [&](const QString& sql) { return ReportSql::list(db, sql.arg(amount, where), range); };
 
         const QVariantMap totals = ReportSql::one(
             db,
@@ -26,26 +26,17 @@ QVariantMap LocalFinancialReportsData::getExpensesReport(const OptText& fromIn, 
                            "%2 GROUP BY expense_category ORDER BY category_total DESC")
                 .arg(amount, where),
             {p.from, p.to, p.from, p.to});
-        const QVariantList daily = ReportSql::list(
-            db,
+        const QVariantList daily = periodRows(
             QStringLiteral("SELECT expense_date, strftime('%w', expense_date) AS day_name, "
                            "COALESCE(SUM(%1), 0) AS daily_total, COUNT(*) AS daily_count "
-                           "%2 GROUP BY expense_date ORDER BY expense_date ASC")
-                .arg(amount, where),
-            range);
-        const QVariantList monthly = ReportSql::list(
-            db,
+                           "%2 GROUP BY expense_date ORDER BY expense_date ASC"));
+        const QVariantList monthly = periodRows(
             QStringLiteral("SELECT strftime('%Y', expense_date) AS year, strftime('%m', expense_date) AS month, "
                            "strftime('%m', expense_date) AS month_name, COALESCE(SUM(%1), 0) AS monthly_total, "
-                           "COUNT(*) AS monthly_count %2 GROUP BY year, month ORDER BY year, month")
-                .arg(amount, where),
-            range);
-        const QVariantList largest = ReportSql::list(
-            db,
+                           "COUNT(*) AS monthly_count %2 GROUP BY year, month ORDER BY year, month"));
+        const QVariantList largest = periodRows(
             QStringLiteral("SELECT expense_title, expense_category, %1 AS amount, expense_date, expense_description "
-                           "%2 ORDER BY %1 DESC LIMIT 10")
-                .arg(amount, where),
-            range);
+                           "%2 ORDER BY %1 DESC LIMIT 10"));
         const QVariantMap invoices = ReportSql::one(
             db,
             QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(%1), 0) AS total %2 "
@@ -84,15 +75,9 @@ QVariantMap LocalFinancialReportsData::getExpensesReport(const OptText& fromIn, 
         m.insert(QStringLiteral("largest_expenses"), largest);
         m.insert(QStringLiteral("current_period_total"), total);
         m.insert(QStringLiteral("previous_period_total"), previous);
-        m.insert(QStringLiteral("from_date"), p.from);
-        m.insert(QStringLiteral("to_date"), p.to);
-        m.insert(QStringLiteral("period_days"), p.days);
+        insertPeriod(m, p);
         return m;
-    } catch (const SqlRunner::Error& e) {
-        return {{QStringLiteral("error"), e.message()}};
-    } catch (const std::exception& e) {
-        return {{QStringLiteral("error"), QString::fromUtf8(e.what())}};
-    }
+    });
 }
 
 QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, const QString& to) const {
@@ -193,9 +178,7 @@ QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, co
         m.insert(QStringLiteral("deductions_analysis"), deductions);
         m.insert(QStringLiteral("current_period_total"), journal);
         m.insert(QStringLiteral("previous_period_total"), previous);
-        m.insert(QStringLiteral("from_date"), from);
-        m.insert(QStringLiteral("to_date"), to);
-        m.insert(QStringLiteral("period_days"), p.days);
+        insertPeriod(m, p);
         return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("data"), m}};
     } catch (const SqlRunner::Error& e) {
         return {{QStringLiteral("status"), QStringLiteral("failure")},
