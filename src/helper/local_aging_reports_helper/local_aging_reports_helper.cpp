@@ -28,7 +28,9 @@ QString agingText(const QVariant& v) { return v.isNull() ? QString() : v.toStrin
 
 int agingDays(const QVariant& v) { return v.isNull() ? 0 : int(v.toDouble()); }
 
-const QString kSalesOpenSql = QStringLiteral(R"(
+// What each credit sales invoice had paid and written off by the date; binds
+// the day after and the date.
+const QString kCustomerInvoiceSettledCte = QStringLiteral(R"(
 WITH paid_per_invoice AS (
   SELECT invoice_id, SUM(paid_amount) AS paid_amount
   FROM customers_payments
@@ -41,7 +43,9 @@ writeoff_per_invoice AS (
   WHERE invoice_id IS NOT NULL AND write_off_date <= ?
   GROUP BY invoice_id
 )
-SELECT si.id,
+)");
+
+const QString kSalesOpenSql = kCustomerInvoiceSettledCte + QStringLiteral(R"(SELECT si.id,
        'SI-' || si.id AS invoice_number,
        DATE(si.created_at) AS invoice_date,
        si.customer_id,
@@ -60,20 +64,7 @@ WHERE si.selected_payment_method = 'deferred'
 ORDER BY c.name, DATE(si.created_at)
 )");
 
-const QString kSummarySql = QStringLiteral(R"(
-WITH paid_per_invoice AS (
-  SELECT invoice_id, SUM(paid_amount) AS paid_amount
-  FROM customers_payments
-  WHERE payment_date < ? AND invoice_id IS NOT NULL
-  GROUP BY invoice_id
-),
-writeoff_per_invoice AS (
-  SELECT invoice_id, SUM(amount) AS written_off
-  FROM customer_write_offs
-  WHERE invoice_id IS NOT NULL AND write_off_date <= ?
-  GROUP BY invoice_id
-)
-SELECT c.id,
+const QString kSummarySql = kCustomerInvoiceSettledCte + QStringLiteral(R"(SELECT c.id,
        c.name AS customer_name,
        COUNT(si.id) AS invoice_count,
        SUM(si.final_amount) AS total_invoiced,

@@ -81,6 +81,56 @@ FormRowItem expenseText(TextEditingController* c, const QString& key, AppIcon ic
     return B::textField(c, key, icon, key, std::move(rule), o);
 }
 
+// The category dropdown of either form, kept in step with c.
+template <class B, class Form>
+QWidget* expenseCategoryField(Form* c, ExpenseCategories::Labels labels) {
+    QPointer<Form> guard(c);
+    QWidget* category = B::template dropdown<QString>(
+        txt(QStringLiteral("94")), AppIcon::Category, expenseCategoryItems(labels), txt(QStringLiteral("94")),
+        [guard](const QString& k) {
+            if (guard) guard->setCategory(k);
+        },
+        c->selectedCategory, [](const std::optional<QString>& v) -> std::optional<QString> {
+            if (v) return std::nullopt;
+            return txt("894");
+        });
+    category->setObjectName(QStringLiteral("expenseCategoryField"));
+    return category;
+}
+
+// The expense date, required.
+template <class B>
+QWidget* expenseDateField(std::function<void(const QDate&)> onPicked, const std::optional<QDate>& date, bool readOnly) {
+    QWidget* field = B::datePicker(
+        txt(QStringLiteral("231")), txt(QStringLiteral("231")), std::move(onPicked), date,
+        [](const std::optional<QDate>& d) -> std::optional<QString> {
+            if (d) return std::nullopt;
+            return txt("895");
+        },
+        readOnly);
+    field->setObjectName(QStringLiteral("expenseDateField"));
+    return field;
+}
+
+// The invoice image section of either form, acting on c.
+template <class Form>
+ExpenseInvoiceSection* expenseInvoiceField(ExpenseInvoiceSection::Kind kind, Form* c) {
+    QPointer<Form> guard(c);
+    return new ExpenseInvoiceSection(kind, {.choose = [guard] { if (guard) guard->chooseInvoiceImage(); },
+                                            .remove = [guard] { if (guard) guard->_removeInvoice(); },
+                                            .drop = [guard](const QStringList& p) { return guard && guard->acceptDroppedPaths(p); }});
+}
+
+// The branch picker of the online forms for administrators; else none.
+BranchSelectorWidget* expenseBranchField(const std::optional<ExpenseOnlineParts>& online) {
+    if (!online || !online->branches) return nullptr;
+    auto* branch = new BranchSelectorWidget(online->branches, {.selectedBranchId = online->selectedBranchId,
+                                                               .onChanged = online->onBranchChanged,
+                                                               .label = txt("95")});
+    branch->setObjectName(QStringLiteral("expenseBranchField"));
+    return branch;
+}
+
 template <class B>
 ExpenseRows expenseEntryRows(ExpenseEntryForm* c, const std::optional<ExpenseOnlineParts>& online, QWidget** tail) {
     QPointer<ExpenseEntryForm> guard(c);
@@ -90,16 +140,7 @@ ExpenseRows expenseEntryRows(ExpenseEntryForm* c, const std::optional<ExpenseOnl
                                 {.focusNode = c->focus1(), .nextFocusNode = c->focus2(), .isRequired = true})});
     rows.append({expenseText<B>(&c->descriptionController, QStringLiteral("893"), AppIcon::Info, expenseTextRule(255),
                                 {.focusNode = c->focus2(), .nextFocusNode = c->focus3(), .maxLines = 3, .isRequired = true})});
-    QWidget* category = B::template dropdown<QString>(
-        txt(QStringLiteral("94")), AppIcon::Category, expenseCategoryItems(ExpenseCategories::Labels::Entry), txt(QStringLiteral("94")),
-        [guard](const QString& k) {
-            if (guard) guard->setCategory(k);
-        },
-        c->selectedCategory, [](const std::optional<QString>& v) -> std::optional<QString> {
-            if (v) return std::nullopt;
-            return txt("894");
-        });
-    category->setObjectName(QStringLiteral("expenseCategoryField"));
+    QWidget* category = expenseCategoryField<B>(c, ExpenseCategories::Labels::Entry);
     rows.append({expenseText<B>(&c->amountController, QStringLiteral("280"), AppIcon::Money,
                                 [](const QString& v) { return ExpenseEntryForm::amountRule(v); },
                                 {.focusNode = c->focus3(), .isRequired = true}),
@@ -111,16 +152,11 @@ ExpenseRows expenseEntryRows(ExpenseEntryForm* c, const std::optional<ExpenseOnl
                                        .onPercent = [guard](const QString&) { if (guard) guard->notify(); }},
                                       false);
     rows.append({FormFieldBuilding::shareRow(tax)});
-    QWidget* date = B::datePicker(
-        txt(QStringLiteral("231")), txt(QStringLiteral("231")),
+    QWidget* date = expenseDateField<B>(
         [guard](const QDate& d) {
             if (guard) guard->setExpenseDate(d);
         },
-        c->expenseDate, [](const std::optional<QDate>& d) -> std::optional<QString> {
-            if (d) return std::nullopt;
-            return txt("895");
-        });
-    date->setObjectName(QStringLiteral("expenseDateField"));
+        c->expenseDate, false);
     rows.append({date});
     const QList<DropdownItem<QString>> methods{{QStringLiteral("cash"), txt("2116")}, {QStringLiteral("bank"), txt("2117")}};
     QWidget* method = B::template dropdown<QString>(
@@ -158,14 +194,8 @@ ExpenseRows expenseEntryRows(ExpenseEntryForm* c, const std::optional<ExpenseOnl
     auto* column = new QWidget;
     auto* col = new QVBoxLayout(column);
     col->setContentsMargins(0, 0, 0, 0);
-    BranchSelectorWidget* branch = nullptr;
-    if (online && online->branches) {
-        branch = new BranchSelectorWidget(online->branches, {.selectedBranchId = online->selectedBranchId,
-                                                            .onChanged = online->onBranchChanged,
-                                                            .label = txt("95")});
-        branch->setObjectName(QStringLiteral("expenseBranchField"));
-        col->addWidget(branch);
-    }
+    BranchSelectorWidget* branch = expenseBranchField(online);
+    if (branch) col->addWidget(branch);
     const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
     auto* accountBox = new QWidget;
     auto* accountStack = new QStackedLayout(accountBox);
@@ -195,10 +225,8 @@ ExpenseRows expenseEntryRows(ExpenseEntryForm* c, const std::optional<ExpenseOnl
         online ? CostCenterService::onlineLoader(AppLink::costCentersView(),
                                                  online->selectedBranchId ? online->selectedBranchId() : std::nullopt)
                : CostCenterService::localLoader()));
-    auto* invoice = new ExpenseInvoiceSection(online ? ExpenseInvoiceSection::Kind::OnlineAdd : ExpenseInvoiceSection::Kind::LocalAdd,
-                                              {.choose = [guard] { if (guard) guard->chooseInvoiceImage(); },
-                                               .remove = [guard] { if (guard) guard->_removeInvoice(); },
-                                               .drop = [guard](const QStringList& p) { return guard && guard->acceptDroppedPaths(p); }});
+    auto* invoice =
+        expenseInvoiceField(online ? ExpenseInvoiceSection::Kind::OnlineAdd : ExpenseInvoiceSection::Kind::LocalAdd, c);
     col->addWidget(invoice);
     rows.append({FormFieldBuilding::shareRow(column)});
 
@@ -258,6 +286,13 @@ ExpenseRows expenseEntryRows(ExpenseEntryForm* c, const std::optional<ExpenseOnl
 
 }  // namespace
 
+FormScreen* mountEmptyExpenseForm(QWidget* page) {
+    return mountFormScreen<ExpenseEntryForm>(
+        page, new CustomLocalFormScreen(QStringLiteral("30"), QStringLiteral("15"), QStringLiteral("14"), nullptr, {}, {}, QString(),
+                                        StatusRequest::none),
+        nullptr);
+}
+
 FormScreen* buildExpenseEntryForm(QWidget* page, ExpenseEntryForm* c, const std::optional<ExpenseOnlineParts>& online) {
     QWidget* tail = nullptr;
     const ExpenseRows rows = online ? expenseEntryRows<CustomFormFieldBuilder>(c, online, &tail)
@@ -282,16 +317,7 @@ ExpenseRows expenseEditRows(ExpenseEditForm* c, const std::optional<ExpenseOnlin
                                 {.focusNode = c->focus1(), .nextFocusNode = c->focus2(), .isRequired = true})});
     rows.append({expenseText<B>(&c->descriptionController, QStringLiteral("893"), AppIcon::Info, expenseTextRule(255),
                                 {.focusNode = c->focus2(), .maxLines = 3, .isRequired = true})});
-    QWidget* category = B::template dropdown<QString>(
-        txt(QStringLiteral("94")), AppIcon::Category, expenseCategoryItems(ExpenseCategories::Labels::Edit), txt(QStringLiteral("94")),
-        [guard](const QString& k) {
-            if (guard) guard->setCategory(k);
-        },
-        c->selectedCategory, [](const std::optional<QString>& v) -> std::optional<QString> {
-            if (v) return std::nullopt;
-            return txt("894");
-        });
-    category->setObjectName(QStringLiteral("expenseCategoryField"));
+    QWidget* category = expenseCategoryField<B>(c, ExpenseCategories::Labels::Edit);
     rows.append({expenseText<B>(&c->amountController, QStringLiteral("280"), AppIcon::Money,
                                 [](const QString& v) { return validInput(v, 1, 10, QStringLiteral("number")); },
                                 {.readOnly = true}),
@@ -300,28 +326,13 @@ ExpenseRows expenseEditRows(ExpenseEditForm* c, const std::optional<ExpenseOnlin
     const double tax = ExpensesModel::amountOf(m.taxAmount);
     rows.append({FormFieldBuilding::shareRow(new ExpenseTaxSection(tax > 0, false, nullptr, ExpensesModel::amountOf(m.netAmount), tax,
                                                  ExpensesModel::amountOf(m.expenseAmount), {}, true))});
-    QWidget* date = B::datePicker(
-        txt(QStringLiteral("231")), txt(QStringLiteral("231")), [](const QDate&) {}, c->expenseDate,
-        [](const std::optional<QDate>& d) -> std::optional<QString> {
-            if (d) return std::nullopt;
-            return txt("895");
-        },
-        true);
-    date->setObjectName(QStringLiteral("expenseDateField"));
+    QWidget* date = expenseDateField<B>([](const QDate&) {}, c->expenseDate, true);
     rows.append({date});
-    auto* invoice = new ExpenseInvoiceSection(online ? ExpenseInvoiceSection::Kind::OnlineEdit : ExpenseInvoiceSection::Kind::LocalEdit,
-                                              {.choose = [guard] { if (guard) guard->chooseInvoiceImage(); },
-                                               .remove = [guard] { if (guard) guard->_removeInvoice(); },
-                                               .drop = [guard](const QStringList& p) { return guard && guard->acceptDroppedPaths(p); }});
+    auto* invoice =
+        expenseInvoiceField(online ? ExpenseInvoiceSection::Kind::OnlineEdit : ExpenseInvoiceSection::Kind::LocalEdit, c);
     rows.append({FormFieldBuilding::shareRow(invoice)});
-    BranchSelectorWidget* branch = nullptr;
-    if (online && online->branches) {
-        branch = new BranchSelectorWidget(online->branches, {.selectedBranchId = online->selectedBranchId,
-                                                            .onChanged = online->onBranchChanged,
-                                                            .label = txt("95")});
-        branch->setObjectName(QStringLiteral("expenseBranchField"));
-        rows.append({FormFieldBuilding::shareRow(branch)});
-    }
+    BranchSelectorWidget* branch = expenseBranchField(online);
+    if (branch) rows.append({FormFieldBuilding::shareRow(branch)});
     auto* sync = new QObject(invoice);
     const auto refresh = [=] {
         if (!guard) return;

@@ -23,36 +23,18 @@ void OnlineAgingController::filterByBranch(const QString& branchId) {
 }
 
 void OnlineAgingController::getData() {
-    const quint64 load = startLoad();
-    Crud* crud = Crud::get();
-    if (!crud) {
-        finishLoad(load, StatusRequest::failure);
-        return;
-    }
     const Crud::FormFields fields{
         {QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
         {QStringLiteral("branch_id"), OnlineReportBranch::sent(m_branches, m_selectedBranch)},
         {QStringLiteral("as_of_date"), asOfDate().value_or(QString())},
     };
     const QString address = isCustomers() ? AppLink::advancedReportsCustomersAging() : AppLink::advancedReportsSuppliersAging();
-    crud->postDataInOrder(address, fields, this, [this, load](const CrudResult& r) {
-        if (!isCurrent(load)) return;
-        if (!r.isSuccess()) {
-            finishLoad(load, r.status);
-            return;
-        }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            finishLoad(load, StatusRequest::empty);
-            return;
-        }
-        const QJsonValue data = r.data.value(QStringLiteral("data"));
-        if (!data.isObject()) {
-            Console::print(consoleTag() + QStringLiteral("\"data\" is not an object"));
-            finishLoad(load, StatusRequest::failure);
-            return;
-        }
-        finishLoad(load, StatusRequest::success, data.toObject().toVariantMap());
-    });
+    const quint64 load = startLoad();
+    OnlineReportBranch::postReport(address, fields, this, consoleTag() + QStringLiteral("\"data\" is not an object"),
+                                   [this, load] { return isCurrent(load); },
+                                   [this, load](StatusRequest status, const QVariantMap& data) {
+                                       finishLoad(load, status, data);
+                                   });
 }
 
 void OnlineAgingController::printReport() {

@@ -23,36 +23,19 @@ void OnlineCashFlowControllerImp::filterByBranch(const QString& branchId) {
 }
 
 void OnlineCashFlowControllerImp::getCashFlow() {
-    const quint64 load = startLoad();
-    Crud* crud = Crud::get();
-    if (!crud) {
-        finishLoad(load, StatusRequest::failure);
-        return;
-    }
     const Crud::FormFields fields{
         {QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
         {QStringLiteral("branch_id"), OnlineReportBranch::sent(m_branches, m_selectedBranch)},
         {QStringLiteral("start_date"), startDate().value_or(QString())},
         {QStringLiteral("end_date"), endDate().value_or(QString())},
     };
-    crud->postDataInOrder(AppLink::advancedReportsCashFlow(), fields, this, [this, load](const CrudResult& r) {
-        if (!isCurrent(load)) return;
-        if (!r.isSuccess()) {
-            finishLoad(load, r.status);
-            return;
-        }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            finishLoad(load, StatusRequest::empty);
-            return;
-        }
-        const QJsonValue data = r.data.value(QStringLiteral("data"));
-        if (!data.isObject()) {
-            Console::print(QStringLiteral("❌ getCashFlow: \"data\" is missing or not an object"));
-            finishLoad(load, StatusRequest::failure);
-            return;
-        }
-        finishLoad(load, StatusRequest::success, data.toObject().toVariantMap());
-    });
+    const quint64 load = startLoad();
+    OnlineReportBranch::postReport(AppLink::advancedReportsCashFlow(), fields, this,
+                                   QStringLiteral("❌ getCashFlow: \"data\" is missing or not an object"),
+                                   [this, load] { return isCurrent(load); },
+                                   [this, load](StatusRequest status, const QVariantMap& data) {
+                                       finishLoad(load, status, data);
+                                   });
 }
 
 void OnlineCashFlowControllerImp::printReport() {

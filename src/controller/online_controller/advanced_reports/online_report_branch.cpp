@@ -1,6 +1,9 @@
 #include "controller/online_controller/advanced_reports/online_report_branch.h"
 
+#include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
+
+#include <QJsonObject>
 
 namespace OnlineReportBranch {
 
@@ -15,6 +18,35 @@ std::optional<QString> printedName(const BranchesMixin& branches, const QString&
         if (b.id.value_or(QString()) == selectedBranch)
             return translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString()));
     return QString();
+}
+
+void postReport(const QString& address, const Crud::FormFields& fields, QObject* receiver,
+                const QString& notObjectMessage, std::function<bool()> isCurrent,
+                std::function<void(StatusRequest, const QVariantMap&)> finish) {
+    Crud* crud = Crud::get();
+    if (!crud) {
+        finish(StatusRequest::failure, {});
+        return;
+    }
+    crud->postDataInOrder(address, fields, receiver,
+                          [notObjectMessage, isCurrent = std::move(isCurrent), finish](const CrudResult& r) {
+                              if (!isCurrent()) return;
+                              if (!r.isSuccess()) {
+                                  finish(r.status, {});
+                                  return;
+                              }
+                              if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+                                  finish(StatusRequest::empty, {});
+                                  return;
+                              }
+                              const QJsonValue data = r.data.value(QStringLiteral("data"));
+                              if (!data.isObject()) {
+                                  Console::print(notObjectMessage);
+                                  finish(StatusRequest::failure, {});
+                                  return;
+                              }
+                              finish(StatusRequest::success, data.toObject().toVariantMap());
+                          });
 }
 
 }  // namespace OnlineReportBranch

@@ -17,18 +17,8 @@ namespace RL = ReportLook;
 
 AgingDetailsWidget::AgingDetailsWidget(const QVariantMap& agedInvoices, bool customers, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("agingDetails"));
-    setStyleSheet(QStringLiteral("QFrame#agingDetails { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 14, 16, 14);
-    auto* head = new QHBoxLayout;
-    auto* bar = new QLabel;
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(RL::gold.name()));
-    head->addWidget(bar);
-    head->addWidget(RL::label(RL::arEn(QStringLiteral("تفاصيل الفواتير حسب الفئة"), QStringLiteral("Invoice Details by Category")),
-                              RL::navy, 13, true),
-                    1);
-    col->addLayout(head);
+    QVBoxLayout* col = RL::titledPanel(
+        this, RL::arEn(QStringLiteral("تفاصيل الفواتير حسب الفئة"), QStringLiteral("Invoice Details by Category")));
     for (const AgingChartWidget::Band& b : AgingChartWidget::bands()) {
         const QVariantList rows = agedInvoices.value(QLatin1String(b.key)).toList();
         if (rows.isEmpty()) continue;

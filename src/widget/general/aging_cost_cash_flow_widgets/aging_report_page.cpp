@@ -9,8 +9,6 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_filter_card.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/aging_cost_cash_flow_widgets/risk_badge_widget.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 
 #include <QScrollArea>
@@ -22,31 +20,18 @@ AgingReportPage::AgingReportPage(AgingReportController* controller, bool online,
     : QWidget(parent), m_c(controller), m_online(online) {
     setObjectName(QStringLiteral("AgingReportPage"));
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
-    m_filterPlace = new QVBoxLayout;
-    m_filterPlace->setContentsMargins(0, 0, 0, 0);
-    col->addLayout(m_filterPlace);
-    m_scroll = new QScrollArea;
-    m_scroll->setObjectName(QStringLiteral("agingScroll"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_view = new HandlingDataView(m_scroll);
+    QVBoxLayout* col = RL::pageColumn(content, m_filterPlace);
     QPointer<AgingReportController> pulled(controller);
-    RL::pullToRefresh(m_scroll, [pulled] {
+    m_scroll = RL::pullScroll(QStringLiteral("agingScroll"), [pulled] {
         if (pulled) pulled->getData();
     });
+    m_view = new HandlingDataView(m_scroll);
     col->addWidget(m_view, 1);
 
     const bool customers = !controller || controller->isCustomers();
     const QString title = customers ? RL::arEn(QStringLiteral("أعمار ديون العملاء"), QStringLiteral("Customers Aging Report"))
                                     : RL::arEn(QStringLiteral("أعمار ديون الموردين"), QStringLiteral("Suppliers Aging Report"));
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    RL::framePage(this, content, online, title);
     if (m_c) connect(m_c, &Controller::changed, this, &AgingReportPage::refresh);
     refresh();
 }

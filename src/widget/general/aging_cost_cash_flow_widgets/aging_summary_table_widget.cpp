@@ -16,16 +16,7 @@ AgingSummaryTableWidget::AgingSummaryTableWidget(const QVariantList& rows, QWidg
         setFixedSize(0, 0);
         return;
     }
-    setStyleSheet(QStringLiteral("QFrame#agingSummary { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 14, 16, 14);
-    auto* head = new QHBoxLayout;
-    auto* bar = new QLabel;
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(RL::gold.name()));
-    head->addWidget(bar);
-    head->addWidget(RL::label(RL::arEn(QStringLiteral("ملخص العملاء"), QStringLiteral("Customers Summary")), RL::navy, 13, true), 1);
-    col->addLayout(head);
+    QVBoxLayout* col = RL::titledPanel(this, RL::arEn(QStringLiteral("ملخص العملاء"), QStringLiteral("Customers Summary")));
 
     m_table = new QTableWidget(int(rows.size()), 6);
     m_table->setObjectName(QStringLiteral("agingSummaryTable"));

@@ -6,8 +6,6 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_filter_card.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "core/shared/branches_mixin.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 
 #include <QPushButton>
@@ -19,29 +17,16 @@ namespace RL = ReportLook;
 CashFlowPage::CashFlowPage(CashFlowController* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("CashFlowPage"));
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
-    m_filterPlace = new QVBoxLayout;
-    m_filterPlace->setContentsMargins(0, 0, 0, 0);
-    col->addLayout(m_filterPlace);
-    m_scroll = new QScrollArea;
-    m_scroll->setObjectName(QStringLiteral("cashFlowScroll"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_view = new HandlingDataView(m_scroll);
+    QVBoxLayout* col = RL::pageColumn(content, m_filterPlace);
     QPointer<CashFlowController> pulled(controller);
-    RL::pullToRefresh(m_scroll, [pulled] {
+    m_scroll = RL::pullScroll(QStringLiteral("cashFlowScroll"), [pulled] {
         if (pulled) pulled->getCashFlow();
     });
+    m_view = new HandlingDataView(m_scroll);
     col->addWidget(m_view, 1);
     const QString title = RL::arEn(QStringLiteral("قائمة التدفقات النقدية"), QStringLiteral("Cash Flow Statement"));
     const bool online = controller && controller->isOnline();
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    RL::framePage(this, content, online, title);
     if (m_c) connect(m_c, &Controller::changed, this, &CashFlowPage::refresh);
     refresh();
 }

@@ -5,6 +5,8 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/calendar_look.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/status_animation.h"
 
 #include <QCalendarWidget>
@@ -131,6 +133,48 @@ double number(const QVariant& v) {
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
     return ok ? d : 0;
+}
+
+QVBoxLayout* titledPanel(QFrame* panel, const QString& title) {
+    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }")
+                             .arg(panel->objectName()));
+    auto* col = new QVBoxLayout(panel);
+    col->setContentsMargins(16, 14, 16, 14);
+    auto* head = new QHBoxLayout;
+    auto* bar = new QLabel;
+    bar->setFixedSize(4, 22);
+    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(gold.name()));
+    head->addWidget(bar);
+    head->addWidget(label(title, navy, 13, true), 1);
+    col->addLayout(head);
+    return col;
+}
+
+QVBoxLayout* pageColumn(QWidget* content, QVBoxLayout*& topPlace) {
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(10);
+    topPlace = new QVBoxLayout;
+    topPlace->setContentsMargins(0, 0, 0, 0);
+    col->addLayout(topPlace);
+    return col;
+}
+
+QScrollArea* pullScroll(const QString& objectName, std::function<void()> refresh) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(objectName);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    pullToRefresh(scroll, std::move(refresh));
+    return scroll;
+}
+
+void framePage(QWidget* page, QWidget* content, bool online, const QString& title) {
+    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
+                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
+    auto* root = new QVBoxLayout(page);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
 }
 
 }  // namespace ReportLook

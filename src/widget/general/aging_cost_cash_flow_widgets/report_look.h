@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
+class QVBoxLayout;
 
 // The look shared by the aging, cash-flow and VAT screens: their colours,
 // white cards, amounts with the currency symbol, the date box, the Show
@@ -57,6 +58,17 @@ void retire(QWidget* w);
 void pullToRefresh(QScrollArea* area, std::function<void()> refresh);
 // A text read as a number ("12.5", 12.5); anything else 0.
 double number(const QVariant& v);
+// Makes panel (already named) a white bordered card headed by a gold bar and
+// title in navy; gives back its column, the heading already in it.
+QVBoxLayout* titledPanel(QFrame* panel, const QString& title);
+// A report screen's column on content (margins 12, spacing 10), topped by an
+// empty bare layout, given back in topPlace, that the screen refills.
+QVBoxLayout* pageColumn(QWidget* content, QVBoxLayout*& topPlace);
+// A frameless, resizable scroll area named objectName that pulling refreshes.
+QScrollArea* pullScroll(const QString& objectName, std::function<void()> refresh);
+// Sets content in the system's main layout (back button and title), which
+// fills page.
+void framePage(QWidget* page, QWidget* content, bool online, const QString& title);
 
 }  // namespace ReportLook
 

@@ -6,8 +6,6 @@
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/status_animation.h"
 
@@ -55,12 +53,7 @@ QWidget* taxCard(const QString& label, double figure, const QColor& colour, AppI
 TaxReportPage::TaxReportPage(TaxReportController* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("TaxReportPage"));
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
-    m_topPlace = new QVBoxLayout;
-    m_topPlace->setContentsMargins(0, 0, 0, 0);
-    col->addLayout(m_topPlace);
+    QVBoxLayout* col = RL::pageColumn(content, m_topPlace);
     auto* bodyHost = new QWidget;
     m_bodyPlace = new QVBoxLayout(bodyHost);
     m_bodyPlace->setContentsMargins(0, 0, 0, 0);
@@ -68,11 +61,7 @@ TaxReportPage::TaxReportPage(TaxReportController* controller, QWidget* parent) :
     col->addWidget(m_view, 1);
     const QString title = RL::arEn(QStringLiteral("تقرير ضريبة القيمة المضافة"), QStringLiteral("VAT Report"));
     const bool online = controller && controller->isOnline();
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    RL::framePage(this, content, online, title);
     if (m_c) connect(m_c, &Controller::changed, this, &TaxReportPage::refresh);
     refresh();
 }
