@@ -76,12 +76,7 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
                                                   : RL::arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")),
                                         RL::arEn(QStringLiteral("الأيام"), QStringLiteral("Days")),
                                         RL::arEn(QStringLiteral("الرصيد"), QStringLiteral("Balance"))});
-    m_table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: %1; color: white; font-weight: bold; border: none; padding: 6px; }")
-            .arg(RL::navy.name()));
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTextElideMode(Qt::ElideRight);
+    RL::reportTable(m_table);
     const QString nameKey = customers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
     for (int r = 0; r < rows.size(); ++r) {
         const QVariantMap m = rows.at(r).toMap();

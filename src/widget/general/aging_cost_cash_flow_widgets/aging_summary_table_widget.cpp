@@ -26,13 +26,8 @@ AgingSummaryTableWidget::AgingSummaryTableWidget(const QVariantList& rows, QWidg
                                         RL::arEn(QStringLiteral("المدفوع"), QStringLiteral("Paid")),
                                         RL::arEn(QStringLiteral("الرصيد"), QStringLiteral("Balance")),
                                         RL::arEn(QStringLiteral("متوسط الأيام"), QStringLiteral("Avg. Days"))});
-    m_table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: %1; color: white; font-weight: bold; border: none; padding: 6px; }")
-            .arg(RL::navy.name()));
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RL::reportTable(m_table);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_table->setTextElideMode(Qt::ElideRight);
     m_table->horizontalHeader()->setMinimumSectionSize(90);
     const QColor darkNavy(0x1A, 0x2A, 0x4A);
     for (int r = 0; r < rows.size(); ++r) {

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QStackedWidget>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace ReportLook {
@@ -27,6 +29,15 @@ namespace ReportLook {
 QString arEn(const QString& ar, const QString& en) { return translateDatabase(ar, en); }
 
 bool isArabic() { return translateDatabase(QStringLiteral("ar"), QStringLiteral("en")) == QLatin1String("ar"); }
+
+void reportTable(QTableWidget* table) {
+    table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: %1; color: white; font-weight: bold; border: none; padding: 6px; }")
+            .arg(navy.name()));
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTextElideMode(Qt::ElideRight);
+}
 
 QFrame* card(const QString& objectName) {
     auto* f = new QFrame;

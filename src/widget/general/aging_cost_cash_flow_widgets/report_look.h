@@ -13,6 +13,7 @@
 class QDialog;
 class QHBoxLayout;
 class QLabel;
+class QTableWidget;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -37,6 +38,9 @@ QString arEn(const QString& ar, const QString& en);
 bool isArabic();
 // A white card with curved corners.
 QFrame* card(const QString& objectName);
+// The reports' tables: a navy heading row, no row numbers, read only, long
+// texts cut with an ellipsis.
+void reportTable(QTableWidget* table);
 // c at alpha percent over white.
 QColor tint(const QColor& c, int percent);
 // The amount's text with two decimals (minus sign for a negative value).

@@ -210,12 +210,7 @@ QWidget* TaxReportPage::buildBody() {
     table->setObjectName(QStringLiteral("taxTable"));
     table->setHorizontalHeaderLabels(headings);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: %1; color: white; font-weight: bold; border: none; padding: 6px; }")
-            .arg(RL::navy.name()));
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setTextElideMode(Qt::ElideRight);
+    RL::reportTable(table);
     table->setWordWrap(false);
     for (int r = 0; r < rows.size(); ++r) {
         const QColor back = r % 2 == 0 ? RL::cream : QColor(Qt::white);
