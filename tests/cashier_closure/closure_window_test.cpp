@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -80,6 +81,11 @@ TEST_F(ClosureWindowTest, CashierClosesShiftAndPrintsReportThroughTheWindow) {
     EXPECT_EQ(label("closureReturnsAmount"), "15.00");
     EXPECT_EQ(find<CustomTextForm>("closureOpeningBalance")->text(), "200.00");
     EXPECT_EQ(label("closureExpected"), "305.00");
+    // The shift's dates read as dates, each kept left to right.
+    const QString period = label("closurePeriod");
+    EXPECT_FALSE(period.contains(QLatin1Char('\\'))) << period.toStdString();
+    EXPECT_TRUE(period.contains(QRegularExpression(QStringLiteral("\\x{2066}\\d{4}-\\d{2}-\\d{2}\\x{2069}"))))
+        << period.toStdString();
 
     // The counted cash, typed key by key: each keystroke moves the figures.
     auto* actual = find<CustomTextForm>("closureActualCash");

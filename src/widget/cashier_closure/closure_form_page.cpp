@@ -361,9 +361,9 @@ void ClosureFormPage::refresh() {
     const QVariant period = s.value(QStringLiteral("period_info"));
     m_periodRow->setVisible(period.isValid() && !period.isNull());
     // Dates inside the right-to-left line keep their order.
-    static const QRegularExpression date(QStringLiteral("\\d{4}-\\d{2}-\\d{2}"));
+    static const QRegularExpression date(QStringLiteral("(\\d{4}-\\d{2}-\\d{2})"));
     QString periodText = period.toString();
-    periodText.replace(date, ltrIsolate(QStringLiteral("\\0")));
+    periodText.replace(date, ltrIsolate(QStringLiteral("\\1")));
     m_period->setText(txt("642") + periodText);
     for (int i = 0; i < statKinds().size(); ++i) {
         const QString key = QString::fromLatin1(statKinds().at(i).key);
