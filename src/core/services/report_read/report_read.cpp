@@ -4,6 +4,9 @@
 #include "core/services/sqlite_service.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QMutex>
+#include <QSet>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -52,6 +55,25 @@ Result runOnOwnConnection(const QString& path, const Work& work) {
     return out;
 }
 
+// Reads still running when the program ends are waited for before the
+// application object goes, so none of them outlives what it reads with.
+QMutex runningLock;
+QSet<QThread*> running;
+
+void waitForRunningReads() {
+    for (;;) {
+        QThread* thread = nullptr;
+        {
+            QMutexLocker lock(&runningLock);
+            if (running.isEmpty()) return;
+            thread = *running.cbegin();
+        }
+        thread->wait();
+        QMutexLocker lock(&runningLock);
+        running.remove(thread);
+    }
+}
+
 }  // namespace
 
 void run(QObject* receiver, Work work, std::function<void(const Result&)> done) {
@@ -66,7 +88,21 @@ void run(QObject* receiver, Work work, std::function<void(const Result&)> done) 
     }
     auto result = std::make_shared<Result>();
     const QString path = SqliteService::databasePath();
+    static const bool waitsAtExit = [] {
+        qAddPostRoutine(waitForRunningReads);
+        return true;
+    }();
+    (void)waitsAtExit;
     QThread* thread = QThread::create([path, work = std::move(work), result] { *result = runOnOwnConnection(path, work); });
+    {
+        QMutexLocker lock(&runningLock);
+        running.insert(thread);
+    }
+    // Emitted on the worker itself, before the thread object can be deleted.
+    QObject::connect(thread, &QThread::finished, thread, [thread] {
+        QMutexLocker lock(&runningLock);
+        running.remove(thread);
+    }, Qt::DirectConnection);
     QObject::connect(thread, &QThread::finished, receiver, [result, done] {
         if (done) done(*result);
     });
