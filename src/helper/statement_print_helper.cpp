@@ -188,6 +188,7 @@ Print::PrintDocument StatementPrintHelper::buildDocument(const StatementPrintDat
     const QString stamp = printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     doc.footer = [stamp, ar](const Print::PageContext& page) { return footer(page, stamp, ar); };
     doc.footerGap = 8;
+    doc.paintsOnWorker = true;
     doc.body = {companyHeader(d, statementLogo(d), ar), Print::gap(10), entityCard(d, ar), Print::gap(10),
                 movementsTable(d, ar), Print::gap(12), summary(d, ar)};
     return doc;

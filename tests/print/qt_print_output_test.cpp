@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -131,4 +132,52 @@ TEST_F(QtPrintOutputTest, ThePrintDialogReportsACancel) {
     ASSERT_TRUE(waitFor([&outcome] { return outcome.has_value(); }));
     EXPECT_TRUE(outcome->ok);
     EXPECT_TRUE(outcome->cancelled);
+}
+
+TEST_F(QtPrintOutputTest, ALongDocumentIsPaintedOnAWorkerUnderTheOverlayWhileTheWindowAnswers) {
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtPrintOutput out(&window);
+    Print::PrintDocument doc = smallDocument(Print::PageFormat::a4(15));
+    for (int i = 1; i <= 4000; ++i) doc.body.append(Print::text(QStringLiteral("سطر رقم %1").arg(i), {.size = 10}));
+    doc.paintsOnWorker = true;
+
+    std::optional<PrintOutcome> outcome;
+    out.printWithDialog(doc, [&outcome](const PrintOutcome& o) { outcome = o; });
+    QPrintDialog* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&dialog] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) dialog = d;
+        return dialog != nullptr;
+    }));
+    // No printer is installed here: the dialog offers printing to a file.
+    const QString path = tempPath() + QStringLiteral("/long.pdf");
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_TRUE(file) << "the dialog has no file field";
+    file->setText(path);
+    dialog->accept();
+    const auto overlayShown = [&window] {
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (w->inherits("PrintingOverlay") && w->isVisible()) return true;
+        return false;
+    };
+    EXPECT_TRUE(overlayShown());
+
+    // While the pages are painted the window keeps running its loop, under
+    // the printing overlay.
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(0);
+    ASSERT_TRUE(waitFor([&outcome] { return outcome.has_value(); }, 60000));
+    tick.stop();
+    ASSERT_TRUE(outcome->ok) << qPrintable(outcome->error);
+    EXPECT_FALSE(outcome->cancelled);
+    EXPECT_GT(ticks, 1);
+    const QByteArray pdf = readAll(path);
+    EXPECT_TRUE(PdfText::text(pdf).contains(QStringLiteral("سطر رقم 4000")));
+    // The overlay goes with the job.
+    ASSERT_TRUE(waitFor([&overlayShown] { return !overlayShown(); }));
 }

@@ -57,6 +57,11 @@ public:
     PagePart footer;        // optional, at the bottom of every page
     double footerGap = 0;   // between the body and the footer
     Blocks body;
+    // Set when the header and footer use nothing but what they captured and
+    // the body is built: the output may then lay the document out and paint
+    // it on a worker thread while the window goes on answering (long
+    // statements and lists).
+    bool paintsOnWorker = false;
 
     // Lays the document out for device and paints every page on it, setting
     // its page size (margins are the document's own). False, with why, when

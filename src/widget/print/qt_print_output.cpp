@@ -1,8 +1,10 @@
 #include "widget/print/qt_print_output.h"
 
 #include "core/services/app_paths.h"
+#include "core/services/worker_threads.h"
 #include "helper/print/print_format.h"
 #include "widget/general/kit_file_dialog.h"
+#include "widget/general/printing_overlay.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -49,9 +51,12 @@ void QtPrintOutput::printWithDialog(const Print::PrintDocument& document, Done d
     auto* dialog = new QPrintDialog(printer.get(), m_window);
     KitFileDialog::prepare(dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QPrintDialog::finished, this, [printer, document, done](int result) {
-        const PrintOutcome outcome = result == QDialog::Accepted ? printOn(*printer, document) : PrintOutcome::cancel();
-        if (done) done(outcome);
+    connect(dialog, &QPrintDialog::finished, this, [this, printer, document, done](int result) {
+        if (result != QDialog::Accepted) {
+            if (done) done(PrintOutcome::cancel());
+            return;
+        }
+        paint(printer, document, done);
     });
     dialog->open();
 }
@@ -64,14 +69,35 @@ QList<PrintOutput::Printer> QtPrintOutput::printers() {
 
 void QtPrintOutput::printDirect(const Print::PrintDocument& document, const QString& printerName, Done done) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-    PrintOutcome outcome;
     if (info.isNull()) {
-        outcome = PrintOutcome::failure(Print::arEn(QStringLiteral("لا توجد طابعات متاحة."), QStringLiteral("No printers available.")));
-    } else {
-        QPrinter printer(info, QPrinter::HighResolution);
-        outcome = printOn(printer, document);
+        const PrintOutcome outcome =
+            PrintOutcome::failure(Print::arEn(QStringLiteral("لا توجد طابعات متاحة."), QStringLiteral("No printers available.")));
+        if (done) done(outcome);
+        return;
     }
-    if (done) done(outcome);
+    paint(std::make_shared<QPrinter>(info, QPrinter::HighResolution), document, done);
+}
+
+void QtPrintOutput::paint(std::shared_ptr<QPrinter> printer, const Print::PrintDocument& document, Done done) {
+    if (!document.paintsOnWorker) {
+        const PrintOutcome outcome = printOn(*printer, document);
+        if (done) done(outcome);
+        return;
+    }
+    QPointer<PrintingOverlay> overlay;
+    if (m_window) {
+        overlay = new PrintingOverlay(m_window);
+        overlay->show();
+        overlay->raise();
+    }
+    // QPainter may paint a printer on another thread; the printer and the
+    // document are the worker's alone until it ends.
+    auto outcome = std::make_shared<PrintOutcome>();
+    WorkerThreads::start([printer, document, outcome] { *outcome = printOn(*printer, document); }, this,
+                         [overlay, outcome, done] {
+                             if (overlay) overlay->deleteLater();
+                             if (done) done(*outcome);
+                         });
 }
 
 PrintOutcome QtPrintOutput::printOn(QPrinter& printer, const Print::PrintDocument& document) {

@@ -10,6 +10,9 @@
 #include <QWidget>
 
 #include <QFileDialog>
+
+#include <memory>
+
 class QPrinter;
 
 class QtPrintOutput : public PrintOutput {
@@ -31,6 +34,10 @@ public:
     QFileDialog* saveDialog() const { return m_saveDialog; }
 
 private:
+    // Paints on printer and reports; a document that may be painted on a
+    // worker is, under the printing overlay, so the window keeps answering.
+    void paint(std::shared_ptr<QPrinter> printer, const Print::PrintDocument& document, Done done);
+
     QPointer<QWidget> m_window;
     QPointer<QFileDialog> m_saveDialog;
 };

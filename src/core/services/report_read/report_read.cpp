@@ -2,11 +2,10 @@
 
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "core/services/worker_threads.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
-#include <QMutex>
-#include <QSet>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -55,25 +54,6 @@ Result runOnOwnConnection(const QString& path, const Work& work) {
     return out;
 }
 
-// Reads still running when the program ends are waited for before the
-// application object goes, so none of them outlives what it reads with.
-QMutex runningLock;
-QSet<QThread*> running;
-
-void waitForRunningReads() {
-    for (;;) {
-        QThread* thread = nullptr;
-        {
-            QMutexLocker lock(&runningLock);
-            if (running.isEmpty()) return;
-            thread = *running.cbegin();
-        }
-        thread->wait();
-        QMutexLocker lock(&runningLock);
-        running.remove(thread);
-    }
-}
-
 }  // namespace
 
 void run(QObject* receiver, Work work, std::function<void(const Result&)> done) {
@@ -88,26 +68,10 @@ void run(QObject* receiver, Work work, std::function<void(const Result&)> done) 
     }
     auto result = std::make_shared<Result>();
     const QString path = SqliteService::databasePath();
-    static const bool waitsAtExit = [] {
-        qAddPostRoutine(waitForRunningReads);
-        return true;
-    }();
-    (void)waitsAtExit;
-    QThread* thread = QThread::create([path, work = std::move(work), result] { *result = runOnOwnConnection(path, work); });
-    {
-        QMutexLocker lock(&runningLock);
-        running.insert(thread);
-    }
-    // Emitted on the worker itself, before the thread object can be deleted.
-    QObject::connect(thread, &QThread::finished, thread, [thread] {
-        QMutexLocker lock(&runningLock);
-        running.remove(thread);
-    }, Qt::DirectConnection);
-    QObject::connect(thread, &QThread::finished, receiver, [result, done] {
-        if (done) done(*result);
-    });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    WorkerThreads::start([path, work = std::move(work), result] { *result = runOnOwnConnection(path, work); }, receiver,
+                         [result, done] {
+                             if (done) done(*result);
+                         });
 }
 
 Result runHere(const Work& work) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QThread>
+
+#include <functional>
+
+// Long work that leaves the interface thread (report reads, documents laid
+// out and painted) starts here. Every thread started through it is waited
+// for when the program ends, before the application object goes, so a read
+// or a print still running at exit finishes instead of being torn down.
+//
+//   WorkerThreads::start([doc] { doc.render(&printer); }, receiver, [] { ...on receiver's thread... });
+namespace WorkerThreads {
+
+// Runs work on a new thread. finished runs afterwards on receiver's thread,
+// and not at all when receiver is gone by then (receiver may be null: then
+// nothing runs afterwards).
+QThread* start(std::function<void()> work, QObject* receiver = nullptr, std::function<void()> finished = {});
+
+// Waits for every thread started above (the exit routine calls it; tests may).
+void waitForAll();
+
+}  // namespace WorkerThreads
