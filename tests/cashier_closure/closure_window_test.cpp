@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -257,11 +259,21 @@ TEST_F(ClosureWindowTest, LongShiftClosesUnderProgressIndicator) {
         sawLoading = true;
         indicatorFirst = closing->isVisibleTo(page) && !close->isVisibleTo(page) && count("cashier_closures") == 0;
     });
+    // The window keeps turning its event loop while the shift closes.
+    int turnsWhileClosing = 0;
+    QPointer<LocalCashierClosureControllerImp> watched(controller);
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (watched && watched->closeStatus == StatusRequest::loading) ++turnsWhileClosing;
+    });
+    turn.start(0);
     WindowInput::scrollTo(close);
     WindowInput::click(close);
     ASSERT_TRUE(waitFor([&] { return window->page<LocalCashierClosureReport>() != nullptr; }, 10000));
+    turn.stop();
     EXPECT_TRUE(sawLoading);
     EXPECT_TRUE(indicatorFirst);
+    EXPECT_GT(turnsWhileClosing, 5);
     EXPECT_EQ(openCount("sales_invoices"), 0);
     EXPECT_EQ(label("reportCash"), "20000.00");
 }

@@ -5,10 +5,14 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <QMutex>
+
 #include <memory>
+#include <optional>
 
 // The one flat key-value store of the installation (an INI file). Lists and
 // maps are kept as JSON text so that the file stays readable and portable.
+// Safe to use from any thread.
 class Preferences {
 public:
     explicit Preferences(const QString& filePath);
@@ -35,5 +39,11 @@ public:
     QString filePath() const;
 
 private:
+    std::optional<QVariant> stored(const QString& key) const;
+    void syncLocked();
+
+    // Reads may come from a worker (a closing's journal reads the default
+    // cost center) while the interface thread writes.
+    mutable QMutex m_lock;
     std::unique_ptr<QSettings> m_settings;
 };

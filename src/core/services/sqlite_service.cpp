@@ -1,5 +1,7 @@
 #include "core/services/sqlite_service.h"
 
+#include "core/services/sqlite/statement_cache.h"
+
 #include "core/services/app_paths.h"
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/schema_additions.h"
@@ -89,7 +91,13 @@ QString SqliteService::databasePath() {
     return QDir(QDir(AppPaths::localAppData()).filePath(QStringLiteral("NavoDB"))).filePath(QString::fromLatin1(kFileName));
 }
 
+namespace {
+// The worker's write connection while a SqliteService::WorkerWrites stands.
+thread_local QString threadWriter;
+}  // namespace
+
 QSqlDatabase SqliteService::db() {
+    if (!threadWriter.isEmpty()) return QSqlDatabase::database(threadWriter, false);
     State& s = state();
     QMutexLocker lock(&s.mutex);
     if (s.owner && QThread::currentThread() != s.owner) {
@@ -160,6 +168,7 @@ std::atomic<quint64> readerCount{0};
 }  // namespace
 
 QSqlDatabase SqliteService::readConnection() {
+    if (!threadWriter.isEmpty()) return db();
     {
         State& s = state();
         QMutexLocker lock(&s.mutex);
@@ -184,6 +193,63 @@ QSqlDatabase SqliteService::readConnection() {
         threadReader.generation = generation;
     }
     return reader;
+}
+
+bool SqliteService::onOwnerThread() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return !s.owner || QThread::currentThread() == s.owner;
+}
+
+namespace {
+std::atomic<quint64> writerCount{0};
+}  // namespace
+
+SqliteService::WorkerWrites::WorkerWrites() {
+    if (onOwnerThread()) {
+        m_error = QStringLiteral("a worker's write connection was asked for on the interface thread");
+        return;
+    }
+    if (!threadWriter.isEmpty()) {
+        m_error = QStringLiteral("this thread already writes through its own connection");
+        return;
+    }
+    m_name = QStringLiteral("navo_write_%1").arg(++writerCount);
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(kDriver, m_name);
+        writer.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        writer.setDatabaseName(databasePath());
+        if (!writer.open()) {
+            m_error = SqlRunner::describe(writer.lastError());
+        } else {
+            try {
+                SqlRunner::exec(writer, QStringLiteral("PRAGMA foreign_keys = ON"));
+                SqlRunner::exec(writer, QStringLiteral("PRAGMA synchronous = FULL"));
+            } catch (const SqlRunner::Error& e) {
+                m_error = e.message();
+            }
+            if (m_error.isEmpty()) threadWriter = m_name;
+        }
+    }
+    if (!m_error.isEmpty()) {
+        {
+            QSqlDatabase writer = QSqlDatabase::database(m_name, false);
+            if (writer.isOpen()) writer.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+        m_name.clear();
+    }
+}
+
+SqliteService::WorkerWrites::~WorkerWrites() {
+    if (m_name.isEmpty()) return;
+    SqlStatementCache::dropThisThreadsStatements();
+    threadWriter.clear();
+    {
+        QSqlDatabase writer = QSqlDatabase::database(m_name, false);
+        if (writer.isOpen()) writer.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
 }
 
 bool SqliteService::backupTo(const QString& path, QString* error) {

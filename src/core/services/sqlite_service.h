@@ -47,6 +47,29 @@ public:
     // main handle this is db(). Invalid when the file cannot be opened (the
     // main handle must have created it first).
     static QSqlDatabase readConnection();
+    // A worker thread's own read-write connection for one long write (a
+    // shift's closing): while it stands, db() and readConnection() on that
+    // thread give it, so the data layer's helpers write through it as they
+    // would through the main handle. Foreign keys on and synchronous FULL, as
+    // the main handle; a commit on the interface thread meanwhile waits for
+    // the file's write lock as for any other writer. The main handle must have
+    // opened the file first. Statements the helpers kept prepared on it are
+    // dropped with it.
+    class WorkerWrites {
+    public:
+        WorkerWrites();
+        ~WorkerWrites();
+        WorkerWrites(const WorkerWrites&) = delete;
+        WorkerWrites& operator=(const WorkerWrites&) = delete;
+        bool isOpen() const { return m_error.isEmpty(); }
+        QString error() const { return m_error; }
+
+    private:
+        QString m_name;
+        QString m_error;
+    };
+    // True on the thread that owns the main handle (or before any opened it).
+    static bool onOwnerThread();
     // Copies the open database into the file at path through SQLite's backup
     // API (a consistent copy, also while the WAL holds recent commits).
     // False, with why in error, when it could not.

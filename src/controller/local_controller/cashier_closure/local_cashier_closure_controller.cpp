@@ -7,10 +7,14 @@
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
+#include "core/services/sqlite_service.h"
+#include "core/services/worker_threads.h"
 #include "helper/closure_print/closure_figures.h"
 
 #include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 LocalCashierClosureControllerImp::LocalCashierClosureControllerImp(QObject* parent)
     : CashierClosureControllerBase(parent) {
@@ -48,6 +52,7 @@ void LocalCashierClosureControllerImp::getCashierSummary() {
 }
 
 void LocalCashierClosureControllerImp::closeCashierAccount() {
+    if (closeStatus == StatusRequest::loading) return;  // a closing is already running
     if (!isSummaryLoaded) {
         CustomDefaultDialogs::error(txt("105"), txt("627"));
         return;
@@ -60,15 +65,7 @@ void LocalCashierClosureControllerImp::closeCashierAccount() {
         refresh();
         return;
     }
-    if (m_immediate) {
-        runClose();
-        return;
-    }
-    // The progress indicator is painted before the transaction runs.
-    QPointer<LocalCashierClosureControllerImp> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self) self->runClose();
-    });
+    runClose();
 }
 
 void LocalCashierClosureControllerImp::runClose() {
@@ -78,42 +75,77 @@ void LocalCashierClosureControllerImp::runClose() {
                               {QStringLiteral("opening_balance"), openingBalanceController.text()},
                               {QStringLiteral("actual_cash"), actualCashController.text()},
                               {QStringLiteral("notes"), notesController.text()}};
+    const bool journal = postsJournalAtClosing();
+    if (m_immediate) {
+        finishClose(closeOn(m_data, request, journal));
+        return;
+    }
+    // A long shift (thousands of documents) closes on a worker with a write
+    // connection of its own, so the window keeps painting the progress
+    // indicator and answering meanwhile; the outcome comes back here.
+    auto result = std::make_shared<CloseResult>();
+    const LocalCashierClosureData data = m_data;
+    WorkerThreads::start(
+        [data, request, journal, result] {
+            SqliteService::WorkerWrites writes;
+            if (!writes.isOpen()) {
+                result->error = txt("694") + u' ' + writes.error();
+                return;
+            }
+            *result = closeOn(data, request, journal);
+        },
+        this, [this, result] { finishClose(*result); });
+}
+
+LocalCashierClosureControllerImp::CloseResult LocalCashierClosureControllerImp::closeOn(
+    const LocalCashierClosureData& data, const QVariantMap& request, bool journal) {
+    CloseResult r;
     try {
-        const ClosingOutcome outcome = m_data.closeShift(request, postsJournalAtClosing());
-        if (outcome.closureId < 1) {
-            closeStatus = StatusRequest::failure;
-            CustomDefaultDialogs::error(txt("105"), txt("629"));
-            refresh();
-            return;
-        }
-        closeStatus = StatusRequest::success;
-        const QVariantMap record =
-            m_data.getClosureDetails(outcome.closureId).value(QStringLiteral("closure_info")).toMap();
-        LocalCashierClosureReportController::seed(outcome.closureId, record);
-        CustomDefaultDialogs::success(txt("24"), txt("628"));
-        if (!outcome.journalError.isEmpty())
-            CustomDefaultDialogs::warning(
-                txt("483"), translateDatabase(QStringLiteral("أُغلق الحساب ولم يُسجَّل قيد التقفيل: "),
-                                              QStringLiteral("The account was closed but its journal was not posted: ")) +
-                                outcome.journalError);
-        else if (!outcome.journalNotes.isEmpty())
-            CustomDefaultDialogs::warning(
-                txt("483"), translateDatabase(QStringLiteral("مستندات لم تُرحَّل في قيد التقفيل:\n"),
-                                              QStringLiteral("Documents left out of the closing journal:\n")) +
-                                outcome.journalNotes.join(u'\n'));
-        const qint64 id = outcome.closureId;
-        if (Navigator* nav = Navigator::get()) {
-            // The route change deletes this controller: leave on the next turn.
-            QPointer<Navigator> guard(nav);
-            QTimer::singleShot(0, nav, [guard, id, record] {
-                if (guard)
-                    guard->off(QStringLiteral("/localCashierClosureReport"),
-                               QVariantMap{{QStringLiteral("closure_id"), id}, {QStringLiteral("closure_data"), record}});
-            });
-        }
+        r.outcome = data.closeShift(request, journal);
     } catch (const ClosureError& e) {
+        r.error = e.message();
+    }
+    return r;
+}
+
+void LocalCashierClosureControllerImp::finishClose(const CloseResult& result) {
+    if (!result.error.isEmpty()) {
         closeStatus = StatusRequest::failure;
-        CustomDefaultDialogs::error(txt("105"), e.message());
+        CustomDefaultDialogs::error(txt("105"), result.error);
+        refresh();
+        return;
+    }
+    const ClosingOutcome& outcome = result.outcome;
+    if (outcome.closureId < 1) {
+        closeStatus = StatusRequest::failure;
+        CustomDefaultDialogs::error(txt("105"), txt("629"));
+        refresh();
+        return;
+    }
+    closeStatus = StatusRequest::success;
+    const QVariantMap record =
+        m_data.getClosureDetails(outcome.closureId).value(QStringLiteral("closure_info")).toMap();
+    LocalCashierClosureReportController::seed(outcome.closureId, record);
+    CustomDefaultDialogs::success(txt("24"), txt("628"));
+    if (!outcome.journalError.isEmpty())
+        CustomDefaultDialogs::warning(
+            txt("483"), translateDatabase(QStringLiteral("أُغلق الحساب ولم يُسجَّل قيد التقفيل: "),
+                                          QStringLiteral("The account was closed but its journal was not posted: ")) +
+                            outcome.journalError);
+    else if (!outcome.journalNotes.isEmpty())
+        CustomDefaultDialogs::warning(
+            txt("483"), translateDatabase(QStringLiteral("مستندات لم تُرحَّل في قيد التقفيل:\n"),
+                                          QStringLiteral("Documents left out of the closing journal:\n")) +
+                            outcome.journalNotes.join(u'\n'));
+    const qint64 id = outcome.closureId;
+    if (Navigator* nav = Navigator::get()) {
+        // The route change deletes this controller: leave on the next turn.
+        QPointer<Navigator> guard(nav);
+        QTimer::singleShot(0, nav, [guard, id, record] {
+            if (guard)
+                guard->off(QStringLiteral("/localCashierClosureReport"),
+                           QVariantMap{{QStringLiteral("closure_id"), id}, {QStringLiteral("closure_data"), record}});
+        });
     }
     refresh();
 }

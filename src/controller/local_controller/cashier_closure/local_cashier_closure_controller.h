@@ -20,14 +20,20 @@ public:
     // Whether a closing posts the closure's journal: the sales switch on and
     // "journal_on_invoice" stored and off.
     static bool postsJournalAtClosing();
-    // Tests: run the closing at once instead of on the next event-loop turn.
+    // Tests: run the closing here and now instead of on a worker thread.
     void setImmediateForTesting(bool on) { m_immediate = on; }
 
 protected:
     double returnsForExpectedCash() const override;
 
 private:
+    struct CloseResult {
+        ClosingOutcome outcome;
+        QString error;  // the closing failed: shown as it is
+    };
     void runClose();
+    static CloseResult closeOn(const LocalCashierClosureData& data, const QVariantMap& request, bool journal);
+    void finishClose(const CloseResult& result);
     LocalCashierClosureData m_data;
     bool m_immediate = false;
 };

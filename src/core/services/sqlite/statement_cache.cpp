@@ -5,19 +5,28 @@
 
 #include <QSqlError>
 
+namespace {
+thread_local QHash<const SqlStatementCache*, SqlStatementCache::Slot> workerSlots;
+}  // namespace
+
+void SqlStatementCache::dropThisThreadsStatements() {
+    workerSlots.clear();
+}
+
 QSqlQuery& SqlStatementCache::get(const QSqlDatabase& db, const QString& sql) {
+    Slot& slot = SqliteService::onOwnerThread() ? m_main : workerSlots[this];
     const QString conn = db.connectionName();
-    if (conn != m_connection || SqliteService::connectionGeneration() != m_generation) {
-        m_queries.clear();
-        m_connection = conn;
-        m_generation = SqliteService::connectionGeneration();
+    if (conn != slot.connection || SqliteService::connectionGeneration() != slot.generation) {
+        slot.queries.clear();
+        slot.connection = conn;
+        slot.generation = SqliteService::connectionGeneration();
     }
-    auto it = m_queries.find(sql);
-    if (it == m_queries.end()) {
+    auto it = slot.queries.find(sql);
+    if (it == slot.queries.end()) {
         auto q = std::make_shared<QSqlQuery>(db);
         q->setForwardOnly(true);
         if (!q->prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q->lastError()), sql);
-        it = m_queries.insert(sql, q);
+        it = slot.queries.insert(sql, q);
     }
     return *it.value();
 }

@@ -19,8 +19,18 @@ public:
     // Binds the values by position and runs it; throws SqlRunner::Error.
     QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
 
+    // Statements a worker thread's connection kept: dropped before that
+    // connection closes (SqliteService::WorkerWrites does it).
+    static void dropThisThreadsStatements();
+
+    struct Slot {
+        QString connection;
+        quint64 generation = 0;
+        QHash<QString, std::shared_ptr<QSqlQuery>> queries;
+    };
+
 private:
-    QString m_connection;
-    quint64 m_generation = 0;
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
+    // The interface thread's statements live here; a worker's in a slot of
+    // its own thread, so the two never share one.
+    Slot m_main;
 };
