@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 #include <QUrl>
 
 #include <memory>

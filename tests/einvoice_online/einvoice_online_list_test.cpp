@@ -233,6 +233,7 @@ TEST_F(EInvoiceOnlineListTest, TheServersCountsStandAndTheFiltersNarrowTheCards)
 
     // The sent one: its hash copied, no failure box.
     s->searchField()->clear();
+    WindowInput::click(s->searchField());
     WindowInput::type(s->searchField(), "inv-a");
     ASSERT_EQ(shownIds(s), QStringList{"INV-A"});
     selectRow(s, 0);

@@ -148,7 +148,7 @@ TEST_F(EInvoiceOnlineOnboardingTest, AnExistingActivationIsReplacedOnlyAfterTheW
 TEST_F(EInvoiceOnlineOnboardingTest, ThePrefillShowsTheServersValuesAsText) {
     server->replyJson(kSettings, QJsonObject{{"status", "success"},
                                              {"data", QJsonObject{{"companyNameAr", "متجر النخبة"},
-                                                                  {"vatNumber", 300000000000003},
+                                                                  {"vatNumber", qint64(300000000000003)},
                                                                   {"buildingNumber", 1234},
                                                                   {"postalCode", "12211"},
                                                                   {"city", QJsonValue::Null}}}});

@@ -158,7 +158,9 @@ TEST_F(EInvoiceWebRequestsTest, RepliesAreReadWhateverTheirStatusAndOddOnesBecom
             const QVariantMap a = ask(call);
             EXPECT_EQ(a.value("status").toString(), "error") << c.name;
             EXPECT_EQ(a.value("message").toString(), c.message) << c.name;
-            if (c.message != QLatin1String("Quota")) EXPECT_EQ(a.value("raw").toString(), QString::fromUtf8(c.body)) << c.name;
+            if (c.message != QLatin1String("Quota")) {
+                EXPECT_EQ(a.value("raw").toString(), QString::fromUtf8(c.body)) << c.name;
+            }
         }
     }
 }
