@@ -6,12 +6,14 @@
 #include "data/model/json_read.h"
 #include "zatca_settings/services/zatca_server_service.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -41,6 +43,15 @@ QVariantMap failureAsMessage(const QString& why) {
 
 enum class ZatcaVerb { Get, PostForm, PostJson };
 
+// One client for these requests, owned by the application and made at the
+// first request. A request never belongs to its receiver: a page that closes
+// (and deletes its children first) only drops the answer.
+QNetworkAccessManager* zatcaWebNetwork() {
+    static QPointer<QNetworkAccessManager> network;
+    if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
+    return network;
+}
+
 void zatcaSend(const QString& address, ZatcaVerb verb, const QByteArray& body, int limitMs, QObject* receiver,
                const FailureMap& failure, ZatcaWebService::Done done) {
     if (!receiver) return;
@@ -51,7 +62,7 @@ void zatcaSend(const QString& address, ZatcaVerb verb, const QByteArray& body, i
         });
         return;
     }
-    auto* nam = new QNetworkAccessManager(receiver);
+    QNetworkAccessManager* nam = zatcaWebNetwork();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     SecureHttpClient::prepare(request);
@@ -78,7 +89,8 @@ void zatcaSend(const QString& address, ZatcaVerb verb, const QByteArray& body, i
         reply->abort();
     });
     limit->start(limitMs);
-    QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, nam, limit, timedOut, done, failure] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, limit, timedOut, done, failure] {
         limit->stop();
         QVariantMap answer;
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
@@ -86,8 +98,6 @@ void zatcaSend(const QString& address, ZatcaVerb verb, const QByteArray& body, i
             answer = failure(*timedOut ? QStringLiteral("timed out") : reply->errorString());
         else
             answer = ZatcaWebService::_decode(reply->readAll());
-        reply->deleteLater();
-        nam->deleteLater();
         if (done) done(answer);
     });
 }
