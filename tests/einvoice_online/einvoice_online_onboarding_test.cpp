@@ -2,6 +2,7 @@
 
 #include "screen/online_screen/zatca/zatca_onboarding_screen_online.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,6 +177,20 @@ TEST_F(EInvoiceOnlineOnboardingTest, AFailedPrefillLeavesTheStartingValues) {
         EXPECT_EQ(p->field("businessCategory")->text(), "General");
         window.reset();
     }
+}
+
+TEST_F(EInvoiceOnlineOnboardingTest, TheSettingsPanelsTileOpensThePage) {
+    openWindow(QStringLiteral("/onlineSettings"));
+    QAbstractButton* panel = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (panel = window->page()->findChild<QAbstractButton*>("sidebarItem_4")) != nullptr; }));
+    WindowInput::click(panel);
+    QAbstractButton* tile = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        tile = window->page()->findChild<QAbstractButton*>("zatcaOnboarding");
+        return tile && tile->isVisible();
+    }));
+    WindowInput::click(tile);
+    ASSERT_TRUE(waitFor([&] { return window->page<ZatcaOnboardingScreenOnline>() != nullptr; }));
 }
 
 TEST_F(EInvoiceOnlineOnboardingTest, LeavingThePageDropsTheReply) {
