@@ -8,6 +8,8 @@
 #include "screen/local_screen/zatca/zatca_certificate_view_screen_local.h"
 #include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
 #include "screen/local_screen/zatca/zatca_onboarding_screen_local.h"
+#include "screen/online_screen/zatca/zatca_invoices_screen_online.h"
+#include "screen/online_screen/zatca/zatca_onboarding_screen_online.h"
 #include "widget/zatca/zatca_log_viewer.h"
 
 namespace {
@@ -39,8 +41,10 @@ QList<AppRoute> appRoutes() {
                 pageOf<ZatcaCertificateViewScreenLocal>(), {}});
     all.append({QStringLiteral("/onlineZatcaCredentials"), QStringLiteral("ZatcaCertificateViewScreenOnline"), BindingKind::None, {},
                 pageOf<ZatcaCertificateViewScreenOnline>(), {}});
+    all.append({QStringLiteral("/onlineZatcaOnboarding"), QStringLiteral("ZatcaOnboardingScreenOnline"), BindingKind::None, {},
+                pageOf<ZatcaOnboardingScreenOnline>(), {}});
     all.append({QStringLiteral("/onlineZatcaInvoices"), QStringLiteral("ZatcaInvoicesScreenOnline"), BindingKind::None, {},
-                placeholderPageOf(QStringLiteral("ZatcaInvoicesScreenOnline"), QStringLiteral("/onlineZatcaInvoices")), {}});
+                pageOf<ZatcaInvoicesScreenOnline>(), {}});
     all.append(onlineRoutes());
     all.append(localRoutes());
     return all;

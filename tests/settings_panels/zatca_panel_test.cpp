@@ -114,7 +114,11 @@ TEST_F(ZatcaPanelTest, OnlineActiveOnlyForTheNumberOne) {
         ASSERT_NE(find("zatcaOnboarding"), nullptr);
         ASSERT_TRUE(waitFor([&] { return server->count("/zatca/get_settings.php") > before && !statusTitle().isEmpty(); }));
         EXPECT_EQ(statusTitle(), tc.shown);
-        EXPECT_EQ(server->last().method, "GET");
+        // The frame's own requests (branches) may arrive after it.
+        QString method;
+        for (const auto& r : server->requests())
+            if (r.path == QLatin1String("/zatca/get_settings.php")) method = r.method;
+        EXPECT_EQ(method, "GET");
         nav->back();
         settle();
     }

@@ -102,14 +102,8 @@ private:
     QVBoxLayout* m_col;
 };
 
-// Both systems open their credentials page; the online activation page comes
-// with the online e-invoicing requests, so its tile says so.
+// Both systems open their activation and credentials pages.
 QList<QWidget*> zatcaWaysIn(bool local) {
-    auto later = [](const QString& title) {
-        return [title] {
-            CustomDefaultDialogs::info(title, translateDatabase("هذه الشاشة تتوفر في إصدار قادم", "This screen comes in a later version"));
-        };
-    };
     auto open = [](const char* route) {
         return [route] {
             if (Navigator* nav = Navigator::get()) nav->to(QString::fromLatin1(route));
@@ -117,7 +111,7 @@ QList<QWidget*> zatcaWaysIn(bool local) {
     };
     const QString onboarding = translateDatabase("تفعيل تلقائي (Onboarding)", "Auto Activation (Onboarding)");
     const QString credentials = translateDatabase("بيانات الربط الإلكتروني", "E-Invoicing Credentials");
-    std::function<void()> onboardingAction = local ? std::function<void()>(open("/localZatcaOnboarding")) : later(onboarding);
+    std::function<void()> onboardingAction = open(local ? "/localZatcaOnboarding" : "/onlineZatcaOnboarding");
     std::function<void()> credentialsAction = open(local ? "/localZatcaCredentials" : "/onlineZatcaCredentials");
     QAbstractButton* a = SettingsTileKit::buildNavTile(AppIcon::Badge, KitPalette::green, onboardingAction,
                                                        translateDatabase("إصدار الشهادة والربط مع الهيئة", "Issue certificate & link with ZATCA"),

@@ -1,8 +1,12 @@
 #include "zatca_settings/services/zatca_web_service.h"
 
+#include "core/class/crud.h"
 #include "core/class/secure_http_client.h"
 #include "core/constant/app_link.h"
+#include "data/model/json_read.h"
+#include "zatca_settings/services/zatca_server_service.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,42 +21,66 @@
 
 namespace {
 
-int& zatcaGetLimitMs() {
-    static int ms = 30000;
-    return ms;
+ZatcaWebService::Limits& zatcaWebLimits() {
+    static ZatcaWebService::Limits limits;
+    return limits;
 }
 
 QVariantMap zatcaError(const QString& message, const QString& key, const QVariant& value) {
     return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), message}, {key, value}};
 }
 
-}  // namespace
+// A failure to reach the server as the request's own error map.
+using FailureMap = std::function<QVariantMap(const QString& why)>;
 
-namespace {
-int& zatcaRenewLimitMs() {
-    static int ms = ZatcaWebService::kRenewLimitMs;
-    return ms;
+FailureMap failureWithDetail(const QString& message) {
+    return [message](const QString& why) { return zatcaError(message, QStringLiteral("detail"), why); };
 }
-}  // namespace
 
-void ZatcaWebService::setRenewLimitForTesting(int ms) { zatcaRenewLimitMs() = ms; }
+QVariantMap failureAsMessage(const QString& why) {
+    return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), why}};
+}
 
-void ZatcaWebService::renewCertificate(const QString& otp, QObject* receiver, Done done) {
+enum class ZatcaVerb { Get, PostForm, PostJson };
+
+// One client for these requests, owned by the application and made at the
+// first request. A request never belongs to its receiver: a page that closes
+// (and deletes its children first) only drops the answer.
+QNetworkAccessManager* zatcaWebNetwork() {
+    static QPointer<QNetworkAccessManager> network;
+    if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
+    return network;
+}
+
+void zatcaSend(const QString& address, ZatcaVerb verb, const QByteArray& body, int limitMs, QObject* receiver,
+               const FailureMap& failure, ZatcaWebService::Done done) {
     if (!receiver) return;
-    const QUrl url(AppLink::zatcaRenew());
+    const QUrl url(address);
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
-        QTimer::singleShot(0, receiver, [done] {
-            if (done) done({{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), QStringLiteral("no server address")}});
+        QTimer::singleShot(0, receiver, [done, failure] {
+            if (done) done(failure(QStringLiteral("no server address")));
         });
         return;
     }
-    auto* nam = new QNetworkAccessManager(receiver);
+    QNetworkAccessManager* nam = zatcaWebNetwork();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     SecureHttpClient::prepare(request);
-    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("otp"), otp}}).toJson(QJsonDocument::Compact);
-    QNetworkReply* reply = nam->post(request, body);
+    QNetworkReply* reply = nullptr;
+    switch (verb) {
+    case ZatcaVerb::Get:
+        reply = nam->get(request);
+        break;
+    case ZatcaVerb::PostForm:
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+        reply = nam->post(request, body);
+        break;
+    case ZatcaVerb::PostJson:
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        reply = nam->post(request, body);
+        break;
+    }
     auto timedOut = std::make_shared<bool>(false);
     auto* limit = new QTimer(reply);
     limit->setSingleShot(true);
@@ -60,24 +88,27 @@ void ZatcaWebService::renewCertificate(const QString& otp, QObject* receiver, Do
         *timedOut = true;
         reply->abort();
     });
-    limit->start(zatcaRenewLimitMs());
-    QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, nam, limit, timedOut, done] {
+    limit->start(limitMs);
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, limit, timedOut, done, failure] {
         limit->stop();
         QVariantMap answer;
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (*timedOut || !answered)
-            answer = {{QStringLiteral("status"), QStringLiteral("error")},
-                      {QStringLiteral("message"), *timedOut ? QStringLiteral("timed out") : reply->errorString()}};
+            answer = failure(*timedOut ? QStringLiteral("timed out") : reply->errorString());
         else
-            answer = _decode(reply->readAll());
-        reply->deleteLater();
-        nam->deleteLater();
+            answer = ZatcaWebService::_decode(reply->readAll());
         if (done) done(answer);
     });
 }
 
-int ZatcaWebService::getSettingsTimeoutMs() { return zatcaGetLimitMs(); }
-void ZatcaWebService::setGetSettingsTimeoutMs(int ms) { zatcaGetLimitMs() = ms; }
+}  // namespace
+
+ZatcaWebService::Limits ZatcaWebService::limits() { return zatcaWebLimits(); }
+void ZatcaWebService::setLimitsForTesting(const Limits& limits) { zatcaWebLimits() = limits; }
+void ZatcaWebService::setRenewLimitForTesting(int ms) { zatcaWebLimits().renewMs = ms; }
+int ZatcaWebService::getSettingsTimeoutMs() { return zatcaWebLimits().getSettingsMs; }
+void ZatcaWebService::setGetSettingsTimeoutMs(int ms) { zatcaWebLimits().getSettingsMs = ms; }
 
 QVariantMap ZatcaWebService::_decode(const QByteArray& body) {
     QJsonParseError err{};
@@ -94,40 +125,54 @@ QVariantMap ZatcaWebService::_decode(const QByteArray& body) {
     return doc.object().toVariantMap();
 }
 
+QByteArray ZatcaWebService::submissionBody(const Submission& s) {
+    Crud::FormFields fields{
+        {QStringLiteral("invoiceId"), s.invoiceId},
+        {QStringLiteral("invoiceType"), s.invoiceType},
+        {QStringLiteral("netAmount"), JsonRead::realText(s.netAmount)},
+        {QStringLiteral("vatAmount"), JsonRead::realText(s.vatAmount)},
+        {QStringLiteral("items"),
+         QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(s.items)).toJson(QJsonDocument::Compact))}};
+    if (s.customerName) fields.append({QStringLiteral("customerName"), *s.customerName});
+    if (s.customerVatNumber) fields.append({QStringLiteral("customerVatNumber"), *s.customerVatNumber});
+    if (s.customerStreet) fields.append({QStringLiteral("customerStreet"), *s.customerStreet});
+    return Crud::encodeFormInOrder(fields);
+}
+
+QByteArray ZatcaWebService::invoicesListBody() {
+    return Crud::encodeFormInOrder({{QStringLiteral("status"), QStringLiteral("all")}, {QStringLiteral("limit"), QStringLiteral("500")}});
+}
+
+QByteArray ZatcaWebService::onboardingBody(const ZatcaOnboardingRequest& request, bool confirmReactivate) {
+    // The signing service's body, members in its order, with the flag last.
+    QByteArray body = ZatcaServerService::onboardingBody(request);
+    body.chop(1);
+    body += confirmReactivate ? ",\"confirmReactivate\":true}" : ",\"confirmReactivate\":false}";
+    return body;
+}
+
 void ZatcaWebService::getSettings(QObject* receiver, Done done) {
-    if (!receiver) return;
-    const QString notReached = QStringLiteral("تعذّر الاتصال");
-    const QUrl url(AppLink::zatcaGetSettings());
-    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
-        QTimer::singleShot(0, receiver, [done, notReached] {
-            if (done) done(zatcaError(notReached, QStringLiteral("detail"), QStringLiteral("no server address")));
-        });
-        return;
-    }
-    auto* nam = new QNetworkAccessManager(receiver);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    SecureHttpClient::prepare(request);
-    QNetworkReply* reply = nam->get(request);
-    auto timedOut = std::make_shared<bool>(false);
-    auto* limit = new QTimer(reply);
-    limit->setSingleShot(true);
-    QObject::connect(limit, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    limit->start(zatcaGetLimitMs());
-    QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, nam, limit, timedOut, done, notReached] {
-        limit->stop();
-        QVariantMap answer;
-        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        if (*timedOut || !answered)
-            answer = zatcaError(notReached, QStringLiteral("detail"),
-                                *timedOut ? QStringLiteral("timed out") : reply->errorString());
-        else
-            answer = _decode(reply->readAll());
-        reply->deleteLater();
-        nam->deleteLater();
-        if (done) done(answer);
-    });
+    zatcaSend(AppLink::zatcaGetSettings(), ZatcaVerb::Get, {}, zatcaWebLimits().getSettingsMs, receiver,
+              failureWithDetail(QStringLiteral("تعذّر الاتصال")), std::move(done));
+}
+
+void ZatcaWebService::signAndSubmit(const Submission& invoice, QObject* receiver, Done done) {
+    zatcaSend(AppLink::zatcaSignAndSubmit(), ZatcaVerb::PostForm, submissionBody(invoice), zatcaWebLimits().signAndSubmitMs,
+              receiver, failureWithDetail(QStringLiteral("تعذّر إرسال الفاتورة")), std::move(done));
+}
+
+void ZatcaWebService::getInvoicesList(QObject* receiver, Done done) {
+    zatcaSend(AppLink::zatcaInvoicesList(), ZatcaVerb::PostForm, invoicesListBody(), zatcaWebLimits().invoicesListMs, receiver,
+              failureWithDetail(QStringLiteral("تعذّر جلب الفواتير")), std::move(done));
+}
+
+void ZatcaWebService::runOnboarding(const ZatcaOnboardingRequest& request, bool confirmReactivate, QObject* receiver, Done done) {
+    zatcaSend(AppLink::zatcaOnboarding(), ZatcaVerb::PostJson, onboardingBody(request, confirmReactivate),
+              zatcaWebLimits().onboardingMs, receiver, failureAsMessage, std::move(done));
+}
+
+void ZatcaWebService::renewCertificate(const QString& otp, QObject* receiver, Done done) {
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("otp"), otp}}).toJson(QJsonDocument::Compact);
+    zatcaSend(AppLink::zatcaRenew(), ZatcaVerb::PostJson, body, zatcaWebLimits().renewMs, receiver, failureAsMessage,
+              std::move(done));
 }

@@ -13,6 +13,7 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 #include "widget/zatca/zatca_cleared_invoice.h"
+#include "widget/zatca/zatca_list_kit.h"
 #include "widget/zatca/zatca_pending_invoices_widget.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
@@ -40,40 +41,14 @@ QString tr2(const char* ar, const char* en) { return translateDatabase(ar, en); 
 
 QString money(double v) { return QString::number(v, 'f', 2); }
 
-QPushButton* chip(const QString& text, const QString& name) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setCheckable(true);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-void paintChip(QAbstractButton* b, bool selected, const QColor& colour) {
-    b->setChecked(selected);
-    b->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 14px; padding: 4px 12px; }")
-                                    .arg(KitPalette::css(colour))
-                              : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: 14px; "
-                                               "padding: 4px 12px; }")
-                                    .arg(KitPalette::css(colour)));
-}
-
-const QColor kAmber{0xC9, 0xA8, 0x4C};
+using ZatcaListKit::chip;
+using ZatcaListKit::paintChip;
 
 }  // namespace
 
-QString ZatcaInvoicesScreenLocal::statusText(const QString& status) {
-    if (status == QLatin1String("sent")) return tr2("تم الإرسال", "Sent");
-    if (status == QLatin1String("pending")) return tr2("في الانتظار", "Pending");
-    if (status == QLatin1String("failed")) return tr2("فشل", "Failed");
-    return status;
-}
+QString ZatcaInvoicesScreenLocal::statusText(const QString& status) { return ZatcaListKit::statusText(status); }
 
-QColor ZatcaInvoicesScreenLocal::statusColor(const QString& status) {
-    if (status == QLatin1String("sent")) return KitPalette::green;
-    if (status == QLatin1String("pending")) return kAmber;
-    if (status == QLatin1String("failed")) return KitPalette::red;
-    return KitPalette::grey;
-}
+QColor ZatcaInvoicesScreenLocal::statusColor(const QString& status) { return ZatcaListKit::statusColor(status); }
 
 // Stored local times ("yyyy-MM-ddTHH:mm:ss.zzz" or with a blank) written as
 // "yyyy-MM-dd HH:mm" without a zone lookup per row.
@@ -235,33 +210,15 @@ void ZatcaInvoicesScreenLocal::setCustomRange(QDate from, QDate to) {
 }
 
 void ZatcaInvoicesScreenLocal::showCustomDatePicker() {
-    auto* d = new QDialog;
-    d->setObjectName(QStringLiteral("zatcaRangeDialog"));
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    auto* form = new QFormLayout(d);
-    auto* from = new QDateEdit(m_filter.customStart.value_or(QDate::currentDate()));
-    auto* to = new QDateEdit(m_filter.customEnd.value_or(QDate::currentDate()));
-    for (QDateEdit* e : {from, to}) {
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        e->setDateRange(QDate(2020, 1, 1), QDate::currentDate());
-    }
-    from->setObjectName(QStringLiteral("zatcaRangeFrom"));
-    to->setObjectName(QStringLiteral("zatcaRangeTo"));
-    form->addRow(tr2("من", "From"), from);
-    form->addRow(tr2("إلى", "To"), to);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::reject);
     QPointer<ZatcaInvoicesScreenLocal> self(this);
-    connect(buttons, &QDialogButtonBox::accepted, d, [d, self, from, to] {
-        if (self) self->setCustomRange(from->date(), to->date());
-        d->accept();
-    });
-    connect(d, &QDialog::rejected, this, [this] { redrawChips(); });
-    embedInWindow(d, this);
-    dimBehind(d);
-    d->open();
+    ZatcaListKit::pickRange(
+        this, QDate(2020, 1, 1), m_filter.customStart, m_filter.customEnd,
+        [self](QDate from, QDate to) {
+            if (self) self->setCustomRange(from, to);
+        },
+        [self] {
+            if (self) self->redrawChips();
+        });
 }
 
 void ZatcaInvoicesScreenLocal::loadInvoices(bool silent) {

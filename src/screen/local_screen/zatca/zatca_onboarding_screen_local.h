@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
+#include "widget/zatca/zatca_onboarding_form.h"
+
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -19,26 +19,20 @@ public:
     // The field names: companyNameAr, companyNameEn, vatNumber, crn,
     // branchName, businessCategory, buildingNumber, streetName, district,
     // city, postalCode, additionalNumber, otp.
-    QLineEdit* field(const QString& name) const { return m_fields.value(name); }
-    QString errorOf(const QString& name) const;
-    QPushButton* activateButton() const { return m_activate; }
-    bool isBusy() const { return m_busy; }
+    QLineEdit* field(const QString& name) const { return m_form->field(name); }
+    QString errorOf(const QString& name) const { return m_form->errorOf(name); }
+    QPushButton* activateButton() const { return m_form->activateButton(); }
+    bool isBusy() const { return m_form->isBusy(); }
 
-    static QString vatProblem(const QString& text);
+    static QString vatProblem(const QString& text) { return ZatcaOnboardingForm::vatProblem(text); }
 
 signals:
     void runFinished(bool stored);
 
 private:
     void prefill();
-    bool validate();
     void runOnboarding();
     void send();
-    void setBusy(bool busy);
 
-    QHash<QString, QLineEdit*> m_fields;
-    QHash<QString, QLabel*> m_errors;
-    QPushButton* m_activate = nullptr;
-    QWidget* m_busyLayer = nullptr;
-    bool m_busy = false;
+    ZatcaOnboardingForm* m_form = nullptr;
 };

@@ -1,0 +1,399 @@
+#include "screen/online_screen/zatca/zatca_invoices_screen_online.h"
+
+#include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
+#include "core/services/snackbar_service.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_online_main_layout.h"
+#include "widget/general/kit_palette.h"
+#include "widget/general/status_animation.h"
+#include "widget/zatca/zatca_list_kit.h"
+#include "zatca_settings/services/zatca_online_invoices.h"
+#include "zatca_settings/services/zatca_web_service.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+QString onlineText(const char* ar, const char* en) { return translateDatabase(ar, en); }
+
+QString onlineMoney(double v) { return QString::number(v, 'f', 2); }
+
+// The text a key holds; absent or null gives "".
+QString textOfKey(const QVariantMap& m, const char* key) {
+    const QVariant v = m.value(QString::fromLatin1(key));
+    if (!v.isValid() || v.isNull()) return {};
+    return JsonRead::textOf(v);
+}
+
+void copied(const QString& text, const QString& message) {
+    QApplication::clipboard()->setText(text);
+    SnackbarService::show({onlineText("تم النسخ", "Copied"), message, QColor(SnackbarService::kGreen), Qt::white, 3000});
+}
+
+}  // namespace
+
+ZatcaInvoicesScreenOnline::ZatcaInvoicesScreenOnline(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ZatcaInvoicesScreenOnline"));
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setSpacing(8);
+
+    auto* refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("zatcaInvoicesRefresh"));
+    refresh->setText(QStringLiteral("⟳"));
+    refresh->setToolTip(onlineText("تحديث", "Refresh"));
+    connect(refresh, &QToolButton::clicked, this, [this] { loadInvoices(); });
+
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("zatcaInvoicesSearch"));
+    m_search->setPlaceholderText(onlineText("بحث برقم الفاتورة أو UUID...", "Search by Invoice ID or UUID..."));
+    m_search->setClearButtonEnabled(true);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& t) {
+        m_filter.search = t;
+        applyFilters();
+    });
+    col->addWidget(m_search);
+
+    auto* statuses = new QHBoxLayout;
+    for (const QString& v : {QStringLiteral("all"), QStringLiteral("sent"), QStringLiteral("pending"), QStringLiteral("failed")}) {
+        QPushButton* b = ZatcaListKit::chip(QString(), QStringLiteral("zatcaStatus_") + v);
+        connect(b, &QPushButton::clicked, this, [this, v] {
+            m_filter.status = v;
+            applyFilters();
+        });
+        m_statusChips.insert(v, b);
+        statuses->addWidget(b);
+    }
+    statuses->addStretch();
+    col->addLayout(statuses);
+
+    auto* dates = new QHBoxLayout;
+    const QList<std::pair<QString, QString>> presets = {
+        {QStringLiteral("all"), onlineText("الكل", "All")},        {QStringLiteral("today"), onlineText("اليوم", "Today")},
+        {QStringLiteral("week"), onlineText("الأسبوع", "Week")},   {QStringLiteral("month"), onlineText("الشهر", "Month")},
+        {QStringLiteral("quarter"), onlineText("3 أشهر", "3 Months")}};
+    for (const auto& [value, text] : presets) {
+        QPushButton* b = ZatcaListKit::chip(text, QStringLiteral("zatcaDate_") + value);
+        connect(b, &QPushButton::clicked, this, [this, v = value] {
+            m_filter.dateFilter = v;
+            applyFilters();
+        });
+        m_dateChips.insert(value, b);
+        dates->addWidget(b);
+    }
+    QPushButton* custom = ZatcaListKit::chip(QString(), QStringLiteral("zatcaDate_custom"));
+    connect(custom, &QPushButton::clicked, this, [this] {
+        redrawChips();  // a click toggles the check; the filter decides it
+        pickCustomRange();
+    });
+    m_dateChips.insert(QStringLiteral("custom"), custom);
+    dates->addWidget(custom);
+    dates->addStretch();
+    col->addLayout(dates);
+
+    m_totalsCard = new QFrame;
+    m_totalsCard->setObjectName(QStringLiteral("zatcaTotals"));
+    auto* totalsCol = new QVBoxLayout(m_totalsCard);
+    totalsCol->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout;
+    const QList<std::pair<QString, QString>> cards = {{QStringLiteral("count"), onlineText("عدد الفواتير", "Count")},
+                                                      {QStringLiteral("total"), onlineText("الإجمالي", "Total")},
+                                                      {QStringLiteral("vat"), onlineText("الضريبة", "VAT")},
+                                                      {QStringLiteral("net"), onlineText("الصافي", "Net")}};
+    for (int i = 0; i < cards.size(); ++i) {
+        auto* card = new QFrame;
+        card->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::cream)));
+        auto* row = new QHBoxLayout(card);
+        row->addWidget(new QLabel(cards[i].second + QStringLiteral(":")));
+        auto* value = new QLabel;
+        value->setObjectName(QStringLiteral("zatcaTotal_") + cards[i].first);
+        QFont f = value->font();
+        f.setBold(true);
+        value->setFont(f);
+        row->addWidget(value);
+        if (i > 0) row->addWidget(new DynamicCurrencyImage(16, 16));
+        row->addStretch();
+        m_totalLabels.insert(cards[i].first, value);
+        grid->addWidget(card, i / 2, i % 2);
+    }
+    totalsCol->addLayout(grid);
+    // The server lists its newest invoices only: when it counts more, the
+    // sums cover what was listed, and the cards say so.
+    m_totalsNote = new QLabel;
+    m_totalsNote->setObjectName(QStringLiteral("zatcaTotalsNote"));
+    m_totalsNote->setWordWrap(true);
+    m_totalsNote->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    m_totalsNote->hide();
+    totalsCol->addWidget(m_totalsNote);
+    col->addWidget(m_totalsCard);
+
+    m_loadingView = new StatusAnimation(StatusAnimation::Kind::Loading, 96);
+    m_loadingView->setObjectName(QStringLiteral("zatcaInvoicesLoading"));
+    col->addWidget(m_loadingView, 0, Qt::AlignCenter);
+
+    m_empty = new QLabel(QStringLiteral("📥\n") + onlineText("لا توجد فواتير", "No invoices found"));
+    m_empty->setObjectName(QStringLiteral("zatcaInvoicesEmpty"));
+    static_cast<QLabel*>(m_empty)->setAlignment(Qt::AlignCenter);
+    col->addWidget(m_empty);
+
+    m_table = new CustomDataTable({QStringLiteral("#"), onlineText("الحالة", "Status"), QStringLiteral("ICV"),
+                                   onlineText("المبلغ", "Amount"), onlineText("تاريخ الإنشاء", "Created At"),
+                                   onlineText("تاريخ الإرسال", "Sent At")});
+    m_table->setObjectName(QStringLiteral("zatcaInvoicesTable"));
+    col->addWidget(m_table, 3);
+    if (QItemSelectionModel* sel = m_table->selectionModel())
+        connect(sel, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+            if (i.isValid())
+                if (const TableRow* row = m_table->tableModel()->rowAt(i.row())) showDetails(row->key.toInt());
+        });
+
+    auto* detailsScroll = new QScrollArea;
+    detailsScroll->setWidgetResizable(true);
+    detailsScroll->setFrameShape(QFrame::NoFrame);
+    m_details = new QWidget;
+    m_details->setObjectName(QStringLiteral("zatcaInvoiceDetails"));
+    m_detailsCol = new QVBoxLayout(m_details);
+    detailsScroll->setWidget(m_details);
+    col->addWidget(detailsScroll, 2);
+
+    auto* page = new CustomOnlineMainLayout(content, {.showBackButton = true,
+                                                      .title = onlineText("فواتير ZATCA", "ZATCA Invoices"),
+                                                      .actions = refresh});
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(page);
+
+    redrawChips();
+    loadInvoices();
+}
+
+void ZatcaInvoicesScreenOnline::loadInvoices() {
+    ++m_pendingLoads;
+    m_loadingView->show();
+    m_table->hide();
+    m_empty->hide();
+    m_totalsCard->hide();
+    // The reply comes back to this page: a page closed meanwhile drops it.
+    ZatcaWebService::getInvoicesList(this, [this](const QVariantMap& reply) {
+        --m_pendingLoads;
+        if (const auto got = ZatcaOnlineInvoices::read(reply)) {
+            const QString selectedId =
+                m_selected >= 0 && m_selected < m_invoices.size() ? m_invoices[m_selected].value(QStringLiteral("invoiceId")).toString() : QString();
+            m_invoices = got->invoices;
+            m_counts = got->counts;
+            m_selected = -1;
+            QList<TableRow> rows;
+            rows.reserve(m_invoices.size());
+            for (int i = 0; i < m_invoices.size(); ++i) {
+                const QVariantMap& inv = m_invoices[i];
+                const QString status = textOfKey(inv, "status");
+                const QColor c = ZatcaListKit::statusColor(status);
+                const QString sent = textOfKey(inv, "sentAt").isEmpty() ? QString()
+                                                                         : ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("sentAt")));
+                rows.append(TableRow{i, {TableCell(textOfKey(inv, "invoiceId")),
+                                         TableCell::badged(ZatcaListKit::statusText(status), KitPalette::alpha(c, 0.15), c),
+                                         TableCell(QString::number(ZatcaOnlineInvoices::count(inv.value(QStringLiteral("icv"))))),
+                                         TableCell(onlineMoney(ZatcaOnlineInvoices::amount(inv, QStringLiteral("totalAmount")))),
+                                         TableCell(ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("createdAt")))),
+                                         sent.isEmpty() ? TableCell() : TableCell{QStringLiteral("➤ ") + sent}}});
+                if (!selectedId.isEmpty() && textOfKey(inv, "invoiceId") == selectedId) m_selected = i;
+            }
+            m_table->setRows(std::move(rows));
+        } else {
+            qWarning("E-invoices list not loaded: %s", qPrintable(reply.value(QStringLiteral("message")).toString()));
+        }
+        if (m_pendingLoads == 0) m_loadingView->hide();
+        applyFilters();
+        ++m_loadsFinished;
+        emit loaded();
+    });
+}
+
+void ZatcaInvoicesScreenOnline::setCustomRange(QDate from, QDate to) {
+    if (!from.isValid() || !to.isValid()) return;
+    if (to < from) std::swap(from, to);
+    m_filter.customStart = from;
+    m_filter.customEnd = to;
+    m_filter.dateFilter = QStringLiteral("custom");
+    applyFilters();
+}
+
+void ZatcaInvoicesScreenOnline::pickCustomRange() {
+    QPointer<ZatcaInvoicesScreenOnline> self(this);
+    const QDate firstDay(QDate::currentDate().year() - 3, 1, 1);
+    ZatcaListKit::pickRange(
+        this, firstDay, m_filter.customStart, m_filter.customEnd,
+        [self](QDate from, QDate to) {
+            if (self) self->setCustomRange(from, to);
+        },
+        [self] {
+            if (self) self->redrawChips();
+        });
+}
+
+void ZatcaInvoicesScreenOnline::applyFilters() {
+    // One pass: which invoices show, and their sums.
+    const QDateTime now = QDateTime::currentDateTime();
+    auto keep = std::make_shared<QVector<bool>>(m_invoices.size(), false);
+    ZatcaInvoiceTotals t;
+    for (int i = 0; i < m_invoices.size(); ++i) {
+        const QVariantMap& inv = m_invoices[i];
+        if (!ZatcaOnlineInvoices::passes(inv, m_filter, now)) continue;
+        (*keep)[i] = true;
+        ++t.count;
+        t.net += ZatcaOnlineInvoices::amount(inv, QStringLiteral("netAmount"));
+        t.vat += ZatcaOnlineInvoices::amount(inv, QStringLiteral("vatAmount"));
+        t.total += ZatcaOnlineInvoices::amount(inv, QStringLiteral("totalAmount"));
+    }
+    m_totals = t;
+    m_table->rowsModel()->setFilter([keep](const TableRow& row) {
+        const int i = row.key.toInt();
+        return i >= 0 && i < keep->size() && keep->at(i);
+    });
+    redrawChips();
+    redrawTotals();
+    const bool loading = isLoading();
+    const bool none = m_totals.count == 0;
+    m_table->setVisible(!loading && !none);
+    m_empty->setVisible(!loading && none);
+    m_totalsCard->setVisible(!loading && !none);
+    if (m_selected >= 0 && m_selected < keep->size() && keep->at(m_selected))
+        showDetails(m_selected);
+    else
+        showDetails(-1);
+}
+
+void ZatcaInvoicesScreenOnline::redrawChips() {
+    for (auto it = m_dateChips.begin(); it != m_dateChips.end(); ++it)
+        ZatcaListKit::paintChip(it.value(), it.key() == m_filter.dateFilter, KitPalette::navy);
+    const bool customRange = m_filter.dateFilter == QLatin1String("custom") && m_filter.customStart && m_filter.customEnd;
+    m_dateChips.value(QStringLiteral("custom"))
+        ->setText(customRange ? ZatcaOnlineInvoices::fmtDay(*m_filter.customStart) + QStringLiteral(" → ") +
+                                    ZatcaOnlineInvoices::fmtDay(*m_filter.customEnd)
+                              : onlineText("فترة مخصصة", "Custom"));
+    const QHash<QString, qint64> n = {{QStringLiteral("all"), m_counts.all},
+                                      {QStringLiteral("sent"), m_counts.sent},
+                                      {QStringLiteral("pending"), m_counts.pending},
+                                      {QStringLiteral("failed"), m_counts.failed}};
+    const QHash<QString, QString> label = {{QStringLiteral("all"), onlineText("الكل", "All")},
+                                           {QStringLiteral("sent"), onlineText("مرسلة", "Sent")},
+                                           {QStringLiteral("pending"), onlineText("معلقة", "Pending")},
+                                           {QStringLiteral("failed"), onlineText("فشل", "Failed")}};
+    for (auto it = m_statusChips.begin(); it != m_statusChips.end(); ++it) {
+        it.value()->setText(label.value(it.key()) + QStringLiteral("  ") + QString::number(n.value(it.key())));
+        ZatcaListKit::paintChip(it.value(), it.key() == m_filter.status,
+                                it.key() == QLatin1String("all") ? KitPalette::navy : ZatcaListKit::statusColor(it.key()));
+    }
+}
+
+void ZatcaInvoicesScreenOnline::redrawTotals() {
+    m_totalLabels.value(QStringLiteral("count"))->setText(QString::number(m_totals.count));
+    m_totalLabels.value(QStringLiteral("total"))->setText(onlineMoney(m_totals.total));
+    m_totalLabels.value(QStringLiteral("vat"))->setText(onlineMoney(m_totals.vat));
+    m_totalLabels.value(QStringLiteral("net"))->setText(onlineMoney(m_totals.net));
+    const bool partial = m_counts.all > m_invoices.size();
+    m_totalsNote->setVisible(partial);
+    if (partial)
+        m_totalsNote->setText(onlineText("الإجماليات تخص أحدث %1 فاتورة معروضة فقط، لا كل فواتير الفترة.",
+                                         "Totals cover the newest %1 invoices listed only, not the whole period.")
+                                  .arg(m_invoices.size()));
+}
+
+void ZatcaInvoicesScreenOnline::showDetails(int index) {
+    m_selected = index;
+    while (QLayoutItem* item = m_detailsCol->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    if (index < 0 || index >= m_invoices.size()) return;
+    const QVariantMap inv = m_invoices[index];
+    const QString status = textOfKey(inv, "status");
+    const QColor c = ZatcaListKit::statusColor(status);
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("zatcaInvoiceCard"));
+    frame->setStyleSheet(QStringLiteral("QFrame#zatcaInvoiceCard { border: 1px solid %1; border-radius: 10px; }").arg(KitPalette::css(c)));
+    auto* fcol = new QVBoxLayout(frame);
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>  <span style='color:%2'>%3</span>")
+                                 .arg(textOfKey(inv, "invoiceId").toHtmlEscaped(), c.name(),
+                                      ZatcaListKit::statusText(status).toHtmlEscaped()));
+    title->setObjectName(QStringLiteral("zatcaDetailTitle"));
+    fcol->addWidget(title);
+    auto* rows = new QFormLayout;
+    auto add = [rows](const QString& label, const QString& value, const QString& name) {
+        auto* v = new QLabel(value);
+        v->setObjectName(name);
+        v->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        rows->addRow(label + QStringLiteral(":"), v);
+    };
+    const QString sentAt = textOfKey(inv, "sentAt");
+    add(QStringLiteral("UUID"), textOfKey(inv, "uuid"), QStringLiteral("zatcaDetail_uuid"));
+    add(onlineText("النوع", "Type"),
+        textOfKey(inv, "invoiceType") == QLatin1String("simplified") ? onlineText("مبسطة", "Simplified") : onlineText("ضريبية", "Tax"),
+        QStringLiteral("zatcaDetail_type"));
+    add(onlineText("الصافي", "Net"), onlineMoney(ZatcaOnlineInvoices::amount(inv, QStringLiteral("netAmount"))),
+        QStringLiteral("zatcaDetail_net"));
+    add(onlineText("الضريبة", "VAT"), onlineMoney(ZatcaOnlineInvoices::amount(inv, QStringLiteral("vatAmount"))),
+        QStringLiteral("zatcaDetail_vat"));
+    add(onlineText("الإجمالي", "Total"), onlineMoney(ZatcaOnlineInvoices::amount(inv, QStringLiteral("totalAmount"))),
+        QStringLiteral("zatcaDetail_total"));
+    add(onlineText("تاريخ الإنشاء", "Created At"), ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("createdAt"))),
+        QStringLiteral("zatcaDetail_created"));
+    if (!sentAt.trimmed().isEmpty())
+        add(onlineText("تاريخ الإرسال", "Sent At"), ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("sentAt"))),
+            QStringLiteral("zatcaDetail_sent"));
+    fcol->addLayout(rows);
+
+    const QString error = textOfKey(inv, "errorMessage");
+    if (!error.isEmpty()) {
+        auto* box = new QFrame;
+        box->setObjectName(QStringLiteral("zatcaFailureBox"));
+        box->setStyleSheet(QStringLiteral("QFrame#zatcaFailureBox { background: %1; border-radius: 8px; }")
+                               .arg(KitPalette::css(KitPalette::alpha(KitPalette::red, 0.08))));
+        auto* bcol = new QVBoxLayout(box);
+        auto* head = new QHBoxLayout;
+        head->addWidget(new QLabel(QStringLiteral("⚠ ") + onlineText("سبب الفشل", "Failure reason")));
+        head->addStretch();
+        auto* copy = new QToolButton;
+        copy->setObjectName(QStringLiteral("zatcaCopyFailure"));
+        copy->setText(QStringLiteral("⧉"));
+        copy->setToolTip(onlineText("نسخ", "Copy"));
+        connect(copy, &QToolButton::clicked, this,
+                [error] { copied(error, onlineText("تم نسخ سبب الفشل", "Failure reason copied")); });
+        head->addWidget(copy);
+        bcol->addLayout(head);
+        auto* text = new QLabel(error);
+        text->setObjectName(QStringLiteral("zatcaFailureText"));
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        bcol->addWidget(text);
+        fcol->addWidget(box);
+    }
+    const QString hash = textOfKey(inv, "invoiceHash");
+    if (!hash.isEmpty()) {
+        auto* copyHash = new QPushButton(onlineText("نسخ Hash", "Copy Hash"));
+        copyHash->setObjectName(QStringLiteral("zatcaCopyHash"));
+        connect(copyHash, &QPushButton::clicked, this, [hash] { copied(hash, onlineText("تم نسخ الـ Hash", "Hash copied")); });
+        auto* line = new QHBoxLayout;
+        line->addWidget(copyHash);
+        line->addStretch();
+        fcol->addLayout(line);
+    }
+    m_detailsCol->addWidget(frame);
+    m_detailsCol->addStretch();
+}
