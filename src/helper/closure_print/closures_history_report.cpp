@@ -1,5 +1,7 @@
 #include "helper/closure_print/closures_history_report.h"
 
+#include "helper/print/plain_list_cell.h"
+
 #include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
@@ -11,6 +13,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "helper/print/local_advanced_print_helper.h"
+#include "helper/print/plain_list_cell.h"
 #include "helper/print/print_helper.h"
 #include "helper/sales_register_print/register_print_output.h"
 
@@ -93,6 +96,12 @@ BlockPtr tableCell(const QString& t, QColor color = Qt::black, bool isHeader = f
     return cell(t, {isHeader ? 9.0 : 8.0, isHeader, color}, Edges::all(4), {Qt::AlignHCenter, 0, true});
 }
 
+// Amounts and counts: one short line each, shaped only when painted (a
+// history has thousands of rows).
+BlockPtr figureCell(const QString& t, QColor color = Qt::black) {
+    return plainCell(t, {8.0, false, color}, 4);
+}
+
 BlockPtr closuresTable(const ClosuresHistoryReportInput& in) {
     TableSpec spec;
     spec.borderColor = kBorderGrey;
@@ -113,12 +122,12 @@ BlockPtr closuresTable(const ClosuresHistoryReportInput& in) {
     spec.rows.reserve(in.closures.size());
     for (int i = 0; i < in.closures.size(); ++i) {
         const QVariantMap& r = in.closures.at(i);
-        const auto m = [&](const char* k) { return tableCell(ltrIsolate(money(r.value(QLatin1String(k))))); };
+        const auto m = [&](const char* k) { return figureCell(ltrIsolate(money(r.value(QLatin1String(k))))); };
         const QVariant name = r.value(QStringLiteral("cashier_name"));
         TableRow tr;
         tr.background = i % 2 == 0 ? QColor(Qt::white) : kLightGrey;
-        tr.cells = {tableCell(ltrIsolate(money(r.value(QStringLiteral("cash_difference")))),
-                              signColor(r.value(QStringLiteral("cash_difference")))),
+        tr.cells = {figureCell(ltrIsolate(money(r.value(QStringLiteral("cash_difference")))),
+                               signColor(r.value(QStringLiteral("cash_difference")))),
                     m("actual_cash"),
                     m("expected_cash"),
                     m("total_returns"),
@@ -132,7 +141,7 @@ BlockPtr closuresTable(const ClosuresHistoryReportInput& in) {
         if (in.online)
             tr.cells << tableCell(translateDatabase(r.value(QStringLiteral("branch_name_ar")).toString(),
                                                     r.value(QStringLiteral("branch_name_en")).toString()));
-        tr.cells << tableCell(QString::number(i + 1));
+        tr.cells << figureCell(QString::number(i + 1));
         spec.rows.append(std::move(tr));
     }
     return table(std::move(spec));
@@ -193,6 +202,7 @@ PrintDocument a4(const ClosuresHistoryReportInput& in, const PrintFont& font) {
     doc.font = font;
     doc.title = txt("1475");
     doc.direction = Qt::RightToLeft;
+    doc.paintsOnWorker = true;
     doc.body = {header(in), gap(20)};
     if (in.filtersApplied) doc.body << filtersInfo(in) << gap(15);
     doc.body << totalsSummary(in) << gap(20) << closuresTable(in) << gap(20)
@@ -207,6 +217,7 @@ PrintDocument thermal(const ClosuresHistoryReportInput& in, const PrintFont& fon
     doc.font = font;
     doc.title = txt("1475");
     doc.direction = Qt::RightToLeft;
+    doc.paintsOnWorker = true;
     const QImage& c = in.currency;
     const QVariantMap& t = in.totals;
     const auto v = [&t](const char* k) { return t.value(QLatin1String(k)); };

@@ -41,6 +41,12 @@ public:
     // Straight to the named printer, without a dialog.
     virtual void printDirect(const Print::PrintDocument& document, const QString& printerName, Done done) = 0;
 
+    // Writes the document as PDF and offers it as share does. A document
+    // that may be painted on a worker (PrintDocument::paintsOnWorker) is
+    // written there, so a long one leaves the window answering; done then
+    // comes on a later turn of the event loop.
+    void shareDocument(const Print::PrintDocument& document, const QString& fileName, Done done);
+
     // The registered output; nullptr when none is.
     static PrintOutput* get();
 };

@@ -22,12 +22,7 @@ void deliver(const Print::PrintDocument& document, bool thermal, const QString& 
     const bool autoPrint = prefs().getBool(QStringLiteral("auto_print"), false);
     const bool configured = prefs().getBool(QStringLiteral("printer_configured"), false);
     if (!autoPrint) {
-        const QByteArray pdf = document.toPdf();
-        if (pdf.isEmpty()) {
-            finish(PrintOutcome::failure(QStringLiteral("the document could not be written")));
-            return;
-        }
-        out->share(pdf, fileName, finish);
+        out->shareDocument(document, fileName, finish);
         return;
     }
     if (!configured) {
