@@ -126,7 +126,7 @@ qint64 LocalBudgetsData::saveBudget(const QVariantMap& header, const QList<QVari
     // One prepared statement for every line: a budget may hold thousands.
     const QString sql = QStringLiteral(
         "INSERT INTO budget_lines (budget_id, account_id, cost_center_id, period, budgeted_amount, actual_amount, "
-        "variance, variance_percentage) VALUES (?, ?, ?, ?, ?, 0, 0, 0)");
+        "variance, variance_percentage, notes, created_at) VALUES (?, ?, ?, ?, ?, 0, 0, 0, ?, ?)");
     QSqlQuery q(db);
     if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
     for (const QVariantMap& line : lines) {
@@ -137,6 +137,8 @@ qint64 LocalBudgetsData::saveBudget(const QVariantMap& header, const QList<QVari
         q.bindValue(2, line.value(QStringLiteral("cost_center_id")));
         q.bindValue(3, line.value(QStringLiteral("period")));
         q.bindValue(4, line.value(QStringLiteral("budgeted_amount")));
+        q.bindValue(5, line.value(QStringLiteral("notes")));
+        q.bindValue(6, LocalClock::nowText());
         if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
     }
     if (!work.commit()) throw SqlRunner::Error(work.lastError());
