@@ -1,6 +1,8 @@
 #include "budgets_fixture.h"
 #include "data/data_source/local/budgets/budget_refusal.h"
 #include "data/model/budget_model.h"
+#include "data/model/json_read.h"
+#include "core/services/sqlite/sql_runner.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ TEST_F(BudgetsDataTest, ActualAmountsFromThePostedJournal) {
     // Reversed within the month: both count and cancel.
     const qint64 reversed = entry("2026-02-12", {{"1111", 300, 0}, {"4100", 0, 300, sales}});
     LocalAccountsData().reverseJournalEntry(reversed);
-    run(QStringLiteral("UPDATE journal_entries SET entry_date = '2026-02-20' WHERE reference_type = 'reversal'"));
+    run(QStringLiteral("UPDATE journal_entries SET entry_date = '2026-02-20' WHERE id = ?"), {lastEntryId()});
     // The month's closing moves revenue and expense to retained earnings.
     entry("2026-02-28", {{"4100", 800, 0, sales}, {"3200", 0, 800}}, true, QStringLiteral("period_closing"));
     entry("2026-02-28", {{"3200", 800, 0}, {"5300", 0, 800, admin}}, true, QStringLiteral("period_closing"));

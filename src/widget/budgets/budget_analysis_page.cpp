@@ -173,7 +173,7 @@ void BudgetAnalysisPage::follow() {
         const QSignalBlocker block(m_period);
         m_period->clear();
         const QStringList periods = c->getAvailablePeriods();
-        for (const QString& p : periods) m_period->addItem(p);
+        for (const QString& p : periods) m_period->addItem(p, p);
         const int at = periods.indexOf(c->selectedPeriod());
         m_period->setCurrentIndex(at);
         if (at >= 0) {

@@ -1,0 +1,249 @@
+#include "budgets_fixture.h"
+#include "controller/local_controller/budgets/budget_analysis_controller.h"
+#include "core/services/service_registry.h"
+#include "helper/budget_print/budget_report_document.h"
+#include "helper/budget_print/budget_report_print.h"
+#include "helper/print/print_output.h"
+#include "routes/app_routes.h"
+#include "screen/local_screen/local_budgets/local_budget_analysis.h"
+#include "screen/local_screen/local_budgets/local_budgets_add.h"
+#include "screen/local_screen/local_budgets/local_budgets_view.h"
+#include "screen/online_screen/online_budgets/online_budgets_view.h"
+#include "support/pdf_text.h"
+#include "support/real_screens.h"
+#include "support/window_input.h"
+#include "widget/budgets/budget_analysis_page.h"
+#include "widget/budgets/budget_form_page.h"
+#include "widget/budgets/budget_line_row.h"
+#include "widget/budgets/budgets_list_page.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/general/handling_data_view.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Keeps every shared document.
+class BudgetShareRecorder : public PrintOutput {
+public:
+    void share(const QByteArray& pdf, const QString& fileName, Done done) override {
+        pdfs.append(pdf);
+        names.append(fileName);
+        if (done) done({});
+    }
+    void printWithDialog(const Print::PrintDocument&, Done done) override {
+        if (done) done(PrintOutcome::cancel());
+    }
+    QList<Printer> printers() override { return {}; }
+    void printDirect(const Print::PrintDocument&, const QString&, Done done) override {
+        if (done) done(PrintOutcome::failure(QStringLiteral("no printer")));
+    }
+    QList<QByteArray> pdfs;
+    QStringList names;
+};
+
+class BudgetsScreensTest : public BudgetsTest {
+protected:
+    void SetUp() override {
+        BudgetsTest::SetUp();
+        recorder = static_cast<BudgetShareRecorder*>(Services::put<PrintOutput>(new BudgetShareRecorder, true));
+    }
+    void TearDown() override {
+        screens.reset();
+        BudgetsTest::TearDown();
+    }
+    void openScreens(bool online) {
+        prefs().setString(QStringLiteral("mode"), online ? QStringLiteral("online") : QStringLiteral("local"));
+        Services::remove<Navigator>(true);
+        screens = std::make_unique<RealScreens>(appRoutes());
+    }
+    template <class W> W* page() const { return qobject_cast<W*>(screens->nav()->currentPage()); }
+    void companyWithLogo(bool withLogo) {
+        QString path;
+        if (withLogo) {
+            path = tempPath() + QStringLiteral("/logo.png");
+            QImage img(16, 16, QImage::Format_RGB32);
+            img.fill(Qt::blue);
+            ASSERT_TRUE(img.save(path, "PNG"));
+        }
+        run(QStringLiteral("DELETE FROM company_info"));
+        run(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, "
+                           "gmail_email, logo) VALUES ('شركة النور', 'Noor Co', '', '', '', '', '', '', ?)"),
+            {path});
+    }
+    std::unique_ptr<RealScreens> screens;
+    BudgetShareRecorder* recorder = nullptr;
+};
+
+TEST_F(BudgetsScreensTest, ListOffersActionsByStatusAndOpensTheAnalysis) {
+    const int year = QDate::currentDate().year();
+    const qint64 draft = budget(QStringLiteral("monthly"), year, QStringLiteral("draft"), QStringLiteral("التشغيل"));
+    budget(QStringLiteral("monthly"), year, QStringLiteral("approved"));
+    line(draft, "4100", QStringLiteral("%1-01").arg(year), 200);
+    line(draft, "4200", QStringLiteral("%1-01").arg(year), 0);
+    run(QStringLiteral("UPDATE budget_lines SET actual_amount = 150"));
+    openScreens(false);
+    screens->nav()->offAllNamed(QStringLiteral("/local-budgets-view"));
+    RealScreens::settle();
+    ASSERT_TRUE(page<LocalBudgetsView>());
+    BudgetsListPage* list = page<LocalBudgetsView>()->page();
+    QComboBox* years = list->yearCombo();
+    ASSERT_EQ(years->count(), 5);
+    EXPECT_EQ(years->itemText(0), QString::number(year - 2));
+    EXPECT_EQ(years->currentText(), QString::number(year));
+    ASSERT_EQ(list->table()->rowCount(), 2);
+    // Newest first: the approved one offers Analysis alone.
+    EXPECT_EQ(list->table()->rowAt(0)->cells[BudgetsListPage::Actions].actions.size(), 1);
+    const QList<TableAction>& actions = list->table()->rowAt(1)->cells[BudgetsListPage::Actions].actions;
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[0].text, QStringLiteral("اعتماد"));
+    EXPECT_EQ(actions[3].toolTip, QStringLiteral("حذف"));
+    EXPECT_EQ(list->table()->cellText(1, BudgetsListPage::Status), QStringLiteral("مسودة"));
+
+    // Another year: empty, the bar still there.
+    WindowInput::pick(years, year - 1);
+    RealScreens::settle();
+    EXPECT_EQ(list->dataView()->layer(), HandlingDataView::Layer::Empty);
+    WindowInput::pick(years, year);
+    RealScreens::settle();
+    ASSERT_EQ(list->table()->rowCount(), 2);
+
+    RealScreens::clickAction(list->table(), 1, BudgetsListPage::Actions, 1);
+    RealScreens::settle();
+    ASSERT_TRUE(page<LocalBudgetAnalysis>());
+    BudgetAnalysisPage* a = page<LocalBudgetAnalysis>()->page();
+    EXPECT_EQ(a->nameChip()->text(), QStringLiteral("التشغيل"));
+    EXPECT_EQ(a->periodCombo()->count(), 12);
+    EXPECT_EQ(a->periodCombo()->currentText(), QStringLiteral("%1-01").arg(year));
+    CustomDataTable* t = a->table();
+    ASSERT_EQ(t->rowCount(), 2);
+    EXPECT_EQ(t->cellText(0, BudgetAnalysisPage::Variance), QStringLiteral("▼ -50.00"));
+    EXPECT_EQ(t->rowAt(0)->cells[BudgetAnalysisPage::Variance].foreground, QColor(0xC0392B));
+    EXPECT_EQ(t->cellText(0, BudgetAnalysisPage::Ratio), QStringLiteral("-25.0%"));
+    EXPECT_EQ(t->cellText(1, BudgetAnalysisPage::Variance), QStringLiteral("▲ 150.00"));
+    EXPECT_EQ(t->rowAt(1)->cells[BudgetAnalysisPage::Variance].foreground, QColor(0x3D6B2A));
+    EXPECT_EQ(t->cellText(1, BudgetAnalysisPage::Ratio), QStringLiteral("0.0%"));
+    EXPECT_EQ(t->cellText(0, BudgetAnalysisPage::Center), QStringLiteral("—"));
+    EXPECT_EQ(a->totalLabel(0)->text(), QStringLiteral("200.00"));
+    EXPECT_EQ(a->totalLabel(2)->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(a->totalLabel(3)->text(), QStringLiteral("50.0%"));
+
+    // Another month: no lines.
+    WindowInput::pick(a->periodCombo(), QStringLiteral("%1-02").arg(year));
+    RealScreens::settle();
+    EXPECT_EQ(a->dataView()->layer(), HandlingDataView::Layer::Empty);
+    EXPECT_EQ(a->totalLabel(3)->text(), QStringLiteral("0.0%"));
+
+    // Printing without a logo stops with the dialog; the button comes back.
+    companyWithLogo(false);
+    dialogs->clear();
+    WindowInput::click(a->printButton());
+    RealScreens::settle();
+    EXPECT_EQ(lastMessage(), QStringLiteral("فشل طباعة الموازنة: لم يتم تحميل الشعار"));
+    EXPECT_TRUE(recorder->pdfs.isEmpty());
+    EXPECT_TRUE(a->printButton()->isVisible());
+}
+
+TEST_F(BudgetsScreensTest, EntryFormAddsLinesAndReturnsToTheList) {
+    openScreens(false);
+    screens->nav()->offAllNamed(QStringLiteral("/local-budgets-view"));
+    RealScreens::settle();
+    WindowInput::click(page<LocalBudgetsView>()->page()->addButton());
+    RealScreens::settle();
+    ASSERT_TRUE(page<LocalBudgetsAdd>());
+    BudgetFormPage* form = page<LocalBudgetsAdd>()->page();
+    EXPECT_TRUE(form->emptyLines()->isVisible());
+    WindowInput::click(form->addLineButton());
+    RealScreens::settle();
+    ASSERT_EQ(form->lineRows().size(), 1);
+    BudgetLineRow* row = form->lineRows()[0];
+    EXPECT_FALSE(form->emptyLines()->isVisible());
+    EXPECT_EQ(row->numberLabel()->text(), QStringLiteral("1"));
+    EXPECT_EQ(row->periodEdit()->text(), QString::number(QDate::currentDate().year()) + QStringLiteral("-01"));
+    EXPECT_EQ(row->amountEdit()->text(), QStringLiteral("0.0"));
+
+    // A blank name is marked and nothing is written.
+    WindowInput::click(form->saveButton());
+    RealScreens::settle();
+    EXPECT_EQ(form->nameField()->errorText(), QStringLiteral("مطلوب"));
+    EXPECT_EQ(countOf("budgets"), 0);
+
+    WindowInput::typeInto(form->nameField()->lineEdit(), QStringLiteral("Plan"));
+    ASSERT_TRUE(WindowInput::pick(row->accountCombo(), accountId("5300")));
+    WindowInput::click(row->amountEdit());
+    WindowInput::key(row->amountEdit(), Qt::Key_A, Qt::ControlModifier);
+    WindowInput::type(row->amountEdit(), QStringLiteral("250"));
+    RealScreens::settle();
+    WindowInput::click(form->saveButton());
+    RealScreens::settle();
+    ASSERT_EQ(countOf("budgets"), 1);
+    EXPECT_DOUBLE_EQ(scalar("SELECT budgeted_amount FROM budget_lines").toDouble(), 250);
+    EXPECT_EQ(screens->nav()->stack(), QStringList{"/local-budgets-view"});
+    ASSERT_TRUE(page<LocalBudgetsView>());
+    EXPECT_EQ(page<LocalBudgetsView>()->page()->table()->rowCount(), 1);
+}
+
+TEST_F(BudgetsScreensTest, OnlineListShowsASuccessfulEmptyReplyWithoutTheOverlay) {
+    startServer();
+    server->replyJson("/budgets/view.php", {{"status", "success"}, {"data", QJsonArray{}}});
+    openScreens(true);
+    screens->nav()->offAllNamed(QStringLiteral("/online-budgets-view"));
+    ASSERT_TRUE(waitFor([&] {
+        return page<OnlineBudgetsView>() && page<OnlineBudgetsView>()->page()->dataView()->statusRequest() == StatusRequest::success;
+    }));
+    BudgetsListPage* list = page<OnlineBudgetsView>()->page();
+    EXPECT_EQ(list->dataView()->layer(), HandlingDataView::Layer::None);
+    EXPECT_EQ(list->table()->rowCount(), 0);
+    server->replyJson("/budgets/view.php", {{"status", "empty"}});
+    WindowInput::click(list->refreshButton());
+    ASSERT_TRUE(waitFor([&] { return list->dataView()->layer() == HandlingDataView::Layer::Empty; }));
+    EXPECT_EQ(requestsTo(QStringLiteral("/budgets/view.php")).last().form.value("branch_id"), QStringLiteral("3"));
+}
+
+TEST_F(BudgetsScreensTest, ReportPrintsSummaryAndLines) {
+    companyWithLogo(true);
+    const QList<QVariantMap> lines{
+        {{"account_code", "4100"}, {"account_name", "Sales"}, {"budgeted_amount", 0}, {"actual_amount", 50}},
+        {{"account_code", "5300"}, {"account_name", "Rent"}, {"cost_center_name", "Admin"}, {"budgeted_amount", "100"},
+         {"actual_amount", 80}}};
+    const QVariantMap totals{{"total_budgeted", 100.0}, {"total_actual", 130.0}, {"total_variance", 30.0},
+                             {"total_variance_percentage", 30.0}};
+    const QVariantMap budget{{"budget_name", QVariant()}, {"start_date", "2026-01-01"}, {"end_date", "2026-12-31"}};
+    setLanguage(QStringLiteral("en"));
+    bool done = false;
+    BudgetReportPrint::printLocal(budget, lines, QStringLiteral("2026-03"), totals, [&] { done = true; });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    ASSERT_EQ(recorder->pdfs.size(), 1) << lastMessage().toStdString();
+    EXPECT_EQ(recorder->names[0], QStringLiteral("budget_") + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf");
+    const QString text = PdfText::text(recorder->pdfs[0]);
+    EXPECT_TRUE(text.contains(QStringLiteral("Estimated Budget - 2026-03"))) << text.toStdString();
+    for (const char* s : {"50.00", "0.0%", "-20.00", "-20.0%", "130.00", "30.0%", "Admin", "Total", "2026-12-31"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(s))) << s;
+    EXPECT_TRUE(PdfText::lineWith(text, QStringLiteral("Sales")).contains(QStringLiteral(" - ")));
+
+    // No lines: the heading and the total rows only.
+    recorder->pdfs.clear();
+    done = false;
+    BudgetReportPrint::printLocal(budget, {}, QStringLiteral("2026-03"), {}, [&] { done = true; });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    ASSERT_EQ(recorder->pdfs.size(), 1);
+    const QString empty = PdfText::text(recorder->pdfs[0]);
+    EXPECT_TRUE(empty.contains(QStringLiteral("Total")));
+    EXPECT_FALSE(empty.contains(QStringLiteral("Sales")));
+
+    setLanguage(QStringLiteral("ar"));
+    EXPECT_EQ(BudgetReportDocument::title(budget, QStringLiteral("2026-03"), false, std::nullopt),
+              QStringLiteral("الموازنة التقديرية - 2026-03"));
+    EXPECT_EQ(BudgetReportDocument::title({{"budget_name", "خطة"}}, QStringLiteral("2026"), true, QStringLiteral("الرياض")),
+              QStringLiteral("خطة - 2026 - فرع الرياض"));
+    EXPECT_EQ(BudgetReportPrint::failureText(true, QStringLiteral("x")), QStringLiteral("فشل طباعة الموازنة: x"));
+}
+
+}  // namespace
