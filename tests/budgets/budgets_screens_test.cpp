@@ -66,7 +66,7 @@ protected:
     }
     template <class W> W* page() const { return qobject_cast<W*>(screens->nav()->currentPage()); }
     void companyWithLogo(bool withLogo) {
-        QString path;
+        QString path = tempPath() + QStringLiteral("/missing.png");
         if (withLogo) {
             path = tempPath() + QStringLiteral("/logo.png");
             QImage img(16, 16, QImage::Format_RGB32);
