@@ -1,5 +1,7 @@
 #include "budgets_fixture.h"
 #include "controller/local_controller/budgets/budget_analysis_controller.h"
+#include "controller/online_controller/budgets/online_budget_analysis_controller.h"
+#include "helper/print/online_advanced_print_helper.h"
 #include "core/services/service_registry.h"
 #include "helper/budget_print/budget_report_document.h"
 #include "helper/budget_print/budget_report_print.h"
@@ -244,6 +246,49 @@ TEST_F(BudgetsScreensTest, ReportPrintsSummaryAndLines) {
     EXPECT_EQ(BudgetReportDocument::title({{"budget_name", "خطة"}}, QStringLiteral("2026"), true, QStringLiteral("الرياض")),
               QStringLiteral("خطة - 2026 - فرع الرياض"));
     EXPECT_EQ(BudgetReportPrint::failureText(true, QStringLiteral("x")), QStringLiteral("فشل طباعة الموازنة: x"));
+}
+
+TEST_F(BudgetsScreensTest, OnlineReportNamesTheBranchAndNeedsTheServersLogo) {
+    startServer();
+    OnlineAdvancedPrintHelper::reset();
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    server->replyJson("/company_info/viewcompanyinfo.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"},
+                                                                              {"name_en", "Oasis"}, {"logo", "l.png"}}}}});
+    server->replyRaw(QStringLiteral("/upload/logo/l.png"), png, 200, "image/png");
+    server->replyJson("/budgets/vs_actual.php",
+                      {{"status", "success"},
+                       {"data", QJsonObject{{"lines", QJsonArray{QJsonObject{{"account_code", "4100"}, {"account_name", "Sales"},
+                                                                             {"budgeted_amount", 100}, {"actual_amount", 80}}}},
+                                            {"totals", QJsonObject{{"total_budgeted", 100}, {"total_actual", 80},
+                                                                   {"total_variance", -20}, {"total_variance_percentage", -20}}}}}});
+    prefs().setString(QStringLiteral("branch_id"), QStringLiteral("3"));
+    nav->args = QVariantMap{{"budget", BudgetModel::fromJson(onlineBudget(5, "approved", "annual").toVariantMap()).toJson()}};
+    OnlineBudgetAnalysisControllerImp c;
+    c.onInit();
+    ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
+    c.printReport();
+    EXPECT_TRUE(c.isPrinting());
+    c.printReport();  // a second press while printing does nothing
+    ASSERT_TRUE(waitFor([&] { return !c.isPrinting(); }, 8000));
+    ASSERT_EQ(recorder->pdfs.size(), 1) << lastMessage().toStdString();
+    const QString text = PdfText::text(recorder->pdfs[0]);
+    EXPECT_TRUE(text.contains(QStringLiteral("الرياض"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("-20.00")));
+
+    // The logo gone: the failure dialog, nothing shared.
+    server->replyStatus(QStringLiteral("/upload/logo/l.png"), 404);
+    dialogs->clear();
+    c.printReport();
+    ASSERT_TRUE(waitFor([&] { return !c.isPrinting() && dialogs->count() == 1; }, 8000));
+    EXPECT_EQ(lastMessage(), QStringLiteral("فشل طباعة الموازنة: لم يتم تحميل الشعار"));
+    EXPECT_EQ(recorder->pdfs.size(), 1);
+    OnlineAdvancedPrintHelper::reset();
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ qint64 LocalBudgetsData::saveBudget(const QVariantMap& header, const QList<QVari
         "variance, variance_percentage, notes, created_at) VALUES (?, ?, ?, ?, ?, 0, 0, 0, ?, ?)");
     QSqlQuery q(db);
     if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    // One stamp for the whole save: the lines are written in one commit.
+    const QString now = LocalClock::nowText();
     for (const QVariantMap& line : lines) {
         const QVariant account = line.value(QStringLiteral("account_id"));
         if (account.isNull()) continue;
@@ -138,7 +140,7 @@ qint64 LocalBudgetsData::saveBudget(const QVariantMap& header, const QList<QVari
         q.bindValue(3, line.value(QStringLiteral("period")));
         q.bindValue(4, line.value(QStringLiteral("budgeted_amount")));
         q.bindValue(5, line.value(QStringLiteral("notes")));
-        q.bindValue(6, LocalClock::nowText());
+        q.bindValue(6, now);
         if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
     }
     if (!work.commit()) throw SqlRunner::Error(work.lastError());
