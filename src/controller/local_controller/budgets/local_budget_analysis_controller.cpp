@@ -20,8 +20,7 @@ void LocalBudgetAnalysisControllerImp::loadBudgetData() {
     Q_EMIT changed();
     try {
         if (!budget() || !budget()->id) throw std::runtime_error("no budget");
-        QList<QVariantMap> kept;
-        for (const QVariant& v : LocalBudgetsData().getBudgetLines(*budget()->id, selectedPeriod())) kept.append(v.toMap());
+        QList<QVariantMap> kept = LocalBudgetsData().getPeriodLines(*budget()->id, selectedPeriod());
         setTotals(calculateTotals(kept));
         const bool any = !kept.isEmpty();
         setLines(std::move(kept));
