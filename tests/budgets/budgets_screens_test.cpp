@@ -16,7 +16,7 @@
 #include "support/window_input.h"
 #include "widget/budgets/budget_analysis_page.h"
 #include "widget/budgets/budget_form_page.h"
-#include "widget/budgets/budget_line_row.h"
+#include "widget/budgets/budget_lines_model.h"
 #include "widget/budgets/budgets_list_page.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_text_form.h"
@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -164,12 +165,28 @@ TEST_F(BudgetsScreensTest, EntryFormAddsLinesAndReturnsToTheList) {
     EXPECT_TRUE(form->emptyLines()->isVisible());
     WindowInput::click(form->addLineButton());
     RealScreens::settle();
-    ASSERT_EQ(form->lineRows().size(), 1);
-    BudgetLineRow* row = form->lineRows()[0];
+    BudgetLinesModel* lines = form->linesModel();
+    QTableView* table = form->linesTable();
+    ASSERT_EQ(lines->rowCount(), 1);
     EXPECT_FALSE(form->emptyLines()->isVisible());
-    EXPECT_EQ(row->numberLabel()->text(), QStringLiteral("1"));
-    EXPECT_EQ(row->periodEdit()->text(), QString::number(QDate::currentDate().year()) + QStringLiteral("-01"));
-    EXPECT_EQ(row->amountEdit()->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(lines->index(0, BudgetLinesModel::Number).data().toInt(), 1);
+    EXPECT_EQ(lines->index(0, BudgetLinesModel::Period).data().toString(),
+              QString::number(QDate::currentDate().year()) + QStringLiteral("-01"));
+    EXPECT_EQ(lines->index(0, BudgetLinesModel::Amount).data().toString(), QStringLiteral("0.0"));
+    const auto tapCell = [table](int row, int column) {
+        const QModelIndex i = table->model()->index(row, column);
+        table->scrollTo(i);
+        WindowInput::click(table->viewport(), table->visualRect(i).center());
+        RealScreens::settle();
+    };
+    // A second line, removed again by its bin; the sole line stays.
+    WindowInput::click(form->addLineButton());
+    RealScreens::settle();
+    ASSERT_EQ(lines->rowCount(), 2);
+    tapCell(1, BudgetLinesModel::Remove);
+    ASSERT_EQ(lines->rowCount(), 1);
+    tapCell(0, BudgetLinesModel::Remove);
+    ASSERT_EQ(lines->rowCount(), 1);
 
     // A blank name is marked and nothing is written.
     WindowInput::click(form->saveButton());
@@ -178,10 +195,17 @@ TEST_F(BudgetsScreensTest, EntryFormAddsLinesAndReturnsToTheList) {
     EXPECT_EQ(countOf("budgets"), 0);
 
     WindowInput::typeInto(form->nameField()->lineEdit(), QStringLiteral("Plan"));
-    ASSERT_TRUE(WindowInput::pick(row->accountCombo(), accountId("5300")));
-    WindowInput::click(row->amountEdit());
-    WindowInput::key(row->amountEdit(), Qt::Key_A, Qt::ControlModifier);
-    WindowInput::type(row->amountEdit(), QStringLiteral("250"));
+    tapCell(0, BudgetLinesModel::Account);
+    auto* account = table->viewport()->findChild<QComboBox*>(QStringLiteral("budgetLineAccount"));
+    ASSERT_TRUE(account);
+    ASSERT_TRUE(WindowInput::pick(account, accountId("5300")));
+    RealScreens::settle();
+    EXPECT_TRUE(lines->index(0, BudgetLinesModel::Account).data().toString().startsWith(QStringLiteral("5300 - ")));
+    tapCell(0, BudgetLinesModel::Amount);
+    auto* amount = table->viewport()->findChild<QLineEdit*>(QStringLiteral("budgetLineAmount"));
+    ASSERT_TRUE(amount);
+    WindowInput::key(amount, Qt::Key_A, Qt::ControlModifier);
+    WindowInput::type(amount, QStringLiteral("250"));
     RealScreens::settle();
     WindowInput::click(form->saveButton());
     RealScreens::settle();

@@ -4,7 +4,8 @@
 #include "controller/online_controller/budgets/online_budgets_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
-#include "widget/budgets/budget_line_row.h"
+#include "widget/budgets/budget_lines_delegate.h"
+#include "widget/budgets/budget_lines_model.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
@@ -18,7 +19,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -195,9 +198,28 @@ QWidget* BudgetFormPage::buildLinesCard() {
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setStyleSheet(QStringLiteral("color: #8A9BB5; padding: 24px;"));
     v->addWidget(m_empty);
-    m_rowsBox = new QVBoxLayout;
-    m_rowsBox->setSpacing(8);
-    v->addLayout(m_rowsBox);
+    m_linesModel = new BudgetLinesModel(m_c, this);
+    m_lines = new QTableView;
+    m_lines->setObjectName(QStringLiteral("budgetLinesTable"));
+    m_lines->setModel(m_linesModel);
+    m_lines->setItemDelegate(new BudgetLinesDelegate(m_lines));
+    m_lines->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_lines->setSelectionMode(QAbstractItemView::NoSelection);
+    m_lines->verticalHeader()->hide();
+    m_lines->verticalHeader()->setDefaultSectionSize(40);
+    m_lines->setMinimumHeight(260);
+    QHeaderView* header = m_lines->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(BudgetLinesModel::Number, QHeaderView::Fixed);
+    header->setSectionResizeMode(BudgetLinesModel::Remove, QHeaderView::Fixed);
+    header->resizeSection(BudgetLinesModel::Number, 40);
+    header->resizeSection(BudgetLinesModel::Remove, 44);
+    m_lines->setStyleSheet(QStringLiteral("QHeaderView::section { background: #1F3A6E; color: white; font-weight: bold; padding: 6px; }"));
+    // The remove cell acts on a click; a sole line stays.
+    connect(m_lines, &QTableView::clicked, this, [guard](const QModelIndex& index) {
+        if (guard && index.column() == BudgetLinesModel::Remove) guard->removeBudgetLine(index.row());
+    });
+    v->addWidget(m_lines);
     return card;
 }
 
@@ -212,25 +234,8 @@ void BudgetFormPage::follow() {
     }
     if (m_branch) m_branch->refresh();
     m_save->setEnabled(!c->isSaving());
-    if (!m_rowsBox) return;
-    const qsizetype lines = c->lines().size();
-    m_empty->setVisible(lines == 0);
-    if (lines == m_builtLines && c->accounts().size() == m_builtAccounts && c->costCenters().size() == m_builtCenters) {
-        for (BudgetLineRow* r : m_rows) r->refresh();
-        return;
-    }
-    for (BudgetLineRow* r : m_rows) {
-        m_rowsBox->removeWidget(r);
-        r->hide();
-        r->deleteLater();
-    }
-    m_rows.clear();
-    for (int i = 0; i < lines; ++i) {
-        auto* r = new BudgetLineRow(c, i);
-        m_rowsBox->addWidget(r);
-        m_rows.append(r);
-    }
-    m_builtLines = lines;
-    m_builtAccounts = c->accounts().size();
-    m_builtCenters = c->costCenters().size();
+    if (!m_lines) return;
+    const bool none = c->lines().isEmpty();
+    m_empty->setVisible(none);
+    m_lines->setVisible(!none);
 }

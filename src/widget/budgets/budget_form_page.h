@@ -6,18 +6,19 @@
 
 class BranchSelectorWidget;
 class BudgetFormController;
-class BudgetLineRow;
+class BudgetLinesModel;
 class CustomTextForm;
 class DateField;
 class DropdownField;
 class KitForm;
 class QLabel;
 class QPushButton;
+class QTableView;
 class QVBoxLayout;
 
 // The page of any of the four budget forms. Add: the header card (name,
 // fiscal year, type, dates, notes and, online for administrators, the
-// branch), the lines card with "Add Line" and one row per line, and the
+// branch), the lines card with "Add Line" over a table of the lines, and the
 // save button. Edit: the header's name, dates, type and notes only. A blank
 // name, year or date is marked "Required" under its field and nothing is saved.
 class BudgetFormPage : public QWidget {
@@ -35,7 +36,8 @@ public:
     QPushButton* saveButton() const { return m_save; }
     QLabel* emptyLines() const { return m_empty; }
     BranchSelectorWidget* branchSelector() const { return m_branch; }
-    const QList<BudgetLineRow*>& lineRows() const { return m_rows; }
+    QTableView* linesTable() const { return m_lines; }
+    BudgetLinesModel* linesModel() const { return m_linesModel; }
 
 private:
     QWidget* buildLinesCard();
@@ -53,8 +55,6 @@ private:
     QPushButton* m_addLine = nullptr;
     QPushButton* m_save = nullptr;
     QLabel* m_empty = nullptr;
-    QVBoxLayout* m_rowsBox = nullptr;
-    QList<BudgetLineRow*> m_rows;
-    // What the rows were built from: a change rebuilds them.
-    qsizetype m_builtLines = -1, m_builtAccounts = -1, m_builtCenters = -1;
+    QTableView* m_lines = nullptr;
+    BudgetLinesModel* m_linesModel = nullptr;
 };
