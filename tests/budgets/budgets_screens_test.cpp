@@ -24,6 +24,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -68,6 +69,12 @@ protected:
         screens = std::make_unique<RealScreens>(appRoutes());
     }
     template <class W> W* page() const { return qobject_cast<W*>(screens->nav()->currentPage()); }
+    // NAVO_SHOTS=1 keeps a picture of the page in /tmp/kit_shots/.
+    static void shot(QWidget* w, const QString& name) {
+        if (qEnvironmentVariableIntValue("NAVO_SHOTS") != 1 || !w) return;
+        QDir().mkpath(QStringLiteral("/tmp/kit_shots"));
+        w->window()->grab().save(QStringLiteral("/tmp/kit_shots/%1.png").arg(name));
+    }
     void companyWithLogo(bool withLogo) {
         QString path = tempPath() + QStringLiteral("/missing.png");
         if (withLogo) {
@@ -109,6 +116,7 @@ TEST_F(BudgetsScreensTest, ListOffersActionsByStatusAndOpensTheAnalysis) {
     EXPECT_EQ(actions[0].text, QStringLiteral("اعتماد"));
     EXPECT_EQ(actions[3].toolTip, QStringLiteral("حذف"));
     EXPECT_EQ(list->table()->cellText(1, BudgetsListPage::Status), QStringLiteral("مسودة"));
+    shot(list, QStringLiteral("budgets_list"));
 
     // Another year: empty, the bar still there.
     WindowInput::pick(years, year - 1);
@@ -137,6 +145,7 @@ TEST_F(BudgetsScreensTest, ListOffersActionsByStatusAndOpensTheAnalysis) {
     EXPECT_EQ(a->totalLabel(0)->text(), QStringLiteral("200.00"));
     EXPECT_EQ(a->totalLabel(2)->text(), QStringLiteral("100.00"));
     EXPECT_EQ(a->totalLabel(3)->text(), QStringLiteral("50.0%"));
+    shot(a, QStringLiteral("budget_analysis"));
 
     // Another month: no lines.
     WindowInput::pick(a->periodCombo(), QStringLiteral("%1-02").arg(year));
@@ -201,6 +210,7 @@ TEST_F(BudgetsScreensTest, EntryFormAddsLinesAndReturnsToTheList) {
     ASSERT_TRUE(WindowInput::pick(account, accountId("5300")));
     RealScreens::settle();
     EXPECT_TRUE(lines->index(0, BudgetLinesModel::Account).data().toString().startsWith(QStringLiteral("5300 - ")));
+    shot(form, QStringLiteral("budget_form"));
     tapCell(0, BudgetLinesModel::Amount);
     auto* amount = table->viewport()->findChild<QLineEdit*>(QStringLiteral("budgetLineAmount"));
     ASSERT_TRUE(amount);
