@@ -17,6 +17,7 @@
 #include "widget/budgets/budget_analysis_page.h"
 #include "widget/budgets/budget_form_page.h"
 #include "widget/budgets/budget_lines_model.h"
+#include "widget/branches/branch_filter_widget.h"
 #include "widget/budgets/budgets_list_page.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_text_form.h"
@@ -237,6 +238,8 @@ TEST_F(BudgetsScreensTest, OnlineListShowsASuccessfulEmptyReplyWithoutTheOverlay
     BudgetsListPage* list = page<OnlineBudgetsView>()->page();
     EXPECT_EQ(list->dataView()->layer(), HandlingDataView::Layer::None);
     EXPECT_EQ(list->table()->rowCount(), 0);
+    ASSERT_TRUE(list->branchFilter());
+    EXPECT_TRUE(waitFor([&] { return list->branchFilter()->isVisible(); }));
     server->replyJson("/budgets/view.php", {{"status", "empty"}});
     WindowInput::click(list->refreshButton());
     ASSERT_TRUE(waitFor([&] { return list->dataView()->layer() == HandlingDataView::Layer::Empty; }));
