@@ -3,6 +3,7 @@
 #include "controller/online_controller/budgets/online_budget_analysis_controller.h"
 #include "helper/print/online_advanced_print_helper.h"
 #include "core/services/service_registry.h"
+#include "dynamic_currency_image/country_currency.h"
 #include "helper/budget_print/budget_report_document.h"
 #include "helper/budget_print/budget_report_print.h"
 #include "helper/print/print_output.h"
@@ -100,6 +101,7 @@ TEST_F(BudgetsScreensTest, ListOffersActionsByStatusAndOpensTheAnalysis) {
     line(draft, "4100", QStringLiteral("%1-01").arg(year), 200);
     line(draft, "4200", QStringLiteral("%1-01").arg(year), 0);
     run(QStringLiteral("UPDATE budget_lines SET actual_amount = 150"));
+    prefs().setString(QStringLiteral("selected_country"), CountryCurrency::defaultRecord().toJsonText());
     openScreens(false);
     screens->nav()->offAllNamed(QStringLiteral("/local-budgets-view"));
     RealScreens::settle();

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/budgets/budget_analysis_controller.h"
 #include "core/localization/my_translation.h"
+#include "widget/budgets/budget_amount_delegate.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
@@ -137,6 +138,8 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
                                    translateDatabase("النسبة %", "Ratio %")});
     m_table->setObjectName(QStringLiteral("budgetLinesTable"));
     m_table->setElasticColumn(Account);
+    m_table->setItemDelegateForColumn(Budgeted, new BudgetAmountDelegate(m_table));
+    m_table->setItemDelegateForColumn(Actual, new BudgetAmountDelegate(m_table));
     tv->addWidget(m_table, 1);
     m_noLines = new QLabel(translateDatabase("لا توجد بنود موازنة", "No budget lines"));
     m_noLines->setObjectName(QStringLiteral("budgetNoLines"));
