@@ -8,6 +8,7 @@
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/cost_center_routes.h"
+#include "routes/budget_routes.h"
 #include "routes/help_routes.h"
 #include "routes/items_routes.h"
 #include "routes/journal_routes.h"
@@ -122,11 +123,10 @@ const QList<AppRoute>& localRoutes() {
               {"LocalCostCentersPerformanceControllerImp"}),
         route("/local-cost-center-report", "LocalCostCenterReportView", BindingKind::Single,
               {"LocalCostCenterReportControllerImp"}),
-        route("/local-budgets-view", "LocalBudgetsView", BindingKind::Single, {"LocalBudgetsViewControllerImp"}),
-        route("/local-budgets-add", "LocalBudgetsAdd", BindingKind::Single, {"LocalBudgetsAddControllerImp"}),
-        route("/local-budgets-edit", "LocalBudgetsEdit", BindingKind::Single, {"LocalBudgetsEditControllerImp"}),
-        route("/local-budget-analysis", "LocalBudgetAnalysis", BindingKind::Single,
-              {"LocalBudgetAnalysisControllerImp"}),
+        BudgetRoutes::localBudgetsView(),
+        BudgetRoutes::localBudgetsAdd(),
+        BudgetRoutes::localBudgetsEdit(),
+        BudgetRoutes::localBudgetAnalysis(),
         route("/local-period-closing-view", "LocalPeriodClosingView", BindingKind::Single,
               {"LocalPeriodClosingControllerImp"}),
         AdvancedReportsRoutes::localCashFlow(),

@@ -8,6 +8,7 @@
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/cost_center_routes.h"
+#include "routes/budget_routes.h"
 #include "routes/help_routes.h"
 #include "routes/journal_routes.h"
 #include "controller/online_controller/devices/devices_management_controller.h"
@@ -141,11 +142,10 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineCostCentersPerformanceControllerImp"}),
         route("/online-cost-center-report", "OnlineCostCenterReportView", BindingKind::Single,
               {"OnlineCostCenterReportControllerImp"}),
-        route("/online-budgets-view", "OnlineBudgetsView", BindingKind::Single, {"OnlineBudgetsViewControllerImp"}),
-        route("/online-budgets-add", "OnlineBudgetsAdd", BindingKind::Single, {"OnlineBudgetsAddControllerImp"}),
-        route("/online-budgets-edit", "OnlineBudgetsEdit", BindingKind::Single, {"OnlineBudgetsEditControllerImp"}),
-        route("/online-budget-analysis", "OnlineBudgetAnalysis", BindingKind::Single,
-              {"OnlineBudgetAnalysisControllerImp"}),
+        BudgetRoutes::onlineBudgetsView(),
+        BudgetRoutes::onlineBudgetsAdd(),
+        BudgetRoutes::onlineBudgetsEdit(),
+        BudgetRoutes::onlineBudgetAnalysis(),
         route("/online-period-closing-view", "OnlinePeriodClosingView", BindingKind::Single,
               {"OnlinePeriodClosingControllerImp"}),
         AdvancedReportsRoutes::onlineCashFlow(),

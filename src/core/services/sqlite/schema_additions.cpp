@@ -47,6 +47,10 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_journal_entry_lines_entry", "journal_entry_lines", "journal_entry_id"},
         // A cost center's delete asks whether any journal line names it.
         {"ext_idx_journal_entry_lines_cost_center", "journal_entry_lines", "cost_center_id"},
+        // A budget line with a center sums that center's lines of one account.
+        {"ext_idx_journal_entry_lines_center_account", "journal_entry_lines", "cost_center_id, account_id"},
+        // The budget analysis reads one budget's lines of one period.
+        {"ext_idx_budget_lines_budget_period", "budget_lines", "budget_id, period"},
         // A cash box's (bank's) movement screen lists its rows newest first,
         // optionally of a few days only.
         {"ext_idx_treasury_transactions_owner_time", "treasury_transactions", "treasury_id, created_at"},

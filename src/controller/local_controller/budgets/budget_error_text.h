@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// The text an error dialog shows for a failed budget operation: a refusal
+// or any raised message after "Exception: ", a database error as SQLite says it.
+namespace BudgetErrorText {
+QString of(const std::exception& e);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/form_key.h"
+#include "core/class/text_editing_controller.h"
+#include "data/model/account_model.h"
+#include "data/model/budget_model.h"
+#include "data/model/cost_center_model.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The state of the four budget forms (add and edit, local and online): the
+// header's text fields and type, on the add forms the lines with the
+// accounts and centers they may name, and the rules of a save: the required
+// fields first, one save at a time.
+class BudgetFormController : public Controller {
+    Q_OBJECT
+public:
+    BudgetFormController(bool edit, bool online, QObject* parent = nullptr);
+
+    bool isEdit() const { return m_edit; }
+    bool isOnline() const { return m_online; }
+
+    TextEditingController budgetName, budgetYear, startDate, endDate, notes;
+    FormKey formKey;
+
+    QList<BudgetVocabulary::Choice> budgetTypes() const { return BudgetVocabulary::budgetTypes(); }
+    const QString& budgetType() const { return m_type; }
+    void setBudgetType(const QString& type);
+
+    const QList<BudgetLineModel>& lines() const { return m_lines; }
+    const QList<AccountModel>& accounts() const { return m_accounts; }
+    const QList<CostCenterModel>& costCenters() const { return m_centers; }
+    // Appends a line of this January with amount 0; redraws.
+    void addBudgetLine();
+    // Only while more than one line is listed; redraws.
+    void removeBudgetLine(int index);
+    void setLineAccount(int index, std::optional<qint64> accountId);
+    void setLineCostCenter(int index, std::optional<qint64> centerId);
+    // Typing: stored at once, no redraw.
+    void setLinePeriod(int index, const QString& period);
+    void setLineAmountText(int index, const QString& text);
+
+    // The edited budget (edit forms).
+    const std::optional<BudgetModel>& budget() const { return m_budget; }
+    bool isSaving() const { return m_saving; }
+
+    // The save button: the required fields first (marked on the shown form),
+    // then the system's save. A second press while one runs does nothing.
+    void save();
+
+    static std::optional<QString> requiredRule(const QString& value);
+    static QString requiredText();
+    QString viewRoute() const;
+
+protected:
+    virtual void runSave() = 0;
+    void endSave();
+    // Add forms: this year's defaults.
+    void fillDefaults();
+    // Edit forms: the budget of the route's argument "budget".
+    void readRouteBudget();
+    void setAccounts(QList<AccountModel> list) { m_accounts = std::move(list); }
+    void setCostCenters(QList<CostCenterModel> list) { m_centers = std::move(list); }
+    // The lines to store: those with an account, in list order.
+    QList<BudgetLineModel> linesWithAccount() const;
+
+private:
+    bool m_edit;
+    bool m_online;
+    QString m_type = QStringLiteral("monthly");
+    QList<BudgetLineModel> m_lines;
+    QList<AccountModel> m_accounts;
+    QList<CostCenterModel> m_centers;
+    std::optional<BudgetModel> m_budget;
+    bool m_saving = false;
+};

@@ -1,0 +1,94 @@
+#include "controller/local_controller/budgets/local_budgets_add_controller.h"
+
+#include "controller/local_controller/budgets/budget_acting_user.h"
+#include "controller/local_controller/budgets/budget_error_text.h"
+#include "controller/local_controller/budgets/local_budgets_view_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite/local_clock.h"
+#include "data/data_source/local/accounts/local_accounts_data.h"
+#include "data/data_source/local/budgets/local_budgets_data.h"
+#include "data/data_source/local/cost_centers/local_cost_centers_data.h"
+
+#include <QPointer>
+
+#include <exception>
+#include <stdexcept>
+
+void LocalBudgetsAddControllerImp::onInit() {
+    fillDefaults();
+    loadAccounts();
+    loadCostCenters();
+}
+
+void LocalBudgetsAddControllerImp::loadAccounts() {
+    try {
+        QList<AccountModel> list;
+        for (const QVariant& r : LocalAccountsData().getFinalAccounts()) list.append(AccountModel::fromJson(r.toMap()));
+        setAccounts(std::move(list));
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("❌ خطأ في جلب الحسابات: ") + QString::fromUtf8(e.what()));
+    }
+    Q_EMIT changed();
+}
+
+void LocalBudgetsAddControllerImp::loadCostCenters() {
+    try {
+        QList<CostCenterModel> list;
+        for (const QVariant& r : LocalCostCentersData().getActiveCostCenters()) list.append(CostCenterModel::fromJson(r.toMap()));
+        setCostCenters(std::move(list));
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("❌ خطأ في جلب المراكز: ") + QString::fromUtf8(e.what()));
+    }
+    Q_EMIT changed();
+}
+
+void LocalBudgetsAddControllerImp::runSave() {
+    if (lines().isEmpty()) {
+        endSave();
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"),
+                                      translateDatabase("يرجى إضافة بنود الموازنة", "Please add budget lines"));
+        return;
+    }
+    const QString errorTitle = translateDatabase("خطأ", "Error");
+    try {
+        bool whole = false;
+        const qint64 year = budgetYear.text().toLongLong(&whole);
+        if (!whole)
+            throw std::runtime_error(
+                (translateDatabase("السنة المالية ليست رقماً صحيحاً: ", "The fiscal year is not a whole number: ") + budgetYear.text())
+                    .toStdString());
+        const std::optional<qint64> user = BudgetActingUser::id();
+        const QVariantMap header{{QStringLiteral("budget_name"), budgetName.text()},
+                                 {QStringLiteral("budget_year"), year},
+                                 {QStringLiteral("start_date"), startDate.text()},
+                                 {QStringLiteral("end_date"), endDate.text()},
+                                 {QStringLiteral("budget_type"), budgetType()},
+                                 {QStringLiteral("status"), QStringLiteral("draft")},
+                                 {QStringLiteral("notes"), notes.text().isNull() ? QString(QLatin1String("")) : notes.text()},
+                                 {QStringLiteral("created_by"), user ? QVariant(*user) : QVariant(QMetaType(QMetaType::LongLong))},
+                                 {QStringLiteral("created_at"), LocalClock::nowText()}};
+        QList<QVariantMap> rows;
+        for (const BudgetLineModel& l : linesWithAccount()) {
+            rows.append({{QStringLiteral("account_id"), *l.account_id},
+                         {QStringLiteral("cost_center_id"),
+                          l.cost_center_id ? QVariant(*l.cost_center_id) : QVariant(QMetaType(QMetaType::LongLong))},
+                         {QStringLiteral("period"), l.period.isNull() ? QString(QLatin1String("")) : l.period},
+                         {QStringLiteral("budgeted_amount"), l.budgeted_amount},
+                         {QStringLiteral("notes"), l.notes ? QVariant(*l.notes) : QVariant(QMetaType(QMetaType::QString))}});
+        }
+        LocalBudgetsData().saveBudget(header, rows);
+    } catch (const std::exception& e) {
+        CustomDefaultDialogs::error(errorTitle, BudgetErrorText::of(e));
+        endSave();
+        return;
+    }
+    endSave();
+    if (Navigator* nav = Navigator::get()) nav->offAllNamed(viewRoute());
+    if (auto* list = Services::find<LocalBudgetsViewControllerImp>()) list->getData();
+    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
+                                  translateDatabase("تم إضافة الموازنة بنجاح", "Budget added successfully"));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+// One budget header: a named plan for one fiscal year. Keys are the column
+// and reply names.
+class BudgetModel {
+public:
+    std::optional<qint64> id;
+    std::optional<QString> branch_id;
+    std::optional<QString> budget_name;
+    std::optional<qint64> budget_year;
+    std::optional<QString> start_date;
+    std::optional<QString> end_date;
+    std::optional<QString> budget_type;
+    std::optional<QString> status;
+    std::optional<qint64> approved_by;
+    std::optional<QString> approved_date;
+    std::optional<QString> notes;
+    std::optional<qint64> created_by;
+    std::optional<QString> created_at;
+    std::optional<QString> updated_at;
+
+    // Integers must be integers and texts texts (anything else is refused
+    // with JsonRead::RecordReadError); branch_id takes the text of whatever it is.
+    static BudgetModel fromJson(const QVariantMap& map);
+    // The fourteen keys, absent values as null.
+    QVariantMap toJson() const;
+    static const QStringList& keys();
+};
+
+// One budget line while a form holds it.
+class BudgetLineModel {
+public:
+    std::optional<qint64> id;
+    std::optional<qint64> budget_id;
+    std::optional<qint64> account_id;
+    std::optional<qint64> cost_center_id;
+    QString period;
+    double budgeted_amount = 0;
+    std::optional<double> actual_amount;
+    std::optional<double> variance;
+    std::optional<double> variance_percentage;
+    std::optional<QString> notes;
+    std::optional<QString> created_at;
+    std::optional<QString> updated_at;
+
+    // A new line of the entry form: January of this calendar year, amount 0.
+    static BudgetLineModel fresh();
+    QVariantMap toJson() const;
+    static const QStringList& keys();
+};
+
+// The budget types and statuses with their labels in the interface language.
+namespace BudgetVocabulary {
+struct Choice {
+    QString value;
+    QString label;
+};
+QList<Choice> budgetTypes();
+// "" for a status outside the four.
+QString statusName(const std::optional<QString>& status);
+// An amount typed in a form: surrounding blanks ignored; anything that is not
+// a finite decimal number gives 0.
+double amountOf(const QString& text);
+// An amount as a line map holds it (number or numeric text); 0 otherwise.
+double amountOf(const QVariant& value);
+// The shortest decimal text that always shows a fraction (1500.0, 1500.5).
+QString amountText(double value);
+}  // namespace BudgetVocabulary

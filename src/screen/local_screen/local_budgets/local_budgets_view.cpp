@@ -1,0 +1,15 @@
+#include "screen/local_screen/local_budgets/local_budgets_view.h"
+
+#include "controller/local_controller/budgets/local_budgets_view_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/budgets/budgets_list_page.h"
+
+#include <QVBoxLayout>
+
+LocalBudgetsView::LocalBudgetsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalBudgetsView"));
+    m_page = new BudgetsListPage(Services::find<LocalBudgetsViewControllerImp>());
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}

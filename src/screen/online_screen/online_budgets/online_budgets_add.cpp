@@ -1,0 +1,15 @@
+#include "screen/online_screen/online_budgets/online_budgets_add.h"
+
+#include "controller/online_controller/budgets/online_budgets_add_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/budgets/budget_form_page.h"
+
+#include <QVBoxLayout>
+
+OnlineBudgetsAdd::OnlineBudgetsAdd(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("OnlineBudgetsAdd"));
+    m_page = new BudgetFormPage(Services::find<OnlineBudgetsAddControllerImp>());
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}

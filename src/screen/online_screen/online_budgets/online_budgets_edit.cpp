@@ -1,0 +1,15 @@
+#include "screen/online_screen/online_budgets/online_budgets_edit.h"
+
+#include "controller/online_controller/budgets/online_budgets_edit_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/budgets/budget_form_page.h"
+
+#include <QVBoxLayout>
+
+OnlineBudgetsEdit::OnlineBudgetsEdit(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("OnlineBudgetsEdit"));
+    m_page = new BudgetFormPage(Services::find<OnlineBudgetsEditControllerImp>());
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}
