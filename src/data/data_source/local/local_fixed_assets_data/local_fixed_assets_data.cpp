@@ -1,0 +1,135 @@
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
+
+#include "core/services/sqlite/local_clock.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/model/fixed_asset_model.h"
+#include "data/model/json_read.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+QSqlDatabase assetsDb() { return SqliteService::db(); }
+
+QList<QVariantMap> assetRows(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(assetsDb());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    return SqlRunner::rows(q);
+}
+
+bool numberTaken(const QString& number, std::optional<qint64> besides = std::nullopt) {
+    const QVariant found =
+        besides ? SqlRunner::scalar(assetsDb(), QStringLiteral("SELECT id FROM fixed_assets WHERE asset_number = ? AND id != ? LIMIT 1"),
+                                    {number, *besides})
+                : SqlRunner::scalar(assetsDb(), QStringLiteral("SELECT id FROM fixed_assets WHERE asset_number = ? LIMIT 1"),
+                                    {number});
+    return found.isValid();
+}
+
+// The writable columns; a key outside them never reaches SQL.
+QStringList assetWritableColumns() {
+    QStringList out = FixedAssetModel::keys();
+    out.removeAll(QStringLiteral("id"));
+    out.removeAll(QStringLiteral("branch_id"));
+    return out;
+}
+
+}  // namespace
+
+QString LocalFixedAssetsData::takenNumberMessage() { return QStringLiteral("رقم الأصل موجود مسبقاً"); }
+
+QList<QVariantMap> LocalFixedAssetsData::getData() const {
+    return assetRows(QStringLiteral("SELECT * FROM fixed_assets ORDER BY asset_number DESC"));
+}
+
+QList<QVariantMap> LocalFixedAssetsData::getActiveAssets() const {
+    return assetRows(QStringLiteral("SELECT * FROM fixed_assets WHERE status = ? AND is_active = ? ORDER BY asset_number"),
+                     {QStringLiteral("active"), 1});
+}
+
+QVariantMap LocalFixedAssetsData::getAsset(qint64 id) const {
+    const QList<QVariantMap> rows = assetRows(QStringLiteral("SELECT * FROM fixed_assets WHERE id = ?"), {id});
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+QString LocalFixedAssetsData::generateAssetNumber() const {
+    const QVariant last =
+        SqlRunner::scalar(assetsDb(), QStringLiteral("SELECT asset_number FROM fixed_assets ORDER BY id DESC LIMIT 1"));
+    if (!last.isValid()) return QStringLiteral("FA-2026-001");
+    const QStringList parts = last.toString().split(u'-');
+    bool ok = false;
+    qint64 serial = parts.size() >= 3 ? parts.at(2).toLongLong(&ok) : 0;
+    if (!ok) throw FixedAssetError(QStringLiteral("رقم أصل غير صالح: ") + last.toString());
+    // The field is read-only: a suggestion already taken would make every
+    // save fail, so the next free serial is offered instead.
+    QString candidate;
+    do {
+        ++serial;
+        candidate = QStringLiteral("FA-") + parts.at(1) + u'-' + QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
+    } while (numberTaken(candidate));
+    return candidate;
+}
+
+qint64 LocalFixedAssetsData::addData(QVariantMap row) const {
+    if (numberTaken(row.value(QStringLiteral("asset_number")).toString())) throw FixedAssetError(takenNumberMessage());
+    row.insert(QStringLiteral("net_book_value"), row.value(QStringLiteral("purchase_cost")));
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (const QString& c : assetWritableColumns()) {
+        if (!row.contains(c)) continue;
+        columns.append(c);
+        marks.append(QStringLiteral("?"));
+        values.append(row.value(c));
+    }
+    const QString sql = QStringLiteral("INSERT INTO fixed_assets (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u','));
+    QSqlQuery q(assetsDb());
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    return q.lastInsertId().toLongLong();
+}
+
+int LocalFixedAssetsData::editData(QVariantMap row) const {
+    const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+    if (numberTaken(row.value(QStringLiteral("asset_number")).toString(), id)) throw FixedAssetError(takenNumberMessage());
+    if (row.contains(QStringLiteral("purchase_cost"))) {
+        const QVariant stored =
+            SqlRunner::scalar(assetsDb(), QStringLiteral("SELECT accumulated_depreciation FROM fixed_assets WHERE id = ?"), {id});
+        if (stored.isValid()) {
+            const double accumulated = JsonRead::safeDouble(stored);
+            const double cost = JsonRead::safeDouble(row.value(QStringLiteral("purchase_cost")));
+            const double salvage = JsonRead::safeDouble(row.value(QStringLiteral("salvage_value")));
+            const double book = cost - accumulated;
+            row.insert(QStringLiteral("net_book_value"), book < salvage ? salvage : book);
+        }
+    }
+    row.insert(QStringLiteral("updated_at"), LocalClock::nowText());
+    QStringList sets;
+    QVariantList values;
+    for (const QString& c : assetWritableColumns()) {
+        if (!row.contains(c)) continue;
+        sets.append(c + QStringLiteral(" = ?"));
+        values.append(row.value(c));
+    }
+    values.append(id);
+    const QString sql = QStringLiteral("UPDATE fixed_assets SET %1 WHERE id = ?").arg(sets.join(u','));
+    QSqlQuery q(assetsDb());
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    return q.numRowsAffected();
+}
+
+void LocalFixedAssetsData::disposeAsset(qint64 id, const QString& disposalDate, const QString& disposalType,
+                                        double amount) const {
+    SqlRunner::exec(assetsDb(),
+                    QStringLiteral("UPDATE fixed_assets SET status = 'disposed', disposal_date = ?, disposal_amount = ?, "
+                                   "disposal_type = ?, updated_at = ? WHERE id = ?"),
+                    {disposalDate, amount, disposalType, LocalClock::nowText(), id});
+}
