@@ -1,6 +1,7 @@
 #include "fixed_assets/fixed_assets_fixture.h"
 
 #include "core/services/error_log_service.h"
+#include "data/model/json_read.h"
 #include "helper/posting/posting_error.h"
 
 // Suggested numbers: the newest row's middle part and serial + 1, past
@@ -346,4 +347,21 @@ TEST_F(FixedAssetsTest, UnbalancedPurchaseNamesItsEntry) {
     EXPECT_EQ(*message, QStringLiteral("قيد غير متوازن (JE-000001 / Van): مدين=100.00 دائن=90.00 فرق=10.0000 | "
                                        "local_asset_journal_helper.createPurchaseEntry"));
     EXPECT_FALSE(LocalAssetJournalHelper::_guardBalance(QStringLiteral("x"), 100, 99.995, QStringLiteral("x")).has_value());
+}
+
+// The register's records read straight from the query equal the rows read
+// through the record's own reader, and refuse what it refuses.
+TEST_F(FixedAssetsTest, RecordsMatchTheRowsReader) {
+    LocalFixedAssetsData data;
+    data.addData(assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 1500));
+    const qint64 disposed = data.addData(assetRow(QStringLiteral("FA-2026-002"), QStringLiteral("Car"), 2500.5, "vehicle"));
+    data.disposeAsset(disposed, QStringLiteral("2026-05-01"), QStringLiteral("scrapped"), 0);
+    run(QStringLiteral("UPDATE fixed_assets SET depreciation_rate = NULL, location = NULL WHERE id = ?"), {disposed});
+    const QList<FixedAssetModel> records = data.getRecords();
+    const QList<QVariantMap> rows = data.getData();
+    ASSERT_EQ(records.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(records[i].toJson(), FixedAssetModel::fromJson(rows[i]).toJson()) << i;
+    run(QStringLiteral("UPDATE fixed_assets SET purchase_cost = 'abc' WHERE id = ?"), {disposed});
+    EXPECT_THROW(data.getRecords(), JsonRead::RecordReadError);
 }

@@ -43,13 +43,10 @@ void LocalFixedAssetsViewControllerImp::getData() {
     statusRequest = StatusRequest::loading;
     emit changed();
     try {
-        const QList<QVariantMap> rows = LocalFixedAssetsData().getData();
-        if (rows.isEmpty()) {
+        QList<FixedAssetModel> assets = LocalFixedAssetsData().getRecords();
+        if (assets.isEmpty()) {
             statusRequest = StatusRequest::empty;
         } else {
-            QList<FixedAssetModel> assets;
-            assets.reserve(rows.size());
-            for (const QVariantMap& r : rows) assets.append(FixedAssetModel::fromJson(r));
             setLoaded(std::move(assets));
             applyFilters();
             statusRequest = StatusRequest::success;

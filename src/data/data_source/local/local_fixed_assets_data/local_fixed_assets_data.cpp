@@ -6,6 +6,8 @@
 #include "data/model/fixed_asset_model.h"
 #include "data/model/json_read.h"
 
+#include <QSqlError>
+
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -45,6 +47,81 @@ QString LocalFixedAssetsData::takenNumberMessage() { return QStringLiteral("رق
 
 QList<QVariantMap> LocalFixedAssetsData::getData() const {
     return assetRows(QStringLiteral("SELECT * FROM fixed_assets ORDER BY asset_number DESC"));
+}
+
+namespace {
+
+// Column readers with fromJson's rules, on a value as SQLite gives it.
+std::optional<qint64> recordInteger(const QVariant& v, const char* key) {
+    if (v.isNull()) return std::nullopt;
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return v.toLongLong();
+    throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be an integer").arg(QLatin1String(key)));
+}
+
+std::optional<QString> recordText(const QVariant& v, const char* key) {
+    if (v.isNull()) return std::nullopt;
+    if (v.typeId() == QMetaType::QString) return v.toString();
+    throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be text").arg(QLatin1String(key)));
+}
+
+std::optional<double> recordNumber(const QVariant& v, const char* key) {
+    if (v.isNull()) return std::nullopt;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return v.toDouble();
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!ok) throw JsonRead::RecordReadError(QStringLiteral("\"%1\" is not a number").arg(QLatin1String(key)));
+    return d;
+}
+
+}  // namespace
+
+QList<FixedAssetModel> LocalFixedAssetsData::getRecords() const {
+    // The columns in FixedAssetModel's key order, the branch left out (no local column).
+    QSqlQuery q(assetsDb());
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral(
+        "SELECT id, asset_number, name_ar, name_en, asset_category, acquisition_date, purchase_cost, salvage_value, "
+        "useful_life_years, useful_life_months, depreciation_method, depreciation_rate, accumulated_depreciation, "
+        "net_book_value, location, serial_number, supplier_id, purchase_invoice_id, asset_account_id, "
+        "depreciation_expense_account_id, accumulated_depreciation_account_id, status, disposal_date, disposal_amount, "
+        "disposal_type, notes, is_active, created_at, updated_at FROM fixed_assets ORDER BY asset_number DESC");
+    if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QList<FixedAssetModel> out;
+    while (q.next()) {
+        FixedAssetModel a;
+        a.id = recordInteger(q.value(0), "id");
+        a.assetNumber = recordText(q.value(1), "asset_number");
+        a.nameAr = recordText(q.value(2), "name_ar");
+        a.nameEn = recordText(q.value(3), "name_en");
+        a.assetCategory = recordText(q.value(4), "asset_category");
+        a.acquisitionDate = recordText(q.value(5), "acquisition_date");
+        a.purchaseCost = recordNumber(q.value(6), "purchase_cost").value_or(0);
+        a.salvageValue = recordNumber(q.value(7), "salvage_value").value_or(0);
+        a.usefulLifeYears = recordInteger(q.value(8), "useful_life_years");
+        a.usefulLifeMonths = recordInteger(q.value(9), "useful_life_months");
+        a.depreciationMethod = recordText(q.value(10), "depreciation_method");
+        a.depreciationRate = recordNumber(q.value(11), "depreciation_rate");
+        a.accumulatedDepreciation = recordNumber(q.value(12), "accumulated_depreciation").value_or(0);
+        a.netBookValue = recordNumber(q.value(13), "net_book_value").value_or(0);
+        a.location = recordText(q.value(14), "location");
+        a.serialNumber = recordText(q.value(15), "serial_number");
+        a.supplierId = recordInteger(q.value(16), "supplier_id");
+        a.purchaseInvoiceId = recordInteger(q.value(17), "purchase_invoice_id");
+        a.assetAccountId = recordInteger(q.value(18), "asset_account_id");
+        a.depreciationExpenseAccountId = recordInteger(q.value(19), "depreciation_expense_account_id");
+        a.accumulatedDepreciationAccountId = recordInteger(q.value(20), "accumulated_depreciation_account_id");
+        a.status = recordText(q.value(21), "status");
+        a.disposalDate = recordText(q.value(22), "disposal_date");
+        a.disposalAmount = recordNumber(q.value(23), "disposal_amount");
+        a.disposalType = recordText(q.value(24), "disposal_type");
+        a.notes = recordText(q.value(25), "notes");
+        a.isActive = recordInteger(q.value(26), "is_active");
+        a.createdAt = recordText(q.value(27), "created_at");
+        a.updatedAt = recordText(q.value(28), "updated_at");
+        out.append(std::move(a));
+    }
+    return out;
 }
 
 QList<QVariantMap> LocalFixedAssetsData::getActiveAssets() const {

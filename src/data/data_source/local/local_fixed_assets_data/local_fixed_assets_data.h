@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/model/fixed_asset_model.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -22,6 +24,9 @@ class LocalFixedAssetsData {
 public:
     // Every row, "asset_number DESC".
     QList<QVariantMap> getData() const;
+    // The same rows read straight into records (the register's load): no map
+    // per row. Throws JsonRead::RecordReadError on a value fromJson refuses.
+    QList<FixedAssetModel> getRecords() const;
     // status "active" and is_active 1, by number.
     QList<QVariantMap> getActiveAssets() const;
     // "FA-2026-001" for an empty table; else the newest row's middle part and
