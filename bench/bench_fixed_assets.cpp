@@ -33,6 +33,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <map>
+#include <string>
+
 namespace {
 
 constexpr int kAssets = 10000;
@@ -171,8 +174,15 @@ void BM_CategoryFilter_Bare(benchmark::State& state) {
 
 // ==== writes ===================================================================
 
+// The accounts the writes use, read once.
+qint64 benchAccount(const char* code) {
+    static std::map<std::string, qint64> ids;
+    auto it = ids.find(code);
+    if (it == ids.end()) it = ids.emplace(code, BenchFill::accountId(SqliteService::db(), QString::fromLatin1(code))).first;
+    return it->second;
+}
+
 QVariantMap benchRow(const QString& number, double cost) {
-    QSqlDatabase db = SqliteService::db();
     return {{QStringLiteral("asset_number"), number},
             {QStringLiteral("name_ar"), QStringLiteral("سيارة")},
             {QStringLiteral("name_en"), QStringLiteral("Van")},
@@ -188,22 +198,21 @@ QVariantMap benchRow(const QString& number, double cost) {
             {QStringLiteral("location"), QStringLiteral("")},
             {QStringLiteral("serial_number"), QStringLiteral("")},
             {QStringLiteral("notes"), QStringLiteral("")},
-            {QStringLiteral("asset_account_id"), BenchFill::accountId(db, QStringLiteral("1230"))},
-            {QStringLiteral("depreciation_expense_account_id"), BenchFill::accountId(db, QStringLiteral("5700"))},
-            {QStringLiteral("accumulated_depreciation_account_id"), BenchFill::accountId(db, QStringLiteral("1231"))},
+            {QStringLiteral("asset_account_id"), benchAccount("1230")},
+            {QStringLiteral("depreciation_expense_account_id"), benchAccount("5700")},
+            {QStringLiteral("accumulated_depreciation_account_id"), benchAccount("1231")},
             {QStringLiteral("status"), QStringLiteral("active")},
             {QStringLiteral("created_at"), QStringLiteral("2026-01-31T10:00:00")}};
 }
 
 AssetPurchase benchPurchase(double amount) {
-    QSqlDatabase db = SqliteService::db();
     AssetPurchase p;
     p.entryDate = QStringLiteral("2026-01-31");
-    p.assetAccountId = BenchFill::accountId(db, QStringLiteral("1230"));
+    p.assetAccountId = benchAccount("1230");
     p.assetName = QStringLiteral("سيارة");
     p.assetNumber = QStringLiteral("FA-X");
     p.amount = amount;
-    p.paymentAccountId = BenchFill::accountId(db, QStringLiteral("1111"));
+    p.paymentAccountId = benchAccount("1111");
     p.paymentMethod = QStringLiteral("cash");
     p.treasuryId = QStringLiteral("1");
     p.userId = QStringLiteral("1");
@@ -214,10 +223,10 @@ AssetPurchase benchPurchase(double amount) {
 struct BareWriter {
     QSqlDatabase db = SqliteService::db();
     QSqlQuery asset{db}, header{db}, line{db}, account{db}, box{db}, movement{db}, link{db}, mark{db}, refund{db}, update{db};
-    qint64 assetAccount = BenchFill::accountId(db, QStringLiteral("1230"));
-    qint64 accumulated = BenchFill::accountId(db, QStringLiteral("1231"));
-    qint64 cash = BenchFill::accountId(db, QStringLiteral("1111"));
-    qint64 gain = BenchFill::accountId(db, QStringLiteral("7100"));
+    qint64 assetAccount = benchAccount("1230");
+    qint64 accumulated = benchAccount("1231");
+    qint64 cash = benchAccount("1111");
+    qint64 gain = benchAccount("7100");
     BareWriter() {
         asset.prepare(QStringLiteral(
             "INSERT INTO fixed_assets (asset_number, name_ar, name_en, asset_category, acquisition_date, purchase_cost, "
@@ -287,7 +296,7 @@ void BM_Add_Bare(benchmark::State& state) {
         ++n;
         w.db.transaction();
         bareExec(state, w.asset, {QStringLiteral("BARE-A-%1").arg(n), 25000.0, 25000.0, w.assetAccount,
-                                  BenchFill::accountId(w.db, QStringLiteral("5700")), w.accumulated});
+                                  benchAccount("5700"), w.accumulated});
         const qint64 id = w.asset.lastInsertId().toLongLong();
         w.purchase(state, QStringLiteral("BARE-JA-%1").arg(n), id, 25000);
         if (!w.db.commit()) {
@@ -299,8 +308,10 @@ void BM_Add_Bare(benchmark::State& state) {
 
 void BM_CostEdit_Ours(benchmark::State& state) {
     static qint64 n = 0;
-    const AssetSaveOutcome added = LocalFixedAssetSaving::add(benchRow(QStringLiteral("FA-E-1"), 1000), benchPurchase(1000));
-    QVariantMap row = benchRow(QStringLiteral("FA-E-1"), 1000);
+    static qint64 round = 0;
+    const QString number = QStringLiteral("FA-E-%1").arg(++round);
+    const AssetSaveOutcome added = LocalFixedAssetSaving::add(benchRow(number, 1000), benchPurchase(1000));
+    QVariantMap row = benchRow(number, 1000);
     for (const char* k : {"accumulated_depreciation", "asset_account_id", "depreciation_expense_account_id",
                           "accumulated_depreciation_account_id", "status", "created_at"})
         row.remove(QString::fromLatin1(k));
@@ -321,11 +332,12 @@ void BM_CostEdit_Ours(benchmark::State& state) {
 void BM_CostEdit_Bare(benchmark::State& state) {
     BareWriter w;
     static qint64 n = 0;
+    static qint64 round = 0;
     w.db.transaction();
-    bareExec(state, w.asset, {QStringLiteral("BARE-E-1"), 1000.0, 1000.0, w.assetAccount,
-                              BenchFill::accountId(w.db, QStringLiteral("5700")), w.accumulated});
+    bareExec(state, w.asset, {QStringLiteral("BARE-E-%1").arg(++round), 1000.0, 1000.0, w.assetAccount,
+                              benchAccount("5700"), w.accumulated});
     const qint64 id = w.asset.lastInsertId().toLongLong();
-    qint64 inForce = w.purchase(state, QStringLiteral("BARE-JE-0"), id, 1000);
+    qint64 inForce = w.purchase(state, QStringLiteral("BARE-JE-0-%1").arg(round), id, 1000);
     w.db.commit();
     double cost = 1000;
     for (auto _ : state) {
@@ -347,10 +359,9 @@ void BM_CostEdit_Bare(benchmark::State& state) {
 }
 
 AssetDisposal benchDisposal() {
-    QSqlDatabase db = SqliteService::db();
     AssetDisposal d;
-    d.accumulatedAccountId = BenchFill::accountId(db, QStringLiteral("1231"));
-    d.assetAccountId = BenchFill::accountId(db, QStringLiteral("1230"));
+    d.accumulatedAccountId = benchAccount("1231");
+    d.assetAccountId = benchAccount("1230");
     d.assetName = QStringLiteral("سيارة");
     d.assetNumber = QStringLiteral("FA-X");
     d.accumulated = 6000;
@@ -359,7 +370,7 @@ AssetDisposal benchDisposal() {
     d.entryDate = QStringLiteral("2026-06-30");
     d.disposalType = QStringLiteral("sold");
     d.receivingMethod = QStringLiteral("cash");
-    d.proceedsAccountId = BenchFill::accountId(db, QStringLiteral("1111"));
+    d.proceedsAccountId = benchAccount("1111");
     d.treasuryId = QStringLiteral("1");
     d.userId = QStringLiteral("1");
     return d;
@@ -391,7 +402,7 @@ void BM_Dispose_Bare(benchmark::State& state) {
         state.PauseTiming();
         ++n;
         bareExec(state, w.asset, {QStringLiteral("BARE-D-%1").arg(n), 10000.0, 10000.0, w.assetAccount,
-                                  BenchFill::accountId(w.db, QStringLiteral("5700")), w.accumulated});
+                                  benchAccount("5700"), w.accumulated});
         const qint64 id = w.asset.lastInsertId().toLongLong();
         state.ResumeTiming();
         w.db.transaction();

@@ -60,7 +60,10 @@ std::optional<qint64> assetCashMove(const QSqlDatabase& db, CashKind kind, const
         const auto moved = CashMovementWriter::move(
             db, kind, *owner, {direction, amount, referenceType, assetId, description, PostingSql::nowText()});
         if (!moved) return std::nullopt;
-        return SqlRunner::scalar(db, QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+        QSqlQuery& last = PostingSql::run(db, QStringLiteral("SELECT last_insert_rowid()"));
+        const qint64 id = last.next() ? last.value(0).toLongLong() : 0;
+        last.finish();
+        return id;
     } catch (const SqlRunner::Error& e) {
         throw PostingError(e.message());
     }
@@ -239,17 +242,36 @@ std::optional<QString> LocalAssetJournalHelper::_guardBalance(const QString& lab
            QString::number(debit - credit, 'f', 4) + QStringLiteral(" | local_asset_journal_helper.") + site;
 }
 
+std::optional<qint64> LocalAssetJournalHelper::writePurchaseEntry(const QSqlDatabase& db, const AssetPurchase& p) {
+    if (!(p.amount > 0)) return std::nullopt;
+    try {
+        return writePurchase(db, p);
+    } catch (const SqlRunner::Error& e) {
+        throw PostingError(e.message());
+    }
+}
+
 std::optional<qint64> LocalAssetJournalHelper::createPurchaseEntry(const AssetPurchase& p) {
     if (!(p.amount > 0)) return std::nullopt;
     return inAssetUnit([&](const QSqlDatabase& db) { return std::optional<qint64>(writePurchase(db, p)); });
 }
 
-void LocalAssetJournalHelper::updateOnEdit(const AssetPurchase& p, double oldCost, bool postWhenNoneInForce) {
+void LocalAssetJournalHelper::writeCorrection(const QSqlDatabase& db, const AssetPurchase& p, double oldCost,
+                                              bool postWhenNoneInForce) {
     if (p.amount == oldCost) return;
     const QString label = p.assetName + QStringLiteral(" (") + translateDatabase("تعديل", "Edit") + QStringLiteral(")");
-    inAssetUnit([&](const QSqlDatabase& db) {
+    try {
         const bool hadPurchase = writeReversal(db, p.assetId, label, p.userId).has_value();
         if ((hadPurchase || postWhenNoneInForce) && p.amount > 0) writePurchase(db, p);
+    } catch (const SqlRunner::Error& e) {
+        throw PostingError(e.message());
+    }
+}
+
+void LocalAssetJournalHelper::updateOnEdit(const AssetPurchase& p, double oldCost, bool postWhenNoneInForce) {
+    if (p.amount == oldCost) return;
+    inAssetUnit([&](const QSqlDatabase& db) {
+        writeCorrection(db, p, oldCost, postWhenNoneInForce);
         return 0;
     });
 }
@@ -259,7 +281,7 @@ std::optional<qint64> LocalAssetJournalHelper::reverseOnDelete(qint64 assetId, c
     return inAssetUnit([&](const QSqlDatabase& db) { return writeReversal(db, assetId, label, userId); });
 }
 
-qint64 LocalAssetJournalHelper::createDisposalEntry(const AssetDisposal& d) {
+qint64 LocalAssetJournalHelper::writeDisposalEntry(const QSqlDatabase& db, const AssetDisposal& d) {
     std::optional<qint64> gainLoss = d.gainLossAccountId;
     if (!gainLoss) gainLoss = PostingSql::accountIdOr(QStringLiteral("7100"), QStringLiteral("5800"));
     const double result = d.proceeds - (d.cost - d.accumulated);
@@ -281,7 +303,7 @@ qint64 LocalAssetJournalHelper::createDisposalEntry(const AssetDisposal& d) {
                            QStringLiteral(" دائن=") + QString::number(credit, 'f', 2) + QStringLiteral(" فرق=") +
                            QString::number(debit - credit, 'f', 4) +
                            QStringLiteral(" | local_asset_journal_helper.createDisposalEntry"));
-    return inAssetUnit([&](const QSqlDatabase& db) {
+    try {
         const qint64 entryId = LocalJournalEntryHelper::_writeJournalEntry(
             db,
             assetEntryHeader(LocalJournalEntryHelper::_generateEntryNumber(), d.entryDate,
@@ -301,7 +323,13 @@ qint64 LocalAssetJournalHelper::createDisposalEntry(const AssetDisposal& d) {
         }
         _point("disposal_money");
         return entryId;
-    });
+    } catch (const SqlRunner::Error& e) {
+        throw PostingError(e.message());
+    }
+}
+
+qint64 LocalAssetJournalHelper::createDisposalEntry(const AssetDisposal& d) {
+    return inAssetUnit([&](const QSqlDatabase& db) { return writeDisposalEntry(db, d); });
 }
 
 std::optional<qint64> LocalAssetJournalHelper::getDefaultPaymentAccount(const QSqlDatabase& db) {

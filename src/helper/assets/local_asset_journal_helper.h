@@ -76,6 +76,12 @@ public:
     static std::optional<qint64> reverseOnDelete(qint64 assetId, const QString& label, const QString& userId);
     // The new entry's id.
     static qint64 createDisposalEntry(const AssetDisposal& d);
+    // The same writes inside a unit of work the caller holds open on db (no
+    // savepoint of their own). The caller rolls back on a throw.
+    static std::optional<qint64> writePurchaseEntry(const QSqlDatabase& db, const AssetPurchase& p);
+    static void writeCorrection(const QSqlDatabase& db, const AssetPurchase& p, double oldCost, bool postWhenNoneInForce);
+    static qint64 writeDisposalEntry(const QSqlDatabase& db, const AssetDisposal& d);
+
     // The account with code 1111, or none.
     static std::optional<qint64> getDefaultPaymentAccount(const QSqlDatabase& db);
     static std::optional<AssetPurchaseInForce> purchaseInForce(qint64 assetId);

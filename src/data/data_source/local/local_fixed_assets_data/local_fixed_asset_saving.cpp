@@ -20,34 +20,54 @@ void savingPoint(const char* name) {
     if (savingHook()) savingHook()(QString::fromLatin1(name));
 }
 
-// Runs one posting; its failure is kept, logged and returned as text.
-QString postingUnderSavepoint(const QString& kind, qint64 assetId, const std::function<void()>& post) {
-    QString failure;
-    try {
-        post();
-    } catch (const PostingError& e) {
-        failure = e.message();
-    } catch (const SqlRunner::Error& e) {
-        failure = e.message();
-    }
-    if (!failure.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("⚠️ ") + kind + QStringLiteral(": ") + failure;
-        ErrorLogService::logError(QStringLiteral("fixed_assets.") + kind, failure,
-                                  QStringLiteral("asset ") + QString::number(assetId));
-    }
-    return failure;
+void logEntryFailure(const QString& kind, qint64 assetId, const QString& failure) {
+    qWarning().noquote() << QStringLiteral("⚠️ ") + kind + QStringLiteral(": ") + failure;
+    ErrorLogService::logError(QStringLiteral("fixed_assets.") + kind, failure, QStringLiteral("asset ") + QString::number(assetId));
 }
 
-template <class Work>
-AssetSaveOutcome inSavingUnit(Work work) {
+using AssetWrite = std::function<AssetSaveOutcome()>;
+using EntryWrite = std::function<void(const QSqlDatabase&, qint64 assetId)>;
+
+// The asset write and its entry in one commit. A refused entry undoes the
+// whole unit and the asset write runs again alone, so the asset change is
+// kept without any part of the entry (the old purchase stays in force); a
+// nested savepoint would cost a sub-journal write for every page the asset
+// write already touched, on every save.
+AssetSaveOutcome assetWithEntry(const QString& kind, const AssetWrite& asset, const EntryWrite& entry) {
     const QSqlDatabase db = SqliteService::db();
     if (!db.isOpen()) throw SqlRunner::Error(SqliteService::lastError());
+    QString failure;
+    if (entry) {
+        UnitOfWork unit(db);
+        if (!unit.isOpen()) throw SqlRunner::Error(unit.lastError());
+        AssetSaveOutcome out = asset();
+        savingPoint("asset_row");
+        try {
+            entry(db, out.assetId);
+        } catch (const PostingError& e) {
+            failure = e.message();
+        } catch (const SqlRunner::Error& e) {
+            failure = e.message();
+        }
+        if (failure.isEmpty()) {
+            savingPoint("before_commit");
+            if (!unit.commit()) throw SqlRunner::Error(unit.lastError());
+            savingPoint("committed");
+            return out;
+        }
+        unit.rollback();
+    }
     UnitOfWork unit(db);
     if (!unit.isOpen()) throw SqlRunner::Error(unit.lastError());
-    AssetSaveOutcome out = work();
+    AssetSaveOutcome out = asset();
+    savingPoint("asset_row");
     savingPoint("before_commit");
     if (!unit.commit()) throw SqlRunner::Error(unit.lastError());
     savingPoint("committed");
+    if (!failure.isEmpty()) {
+        out.entryError = failure;
+        logEntryFailure(kind, out.assetId, failure);
+    }
     return out;
 }
 
@@ -59,50 +79,55 @@ void LocalFixedAssetSaving::setWritePointHookForTesting(std::function<void(const
 }
 
 AssetSaveOutcome LocalFixedAssetSaving::add(const QVariantMap& row, std::optional<AssetPurchase> purchase) {
-    return inSavingUnit([&] {
-        AssetSaveOutcome out;
-        out.assetId = LocalFixedAssetsData().addData(row);
-        out.changed = 1;
-        savingPoint("asset_row");
-        if (purchase) {
-            purchase->assetId = out.assetId;
-            out.entryError = postingUnderSavepoint(QStringLiteral("purchase_entry"), out.assetId,
-                                                   [&] { LocalAssetJournalHelper::createPurchaseEntry(*purchase); });
-        }
-        return out;
-    });
+    EntryWrite entry;
+    if (purchase)
+        entry = [&purchase](const QSqlDatabase& db, qint64 id) {
+            purchase->assetId = id;
+            LocalAssetJournalHelper::writePurchaseEntry(db, *purchase);
+        };
+    return assetWithEntry(QStringLiteral("purchase_entry"),
+                          [&row] {
+                              AssetSaveOutcome out;
+                              out.assetId = LocalFixedAssetsData().addData(row);
+                              out.changed = 1;
+                              return out;
+                          },
+                          entry);
 }
 
 AssetSaveOutcome LocalFixedAssetSaving::edit(const QVariantMap& row, double oldCost,
                                              std::optional<AssetPurchase> correction, bool postWhenNoneInForce) {
-    return inSavingUnit([&] {
-        AssetSaveOutcome out;
-        out.assetId = row.value(QStringLiteral("id")).toLongLong();
-        out.changed = LocalFixedAssetsData().editData(row);
-        savingPoint("asset_row");
-        if (correction) {
-            correction->assetId = out.assetId;
-            out.entryError = postingUnderSavepoint(QStringLiteral("purchase_correction"), out.assetId, [&] {
-                LocalAssetJournalHelper::updateOnEdit(*correction, oldCost, postWhenNoneInForce);
-            });
-        }
-        return out;
-    });
+    EntryWrite entry;
+    if (correction)
+        entry = [&](const QSqlDatabase& db, qint64 id) {
+            correction->assetId = id;
+            LocalAssetJournalHelper::writeCorrection(db, *correction, oldCost, postWhenNoneInForce);
+        };
+    return assetWithEntry(QStringLiteral("purchase_correction"),
+                          [&row] {
+                              AssetSaveOutcome out;
+                              out.assetId = row.value(QStringLiteral("id")).toLongLong();
+                              out.changed = LocalFixedAssetsData().editData(row);
+                              return out;
+                          },
+                          entry);
 }
 
 AssetSaveOutcome LocalFixedAssetSaving::dispose(qint64 assetId, const QString& date, const QString& type, double amount,
-                                                std::optional<AssetDisposal> entry) {
-    return inSavingUnit([&] {
-        AssetSaveOutcome out;
-        out.assetId = assetId;
-        LocalFixedAssetsData().disposeAsset(assetId, date, type, amount);
-        out.changed = 1;
-        savingPoint("asset_row");
-        if (entry) {
-            entry->assetId = assetId;
-            out.entryError = postingUnderSavepoint(QStringLiteral("disposal_entry"), assetId,
-                                                   [&] { LocalAssetJournalHelper::createDisposalEntry(*entry); });
-        }
-        return out;
-    });
+                                                std::optional<AssetDisposal> disposal) {
+    EntryWrite entry;
+    if (disposal)
+        entry = [&disposal](const QSqlDatabase& db, qint64 id) {
+            disposal->assetId = id;
+            LocalAssetJournalHelper::writeDisposalEntry(db, *disposal);
+        };
+    return assetWithEntry(QStringLiteral("disposal_entry"),
+                          [&] {
+                              AssetSaveOutcome out;
+                              out.assetId = assetId;
+                              LocalFixedAssetsData().disposeAsset(assetId, date, type, amount);
+                              out.changed = 1;
+                              return out;
+                          },
+                          entry);
 }

@@ -18,10 +18,10 @@ struct AssetSaveOutcome {
 };
 
 // Each asset write with its automatic entry in ONE commit: the asset row
-// first, then the entry with its money under a savepoint, so a refused entry
-// is undone alone and the asset change is kept (the failure comes back in
-// entryError and goes to the error log). An asset write that fails leaves
-// nothing: FixedAssetError or SqlRunner::Error is thrown.
+// first, then the entry with its money. A refused entry is undone whole and
+// the asset change is committed alone (the failure comes back in entryError
+// and goes to the error log); the old purchase then stays in force. An asset
+// write that fails leaves nothing: FixedAssetError or SqlRunner::Error is thrown.
 class LocalFixedAssetSaving {
 public:
     // purchase: the entry to post (its assetId is filled in), or none.

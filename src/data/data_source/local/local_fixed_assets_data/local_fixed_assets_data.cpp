@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/fixed_asset_model.h"
 #include "data/model/json_read.h"
@@ -24,13 +25,22 @@ QList<QVariantMap> assetRows(const QString& sql, const QVariantList& values = {}
     return SqlRunner::rows(q);
 }
 
+// The writes run once per save: their statements are prepared once per connection.
+SqlStatementCache& assetStatements() {
+    static SqlStatementCache cache;
+    return cache;
+}
+
+// Runs a kept statement; the caller reads it at once.
+QSqlQuery& assetRun(const QString& sql, const QVariantList& values) { return assetStatements().run(assetsDb(), sql, values); }
+
 bool numberTaken(const QString& number, std::optional<qint64> besides = std::nullopt) {
-    const QVariant found =
-        besides ? SqlRunner::scalar(assetsDb(), QStringLiteral("SELECT id FROM fixed_assets WHERE asset_number = ? AND id != ? LIMIT 1"),
-                                    {number, *besides})
-                : SqlRunner::scalar(assetsDb(), QStringLiteral("SELECT id FROM fixed_assets WHERE asset_number = ? LIMIT 1"),
-                                    {number});
-    return found.isValid();
+    QSqlQuery& q = besides ? assetRun(QStringLiteral("SELECT id FROM fixed_assets WHERE asset_number = ? AND id != ? LIMIT 1"),
+                                      {number, *besides})
+                           : assetRun(QStringLiteral("SELECT id FROM fixed_assets WHERE asset_number = ? LIMIT 1"), {number});
+    const bool found = q.next();
+    q.finish();
+    return found;
 }
 
 // The writable columns; a key outside them never reaches SQL.
@@ -164,21 +174,22 @@ qint64 LocalFixedAssetsData::addData(QVariantMap row) const {
         marks.append(QStringLiteral("?"));
         values.append(row.value(c));
     }
-    const QString sql = QStringLiteral("INSERT INTO fixed_assets (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u','));
-    QSqlQuery q(assetsDb());
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q.lastInsertId().toLongLong();
+    QSqlQuery& q = assetRun(QStringLiteral("INSERT INTO fixed_assets (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')),
+                            values);
+    const qint64 id = q.lastInsertId().toLongLong();
+    q.finish();
+    return id;
 }
 
 int LocalFixedAssetsData::editData(QVariantMap row) const {
     const qint64 id = row.value(QStringLiteral("id")).toLongLong();
     if (numberTaken(row.value(QStringLiteral("asset_number")).toString(), id)) throw FixedAssetError(takenNumberMessage());
     if (row.contains(QStringLiteral("purchase_cost"))) {
-        const QVariant stored =
-            SqlRunner::scalar(assetsDb(), QStringLiteral("SELECT accumulated_depreciation FROM fixed_assets WHERE id = ?"), {id});
-        if (stored.isValid()) {
+        QSqlQuery& read = assetRun(QStringLiteral("SELECT accumulated_depreciation FROM fixed_assets WHERE id = ?"), {id});
+        const bool exists = read.next();
+        const QVariant stored = exists ? read.value(0) : QVariant();
+        read.finish();
+        if (exists) {
             const double accumulated = JsonRead::safeDouble(stored);
             const double cost = JsonRead::safeDouble(row.value(QStringLiteral("purchase_cost")));
             const double salvage = JsonRead::safeDouble(row.value(QStringLiteral("salvage_value")));
@@ -195,18 +206,16 @@ int LocalFixedAssetsData::editData(QVariantMap row) const {
         values.append(row.value(c));
     }
     values.append(id);
-    const QString sql = QStringLiteral("UPDATE fixed_assets SET %1 WHERE id = ?").arg(sets.join(u','));
-    QSqlQuery q(assetsDb());
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q.numRowsAffected();
+    QSqlQuery& q = assetRun(QStringLiteral("UPDATE fixed_assets SET %1 WHERE id = ?").arg(sets.join(u',')), values);
+    const int changed = q.numRowsAffected();
+    q.finish();
+    return changed;
 }
 
 void LocalFixedAssetsData::disposeAsset(qint64 id, const QString& disposalDate, const QString& disposalType,
                                         double amount) const {
-    SqlRunner::exec(assetsDb(),
-                    QStringLiteral("UPDATE fixed_assets SET status = 'disposed', disposal_date = ?, disposal_amount = ?, "
-                                   "disposal_type = ?, updated_at = ? WHERE id = ?"),
-                    {disposalDate, amount, disposalType, LocalClock::nowText(), id});
+    assetRun(QStringLiteral("UPDATE fixed_assets SET status = 'disposed', disposal_date = ?, disposal_amount = ?, "
+                            "disposal_type = ?, updated_at = ? WHERE id = ?"),
+             {disposalDate, amount, disposalType, LocalClock::nowText(), id})
+        .finish();
 }
