@@ -4,7 +4,10 @@
 #include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_edit_controller.h"
 #include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_view_controller.h"
 
+#include "widget/fixed_assets/fixed_asset_cards.h"
+
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -297,4 +300,42 @@ TEST_F(FixedAssetRegisterTest, UntouchedDialogAndBankWithoutAccount) {
               (QList<L>{{"1112", 4500, 0}, {"1220", 0, 4000}, {"7100", 0, 500}}));
     EXPECT_DOUBLE_EQ(balance(CashKind::Bank, bank), 4600);
     expectBooksBalance();
+}
+
+namespace {
+
+// Presses save again from inside the first save's message, as a second
+// click while a save runs would.
+class PressingAgainDialogs : public RecordingDialogs {
+public:
+    std::function<void()> again;
+    void show(const Request& request, Answer answer = {}) override {
+        RecordingDialogs::show(request, std::move(answer));
+        if (auto press = std::exchange(again, {})) press();
+    }
+};
+
+}  // namespace
+
+TEST_F(FixedAssetFormsTest, SecondPressWhileSavingDoesNothing) {
+    addLinkedCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("3000"), QStringLiteral("1111"));
+    auto* mine = new PressingAgainDialogs;
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), mine, true);
+    dialogs = mine;
+    auto c = filledAddForm(QStringLiteral("1000"));
+    mine->again = [&c] { c->addAsset(); };
+    c->addAsset();
+    EXPECT_EQ(count(QStringLiteral("fixed_assets")), 1);
+    EXPECT_EQ(assetEntries(), 1);
+    EXPECT_EQ(mine->count(), 1);
+    // Once the save has ended the button works again.
+    c->assetNumber.setText(QStringLiteral("FA-2026-002"));
+    c->addAsset();
+    EXPECT_EQ(count(QStringLiteral("fixed_assets")), 2);
+}
+
+TEST(FixedAssetCardsTest, AmountsShowTwoDecimalsOrZero) {
+    EXPECT_EQ(FixedAssetCardsModel::amountText(1500.0), QStringLiteral("1500.00"));
+    EXPECT_EQ(FixedAssetCardsModel::amountText(std::nullopt), QStringLiteral("0"));
+    EXPECT_EQ(FixedAssetCardsModel::glyphOf(QStringLiteral("ship")), FixedAssetCardsModel::glyphOf(QStringLiteral("other")));
 }
