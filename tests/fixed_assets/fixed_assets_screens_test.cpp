@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,12 @@ protected:
                            "gmail_email, logo) VALUES ('شركة النور', 'Noor Co', '', '', '', '', '', '', ?)"),
             {logo});
     }
+    // NAVO_SHOTS=1 keeps pictures of the screens in /tmp/kit_shots/.
+    static void shot(QWidget* w, const QString& name) {
+        if (!qEnvironmentVariableIsSet("NAVO_SHOTS") || !w) return;
+        QDir().mkpath(QStringLiteral("/tmp/kit_shots"));
+        w->window()->grab().save(QStringLiteral("/tmp/kit_shots/fixed_assets_%1.png").arg(name));
+    }
     FixedAssetDisposalDialog* disposalDialog() const {
         for (QWidget* w : QApplication::allWidgets())
             if (auto* d = qobject_cast<FixedAssetDisposalDialog*>(w); d && d->isVisible()) return d;
@@ -121,6 +128,7 @@ TEST_F(FixedAssetsScreensTest, AddEditDisposeFilterAndPrint) {
     EXPECT_EQ(form->rateField()->lineEdit()->text(), QStringLiteral("20.00"));
     ASSERT_TRUE(choose(form->methodField(), 0));
     EXPECT_TRUE(form->rateField()->isHidden());
+    shot(form, QStringLiteral("add_form"));
     WindowInput::click(form->saveButton());
     ASSERT_TRUE(waitFor([&] { return registerPage() != nullptr; }));
     EXPECT_EQ(screens->nav()->stack(), QStringList{QStringLiteral("/local-fixed-assets-view")});
@@ -132,6 +140,7 @@ TEST_F(FixedAssetsScreensTest, AddEditDisposeFilterAndPrint) {
     EXPECT_EQ(card.data(FixedAssetCardsModel::CostTextRole).toString(), QStringLiteral("5000.00"));
     EXPECT_EQ(card.data(FixedAssetCardsModel::CategoryNameRole).toString(), QStringLiteral("Buildings"));
 
+    shot(registerPage(), QStringLiteral("register"));
     // Edit the cost from the card.
     clickCard(0, FixedAssetCardDelegate::Part::Edit);
     ASSERT_TRUE(page<LocalFixedAssetsEdit>());
@@ -151,6 +160,7 @@ TEST_F(FixedAssetsScreensTest, AddEditDisposeFilterAndPrint) {
     EXPECT_EQ(dialog->choice().date, QDate::currentDate().toString(Qt::ISODate));
     EXPECT_TRUE(dialog->treasuryField()->isVisibleTo(dialog));
     retype(dialog->amountField(), QStringLiteral("6500"));
+    shot(dialog, QStringLiteral("disposal"));
     WindowInput::click(dialog->confirmButton());
     RealScreens::settle();
     ASSERT_TRUE(waitFor([&] { return dialogs->lastRequest().message == QStringLiteral("Asset disposed successfully"); }));
@@ -205,4 +215,13 @@ TEST_F(FixedAssetsScreensTest, NoNumberCostKeepsTheForm) {
     EXPECT_TRUE(page<LocalFixedAssetsAdd>());
     EXPECT_EQ(form->costField()->lineEdit()->text(), QStringLiteral("abc"));
     EXPECT_EQ(count(QStringLiteral("fixed_assets")), 0);
+}
+
+// "Calc. Depreciation" opens its screen on top of the register.
+TEST_F(FixedAssetsScreensTest, DepreciationButtonOpensItsScreen) {
+    open();
+    WindowInput::click(registerPage()->depreciationButton());
+    RealScreens::settle();
+    EXPECT_EQ(screens->nav()->stack(),
+              (QStringList{QStringLiteral("/local-fixed-assets-view"), QStringLiteral("/local-depreciation-calculate")}));
 }
