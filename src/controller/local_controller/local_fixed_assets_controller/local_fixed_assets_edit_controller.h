@@ -12,6 +12,8 @@ public:
     explicit LocalFixedAssetsEditControllerImp(QObject* parent = nullptr) : LocalFixedAssetFormController(true, parent) {}
 
     void onInit() override;
+    // Opened again for another asset while kept: the form takes that asset.
+    void onRevisit() override { onInit(); }
     // Sets the asset and the fields (onInit reads the route argument "asset").
     void startWith(const FixedAssetModel& a);
     void editAsset() { save(); }

@@ -11,6 +11,8 @@ public:
     using FixedAssetsViewController::FixedAssetsViewController;
 
     void onInit() override;
+    // Opened again from the menu while kept: the list reloads.
+    void onRevisit() override { getData(); }
     void getData() override;
     void _loadTreasuriesAndBanks();
     void goToAddAsset() override;
