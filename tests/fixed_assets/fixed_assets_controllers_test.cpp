@@ -339,3 +339,22 @@ TEST(FixedAssetCardsTest, AmountsShowTwoDecimalsOrZero) {
     EXPECT_EQ(FixedAssetCardsModel::amountText(std::nullopt), QStringLiteral("0"));
     EXPECT_EQ(FixedAssetCardsModel::glyphOf(QStringLiteral("ship")), FixedAssetCardsModel::glyphOf(QStringLiteral("other")));
 }
+
+// With the automatic journal for assets off a sale disposes the asset and
+// moves no money.
+TEST_F(FixedAssetRegisterTest, DisposalWithTheSwitchOffMovesNoMoney) {
+    const qint64 box = addLinkedCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("1000"), QStringLiteral("1111"));
+    const qint64 id = LocalFixedAssetsData().addData(assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 4000));
+    prefs().setBool(QStringLiteral("journal_auto_assets"), false);
+    LocalFixedAssetsViewControllerImp c;
+    c.onInit();
+    DisposalChoice sale;
+    sale.date = QStringLiteral("2026-06-30");
+    sale.amountText = QStringLiteral("3000");
+    sale.treasuryId = QString::number(box);
+    c.confirmDisposal(c.loadedAssets.first(), sale);
+    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("تم استبعاد الأصل بنجاح"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT status FROM fixed_assets WHERE id = ?"), {id}).toString(), QStringLiteral("disposed"));
+    EXPECT_EQ(assetEntries(), 0);
+    EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box), 1000);
+}
