@@ -5,6 +5,7 @@
 #include "routes/app_routes.h"
 #include "routes/cashier_closure_routes.h"
 #include "routes/financial_reports_routes.h"
+#include "routes/fixed_assets_routes.h"
 #include "routes/catalogue_routes.h"
 #include "routes/company_info_routes.h"
 #include "routes/cost_center_routes.h"
@@ -108,12 +109,9 @@ const QList<AppRoute>& localRoutes() {
         AccountsReportsRoutes::localTrialBalance(),
         AccountsReportsRoutes::localIncomeStatement(),
         AccountsReportsRoutes::localBalanceSheet(),
-        route("/local-fixed-assets-view", "LocalFixedAssetsView", BindingKind::Single,
-              {"LocalFixedAssetsViewControllerImp"}),
-        route("/local-fixed-assets-add", "LocalFixedAssetsAdd", BindingKind::Single,
-              {"LocalFixedAssetsAddControllerImp"}),
-        route("/local-fixed-assets-edit", "LocalFixedAssetsEdit", BindingKind::Single,
-              {"LocalFixedAssetsEditControllerImp"}),
+        FixedAssetsRoutes::localFixedAssetsView(),
+        FixedAssetsRoutes::localFixedAssetsAdd(),
+        FixedAssetsRoutes::localFixedAssetsEdit(),
         route("/local-depreciation-calculate", "LocalDepreciationCalculate", BindingKind::Single,
               {"LocalDepreciationCalculateControllerImp"}),
         CostCenterRoutes::localCostCentersView(),

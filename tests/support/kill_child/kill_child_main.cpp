@@ -14,6 +14,7 @@
 #include "core/services/service_registry.h"
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/data_source/local/returns/local_returns_store.h"
@@ -235,6 +236,61 @@ QVariantMap expenseOperation(const QVariantMap& a, bool save) {
     return LocalExpensesData().saveExpense(s);
 }
 
+// A fixed asset's purchase as the tests pass it.
+AssetPurchase assetPurchaseOf(const QVariantMap& m) {
+    AssetPurchase p;
+    p.entryDate = m.value("entry_date").toString();
+    p.assetAccountId = m.value("asset_account_id").toLongLong();
+    p.assetName = m.value("name").toString();
+    p.assetNumber = m.value("number").toString();
+    p.bankId = m.value("bank_id").toString();
+    p.amount = m.value("amount").toDouble();
+    p.paymentAccountId = m.value("payment_account_id").toLongLong();
+    p.paymentMethod = m.value("method").toString();
+    p.supplierId = m.value("supplier_id").toString();
+    p.treasuryId = m.value("treasury_id").toString();
+    p.userId = QStringLiteral("1");
+    return p;
+}
+
+// The three asset writes with their entries ("asset_add", "asset_cost_edit",
+// "asset_dispose"); points asset_row, purchase_entry, purchase_money,
+// purchase_link, reversal_entry, reversal_money, disposal_entry,
+// disposal_money, before_commit.
+QVariantMap assetOperation(const QString& kind, const QVariantMap& a) {
+    const QString point = QCoreApplication::arguments().value(2);
+    LocalFixedAssetSaving::setWritePointHookForTesting([point](const QString& passed) {
+        if (passed != point) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    });
+    AssetSaveOutcome o;
+    if (kind == QLatin1String("add")) {
+        o = LocalFixedAssetSaving::add(a.value("row").toMap(), assetPurchaseOf(a.value("purchase").toMap()));
+    } else if (kind == QLatin1String("edit")) {
+        o = LocalFixedAssetSaving::edit(a.value("row").toMap(), a.value("old_cost").toDouble(),
+                                        assetPurchaseOf(a.value("purchase").toMap()), true);
+    } else {
+        const QVariantMap d = a.value("disposal").toMap();
+        AssetDisposal e;
+        e.accumulatedAccountId = d.value("accumulated_account_id").toLongLong();
+        e.assetAccountId = d.value("asset_account_id").toLongLong();
+        e.assetName = d.value("name").toString();
+        e.assetNumber = d.value("number").toString();
+        e.accumulated = d.value("accumulated").toDouble();
+        e.proceeds = d.value("proceeds").toDouble();
+        e.cost = d.value("cost").toDouble();
+        e.entryDate = a.value("date").toString();
+        e.disposalType = a.value("type").toString();
+        e.receivingMethod = d.value("method").toString();
+        e.treasuryId = d.value("treasury_id").toString();
+        if (d.contains("proceeds_account_id")) e.proceedsAccountId = d.value("proceeds_account_id").toLongLong();
+        e.userId = QStringLiteral("1");
+        o = LocalFixedAssetSaving::dispose(a.value("id").toLongLong(), e.entryDate, e.disposalType, e.proceeds, e);
+    }
+    return {{"status", "success"}, {"asset_id", o.assetId}, {"entry_error", o.entryError}};
+}
+
 const std::map<QString, Operation>& operations() {
     static const std::map<QString, Operation> ops = {
         {QStringLiteral("create_sale"),
@@ -280,6 +336,9 @@ const std::map<QString, Operation>& operations() {
         {QStringLiteral("save_expense"), [](const QVariantMap& a) { return expenseOperation(a, true); }},
         {QStringLiteral("delete_expense"), [](const QVariantMap& a) { return expenseOperation(a, false); }},
         {QStringLiteral("process_return"), processReturnOperation},
+        {QStringLiteral("asset_add"), [](const QVariantMap& a) { return assetOperation(QStringLiteral("add"), a); }},
+        {QStringLiteral("asset_cost_edit"), [](const QVariantMap& a) { return assetOperation(QStringLiteral("edit"), a); }},
+        {QStringLiteral("asset_dispose"), [](const QVariantMap& a) { return assetOperation(QStringLiteral("dispose"), a); }},
         {QStringLiteral("register_add_line"), registerAddLine},
         {QStringLiteral("pos_save_and_print"), posSaveAndPrint},
         {QStringLiteral("zatca_send"), zatcaSend},

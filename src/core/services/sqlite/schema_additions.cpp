@@ -97,6 +97,21 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_sales_invoices_deferred_party", "sales_invoices", "selected_payment_method, customer_id, final_amount"},
         {"ext_idx_purchases_invoices_deferred_party", "purchases_invoices",
          "selected_payment_method, supplier_id, final_amount"},
+        // A fixed asset's purchase payments, found by the asset.
+        {"ext_idx_asset_purchase_payments_asset", "ext_asset_purchase_payments", "asset_id"},
+    };
+    return list;
+}
+
+const QList<AddedTable>& tables() {
+    static const QList<AddedTable> list = {
+        // payer_kind: "treasury", "bank", "supplier" or "none"; movement_id the
+        // movement row that paid (none for a supplier); refunded_by the
+        // reversing entry once the payment was given back.
+        {kAssetPurchasePaymentsTable,
+         "journal_entry_id INTEGER PRIMARY KEY, asset_id INTEGER NOT NULL, payment_method TEXT, "
+         "payer_kind TEXT NOT NULL, payer_id INTEGER, movement_id INTEGER, amount REAL NOT NULL DEFAULT 0, "
+         "cost_center_id INTEGER, refunded_by INTEGER"},
     };
     return list;
 }
@@ -291,6 +306,7 @@ bool allPresent(const QSqlDatabase& db) {
         return false;
     }
     QStringList expected = names();
+    for (const AddedTable& t : tables()) expected.append(QString::fromLatin1(t.name));
     expected.append(QString::fromLatin1(kDailyTotalsTable));
     expected.append(dailyTotalsTriggers());
     for (const QString& name : expected)
@@ -300,6 +316,15 @@ bool allPresent(const QSqlDatabase& db) {
 
 int ensure(const QSqlDatabase& db) {
     int missed = 0;
+    // Tables first: some added indexes are on them.
+    for (const AddedTable& t : tables()) {
+        const QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                                .arg(QLatin1String(t.name), QLatin1String(t.columns));
+        if (!SqlRunner::tryExec(db, sql)) {
+            ++missed;
+            SqlRunner::console(QStringLiteral("⚠️ table not created: ") + QLatin1String(t.name));
+        }
+    }
     for (const AddedIndex& i : indexes()) {
         // Names come from the fixed list above, never from input.
         QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")

@@ -41,6 +41,20 @@ QString dailyTotalsFromLinesSql();
 // Empties the table and fills it again from the lines.
 void rebuildDailyTotals(const QSqlDatabase& db);
 
+// Tables this program keeps beside the schema proper (links between rows of
+// the schema that it has no column for). Created when missing, never filled
+// from older rows: a missing link reads as "not known".
+struct AddedTable {
+    const char* name;
+    const char* columns;  // the body of CREATE TABLE (fixed text)
+};
+const QList<AddedTable>& tables();
+
+// Links each fixed-asset purchase entry to what paid for it (a cash-box or
+// bank movement, a supplier's credit, or nothing), so the entry's reversal
+// undoes exactly that payment, once.
+inline constexpr const char* kAssetPurchasePaymentsTable = "ext_asset_purchase_payments";
+
 // Whether every addition is in the file, from one read of the schema.
 bool allPresent(const QSqlDatabase& db);
 

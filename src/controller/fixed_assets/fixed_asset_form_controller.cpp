@@ -1,0 +1,189 @@
+#include "controller/fixed_assets/fixed_asset_form_controller.h"
+
+#include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+const QList<std::pair<const char*, std::pair<const char*, const char*>>>& assetPresets() {
+    static const QList<std::pair<const char*, std::pair<const char*, const char*>>> list = {
+        {"building", {"1220", "1221"}},
+        {"vehicle", {"1230", "1231"}},
+        {"furniture", {"1240", "1241"}},
+        {"equipment", {"1250", "1251"}}};
+    return list;
+}
+
+// The plain number form with at least one decimal (1500 → "1500.0").
+QString formBalanceText(double v) { return JsonRead::realText(v); }
+
+}  // namespace
+
+FixedAssetFormController::FixedAssetFormController(bool editing, QObject* parent)
+    : Controller(parent), m_editing(editing) {
+    acquisitionDate.setText(QDate::currentDate().toString(Qt::ISODate));
+}
+
+QList<QVariantMap> FixedAssetFormController::categories() const {
+    return FixedAssetVocab::options(FixedAssetVocab::categories());
+}
+
+QList<QVariantMap> FixedAssetFormController::depreciationMethods() const {
+    return FixedAssetVocab::options(FixedAssetVocab::depreciationMethods());
+}
+
+std::optional<std::pair<QString, QString>> FixedAssetFormController::presetCodes(const QString& category) {
+    for (const auto& [key, codes] : assetPresets())
+        if (category == QLatin1String(key))
+            return std::make_pair(QString::fromLatin1(codes.first), QString::fromLatin1(codes.second));
+    return std::nullopt;
+}
+
+void FixedAssetFormController::onCategoryChanged(const QString& value) {
+    assetCategory = value;
+    emit changed();
+}
+
+void FixedAssetFormController::onDepreciationMethodChanged(const QString& value) {
+    depreciationMethod = value;
+    if (value == QLatin1String("declining_balance")) {
+        bool ok = false;
+        double years = usefulLifeYears.text().trimmed().toDouble(&ok);
+        if (!ok) years = 5;
+        if (years > 0) depreciationRate.setText(QString::number(100.0 / years, 'f', 2));
+    } else {
+        depreciationRate.setText(QStringLiteral("0"));
+    }
+    emit changed();
+}
+
+void FixedAssetFormController::onPaymentMethodChanged(const std::optional<QString>& value) {
+    if (!value) return;
+    paymentMethod = *value;
+    emit changed();
+}
+
+void FixedAssetFormController::onTreasuryChanged(const std::optional<QString>& id) {
+    selectedTreasuryId = id;
+    emit changed();
+}
+
+void FixedAssetFormController::onBankChanged(const std::optional<QString>& id) {
+    selectedBankId = id;
+    emit changed();
+}
+
+void FixedAssetFormController::onSupplierChanged(const std::optional<QString>& id) {
+    selectedSupplierId = id;
+    emit changed();
+}
+
+void FixedAssetFormController::setAssetAccountId(std::optional<qint64> id) {
+    assetAccountId = id;
+    emit changed();
+}
+
+void FixedAssetFormController::setDepreciationExpenseAccountId(std::optional<qint64> id) {
+    depreciationExpenseAccountId = id;
+    emit changed();
+}
+
+void FixedAssetFormController::setAccumulatedDepreciationAccountId(std::optional<qint64> id) {
+    accumulatedDepreciationAccountId = id;
+    emit changed();
+}
+
+void FixedAssetFormController::setCostCenterId(std::optional<qint64> id) {
+    costCenterId = id;
+    emit changed();
+}
+
+void FixedAssetFormController::setAcquisitionDate(const QDate& date) {
+    acquisitionDate.setText(date.toString(Qt::ISODate));
+    emit changed();
+}
+
+void FixedAssetFormController::save() {
+    if (m_saving) return;
+    m_saving = true;
+    const auto done = qScopeGuard([this] { m_saving = false; });
+    runSave();
+}
+
+double FixedAssetFormController::selectedBalance() const {
+    std::optional<QString> balance;
+    if (paymentMethod == QLatin1String("cash")) {
+        for (const TreasuryModel& t : treasuries)
+            if (selectedTreasuryId && t.id == selectedTreasuryId) balance = t.currentBalance;
+    } else if (paymentMethod == QLatin1String("bank")) {
+        for (const BankModel& b : banks)
+            if (selectedBankId && b.id == selectedBankId) balance = b.currentBalance;
+    }
+    return balance ? lenientNumber(*balance) : 0.0;
+}
+
+QString FixedAssetFormController::balanceText() const {
+    return translateDatabase("الرصيد", "Balance") + QStringLiteral(": ") + formBalanceText(selectedBalance());
+}
+
+void FixedAssetFormController::fillFrom(const FixedAssetModel& a) {
+    const auto numberText = [](const std::optional<double>& v) { return v ? JsonRead::realText(*v) : QStringLiteral("0"); };
+    assetNumber.setText(a.assetNumber.value_or(QString()));
+    nameAr.setText(a.nameAr.value_or(QString()));
+    nameEn.setText(a.nameEn.value_or(QString()));
+    acquisitionDate.setText(a.acquisitionDate.value_or(QString()));
+    purchaseCost.setText(numberText(a.purchaseCost));
+    salvageValue.setText(numberText(a.salvageValue));
+    usefulLifeYears.setText(a.usefulLifeYears ? QString::number(*a.usefulLifeYears) : QStringLiteral("5"));
+    usefulLifeMonths.setText(a.usefulLifeMonths ? QString::number(*a.usefulLifeMonths) : QStringLiteral("0"));
+    depreciationRate.setText(numberText(a.depreciationRate));
+    location.setText(a.location.value_or(QString()));
+    serialNumber.setText(a.serialNumber.value_or(QString()));
+    notes.setText(a.notes.value_or(QString()));
+    assetCategory = a.assetCategory;
+    depreciationMethod = a.depreciationMethod.value_or(QStringLiteral("straight_line"));
+    assetAccountId = a.assetAccountId;
+    depreciationExpenseAccountId = a.depreciationExpenseAccountId;
+    accumulatedDepreciationAccountId = a.accumulatedDepreciationAccountId;
+}
+
+void FixedAssetFormController::splitAccounts(const QList<AccountModel>& chart) {
+    assetAccounts.clear();
+    expenseAccounts.clear();
+    accumulatedAccounts.clear();
+    for (const AccountModel& a : chart) {
+        if (a.isParent.value_or(1) != 0) continue;
+        const QString type = a.accountType.value_or(QString());
+        const QString code = a.code.value_or(QString());
+        if (type == QLatin1String("asset") && code.startsWith(QLatin1String("12"))) assetAccounts.append(a);
+        if (type == QLatin1String("expense") && code.startsWith(QLatin1String("57"))) expenseAccounts.append(a);
+        if (type == QLatin1String("asset") && code.contains(u'1') && a.nameAr.value_or(QString()).contains(QStringLiteral("مجمع")))
+            accumulatedAccounts.append(a);
+    }
+}
+
+double FixedAssetFormController::strictNumber(const TextEditingController& field, const QString& ar,
+                                              const QString& en) const {
+    bool ok = false;
+    const double v = field.text().trimmed().toDouble(&ok);
+    if (!ok) throw FieldNumberError(translateDatabase(QStringLiteral("قيمة غير رقمية في الحقل: ") + ar,
+                                                      QStringLiteral("Not a number in the field: ") + en));
+    return v;
+}
+
+qint64 FixedAssetFormController::strictWhole(const TextEditingController& field, const QString& ar,
+                                             const QString& en) const {
+    bool ok = false;
+    const qint64 v = field.text().trimmed().toLongLong(&ok);
+    if (!ok) throw FieldNumberError(translateDatabase(QStringLiteral("قيمة غير صحيحة في الحقل: ") + ar,
+                                                      QStringLiteral("Not a whole number in the field: ") + en));
+    return v;
+}
+
+double FixedAssetFormController::lenientNumber(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}

@@ -1,0 +1,161 @@
+#include "controller/local_controller/local_fixed_assets_controller/local_fixed_asset_form_controller.h"
+
+#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_view_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/accounts/local_accounts_data.h"
+#include "data/data_source/local/parties/local_supplier_data.h"
+
+#include <QDebug>
+#include <QSqlQuery>
+
+namespace {
+
+QList<QVariantMap> formActiveRows(const QString& table) {
+    QSqlQuery q(SqliteService::db());
+    // The table name comes from the two fixed names of the caller.
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE is_active = 1").arg(table)))
+        throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
+    return SqlRunner::rows(q);
+}
+
+std::optional<qint64> formLinkedAccount(const QString& table, const std::optional<QString>& id) {
+    if (!id || id->isEmpty()) return std::nullopt;
+    const QVariant v = SqlRunner::scalar(SqliteService::db(),
+                                         QStringLiteral("SELECT account_id FROM %1 WHERE id = ? LIMIT 1").arg(table), {*id});
+    if (!v.isValid() || v.isNull() || v.toString().isEmpty()) return std::nullopt;
+    return v.toLongLong();
+}
+
+}  // namespace
+
+void LocalFixedAssetFormController::loadAccounts() {
+    try {
+        QList<AccountModel> chart;
+        for (const QVariant& row : LocalAccountsData().getData()) chart.append(AccountModel::fromJson(row.toMap()));
+        splitAccounts(chart);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("❌ خطأ في جلب الحسابات: ") + QString::fromUtf8(e.what());
+    }
+    emit changed();
+}
+
+void LocalFixedAssetFormController::_loadTreasuriesAndBanks() {
+    try {
+        QList<TreasuryModel> boxes;
+        for (const QVariantMap& r : formActiveRows(QStringLiteral("treasuries"))) boxes.append(TreasuryModel::fromJson(r));
+        QList<BankModel> bankList;
+        for (const QVariantMap& r : formActiveRows(QStringLiteral("banks"))) bankList.append(BankModel::fromJson(r));
+        treasuries = boxes;
+        banks = bankList;
+        // A choice the edit form took from the purchase in force stays.
+        if (!selectedTreasuryId && !treasuries.isEmpty()) selectedTreasuryId = treasuries.first().id;
+        if (!selectedBankId && !banks.isEmpty()) selectedBankId = banks.first().id;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("⚠️ خطأ تحميل الخزائن/البنوك: ") + QString::fromUtf8(e.what());
+    }
+    emit changed();
+}
+
+void LocalFixedAssetFormController::loadSuppliers() {
+    try {
+        QList<SupplierModel> list;
+        for (const QVariant& row : LocalSupplierData().getData()) list.append(SupplierModel::fromJson(row.toMap()));
+        suppliers = list;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << txt("263") + QStringLiteral(": ") + QString::fromUtf8(e.what());
+    }
+    emit changed();
+}
+
+std::optional<qint64> LocalFixedAssetFormController::payingAccount() const {
+    std::optional<qint64> account;
+    if (paymentMethod == QLatin1String("cash")) account = formLinkedAccount(QStringLiteral("treasuries"), selectedTreasuryId);
+    else if (paymentMethod == QLatin1String("bank")) account = formLinkedAccount(QStringLiteral("banks"), selectedBankId);
+    else if (paymentMethod == QLatin1String("credit")) {
+        const QVariant v = SqlRunner::scalar(SqliteService::db(), QStringLiteral("SELECT id FROM accounts WHERE code = '2100' LIMIT 1"));
+        if (v.isValid()) account = v.toLongLong();
+    }
+    if (!account) account = LocalAssetJournalHelper::getDefaultPaymentAccount(SqliteService::db());
+    return account;
+}
+
+std::optional<AssetPurchase> LocalFixedAssetFormController::purchaseAt(double amount, const QString& assetName,
+                                                                       const QString& assetNumber,
+                                                                       std::optional<qint64> assetAccount) const {
+    const auto paying = payingAccount();
+    if (!paying || !assetAccount) return std::nullopt;
+    AssetPurchase p;
+    p.entryDate = acquisitionDate.text();
+    p.assetAccountId = *assetAccount;
+    p.assetName = assetName;
+    p.assetNumber = assetNumber;
+    p.amount = amount;
+    p.costCenterId = costCenterId;
+    p.paymentAccountId = *paying;
+    p.paymentMethod = paymentMethod;
+    if (paymentMethod == QLatin1String("bank")) p.bankId = selectedBankId.value_or(QString());
+    if (paymentMethod == QLatin1String("credit")) p.supplierId = selectedSupplierId.value_or(QString());
+    if (paymentMethod == QLatin1String("cash")) p.treasuryId = selectedTreasuryId.value_or(QString());
+    p.userId = prefs().getString(QStringLiteral("id"));
+    return p;
+}
+
+bool LocalFixedAssetFormController::passesBalanceCheck(double amount, double refund) const {
+    if (prefs().getBool(QStringLiteral("allow_negative_balance"), false)) return true;
+    const bool cash = paymentMethod == QLatin1String("cash") && selectedTreasuryId;
+    const bool bank = paymentMethod == QLatin1String("bank") && selectedBankId;
+    if (!cash && !bank) return true;
+    const double available = selectedBalance() + refund;
+    if (!(amount > available)) return true;
+    const QString balance = QString::number(available, 'f', 2);
+    const QString required = QString::number(amount, 'f', 2);
+    CustomDefaultDialogs::warning(
+        translateDatabase("رصيد غير كافٍ", "Insufficient Balance"),
+        cash ? translateDatabase(QStringLiteral("رصيد الخزنة الحالي: ") + balance + QStringLiteral("\nالمبلغ المطلوب: ") + required,
+                                 QStringLiteral("Current treasury balance: ") + balance + QStringLiteral("\nRequired amount: ") +
+                                     required)
+             : translateDatabase(QStringLiteral("رصيد البنك الحالي: ") + balance + QStringLiteral("\nالمبلغ المطلوب: ") + required,
+                                 QStringLiteral("Current bank balance: ") + balance + QStringLiteral("\nRequired amount: ") +
+                                     required));
+    return false;
+}
+
+QVariantMap LocalFixedAssetFormController::commonColumns() const {
+    const QString arabic = nameAr.text();
+    return {{QStringLiteral("asset_number"), assetNumber.text()},
+            {QStringLiteral("name_ar"), arabic},
+            {QStringLiteral("name_en"), nameEn.text().isEmpty() ? arabic : nameEn.text()},
+            {QStringLiteral("asset_category"), assetCategory.value_or(QString())},
+            {QStringLiteral("acquisition_date"), acquisitionDate.text()},
+            {QStringLiteral("purchase_cost"), strictNumber(purchaseCost, "تكلفة الشراء", "Purchase Cost")},
+            {QStringLiteral("salvage_value"), strictNumber(salvageValue, "القيمة الإنقاذية", "Salvage Value")},
+            {QStringLiteral("depreciation_rate"), strictNumber(depreciationRate, "معدل الإهلاك %", "Depreciation Rate %")},
+            {QStringLiteral("useful_life_years"), strictWhole(usefulLifeYears, "العمر الإنتاجي (سنوات)", "Useful Life (Years)")},
+            {QStringLiteral("useful_life_months"), strictWhole(usefulLifeMonths, "أشهر إضافية", "Additional Months")},
+            {QStringLiteral("depreciation_method"), depreciationMethod},
+            // Empty texts, never null: the columns are plain texts.
+            {QStringLiteral("location"), location.text().isNull() ? QString("") : location.text()},
+            {QStringLiteral("serial_number"), serialNumber.text().isNull() ? QString("") : serialNumber.text()},
+            {QStringLiteral("notes"), notes.text().isNull() ? QString("") : notes.text()}};
+}
+
+void LocalFixedAssetFormController::finishSave(const QString& successAr, const QString& successEn,
+                                               const QString& entryError, const QString& entryWhatAr,
+                                               const QString& entryWhatEn) {
+    if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/local-fixed-assets-view"));
+    if (auto* list = Services::find<LocalFixedAssetsViewControllerImp>()) list->getData();
+    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"), translateDatabase(successAr, successEn));
+    if (!entryError.isEmpty())
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
+                                      translateDatabase(entryWhatAr, entryWhatEn) + QStringLiteral(": ") + entryError);
+}
+
+void LocalFixedAssetFormController::showSaveError(const QString& text) {
+    CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), text);
+}

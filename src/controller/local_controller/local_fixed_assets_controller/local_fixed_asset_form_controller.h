@@ -1,0 +1,37 @@
+#pragma once
+
+#include "controller/fixed_assets/fixed_asset_form_controller.h"
+#include "helper/assets/local_asset_journal_helper.h"
+
+// The local forms' loads and money rules: the chart, the active cash boxes
+// and banks and the suppliers from the database; the paying account of a
+// purchase; the balance check; the ending of a save.
+class LocalFixedAssetFormController : public FixedAssetFormController {
+    Q_OBJECT
+public:
+    using FixedAssetFormController::FixedAssetFormController;
+
+    void loadAccounts();
+    void _loadTreasuriesAndBanks();
+    void loadSuppliers();
+
+    // The purchase the form describes at amount (asset id filled by the
+    // store), or none when no paying account exists.
+    std::optional<AssetPurchase> purchaseAt(double amount, const QString& assetName, const QString& assetNumber,
+                                            std::optional<qint64> assetAccount) const;
+    // The paying account by the payment method, else 1111.
+    std::optional<qint64> payingAccount() const;
+    // While negative balances are off: the insufficient-balance warning when
+    // amount is more than the chosen box or bank holds plus refund. True when
+    // the save may go on.
+    bool passesBalanceCheck(double amount, double refund = 0) const;
+
+protected:
+    // The common end of a save: the register alone, reloaded; the success
+    // message; a warning naming a refused entry.
+    void finishSave(const QString& successAr, const QString& successEn, const QString& entryError,
+                    const QString& entryWhatAr, const QString& entryWhatEn);
+    // The failure of a save in the error dialog ("خطأ" / "Error").
+    static void showSaveError(const QString& text);
+    QVariantMap commonColumns() const;
+};

@@ -1,0 +1,168 @@
+#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_view_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/features_helper.h"
+#include "core/services/my_services.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
+#include "helper/print/local_advanced_print_helper.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSqlQuery>
+
+namespace {
+
+std::optional<qint64> registerAccount(const QString& sql, const QVariantList& values = {}) {
+    const QVariant v = SqlRunner::scalar(SqliteService::db(), sql, values);
+    if (!v.isValid() || v.isNull() || v.toString().isEmpty()) return std::nullopt;
+    return v.toLongLong();
+}
+
+QList<QVariantMap> registerActiveRows(const QString& table) {
+    QSqlQuery q(SqliteService::db());
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE is_active = 1").arg(table)))
+        throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
+    return SqlRunner::rows(q);
+}
+
+}  // namespace
+
+void LocalFixedAssetsViewControllerImp::onInit() {
+    getData();
+    _loadTreasuriesAndBanks();
+}
+
+void LocalFixedAssetsViewControllerImp::getData() {
+    setLoaded({});
+    shownAssets.clear();
+    statusRequest = StatusRequest::loading;
+    emit changed();
+    try {
+        QList<FixedAssetModel> assets = LocalFixedAssetsData().getRecords();
+        if (assets.isEmpty()) {
+            statusRequest = StatusRequest::empty;
+        } else {
+            setLoaded(std::move(assets));
+            applyFilters();
+            statusRequest = StatusRequest::success;
+        }
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("❌ خطأ في جلب الأصول: ") + QString::fromUtf8(e.what());
+        statusRequest = StatusRequest::failure;
+    }
+    emit changed();
+}
+
+void LocalFixedAssetsViewControllerImp::_loadTreasuriesAndBanks() {
+    try {
+        QList<TreasuryModel> boxes;
+        for (const QVariantMap& r : registerActiveRows(QStringLiteral("treasuries"))) boxes.append(TreasuryModel::fromJson(r));
+        treasuries = boxes;
+        QList<BankModel> list;
+        for (const QVariantMap& r : registerActiveRows(QStringLiteral("banks"))) list.append(BankModel::fromJson(r));
+        banks = list;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("⚠️ خطأ تحميل الخزائن/البنوك: ") + QString::fromUtf8(e.what());
+    }
+    emit changed();
+}
+
+void LocalFixedAssetsViewControllerImp::goToAddAsset() {
+    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/local-fixed-assets-add"));
+}
+
+void LocalFixedAssetsViewControllerImp::goToEditAsset(const FixedAssetModel& asset) {
+    if (Navigator* nav = Navigator::get())
+        nav->to(QStringLiteral("/local-fixed-assets-edit"), QVariantMap{{QStringLiteral("asset"), asset.toJson()}});
+}
+
+void LocalFixedAssetsViewControllerImp::calculateDepreciation() {
+    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/local-depreciation-calculate"));
+}
+
+void LocalFixedAssetsViewControllerImp::printReport() {
+    if (isPrinting) return;
+    isPrinting = true;
+    emit changed();
+    QList<QVariantMap> rows;
+    rows.reserve(shownAssets.size());
+    for (const FixedAssetModel& a : shownAssets) rows.append(a.toJson());
+    QPointer<LocalFixedAssetsViewControllerImp> guard(this);
+    LocalAdvancedPrintHelper::printFixedAssets(rows, categoryFilter, statusFilter, [guard] {
+        if (!guard) return;
+        guard->isPrinting = false;
+        emit guard->changed();
+    });
+}
+
+void LocalFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& asset, const DisposalChoice& choice) {
+    statusRequest = StatusRequest::loading;
+    emit changed();
+    const double amount = choice.amount();
+    if (!asset.id) {
+        statusRequest = StatusRequest::failure;
+        CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), QStringLiteral("Exception: asset without id"));
+        emit changed();
+        return;
+    }
+    std::optional<AssetDisposal> entry;
+    AssetSaveOutcome outcome;
+    try {
+        if (FeaturesHelper::journalAutoAssets() && asset.assetAccountId && asset.accumulatedDepreciationAccountId) {
+            AssetDisposal d;
+            d.accumulatedAccountId = *asset.accumulatedDepreciationAccountId;
+            d.assetAccountId = *asset.assetAccountId;
+            d.assetName = asset.nameAr.value_or(QString());
+            d.assetNumber = asset.assetNumber.value_or(QString());
+            d.accumulated = asset.accumulatedDepreciation.value_or(0);
+            d.proceeds = amount;
+            d.cost = asset.purchaseCost.value_or(0);
+            d.entryDate = choice.date;
+            d.disposalType = choice.type;
+            d.userId = prefs().getString(QStringLiteral("id"));
+            if (choice.type == QLatin1String("sold") && amount > 0) {
+                if (choice.method == QLatin1String("cash") && choice.treasuryId) {
+                    d.proceedsAccountId = registerAccount(QStringLiteral("SELECT account_id FROM treasuries WHERE id = ?"),
+                                                          {*choice.treasuryId});
+                    if (!d.proceedsAccountId)
+                        d.proceedsAccountId = registerAccount(QStringLiteral("SELECT id FROM accounts WHERE code = '1111'"));
+                    d.treasuryId = *choice.treasuryId;
+                    d.receivingMethod = choice.method;
+                } else if (choice.method == QLatin1String("bank") && choice.bankId) {
+                    d.proceedsAccountId =
+                        registerAccount(QStringLiteral("SELECT account_id FROM banks WHERE id = ?"), {*choice.bankId});
+                    if (!d.proceedsAccountId)
+                        d.proceedsAccountId = registerAccount(QStringLiteral("SELECT id FROM accounts WHERE code = '1112'"));
+                    d.bankId = *choice.bankId;
+                    d.receivingMethod = choice.method;
+                }
+            }
+            entry = d;
+        } else if (FeaturesHelper::journalAutoAssets()) {
+            qWarning().noquote() << QStringLiteral("⚠️ فشل قيد الاستبعاد: الأصل بلا حسابات");
+        }
+        outcome = LocalFixedAssetSaving::dispose(*asset.id, choice.date, choice.type, amount, entry);
+    } catch (const std::exception& e) {
+        statusRequest = StatusRequest::failure;
+        const auto* sql = dynamic_cast<const SqlRunner::Error*>(&e);
+        CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"),
+                                    QStringLiteral("Exception: ") + (sql ? sql->message() : QString::fromUtf8(e.what())));
+        emit changed();
+        return;
+    }
+    if (entry && outcome.entryError.isEmpty()) qDebug().noquote() << QStringLiteral("✅ تم إنشاء قيد الاستبعاد");
+    getData();
+    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
+                                  translateDatabase("تم استبعاد الأصل بنجاح", "Asset disposed successfully"));
+    if (!outcome.entryError.isEmpty())
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
+                                      translateDatabase("لم يُسجَّل قيد استبعاد الأصل", "The asset's disposal entry was not posted") +
+                                          QStringLiteral(": ") + outcome.entryError);
+    statusRequest = StatusRequest::success;
+    emit changed();
+}

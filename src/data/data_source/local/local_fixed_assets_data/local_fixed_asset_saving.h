@@ -1,0 +1,37 @@
+#pragma once
+
+#include "helper/assets/local_asset_journal_helper.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// What one save did.
+struct AssetSaveOutcome {
+    qint64 assetId = 0;
+    int changed = 0;
+    // The automatic entry's failure (the asset change stands, the old
+    // purchase stays in force); empty when it was posted or not asked for.
+    QString entryError;
+};
+
+// Each asset write with its automatic entry in ONE commit: the asset row
+// first, then the entry with its money. A refused entry is undone whole and
+// the asset change is committed alone (the failure comes back in entryError
+// and goes to the error log); the old purchase then stays in force. An asset
+// write that fails leaves nothing: FixedAssetError or SqlRunner::Error is thrown.
+class LocalFixedAssetSaving {
+public:
+    // purchase: the entry to post (its assetId is filled in), or none.
+    static AssetSaveOutcome add(const QVariantMap& row, std::optional<AssetPurchase> purchase);
+    // correction: the purchase at the new cost when the cost changed, or none.
+    static AssetSaveOutcome edit(const QVariantMap& row, double oldCost, std::optional<AssetPurchase> correction,
+                                 bool postWhenNoneInForce);
+    static AssetSaveOutcome dispose(qint64 assetId, const QString& date, const QString& type, double amount,
+                                    std::optional<AssetDisposal> entry);
+
+    // Tests: called with each write point's name (also the journal helper's).
+    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
+};

@@ -1,0 +1,221 @@
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
+
+#include "core/services/sqlite/local_clock.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
+#include "core/services/sqlite_service.h"
+#include "data/model/fixed_asset_model.h"
+#include "data/model/json_read.h"
+
+#include <QSqlError>
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+QSqlDatabase assetsDb() { return SqliteService::db(); }
+
+QList<QVariantMap> assetRows(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(assetsDb());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    return SqlRunner::rows(q);
+}
+
+// The writes run once per save: their statements are prepared once per connection.
+SqlStatementCache& assetStatements() {
+    static SqlStatementCache cache;
+    return cache;
+}
+
+// Runs a kept statement; the caller reads it at once.
+QSqlQuery& assetRun(const QString& sql, const QVariantList& values) { return assetStatements().run(assetsDb(), sql, values); }
+
+bool numberTaken(const QString& number, std::optional<qint64> besides = std::nullopt) {
+    QSqlQuery& q = besides ? assetRun(QStringLiteral("SELECT id FROM fixed_assets WHERE asset_number = ? AND id != ? LIMIT 1"),
+                                      {number, *besides})
+                           : assetRun(QStringLiteral("SELECT id FROM fixed_assets WHERE asset_number = ? LIMIT 1"), {number});
+    const bool found = q.next();
+    q.finish();
+    return found;
+}
+
+// The writable columns; a key outside them never reaches SQL.
+QStringList assetWritableColumns() {
+    QStringList out = FixedAssetModel::keys();
+    out.removeAll(QStringLiteral("id"));
+    out.removeAll(QStringLiteral("branch_id"));
+    return out;
+}
+
+}  // namespace
+
+QString LocalFixedAssetsData::takenNumberMessage() { return QStringLiteral("رقم الأصل موجود مسبقاً"); }
+
+QList<QVariantMap> LocalFixedAssetsData::getData() const {
+    return assetRows(QStringLiteral("SELECT * FROM fixed_assets ORDER BY asset_number DESC"));
+}
+
+namespace {
+
+// Column readers with fromJson's rules, on a value as SQLite gives it.
+std::optional<qint64> recordInteger(const QVariant& v, const char* key) {
+    if (v.isNull()) return std::nullopt;
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return v.toLongLong();
+    throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be an integer").arg(QLatin1String(key)));
+}
+
+std::optional<QString> recordText(const QVariant& v, const char* key) {
+    if (v.isNull()) return std::nullopt;
+    if (v.typeId() == QMetaType::QString) return v.toString();
+    throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be text").arg(QLatin1String(key)));
+}
+
+std::optional<double> recordNumber(const QVariant& v, const char* key) {
+    if (v.isNull()) return std::nullopt;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return v.toDouble();
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!ok) throw JsonRead::RecordReadError(QStringLiteral("\"%1\" is not a number").arg(QLatin1String(key)));
+    return d;
+}
+
+}  // namespace
+
+QList<FixedAssetModel> LocalFixedAssetsData::getRecords() const {
+    // The columns in FixedAssetModel's key order, the branch left out (no local column).
+    QSqlQuery q(assetsDb());
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral(
+        "SELECT id, asset_number, name_ar, name_en, asset_category, acquisition_date, purchase_cost, salvage_value, "
+        "useful_life_years, useful_life_months, depreciation_method, depreciation_rate, accumulated_depreciation, "
+        "net_book_value, location, serial_number, supplier_id, purchase_invoice_id, asset_account_id, "
+        "depreciation_expense_account_id, accumulated_depreciation_account_id, status, disposal_date, disposal_amount, "
+        "disposal_type, notes, is_active, created_at, updated_at FROM fixed_assets ORDER BY asset_number DESC");
+    if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QList<FixedAssetModel> out;
+    while (q.next()) {
+        FixedAssetModel a;
+        a.id = recordInteger(q.value(0), "id");
+        a.assetNumber = recordText(q.value(1), "asset_number");
+        a.nameAr = recordText(q.value(2), "name_ar");
+        a.nameEn = recordText(q.value(3), "name_en");
+        a.assetCategory = recordText(q.value(4), "asset_category");
+        a.acquisitionDate = recordText(q.value(5), "acquisition_date");
+        a.purchaseCost = recordNumber(q.value(6), "purchase_cost").value_or(0);
+        a.salvageValue = recordNumber(q.value(7), "salvage_value").value_or(0);
+        a.usefulLifeYears = recordInteger(q.value(8), "useful_life_years");
+        a.usefulLifeMonths = recordInteger(q.value(9), "useful_life_months");
+        a.depreciationMethod = recordText(q.value(10), "depreciation_method");
+        a.depreciationRate = recordNumber(q.value(11), "depreciation_rate");
+        a.accumulatedDepreciation = recordNumber(q.value(12), "accumulated_depreciation").value_or(0);
+        a.netBookValue = recordNumber(q.value(13), "net_book_value").value_or(0);
+        a.location = recordText(q.value(14), "location");
+        a.serialNumber = recordText(q.value(15), "serial_number");
+        a.supplierId = recordInteger(q.value(16), "supplier_id");
+        a.purchaseInvoiceId = recordInteger(q.value(17), "purchase_invoice_id");
+        a.assetAccountId = recordInteger(q.value(18), "asset_account_id");
+        a.depreciationExpenseAccountId = recordInteger(q.value(19), "depreciation_expense_account_id");
+        a.accumulatedDepreciationAccountId = recordInteger(q.value(20), "accumulated_depreciation_account_id");
+        a.status = recordText(q.value(21), "status");
+        a.disposalDate = recordText(q.value(22), "disposal_date");
+        a.disposalAmount = recordNumber(q.value(23), "disposal_amount");
+        a.disposalType = recordText(q.value(24), "disposal_type");
+        a.notes = recordText(q.value(25), "notes");
+        a.isActive = recordInteger(q.value(26), "is_active");
+        a.createdAt = recordText(q.value(27), "created_at");
+        a.updatedAt = recordText(q.value(28), "updated_at");
+        out.append(std::move(a));
+    }
+    return out;
+}
+
+QList<QVariantMap> LocalFixedAssetsData::getActiveAssets() const {
+    return assetRows(QStringLiteral("SELECT * FROM fixed_assets WHERE status = ? AND is_active = ? ORDER BY asset_number"),
+                     {QStringLiteral("active"), 1});
+}
+
+QVariantMap LocalFixedAssetsData::getAsset(qint64 id) const {
+    const QList<QVariantMap> rows = assetRows(QStringLiteral("SELECT * FROM fixed_assets WHERE id = ?"), {id});
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+QString LocalFixedAssetsData::generateAssetNumber() const {
+    const QVariant last =
+        SqlRunner::scalar(assetsDb(), QStringLiteral("SELECT asset_number FROM fixed_assets ORDER BY id DESC LIMIT 1"));
+    if (!last.isValid()) return QStringLiteral("FA-2026-001");
+    const QStringList parts = last.toString().split(u'-');
+    bool ok = false;
+    qint64 serial = parts.size() >= 3 ? parts.at(2).toLongLong(&ok) : 0;
+    if (!ok) throw FixedAssetError(QStringLiteral("رقم أصل غير صالح: ") + last.toString());
+    // The field is read-only: a suggestion already taken would make every
+    // save fail, so the next free serial is offered instead.
+    QString candidate;
+    do {
+        ++serial;
+        candidate = QStringLiteral("FA-") + parts.at(1) + u'-' + QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
+    } while (numberTaken(candidate));
+    return candidate;
+}
+
+qint64 LocalFixedAssetsData::addData(QVariantMap row) const {
+    if (numberTaken(row.value(QStringLiteral("asset_number")).toString())) throw FixedAssetError(takenNumberMessage());
+    row.insert(QStringLiteral("net_book_value"), row.value(QStringLiteral("purchase_cost")));
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (const QString& c : assetWritableColumns()) {
+        if (!row.contains(c)) continue;
+        columns.append(c);
+        marks.append(QStringLiteral("?"));
+        values.append(row.value(c));
+    }
+    QSqlQuery& q = assetRun(QStringLiteral("INSERT INTO fixed_assets (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')),
+                            values);
+    const qint64 id = q.lastInsertId().toLongLong();
+    q.finish();
+    return id;
+}
+
+int LocalFixedAssetsData::editData(QVariantMap row) const {
+    const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+    if (numberTaken(row.value(QStringLiteral("asset_number")).toString(), id)) throw FixedAssetError(takenNumberMessage());
+    if (row.contains(QStringLiteral("purchase_cost"))) {
+        QSqlQuery& read = assetRun(QStringLiteral("SELECT accumulated_depreciation FROM fixed_assets WHERE id = ?"), {id});
+        const bool exists = read.next();
+        const QVariant stored = exists ? read.value(0) : QVariant();
+        read.finish();
+        if (exists) {
+            const double accumulated = JsonRead::safeDouble(stored);
+            const double cost = JsonRead::safeDouble(row.value(QStringLiteral("purchase_cost")));
+            const double salvage = JsonRead::safeDouble(row.value(QStringLiteral("salvage_value")));
+            const double book = cost - accumulated;
+            row.insert(QStringLiteral("net_book_value"), book < salvage ? salvage : book);
+        }
+    }
+    row.insert(QStringLiteral("updated_at"), LocalClock::nowText());
+    QStringList sets;
+    QVariantList values;
+    for (const QString& c : assetWritableColumns()) {
+        if (!row.contains(c)) continue;
+        sets.append(c + QStringLiteral(" = ?"));
+        values.append(row.value(c));
+    }
+    values.append(id);
+    QSqlQuery& q = assetRun(QStringLiteral("UPDATE fixed_assets SET %1 WHERE id = ?").arg(sets.join(u',')), values);
+    const int changed = q.numRowsAffected();
+    q.finish();
+    return changed;
+}
+
+void LocalFixedAssetsData::disposeAsset(qint64 id, const QString& disposalDate, const QString& disposalType,
+                                        double amount) const {
+    assetRun(QStringLiteral("UPDATE fixed_assets SET status = 'disposed', disposal_date = ?, disposal_amount = ?, "
+                            "disposal_type = ?, updated_at = ? WHERE id = ?"),
+             {disposalDate, amount, disposalType, LocalClock::nowText(), id})
+        .finish();
+}

@@ -1,0 +1,156 @@
+#include "data/model/fixed_asset_model.h"
+
+#include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
+
+#include <stdexcept>
+
+namespace {
+
+// A text column: text or absent, anything else refused.
+std::optional<QString> assetText(const QVariantMap& m, const char* key) {
+    return JsonRead::string(m, QString::fromLatin1(key));
+}
+
+std::optional<qint64> assetInteger(const QVariantMap& m, const char* key) {
+    return JsonRead::integer(m, QString::fromLatin1(key));
+}
+
+// The text form read as a number; absent when missing or null.
+std::optional<double> assetNumberOrNull(const QVariantMap& m, const char* key) {
+    const QVariant v = m.value(QString::fromLatin1(key));
+    if (JsonRead::isNull(v)) return std::nullopt;
+    return JsonRead::realStrict(m, QString::fromLatin1(key));
+}
+
+QVariant assetOut(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant assetOut(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant assetOut(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+
+}  // namespace
+
+FixedAssetModel FixedAssetModel::fromJson(const QVariantMap& m) {
+    FixedAssetModel a;
+    a.id = assetInteger(m, "id");
+    a.branchId = JsonRead::textOrNull(m, QStringLiteral("branch_id"));
+    a.assetNumber = assetText(m, "asset_number");
+    a.nameAr = assetText(m, "name_ar");
+    a.nameEn = assetText(m, "name_en");
+    a.assetCategory = assetText(m, "asset_category");
+    a.acquisitionDate = assetText(m, "acquisition_date");
+    a.purchaseCost = JsonRead::realStrict(m, QStringLiteral("purchase_cost"));
+    a.salvageValue = JsonRead::realStrict(m, QStringLiteral("salvage_value"));
+    a.usefulLifeYears = assetInteger(m, "useful_life_years");
+    a.usefulLifeMonths = assetInteger(m, "useful_life_months");
+    a.depreciationMethod = assetText(m, "depreciation_method");
+    a.depreciationRate = assetNumberOrNull(m, "depreciation_rate");
+    a.accumulatedDepreciation = JsonRead::realStrict(m, QStringLiteral("accumulated_depreciation"));
+    a.netBookValue = JsonRead::realStrict(m, QStringLiteral("net_book_value"));
+    a.location = assetText(m, "location");
+    a.serialNumber = assetText(m, "serial_number");
+    a.supplierId = assetInteger(m, "supplier_id");
+    a.purchaseInvoiceId = assetInteger(m, "purchase_invoice_id");
+    a.assetAccountId = assetInteger(m, "asset_account_id");
+    a.depreciationExpenseAccountId = assetInteger(m, "depreciation_expense_account_id");
+    a.accumulatedDepreciationAccountId = assetInteger(m, "accumulated_depreciation_account_id");
+    a.status = assetText(m, "status");
+    a.disposalDate = assetText(m, "disposal_date");
+    a.disposalAmount = assetNumberOrNull(m, "disposal_amount");
+    a.disposalType = assetText(m, "disposal_type");
+    a.notes = assetText(m, "notes");
+    a.isActive = assetInteger(m, "is_active");
+    a.createdAt = assetText(m, "created_at");
+    a.updatedAt = assetText(m, "updated_at");
+    return a;
+}
+
+const QStringList& FixedAssetModel::keys() {
+    static const QStringList list = {
+        "id", "branch_id", "asset_number", "name_ar", "name_en", "asset_category", "acquisition_date",
+        "purchase_cost", "salvage_value", "useful_life_years", "useful_life_months", "depreciation_method",
+        "depreciation_rate", "accumulated_depreciation", "net_book_value", "location", "serial_number",
+        "supplier_id", "purchase_invoice_id", "asset_account_id", "depreciation_expense_account_id",
+        "accumulated_depreciation_account_id", "status", "disposal_date", "disposal_amount", "disposal_type",
+        "notes", "is_active", "created_at", "updated_at"};
+    return list;
+}
+
+QVariantMap FixedAssetModel::toJson() const {
+    const QVariantList values = {
+        assetOut(id), assetOut(branchId), assetOut(assetNumber), assetOut(nameAr), assetOut(nameEn),
+        assetOut(assetCategory), assetOut(acquisitionDate), assetOut(purchaseCost), assetOut(salvageValue),
+        assetOut(usefulLifeYears), assetOut(usefulLifeMonths), assetOut(depreciationMethod),
+        assetOut(depreciationRate), assetOut(accumulatedDepreciation), assetOut(netBookValue), assetOut(location),
+        assetOut(serialNumber), assetOut(supplierId), assetOut(purchaseInvoiceId), assetOut(assetAccountId),
+        assetOut(depreciationExpenseAccountId), assetOut(accumulatedDepreciationAccountId), assetOut(status),
+        assetOut(disposalDate), assetOut(disposalAmount), assetOut(disposalType), assetOut(notes),
+        assetOut(isActive), assetOut(createdAt), assetOut(updatedAt)};
+    QVariantMap out;
+    for (qsizetype i = 0; i < keys().size(); ++i) out.insert(keys().at(i), values.at(i));
+    return out;
+}
+
+double FixedAssetModel::calculateMonthlyDepreciation() const {
+    const QString method = depreciationMethod.value_or(QString());
+    if (method == QLatin1String("straight_line")) {
+        const double depreciable = purchaseCost.value_or(0) - salvageValue.value_or(0);
+        const qint64 months = usefulLifeYears.value_or(0) * 12 + usefulLifeMonths.value_or(0);
+        if (months == 0) return 0;
+        return depreciable / double(months);
+    }
+    if (method == QLatin1String("declining_balance")) {
+        const double base = netBookValue ? *netBookValue : purchaseCost.value_or(0);
+        return depreciationRate.value_or(0) / 100.0 * base / 12.0;
+    }
+    return 0;
+}
+
+int FixedAssetModel::getRemainingMonths(const QDate& today) const {
+    if (!acquisitionDate) return 0;
+    const QDate bought = QDate::fromString(acquisitionDate->left(10), Qt::ISODate);
+    if (!bought.isValid()) throw std::invalid_argument("Invalid date format: " + acquisitionDate->toStdString());
+    const int elapsed = (today.year() - bought.year()) * 12 + (today.month() - bought.month());
+    return int(usefulLifeYears.value_or(0) * 12 + usefulLifeMonths.value_or(0)) - elapsed;
+}
+
+namespace FixedAssetVocab {
+
+const QList<Entry>& categories() {
+    static const QList<Entry> list = {
+        {"land", "أراضي", "Land"},           {"building", "مباني", "Buildings"},
+        {"vehicle", "سيارات", "Vehicles"},   {"furniture", "أثاث", "Furniture"},
+        {"equipment", "معدات", "Equipment"}, {"computer", "أجهزة حاسوب", "Computers"},
+        {"other", "أخرى", "Other"}};
+    return list;
+}
+
+const QList<Entry>& depreciationMethods() {
+    static const QList<Entry> list = {{"straight_line", "خطي (Straight Line)", "Straight Line"},
+                                      {"declining_balance", "متناقص (Declining Balance)", "Declining Balance"}};
+    return list;
+}
+
+const QList<Entry>& disposalTypes() {
+    static const QList<Entry> list = {
+        {"sold", "بيع", "Sold"}, {"scrapped", "تخريد", "Scrapped"}, {"donated", "تبرع", "Donated"}};
+    return list;
+}
+
+QString label(const QList<Entry>& list, const QString& value) {
+    for (const Entry& e : list)
+        if (e.value == value) return translateDatabase(e.arabic, e.english);
+    return {};
+}
+
+QList<QVariantMap> options(const QList<Entry>& list) {
+    QList<QVariantMap> out;
+    for (const Entry& e : list)
+        out.append({{QStringLiteral("value"), e.value}, {QStringLiteral("label"), translateDatabase(e.arabic, e.english)}});
+    return out;
+}
+
+QString statusLabel(const QString& status) {
+    return status == QLatin1String("active") ? translateDatabase("نشط", "Active") : translateDatabase("مستبعد", "Disposed");
+}
+
+}  // namespace FixedAssetVocab

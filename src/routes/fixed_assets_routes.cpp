@@ -1,0 +1,35 @@
+#include "routes/fixed_assets_routes.h"
+
+#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_add_controller.h"
+#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_edit_controller.h"
+#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_view_controller.h"
+#include "screen/local_screen/local_fixed_assets/local_fixed_assets_add.h"
+#include "screen/local_screen/local_fixed_assets/local_fixed_assets_edit.h"
+#include "screen/local_screen/local_fixed_assets/local_fixed_assets_view.h"
+
+namespace FixedAssetsRoutes {
+
+namespace {
+
+template <class Page, class C>
+AppRoute fixedAssetsRoute(const char* name, const char* pageClass) {
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
+            pageOf<Page>(), {}};
+}
+
+}  // namespace
+
+AppRoute localFixedAssetsView() {
+    return fixedAssetsRoute<LocalFixedAssetsView, LocalFixedAssetsViewControllerImp>("/local-fixed-assets-view",
+                                                                                      "LocalFixedAssetsView");
+}
+AppRoute localFixedAssetsAdd() {
+    return fixedAssetsRoute<LocalFixedAssetsAdd, LocalFixedAssetsAddControllerImp>("/local-fixed-assets-add",
+                                                                                    "LocalFixedAssetsAdd");
+}
+AppRoute localFixedAssetsEdit() {
+    return fixedAssetsRoute<LocalFixedAssetsEdit, LocalFixedAssetsEditControllerImp>("/local-fixed-assets-edit",
+                                                                                      "LocalFixedAssetsEdit");
+}
+
+}  // namespace FixedAssetsRoutes
