@@ -1,0 +1,18 @@
+#pragma once
+
+#include "controller/local_controller/local_employees_controller/employee_form_controller.h"
+
+// The add form "/localEmployeesAdd": a generated, read-only employee code.
+class LocalEmployeesAddControllerImp : public EmployeeFormController {
+    Q_OBJECT
+public:
+    explicit LocalEmployeesAddControllerImp(QObject* parent = nullptr) : EmployeeFormController(parent) {}
+
+    void onInit() override;
+    void save() override { addEmployee(); }
+
+    // "EMP" and six random digits, drawn again while the code is taken.
+    static QString generateEmployeeCode();
+    void addEmployee();
+};
+using LocalEmployeesAddController = LocalEmployeesAddControllerImp;
