@@ -2,6 +2,7 @@
 
 #include "core/class/controller.h"
 #include "core/class/focus_node_mixin.h"
+#include "core/class/form_key.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 
@@ -38,6 +39,7 @@ public:
     void onClose() override;
 
     StatusRequest statusRequest() const { return m_status; }
+    FormKey formKey;
 
     TextEditingController employeeCodeController, nameArController, nameEnController, emailController,
         phoneController, addressController, nationalIdController, basicSalaryController, bankAccountController,
