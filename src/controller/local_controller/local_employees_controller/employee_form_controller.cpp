@@ -44,7 +44,7 @@ void EmployeeFormController::baseInit() {
 }
 
 void EmployeeFormController::onClose() {
-    allowances.clear();
+    // The rows' text controllers stay until the page that shows them is gone.
     disposeFocusNodes();
 }
 
