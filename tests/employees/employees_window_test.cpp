@@ -161,6 +161,8 @@ TEST_F(EmployeesWindowTest, FieldChecksThenTheChoices) {
     EXPECT_EQ(errorOf(p, "emailController"), txt("77"));
     EXPECT_EQ(errorOf(p, "nationalIdController"), txt("1544"));
     EXPECT_EQ(errorOf(p, "phoneController"), txt("78"));
+    typeField(p, "basicSalaryController", "12a");
+    EXPECT_EQ(p->basicSummary()->text(), "0.00");
     typeField(p, "phoneController", "050123456");
     ExpenseWindowSteps::submit(add->form());
     EXPECT_EQ(errorOf(p, "phoneController"), txt("80") + " 10");
