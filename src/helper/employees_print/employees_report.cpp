@@ -4,15 +4,18 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "helper/print/plain_list_cell.h"
 #include "helper/print/print_helper.h"
 #include "helper/print/print_output.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QHash>
 #include <QMetaObject>
 #include <QThread>
 
 #include <cmath>
+#include <functional>
 #include <exception>
 #include <memory>
 
@@ -138,28 +141,48 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in) {
     const TextStyle small{.size = 7};
     const QColor green(QStringLiteral("#2E7D32"));
     const QColor red(QStringLiteral("#C62828"));
+    // Cells that repeat from row to row (departments, positions, statuses,
+    // amounts) are made once and shared: a list of thousands of rows shapes
+    // each distinct text once.
+    QHash<QString, BlockPtr> shared;
+    const auto once = [&shared](const QString& key, const std::function<BlockPtr()>& make) {
+        auto it = shared.find(key);
+        if (it == shared.end()) it = shared.insert(key, make());
+        return *it;
+    };
     for (int i = 0; i < in.employees.size(); ++i) {
         const EmployeeModel& e = in.employees[i];
         const double basic = e.basicSalaryValue();
         const double allowances = LocalEmployeesViewControllerImp::calculateTotalAllowances(e);
         const bool active = e.employeeStatus == QStringLiteral("active");
-        const BlockPtr status = box(
-            cell(LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus),
-                 {.size = 7, .bold = true, .color = active ? green : red}, Edges::all(2), {Qt::AlignHCenter, 1, true}),
-            {.padding = Edges::all(2), .background = active ? QColor(QStringLiteral("#E8F5E9")) : QColor(QStringLiteral("#FFEBEE")),
-             .radius = 4});
-        const BlockPtr total = box(employeeAmount(wholeAmount(basic + allowances), in.currency, 8, 8, true),
-                                   {.padding = Edges::all(2), .background = kEmployeesLightBlue, .radius = 4});
+        const QString statusText = LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus);
+        const BlockPtr status = once(QStringLiteral("s|") + statusText + (active ? QStringLiteral("1") : QStringLiteral("0")), [&] {
+            return box(plainCell(statusText, {.size = 7, .bold = true, .color = active ? green : red}, 2),
+                       {.padding = Edges::all(2),
+                        .background = active ? QColor(QStringLiteral("#E8F5E9")) : QColor(QStringLiteral("#FFEBEE")),
+                        .radius = 4});
+        });
+        const QString totalText = wholeAmount(basic + allowances);
+        const BlockPtr total = once(QStringLiteral("t|") + totalText, [&] {
+            return box(plainCell(totalText, bold, 2, in.currency, 8),
+                       {.padding = Edges::all(2), .background = kEmployeesLightBlue, .radius = 4});
+        });
+        const QString allowText = wholeAmount(allowances);
+        const BlockPtr allow = once(QStringLiteral("a|") + allowText,
+                                    [&] { return plainCell(allowText, {.size = 8, .bold = true, .color = green}, 4, in.currency, 8); });
+        const QString basicText = wholeAmount(basic);
+        const BlockPtr basicCell = once(QStringLiteral("b|") + basicText, [&] { return plainCell(basicText, bold, 4, in.currency, 8); });
+        const QString position = e.positionName.value_or(QString());
+        const QString department = e.departmentName.value_or(QString());
         body.rows.append(
-            {.cells = {box(status, {.padding = Edges::all(3)}), box(total, {.padding = Edges::all(3)}),
-                       box(employeeAmount(wholeAmount(allowances), in.currency, 8, 8, true, green), {.padding = Edges::all(3)}),
-                       box(employeeAmount(wholeAmount(basic), in.currency, 8, 8, true), {.padding = Edges::all(3)}),
-                       cell(e.positionName.value_or(QString()), small, Edges::all(4), {Qt::AlignHCenter, 2, false}),
-                       cell(e.departmentName.value_or(QString()), small, Edges::all(4), {Qt::AlignHCenter, 2, false}),
+            {.cells = {box(status, {.padding = Edges::all(3)}), box(total, {.padding = Edges::all(3)}), allow, basicCell,
+                       once(QStringLiteral("p|") + position,
+                            [&] { return cell(position, small, Edges::all(4), {Qt::AlignHCenter, 2, false}); }),
+                       once(QStringLiteral("d|") + department,
+                            [&] { return cell(department, small, Edges::all(4), {Qt::AlignHCenter, 2, false}); }),
                        cell(e.nameEn.value_or(QString()), plain, Edges::all(4), {Qt::AlignLeft | Qt::AlignAbsolute, 2, false}),
                        cell(e.nameAr.value_or(QString()), bold, Edges::all(4), {Qt::AlignRight | Qt::AlignAbsolute, 2, false}),
-                       cell(e.employeeCode.value_or(QString()), plain),
-                       cell(QString::number(i + 1), bold)},
+                       plainCell(e.employeeCode.value_or(QString()), plain), plainCell(QString::number(i + 1), bold)},
              .background = i % 2 == 1 ? kEmployeesLightBlue : QColor(Qt::white)});
     }
 

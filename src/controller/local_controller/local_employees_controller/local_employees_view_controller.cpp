@@ -53,12 +53,8 @@ void LocalEmployeesViewControllerImp::getData() {
 
 void LocalEmployeesViewControllerImp::setLoaded(QList<EmployeeModel> employees) {
     m_employees = std::move(employees);
+    // The lower-cased fields are made at the first search, not at every load.
     m_lowered.clear();
-    m_lowered.reserve(m_employees.size());
-    for (const EmployeeModel& e : m_employees)
-        m_lowered.append({e.nameAr.value_or(QString()).toLower(), e.nameEn.value_or(QString()).toLower(),
-                          e.employeeCode.value_or(QString()).toLower(), e.departmentName.value_or(QString()).toLower(),
-                          e.positionName.value_or(QString()).toLower()});
     ++m_version;
     _calculateStatistics();
     // What the controls show applies to the new list as well.
@@ -90,7 +86,18 @@ bool LocalEmployeesViewControllerImp::passesFilters(int i) const {
     return true;
 }
 
+void LocalEmployeesViewControllerImp::lowerFields() const {
+    if (m_lowered.size() == m_employees.size()) return;
+    m_lowered.clear();
+    m_lowered.reserve(m_employees.size());
+    for (const EmployeeModel& e : m_employees)
+        m_lowered.append({e.nameAr.value_or(QString()).toLower(), e.nameEn.value_or(QString()).toLower(),
+                          e.employeeCode.value_or(QString()).toLower(), e.departmentName.value_or(QString()).toLower(),
+                          e.positionName.value_or(QString()).toLower()});
+}
+
 bool LocalEmployeesViewControllerImp::matches(int i, const QString& needle, bool allFive) const {
+    lowerFields();
     const std::array<QString, 5>& f = m_lowered[i];
     const EmployeeModel& e = m_employees[i];
     // A missing field never matches, not even the empty text.

@@ -71,11 +71,12 @@ private:
     void setLoaded(QList<EmployeeModel> employees);
     bool passesFilters(int i) const;
     bool matches(int i, const QString& needle, bool allFive) const;
+    void lowerFields() const;
 
     StatusRequest m_status = StatusRequest::none;
     QList<EmployeeModel> m_employees;
     // Lower-cased name_ar, name_en, employee_code, department_name, position_name per employee.
-    QList<std::array<QString, 5>> m_lowered;
+    mutable QList<std::array<QString, 5>> m_lowered;
     QList<int> m_shown;
     std::optional<QString> m_department;
     std::optional<QString> m_statusFilter;

@@ -6,6 +6,7 @@
 #include "data/model/json_read.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -103,6 +104,14 @@ QVariantMap convertedRow(const QSqlQuery& q, const QSqlRecord& rec, const QStrin
     return out;
 }
 
+// A REAL's decimal text: whole amounts (nearly every salary) take the short
+// way, the rest the record reader's shortest form.
+QString employeeRealText(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15 && !(v == 0 && std::signbit(v)))
+        return QString::number(qint64(v)) + QStringLiteral(".0");
+    return JsonRead::realText(v);
+}
+
 std::optional<QString> employeeTextAt(const QSqlQuery& q, int i) {
     if (i < 0) return std::nullopt;
     const QVariant v = q.value(i);
@@ -111,7 +120,7 @@ std::optional<QString> employeeTextAt(const QSqlQuery& q, int i) {
     case QMetaType::QString:
         return v.toString();
     case QMetaType::Double:
-        return JsonRead::realText(v.toDouble());
+        return employeeRealText(v.toDouble());
     default:
         return JsonRead::textOf(v);
     }
@@ -211,8 +220,13 @@ QList<EmployeeModel> LocalEmployeeData::getRecords() const {
               cQual = col("qualification"), cExp = col("experience"), cNotes = col("notes");
     QList<EmployeeModel> out;
     QHash<qint64, int> at;
+    // Sized once: growing a list of records moves every record again.
+    const qint64 expected = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM employees")).toLongLong();
+    out.reserve(expected);
+    at.reserve(expected);
     while (q.next()) {
-        EmployeeModel m;
+        out.emplace_back();
+        EmployeeModel& m = out.back();
         const qint64 id = q.value(cId).toLongLong();
         m.id = QString::number(id);
         m.employeeCode = employeeTextAt(q, cCode);
@@ -240,8 +254,7 @@ QList<EmployeeModel> LocalEmployeeData::getRecords() const {
         m.qualification = employeeTextAt(q, cQual);
         m.experience = employeeTextAt(q, cExp);
         m.notes = employeeTextAt(q, cNotes);
-        at.insert(id, int(out.size()));
-        out.append(std::move(m));
+        at.insert(id, int(out.size()) - 1);
     }
     QSqlQuery a(db);
     a.setForwardOnly(true);
