@@ -1,6 +1,9 @@
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 
+#include "core/services/process_memory.h"
+#include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/json_read.h"
@@ -60,11 +63,16 @@ QStringList employeeCheckedKeys(const QSqlDatabase& db, const QVariantMap& emplo
     return keys;
 }
 
+SqlStatementCache& employeeStatements() {
+    static SqlStatementCache cache;
+    return cache;
+}
+
 void insertEmployeeAllowances(const QSqlDatabase& db, qint64 employeeId, const QVariantList& allowances) {
-    SqlRunner::Batch insert(db, QStringLiteral("INSERT INTO employee_allowances_data (employee_id, allowance_id, "
-                                               "allowance_amount, allowance_type, is_active, created_at) "
-                                               "VALUES (?, ?, ?, ?, 1, ?)"));
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000"));
+    static const QString sql = QStringLiteral("INSERT INTO employee_allowances_data (employee_id, allowance_id, "
+                                              "allowance_amount, allowance_type, is_active, created_at) "
+                                              "VALUES (?, ?, ?, ?, 1, ?)");
+    const QString now = LocalClock::nowText() + QStringLiteral("000");
     for (const QVariant& element : allowances) {
         const QVariantMap a = element.toMap();
         const QVariant kind = a.value(QStringLiteral("allowance_id"));
@@ -74,7 +82,8 @@ void insertEmployeeAllowances(const QSqlDatabase& db, qint64 employeeId, const Q
         const double value = JsonRead::textOf(amount).trimmed().toDouble(&ok);
         if (!ok || !(value > 0)) continue;
         const QVariant type = a.value(QStringLiteral("allowance_type"));
-        insert.run({employeeId, kind, amount, JsonRead::isNull(type) ? QVariant(QStringLiteral("fixed")) : type, now});
+        employeeStatements().run(db, sql,
+                                 {employeeId, kind, amount, JsonRead::isNull(type) ? QVariant(QStringLiteral("fixed")) : type, now});
     }
 }
 
@@ -222,6 +231,9 @@ QList<EmployeeModel> LocalEmployeeData::getRecords() const {
     QHash<qint64, int> at;
     // Sized once: growing a list of records moves every record again.
     const qint64 expected = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM employees")).toLongLong();
+    // Fresh pages cost more than SQLite's reading: the room is mapped up front.
+    const std::size_t room = std::size_t(expected * (qsizetype(sizeof(EmployeeModel)) + 12 * 48 + 3 * 160));
+    const ProcessMemory::HeapRoom heapRoom = ProcessMemory::prepareHeap(room, room);
     out.reserve(expected);
     at.reserve(expected);
     while (q.next()) {
@@ -289,13 +301,9 @@ QVariantMap LocalEmployeeData::addEmployee(QVariantMap employee, const std::opti
             marks.append(QStringLiteral("?"));
             values.append(employeeBound(employee.value(k)));
         }
-        QSqlQuery q(db);
         const QString sql = QStringLiteral("INSERT INTO employees (\"%1\") VALUES (%2)")
                                 .arg(keys.join(QStringLiteral("\", \"")), marks.join(QStringLiteral(", ")));
-        if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-        for (const QVariant& v : values) q.addBindValue(v);
-        if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-        const qint64 id = q.lastInsertId().toLongLong();
+        const qint64 id = employeeStatements().run(db, sql, values).lastInsertId().toLongLong();
         employeePoint("employee_row");
         insertEmployeeAllowances(db, id, allowances);
         employeePoint("allowance_rows");
