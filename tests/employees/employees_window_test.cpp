@@ -113,6 +113,8 @@ TEST_F(EmployeesWindowTest, AddFormSavesAndTheRegisterListsIt) {
     ASSERT_TRUE(choose(p->departmentField(), "Financial Affairs"));
     ASSERT_EQ(p->positionField()->comboBox()->count(), 7) << p->positionField()->comboBox()->itemText(0).toStdString();
     ASSERT_TRUE(choose(p->positionField(), QStringLiteral("محاسب")));
+    // The position picked, the focus moves on to the basic salary.
+    EXPECT_TRUE(waitFor([&] { return p->field("basicSalaryController")->editor()->hasFocus(); }, 1000));
     ASSERT_TRUE(ExpenseWindowSteps::pickDate(p->hireDateField(), QDate(2020, 6, 10)));
     ASSERT_TRUE(p->tenureBadge()->isVisibleTo(add));
 

@@ -1,6 +1,7 @@
 #include "widget/employees/employee_form_page.h"
 
 #include "controller/local_controller/local_employees_controller/employee_form_controller.h"
+#include "core/class/focus_node.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "data/model/static_employee_data.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,6 +91,15 @@ void employeeShowChoice(DropdownField* d, const QString& value) {
     const int at = int(d->property("values").toStringList().indexOf(value));
     const QSignalBlocker block(d->comboBox());
     d->setCurrentIndex(at);
+}
+
+// After a pick the focus moves on to the next field, as Enter does in a text field.
+void employeeFocusNext(FocusNode* next, int delayMs) {
+    if (!next) return;
+    QPointer<FocusNode> n(next);
+    QTimer::singleShot(delayMs, n, [n] {
+        if (n && n->isAttached()) n->requestFocus();
+    });
 }
 
 }  // namespace
@@ -165,8 +176,9 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
         m_department->setObjectName(QStringLiteral("departmentField"));
         m_position = new DropdownField(txt("806"), txt("806"), AppIcon::Badge, {}, -1,
                                        [g](int i) {
-                                           if (g && i >= 0 && i < g->positions.size())
-                                               g->setPosition(g->positions[i].value(QStringLiteral("id")).toString());
+                                           if (!g || i < 0 || i >= g->positions.size()) return;
+                                           g->setPosition(g->positions[i].value(QStringLiteral("id")).toString());
+                                           employeeFocusNext(g->focus15(), 50);
                                        },
                                        {});
         m_position->setObjectName(QStringLiteral("positionField"));
@@ -177,9 +189,18 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
         m_status = employeeChoice("employeeStatusField", "813", AppIcon::CheckCircle,
                                   {{QStringLiteral("active"), "723"}, {QStringLiteral("inactive"), "724"},
                                    {QStringLiteral("terminated"), "725"}},
-                                  [g](const QString& v) { if (g) g->setChoice(g->employeeStatus, v); });
-        m_hire = new DateField(txt("808"), txt("1314"), c->hireDate, [g](const QDate& d) { if (g) g->setHireDate(d); }, {},
-                               false);
+                                  [g, edit](const QString& v) {
+                                      if (!g) return;
+                                      g->setChoice(g->employeeStatus, v);
+                                      if (!edit) employeeFocusNext(g->focus18(), 50);
+                                  });
+        m_hire = new DateField(txt("808"), txt("1314"), c->hireDate,
+                               [g, edit](const QDate& d) {
+                                   if (!g) return;
+                                   g->setHireDate(d);
+                                   if (!edit) employeeFocusNext(g->focus20(), 150);
+                               },
+                               {}, false);
         m_hire->setObjectName(QStringLiteral("hireDateField"));
         m_tenure = employeeBadge("tenureBadge", KitPalette::green);
         auto* basic = employeeField("basicSalaryController", &c->basicSalaryController, "807", AppIcon::Money,
