@@ -10,7 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 #include <QMetaObject>
 #include <QThread>
 
@@ -106,7 +110,7 @@ Print::BlockPtr buildReportHeader(const EmployeesReportInput& in, const QString&
                {.padding = Edges::all(8), .border = QColor(QStringLiteral("#BDBDBD")), .borderWidth = 0.8, .radius = 6});
 }
 
-Print::Blocks buildReportContent(const EmployeesReportInput& in) {
+Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::PrintFont& font) {
     using namespace Print;
     const Figures f = figuresOf(in.employees);
     const auto count = [](int n, QColor color) {
@@ -150,6 +154,19 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in) {
         if (it == shared.end()) it = shared.insert(key, make());
         return *it;
     };
+    // A name that fits its column on one line takes the one-line cell
+    // (measured from the face's metrics); a longer one wraps into two lines.
+    QFont face(font.family);
+    face.setPointSizeF(8);
+    face.setBold(true);
+    const QFontMetricsF metrics(face);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double pointsPerPixel = 72.0 / (screen ? screen->logicalDotsPerInch() : 96.0);
+    const auto nameCell = [&](const QString& name, const TextStyle& style, Qt::Alignment edge, double width) {
+        if (metrics.horizontalAdvance(name) * pointsPerPixel < (width - 8) * 0.85)
+            return plainCell(name, style, 4, QImage(), 0, edge);
+        return cell(name, style, Edges::all(4), {edge | Qt::AlignAbsolute, 2, false});
+    };
     for (int i = 0; i < in.employees.size(); ++i) {
         const EmployeeModel& e = in.employees[i];
         const double basic = e.basicSalaryValue();
@@ -180,8 +197,8 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in) {
                             [&] { return cell(position, small, Edges::all(4), {Qt::AlignHCenter, 2, false}); }),
                        once(QStringLiteral("d|") + department,
                             [&] { return cell(department, small, Edges::all(4), {Qt::AlignHCenter, 2, false}); }),
-                       cell(e.nameEn.value_or(QString()), plain, Edges::all(4), {Qt::AlignLeft | Qt::AlignAbsolute, 2, false}),
-                       cell(e.nameAr.value_or(QString()), bold, Edges::all(4), {Qt::AlignRight | Qt::AlignAbsolute, 2, false}),
+                       nameCell(e.nameEn.value_or(QString()), plain, Qt::AlignLeft, shares[6]),
+                       nameCell(e.nameAr.value_or(QString()), bold, Qt::AlignRight, shares[7]),
                        plainCell(e.employeeCode.value_or(QString()), plain), plainCell(QString::number(i + 1), bold)},
              .background = i % 2 == 1 ? kEmployeesLightBlue : QColor(Qt::white)});
     }
@@ -208,7 +225,7 @@ Print::PrintDocument build(const EmployeesReportInput& in) {
     doc.headerGap = 8;
     const Print::BlockPtr header = buildReportHeader(in, printDateText(in.printedAt));
     doc.header = [header](const Print::PageContext&) { return header; };
-    doc.body = buildReportContent(in);
+    doc.body = buildReportContent(in, doc.font);
     return doc;
 }
 

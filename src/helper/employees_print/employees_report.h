@@ -47,7 +47,7 @@ QString printDateText(const QDateTime& at);
 QString fileName(qint64 epochMs);
 
 Print::BlockPtr buildReportHeader(const EmployeesReportInput& in, const QString& printDate);
-Print::Blocks buildReportContent(const EmployeesReportInput& in);
+Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::PrintFont& font);
 // Throws PrintError when the font cannot be read.
 Print::PrintDocument build(const EmployeesReportInput& in);
 
