@@ -179,6 +179,21 @@ TEST_F(EmployeeFormTest, CodeSummaryYearsAndDates) {
     EXPECT_EQ(EmployeeFormController::wholeYears(QDate(2000, 2, 29), QDate(2001, 3, 1)), 1);
 }
 
+TEST_F(EmployeeFormTest, ATakenCodeIsDrawnAgain) {
+    employeeRow("EMP000001", "a", "A", 1.0);
+    QStringList draws{"EMP000001", "EMP000001", "EMP000002"};
+    LocalEmployeesAddControllerImp::setCodeDrawForTesting([&draws] { return draws.takeFirst(); });
+    LocalEmployeesAddControllerImp c;
+    c.onInit();
+    LocalEmployeesAddControllerImp::setCodeDrawForTesting({});
+    EXPECT_EQ(c.employeeCodeController.text(), "EMP000002");
+    EXPECT_TRUE(draws.isEmpty());
+    LocalEmployeesAddControllerImp a, b;
+    a.onInit();
+    b.onInit();
+    EXPECT_TRUE(QRegularExpression("^EMP[0-9]{6}$").match(b.employeeCodeController.text()).hasMatch());
+}
+
 TEST_F(EmployeeFormTest, ChoicesAreCheckedInOrder) {
     LocalEmployeesAddControllerImp c;
     c.onInit();

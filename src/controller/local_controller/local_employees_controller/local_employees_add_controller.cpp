@@ -11,8 +11,22 @@ void LocalEmployeesAddControllerImp::onInit() {
     baseInit();
 }
 
+namespace {
+
+std::function<QString()>& employeeCodeDraw() {
+    static std::function<QString()> draw;
+    return draw;
+}
+
+}  // namespace
+
+void LocalEmployeesAddControllerImp::setCodeDrawForTesting(std::function<QString()> draw) {
+    employeeCodeDraw() = std::move(draw);
+}
+
 QString LocalEmployeesAddControllerImp::generateEmployeeCode() {
     const auto draw = [] {
+        if (employeeCodeDraw()) return employeeCodeDraw()();
         QRandomGenerator gen(QRandomGenerator::system()->generate());
         QString code = QStringLiteral("EMP");
         for (int i = 0; i < 6; ++i) code.append(QChar(u'0' + gen.bounded(10)));
