@@ -145,6 +145,7 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
     const TextStyle small{.size = 7};
     const QColor green(QStringLiteral("#2E7D32"));
     const QColor red(QStringLiteral("#C62828"));
+    // Row tags are square: thousands of rounded outlines cost the PDF more than the text.
     // Cells that repeat from row to row (departments, positions, statuses,
     // amounts) are made once and shared: a list of thousands of rows shapes
     // each distinct text once.
@@ -176,13 +177,12 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
         const BlockPtr status = once(QStringLiteral("s|") + statusText + (active ? QStringLiteral("1") : QStringLiteral("0")), [&] {
             return box(plainCell(statusText, {.size = 7, .bold = true, .color = active ? green : red}, 2),
                        {.padding = Edges::all(2),
-                        .background = active ? QColor(QStringLiteral("#E8F5E9")) : QColor(QStringLiteral("#FFEBEE")),
-                        .radius = 4});
+                        .background = active ? QColor(QStringLiteral("#E8F5E9")) : QColor(QStringLiteral("#FFEBEE"))});
         });
         const QString totalText = wholeAmount(basic + allowances);
         const BlockPtr total = once(QStringLiteral("t|") + totalText, [&] {
             return box(plainCell(totalText, bold, 2, in.currency, 8),
-                       {.padding = Edges::all(2), .background = kEmployeesLightBlue, .radius = 4});
+                       {.padding = Edges::all(2), .background = kEmployeesLightBlue});
         });
         const QString allowText = wholeAmount(allowances);
         const BlockPtr allow = once(QStringLiteral("a|") + allowText,
