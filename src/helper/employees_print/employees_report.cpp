@@ -175,14 +175,16 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
         const bool active = e.employeeStatus == QStringLiteral("active");
         const QString statusText = LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus);
         const BlockPtr status = once(QStringLiteral("s|") + statusText + (active ? QStringLiteral("1") : QStringLiteral("0")), [&] {
-            return box(plainCell(statusText, {.size = 7, .bold = true, .color = active ? green : red}, 2),
-                       {.padding = Edges::all(2),
-                        .background = active ? QColor(QStringLiteral("#E8F5E9")) : QColor(QStringLiteral("#FFEBEE"))});
+            return box(box(plainCell(statusText, {.size = 7, .bold = true, .color = active ? green : red}, 2),
+                           {.padding = Edges::all(2),
+                            .background = active ? QColor(QStringLiteral("#E8F5E9")) : QColor(QStringLiteral("#FFEBEE"))}),
+                       {.padding = Edges::all(3)});
         });
         const QString totalText = wholeAmount(basic + allowances);
         const BlockPtr total = once(QStringLiteral("t|") + totalText, [&] {
-            return box(plainCell(totalText, bold, 2, in.currency, 8),
-                       {.padding = Edges::all(2), .background = kEmployeesLightBlue});
+            return box(box(plainCell(totalText, bold, 2, in.currency, 8),
+                           {.padding = Edges::all(2), .background = kEmployeesLightBlue}),
+                       {.padding = Edges::all(3)});
         });
         const QString allowText = wholeAmount(allowances);
         const BlockPtr allow = once(QStringLiteral("a|") + allowText,
@@ -192,7 +194,7 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
         const QString position = e.positionName.value_or(QString());
         const QString department = e.departmentName.value_or(QString());
         body.rows.append(
-            {.cells = {box(status, {.padding = Edges::all(3)}), box(total, {.padding = Edges::all(3)}), allow, basicCell,
+            {.cells = {status, total, allow, basicCell,
                        once(QStringLiteral("p|") + position,
                             [&] { return cell(position, small, Edges::all(4), {Qt::AlignHCenter, 2, false}); }),
                        once(QStringLiteral("d|") + department,
