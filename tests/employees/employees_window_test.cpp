@@ -1,5 +1,7 @@
 #include "app/app_navigator.h"
+#include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "core/class/file_picker.h"
 #include "core/localization/my_translation.h"
 #include "employees_fixture.h"
 #include "expenses/expense_window_steps.h"
@@ -28,6 +30,13 @@
 #include <QPushButton>
 
 namespace {
+
+// Answers every pick with `answer` ("" = cancelled).
+class EmployeePhotoPicker : public FilePicker {
+public:
+    void pickFile(const QStringList&, Picked done) override { done(answer); }
+    QString answer;
+};
 
 // The employee pages as the program opens them, driven through the window.
 class EmployeesWindowTest : public EmployeesTest {
@@ -248,6 +257,36 @@ TEST_F(EmployeesWindowTest, SearchFiltersDeleteAndEdit) {
     ASSERT_TRUE(waitFor([&] { return page<LocalEmployeesView>() != nullptr; }, 6000));
     EXPECT_EQ(scalar("SELECT email || '|' || department_name FROM employees WHERE id = ?", {omar}).toString(),
               QStringLiteral("omar@shop.sa|المبيعات والتسويق"));
+}
+
+TEST_F(EmployeesWindowTest, PickedPhotoShowsAndACancelledPickDropsIt) {
+    const QString png = tempPath() + "/face.png";
+    QImage img(300, 200, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(png));
+    auto* picker = new EmployeePhotoPicker;
+    Services::putNamed(Services::nameOf<FilePicker>(), picker, true);
+    openRegister();
+    screens->nav()->to(QStringLiteral("/localEmployeesAdd"));
+    RealScreens::settle();
+    LocalEmployeesAdd* add = page<LocalEmployeesAdd>();
+    ASSERT_TRUE(add);
+    EmployeeFormPage* p = add->formPage();
+    EXPECT_EQ(p->imageButton()->text(), txt("837"));
+    picker->answer = png;
+    WindowInput::scrollTo(p->imageButton());
+    WindowInput::click(p->imageButton());
+    ASSERT_TRUE(waitFor([&] { return p->preview()->isVisible(); }));
+    EXPECT_EQ(p->imageButton()->text(), txt("370"));
+    EXPECT_EQ(p->preview()->pixmap().size(), QSize(150, 150));
+    auto* c = Services::find<LocalEmployeesAddControllerImp>();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->imageFile.value_or(QString()), png);
+    picker->answer.clear();
+    WindowInput::click(p->imageButton());
+    ASSERT_TRUE(waitFor([&] { return !p->preview()->isVisible(); }));
+    EXPECT_EQ(p->imageButton()->text(), txt("837"));
+    EXPECT_FALSE(c->imageFile.has_value());
 }
 
 TEST_F(EmployeesWindowTest, DetailsAndPhotoDialogs) {
