@@ -1,4 +1,5 @@
 #include "routes/accounts_reports_routes.h"
+#include "routes/employees_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/accounts_routes.h"
 #include "routes/advanced_reports_routes.h"
@@ -77,9 +78,9 @@ const QList<AppRoute>& localRoutes() {
         CashierClosureRoutes::localCashierClosure(),
         CashierClosureRoutes::localCashierClosureReport(),
         CashierClosureRoutes::localClosuresHistoryView(),
-        route("/localEmployeesView", "LocalEmployeesView", BindingKind::Single, {"LocalEmployeesViewControllerImp"}),
-        route("/localEmployeesAdd", "LocalEmployeesAdd", BindingKind::Single, {"LocalEmployeesAddControllerImp"}),
-        route("/localEmployeesEdit", "LocalEmployeesEdit", BindingKind::Single, {"LocalEmployeesEditControllerImp"}),
+        EmployeesRoutes::localEmployeesView(),
+        EmployeesRoutes::localEmployeesAdd(),
+        EmployeesRoutes::localEmployeesEdit(),
         route("/localSalaryManagementView", "LocalSalaryManagementView", BindingKind::Single,
               {"LocalSalaryControllerImp"}),
         ExpensesRoutes::localExpensesView(),

@@ -36,6 +36,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariantMap>
+#include "data/data_source/local/local_employee_data/local_employee_data.h"
 
 #include <csignal>
 #include <cstdio>
@@ -291,6 +292,21 @@ QVariantMap assetOperation(const QString& kind, const QVariantMap& a) {
     return {{"status", "success"}, {"asset_id", o.assetId}, {"entry_error", o.entryError}};
 }
 
+// An employee's add or edit (row and allowance rows in one commit); the
+// store's points kill the child at the named one.
+QVariantMap saveEmployeeOperation(const QVariantMap& a) {
+    const QString point = QCoreApplication::arguments().value(2);
+    LocalEmployeeData::setWritePointHookForTesting([point](const QString& passed) {
+        if (passed != point) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    });
+    const QVariantMap employee = a.value("employee").toMap();
+    const QVariantList allowances = a.value("allowances").toList();
+    if (a.value("edit").toBool()) return LocalEmployeeData().editEmployee(employee, std::nullopt, allowances);
+    return LocalEmployeeData().addEmployee(employee, std::nullopt, allowances);
+}
+
 const std::map<QString, Operation>& operations() {
     static const std::map<QString, Operation> ops = {
         {QStringLiteral("create_sale"),
@@ -333,6 +349,7 @@ const std::map<QString, Operation>& operations() {
                                 {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
          }},
         {QStringLiteral("save_purchase"), savePurchase},
+        {QStringLiteral("save_employee"), saveEmployeeOperation},
         {QStringLiteral("save_expense"), [](const QVariantMap& a) { return expenseOperation(a, true); }},
         {QStringLiteral("delete_expense"), [](const QVariantMap& a) { return expenseOperation(a, false); }},
         {QStringLiteral("process_return"), processReturnOperation},

@@ -1,0 +1,370 @@
+#include "data/data_source/local/local_employee_data/local_employee_data.h"
+
+#include "core/services/process_memory.h"
+#include "core/services/sqlite/local_clock.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <exception>
+
+namespace {
+
+std::function<void(const QString&)>& employeeWriteHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void employeePoint(const char* name) {
+    if (employeeWriteHook()) employeeWriteHook()(QString::fromLatin1(name));
+}
+
+QVariantMap employeeFailure(const char* prefix, const QString& why) {
+    return {{QStringLiteral("status"), QStringLiteral("failure")},
+            {QStringLiteral("message"), QString::fromUtf8(prefix) + why}};
+}
+
+// The columns of a table, read once per connection generation.
+const QStringList& employeeColumns(const QSqlDatabase& db) {
+    static QStringList columns;
+    static quint64 generation = ~quint64(0);
+    const quint64 now = SqliteService::connectionGeneration();
+    if (generation != now || columns.isEmpty()) {
+        columns = SqlRunner::tableColumns(db, QStringLiteral("employees"));
+        generation = now;
+    }
+    return columns;
+}
+
+// A text value goes in as typed; an empty field is empty text, not NULL.
+QVariant employeeBound(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString && v.toString().isNull()) return QVariant(QStringLiteral(""));
+    return v;
+}
+
+// Column names come from the caller's map: only names of the table are
+// written, and they are quoted from the table's own list.
+QStringList employeeCheckedKeys(const QSqlDatabase& db, const QVariantMap& employee) {
+    const QStringList& columns = employeeColumns(db);
+    QStringList keys;
+    for (auto it = employee.cbegin(); it != employee.cend(); ++it) {
+        const int at = int(columns.indexOf(it.key()));
+        if (at < 0) throw SqlRunner::Error(QStringLiteral("table employees has no column named ") + it.key());
+        keys.append(columns[at]);
+    }
+    return keys;
+}
+
+SqlStatementCache& employeeStatements() {
+    static SqlStatementCache cache;
+    return cache;
+}
+
+void insertEmployeeAllowances(const QSqlDatabase& db, qint64 employeeId, const QVariantList& allowances) {
+    static const QString sql = QStringLiteral("INSERT INTO employee_allowances_data (employee_id, allowance_id, "
+                                              "allowance_amount, allowance_type, is_active, created_at) "
+                                              "VALUES (?, ?, ?, ?, 1, ?)");
+    const QString now = LocalClock::nowText() + QStringLiteral("000");
+    for (const QVariant& element : allowances) {
+        const QVariantMap a = element.toMap();
+        const QVariant kind = a.value(QStringLiteral("allowance_id"));
+        const QVariant amount = a.value(QStringLiteral("allowance_amount"));
+        if (JsonRead::isNull(kind) || JsonRead::isNull(amount)) continue;
+        bool ok = false;
+        const double value = JsonRead::textOf(amount).trimmed().toDouble(&ok);
+        if (!ok || !(value > 0)) continue;
+        const QVariant type = a.value(QStringLiteral("allowance_type"));
+        employeeStatements().run(db, sql,
+                                 {employeeId, kind, amount, JsonRead::isNull(type) ? QVariant(QStringLiteral("fixed")) : type, now});
+    }
+}
+
+const QStringList& employeeIntegerKeys() {
+    static const QStringList k{QStringLiteral("id"), QStringLiteral("department_id"), QStringLiteral("position_id"),
+                               QStringLiteral("is_active")};
+    return k;
+}
+const QStringList& allowanceIntegerKeys() {
+    static const QStringList k{QStringLiteral("id"), QStringLiteral("allowance_id"), QStringLiteral("employee_id"),
+                               QStringLiteral("is_active")};
+    return k;
+}
+const QStringList& salaryIntegerKeys() {
+    static const QStringList k{QStringLiteral("id"), QStringLiteral("employee_id"), QStringLiteral("salary_month"),
+                               QStringLiteral("salary_year"), QStringLiteral("auto_generated")};
+    return k;
+}
+
+QVariantMap convertedRow(const QSqlQuery& q, const QSqlRecord& rec, const QStringList& integerKeys, int skipFrom = -1) {
+    QVariantMap out;
+    const int n = skipFrom < 0 ? rec.count() : skipFrom;
+    for (int i = 0; i < n; ++i) {
+        const QString name = rec.fieldName(i);
+        out.insert(name, LocalEmployeeData::convertValue(name, q.value(i), integerKeys));
+    }
+    return out;
+}
+
+// A REAL's decimal text: whole amounts (nearly every salary) take the short
+// way, the rest the record reader's shortest form.
+QString employeeRealText(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15 && !(v == 0 && std::signbit(v)))
+        return QString::number(qint64(v)) + QStringLiteral(".0");
+    return JsonRead::realText(v);
+}
+
+std::optional<QString> employeeTextAt(const QSqlQuery& q, int i) {
+    if (i < 0) return std::nullopt;
+    const QVariant v = q.value(i);
+    if (v.isNull()) return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString();
+    case QMetaType::Double:
+        return employeeRealText(v.toDouble());
+    default:
+        return JsonRead::textOf(v);
+    }
+}
+
+}  // namespace
+
+void LocalEmployeeData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
+    employeeWriteHook() = std::move(hook);
+}
+
+QVariant LocalEmployeeData::convertValue(const QString& key, const QVariant& value, const QStringList& integerKeys) {
+    if (value.isNull()) return QVariant();
+    if (integerKeys.contains(key)) {
+        if (value.typeId() == QMetaType::QString) {
+            bool ok = false;
+            const qint64 n = value.toString().toLongLong(&ok);
+            return ok ? QVariant(n) : value;
+        }
+        return value;
+    }
+    if (JsonRead::isNumber(value)) return JsonRead::textOf(value);
+    return value;
+}
+
+QVariantMap LocalEmployeeData::getData() const {
+    try {
+        QSqlDatabase db = SqliteService::db();
+        QSqlQuery employees(db);
+        if (!employees.exec(QStringLiteral("SELECT * FROM employees ORDER BY id DESC")))
+            throw SqlRunner::Error(SqlRunner::describe(employees.lastError()));
+        QList<QVariantMap> rows;
+        QHash<qint64, int> at;
+        const QSqlRecord rec = employees.record();
+        while (employees.next()) {
+            QVariantMap row = convertedRow(employees, rec, employeeIntegerKeys());
+            row.insert(QStringLiteral("allowances"), QVariantList{});
+            row.insert(QStringLiteral("salaries"), QVariantList{});
+            at.insert(row.value(QStringLiteral("id")).toLongLong(), int(rows.size()));
+            rows.append(row);
+        }
+        // One query per table: each employee's rows land on it by id.
+        QSqlQuery allowances(db);
+        if (!allowances.exec(QStringLiteral("SELECT * FROM employee_allowances_data ORDER BY id")))
+            throw SqlRunner::Error(SqlRunner::describe(allowances.lastError()));
+        const QSqlRecord arec = allowances.record();
+        const int aEmployee = arec.indexOf(QStringLiteral("employee_id"));
+        QHash<int, QVariantList> byEmployee;
+        while (allowances.next()) {
+            const auto it = at.constFind(allowances.value(aEmployee).toLongLong());
+            if (it == at.constEnd()) continue;
+            byEmployee[*it].append(convertedRow(allowances, arec, allowanceIntegerKeys()));
+        }
+        QSqlQuery salaries(db);
+        if (!salaries.exec(QStringLiteral(
+                "SELECT * FROM (SELECT s.*, ROW_NUMBER() OVER (PARTITION BY employee_id ORDER BY salary_year DESC, "
+                "salary_month DESC) AS ext_rank FROM employee_salaries s) WHERE ext_rank <= 12 "
+                "ORDER BY employee_id, ext_rank")))
+            throw SqlRunner::Error(SqlRunner::describe(salaries.lastError()));
+        const QSqlRecord srec = salaries.record();
+        const int sEmployee = srec.indexOf(QStringLiteral("employee_id"));
+        QHash<int, QVariantList> salariesOf;
+        while (salaries.next()) {
+            const auto it = at.constFind(salaries.value(sEmployee).toLongLong());
+            if (it == at.constEnd()) continue;
+            salariesOf[*it].append(convertedRow(salaries, srec, salaryIntegerKeys(), srec.count() - 1));
+        }
+        QVariantList data;
+        data.reserve(rows.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QVariantMap& row = rows[i];
+            row.insert(QStringLiteral("allowances"), byEmployee.value(i));
+            row.insert(QStringLiteral("salaries"), salariesOf.value(i));
+            data.append(row);
+        }
+        return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("data"), data}};
+    } catch (const SqlRunner::Error& e) {
+        return employeeFailure("خطأ أثناء جلب البيانات: ", e.message());
+    }
+}
+
+QList<EmployeeModel> LocalEmployeeData::getRecords() const {
+    QSqlDatabase db = SqliteService::db();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM employees ORDER BY id DESC")))
+        throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
+    const QSqlRecord rec = q.record();
+    const auto col = [&rec](const char* name) { return rec.indexOf(QString::fromLatin1(name)); };
+    const int cId = col("id"), cCode = col("employee_code"), cAr = col("name_ar"), cEn = col("name_en"),
+              cEmail = col("email"), cPhone = col("phone"), cAddress = col("address"), cNational = col("national_id"),
+              cImage = col("image"), cDept = col("department_name"), cPos = col("position_name"),
+              cBasic = col("basic_salary"), cHire = col("hire_date"), cContract = col("contract_type"),
+              cStatus = col("employee_status"), cBank = col("bank_account"), cIban = col("iban"),
+              cEc = col("emergency_contact"), cEp = col("emergency_phone"), cBirth = col("birth_date"),
+              cGender = col("gender"), cMarital = col("marital_status"), cNat = col("nationality"),
+              cQual = col("qualification"), cExp = col("experience"), cNotes = col("notes");
+    QList<EmployeeModel> out;
+    QHash<qint64, int> at;
+    // Sized once: growing a list of records moves every record again.
+    const qint64 expected = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM employees")).toLongLong();
+    // Fresh pages cost more than SQLite's reading: the room is mapped up front.
+    const std::size_t room = std::size_t(expected * (qsizetype(sizeof(EmployeeModel)) + 12 * 48 + 3 * 160));
+    const ProcessMemory::HeapRoom heapRoom = ProcessMemory::prepareHeap(room, room);
+    out.reserve(expected);
+    at.reserve(expected);
+    while (q.next()) {
+        out.emplace_back();
+        EmployeeModel& m = out.back();
+        const qint64 id = q.value(cId).toLongLong();
+        m.id = QString::number(id);
+        m.employeeCode = employeeTextAt(q, cCode);
+        m.nameAr = employeeTextAt(q, cAr);
+        m.nameEn = employeeTextAt(q, cEn);
+        m.email = employeeTextAt(q, cEmail);
+        m.phone = employeeTextAt(q, cPhone);
+        m.address = employeeTextAt(q, cAddress);
+        m.nationalId = employeeTextAt(q, cNational);
+        m.image = employeeTextAt(q, cImage);
+        m.departmentName = employeeTextAt(q, cDept);
+        m.positionName = employeeTextAt(q, cPos);
+        m.basicSalary = employeeTextAt(q, cBasic);
+        m.hireDate = employeeTextAt(q, cHire);
+        m.contractType = employeeTextAt(q, cContract);
+        m.employeeStatus = employeeTextAt(q, cStatus);
+        m.bankAccount = employeeTextAt(q, cBank);
+        m.iban = employeeTextAt(q, cIban);
+        m.emergencyContact = employeeTextAt(q, cEc);
+        m.emergencyPhone = employeeTextAt(q, cEp);
+        m.birthDate = employeeTextAt(q, cBirth);
+        m.gender = employeeTextAt(q, cGender);
+        m.maritalStatus = employeeTextAt(q, cMarital);
+        m.nationality = employeeTextAt(q, cNat);
+        m.qualification = employeeTextAt(q, cQual);
+        m.experience = employeeTextAt(q, cExp);
+        m.notes = employeeTextAt(q, cNotes);
+        at.insert(id, int(out.size()) - 1);
+    }
+    QSqlQuery a(db);
+    a.setForwardOnly(true);
+    if (!a.exec(QStringLiteral("SELECT employee_id, allowance_id, allowance_amount, allowance_type, is_active "
+                               "FROM employee_allowances_data ORDER BY id")))
+        throw SqlRunner::Error(SqlRunner::describe(a.lastError()));
+    while (a.next()) {
+        const auto it = at.constFind(a.value(0).toLongLong());
+        if (it == at.constEnd()) continue;
+        EmployeeAllowanceModel row;
+        row.allowanceId = employeeTextAt(a, 1);
+        row.allowanceAmount = employeeTextAt(a, 2);
+        row.allowanceType = employeeTextAt(a, 3);
+        if (!a.value(4).isNull()) row.isActive = a.value(4).toLongLong();
+        out[*it].allowances.append(std::move(row));
+    }
+    return out;
+}
+
+QVariantMap LocalEmployeeData::addEmployee(QVariantMap employee, const std::optional<QString>& photoPath,
+                                           const QVariantList& allowances) const {
+    try {
+        QSqlDatabase db = SqliteService::db();
+        if (photoPath) employee.insert(QStringLiteral("image"), *photoPath);
+        employee.remove(QStringLiteral("allowances"));
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        const QStringList keys = employeeCheckedKeys(db, employee);
+        QStringList marks;
+        QVariantList values;
+        for (const QString& k : keys) {
+            marks.append(QStringLiteral("?"));
+            values.append(employeeBound(employee.value(k)));
+        }
+        const QString sql = QStringLiteral("INSERT INTO employees (\"%1\") VALUES (%2)")
+                                .arg(keys.join(QStringLiteral("\", \"")), marks.join(QStringLiteral(", ")));
+        const qint64 id = employeeStatements().run(db, sql, values).lastInsertId().toLongLong();
+        employeePoint("employee_row");
+        insertEmployeeAllowances(db, id, allowances);
+        employeePoint("allowance_rows");
+        employeePoint("before_commit");
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+        return {{QStringLiteral("status"), QStringLiteral("success")},
+                {QStringLiteral("message"), QStringLiteral("تم إضافة الموظف بنجاح")},
+                {QStringLiteral("employee_id"), id}};
+    } catch (const SqlRunner::Error& e) {
+        return employeeFailure("خطأ أثناء إضافة الموظف: ", e.message());
+    } catch (const std::exception& e) {
+        return employeeFailure("خطأ أثناء إضافة الموظف: ", QString::fromUtf8(e.what()));
+    }
+}
+
+QVariantMap LocalEmployeeData::editEmployee(QVariantMap employee, const std::optional<QString>& photoPath,
+                                            const QVariantList& allowances) const {
+    const QVariant idValue = employee.value(QStringLiteral("id"));
+    employee.remove(QStringLiteral("allowances"));
+    try {
+        QSqlDatabase db = SqliteService::db();
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        if (photoPath) employee.insert(QStringLiteral("image"), *photoPath);
+        const QStringList keys = employeeCheckedKeys(db, employee);
+        QStringList sets;
+        QVariantList values;
+        for (const QString& k : keys) {
+            sets.append(QStringLiteral("\"%1\" = ?").arg(k));
+            values.append(employeeBound(employee.value(k)));
+        }
+        values.append(idValue);
+        QSqlQuery q(db);
+        const QString sql = QStringLiteral("UPDATE employees SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", ")));
+        if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+        for (const QVariant& v : values) q.addBindValue(v);
+        if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+        employeePoint("employee_row");
+        SqlRunner::exec(db, QStringLiteral("DELETE FROM employee_allowances_data WHERE employee_id = ?"), {idValue});
+        employeePoint("allowances_cleared");
+        insertEmployeeAllowances(db, idValue.toLongLong(), allowances);
+        employeePoint("allowance_rows");
+        employeePoint("before_commit");
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+        return {{QStringLiteral("status"), QStringLiteral("success")},
+                {QStringLiteral("message"), QStringLiteral("تم تعديل بيانات الموظف بنجاح")},
+                {QStringLiteral("employee_id"), idValue}};
+    } catch (const SqlRunner::Error& e) {
+        return employeeFailure("خطأ أثناء تعديل الموظف: ", e.message());
+    } catch (const std::exception& e) {
+        return employeeFailure("خطأ أثناء تعديل الموظف: ", QString::fromUtf8(e.what()));
+    }
+}
+
+QVariantMap LocalEmployeeData::deleteEmployee(const QString& id) const {
+    try {
+        SqlRunner::exec(SqliteService::db(),
+                        QStringLiteral("UPDATE employees SET employee_status = 'inactive' WHERE id = ?"), {id});
+        return {{QStringLiteral("status"), QStringLiteral("success")},
+                {QStringLiteral("message"), QStringLiteral("تم حذف الموظف بنجاح")}};
+    } catch (const SqlRunner::Error& e) {
+        return employeeFailure("خطأ أثناء حذف الموظف: ", e.message());
+    }
+}

@@ -1,0 +1,282 @@
+#include "helper/employees_print/employees_report.h"
+
+#include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "helper/print/plain_list_cell.h"
+#include "helper/print/print_helper.h"
+#include "helper/print/print_output.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
+#include <QMetaObject>
+#include <QThread>
+
+#include <cmath>
+#include <functional>
+#include <exception>
+#include <memory>
+
+namespace {
+
+constexpr double kEmployeesMargin = 15;
+const QColor kEmployeesBlue(QStringLiteral("#1565C0"));
+const QColor kEmployeesLightBlue(QStringLiteral("#E3F2FD"));
+
+// Left to right: status, total, allowances, basic, position, department,
+// English name, Arabic name, code, "#" (the page reads from the right).
+QList<double> employeeColumnShares(const Print::PageFormat& format) {
+    const double width = format.size.width() - 2 * kEmployeesMargin;
+    const double rest = width - (25 + 55 + 60 + 55 + 60 + 45);
+    const double unit = rest / (2 + 1.8 + 1.4 + 1.4);
+    return {45, 60, 55, 60, 1.4 * unit, 1.4 * unit, 1.8 * unit, 2 * unit, 55, 25};
+}
+
+Print::BlockPtr employeeAmount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
+                               QColor color = Qt::black) {
+    using namespace Print;
+    return aligned(row(Blocks{text(amount, {.size = size, .bold = bold, .color = color}, {Qt::AlignHCenter, 1, false}),
+                              hgap(2), image(currency, symbol, symbol)},
+                       Spread::Center),
+                   Qt::AlignHCenter);
+}
+
+Print::BlockPtr employeeFigure(const QString& caption, Print::BlockPtr value) {
+    using namespace Print;
+    return column({text(caption, {.size = 10, .bold = true}, {Qt::AlignHCenter, 0, false}), gap(4), value});
+}
+
+}  // namespace
+
+namespace EmployeesReport {
+
+Figures figuresOf(const QList<EmployeeModel>& employees) {
+    Figures f;
+    f.count = int(employees.size());
+    for (const EmployeeModel& e : employees) {
+        if (e.employeeStatus == QStringLiteral("active")) ++f.active;
+        else ++f.notActive;
+        f.totalBasic += e.basicSalaryValue();
+        f.totalAllowances += LocalEmployeesViewControllerImp::calculateTotalAllowances(e);
+    }
+    f.totalPayroll = f.totalBasic + f.totalAllowances;
+    if (f.count > 0) {
+        f.averageBasic = f.totalBasic / f.count;
+        f.averageAllowances = f.totalAllowances / f.count;
+    }
+    return f;
+}
+
+QString wholeAmount(double value) {
+    const long long n = std::llround(value);
+    return QString::number(n);
+}
+
+QString printDateText(const QDateTime& at) {
+    return QStringLiteral("%1-%2-%3 %4:%5")
+        .arg(at.date().day())
+        .arg(at.date().month())
+        .arg(at.date().year())
+        .arg(at.time().hour())
+        .arg(at.time().minute());
+}
+
+QString fileName(qint64 epochMs) { return txt("1317") + QString::number(epochMs) + QStringLiteral(".pdf"); }
+
+Print::BlockPtr buildReportHeader(const EmployeesReportInput& in, const QString& printDate) {
+    using namespace Print;
+    const TextOptions left{Qt::AlignLeading, 0, false};
+    Blocks company{text(in.companyName, {.size = 14, .bold = true}, left), gap(3), text(in.address, {.size = 10}, left),
+                   text(txt("1097") + QStringLiteral(" : ") + in.phone, {.size = 10}, left),
+                   text(txt("72") + QStringLiteral(" : ") + in.email, {.size = 10}, left)};
+    Blocks band{text(txt("1316"), {.size = 20, .bold = true}, {Qt::AlignHCenter, 0, false}), gap(4),
+                text(txt("308") + QStringLiteral(" : ") + printDate, {.size = 12}, {Qt::AlignHCenter, 0, false})};
+    if (in.department)
+        band.append(text(txt("805") + QStringLiteral(" : ") + *in.department, {.size = 12}, {Qt::AlignHCenter, 0, false}));
+    if (in.status)
+        band.append(text(txt("868") + QStringLiteral(" : ") + LocalEmployeesViewControllerImp::getEmployeeStatusText(in.status),
+                         {.size = 12}, {Qt::AlignHCenter, 0, false}));
+    // The logo box keeps its place when there is no logo.
+    const BlockPtr logo = box(image(in.logo, 80, 80), {.width = 80, .height = 80});
+    return box(column({row({RowItem{column(company), 1}, RowItem{logo, 0}}), gap(8),
+                       box(column(band), {.padding = Edges::all(8), .background = QColor(QStringLiteral("#F0F0F0")),
+                                          .radius = 4})}),
+               {.padding = Edges::all(8), .border = QColor(QStringLiteral("#BDBDBD")), .borderWidth = 0.8, .radius = 6});
+}
+
+Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::PrintFont& font) {
+    using namespace Print;
+    const Figures f = figuresOf(in.employees);
+    const auto count = [](int n, QColor color) {
+        return text(QString::number(n), {.size = 16, .bold = true, .color = color}, {Qt::AlignHCenter, 0, false});
+    };
+    const BlockPtr summary = box(
+        column({row({RowItem{employeeFigure(txt("990"), count(f.count, Qt::black)), 1},
+                     RowItem{employeeFigure(txt("839"), count(f.active, QColor(QStringLiteral("#2E7D32")))), 1},
+                     RowItem{employeeFigure(txt("840"), count(f.notActive, QColor(QStringLiteral("#C62828")))), 1}}),
+                gap(6), rule(0.5, QColor(QStringLiteral("#BDBDBD"))), gap(6),
+                row({RowItem{employeeFigure(txt("1272"), employeeAmount(wholeAmount(f.averageBasic), in.currency, 14, 12, true)), 1},
+                     RowItem{employeeFigure(txt("1318"),
+                                            employeeAmount(wholeAmount(f.averageAllowances), in.currency, 14, 12, true)),
+                             1},
+                     RowItem{employeeFigure(txt("1319"), employeeAmount(wholeAmount(f.totalPayroll), in.currency, 14, 12, true)),
+                             1}})}),
+        {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .radius = 6});
+
+    const QList<double> shares = employeeColumnShares(PageFormat::a4(kEmployeesMargin));
+    const TextStyle head{.size = 9, .bold = true, .color = Qt::white};
+    TableSpec heading{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
+    heading.rows.append({.cells = {cell(txt("868"), head), cell(txt("189"), head), cell(txt("822"), head),
+                                   cell(txt("807"), head), cell(txt("806"), head), cell(txt("805"), head),
+                                   cell(txt("66"), head), cell(txt("65"), head), cell(txt("782"), head),
+                                   cell(QStringLiteral("#"), head)},
+                         .background = kEmployeesBlue});
+
+    TableSpec body{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
+    body.rows.reserve(in.employees.size());
+    const TextStyle plain{.size = 8};
+    const TextStyle bold{.size = 8, .bold = true};
+    const TextStyle small{.size = 7};
+    const QColor green(QStringLiteral("#2E7D32"));
+    const QColor red(QStringLiteral("#C62828"));
+    // Row tags are square: thousands of rounded outlines cost the PDF more than the text.
+    // Cells that repeat from row to row (departments, positions, statuses,
+    // amounts) are made once and shared: a list of thousands of rows shapes
+    // each distinct text once.
+    QHash<QString, BlockPtr> shared;
+    const auto once = [&shared](const QString& key, const std::function<BlockPtr()>& make) {
+        auto it = shared.find(key);
+        if (it == shared.end()) it = shared.insert(key, make());
+        return *it;
+    };
+    // A name that fits its column on one line takes the one-line cell
+    // (measured from the face's metrics); a longer one wraps into two lines.
+    QFont face(font.family);
+    face.setPointSizeF(8);
+    face.setBold(true);
+    const QFontMetricsF metrics(face);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double pointsPerPixel = 72.0 / (screen ? screen->logicalDotsPerInch() : 96.0);
+    const auto nameCell = [&](const QString& name, const TextStyle& style, Qt::Alignment edge, double width) {
+        if (metrics.horizontalAdvance(name) * pointsPerPixel < (width - 8) * 0.85)
+            return plainCell(name, style, 4, QImage(), 0, edge);
+        return cell(name, style, Edges::all(4), {edge | Qt::AlignAbsolute, 2, false});
+    };
+    for (int i = 0; i < in.employees.size(); ++i) {
+        const EmployeeModel& e = in.employees[i];
+        const double basic = e.basicSalaryValue();
+        const double allowances = LocalEmployeesViewControllerImp::calculateTotalAllowances(e);
+        const bool active = e.employeeStatus == QStringLiteral("active");
+        const QString statusText = LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus);
+        const BlockPtr status = once(QStringLiteral("s|") + statusText + (active ? QStringLiteral("1") : QStringLiteral("0")), [&] {
+            return box(box(plainCell(statusText, {.size = 7, .bold = true, .color = active ? green : red}, 2),
+                           {.padding = Edges::all(2),
+                            .background = active ? QColor(QStringLiteral("#E8F5E9")) : QColor(QStringLiteral("#FFEBEE"))}),
+                       {.padding = Edges::all(3)});
+        });
+        const QString totalText = wholeAmount(basic + allowances);
+        const BlockPtr total = once(QStringLiteral("t|") + totalText, [&] {
+            return box(box(plainCell(totalText, bold, 2, in.currency, 8),
+                           {.padding = Edges::all(2), .background = kEmployeesLightBlue}),
+                       {.padding = Edges::all(3)});
+        });
+        const QString allowText = wholeAmount(allowances);
+        const BlockPtr allow = once(QStringLiteral("a|") + allowText,
+                                    [&] { return plainCell(allowText, {.size = 8, .bold = true, .color = green}, 4, in.currency, 8); });
+        const QString basicText = wholeAmount(basic);
+        const BlockPtr basicCell = once(QStringLiteral("b|") + basicText, [&] { return plainCell(basicText, bold, 4, in.currency, 8); });
+        const QString position = e.positionName.value_or(QString());
+        const QString department = e.departmentName.value_or(QString());
+        body.rows.append(
+            {.cells = {status, total, allow, basicCell,
+                       once(QStringLiteral("p|") + position,
+                            [&] { return cell(position, small, Edges::all(4), {Qt::AlignHCenter, 2, false}); }),
+                       once(QStringLiteral("d|") + department,
+                            [&] { return cell(department, small, Edges::all(4), {Qt::AlignHCenter, 2, false}); }),
+                       nameCell(e.nameEn.value_or(QString()), plain, Qt::AlignLeft, shares[6]),
+                       nameCell(e.nameAr.value_or(QString()), bold, Qt::AlignRight, shares[7]),
+                       plainCell(e.employeeCode.value_or(QString()), plain), plainCell(QString::number(i + 1), bold)},
+             .background = i % 2 == 1 ? kEmployeesLightBlue : QColor(Qt::white)});
+    }
+
+    const auto totalLine = [&in](const QString& label, double amount, double labelSize, double amountSize, double symbol) {
+        return row({RowItem{text(label, {.size = labelSize, .bold = true}), 1},
+                    RowItem{employeeAmount(wholeAmount(amount), in.currency, amountSize, symbol, true, kEmployeesBlue), 0}});
+    };
+    const BlockPtr totals =
+        box(column({totalLine(txt("1320") + QStringLiteral(" : "), f.totalBasic, 12, 12, 16),
+                    gap(4), totalLine(txt("833"), f.totalAllowances, 12, 12, 16), gap(4),
+                    rule(0.5, kEmployeesBlue), gap(4),
+                    totalLine(txt("1319") + QStringLiteral(" : "), f.totalPayroll, 14, 16, 20)}),
+            {.padding = Edges::all(10), .background = kEmployeesLightBlue, .border = kEmployeesBlue, .borderWidth = 1,
+             .radius = 6});
+    return {gap(10), summary, gap(10), table(std::move(heading)), table(std::move(body)), gap(10), totals};
+}
+
+Print::PrintDocument build(const EmployeesReportInput& in) {
+    Print::PrintDocument doc;
+    doc.format = Print::PageFormat::a4(kEmployeesMargin);
+    doc.font = PrintHelper::loadArabicFont();
+    doc.title = txt("1316");
+    doc.headerGap = 8;
+    const Print::BlockPtr header = buildReportHeader(in, printDateText(in.printedAt));
+    doc.header = [header](const Print::PageContext&) { return header; };
+    doc.body = buildReportContent(in, doc.font);
+    return doc;
+}
+
+void print(const EmployeesReportInput& in, std::function<void(bool ok)> done) {
+    const auto fail = [done](const QString& why) {
+        qWarning().noquote() << QStringLiteral("خطأ في طباعة التقرير: ") + why;
+        CustomDefaultDialogs::error(txt("105"), txt("1012"));
+        if (done) done(false);
+    };
+    Print::PrintDocument doc;
+    try {
+        doc = build(in);
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+    const auto finish = [fail, done](const PrintOutcome& o) {
+        if (!o.ok) return fail(o.error);
+        // Nothing was printed when the dialog was closed: no success to tell.
+        if (!o.cancelled) CustomDefaultDialogs::success(txt("24"), txt("1011"));
+        if (done) done(!o.cancelled);
+    };
+    const QString name = fileName(QDateTime::currentMSecsSinceEpoch());
+    if (prefs().getBool(QStringLiteral("auto_print"), false)) return PrintHelper::dialogOrShare(doc, name, finish);
+    // Laid out and written on a worker, so the window keeps painting its
+    // progress layer over a list of thousands of employees.
+    QCoreApplication* app = QCoreApplication::instance();
+    auto shared = std::make_shared<Print::PrintDocument>(std::move(doc));
+    QThread* worker = QThread::create([shared, app, name, finish]() mutable {
+        QByteArray pdf;
+        QString error;
+        try {
+            pdf = shared->toPdf();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        shared.reset();
+        QMetaObject::invokeMethod(
+            app,
+            [pdf, error, name, finish] {
+                if (!error.isEmpty() || pdf.isEmpty())
+                    return finish(PrintOutcome::failure(error.isEmpty() ? QStringLiteral("PDF") : error));
+                PrintOutput* out = PrintOutput::get();
+                if (!out) return finish(PrintOutcome::failure(QStringLiteral("no printer output")));
+                out->share(pdf, name, finish);
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+}  // namespace EmployeesReport

@@ -1,0 +1,33 @@
+#include "routes/employees_routes.h"
+
+#include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
+#include "controller/local_controller/local_employees_controller/local_employees_edit_controller.h"
+#include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "routes/route_builder.h"
+#include "screen/local_screen/local_employees/local_employees_add.h"
+#include "screen/local_screen/local_employees/local_employees_edit.h"
+#include "screen/local_screen/local_employees/local_employees_view.h"
+
+namespace EmployeesRoutes {
+
+namespace {
+
+template <class Page, class C>
+AppRoute employeeRoute(const char* name, const char* pageClass) {
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
+            pageOf<Page>(), {}};
+}
+
+}  // namespace
+
+AppRoute localEmployeesView() {
+    return employeeRoute<LocalEmployeesView, LocalEmployeesViewControllerImp>("/localEmployeesView", "LocalEmployeesView");
+}
+AppRoute localEmployeesAdd() {
+    return employeeRoute<LocalEmployeesAdd, LocalEmployeesAddControllerImp>("/localEmployeesAdd", "LocalEmployeesAdd");
+}
+AppRoute localEmployeesEdit() {
+    return employeeRoute<LocalEmployeesEdit, LocalEmployeesEditControllerImp>("/localEmployeesEdit", "LocalEmployeesEdit");
+}
+
+}  // namespace EmployeesRoutes

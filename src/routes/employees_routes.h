@@ -1,0 +1,10 @@
+#pragma once
+
+#include "routes/app_route.h"
+
+// The local employee register and its forms.
+namespace EmployeesRoutes {
+AppRoute localEmployeesView();
+AppRoute localEmployeesAdd();
+AppRoute localEmployeesEdit();
+}  // namespace EmployeesRoutes

@@ -1,0 +1,18 @@
+#include "screen/local_screen/local_employees/local_employees_add.h"
+
+#include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/employees/employee_form_page.h"
+
+LocalEmployeesAdd::LocalEmployeesAdd(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalEmployeesAdd"));
+    auto* c = Services::find<LocalEmployeesAddControllerImp>();
+    if (!c) {
+        // Registered controllers only: a page opened without its binding holds a fresh one.
+        c = new LocalEmployeesAddControllerImp(this);
+        c->onInit();
+    }
+    m_page = new EmployeeFormPage(this, c, false);
+}
+
+FormScreen* LocalEmployeesAdd::form() const { return m_page ? m_page->form() : nullptr; }

@@ -1,0 +1,18 @@
+#include "screen/local_screen/local_employees/local_employees_edit.h"
+
+#include "controller/local_controller/local_employees_controller/local_employees_edit_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/employees/employee_form_page.h"
+
+LocalEmployeesEdit::LocalEmployeesEdit(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalEmployeesEdit"));
+    auto* c = Services::find<LocalEmployeesEditControllerImp>();
+    if (!c) {
+        // Registered controllers only: a page opened without its binding holds a fresh one.
+        c = new LocalEmployeesEditControllerImp(this);
+        c->onInit();
+    }
+    m_page = new EmployeeFormPage(this, c, true);
+}
+
+FormScreen* LocalEmployeesEdit::form() const { return m_page ? m_page->form() : nullptr; }

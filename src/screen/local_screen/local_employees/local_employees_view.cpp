@@ -1,0 +1,296 @@
+#include "screen/local_screen/local_employees/local_employees_view.h"
+
+#include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/permission_service.h"
+#include "core/services/service_registry.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/employees/employee_dialogs.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/general/handling_data_view.h"
+#include "widget/general/kit_palette.h"
+#include "widget/general/printing_overlay.h"
+
+#include <QBitArray>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QColor kEmployeeAmber(QStringLiteral("#FFAB40"));
+
+QColor employeeStatusColour(const std::optional<QString>& status) {
+    if (status == QStringLiteral("active")) return KitPalette::green;
+    if (status == QStringLiteral("inactive")) return kEmployeeAmber;
+    if (status == QStringLiteral("terminated")) return KitPalette::red;
+    return KitPalette::grey;
+}
+
+QWidget* employeeStatCard(const QString& labelKey, AppIcon icon, const QColor& colour, QLabel** value, bool currency) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("employeeStatCard"));
+    card->setStyleSheet(QStringLiteral("#employeeStatCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                            .arg(KitPalette::css(KitPalette::alpha(colour, 0.06)), KitPalette::css(KitPalette::alpha(colour, 0.3))));
+    auto* h = new QHBoxLayout(card);
+    auto* i = new QLabel;
+    i->setPixmap(AppIcons::pixmap(icon, colour, 28));
+    h->addWidget(i);
+    auto* v = new QVBoxLayout;
+    auto* label = new QLabel(txt(labelKey));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(KitPalette::css(KitPalette::grey)));
+    v->addWidget(label);
+    auto* row = new QHBoxLayout;
+    *value = new QLabel(QStringLiteral("0"));
+    (*value)->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: bold;").arg(KitPalette::css(colour)));
+    row->addWidget(*value);
+    if (currency) row->addWidget(new DynamicCurrencyImage(18, 18));
+    row->addStretch(1);
+    v->addLayout(row);
+    h->addLayout(v, 1);
+    return card;
+}
+
+QString employeeWhole(double v) { return QString::number(std::llround(v)); }
+
+}  // namespace
+
+LocalEmployeesView::LocalEmployeesView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalEmployeesView"));
+    m_c = Services::find<LocalEmployeesViewControllerImp>();
+    if (!m_c) {
+        auto* own = new LocalEmployeesViewControllerImp(this);
+        own->onInit();
+        m_c = own;
+    }
+    QPointer<LocalEmployeesViewControllerImp> c = m_c;
+
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(12);
+
+    auto* cards = new QHBoxLayout;
+    cards->addWidget(employeeStatCard(QStringLiteral("839"), AppIcon::Person, KitPalette::green, &m_cards[0], false), 1);
+    cards->addWidget(employeeStatCard(QStringLiteral("840"), AppIcon::VisibilityOff, KitPalette::gold, &m_cards[1], false), 1);
+    cards->addWidget(employeeStatCard(QStringLiteral("841"), AppIcon::Cancel, KitPalette::red, &m_cards[2], false), 1);
+    cards->addWidget(employeeStatCard(QStringLiteral("842"), AppIcon::Payments, KitPalette::navy, &m_cards[3], true), 1);
+    col->addLayout(cards);
+
+    auto* toolbar = new QHBoxLayout;
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("employeesSearch"));
+    m_search->setPlaceholderText(txt("843"));
+    m_search->addAction(AppIcons::icon(AppIcon::Search, KitPalette::grey), QLineEdit::LeadingPosition);
+    m_search->setClearButtonEnabled(false);
+    connect(m_search, &QLineEdit::textEdited, this, [c](const QString& text) {
+        if (!c) return;
+        c->searchController.setText(text);
+        c->searchEmployees(text);
+    });
+    toolbar->addWidget(m_search, 1);
+    m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white), txt("432"));
+    m_add->setObjectName(QStringLiteral("employeesAddButton"));
+    m_add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 14px; }")
+                             .arg(KitPalette::css(KitPalette::green)));
+    connect(m_add, &QPushButton::clicked, this, [] {
+        if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/localEmployeesAdd"));
+    });
+    toolbar->addWidget(m_add);
+    m_print = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white), txt("1321"));
+    m_print->setObjectName(QStringLiteral("employeesPrintButton"));
+    m_print->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 14px; }"
+                                          "QPushButton:disabled { background: %2; }")
+                               .arg(KitPalette::css(KitPalette::navy), KitPalette::css(KitPalette::grey)));
+    connect(m_print, &QPushButton::clicked, this, [c] {
+        if (c) c->printEmployeesReport();
+    });
+    toolbar->addWidget(m_print);
+    col->addLayout(toolbar);
+
+    auto* filters = new QHBoxLayout;
+    m_department = new QComboBox;
+    m_department->setObjectName(QStringLiteral("employeesDepartmentFilter"));
+    connect(m_department, &QComboBox::activated, this, [this, c](int i) {
+        if (!c) return;
+        const QVariant v = m_department->itemData(i);
+        c->filterByDepartment(v.isNull() ? std::nullopt : std::optional<QString>(v.toString()));
+    });
+    filters->addWidget(m_department, 1);
+    m_status = new QComboBox;
+    m_status->setObjectName(QStringLiteral("employeesStatusFilter"));
+    m_status->addItem(txt("847"), QVariant());
+    m_status->addItem(txt("723"), QStringLiteral("active"));
+    m_status->addItem(txt("724"), QStringLiteral("inactive"));
+    m_status->addItem(txt("725"), QStringLiteral("terminated"));
+    connect(m_status, &QComboBox::activated, this, [this, c](int i) {
+        if (!c) return;
+        const QVariant v = m_status->itemData(i);
+        c->filterByStatus(v.isNull() ? std::nullopt : std::optional<QString>(v.toString()));
+    });
+    filters->addWidget(m_status, 1);
+    m_clear = new QPushButton(AppIcons::icon(AppIcon::Close, KitPalette::navy), QString());
+    m_clear->setObjectName(QStringLiteral("employeesClearFilters"));
+    m_clear->setToolTip(txt("318"));
+    connect(m_clear, &QPushButton::clicked, this, [c] {
+        if (c) c->clearFilters();
+    });
+    filters->addWidget(m_clear);
+    col->addLayout(filters);
+
+    m_table = new CustomDataTable({QStringLiteral("#"), txt("836"), txt("872"), txt("1323"), txt("813"), txt("869")});
+    m_table->setObjectName(QStringLiteral("employeesTable"));
+    m_table->setColumnWeights({4, 6, 18, 18, 9, 15});
+    m_table->setMinimumHeight(360);
+    col->addWidget(m_table, 1);
+
+    m_view = new HandlingDataView(content);
+    auto* frame = new CustomLocalMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("431")});
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
+    m_overlay = new PrintingOverlay(this);
+    m_overlay->hide();
+
+    connect(m_c, &LocalEmployeesViewControllerImp::changed, this, [this] { refresh(); });
+    refresh();
+}
+
+const EmployeeModel* LocalEmployeesView::employeeAt(const QVariant& key) const {
+    if (!m_c) return nullptr;
+    const int i = key.toInt();
+    return i >= 0 && i < m_c->employees().size() ? &m_c->employees()[i] : nullptr;
+}
+
+double LocalEmployeesView::calculateTotalAllowances(const EmployeeModel& employee) {
+    return LocalEmployeesViewControllerImp::activeFixedAllowances(employee);
+}
+
+void LocalEmployeesView::rebuildRows() {
+    QPointer<LocalEmployeesView> self(this);
+    const TableAction photo{.id = QStringLiteral("photo"), .icon = AppIcon::Person, .toolTip = txt("836"),
+                            .look = TableAction::Look::Icon, .color = KitPalette::grey,
+                            .onTriggered = [self](const QVariant& key) {
+                                if (!self) return;
+                                if (const EmployeeModel* e = self->employeeAt(key)) self->_showImageDialog(*e);
+                            }};
+    const TableAction view{.id = QStringLiteral("view"), .icon = AppIcon::Visibility, .toolTip = txt("585"),
+                           .look = TableAction::Look::Icon, .color = KitPalette::navy,
+                           .onTriggered = [self](const QVariant& key) {
+                               if (!self) return;
+                               if (const EmployeeModel* e = self->employeeAt(key)) self->_showEmployeeDetailsDialog(*e);
+                           }};
+    const TableAction edit{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
+                           .look = TableAction::Look::Icon, .color = KitPalette::gold,
+                           .onTriggered = [self](const QVariant& key) {
+                               if (!self) return;
+                               const EmployeeModel* e = self->employeeAt(key);
+                               if (!e || !PermissionService::guardAdmin()) return;
+                               if (Navigator* nav = Navigator::get())
+                                   nav->to(QStringLiteral("/localEmployeesEdit"), QVariant::fromValue(*e));
+                           }};
+    const TableAction remove{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
+                             .look = TableAction::Look::Icon, .color = KitPalette::red,
+                             .onTriggered = [self](const QVariant& key) {
+                                 if (!self) return;
+                                 if (const EmployeeModel* e = self->employeeAt(key))
+                                     self->_showDeleteDialog(e->id.value_or(QString()));
+                             }};
+    const QString allowancesLabel = txt("1325") + QStringLiteral(": ");
+    QList<TableRow> rows;
+    const QList<EmployeeModel>& all = m_c->employees();
+    rows.reserve(all.size());
+    for (int i = 0; i < all.size(); ++i) {
+        const EmployeeModel& e = all[i];
+        TableCell id(e.id.value_or(QString()));
+        id.bold = true;
+        TableCell name(e.nameAr.value_or(QString()) + QStringLiteral(" · ") + e.nameEn.value_or(QString()));
+        name.bold = true;
+        TableCell salary(e.basicSalary.value_or(QStringLiteral("0")) + QStringLiteral("  ") + allowancesLabel +
+                         employeeWhole(calculateTotalAllowances(e)));
+        const QColor colour = employeeStatusColour(e.employeeStatus);
+        rows.append(TableRow{i,
+                             {id, photo, name, salary,
+                              TableCell::badged(LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus),
+                                                KitPalette::alpha(colour, 0.15), colour),
+                              TableCell::withActions({view, edit, remove})}});
+    }
+    m_table->setRows(std::move(rows));
+}
+
+void LocalEmployeesView::refresh() {
+    if (!m_c) return;
+    m_view->setStatusRequest(m_c->statusRequest());
+    if (m_version != m_c->listVersion()) {
+        m_version = m_c->listVersion();
+        rebuildRows();
+        const QSignalBlocker block(m_department);
+        m_department->clear();
+        m_department->addItem(txt("845"), QVariant());
+        for (const QString& d : m_c->getUniqueDepartments()) m_department->addItem(d, d);
+    }
+    QBitArray shown(int(m_c->employees().size()));
+    for (int i : m_c->shownPositions()) shown.setBit(i);
+    m_table->rowsModel()->setFilter([shown](const TableRow& row) {
+        const int i = row.key.toInt();
+        return i >= 0 && i < shown.size() && shown.testBit(i);
+    });
+    {
+        const QSignalBlocker block(m_department);
+        const int at = m_c->selectedDepartment() ? m_department->findData(*m_c->selectedDepartment()) : 0;
+        m_department->setCurrentIndex(at < 0 ? 0 : at);
+    }
+    {
+        const QSignalBlocker block(m_status);
+        const int at = m_c->selectedStatus() ? m_status->findData(*m_c->selectedStatus()) : 0;
+        m_status->setCurrentIndex(at < 0 ? 0 : at);
+    }
+    if (m_search->text() != m_c->searchController.text()) m_search->setText(m_c->searchController.text());
+    m_cards[0]->setText(QString::number(m_c->activeCount()));
+    m_cards[1]->setText(QString::number(m_c->inactiveCount()));
+    m_cards[2]->setText(QString::number(m_c->terminatedCount()));
+    m_cards[3]->setText(employeeWhole(m_c->averageSalary()));
+    m_print->setEnabled(!m_c->isPrinting());
+    m_print->setText(m_c->isPrinting() ? txt("258") : txt("1321"));
+    m_overlay->setGeometry(rect());
+    m_overlay->setVisible(m_c->isPrinting());
+    if (m_c->isPrinting()) m_overlay->raise();
+}
+
+ItemPanelDialog* LocalEmployeesView::_showEmployeeDetailsDialog(const EmployeeModel& employee) {
+    return EmployeeDialogs::showDetails(employee, this);
+}
+
+ItemPanelDialog* LocalEmployeesView::_showImageDialog(const EmployeeModel& employee) {
+    return EmployeeDialogs::showImage(employee, this);
+}
+
+void LocalEmployeesView::_showDeleteDialog(const QString& id) {
+    DialogPresenter* dialogs = DialogPresenter::get();
+    if (!dialogs) return;
+    QPointer<LocalEmployeesViewControllerImp> c = m_c;
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Confirm;
+    r.title = txt("125");
+    r.message = txt("848");
+    r.confirmText = txt("34");
+    r.cancelText = txt("141");
+    r.id = QStringLiteral("employeeDelete");
+    r.destructive = true;
+    dialogs->show(r, [c, id](bool accepted) {
+        if (accepted && c) c->deleteEmployee(id);
+    });
+}
+
+LocalEmployeesViewControllerImp* LocalEmployeesView::controller() const { return m_c; }
