@@ -93,6 +93,24 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_sales_invoices_deferred_party", "sales_invoices", "selected_payment_method, customer_id, final_amount"},
         {"ext_idx_purchases_invoices_deferred_party", "purchases_invoices",
          "selected_payment_method, supplier_id, final_amount"},
+        // The purchase-order register reads every order newest first (or one
+        // state's), then all their lines in one read by order; the next order
+        // number is the highest "PO-" value + 1, one index step away.
+        {"ext_idx_purchase_orders_created_at", "purchase_orders", "created_at"},
+        {"ext_idx_purchase_orders_status", "purchase_orders", "status, created_at"},
+        {"ext_idx_purchase_order_items_order", "purchase_order_items", "order_id, id"},
+        {"ext_idx_purchase_orders_number_value", "purchase_orders", "CAST(replace(order_number, 'PO-', '') AS INTEGER)"},
+    };
+    return list;
+}
+
+const QList<AddedTable>& tables() {
+    static const QList<AddedTable> list = {
+        // Whether an order's prices include tax: the order table has no such
+        // column, so an order reopened for editing would be taxed again.
+        {"ext_purchase_order_flags",
+         "order_id INTEGER PRIMARY KEY REFERENCES purchase_orders(id) ON DELETE CASCADE, "
+         "tax_inclusive INTEGER NOT NULL DEFAULT 0"},
     };
     return list;
 }
@@ -289,6 +307,7 @@ bool allPresent(const QSqlDatabase& db) {
     QStringList expected = names();
     expected.append(QString::fromLatin1(kDailyTotalsTable));
     expected.append(dailyTotalsTriggers());
+    for (const AddedTable& t : tables()) expected.append(QString::fromLatin1(t.name));
     for (const QString& name : expected)
         if (!found.contains(name)) return false;
     return true;
@@ -296,6 +315,15 @@ bool allPresent(const QSqlDatabase& db) {
 
 int ensure(const QSqlDatabase& db) {
     int missed = 0;
+    for (const AddedTable& t : tables()) {
+        // Names and definitions come from the fixed list above.
+        const QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                                .arg(QLatin1String(t.name), QLatin1String(t.definition));
+        if (!SqlRunner::tryExec(db, sql)) {
+            ++missed;
+            SqlRunner::console(QStringLiteral("⚠️ table not created: ") + QLatin1String(t.name));
+        }
+    }
     for (const AddedIndex& i : indexes()) {
         // Names come from the fixed list above, never from input.
         QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")

@@ -24,7 +24,16 @@ struct AddedIndex {
 };
 
 const QList<AddedIndex>& indexes();
+// The index names (tables are listed apart).
 QStringList names();
+
+// Tables this program keeps beside the version-21 schema: facts the schema
+// has no column for, keyed by the row they belong to.
+struct AddedTable {
+    const char* name;
+    const char* definition;  // the column list (fixed text, never input)
+};
+const QList<AddedTable>& tables();
 
 // Per-account daily totals of the posted journal: one row per account,
 // entry date and closing flag (1 for "period_closing" entries) with the sums
