@@ -9,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTest>
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(OnlineRegisterScreenTest, ConversionPostsThePercentsAndTheEntrySummary) {
     EXPECT_EQ(entry.value("reference_id"), "88");
     EXPECT_EQ(entry.value("payment_method"), "bank");
     EXPECT_EQ(entry.value("supplier_id"), "5");
-    EXPECT_EQ(entry.value("branch_id"), "7");
+    EXPECT_EQ(entry.value("branch_id"), "1") << "no signed-in user, so no branch was chosen";
     EXPECT_EQ(requestsTo(kList).size(), lists + 1) << "the register reloads";
     EXPECT_EQ(p->registerController()->statusRequest, StatusRequest::success);
 }

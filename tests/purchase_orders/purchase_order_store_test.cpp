@@ -286,9 +286,13 @@ TEST_F(PurchaseOrderStoreTest, ConversionRefusalsLeaveEverythingAsItWas) {
         const QString why = refusalOf([&] { convert(c.order, c.method, 0, 0, true); });
         EXPECT_NE(why, "<no refusal>");
         EXPECT_FALSE(why.isEmpty());
-        if (!c.message.isEmpty()) EXPECT_EQ(why, c.message);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(why, c.message);
+        }
         EXPECT_EQ(purchaseSnapshot(), before);
-        if (!c.state.isEmpty()) EXPECT_EQ(statusOf(c.order), c.state);
+        if (!c.state.isEmpty()) {
+            EXPECT_EQ(statusOf(c.order), c.state);
+        }
     }
 }
 

@@ -42,7 +42,7 @@ protected:
         return scalar("SELECT status FROM purchase_orders WHERE id = ?", {order}).toString();
     }
     // The purchases switch: on posts the entry (and the cash box's move).
-    static void purchasesPosting(bool on) {
+    void purchasesPosting(bool on) {
         prefs().setBool("journal_auto_enabled", true);
         prefs().setBool("journal_auto_purchases", on);
     }

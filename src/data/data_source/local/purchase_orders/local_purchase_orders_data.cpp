@@ -428,11 +428,12 @@ LocalPurchaseOrdersData::InvoiceAmounts LocalPurchaseOrdersData::amountsOf(doubl
 qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& how) const {
     const std::optional<QVariantMap> order = getById(id);
     if (!order) throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
+    // A converted order reads "received": its conversion is named first.
+    if (!order->value(QStringLiteral("converted_to_invoice_id")).isNull())
+        throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
     const QString status = order->value(QStringLiteral("status")).toString();
     if (status != QLatin1String("confirmed") && status != QLatin1String("partial"))
         throw PurchaseOrderError(QStringLiteral("يجب أن يكون الأمر مؤكداً لتحويله لفاتورة"));
-    if (!order->value(QStringLiteral("converted_to_invoice_id")).isNull())
-        throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
     const QVariantList items = order->value(QStringLiteral("items")).toList();
     if (items.isEmpty()) throw PurchaseOrderError(QStringLiteral("أمر الشراء لا يحتوي على بنود"));
 
