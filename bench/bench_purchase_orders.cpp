@@ -350,7 +350,7 @@ bool prepareData(const QString& given) {
     if (!BenchFill::openOrFill(given, [] { return fillOrders(SqliteService::db()); })) return false;
     QSqlQuery q(SqliteService::db());
     return q.exec(QStringLiteral("SELECT COUNT(*) FROM company_info")) && q.next() &&
-           (q.value(0).toInt() > 0 || BenchFill::addCompany(SqliteService::db(), QString(), QStringLiteral("300000000000003")));
+           (q.value(0).toInt() > 0 || BenchFill::addCompany(SqliteService::db(), QStringLiteral(""), QStringLiteral("300000000000003")));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <QCalendarWidget>
+#include <QLabel>
 
 namespace {
 
@@ -128,7 +130,71 @@ TEST_F(OnlineRegisterScreenTest, ListRepliesSetTheStatusView) {
         EXPECT_EQ(p->registerController()->statusRequest, c.status);
         EXPECT_EQ(p->statusView()->statusRequest(), c.status);
         EXPECT_EQ(p->cardsView()->model()->rowCount() > 0, c.status == StatusRequest::success);
+        if (c.status == StatusRequest::empty) {
+            auto* text = p->statusView()->findChild<QLabel*>("statusEmptyText");
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(text->isVisible());
+            EXPECT_EQ(text->text(), "No data available, you can add a new item.");
+        }
     }
+}
+
+TEST_F(OnlineRegisterScreenTest, DatesGoWithTheListAndClearEmptiesThem) {
+    PurchaseOrdersRegisterPage* p = open("/online-purchase-orders_view");
+    ASSERT_NE(p, nullptr);
+    click(p->chip("sent"));
+    ASSERT_TRUE(waitFor([&] { return requestsTo(kList).size() == 2; }));
+    click(p->findChild<QPushButton*>("startDate"));
+    auto* cal = shown<QCalendarWidget>("ordersDateCalendar");
+    ASSERT_NE(cal, nullptr);
+    cal->setSelectedDate(QDate(2025, 2, 3));
+    click(shown<QPushButton>("ordersDateOk"));
+    ASSERT_TRUE(waitFor([&] { return requestsTo(kList).size() == 3; }));
+    auto form = requestsTo(kList).last().form;
+    EXPECT_EQ(form.value("start_date"), "2025-02-03");
+    EXPECT_EQ(form.value("end_date"), "");
+    EXPECT_EQ(form.value("status"), "") << "a picked date clears the state";
+    ASSERT_TRUE(waitFor([&] { return p->findChild<QPushButton*>("clearFilters")->isVisible(); }));
+    click(p->findChild<QPushButton*>("clearFilters"));
+    ASSERT_TRUE(waitFor([&] { return requestsTo(kList).size() == 4; }));
+    form = requestsTo(kList).last().form;
+    EXPECT_EQ(form.value("start_date"), "");
+    EXPECT_EQ(form.value("status"), "");
+}
+
+TEST_F(OnlineRegisterScreenTest, EachRequestGoesToItsEndpointWithItsFieldsInOrder) {
+    OnlinePurchaseOrdersData data;
+    using Op = void (OnlinePurchaseOrdersData::*)(const Crud::FormFields&, QObject*, OnlinePurchaseOrdersData::Done) const;
+    struct Case {
+        Op op;
+        QString path;
+    };
+    const QList<Case> cases = {
+        {&OnlinePurchaseOrdersData::getData, kList},
+        {&OnlinePurchaseOrdersData::addData, "/purchase_orders/add_purchase_order.php"},
+        {&OnlinePurchaseOrdersData::editData, "/purchase_orders/edit_purchase_order.php"},
+        {&OnlinePurchaseOrdersData::deleteData, kDelete},
+        {&OnlinePurchaseOrdersData::updateStatus, kStatus},
+        {&OnlinePurchaseOrdersData::convertToInvoice, kConvert},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        server->replyJson(c.path, {{"status", "success"}, {"order_number", "S-1"}});
+        QObject receiver;
+        QJsonObject reply;
+        bool done = false;
+        (data.*c.op)({{"b", "2"}, {"a", "1"}}, &receiver, [&](const QJsonObject& r) {
+            reply = r;
+            done = true;
+        });
+        ASSERT_TRUE(waitFor([&] { return done; }, 5000));
+        EXPECT_EQ(reply.value("status").toString(), "success");
+        EXPECT_EQ(server->last().path, c.path);
+        EXPECT_EQ(server->last().body, "b=2&a=1");
+    }
+    EXPECT_EQ(OnlinePurchaseOrdersData::percentText(15), "15.0");
+    EXPECT_EQ(OnlinePurchaseOrdersData::percentText(0), "0.0");
+    EXPECT_EQ(OnlinePurchaseOrdersData::percentText(7.5), "7.5");
 }
 
 TEST_F(OnlineRegisterScreenTest, ConversionPostsThePercentsAndTheEntrySummary) {
