@@ -17,6 +17,7 @@
 // With --db the data is a copy of FILE (the file itself is not touched).
 
 #include "core/services/my_services.h"
+#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
@@ -344,6 +345,8 @@ void registerOrderBenches() {
 }
 
 bool prepareData(const QString& given) {
+    // As the program does at start-up.
+    ProcessMemory::keepFreedMemoryForReuse();
     Services::put<MyServices>((new MyServices)->init(), true);
     Preferences& p = MyServices::instance()->sharedPreferences();
     p.setString(QStringLiteral("id"), QStringLiteral("7"));

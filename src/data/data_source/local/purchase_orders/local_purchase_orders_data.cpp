@@ -5,9 +5,12 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
+#include "data/data_source/local/sales/sales_store_sql.h"
 
 #include <QHash>
 #include <QSqlQuery>
+
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,26 @@ QString linesSql(const QString& columns, const Filter& f) {
 }
 
 std::optional<QString> textAt(const QSqlQuery& q, int i) { return PurchaseOrderModel::readText(q.value(i)); }
+
+// Texts that repeat over a long list (names, dates, states, units) are kept
+// once: the register holds hundreds of thousands of lines.
+class OrderTextPool {
+public:
+    std::optional<QString> at(const QSqlQuery& q, int i) {
+        const QVariant v = q.value(i);
+        if (v.isNull()) return std::nullopt;
+        if (v.typeId() != QMetaType::QString) return PurchaseOrderModel::readText(v);
+        const QString text = v.toString();
+        if (m_pool.size() > 50000) return text;
+        const auto it = m_pool.constFind(text);
+        if (it != m_pool.cend()) return *it;
+        m_pool.insert(text, text);
+        return text;
+    }
+
+private:
+    QHash<QString, QString> m_pool;
+};
 
 std::optional<qint64> idAt(const QSqlQuery& q, int i) {
     const QVariant v = q.value(i);
@@ -229,6 +252,15 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
     const Filter f = filterOf(status, from, to);
     QList<PurchaseOrderModel> orders;
     QHash<qint64, qsizetype> at;
+    OrderTextPool pool;
+    {
+        // Sized once: a record moved on every growth of a long list costs
+        // more than this count.
+        QSqlQuery count = prepared(db, QStringLiteral("SELECT COUNT(*) FROM purchase_orders o") + f.where, f.values);
+        const qsizetype expected = count.next() ? qsizetype(count.value(0).toLongLong()) : 0;
+        orders.reserve(expected);
+        at.reserve(expected);
+    }
     {
         QSqlQuery q = prepared(
             db,
@@ -242,11 +274,11 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
             PurchaseOrderModel m;
             m.id = idAt(q, 0);
             m.orderNumber = textAt(q, 1);
-            m.supplierId = textAt(q, 2);
-            m.supplierName = textAt(q, 3);
-            m.orderDate = textAt(q, 4);
-            m.expectedDeliveryDate = textAt(q, 5);
-            m.status = textAt(q, 6).value_or(QStringLiteral("draft"));
+            m.supplierId = pool.at(q, 2);
+            m.supplierName = pool.at(q, 3);
+            m.orderDate = pool.at(q, 4);
+            m.expectedDeliveryDate = pool.at(q, 5);
+            m.status = pool.at(q, 6).value_or(QStringLiteral("draft"));
             m.totalAmount = amountAt(q, 7);
             m.taxAmount = amountAt(q, 8);
             m.discountAmount = amountAt(q, 9);
@@ -254,10 +286,10 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
             m.taxPercent = amountAt(q, 11);
             m.discountPercent = amountAt(q, 12);
             m.taxInclusive = q.value(13).toLongLong() == 1;
-            m.notes = textAt(q, 14);
-            m.createdBy = textAt(q, 15);
+            m.notes = pool.at(q, 14);
+            m.createdBy = pool.at(q, 15);
             m.createdAt = textAt(q, 16);
-            m.updatedAt = textAt(q, 17);
+            m.updatedAt = pool.at(q, 17);
             m.convertedToInvoiceId = textAt(q, 18);
             if (m.id) at.insert(*m.id, orders.size());
             orders.append(std::move(m));
@@ -268,22 +300,39 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
                                                    "l.received_quantity, l.unit_price, l.total_price, l.notes"),
                                     f),
                            f.values);
+    // The lines come grouped by order: each order's run is handed over in
+    // one list of its own size.
+    std::vector<PurchaseOrderItemModel> run;
+    run.reserve(64);
+    qint64 runOrder = -1;
+    const auto handOver = [&] {
+        if (run.empty()) return;
+        const auto it = at.constFind(runOrder);
+        if (it != at.cend())
+            orders[*it].items = QList<PurchaseOrderItemModel>(std::make_move_iterator(run.begin()),
+                                                              std::make_move_iterator(run.end()));
+        run.clear();
+    };
     while (q.next()) {
-        const auto it = at.constFind(q.value(1).toLongLong());
-        if (it == at.cend()) continue;
+        const qint64 order = q.value(1).toLongLong();
+        if (order != runOrder) {
+            handOver();
+            runOrder = order;
+        }
         PurchaseOrderItemModel l;
         l.id = idAt(q, 0);
-        l.orderId = idAt(q, 1);
+        l.orderId = order;
         l.productId = idAt(q, 2);
-        l.productName = textAt(q, 3);
-        l.unit = textAt(q, 4);
+        l.productName = pool.at(q, 3);
+        l.unit = pool.at(q, 4);
         l.quantity = amountAt(q, 5);
         l.receivedQuantity = amountAt(q, 6);
         l.unitPrice = amountAt(q, 7);
         l.totalPrice = amountAt(q, 8);
-        l.notes = textAt(q, 9);
-        orders[*it].items.append(std::move(l));
+        l.notes = pool.at(q, 9);
+        run.push_back(std::move(l));
     }
+    handOver();
     return orders;
 }
 
@@ -304,10 +353,16 @@ QVariantMap LocalPurchaseOrdersData::getStats() const {
 QString LocalPurchaseOrdersData::generateOrderNumber() const {
     const QSqlDatabase db = orderDb();
     // Ordered by the indexed expression, the highest is one index step away.
-    QSqlQuery q = prepared(db, QStringLiteral("SELECT CAST(replace(order_number, 'PO-', '') AS INTEGER) FROM "
-                                              "purchase_orders WHERE order_number LIKE 'PO-%' ORDER BY "
-                                              "CAST(replace(order_number, 'PO-', '') AS INTEGER) DESC LIMIT 1"));
-    const qint64 highest = q.next() ? q.value(0).toLongLong() : 0;
+    qint64 highest = 0;
+    try {
+        QSqlQuery& q = SalesStoreSql::run(db, QStringLiteral("SELECT CAST(replace(order_number, 'PO-', '') AS INTEGER) "
+                                                             "FROM purchase_orders WHERE order_number LIKE 'PO-%' ORDER BY "
+                                                             "CAST(replace(order_number, 'PO-', '') AS INTEGER) DESC LIMIT 1"));
+        if (q.next()) highest = q.value(0).toLongLong();
+        q.finish();
+    } catch (const SqlRunner::Error& e) {
+        throw PurchaseOrderError(e.message());
+    }
     return QStringLiteral("PO-%1").arg(highest + 1, 6, 10, QLatin1Char('0'));
 }
 
