@@ -3,6 +3,9 @@
 #include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
 
 #include <QCalendarWidget>
+#include <QDir>
+
+#include "support/window_wheel.h"
 
 namespace {
 
@@ -96,6 +99,15 @@ TEST_F(LocalRegisterScreenTest, EachStateOffersItsActions) {
     EXPECT_EQ(actionsOf(p, partial), (QStringList{"print", "convert", "cancel"}));
     EXPECT_EQ(actionsOf(p, received), (QStringList{"print"}));
     EXPECT_EQ(actionsOf(p, cancelled), (QStringList{"print"}));
+    if (qEnvironmentVariableIsSet("NAVO_SHOTS")) {
+        QDir().mkpath("/tmp/kit_shots");
+        p->grab().save("/tmp/kit_shots/purchase_orders_register_en.png");
+        setLanguage("ar");
+        p->registerController()->getData();
+        RealScreens::settle();
+        p->grab().save("/tmp/kit_shots/purchase_orders_register_ar.png");
+        setLanguage("en");
+    }
     const QModelIndex late = p->cardsView()->model()->index(rowOf(p, draftLate), 0);
     EXPECT_EQ(late.data(PurchaseOrderCardsModel::SupplierRole).toString(), "No Supplier");
     const QModelIndex early = p->cardsView()->model()->index(rowOf(p, draftEarly), 0);
@@ -232,6 +244,18 @@ TEST_F(LocalRegisterScreenTest, RightsGuardNewEditAndConvertButNotStatesOrPrint)
     const PurchaseOrderModel shownOrder =
         screens->nav()->arguments().toMap().value("order").value<PurchaseOrderModel>();
     EXPECT_EQ(shownOrder.id, received);
+}
+
+TEST_F(LocalRegisterScreenTest, PullingTheListDownReloadsIt) {
+    PurchaseOrdersRegisterPage* p = open("/local-purchase-orders_view");
+    ASSERT_NE(p, nullptr);
+    riceOrder("draft");  // written behind the register's back
+    EXPECT_EQ(chipText(p, ""), "7");
+    QWidget* viewport = p->cardsView()->viewport();
+    wheelThroughWindow(viewport, QPoint(viewport->width() / 2, 40), 3);
+    RealScreens::settle();
+    EXPECT_EQ(chipText(p, ""), "8");
+    EXPECT_EQ(shownIds(p).size(), 8);
 }
 
 TEST_F(LocalRegisterScreenTest, WithAllRightsNewAndEditOpenTheirScreens) {

@@ -155,6 +155,11 @@ QWidget* PurchaseOrdersRegisterPage::buildStatsBar() {
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFixedHeight(72);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    row->setAutoFillBackground(false);
+    row->setObjectName(QStringLiteral("ordersChips"));
+    row->setStyleSheet(QStringLiteral("QWidget#ordersChips { background: transparent; }"));
     return scroll;
 }
 
