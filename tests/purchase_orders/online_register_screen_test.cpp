@@ -236,6 +236,40 @@ TEST_F(OnlineRegisterScreenTest, ConversionPostsThePercentsAndTheEntrySummary) {
     EXPECT_EQ(p->registerController()->statusRequest, StatusRequest::success);
 }
 
+TEST_F(OnlineRegisterScreenTest, TheEntrySummaryFollowsTheSwitchAndNeverStopsTheConversion) {
+    struct Case {
+        const char* what;
+        bool posting;
+        std::function<void(FakeCompanyServer&)> arrange;
+        int journalPosts;
+    };
+    const QList<Case> cases = {
+        {"purchases posting off: no summary", false, [](FakeCompanyServer&) {}, 0},
+        {"the summary refused", true,
+         [](FakeCompanyServer& s) { s.replyJson(kJournal, {{"status", "fail"}, {"message", "no account"}}); }, 1},
+        {"the invoice read fails", true, [](FakeCompanyServer& s) { s.replyHtmlError(kInvoice); }, 0},
+    };
+    PurchaseOrdersRegisterPage* p = open("/online-purchase-orders_view");
+    ASSERT_NE(p, nullptr);
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        purchasesPosting(c.posting);
+        const int invoice = 90 + round++;
+        server->replyJson(kConvert, {{"status", "success"}, {"invoice_id", QString::number(invoice)}});
+        server->replyJson(kInvoice, {{"status", "success"}, {"data", QJsonObject{{"final_amount", 10}}}});
+        server->replyJson(kJournal, {{"status", "success"}});
+        c.arrange(*server);
+        const qsizetype journal = requestsTo(kJournal).size();
+        dialogs->clear();
+        clickCard(p, 4, "convert");
+        click(shown<PurchaseOrderPaymentDialog>("purchaseOrderPaymentDialog")->findChild<QPushButton*>("paymentConvert"));
+        ASSERT_TRUE(waitForDialog(QString("Invoice number: %1").arg(invoice)));
+        EXPECT_EQ(requestsTo(kJournal).size(), journal + c.journalPosts);
+        EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Success);
+    }
+}
+
 TEST_F(OnlineRegisterScreenTest, RefusalsShowTheServersWordsAndDoNotReload) {
     PurchaseOrdersRegisterPage* p = open("/online-purchase-orders_view");
     ASSERT_NE(p, nullptr);
@@ -253,10 +287,12 @@ TEST_F(OnlineRegisterScreenTest, RefusalsShowTheServersWordsAndDoNotReload) {
         {"conversion refused without a message", kConvert, {{"status", "fail"}}, "convert", 4, ""},
         {"delete refused without a message", kDelete, {{"status", "fail"}}, "delete", 1, "Deletion failed"},
         {"state refused", kStatus, {{"status", "fail"}, {"message", "locked"}}, "confirm", 2, "locked"},
+        {"conversion answered with HTTP 500", kConvert, {}, "convert", 4, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        server->replyJson(c.path, c.reply);
+        if (c.reply.isEmpty()) server->replyStatus(c.path, 500);
+        else server->replyJson(c.path, c.reply);
         dialogs->clear();
         const qsizetype lists = requestsTo(kList).size();
         const qsizetype calls = requestsTo(c.path).size();
