@@ -250,17 +250,18 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
                                                              const std::optional<QString>& to) const {
     const QSqlDatabase db = orderDb();
     const Filter f = filterOf(status, from, to);
+    // Sized once: a record moved on every growth of a long list costs more
+    // than this count.
+    qsizetype expected = 0;
+    {
+        QSqlQuery count = prepared(db, QStringLiteral("SELECT COUNT(*) FROM purchase_orders o") + f.where, f.values);
+        expected = count.next() ? qsizetype(count.value(0).toLongLong()) : 0;
+    }
     QList<PurchaseOrderModel> orders;
     QHash<qint64, qsizetype> at;
     OrderTextPool pool;
-    {
-        // Sized once: a record moved on every growth of a long list costs
-        // more than this count.
-        QSqlQuery count = prepared(db, QStringLiteral("SELECT COUNT(*) FROM purchase_orders o") + f.where, f.values);
-        const qsizetype expected = count.next() ? qsizetype(count.value(0).toLongLong()) : 0;
-        orders.reserve(expected);
-        at.reserve(expected);
-    }
+    orders.reserve(expected);
+    at.reserve(expected);
     {
         QSqlQuery q = prepared(
             db,
@@ -271,7 +272,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
                 kOrderFrom + f.where + QStringLiteral(" ORDER BY o.created_at DESC, o.id DESC"),
             f.values);
         while (q.next()) {
-            PurchaseOrderModel m;
+            PurchaseOrderModel& m = orders.emplaceBack();
             m.id = idAt(q, 0);
             m.orderNumber = textAt(q, 1);
             m.supplierId = pool.at(q, 2);
@@ -291,8 +292,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
             m.createdAt = textAt(q, 16);
             m.updatedAt = pool.at(q, 17);
             m.convertedToInvoiceId = textAt(q, 18);
-            if (m.id) at.insert(*m.id, orders.size());
-            orders.append(std::move(m));
+            if (m.id) at.insert(*m.id, orders.size() - 1);
         }
     }
     QSqlQuery q = prepared(db,
