@@ -35,7 +35,9 @@ QVariant PurchaseOrderCardsModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case IdRole: return o.id ? QVariant(*o.id) : QVariant();
     case NumberRole: return o.orderNumber.value_or(QString());
-    case SupplierRole: return o.supplierName ? *o.supplierName : translateDatabase("بدون مورد", "No Supplier");
+    case SupplierRole:
+        if (o.supplierName && !o.supplierName->isEmpty()) return *o.supplierName;
+        return translateDatabase("بدون مورد", "No Supplier");
     case StatusTextRole: return o.statusName();
     case StatusColorRole: return PurchaseOrdersViewController::getStatusColor(o.status);
     case DateRole: return o.orderDate.value_or(QString());

@@ -51,6 +51,10 @@ PurchaseOrderPaymentDialog::PurchaseOrderPaymentDialog(
 PurchaseOrderPaymentDialog* PurchaseOrderPaymentDialog::ask(
     QWidget* from, const QList<PurchaseOrdersViewController::PaymentChoice>& methods, const QString& initial,
     PurchaseOrdersViewController::PaymentAnswer answer) {
+    if (!from) {
+        if (answer) answer(std::nullopt);
+        return nullptr;
+    }
     auto* dialog = new PurchaseOrderPaymentDialog(methods, initial);
     connect(dialog, &QDialog::finished, dialog, [dialog, answer](int) {
         if (answer) answer(dialog->chosen());

@@ -71,7 +71,12 @@ void OnlinePurchaseOrdersViewControllerImp::load(std::function<void()> done) {
     const quint64 ticket = ++m_loadTicket;
     QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
     m_data.getData(fields, this, [self, ticket, done](const QJsonObject& reply) {
-        if (!self || ticket != self->m_loadTicket) return;
+        if (!self) return;
+        if (ticket != self->m_loadTicket) {
+            // A newer load owns the list; what waited on this one still runs.
+            if (done) done();
+            return;
+        }
         const QString status = onlineStatusText(reply);
         self->orders.clear();
         if (status == QLatin1String("success")) {
@@ -187,7 +192,8 @@ void OnlinePurchaseOrdersViewControllerImp::postEntry(const QString& invoiceId, 
                     failed(QStringLiteral("unreadable reply"));
                 } else if (onlineStatusText(reply) == QLatin1String("success")) {
                     const QJsonValue d = reply.value(QStringLiteral("data"));
-                    data = d.isArray() ? d.toArray().first().toObject() : d.toObject();
+                    if (d.isArray()) data = d.toArray().isEmpty() ? QJsonObject() : d.toArray().at(0).toObject();
+                    else data = d.toObject();
                     post = FeaturesHelper::journalAutoPurchases();
                 }
             }

@@ -541,10 +541,15 @@ qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& ho
         QSqlQuery mark = prepared(db,
                                   QStringLiteral("UPDATE purchase_orders SET status = 'received', "
                                                  "converted_to_invoice_id = ?, updated_at = ? WHERE id = ? AND "
-                                                 "converted_to_invoice_id IS NULL"),
+                                                 "converted_to_invoice_id IS NULL AND status IN ('confirmed', 'partial')"),
                                   {invoiceId, LocalClock::nowText(), id});
-        // Another conversion of the same order got there first.
-        if (mark.numRowsAffected() != 1) throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
+        // The order changed since it was read (converted or moved on).
+        if (mark.numRowsAffected() != 1) {
+            const std::optional<QVariantMap> now = getById(id);
+            if (now && !now->value(QStringLiteral("converted_to_invoice_id")).isNull())
+                throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
+            throw PurchaseOrderError(QStringLiteral("يجب أن يكون الأمر مؤكداً لتحويله لفاتورة"));
+        }
         passOrderPoint("order_mark");
         passOrderPoint("before_commit");
         return invoiceId;
