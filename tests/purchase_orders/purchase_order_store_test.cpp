@@ -296,4 +296,17 @@ TEST_F(PurchaseOrderStoreTest, ConversionRefusalsLeaveEverythingAsItWas) {
     }
 }
 
+TEST_F(PurchaseOrderStoreTest, AnOrderChangedDuringItsConversionIsNotMarked) {
+    const qint64 id = riceOrder("confirmed");
+    const PurchaseSnapshot before = purchaseSnapshot();
+    // Cancelled after the checks, while the invoice is being written.
+    LocalPurchasesInvoiceData::setWritePointHookForTesting([id](const QString& point) {
+        if (point == "invoice_row") run("UPDATE purchase_orders SET status = 'cancelled' WHERE id = ?", {id});
+    });
+    EXPECT_EQ(refusalOf([&] { convert(id, "deferred"); }), "يجب أن يكون الأمر مؤكداً لتحويله لفاتورة");
+    LocalPurchasesInvoiceData::setWritePointHookForTesting({});
+    EXPECT_EQ(purchaseSnapshot(), before);
+    EXPECT_EQ(statusOf(id), "confirmed") << "the change inside the failed commit went with it";
+}
+
 }  // namespace
