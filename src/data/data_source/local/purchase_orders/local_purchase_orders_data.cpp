@@ -323,13 +323,13 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         l.id = idAt(q, 0);
         l.orderId = order;
         l.productId = idAt(q, 2);
-        l.productName = pool.at(q, 3);
-        l.unit = pool.at(q, 4);
+        l.productName = textAt(q, 3);
+        l.unit = textAt(q, 4);
         l.quantity = amountAt(q, 5);
         l.receivedQuantity = amountAt(q, 6);
         l.unitPrice = amountAt(q, 7);
         l.totalPrice = amountAt(q, 8);
-        l.notes = pool.at(q, 9);
+        l.notes = textAt(q, 9);
         run.push_back(std::move(l));
     }
     handOver();
