@@ -109,7 +109,7 @@ QString linesSql(const QString& columns, const Filter& f) {
 
 std::optional<QString> textAt(const QSqlQuery& q, int i) { return PurchaseOrderModel::readText(q.value(i)); }
 
-// Texts that repeat over a long list (names, dates, states, units) are kept
+// Texts that repeat over a long list of orders (supplier names, dates, states) are kept
 // once: the register holds hundreds of thousands of lines.
 class OrderTextPool {
 public:
