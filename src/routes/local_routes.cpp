@@ -24,6 +24,7 @@
 #include "routes/stock_routes.h"
 #include "routes/treasury_routes.h"
 #include "routes/parties_routes.h"
+#include "routes/purchase_orders_routes.h"
 #include "routes/purchases_routes.h"
 #include "routes/purchases_register_routes.h"
 #include "routes/users_routes.h"
@@ -132,8 +133,7 @@ const QList<AppRoute>& localRoutes() {
         AdvancedReportsRoutes::localCustomersAging(),
         AdvancedReportsRoutes::localSuppliersAging(),
         TreasuryRoutes::localTransferView(),
-        route("/local-purchase-orders_view", "LocalPurchaseOrdersViewScreen", BindingKind::Single,
-              {"LocalPurchaseOrdersViewControllerImp"}),
+        PurchaseOrdersRoutes::localPurchaseOrdersView(),
         route("/local-purchase-orders_add", "LocalPurchaseOrdersAddScreen", BindingKind::Single,
               {"LocalPurchaseOrdersAddControllerImp"}),
         route("/local-purchase-orders_edit", "LocalPurchaseOrdersEditScreen", BindingKind::Single,

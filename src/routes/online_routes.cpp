@@ -1,3 +1,4 @@
+#include "routes/purchase_orders_routes.h"
 #include "routes/accounts_reports_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/accounts_routes.h"
@@ -152,8 +153,7 @@ const QList<AppRoute>& onlineRoutes() {
         AdvancedReportsRoutes::onlineCustomersAging(),
         AdvancedReportsRoutes::onlineSuppliersAging(),
         route("/onlineTransferView", "OnlineTransferView", BindingKind::Single, {"OnlineTransferControllerImp"}),
-        route("/online-purchase-orders_view", "OnlinePurchaseOrdersViewScreen", BindingKind::Single,
-              {"OnlinePurchaseOrdersViewControllerImp"}),
+        PurchaseOrdersRoutes::onlinePurchaseOrdersView(),
         route("/online-purchase-orders_add", "OnlinePurchaseOrdersAddScreen", BindingKind::Single,
               {"OnlinePurchaseOrdersAddControllerImp"}),
         route("/online-purchase-orders_edit", "OnlinePurchaseOrdersEditScreen", BindingKind::Single,

@@ -8,7 +8,6 @@
 #include "shell/app_shell_fixture.h"
 #include "widget/general/main_layout.h"
 #include "widget/general/menu_dropdown.h"
-#include "widget/general/placeholder_page.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -139,7 +138,7 @@ TEST_P(WalkTest, FromAFreshStartToSignOutWithoutADeadEnd) {
     EXPECT_TRUE(fullyShown(named("accountButton"), "account"));
     EXPECT_TRUE(fullyShown(named("languageButton"), "language"));
 
-    // A menu entry whose screen is not built yet opens inside the frame.
+    // A menu entry opens its screen inside the frame.
     MenuDropdown* purchases = frame->openGroup(1);
     ASSERT_NE(purchases, nullptr);
     ASSERT_EQ(purchases->items().size(), 3);
@@ -147,11 +146,14 @@ TEST_P(WalkTest, FromAFreshStartToSignOutWithoutADeadEnd) {
     purchases->items().at(2)->click();
     ASSERT_TRUE(waitFor([&] { return onRoute("/local-purchase-orders_view"); }));
     QTest::qWait(50);
-    shot("4_not_built");
-    auto* page = qobject_cast<PlaceholderPage*>(w->navigator()->currentPage());
+    shot("4_purchase_orders");
+    QWidget* page = w->navigator()->currentPage();
     ASSERT_NE(page, nullptr);
-    ASSERT_NE(page->frame(), nullptr);
-    EXPECT_EQ(page->title(), lang == QStringLiteral("ar") ? QStringLiteral("أوامر الشراء") : QStringLiteral("Purchase Orders"));
+    auto* pageFrame = page->findChild<MainLayout*>();
+    ASSERT_NE(pageFrame, nullptr);
+    auto* title = page->findChild<QLabel*>(QStringLiteral("titleLabel"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), lang == QStringLiteral("ar") ? QStringLiteral("أوامر الشراء") : QStringLiteral("Purchase Orders"));
     EXPECT_TRUE(fullyShown(named("backButton"), "back"));
     EXPECT_TRUE(fullyShown(named("accountButton"), "account"));
     for (QLabel* l : page->findChildren<QLabel*>()) {
@@ -160,7 +162,7 @@ TEST_P(WalkTest, FromAFreshStartToSignOutWithoutADeadEnd) {
     }
 
     // Sign-out from the account menu leads back to the sign-in page only.
-    MenuDropdown* account = page->frame()->openAccountMenu();
+    MenuDropdown* account = pageFrame->openAccountMenu();
     ASSERT_NE(account, nullptr);
     QAbstractButton* logout = account->findChild<QAbstractButton*>(QStringLiteral("accountLogout"));
     EXPECT_TRUE(fullyShown(logout, "sign-out"));

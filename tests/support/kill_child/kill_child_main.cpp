@@ -15,6 +15,7 @@
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
+#include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/data_source/local/returns/local_returns_store.h"
@@ -104,6 +105,53 @@ QVariantMap savePurchase(const QVariantMap& a) {
     cart.saveInvoice();
     return QVariantMap{{"status", cart.cartItems.isEmpty() ? "success" : "error"},
                        {"invoice_id", cart.lastSaved() ? QVariant(cart.lastSaved()->invoiceNumber) : QVariant()}};
+}
+
+// A purchase order saved through the order store: "edit_id" rewrites that
+// order, otherwise a new one is added; "lines" and "order" are the maps.
+// Points: header, line, before_commit.
+QVariantMap savePurchaseOrder(const QVariantMap& a) {
+    const QString point = QCoreApplication::arguments().value(2);
+    LocalPurchaseOrdersData::setWritePointHookForTesting([point](const QString& passed) {
+        if (passed != point) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    });
+    LocalPurchaseOrdersData store;
+    try {
+        QVariantMap order = a.value("order").toMap();
+        if (a.contains("edit_id")) {
+            order.insert("id", a.value("edit_id").toLongLong());
+            store.editData(a.value("lines").toList(), order);
+            return {{"status", "success"}};
+        }
+        return {{"status", "success"}, {"order_id", store.addData(a.value("lines").toList(), order)}};
+    } catch (const PurchaseOrderError& e) {
+        return {{"status", "error"}, {"message", e.message()}};
+    }
+}
+
+// A confirmed order turned into a purchase invoice: the purchase store's
+// points (invoice_row, line_stock, entry, before_commit, after_commit), then
+// the order's own (order_mark, before_commit: the second one met).
+QVariantMap convertPurchaseOrder(const QVariantMap& a) {
+    const QString point = QCoreApplication::arguments().value(2);
+    const auto kill = [point](const QString& passed) {
+        if (passed != point) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    };
+    const bool orderPoint = a.value("order_point").toBool();
+    if (orderPoint) LocalPurchaseOrdersData::setWritePointHookForTesting(kill);
+    else LocalPurchasesInvoiceData::setWritePointHookForTesting(kill);
+    LocalPurchaseOrdersData::Conversion how;
+    how.paymentMethod = a.value("method", QStringLiteral("cash")).toString();
+    how.postEntry = a.value("post").toBool();
+    try {
+        return {{"status", "success"}, {"invoice_id", LocalPurchaseOrdersData().convertToInvoice(a.value("order_id").toLongLong(), how)}};
+    } catch (const PurchaseOrderError& e) {
+        return {{"status", "error"}, {"message", e.message()}};
+    }
 }
 
 // The point of sale's save and print on the roll: the sale is saved, then its
@@ -350,6 +398,8 @@ const std::map<QString, Operation>& operations() {
          }},
         {QStringLiteral("save_purchase"), savePurchase},
         {QStringLiteral("save_employee"), saveEmployeeOperation},
+        {QStringLiteral("save_purchase_order"), savePurchaseOrder},
+        {QStringLiteral("convert_purchase_order"), convertPurchaseOrder},
         {QStringLiteral("save_expense"), [](const QVariantMap& a) { return expenseOperation(a, true); }},
         {QStringLiteral("delete_expense"), [](const QVariantMap& a) { return expenseOperation(a, false); }},
         {QStringLiteral("process_return"), processReturnOperation},

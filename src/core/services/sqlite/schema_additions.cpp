@@ -99,6 +99,13 @@ const QList<AddedIndex>& indexes() {
          "selected_payment_method, supplier_id, final_amount"},
         // A fixed asset's purchase payments, found by the asset.
         {"ext_idx_asset_purchase_payments_asset", "ext_asset_purchase_payments", "asset_id"},
+        // The purchase-order register reads every order newest first (or one
+        // state's), then all their lines in one read by order; the next order
+        // number is the highest "PO-" value + 1, one index step away.
+        {"ext_idx_purchase_orders_created_at", "purchase_orders", "created_at"},
+        {"ext_idx_purchase_orders_status", "purchase_orders", "status, created_at"},
+        {"ext_idx_purchase_order_items_order", "purchase_order_items", "order_id, id"},
+        {"ext_idx_purchase_orders_number_value", "purchase_orders", "CAST(replace(order_number, 'PO-', '') AS INTEGER)"},
     };
     return list;
 }
@@ -112,6 +119,11 @@ const QList<AddedTable>& tables() {
          "journal_entry_id INTEGER PRIMARY KEY, asset_id INTEGER NOT NULL, payment_method TEXT, "
          "payer_kind TEXT NOT NULL, payer_id INTEGER, movement_id INTEGER, amount REAL NOT NULL DEFAULT 0, "
          "cost_center_id INTEGER, refunded_by INTEGER"},
+        // Whether an order's prices include tax: the order table has no such
+        // column, so an order reopened for editing would be taxed again.
+        {"ext_purchase_order_flags",
+         "order_id INTEGER PRIMARY KEY REFERENCES purchase_orders(id) ON DELETE CASCADE, "
+         "tax_inclusive INTEGER NOT NULL DEFAULT 0"},
     };
     return list;
 }
@@ -316,10 +328,11 @@ bool allPresent(const QSqlDatabase& db) {
 
 int ensure(const QSqlDatabase& db) {
     int missed = 0;
-    // Tables first: some added indexes are on them.
+    // Tables first: some added indexes are on them. Names and definitions
+    // come from the fixed list above.
     for (const AddedTable& t : tables()) {
         const QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-                                .arg(QLatin1String(t.name), QLatin1String(t.columns));
+                                .arg(QLatin1String(t.name), QLatin1String(t.definition));
         if (!SqlRunner::tryExec(db, sql)) {
             ++missed;
             SqlRunner::console(QStringLiteral("⚠️ table not created: ") + QLatin1String(t.name));

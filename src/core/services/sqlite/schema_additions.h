@@ -24,7 +24,16 @@ struct AddedIndex {
 };
 
 const QList<AddedIndex>& indexes();
+// The index names (tables are listed apart).
 QStringList names();
+
+// Tables this program keeps beside the version-21 schema: facts the schema
+// has no column for, keyed by the row they belong to.
+struct AddedTable {
+    const char* name;
+    const char* definition;  // the column list (fixed text, never input)
+};
+const QList<AddedTable>& tables();
 
 // Per-account daily totals of the posted journal: one row per account,
 // entry date and closing flag (1 for "period_closing" entries) with the sums
@@ -44,12 +53,6 @@ void rebuildDailyTotals(const QSqlDatabase& db);
 // Tables this program keeps beside the schema proper (links between rows of
 // the schema that it has no column for). Created when missing, never filled
 // from older rows: a missing link reads as "not known".
-struct AddedTable {
-    const char* name;
-    const char* columns;  // the body of CREATE TABLE (fixed text)
-};
-const QList<AddedTable>& tables();
-
 // Links each fixed-asset purchase entry to what paid for it (a cash-box or
 // bank movement, a supplier's credit, or nothing), so the entry's reversal
 // undoes exactly that payment, once.

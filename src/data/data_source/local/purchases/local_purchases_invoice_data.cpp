@@ -89,10 +89,12 @@ QVariantMap LocalPurchasesInvoiceData::createPurchaseInvoice(const PurchaseInvoi
             db,
             QStringLiteral("INSERT INTO purchases_invoices (supplier_id, total_amount, tax_percent, discount_percent, "
                            "tax_amount, discount_amount, final_amount, selected_payment_method, notes, "
-                           "tax_inclusive, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "tax_inclusive, created_at, purchase_order_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {supplier, input.totalAmount, input.taxPercent, input.discountPercent, input.taxAmount,
-             input.discountAmount, input.finalAmount, input.paymentMethod, QString(), input.taxInclusive ? 1 : 0,
-             LocalStockFunctions::nowText()});
+             input.discountAmount, input.finalAmount, input.paymentMethod,
+             input.notes, input.taxInclusive ? 1 : 0,
+             LocalStockFunctions::nowText(),
+             input.purchaseOrderId ? QVariant(*input.purchaseOrderId) : QVariant()});
         const qint64 invoiceId = ins.lastInsertId().toLongLong();
         PurchasesStoreRules::passPoint("invoice_row");
         if (input.paymentMethod == QLatin1String("deferred") && !supplier.isNull())

@@ -27,6 +27,8 @@ struct PurchaseInvoiceInput {
     bool taxInclusive = false;
     QVariantList lines;
     std::optional<qint64> costCenterId;
+    QString notes;                          // stored as given (null: none)
+    std::optional<qint64> purchaseOrderId;  // the order the invoice was made from
 };
 
 // The one place where the local system writes and reads purchase invoices:

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "controller/local_controller/purchase_orders/purchase_orders_view_controller.h"
+#include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
+
+#include <QVariantMap>
+
+// The local purchase-order register: the orders of the database for the
+// current filters, the counts of every order whatever the filters, and the
+// conversion through the local store (invoice, stock, balance, entry and
+// the order's mark in one commit).
+class LocalPurchaseOrdersViewControllerImp : public PurchaseOrdersViewController {
+    Q_OBJECT
+public:
+    explicit LocalPurchaseOrdersViewControllerImp(QObject* parent = nullptr);
+
+    QVariantMap stats;
+
+    bool isLocal() const override { return true; }
+    void onInit() override { getData(); }
+    void onRevisit() override { getData(); }
+    void load(std::function<void()> done) override;
+    void clearFilters();
+    int chipCount(const QString& status) const override;
+
+protected:
+    void doDelete(qint64 id) override;
+    void doUpdateStatus(qint64 id, const QString& status) override;
+    void doConvert(qint64 id, const QString& method, double taxPercent, double discountPercent) override;
+    QList<PaymentChoice> paymentChoices() const override;
+    QString deleteTitle() const override;
+    QString deleteQuestion() const override;
+
+private:
+    LocalPurchaseOrdersData m_store;
+};
+
+using LocalPurchaseOrdersViewController = LocalPurchaseOrdersViewControllerImp;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+#include "data/model/purchase_order_model.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+// What the local and online purchase-order registers share: the loaded
+// orders and the three filters, the state colours, the ways to the add,
+// edit and print screens, and the questions asked before a delete, a state
+// change or a conversion. A subclass loads, deletes, stores a state and
+// converts through its own store or server.
+class PurchaseOrdersViewController : public Controller {
+    Q_OBJECT
+public:
+    // A payment method of the conversion dialog: its stored value and label.
+    struct PaymentChoice {
+        QString value;
+        QString label;
+    };
+    // Asks for the payment method: methods in order, the one shown first;
+    // the answer is the chosen value, or nothing when the dialog was left.
+    using PaymentAnswer = std::function<void(const std::optional<QString>& method)>;
+    using PaymentAsker =
+        std::function<void(const QList<PaymentChoice>& methods, const QString& initial, PaymentAnswer answer)>;
+
+    StatusRequest statusRequest = StatusRequest::none;
+    QList<PurchaseOrderModel> orders;
+    QString statusFilter;
+    QString startDate;
+    QString endDate;
+
+    // Changes whenever `orders` is replaced or shortened.
+    quint64 listVersion() const { return m_listVersion; }
+    virtual bool isLocal() const = 0;
+
+    // Loads the list for the current filters; done runs when it has ended.
+    virtual void getData() { load({}); }
+    virtual void load(std::function<void()> done) = 0;
+    // Replaces all three filters (an argument not given empties its
+    // filter), then loads.
+    void applyFilter(const std::optional<QString>& status = {}, const std::optional<QString>& start = {},
+                     const std::optional<QString>& end = {});
+    // The number a state chip shows ("" for all orders).
+    virtual int chipCount(const QString& status) const = 0;
+
+    static QColor getStatusColor(const QString& status);
+
+    void goToAdd();
+    void goToEdit(const PurchaseOrderModel& order);
+    void printOrder(const PurchaseOrderModel& order);
+    void deleteOrder(qint64 id);
+    void updateStatus(qint64 id, const QString& status);
+    void convertToInvoice(qint64 id);
+    void setPaymentAsker(PaymentAsker asker) { m_askPayment = std::move(asker); }
+
+    // The confirm verb of a state ("Send", "Confirm", ...), the state itself otherwise.
+    static QString statusVerb(const QString& status);
+    // The order of that id in the loaded list.
+    const PurchaseOrderModel* findOrder(qint64 id) const;
+
+protected:
+    using Controller::Controller;
+
+    void bumpList() { ++m_listVersion; }
+    void removeOrder(qint64 id);
+    QString route(const char* suffix) const;
+
+    virtual void doDelete(qint64 id) = 0;
+    virtual void doUpdateStatus(qint64 id, const QString& status) = 0;
+    virtual void doConvert(qint64 id, const QString& method, double taxPercent, double discountPercent) = 0;
+    virtual QList<PaymentChoice> paymentChoices() const = 0;
+    virtual QString deleteTitle() const = 0;
+    virtual QString deleteQuestion() const = 0;
+
+    static void showSuccess(const QString& message);
+    static void showError(const QString& message);
+
+private:
+    quint64 m_listVersion = 0;
+    PaymentAsker m_askPayment;
+};

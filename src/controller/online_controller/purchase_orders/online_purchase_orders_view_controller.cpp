@@ -1,0 +1,229 @@
+#include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
+
+#include "core/constant/app_link.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/features_helper.h"
+#include "core/services/my_services.h"
+#include "data/model/json_read.h"
+#include "helper/posting/online_journal_entry_helper.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+QString onlineStatusText(const QJsonObject& reply) { return reply.value(QStringLiteral("status")).toString(); }
+
+QString replyIdText(const QJsonValue& v) {
+    if (v.isDouble()) return BranchesMixin::idText(v);
+    return v.toVariant().toString();
+}
+
+double replyNumber(const QJsonObject& o, const QString& key) { return JsonRead::safeDouble(o.value(key).toVariant()); }
+
+std::optional<qint64> onlineCostCenter() {
+    bool ok = false;
+    const qint64 id = prefs().getString(QStringLiteral("default_purchases_cost_center")).trimmed().toLongLong(&ok);
+    if (!ok || id == 0) return std::nullopt;
+    return id;
+}
+
+QString onlineUserId() {
+    const QString id = prefs().getString(QStringLiteral("id"));
+    return id.isEmpty() ? QStringLiteral("1") : id;
+}
+
+}  // namespace
+
+OnlinePurchaseOrdersViewControllerImp::OnlinePurchaseOrdersViewControllerImp(QObject* parent)
+    : PurchaseOrdersViewController(parent) {}
+
+void OnlinePurchaseOrdersViewControllerImp::onInit() {
+    QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
+    m_branches.ensureBranchesInitialized([self] {
+        if (self) self->getData();
+    });
+}
+
+QString OnlinePurchaseOrdersViewControllerImp::messageOf(const QJsonObject& reply, const QString& fallback) {
+    const QJsonValue m = reply.value(QStringLiteral("message"));
+    if (m.isUndefined() || m.isNull()) return fallback;
+    return m.isString() ? m.toString() : JsonRead::textOf(m.toVariant());
+}
+
+void OnlinePurchaseOrdersViewControllerImp::load(std::function<void()> done) {
+    orders.clear();
+    bumpList();
+    statusRequest = StatusRequest::loading;
+    Q_EMIT changed();
+    const QString userType = prefs().getString(QStringLiteral("userType"));
+    const Crud::FormFields fields = {
+        {QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType},
+        {QStringLiteral("branch_id"), m_branches.selectedBranchId().value_or(QString())},
+        {QStringLiteral("status"), statusFilter},
+        {QStringLiteral("start_date"), startDate},
+        {QStringLiteral("end_date"), endDate}};
+    // Only the newest load's answer is kept.
+    const quint64 ticket = ++m_loadTicket;
+    QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
+    m_data.getData(fields, this, [self, ticket, done](const QJsonObject& reply) {
+        if (!self) return;
+        if (ticket != self->m_loadTicket) {
+            // A newer load owns the list; what waited on this one still runs.
+            if (done) done();
+            return;
+        }
+        const QString status = onlineStatusText(reply);
+        self->orders.clear();
+        if (status == QLatin1String("success")) {
+            const QJsonArray data = reply.value(QStringLiteral("data")).toArray();
+            for (const QJsonValue& v : data)
+                if (v.isObject()) self->orders.append(PurchaseOrderModel::fromJson(v.toObject().toVariantMap()));
+            self->statusRequest = StatusRequest::success;
+        } else if (status == QLatin1String("empty")) {
+            self->statusRequest = StatusRequest::empty;
+        } else {
+            self->statusRequest = StatusRequest::failure;
+        }
+        self->bumpList();
+        Q_EMIT self->changed();
+        if (done) done();
+    });
+}
+
+int OnlinePurchaseOrdersViewControllerImp::chipCount(const QString& status) const {
+    if (status.isEmpty()) return int(orders.size());
+    int n = 0;
+    for (const PurchaseOrderModel& o : orders)
+        if (o.status == status) ++n;
+    return n;
+}
+
+void OnlinePurchaseOrdersViewControllerImp::doDelete(qint64 id) {
+    QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
+    m_data.deleteData({{QStringLiteral("id"), QString::number(id)}}, this, [self, id](const QJsonObject& reply) {
+        if (!self) return;
+        if (onlineStatusText(reply) != QLatin1String("success")) {
+            showError(messageOf(reply, translateDatabase("فشل الحذف", "Deletion failed")));
+            return;
+        }
+        self->removeOrder(id);
+        showSuccess(translateDatabase("تم الحذف", "Deleted successfully"));
+        Q_EMIT self->changed();
+    });
+}
+
+void OnlinePurchaseOrdersViewControllerImp::doUpdateStatus(qint64 id, const QString& status) {
+    QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
+    m_data.updateStatus({{QStringLiteral("id"), QString::number(id)}, {QStringLiteral("status"), status}}, this,
+                        [self](const QJsonObject& reply) {
+                            if (!self) return;
+                            if (onlineStatusText(reply) != QLatin1String("success")) {
+                                showError(messageOf(reply, QString()));
+                                return;
+                            }
+                            self->load([] {
+                                showSuccess(translateDatabase("تم تحديث الحالة", "Status updated successfully"));
+                            });
+                        });
+}
+
+void OnlinePurchaseOrdersViewControllerImp::doConvert(qint64 id, const QString& method, double taxPercent,
+                                                      double discountPercent) {
+    const StatusRequest before = statusRequest;
+    statusRequest = StatusRequest::loading;
+    Q_EMIT changed();
+    const QString userId = onlineUserId();
+    const Crud::FormFields fields = {{QStringLiteral("order_id"), QString::number(id)},
+                                     {QStringLiteral("payment_method"), method},
+                                     {QStringLiteral("tax_percent"), OnlinePurchaseOrdersData::percentText(taxPercent)},
+                                     {QStringLiteral("discount_percent"),
+                                      OnlinePurchaseOrdersData::percentText(discountPercent)},
+                                     {QStringLiteral("user_id"), userId}};
+    QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
+    m_data.convertToInvoice(fields, this, [self, method, userId, before](const QJsonObject& reply) {
+        if (!self) return;
+        if (onlineStatusText(reply) != QLatin1String("success")) {
+            // Nothing changed on the server: the list stays as it was.
+            self->statusRequest = before;
+            showError(messageOf(reply, QString()));
+            Q_EMIT self->changed();
+            return;
+        }
+        const QString invoiceId = replyIdText(reply.value(QStringLiteral("invoice_id")));
+        self->postEntry(invoiceId, method, userId, [self, invoiceId] {
+            if (!self) return;
+            self->load([self, invoiceId] {
+                showSuccess(translateDatabase(QStringLiteral("فاتورة رقم: ") + invoiceId,
+                                              QStringLiteral("Invoice number: ") + invoiceId));
+                if (!self) return;
+                self->statusRequest = StatusRequest::success;
+                Q_EMIT self->changed();
+            });
+        });
+    });
+}
+
+void OnlinePurchaseOrdersViewControllerImp::postEntry(const QString& invoiceId, const QString& method,
+                                                      const QString& userId, std::function<void()> next) {
+    const auto failed = [](const QString& why) { Console::print(QStringLiteral("⚠️ فشل القيد: ") + why); };
+    const QString branch = m_branches.selectedBranchId().value_or(QString());
+    const QString branchId = branch.isEmpty() ? QStringLiteral("1") : branch;
+    QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
+    Crud::sendForm(
+        QUrl(AppLink::url(QStringLiteral("/purchases_invoice/get_purchase_invoice_by_id.php"))),
+        {{QStringLiteral("id"), invoiceId}}, Crud::kDefaultTimeoutMs, this,
+        [self, invoiceId, method, userId, branchId, failed, next](QNetworkReply* r, bool timedOut) {
+            if (!self) return;
+            QJsonObject data;
+            bool post = false;
+            if (timedOut || r->error() != QNetworkReply::NoError) {
+                failed(timedOut ? Crud::timeLimitText(r) : r->errorString());
+            } else {
+                const QByteArray body = r->readAll();
+                const QJsonDocument doc = QJsonDocument::fromJson(
+                    Crud::jsonBytes(body, r->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
+                const QJsonObject reply = doc.object();
+                if (!doc.isObject()) {
+                    failed(QStringLiteral("unreadable reply"));
+                } else if (onlineStatusText(reply) == QLatin1String("success")) {
+                    const QJsonValue d = reply.value(QStringLiteral("data"));
+                    if (d.isArray()) data = d.toArray().isEmpty() ? QJsonObject() : d.toArray().at(0).toObject();
+                    else data = d.toObject();
+                    post = FeaturesHelper::journalAutoPurchases();
+                }
+            }
+            if (!post) {
+                next();
+                return;
+            }
+            const std::optional<qint64> supplier =
+                PurchaseOrderModel::readId(data.value(QStringLiteral("supplier_id")).toVariant());
+            OnlineJournalEntryHelper::createPurchaseInvoiceEntry(
+                branchId, onlineCostCenter(), invoiceId, method, supplier, userId,
+                replyNumber(data, QStringLiteral("total_amount")), replyNumber(data, QStringLiteral("tax_amount")),
+                replyNumber(data, QStringLiteral("final_amount")), self,
+                [failed, next](const OnlineJournalEntryHelper::Outcome& o) {
+                    if (!o.ok) failed(o.error);
+                    next();
+                });
+        });
+}
+
+QList<PurchaseOrdersViewController::PaymentChoice> OnlinePurchaseOrdersViewControllerImp::paymentChoices() const {
+    return {{QStringLiteral("cash"), translateDatabase("نقدي", "Cash")},
+            {QStringLiteral("bank"), translateDatabase("بنكي", "Bank")},
+            {QStringLiteral("deferred"), translateDatabase("آجل", "Deferred")}};
+}
+
+QString OnlinePurchaseOrdersViewControllerImp::deleteTitle() const {
+    return translateDatabase("تأكيد الحذف", "Confirm Deletion");
+}
+
+QString OnlinePurchaseOrdersViewControllerImp::deleteQuestion() const {
+    return translateDatabase("هل تريد حذف أمر الشراء؟", "Do you want to delete this purchase order?");
+}

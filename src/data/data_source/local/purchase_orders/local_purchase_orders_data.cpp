@@ -1,0 +1,557 @@
+#include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
+
+#include "core/services/sqlite/local_clock.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
+#include "data/data_source/local/sales/sales_store_sql.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+#include <vector>
+
+namespace {
+
+std::function<void(const QString&)>& orderPointHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void passOrderPoint(const char* point) {
+    if (orderPointHook()) orderPointHook()(QString::fromLatin1(point));
+}
+
+// The columns a map may write; any other key is left out.
+const QStringList& orderColumns() {
+    static const QStringList list = {
+        QStringLiteral("order_number"),     QStringLiteral("supplier_id"),
+        QStringLiteral("supplier_name"),    QStringLiteral("order_date"),
+        QStringLiteral("expected_delivery_date"), QStringLiteral("status"),
+        QStringLiteral("total_amount"),     QStringLiteral("tax_percent"),
+        QStringLiteral("tax_amount"),       QStringLiteral("discount_percent"),
+        QStringLiteral("discount_amount"),  QStringLiteral("final_amount"),
+        QStringLiteral("notes"),            QStringLiteral("created_by"),
+        QStringLiteral("converted_to_invoice_id"), QStringLiteral("created_at"),
+        QStringLiteral("updated_at")};
+    return list;
+}
+
+const QStringList& lineColumns() {
+    static const QStringList list = {
+        QStringLiteral("id"),        QStringLiteral("order_id"),  QStringLiteral("product_id"),
+        QStringLiteral("product_name"), QStringLiteral("unit"),   QStringLiteral("quantity"),
+        QStringLiteral("received_quantity"), QStringLiteral("unit_price"), QStringLiteral("total_price"),
+        QStringLiteral("notes")};
+    return list;
+}
+
+QSqlDatabase orderDb() {
+    try {
+        return SqliteService::db();
+    } catch (const SqlRunner::Error& e) {
+        throw PurchaseOrderError(e.message());
+    }
+}
+
+QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw PurchaseOrderError(SqlRunner::describe(q.lastError()));
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw PurchaseOrderError(SqlRunner::describe(q.lastError()));
+    return q;
+}
+
+void execute(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q = prepared(db, sql, values);
+    q.finish();
+}
+
+struct Filter {
+    QString where;  // fixed text with placeholders
+    QVariantList values;
+};
+
+Filter filterOf(const std::optional<QString>& status, const std::optional<QString>& from,
+                const std::optional<QString>& to) {
+    QStringList parts;
+    Filter f;
+    if (status && !status->isEmpty()) {
+        parts.append(QStringLiteral("o.status = ?"));
+        f.values.append(*status);
+    }
+    if (from && !from->isEmpty()) {
+        parts.append(QStringLiteral("o.order_date >= ?"));
+        f.values.append(*from);
+    }
+    if (to && !to->isEmpty()) {
+        parts.append(QStringLiteral("o.order_date <= ?"));
+        f.values.append(*to);
+    }
+    if (!parts.isEmpty()) f.where = QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+    return f;
+}
+
+const QString kOrderFrom = QStringLiteral(
+    " FROM purchase_orders o LEFT JOIN supplier s ON s.id = o.supplier_id"
+    " LEFT JOIN ext_purchase_order_flags f ON f.order_id = o.id");
+
+// The lines of the filtered orders, in one read, ordered by order and line.
+QString linesSql(const QString& columns, const Filter& f) {
+    if (f.where.isEmpty())
+        return QStringLiteral("SELECT %1 FROM purchase_order_items l ORDER BY l.order_id, l.id").arg(columns);
+    return QStringLiteral("SELECT %1 FROM purchase_order_items l WHERE l.order_id IN (SELECT o.id FROM "
+                          "purchase_orders o%2) ORDER BY l.order_id, l.id")
+        .arg(columns, f.where);
+}
+
+std::optional<QString> textAt(const QSqlQuery& q, int i) { return PurchaseOrderModel::readText(q.value(i)); }
+
+// Texts that repeat over a long list of orders (supplier names, dates, states) are kept
+// once: the register holds hundreds of thousands of lines.
+class OrderTextPool {
+public:
+    std::optional<QString> at(const QSqlQuery& q, int i) {
+        const QVariant v = q.value(i);
+        if (v.isNull()) return std::nullopt;
+        if (v.typeId() != QMetaType::QString) return PurchaseOrderModel::readText(v);
+        const QString text = v.toString();
+        if (m_pool.size() > 50000) return text;
+        const auto it = m_pool.constFind(text);
+        if (it != m_pool.cend()) return *it;
+        m_pool.insert(text, text);
+        return text;
+    }
+
+private:
+    QHash<QString, QString> m_pool;
+};
+
+std::optional<qint64> idAt(const QSqlQuery& q, int i) {
+    const QVariant v = q.value(i);
+    if (v.isNull()) return std::nullopt;
+    return PurchaseOrderModel::readId(v);
+}
+
+double amountAt(const QSqlQuery& q, int i) {
+    const QVariant v = q.value(i);
+    if (v.isNull()) return 0;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return v.toDouble();
+    return PurchaseOrderModel::readAmount(v);
+}
+
+QStringList writtenKeys(const QVariantMap& map, const QStringList& allowed) {
+    QStringList out;
+    for (const QString& c : allowed)
+        if (map.contains(c)) out.append(c);
+    return out;
+}
+
+void insertRow(const QSqlDatabase& db, const char* table, const QVariantMap& map, const QStringList& allowed) {
+    const QStringList keys = writtenKeys(map, allowed);
+    QVariantList values;
+    for (const QString& k : keys) values.append(map.value(k));
+    QStringList marks;
+    for (qsizetype i = 0; i < keys.size(); ++i) marks.append(QStringLiteral("?"));
+    // Table and column names come from the fixed lists above.
+    const QString sql = keys.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(table))
+                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(QLatin1String(table), keys.join(QStringLiteral(", ")),
+                                                  marks.join(QStringLiteral(", ")));
+    execute(db, sql, values);
+}
+
+void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& lines) {
+    for (const QVariant& l : lines) {
+        QVariantMap line = l.toMap();
+        line.insert(QStringLiteral("order_id"), orderId);
+        insertRow(db, "purchase_order_items", line, lineColumns());
+        passOrderPoint("line");
+    }
+}
+
+void writeFlag(const QSqlDatabase& db, qint64 orderId, const QVariantMap& order) {
+    if (!order.contains(QStringLiteral("tax_inclusive"))) return;
+    execute(db, QStringLiteral("INSERT OR REPLACE INTO ext_purchase_order_flags (order_id, tax_inclusive) VALUES (?, ?)"),
+            {orderId, PurchaseOrderModel::readFlag(order.value(QStringLiteral("tax_inclusive"))) ? 1 : 0});
+}
+
+template <typename Work>
+auto inUnit(const QSqlDatabase& db, Work work) {
+    UnitOfWork unit(db);
+    if (!unit.isOpen()) throw PurchaseOrderError(unit.lastError());
+    try {
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            if (!unit.commit()) throw PurchaseOrderError(unit.lastError());
+        } else {
+            auto out = work();
+            if (!unit.commit()) throw PurchaseOrderError(unit.lastError());
+            return out;
+        }
+    } catch (const SqlRunner::Error& e) {
+        throw PurchaseOrderError(e.message());
+    }
+}
+
+QString storedSupplier(const QVariant& v) {
+    if (v.isNull()) return {};
+    return PurchaseOrderModel::readText(v).value_or(QString());
+}
+
+}  // namespace
+
+LocalPurchaseOrdersData::LocalPurchaseOrdersData(MyServices* services) : m_services(services) {}
+
+void LocalPurchaseOrdersData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
+    orderPointHook() = std::move(hook);
+}
+
+QList<QVariantMap> LocalPurchaseOrdersData::getData(const std::optional<QString>& status,
+                                                   const std::optional<QString>& from,
+                                                   const std::optional<QString>& to) const {
+    const QSqlDatabase db = orderDb();
+    const Filter f = filterOf(status, from, to);
+    QList<QVariantMap> orders;
+    QHash<qint64, qsizetype> at;
+    {
+        QSqlQuery q = prepared(db,
+                               QStringLiteral("SELECT o.*, s.name AS supplier_name, COALESCE(f.tax_inclusive, 0) AS "
+                                              "tax_inclusive") +
+                                   kOrderFrom + f.where + QStringLiteral(" ORDER BY o.created_at DESC, o.id DESC"),
+                               f.values);
+        const SqlRunner::RowReader reader(q);
+        while (q.next()) {
+            QVariantMap row = reader.read(q);
+            row.insert(QStringLiteral("items"), QVariantList());
+            at.insert(row.value(QStringLiteral("id")).toLongLong(), orders.size());
+            orders.append(row);
+        }
+    }
+    QList<QVariantList> lines(orders.size());
+    {
+        QSqlQuery q = prepared(db, linesSql(QStringLiteral("l.*"), f), f.values);
+        const SqlRunner::RowReader reader(q);
+        const int orderColumn = reader.indexOf(QStringLiteral("order_id"));
+        while (q.next()) {
+            const auto it = at.constFind(q.value(orderColumn).toLongLong());
+            if (it != at.cend()) lines[*it].append(reader.read(q));
+        }
+    }
+    for (qsizetype i = 0; i < orders.size(); ++i) orders[i].insert(QStringLiteral("items"), lines.at(i));
+    return orders;
+}
+
+QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optional<QString>& status,
+                                                             const std::optional<QString>& from,
+                                                             const std::optional<QString>& to) const {
+    const QSqlDatabase db = orderDb();
+    const Filter f = filterOf(status, from, to);
+    // Sized once: a record moved on every growth of a long list costs more
+    // than this count.
+    qsizetype expected = 0;
+    {
+        QSqlQuery count = prepared(db, QStringLiteral("SELECT COUNT(*) FROM purchase_orders o") + f.where, f.values);
+        expected = count.next() ? qsizetype(count.value(0).toLongLong()) : 0;
+    }
+    QList<PurchaseOrderModel> orders;
+    QHash<qint64, qsizetype> at;
+    OrderTextPool pool;
+    orders.reserve(expected);
+    at.reserve(expected);
+    {
+        QSqlQuery q = prepared(
+            db,
+            QStringLiteral("SELECT o.id, o.order_number, o.supplier_id, s.name, o.order_date, o.expected_delivery_date, "
+                           "o.status, o.total_amount, o.tax_amount, o.discount_amount, o.final_amount, o.tax_percent, "
+                           "o.discount_percent, COALESCE(f.tax_inclusive, 0), o.notes, o.created_by, o.created_at, "
+                           "o.updated_at, o.converted_to_invoice_id") +
+                kOrderFrom + f.where + QStringLiteral(" ORDER BY o.created_at DESC, o.id DESC"),
+            f.values);
+        while (q.next()) {
+            PurchaseOrderModel& m = orders.emplaceBack();
+            m.id = idAt(q, 0);
+            m.orderNumber = textAt(q, 1);
+            m.supplierId = pool.at(q, 2);
+            m.supplierName = pool.at(q, 3);
+            m.orderDate = pool.at(q, 4);
+            m.expectedDeliveryDate = pool.at(q, 5);
+            m.status = pool.at(q, 6).value_or(QStringLiteral("draft"));
+            m.totalAmount = amountAt(q, 7);
+            m.taxAmount = amountAt(q, 8);
+            m.discountAmount = amountAt(q, 9);
+            m.finalAmount = amountAt(q, 10);
+            m.taxPercent = amountAt(q, 11);
+            m.discountPercent = amountAt(q, 12);
+            m.taxInclusive = q.value(13).toLongLong() == 1;
+            m.notes = pool.at(q, 14);
+            m.createdBy = pool.at(q, 15);
+            m.createdAt = textAt(q, 16);
+            m.updatedAt = pool.at(q, 17);
+            m.convertedToInvoiceId = textAt(q, 18);
+            if (m.id) at.insert(*m.id, orders.size() - 1);
+        }
+    }
+    QSqlQuery q = prepared(db,
+                           linesSql(QStringLiteral("l.id, l.order_id, l.product_id, l.product_name, l.unit, l.quantity, "
+                                                   "l.received_quantity, l.unit_price, l.total_price, l.notes"),
+                                    f),
+                           f.values);
+    // The lines come grouped by order: each order's run is handed over in
+    // one list of its own size.
+    std::vector<PurchaseOrderItemModel> run;
+    run.reserve(64);
+    qint64 runOrder = -1;
+    const auto handOver = [&] {
+        if (run.empty()) return;
+        const auto it = at.constFind(runOrder);
+        if (it != at.cend())
+            orders[*it].items = QList<PurchaseOrderItemModel>(std::make_move_iterator(run.begin()),
+                                                              std::make_move_iterator(run.end()));
+        run.clear();
+    };
+    while (q.next()) {
+        const qint64 order = q.value(1).toLongLong();
+        if (order != runOrder) {
+            handOver();
+            runOrder = order;
+        }
+        PurchaseOrderItemModel l;
+        l.id = idAt(q, 0);
+        l.orderId = order;
+        l.productId = idAt(q, 2);
+        l.productName = textAt(q, 3);
+        l.unit = textAt(q, 4);
+        l.quantity = amountAt(q, 5);
+        l.receivedQuantity = amountAt(q, 6);
+        l.unitPrice = amountAt(q, 7);
+        l.totalPrice = amountAt(q, 8);
+        l.notes = textAt(q, 9);
+        run.push_back(std::move(l));
+    }
+    handOver();
+    return orders;
+}
+
+QVariantMap LocalPurchaseOrdersData::getStats() const {
+    const QSqlDatabase db = orderDb();
+    QSqlQuery q = prepared(
+        db, QStringLiteral("SELECT COUNT(*) AS total, "
+                           "SUM(CASE WHEN status = 'draft' THEN 1 ELSE 0 END) AS draft_count, "
+                           "SUM(CASE WHEN status = 'sent' THEN 1 ELSE 0 END) AS sent_count, "
+                           "SUM(CASE WHEN status = 'confirmed' THEN 1 ELSE 0 END) AS confirmed_count, "
+                           "SUM(CASE WHEN status = 'received' THEN 1 ELSE 0 END) AS received_count, "
+                           "SUM(CASE WHEN status = 'cancelled' THEN 1 ELSE 0 END) AS cancelled_count, "
+                           "COALESCE(SUM(final_amount), 0) AS total_amount FROM purchase_orders"));
+    if (!q.next()) return {};
+    return SqlRunner::row(q);
+}
+
+QString LocalPurchaseOrdersData::generateOrderNumber() const {
+    const QSqlDatabase db = orderDb();
+    // Ordered by the indexed expression, the highest is one index step away.
+    qint64 highest = 0;
+    try {
+        QSqlQuery& q = SalesStoreSql::run(db, QStringLiteral("SELECT CAST(replace(order_number, 'PO-', '') AS INTEGER) "
+                                                             "FROM purchase_orders WHERE order_number LIKE 'PO-%' ORDER BY "
+                                                             "CAST(replace(order_number, 'PO-', '') AS INTEGER) DESC LIMIT 1"));
+        if (q.next()) highest = q.value(0).toLongLong();
+        q.finish();
+    } catch (const SqlRunner::Error& e) {
+        throw PurchaseOrderError(e.message());
+    }
+    return QStringLiteral("PO-%1").arg(highest + 1, 6, 10, QLatin1Char('0'));
+}
+
+qint64 LocalPurchaseOrdersData::addData(const QVariantList& lines, const QVariantMap& order) const {
+    const QSqlDatabase db = orderDb();
+    return inUnit(db, [&] {
+        insertRow(db, "purchase_orders", order, orderColumns());
+        const qint64 id = SqlRunner::scalar(db, QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+        writeFlag(db, id, order);
+        passOrderPoint("header");
+        writeLines(db, id, lines);
+        passOrderPoint("before_commit");
+        return id;
+    });
+}
+
+void LocalPurchaseOrdersData::editData(const QVariantList& lines, const QVariantMap& given) const {
+    const std::optional<qint64> id = PurchaseOrderModel::readId(given.value(QStringLiteral("id")));
+    if (!id) throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
+    QVariantMap order = given;
+    order.insert(QStringLiteral("updated_at"), LocalClock::nowText());
+    const QSqlDatabase db = orderDb();
+    inUnit(db, [&] {
+        const QStringList keys = writtenKeys(order, orderColumns());
+        QStringList sets;
+        QVariantList values;
+        for (const QString& k : keys) {
+            sets.append(k + QStringLiteral(" = ?"));
+            values.append(order.value(k));
+        }
+        values.append(*id);
+        // Column names come from the fixed list.
+        execute(db, QStringLiteral("UPDATE purchase_orders SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
+                values);
+        writeFlag(db, *id, order);
+        passOrderPoint("header");
+        execute(db, QStringLiteral("DELETE FROM purchase_order_items WHERE order_id = ?"), {*id});
+        writeLines(db, *id, lines);
+        passOrderPoint("before_commit");
+    });
+}
+
+void LocalPurchaseOrdersData::deleteData(qint64 id) const {
+    const QSqlDatabase db = orderDb();
+    inUnit(db, [&] {
+        QSqlQuery q = prepared(db, QStringLiteral("SELECT status FROM purchase_orders WHERE id = ?"), {id});
+        if (!q.next()) throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
+        const QString status = q.value(0).toString();
+        q.finish();
+        if (status != QLatin1String("draft"))
+            throw PurchaseOrderError(QStringLiteral("لا يمكن حذف أمر شراء إلا إذا كان في حالة مسودة"));
+        execute(db, QStringLiteral("DELETE FROM purchase_order_items WHERE order_id = ?"), {id});
+        execute(db, QStringLiteral("DELETE FROM ext_purchase_order_flags WHERE order_id = ?"), {id});
+        execute(db, QStringLiteral("DELETE FROM purchase_orders WHERE id = ?"), {id});
+    });
+}
+
+void LocalPurchaseOrdersData::updateStatus(qint64 id, const QString& status) const {
+    const QSqlDatabase db = orderDb();
+    execute(db, QStringLiteral("UPDATE purchase_orders SET status = ?, updated_at = ? WHERE id = ?"),
+            {status, LocalClock::nowText(), id});
+}
+
+std::optional<QVariantMap> LocalPurchaseOrdersData::getById(qint64 id) const {
+    const QSqlDatabase db = orderDb();
+    QVariantMap order;
+    {
+        QSqlQuery q = prepared(db,
+                               QStringLiteral("SELECT o.*, s.name AS supplier_name, COALESCE(f.tax_inclusive, 0) AS "
+                                              "tax_inclusive") +
+                                   kOrderFrom + QStringLiteral(" WHERE o.id = ?"),
+                               {id});
+        if (!q.next()) return std::nullopt;
+        order = SqlRunner::row(q);
+    }
+    QSqlQuery q = prepared(db,
+                           QStringLiteral("SELECT l.*, i.name_ar AS item_name_ar, i.name_en AS item_name_en FROM "
+                                          "purchase_order_items l LEFT JOIN items i ON i.id = l.product_id WHERE "
+                                          "l.order_id = ? ORDER BY l.id"),
+                           {id});
+    order.insert(QStringLiteral("items"), SqlRunner::rowList(q));
+    return order;
+}
+
+std::optional<QVariantMap> LocalPurchaseOrdersData::getPurchaseInvoiceById(qint64 id) const {
+    const QSqlDatabase db = orderDb();
+    QVariantMap invoice;
+    {
+        QSqlQuery q = prepared(db,
+                               QStringLiteral("SELECT p.*, s.name AS supplier_name FROM purchases_invoices p LEFT JOIN "
+                                              "supplier s ON s.id = p.supplier_id WHERE p.id = ?"),
+                               {id});
+        if (!q.next()) return std::nullopt;
+        invoice = SqlRunner::row(q);
+    }
+    QSqlQuery q = prepared(db,
+                           QStringLiteral("SELECT d.*, i.name_ar AS name_ar, i.name_en AS name_en FROM "
+                                          "purchases_invoice_details d LEFT JOIN items i ON i.id = d.product_id WHERE "
+                                          "d.invoice_id = ? ORDER BY d.id"),
+                           {id});
+    invoice.insert(QStringLiteral("items"), SqlRunner::rowList(q));
+    return invoice;
+}
+
+LocalPurchaseOrdersData::InvoiceAmounts LocalPurchaseOrdersData::amountsOf(double orderTotal,
+                                                                           const QList<double>& lineTotals,
+                                                                           double discountPercent, double taxPercent) {
+    InvoiceAmounts a;
+    a.base = orderTotal;
+    if (a.base <= 0)
+        for (double t : lineTotals) a.base += t;
+    a.discount = discountPercent * a.base / 100;
+    a.tax = taxPercent * a.base / 100;
+    a.final = a.base - a.discount + a.tax;
+    return a;
+}
+
+qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& how) const {
+    const std::optional<QVariantMap> order = getById(id);
+    if (!order) throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
+    // A converted order reads "received": its conversion is named first.
+    if (!order->value(QStringLiteral("converted_to_invoice_id")).isNull())
+        throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
+    const QString status = order->value(QStringLiteral("status")).toString();
+    if (status != QLatin1String("confirmed") && status != QLatin1String("partial"))
+        throw PurchaseOrderError(QStringLiteral("يجب أن يكون الأمر مؤكداً لتحويله لفاتورة"));
+    const QVariantList items = order->value(QStringLiteral("items")).toList();
+    if (items.isEmpty()) throw PurchaseOrderError(QStringLiteral("أمر الشراء لا يحتوي على بنود"));
+
+    QList<double> lineTotals;
+    QVariantList lines;
+    for (const QVariant& v : items) {
+        const QVariantMap l = v.toMap();
+        const QVariant product = l.value(QStringLiteral("product_id"));
+        // An invoice line must name its item: stock is moved by it.
+        if (product.isNull() || product.toString().trimmed().isEmpty())
+            throw PurchaseOrderError(QStringLiteral("بند بدون صنف في أمر الشراء: ") +
+                                     l.value(QStringLiteral("product_name")).toString());
+        const double total = l.value(QStringLiteral("total_price")).toDouble();
+        lineTotals.append(total);
+        lines.append(QVariantMap{{QStringLiteral("product_id"), product.toString()},
+                                 {QStringLiteral("product_name"), l.value(QStringLiteral("product_name")).toString()},
+                                 {QStringLiteral("quantity"), l.value(QStringLiteral("quantity")).toDouble()},
+                                 {QStringLiteral("unit_price"), l.value(QStringLiteral("unit_price")).toDouble()},
+                                 {QStringLiteral("total_price"), total},
+                                 {QStringLiteral("unit"), l.value(QStringLiteral("unit")).toString()}});
+    }
+    const InvoiceAmounts a = amountsOf(order->value(QStringLiteral("total_amount")).toDouble(), lineTotals,
+                                       how.discountPercent, how.taxPercent);
+
+    PurchaseInvoiceInput input;
+    const QString supplier = storedSupplier(order->value(QStringLiteral("supplier_id")));
+    if (!supplier.isEmpty()) input.supplierId = supplier;
+    input.paymentMethod = how.paymentMethod;
+    input.totalAmount = a.base;
+    input.taxPercent = how.taxPercent;
+    input.discountPercent = how.discountPercent;
+    input.taxAmount = a.tax;
+    input.discountAmount = a.discount;
+    input.finalAmount = a.final;
+    input.lines = lines;
+    input.costCenterId = how.costCenterId;
+    input.notes = QStringLiteral("محوّلة من أمر شراء: ") + order->value(QStringLiteral("order_number")).toString();
+    input.purchaseOrderId = id;
+
+    const QSqlDatabase db = orderDb();
+    return inUnit(db, [&] {
+        const QVariantMap result = LocalPurchasesInvoiceData(m_services).createPurchaseInvoice(input, how.postEntry);
+        if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            const QString why = result.value(QStringLiteral("message")).toString();
+            if (result.value(QStringLiteral("journal_failed")).toBool())
+                throw PurchaseOrderError(QStringLiteral("تعذّر إنشاء القيد المحاسبي، لم يُحوَّل الأمر: ") + why);
+            throw PurchaseOrderError(why);
+        }
+        const qint64 invoiceId = result.value(QStringLiteral("invoice_id")).toLongLong();
+        QSqlQuery mark = prepared(db,
+                                  QStringLiteral("UPDATE purchase_orders SET status = 'received', "
+                                                 "converted_to_invoice_id = ?, updated_at = ? WHERE id = ? AND "
+                                                 "converted_to_invoice_id IS NULL AND status IN ('confirmed', 'partial')"),
+                                  {invoiceId, LocalClock::nowText(), id});
+        // The order changed since it was read (converted or moved on).
+        if (mark.numRowsAffected() != 1) {
+            const std::optional<QVariantMap> now = getById(id);
+            if (now && !now->value(QStringLiteral("converted_to_invoice_id")).isNull())
+                throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
+            throw PurchaseOrderError(QStringLiteral("يجب أن يكون الأمر مؤكداً لتحويله لفاتورة"));
+        }
+        passOrderPoint("order_mark");
+        passOrderPoint("before_commit");
+        return invoiceId;
+    });
+}
