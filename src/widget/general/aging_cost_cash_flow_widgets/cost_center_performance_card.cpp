@@ -84,6 +84,12 @@ int pillWidth(const QFont& font, const QString& text) { return QFontMetrics(font
 
 }  // namespace
 
+QRect CostCenterPerformanceCard::cardRect(const QRect& item) { return item.adjusted(6, 4, -6, -4); }
+
+QRect CostCenterPerformanceCard::badgeRect(const QRect& card, Qt::LayoutDirection dir) {
+    return QStyle::visualRect(dir, card, QRect(card.left() + 12, card.top() + 10, 40, 40));
+}
+
 QRect CostCenterPerformanceCard::barRect(const QRect& card) {
     return QRect(card.left() + 14, card.top() + 60, card.width() - 28, 6);
 }
@@ -99,7 +105,7 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
     const double expenses = JsonRead::safeDouble(r.value(QStringLiteral("total_expenses")));
     const double net = JsonRead::safeDouble(r.value(QStringLiteral("net_income")));
     const Qt::LayoutDirection dir = option.direction;
-    const QRect card = option.rect.adjusted(6, 4, -6, -4);
+    const QRect card = cardRect(option.rect);
     const auto place = [dir, &card](const QRect& ltr) { return QStyle::visualRect(dir, card, ltr); };
 
     p->save();
@@ -110,7 +116,7 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
 
     QFont base = option.font;
     // Rank badge.
-    const QRect badge = place(QRect(card.left() + 12, card.top() + 10, 40, 40));
+    const QRect badge = badgeRect(card, dir);
     p->setPen(Qt::NoPen);
     p->setBrush(PerformanceLook::rankColour(rank));
     p->drawRoundedRect(badge, 8, 8);
@@ -132,9 +138,7 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
     nameFont.setPointSizeF(base.pointSizeF() + 1);
     p->setFont(nameFont);
     p->setPen(QColor(0x16, 0x24, 0x47));
-    const Qt::Alignment start = Qt::AlignLeading | Qt::AlignAbsolute;
     const Qt::Alignment side = dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    Q_UNUSED(start);
     const QRect nameLine(names.left(), names.top(), names.width(), 22);
     p->drawText(nameLine, side | Qt::AlignVCenter,
                 QFontMetrics(nameFont).elidedText(r.value(QStringLiteral("name_ar")).toString(), Qt::ElideRight, names.width()));

@@ -53,8 +53,11 @@ public:
     static constexpr int kHeight = 118;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // Where the bar is drawn inside a card's rectangle.
+    // The card inside a row's rectangle; the bar's track and the rank badge
+    // inside the card.
+    static QRect cardRect(const QRect& item);
     static QRect barRect(const QRect& card);
+    static QRect badgeRect(const QRect& card, Qt::LayoutDirection dir);
 };
 
 // A sort key's button: highlighted in its colour with the direction's arrow
