@@ -100,21 +100,25 @@ void BM_RootReport_Bare(benchmark::State& state) {
         for (const char* measure : {"SUM(l.credit - l.debit)", "SUM(l.debit - l.credit)"}) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
-            q.exec(QStringLiteral("SELECT a.code, ") + QLatin1String(measure) +
-                   QStringLiteral(" FROM journal_entry_lines l JOIN journal_entries e ON e.id = l.journal_entry_id "
+            q.prepare(QStringLiteral("SELECT a.code, ") + QLatin1String(measure) +
+                   QStringLiteral(" FROM journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_cost_center "
+                                  "JOIN journal_entries e ON e.id = l.journal_entry_id "
                                   "JOIN accounts a ON a.id = l.account_id WHERE l.cost_center_id IN (") + ids +
                    QStringLiteral(") AND e.is_posted = 1 AND e.entry_date BETWEEN '2024-01-01' AND '2024-12-31' "
                                   "GROUP BY a.id ORDER BY a.code"));
+            if (!bareExec(state, q)) return;
             while (q.next()) sums += q.value(1).toDouble();
         }
         QSqlQuery t(db);
         t.setForwardOnly(true);
-        t.exec(QStringLiteral("SELECT e.entry_number, e.entry_date, e.description, l.debit, l.credit, a.code, c.name_ar "
-                              "FROM journal_entry_lines l JOIN journal_entries e ON e.id = l.journal_entry_id "
+        t.prepare(QStringLiteral("SELECT e.entry_number, e.entry_date, e.description, l.debit, l.credit, a.code, c.name_ar "
+                              "FROM journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_cost_center "
+                              "JOIN journal_entries e ON e.id = l.journal_entry_id "
                               "JOIN accounts a ON a.id = l.account_id JOIN cost_centers c ON c.id = l.cost_center_id "
                               "WHERE l.cost_center_id IN (") + ids +
                QStringLiteral(") AND e.is_posted = 1 AND e.entry_date BETWEEN '2024-01-01' AND '2024-12-31' "
                               "ORDER BY e.entry_date, e.id, l.line_number"));
+        if (!bareExec(state, t)) return;
         int n = 0;
         while (t.next()) {
             for (int i = 0; i < 7; ++i) benchmark::DoNotOptimize(t.value(i));
@@ -135,12 +139,14 @@ void BM_Performance_Bare(benchmark::State& state) {
     for (auto _ : state) {
         QSqlQuery q(SqliteService::db());
         q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT l.cost_center_id, "
+        q.prepare(QStringLiteral("SELECT l.cost_center_id, "
                               "SUM(CASE WHEN a.account_type = 'revenue' THEN l.credit - l.debit ELSE 0 END), "
                               "SUM(CASE WHEN a.account_type = 'expense' THEN l.debit - l.credit ELSE 0 END) "
-                              "FROM journal_entry_lines l JOIN journal_entries e ON e.id = l.journal_entry_id "
+                              "FROM journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_cost_center "
+                              "JOIN journal_entries e ON e.id = l.journal_entry_id "
                               "JOIN accounts a ON a.id = l.account_id WHERE l.cost_center_id IS NOT NULL AND e.is_posted = 1 "
                               "AND e.entry_date BETWEEN '2024-01-01' AND '2024-12-31' GROUP BY l.cost_center_id"));
+        if (!bareExec(state, q)) return;
         QHash<qint64, std::pair<double, double>> sums;
         while (q.next()) sums.insert(q.value(0).toLongLong(), {q.value(1).toDouble(), q.value(2).toDouble()});
         benchmark::DoNotOptimize(sums.size());
@@ -283,7 +289,7 @@ int main(int argc, char** argv) {
     const auto open = [&dbFile] { return BenchFill::openOrFill(dbFile, fill); };
     if (!startBenchmarks(&argc, argv, open, "the cost centers and their journal")) return 1;
     QSqlQuery q(SqliteService::db());
-    q.exec(QStringLiteral("SELECT id FROM cost_centers WHERE parent_id IS NULL AND code LIKE 'CC-%' ORDER BY id LIMIT 1"));
+    q.exec(QStringLiteral("SELECT id FROM cost_centers WHERE parent_id IS NULL AND code LIKE 'CC-0-%' ORDER BY id LIMIT 1"));
     if (!q.next()) {
         std::fprintf(stderr, "no root center\n");
         return 1;

@@ -26,29 +26,44 @@ QSqlQuery preparedCc(const QSqlDatabase& db, const QString& sql, const QVariantL
     return q;
 }
 
-// The included ids go in as one JSON array, whatever their number.
-QString idsJsonCc(const QList<qint64>& ids) {
-    QString s = QStringLiteral("[");
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        if (i) s += QLatin1Char(',');
-        s += QString::number(ids.at(i));
+// SQLite takes at most 32,766 bound values in a statement; a tree larger
+// than that goes in as one JSON array (which the planner cannot match to the
+// index as well as a list of values).
+constexpr qsizetype kMaxBoundIdsCc = 30000;
+
+// "?, ?, ?" for the ids, or the JSON array's one value.
+QString idsFilterCc(const QList<qint64>& ids, QVariantList& values) {
+    if (ids.size() > kMaxBoundIdsCc) {
+        QString s = QStringLiteral("[");
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            if (i) s += QLatin1Char(',');
+            s += QString::number(ids.at(i));
+        }
+        values.append(s + QLatin1Char(']'));
+        return QStringLiteral("SELECT value FROM json_each(?)");
     }
-    return s + QLatin1Char(']');
+    QString marks;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
+        values.append(ids.at(i));
+    }
+    return marks;
 }
 
 const QString kLinesOfCentersCc = QStringLiteral(
     " FROM journal_entry_lines jel"
     " JOIN journal_entries je ON je.id = jel.journal_entry_id"
     " JOIN accounts a ON a.id = jel.account_id");
-const QString kFilterCc = QStringLiteral(
-    " WHERE jel.cost_center_id IN (SELECT value FROM json_each(?))"
-    " AND je.is_posted = 1 AND je.entry_date BETWEEN ? AND ?");
+QString filterCc(const QString& ids) {
+    return QStringLiteral(" WHERE jel.cost_center_id IN (") + ids +
+           QStringLiteral(") AND je.is_posted = 1 AND je.entry_date BETWEEN ? AND ?");
+}
 
 QList<QVariantMap> accountRowsCc(const QSqlDatabase& db, const QString& type, const QString& measure,
-                                 const QVariantList& values) {
+                                 const QString& filter, const QVariantList& values) {
     const QString sql = QStringLiteral("SELECT a.code, a.name_ar, a.name_en, a.account_type, ") + measure +
                         QStringLiteral(" AS total, SUM(jel.debit) AS total_debit, SUM(jel.credit) AS total_credit") +
-                        kLinesOfCentersCc + kFilterCc +
+                        kLinesOfCentersCc + filter +
                         QStringLiteral(" AND a.account_type = '") + type +
                         QStringLiteral("' GROUP BY a.id, a.code, a.name_ar, a.name_en, a.account_type"
                                        " HAVING total > 0 ORDER BY a.code");
@@ -180,12 +195,14 @@ QVariantMap CostCenterReportService::getLocalReport(const QSqlDatabase& db, qint
                                                     const QString& endDate) {
     QList<qint64> included = _getAllDescendantIds(db, centerId);
     if (included.isEmpty()) included = {centerId};
-    const QVariantList values{idsJsonCc(included), startDate, endDate};
+    QVariantList values;
+    const QString filter = filterCc(idsFilterCc(included, values));
+    values << startDate << endDate;
 
     const QList<QVariantMap> revenues =
-        accountRowsCc(db, QStringLiteral("revenue"), QStringLiteral("SUM(jel.credit - jel.debit)"), values);
+        accountRowsCc(db, QStringLiteral("revenue"), QStringLiteral("SUM(jel.credit - jel.debit)"), filter, values);
     const QList<QVariantMap> expenses =
-        accountRowsCc(db, QStringLiteral("expense"), QStringLiteral("SUM(jel.debit - jel.credit)"), values);
+        accountRowsCc(db, QStringLiteral("expense"), QStringLiteral("SUM(jel.debit - jel.credit)"), filter, values);
 
     const QString txSql = QStringLiteral(
                               "SELECT je.entry_number, je.entry_date, je.description, je.reference_type,"
@@ -193,7 +210,7 @@ QVariantMap CostCenterReportService::getLocalReport(const QSqlDatabase& db, qint
                               " a.code AS account_code, a.name_ar AS account_name_ar, a.name_en AS account_name_en,"
                               " a.account_type, cc.name_ar AS cost_center_name") +
                           kLinesOfCentersCc + QStringLiteral(" JOIN cost_centers cc ON cc.id = jel.cost_center_id") +
-                          kFilterCc + QStringLiteral(" ORDER BY je.entry_date ASC, je.id ASC, jel.line_number ASC");
+                          filter + QStringLiteral(" ORDER BY je.entry_date ASC, je.id ASC, jel.line_number ASC");
     QSqlQuery tx = preparedCc(db, txSql, values);
     const QVariantList transactions = SqlRunner::rowList(tx);
 

@@ -69,7 +69,7 @@ QVariant CostCenterPerformanceModel::data(const QModelIndex& index, int role) co
 namespace {
 
 // A pill of text in colour on its tint, placed in the rectangle's start side.
-void paintPill(QPainter* p, const QRect& r, const QString& text, const QColor& colour, const QColor& ground, bool bold) {
+void perfPaintPill(QPainter* p, const QRect& r, const QString& text, const QColor& colour, const QColor& ground, bool bold) {
     p->setPen(Qt::NoPen);
     p->setBrush(ground);
     p->drawRoundedRect(r, 8, 8);
@@ -80,7 +80,7 @@ void paintPill(QPainter* p, const QRect& r, const QString& text, const QColor& c
     p->drawText(r, Qt::AlignCenter, text);
 }
 
-int pillWidth(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text) + 24; }
+int perfPillWidth(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text) + 24; }
 
 }  // namespace
 
@@ -128,9 +128,9 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
 
     // Net chip at the end.
     const QString chip = PerformanceLook::netChipText(net);
-    const int chipW = pillWidth(bold, chip);
+    const int chipW = perfPillWidth(bold, chip);
     const QRect chipRect = place(QRect(card.right() - 12 - chipW, card.top() + 16, chipW, 28));
-    paintPill(p, chipRect, chip, net >= 0 ? RL::green : RL::red, net >= 0 ? QColor(0xE8, 0xF5, 0xE0) : QColor(0xFD, 0xED, 0xED), true);
+    perfPaintPill(p, chipRect, chip, net >= 0 ? RL::green : RL::red, net >= 0 ? QColor(0xE8, 0xF5, 0xE0) : QColor(0xFD, 0xED, 0xED), true);
 
     // Name and code between them.
     const QRect names = place(QRect(card.left() + 62, card.top() + 10, card.width() - 86 - chipW, 40));
@@ -164,10 +164,10 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
     p->setFont(base);
     const QString rev = RL::arEn(QStringLiteral("الإيرادات"), QStringLiteral("Revenues")) + QStringLiteral(": ") + ltrIsolate(RL::money(revenue));
     const QString exp = RL::arEn(QStringLiteral("المصروفات"), QStringLiteral("Expenses")) + QStringLiteral(": ") + ltrIsolate(RL::money(expenses));
-    const int revW = pillWidth(base, rev) + 8;
-    const int expW = pillWidth(base, exp) + 8;
-    paintPill(p, place(QRect(card.left() + 12, card.top() + 76, revW, 26)), rev, RL::green, RL::tint(RL::green, 10), false);
-    paintPill(p, place(QRect(card.left() + 20 + revW, card.top() + 76, expW, 26)), exp, RL::red, RL::tint(RL::red, 10), false);
+    const int revW = perfPillWidth(base, rev) + 8;
+    const int expW = perfPillWidth(base, exp) + 8;
+    perfPaintPill(p, place(QRect(card.left() + 12, card.top() + 76, revW, 26)), rev, RL::green, RL::tint(RL::green, 10), false);
+    perfPaintPill(p, place(QRect(card.left() + 20 + revW, card.top() + 76, expW, 26)), exp, RL::red, RL::tint(RL::red, 10), false);
     p->restore();
 }
 

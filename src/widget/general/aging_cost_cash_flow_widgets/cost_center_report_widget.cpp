@@ -47,12 +47,12 @@ Pill transactionPill(const QVariantMap& row) {
 
 namespace {
 
-QString rowText(const QVariantMap& r, const char* key) {
+QString ccRowText(const QVariantMap& r, const char* key) {
     const QVariant v = r.value(QLatin1String(key));
     return JsonRead::isNull(v) ? QString() : JsonRead::textOf(v);
 }
 
-QWidget* emptyState(AppIcon icon, const QString& text, const QString& objectName) {
+QWidget* ccEmptyState(AppIcon icon, const QString& text, const QString& objectName) {
     auto* w = new QWidget;
     w->setObjectName(objectName);
     auto* v = new QVBoxLayout(w);
@@ -70,7 +70,7 @@ QWidget* emptyState(AppIcon icon, const QString& text, const QString& objectName
     return w;
 }
 
-QListView* cardList(const QString& objectName) {
+QListView* ccCardList(const QString& objectName) {
     auto* list = new QListView;
     list->setObjectName(objectName);
     list->setUniformItemSizes(true);
@@ -323,9 +323,9 @@ QVariant ReportRowsModel::data(const QModelIndex& index, int role) const {
 }
 
 AccountsTable::AccountsTable(const QColor& accent, const QString& emptyText, QWidget* parent) : QStackedWidget(parent) {
-    addWidget(emptyState(AppIcon::Box, emptyText, QStringLiteral("accountsEmpty")));
-    m_list = cardList(QStringLiteral("accountsList"));
-    m_model = new ReportRowsModel([](const QVariantMap& r) { return rowText(r, "name_ar") + QLatin1Char(' ') + rowText(r, "code"); }, this);
+    addWidget(ccEmptyState(AppIcon::Box, emptyText, QStringLiteral("accountsEmpty")));
+    m_list = ccCardList(QStringLiteral("accountsList"));
+    m_model = new ReportRowsModel([](const QVariantMap& r) { return ccRowText(r, "name_ar") + QLatin1Char(' ') + ccRowText(r, "code"); }, this);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new AccountCardDelegate(accent, m_list));
     addWidget(m_list);
@@ -337,11 +337,11 @@ void AccountsTable::setRows(QList<QVariantMap> rows) {
 }
 
 TransactionsTable::TransactionsTable(QWidget* parent) : QStackedWidget(parent) {
-    addWidget(emptyState(AppIcon::Receipt, RL::arEn(QStringLiteral("لا توجد حركات في هذه الفترة"), QStringLiteral("No transactions in this period")),
+    addWidget(ccEmptyState(AppIcon::Receipt, RL::arEn(QStringLiteral("لا توجد حركات في هذه الفترة"), QStringLiteral("No transactions in this period")),
                          QStringLiteral("transactionsEmpty")));
-    m_list = cardList(QStringLiteral("transactionsList"));
+    m_list = ccCardList(QStringLiteral("transactionsList"));
     m_model = new ReportRowsModel([](const QVariantMap& r) {
-        return rowText(r, "entry_number") + QLatin1Char(' ') + rowText(r, "entry_date") + QLatin1Char(' ') +
+        return ccRowText(r, "entry_number") + QLatin1Char(' ') + ccRowText(r, "entry_date") + QLatin1Char(' ') +
                CostCenterReportLook::transactionPill(r).text;
     }, this);
     m_list->setModel(m_model);
@@ -383,11 +383,11 @@ void AccountCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     const QRect texts = place(QRect(card.left() + 58, card.top() + 10, card.width() - 82 - pillW, 44));
     p->setPen(QColor(0x16, 0x24, 0x47));
     p->drawText(QRect(texts.left(), texts.top(), texts.width(), 22), side | Qt::AlignVCenter,
-                QFontMetrics(bold).elidedText(rowText(r, "name_ar"), Qt::ElideRight, texts.width()));
+                QFontMetrics(bold).elidedText(ccRowText(r, "name_ar"), Qt::ElideRight, texts.width()));
     p->setFont(option.font);
     p->setPen(QColor(0x8A, 0x9B, 0xB5));
     p->drawText(QRect(texts.left(), texts.top() + 22, texts.width(), 20), side | Qt::AlignVCenter,
-                RL::arEn(QStringLiteral("كود"), QStringLiteral("Code")) + QStringLiteral(": ") + ltrIsolate(rowText(r, "code")));
+                RL::arEn(QStringLiteral("كود"), QStringLiteral("Code")) + QStringLiteral(": ") + ltrIsolate(ccRowText(r, "code")));
     p->restore();
 }
 
@@ -410,13 +410,13 @@ void TransactionCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt
     bold.setBold(true);
     p->setFont(bold);
     // Line 1: number pill, date, amount pill at the far end.
-    const QString number = rowText(r, "entry_number");
+    const QString number = ccRowText(r, "entry_number");
     const int numberW = QFontMetrics(bold).horizontalAdvance(number) + 20;
     paintCardPill(p, place(QRect(card.left() + 12, card.top() + 8, numberW, 24)), ltrIsolate(number), RL::navy, true);
     p->setFont(option.font);
     p->setPen(QColor(0x8A, 0x9B, 0xB5));
     p->drawText(place(QRect(card.left() + 20 + numberW, card.top() + 8, 110, 24)), side | Qt::AlignVCenter,
-                ltrIsolate(rowText(r, "entry_date")));
+                ltrIsolate(ccRowText(r, "entry_date")));
     const CostCenterReportLook::Pill pill = CostCenterReportLook::transactionPill(r);
     p->setFont(bold);
     const int pillW = QFontMetrics(bold).horizontalAdvance(pill.text) + 24;
@@ -432,9 +432,9 @@ void TransactionCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt
     // Line 3: the account.
     const QRect accountIcon = place(QRect(card.left() + 12, card.top() + 64, 18, 18));
     p->drawPixmap(accountIcon, AppIcons::pixmap(AppIcon::AccountTree, RL::grey, 18));
-    QString name = rowText(r, "account_name_ar");
-    if (JsonRead::isNull(r.value(QStringLiteral("account_name_ar")))) name = rowText(r, "account_name");
-    const QString account = ltrIsolate(rowText(r, "account_code")) + QStringLiteral(" - ") + name;
+    QString name = ccRowText(r, "account_name_ar");
+    if (JsonRead::isNull(r.value(QStringLiteral("account_name_ar")))) name = ccRowText(r, "account_name");
+    const QString account = ltrIsolate(ccRowText(r, "account_code")) + QStringLiteral(" - ") + name;
     p->setPen(QColor(0x55, 0x5F, 0x70));
     const QRect accountLine(card.left() + 36, card.top() + 62, card.width() - 48, 22);
     p->drawText(place(accountLine), side | Qt::AlignVCenter,
