@@ -231,6 +231,43 @@ TEST_F(CostCenterScreensTest, AnEarlierLoadAnsweringLastIsDropped) {
     EXPECT_EQ(c.statusRequest(), StatusRequest::success);
 }
 
+// A report controller whose loads the test answers by hand.
+class HandReportController : public CostCenterReportController {
+public:
+    void printReport() override {}
+    QList<quint64> tokens;
+    void answer(int load, double revenue, const QString& start) {
+        finishLoad(tokens.at(load),
+                   {{QStringLiteral("revenues"), QVariantList{QVariantMap{{QStringLiteral("code"), start}}}},
+                    {QStringLiteral("total_revenue"), revenue}},
+                   start, start);
+    }
+
+protected:
+    void load(quint64 token, qint64, const QString&, const QString&) override { tokens << token; }
+};
+
+TEST_F(CostCenterScreensTest, ReportKeepsTheNewestLoadAndAsksNothingWithoutACenter) {
+    HandReportController c;
+    c.fetchReport();
+    EXPECT_TRUE(c.tokens.isEmpty());
+    EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
+    c.costCenter = CostCenterModel{};
+    c.fetchReport();  // a center without an id
+    EXPECT_TRUE(c.tokens.isEmpty());
+    EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
+
+    c.costCenter->id = 5;
+    c.fetchReport();
+    c.fetchReport();
+    c.answer(1, 80, QStringLiteral("2025-02-01"));
+    c.answer(0, 10, QStringLiteral("2025-01-01"));
+    EXPECT_DOUBLE_EQ(c.totalRevenue(), 80);
+    EXPECT_EQ(c.loadedStart(), QStringLiteral("2025-02-01"));
+    EXPECT_EQ(c.statusRequest(), StatusRequest::success);
+    EXPECT_EQ(CostCenterReportController::firstOfMonth(QDate(2025, 3, 1)), QStringLiteral("2025-03-01"));
+}
+
 TEST_F(CostCenterScreensTest, ReportTabsSummaryShowAndPrint) {
     addChain();
     const QString day = firstOfMonth();
