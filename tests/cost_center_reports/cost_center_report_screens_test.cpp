@@ -169,6 +169,7 @@ TEST_F(CostCenterScreensTest, PerformanceCardsBarsRanksSortAndPrint) {
         EXPECT_GT(pixelsNearColour(shot, badge, ranks[r], 12), badge.width() * badge.height() / 3) << "rank " << r + 1;
     }
 
+    if (qEnvironmentVariableIsSet("NAVO_SHOTS")) p->window()->grab().save(QStringLiteral("/tmp/kit_shots/cost_centers_performance.png"));
     // "Revenues" twice: highest first, then lowest first; "Code": from last to first.
     WindowInput::click(p->filterBar()->sortButton(QStringLiteral("revenue")));
     EXPECT_EQ(rowOfCode(p, QStringLiteral("X1")), 0);
@@ -283,6 +284,7 @@ TEST_F(CostCenterScreensTest, ReportTabsSummaryShowAndPrint) {
     EXPECT_EQ(p->summaryTab()->bannerLabel()->text(), QStringLiteral("المركز يُسجّل خسارة"));
     EXPECT_EQ(p->summaryTab()->countLabel(2)->text(), QStringLiteral("2"));
 
+    if (qEnvironmentVariableIsSet("NAVO_SHOTS")) p->window()->grab().save(QStringLiteral("/tmp/kit_shots/cost_center_report_summary.png"));
     WindowInput::click(p->tabBar()->tab(1));
     EXPECT_EQ(report->selectedTab(), 1);
     EXPECT_EQ(p->tabContent()->currentWidget(), p->revenuesTable());
@@ -290,6 +292,7 @@ TEST_F(CostCenterScreensTest, ReportTabsSummaryShowAndPrint) {
     WindowInput::click(p->tabBar()->tab(3));
     EXPECT_EQ(p->tabContent()->currentWidget(), p->transactionsTable());
     ASSERT_EQ(p->transactionsTable()->model()->rowCount(), 2);
+    if (qEnvironmentVariableIsSet("NAVO_SHOTS")) p->window()->grab().save(QStringLiteral("/tmp/kit_shots/cost_center_report_journal.png"));
     // The expense line's own description is empty: an empty line, not the entry's text.
     int expenseRow = -1;
     for (int r = 0; r < 2; ++r)
@@ -364,7 +367,7 @@ TEST_F(CostCenterScreensTest, ReportRowLooks) {
          ReportLook::green}};
     for (const PillCase& k : pills) {
         const CostCenterReportLook::Pill pill = CostCenterReportLook::transactionPill(k.row);
-        EXPECT_EQ(pill.text, k.text);
+        EXPECT_EQ(plain(pill.text), k.text);
         EXPECT_EQ(pill.colour, k.colour);
     }
     EXPECT_EQ(CostCenterReportLook::descriptionLine({{QStringLiteral("line_description"), QVariant()}, {QStringLiteral("description"), QStringLiteral("قيد")}}),

@@ -27,6 +27,7 @@ CostCentersPerformancePage::CostCentersPerformancePage(CostCentersPerformanceCon
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_model = new CostCenterPerformanceModel(this);
     m_list->setModel(m_model);

@@ -95,7 +95,7 @@ QRect CostCenterPerformanceCard::barRect(const QRect& card) {
 }
 
 QSize CostCenterPerformanceCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return QSize(option.rect.width(), kHeight);
+    return QSize(qMin(option.rect.width(), 320), kHeight);
 }
 
 void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -127,7 +127,7 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
     p->drawText(badge, Qt::AlignCenter, QStringLiteral("#%1").arg(rank));
 
     // Net chip at the end.
-    const QString chip = PerformanceLook::netChipText(net);
+    const QString chip = ltrIsolate(PerformanceLook::netChipText(net));
     const int chipW = perfPillWidth(bold, chip);
     const QRect chipRect = place(QRect(card.right() - 12 - chipW, card.top() + 16, chipW, 28));
     perfPaintPill(p, chipRect, chip, net >= 0 ? RL::green : RL::red, net >= 0 ? QColor(0xE8, 0xF5, 0xE0) : QColor(0xFD, 0xED, 0xED), true);
@@ -138,7 +138,8 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
     nameFont.setPointSizeF(base.pointSizeF() + 1);
     p->setFont(nameFont);
     p->setPen(QColor(0x16, 0x24, 0x47));
-    const Qt::Alignment side = dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    // The painter follows the view's direction: absolute sides, not swapped again.
+    const Qt::Alignment side = (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     const QRect nameLine(names.left(), names.top(), names.width(), 22);
     p->drawText(nameLine, side | Qt::AlignVCenter,
                 QFontMetrics(nameFont).elidedText(r.value(QStringLiteral("name_ar")).toString(), Qt::ElideRight, names.width()));

@@ -37,9 +37,9 @@ std::optional<QString> descriptionLine(const QVariantMap& row) {
 
 Pill transactionPill(const QVariantMap& row) {
     const double debit = JsonRead::safeDouble(row.value(QStringLiteral("debit")));
-    if (debit > 0) return {RL::arEn(QStringLiteral("مدين"), QStringLiteral("Debit")) + QStringLiteral(": ") + RL::money(debit), RL::red};
+    if (debit > 0) return {RL::arEn(QStringLiteral("مدين"), QStringLiteral("Debit")) + QStringLiteral(": ") + ltrIsolate(RL::money(debit)), RL::red};
     return {RL::arEn(QStringLiteral("دائن"), QStringLiteral("Credit")) + QStringLiteral(": ") +
-                amount(row.value(QStringLiteral("credit"))),
+                ltrIsolate(amount(row.value(QStringLiteral("credit")))),
             RL::green};
 }
 
@@ -77,6 +77,7 @@ QListView* ccCardList(const QString& objectName) {
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     return list;
 }
@@ -355,7 +356,7 @@ void TransactionsTable::setRows(QList<QVariantMap> rows) {
 }
 
 QSize AccountCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return QSize(option.rect.width(), 68);
+    return QSize(qMin(option.rect.width(), 320), 68);
 }
 
 void AccountCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -363,7 +364,8 @@ void AccountCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     const Qt::LayoutDirection dir = option.direction;
     const QRect card = option.rect.adjusted(4, 3, -4, -3);
     const auto place = [dir, &card](const QRect& ltr) { return QStyle::visualRect(dir, card, ltr); };
-    const Qt::Alignment side = dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    // The painter follows the view's direction: absolute sides, not swapped again.
+    const Qt::Alignment side = (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->setPen(QPen(QColor(0xE4, 0xE8, 0xEF), 1));
@@ -376,7 +378,7 @@ void AccountCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->drawPixmap(icon.adjusted(8, 8, -8, -8), AppIcons::pixmap(AppIcon::AccountTree, m_accent, 20));
     QFont bold = option.font;
     bold.setBold(true);
-    const QString total = CostCenterReportLook::amount(r.value(QStringLiteral("total")));
+    const QString total = ltrIsolate(CostCenterReportLook::amount(r.value(QStringLiteral("total"))));
     const int pillW = QFontMetrics(bold).horizontalAdvance(total) + 24;
     p->setFont(bold);
     paintCardPill(p, place(QRect(card.right() - 12 - pillW, card.top() + 18, pillW, 26)), total, m_accent, false);
@@ -392,7 +394,7 @@ void AccountCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
 }
 
 QSize TransactionCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return QSize(option.rect.width(), 96);
+    return QSize(qMin(option.rect.width(), 320), 96);
 }
 
 void TransactionCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -400,7 +402,8 @@ void TransactionCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt
     const Qt::LayoutDirection dir = option.direction;
     const QRect card = option.rect.adjusted(4, 3, -4, -3);
     const auto place = [dir, &card](const QRect& ltr) { return QStyle::visualRect(dir, card, ltr); };
-    const Qt::Alignment side = dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    // The painter follows the view's direction: absolute sides, not swapped again.
+    const Qt::Alignment side = (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->setPen(QPen(QColor(0xE4, 0xE8, 0xEF), 1));
