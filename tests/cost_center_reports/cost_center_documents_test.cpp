@@ -63,6 +63,10 @@ TEST_F(CostCenterDocumentsTest, ReportPrintsOnlyTheSectionsWithRowsAndTheEntryDe
     });
     EXPECT_EQ(doc.fileName, QStringLiteral("cost_center_") + today() + QStringLiteral(".pdf"));
     EXPECT_EQ(CostCenterDocuments::reportFileName(QDate(2025, 3, 7)), QStringLiteral("cost_center_2025-03-07"));
+    if (qEnvironmentVariableIsSet("NAVO_SHOTS")) {
+        QFile out(QStringLiteral("/tmp/kit_shots/cost_center_report.pdf"));
+        if (out.open(QIODevice::WriteOnly)) out.write(doc.pdf);
+    }
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("تقرير المركز :الفرع الرئيسي"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("320.00")));  // the account's credit sum
