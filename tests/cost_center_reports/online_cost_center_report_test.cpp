@@ -10,6 +10,7 @@
 #include "widget/cost_center/cost_centers_performance_page.h"
 #include "widget/general/aging_cost_cash_flow_widgets/cost_center_performance_card.h"
 #include "widget/general/aging_cost_cash_flow_widgets/cost_center_report_widget.h"
+#include "widget/branches/branch_filter_widget.h"
 #include "widget/general/handling_data_view.h"
 
 #include <QPushButton>
@@ -68,6 +69,8 @@ TEST_F(OnlineCostCenterReportTest, PerformanceRollsUpServerRowsAndShowsTheServer
     CostCentersPerformancePage* p = openPerformance();
     ASSERT_TRUE(p);
     ASSERT_EQ(perf->statusRequest(), StatusRequest::success);
+    auto* branchFilter = p->filterBar()->findChild<BranchFilterWidget*>();  // an administrator's
+    ASSERT_TRUE(branchFilter);
     EXPECT_EQ(figures(rowOfCenters(QStringLiteral("A"))), QStringLiteral("100/30"));
     EXPECT_EQ(figures(rowOfCenters(QStringLiteral("B"))), QStringLiteral("100/30"));
     EXPECT_EQ(figures(rowOfCenters(QStringLiteral("C"))), QStringLiteral("100/0"));
@@ -83,7 +86,7 @@ TEST_F(OnlineCostCenterReportTest, PerformanceRollsUpServerRowsAndShowsTheServer
     EXPECT_EQ(first.last().form.value(QStringLiteral("branch_id")), QStringLiteral("3"));
     EXPECT_EQ(first.last().form.value(QStringLiteral("start_date")), firstOfMonth());
     EXPECT_EQ(first.last().form.value(QStringLiteral("end_date")), today());
-    perf->filterByBranch(QStringLiteral("all"));
+    ASSERT_TRUE(WindowInput::pick(branchFilter->comboBox(), QStringLiteral("all")));
     ASSERT_TRUE(waitFor([this] { return requestsTo(kPerformance).size() == 2 && perf->statusRequest() == StatusRequest::success; }));
     EXPECT_FALSE(requestsTo(kPerformance).last().form.contains(QStringLiteral("branch_id")));
 

@@ -200,14 +200,7 @@ PerformanceFilterBar::PerformanceFilterBar(CostCentersPerformanceController* c, 
     col->setContentsMargins(12, 10, 12, 10);
     auto* first = new QHBoxLayout;
     first->setSpacing(8);
-    BranchesMixin* b = c ? c->branchesMixin() : nullptr;
-    if (b && b->canViewAllBranches()) {
-        auto* filter = new BranchFilterWidget(b, {.selectedBranchId = [c] { return std::optional<QString>(c->selectedBranch()); },
-                                                  .onChanged = [c](const QString& id) { c->filterByBranch(id); },
-                                                  .width = BranchFilterWidget::kDefaultWidth});
-        filter->setObjectName(QStringLiteral("performanceBranch"));
-        first->addWidget(filter);
-    }
+    m_firstRow = first;
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("performanceSearch"));
     m_search->setPlaceholderText(RL::arEn(QStringLiteral("بحث"), QStringLiteral("Search")));
@@ -281,8 +274,21 @@ SortButton* PerformanceFilterBar::sortButton(const QString& key) const {
     return nullptr;
 }
 
+void PerformanceFilterBar::ensureBranchFilter() {
+    BranchesMixin* b = m_c ? m_c->branchesMixin() : nullptr;
+    if (m_branch || !b || !b->canViewAllBranches()) return;
+    CostCentersPerformanceController* c = m_c;
+    auto* filter = new BranchFilterWidget(b, {.selectedBranchId = [c] { return std::optional<QString>(c->selectedBranch()); },
+                                              .onChanged = [c](const QString& id) { c->filterByBranch(id); },
+                                              .width = BranchFilterWidget::kDefaultWidth});
+    filter->setObjectName(QStringLiteral("performanceBranch"));
+    m_firstRow->insertWidget(0, filter);
+    m_branch = filter;
+}
+
 void PerformanceFilterBar::sync() {
     if (!m_c) return;
+    ensureBranchFilter();
     m_from->setValue(m_c->startDate(), false);
     m_from->setInitial(m_c->pickerDate(true));
     m_to->setValue(m_c->endDate(), false);

@@ -90,7 +90,12 @@ public:
     SortButton* sortButton(const QString& key) const;
 
 private:
+    // Administrators get the branch filter once the user's record has loaded.
+    void ensureBranchFilter();
+
     CostCentersPerformanceController* m_c;
+    class QHBoxLayout* m_firstRow = nullptr;
+    QWidget* m_branch = nullptr;
     QLineEdit* m_search;
     ReportDateBox* m_from;
     ReportDateBox* m_to;
