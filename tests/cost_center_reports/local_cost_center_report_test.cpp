@@ -129,3 +129,19 @@ TEST_F(LocalCostCenterReportTest, ReportCoversDescendantsOnlyAndCountsPostedLine
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalCostCenterReportTest, AReversedEntryAndItsReversalBothCount) {
+    addCenter(641, QStringLiteral("V"), QStringLiteral("معكوس"), 0, 0);
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const qint64 entry = post(day, {{QStringLiteral("3100"), 100, 0}, {QStringLiteral("4100"), 0, 100, 641}});
+    ASSERT_GT(data.reverseJournalEntry(entry), 0);
+    const QVariantMap r = CostCenterReportService::getLocalReport(641, day, day);
+    EXPECT_TRUE(r.value(QStringLiteral("revenues")).toList().isEmpty());
+    EXPECT_EQ(r.value(QStringLiteral("transactions")).toList().size(), 2);  // the reversal keeps the center
+    EXPECT_EQ(figures(rowOf(CostCenterReportService::getAllCentersPerformanceLocal(day, day), QStringLiteral("V"))),
+              QStringLiteral("0/0"));
+}
+
+}  // namespace
