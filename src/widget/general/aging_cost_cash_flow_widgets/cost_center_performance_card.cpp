@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace RL = ReportLook;
 
@@ -180,12 +181,32 @@ SortButton::SortButton(const QString& key, const QString& label, const QColor& c
     setChosen(false, false);
 }
 
+void SortButton::paintChosen(double strength) {
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; color: %3; font-weight: bold;"
+                                 " border-radius: 8px; padding: 0 12px; }")
+                      .arg(RL::tint(m_colour, int(10 * strength)).name(), RL::tint(m_colour, int(40 * strength)).name(),
+                           m_colour.name()));
+}
+
 void SortButton::setChosen(bool chosen, bool ascending) {
+    const bool changed = chosen != m_chosen;
+    m_chosen = chosen;
     if (chosen) {
         setText((ascending ? QStringLiteral("↑ ") : QStringLiteral("↓ ")) + m_label);
-        setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; color: %3; font-weight: bold;"
-                                     " border-radius: 8px; padding: 0 12px; }")
-                          .arg(RL::tint(m_colour, 10).name(), RL::tint(m_colour, 40).name(), m_colour.name()));
+        paintChosen(1.0);
+        if (!changed || !isVisible()) return;
+        // The highlight comes in over 180 ms.
+        if (!m_fade) {
+            m_fade = new QVariantAnimation(this);
+            m_fade->setDuration(180);
+            m_fade->setStartValue(0.0);
+            m_fade->setEndValue(1.0);
+            connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+                if (m_chosen) paintChosen(v.toDouble());
+            });
+        }
+        m_fade->stop();
+        m_fade->start();
     } else {
         setText(QStringLiteral("⇅ ") + m_label);
         setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid #E4E8EF; color: #8A9BB5;"

@@ -70,9 +70,13 @@ public:
     void setChosen(bool chosen, bool ascending);
 
 private:
+    void paintChosen(double strength);
+
     QString m_key;
     QString m_label;
     QColor m_colour;
+    bool m_chosen = false;
+    class QVariantAnimation* m_fade = nullptr;
 };
 
 // Branch (online administrators), search, the two dates, Apply and print;

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace RL = ReportLook;
 
@@ -208,16 +209,34 @@ ReportTabBar::ReportTabBar(std::function<void(int)> onSelect, QWidget* parent) :
     setSelected(0);
 }
 
+// selected 0: the plain look; 1: filled navy; between: the fill fading in.
+void ReportTabBar::paintTab(int index, double selected) {
+    QToolButton* t = m_tabs.at(index);
+    const bool on = selected > 0;
+    t->setIcon(AppIcons::icon(AppIcon(t->property("tabIcon").toInt()), on ? Qt::white : QColor(0x8A, 0x9B, 0xB5), 22));
+    t->setStyleSheet(on ? QStringLiteral("QToolButton { background: %1; color: white; font-weight: bold; border: none; border-radius: 10px; }")
+                              .arg(RL::tint(RL::navy, int(selected * 100)).name())
+                        : QStringLiteral("QToolButton { background: transparent; color: #8A9BB5; border: none; border-radius: 10px; }"));
+}
+
 void ReportTabBar::setSelected(int index) {
-    for (int i = 0; i < m_tabs.size(); ++i) {
-        QToolButton* t = m_tabs.at(i);
-        const bool on = i == index;
-        t->setIcon(AppIcons::icon(AppIcon(t->property("tabIcon").toInt()), on ? Qt::white : QColor(0x8A, 0x9B, 0xB5), 22));
-        t->setStyleSheet(on ? QStringLiteral("QToolButton { background: %1; color: white; font-weight: bold; border: none; border-radius: 10px; }")
-                                  .arg(RL::navy.name())
-                            : QStringLiteral("QToolButton { background: transparent; color: #8A9BB5; border: none; border-radius: 10px; }"));
-        t->setChecked(on);
+    if (index == m_selected) return;
+    const bool animate = m_selected >= 0 && index >= 0 && index < m_tabs.size();
+    m_selected = index;
+    for (int i = 0; i < m_tabs.size(); ++i) paintTab(i, i == index ? 1.0 : 0.0);
+    if (!animate) return;
+    // The newly chosen tab fills in over 200 ms.
+    if (!m_fade) {
+        m_fade = new QVariantAnimation(this);
+        m_fade->setDuration(200);
+        m_fade->setStartValue(0.3);
+        m_fade->setEndValue(1.0);
+        connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            if (m_selected >= 0 && m_selected < m_tabs.size()) paintTab(m_selected, v.toDouble());
+        });
     }
+    m_fade->stop();
+    m_fade->start();
 }
 
 ReportSummaryTab::ReportSummaryTab(QWidget* parent) : QFrame(parent) {

@@ -79,7 +79,11 @@ public:
     QToolButton* tab(int index) const { return m_tabs.value(index); }
 
 private:
+    void paintTab(int index, double selected);
+
     QList<QToolButton*> m_tabs;
+    int m_selected = -1;
+    class QVariantAnimation* m_fade = nullptr;
 };
 
 // The period, the result banner with the margin, and the counts.
