@@ -2,8 +2,8 @@
 
 #include "routes/app_route.h"
 
-// The cost-center routes: the tree screens and the add and edit forms of
-// both systems.
+// The cost-center routes: the tree screens, the add and edit forms, the
+// performance comparison and one center's report, of both systems.
 namespace CostCenterRoutes {
 
 AppRoute localCostCentersView();
@@ -12,5 +12,9 @@ AppRoute localCostCentersEdit();
 AppRoute onlineCostCentersView();
 AppRoute onlineCostCentersAdd();
 AppRoute onlineCostCentersEdit();
+AppRoute localCostCentersPerformance();
+AppRoute localCostCenterReport();
+AppRoute onlineCostCentersPerformance();
+AppRoute onlineCostCenterReport();
 
 }  // namespace CostCenterRoutes

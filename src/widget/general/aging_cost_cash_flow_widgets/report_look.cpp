@@ -213,6 +213,14 @@ ReportDateBox::ReportDateBox(const QString& label, const QString& value, bool is
     h->addLayout(col, 1);
 }
 
+void ReportDateBox::setValue(const QString& value, bool isPlaceholder) {
+    m_placeholder = isPlaceholder;
+    m_value->setText(isPlaceholder ? value : ltrIsolate(value));
+    m_value->setStyleSheet(QStringLiteral("color: %1; font-size: 10pt; %2 background: transparent; border: none;")
+                               .arg((isPlaceholder ? ReportLook::grey : QColor(0x21, 0x21, 0x21)).name(),
+                                    isPlaceholder ? QString() : QStringLiteral("font-weight: bold;")));
+}
+
 QString ReportDateBox::valueText() const {
     QString t = m_value->text();
     t.remove(QChar(0x2066)).remove(QChar(0x2069));

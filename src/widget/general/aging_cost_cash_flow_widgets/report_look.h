@@ -90,6 +90,8 @@ public:
         m_last = last;
     }
     void setInitial(const QDate& d) { m_initial = d; }
+    // Shows another value (or placeholder) in place of the one built with.
+    void setValue(const QString& value, bool isPlaceholder);
     QString valueText() const;
     bool showsPlaceholder() const { return m_placeholder; }
     QDialog* openPicker();

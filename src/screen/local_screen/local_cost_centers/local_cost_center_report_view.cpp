@@ -1,0 +1,15 @@
+#include "screen/local_screen/local_cost_centers/local_cost_center_report_view.h"
+
+#include "controller/local_controller/cost_centers/cost_center_report_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/cost_center/cost_center_report_page.h"
+
+#include <QVBoxLayout>
+
+LocalCostCenterReportView::LocalCostCenterReportView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalCostCenterReportView"));
+    m_page = new CostCenterReportPage(Services::find<LocalCostCenterReportControllerImp>());
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}

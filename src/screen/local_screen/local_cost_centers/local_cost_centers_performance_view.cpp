@@ -1,0 +1,15 @@
+#include "screen/local_screen/local_cost_centers/local_cost_centers_performance_view.h"
+
+#include "controller/local_controller/cost_centers/cost_centers_performance_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/cost_center/cost_centers_performance_page.h"
+
+#include <QVBoxLayout>
+
+LocalCostCentersPerformanceView::LocalCostCentersPerformanceView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalCostCentersPerformanceView"));
+    m_page = new CostCentersPerformancePage(Services::find<LocalCostCentersPerformanceControllerImp>());
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}

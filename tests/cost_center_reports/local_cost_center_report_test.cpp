@@ -1,0 +1,147 @@
+#include "controller/local_controller/cost_centers/cost_center_report_controller.h"
+#include "controller/local_controller/cost_centers/cost_centers_performance_controller.h"
+#include "core/services/cost_center_report/cost_center_roll_up.h"
+#include "core/services/service_registry.h"
+#include "cost_center_reports_fixture.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kFrom = QStringLiteral("2025-01-01");
+const QString kTo = QStringLiteral("2025-12-31");
+
+class LocalCostCenterReportTest : public CostCenterReportsTest {};
+
+TEST_F(LocalCostCenterReportTest, ChainRollsUpByDepthInTheListedTreeWhateverTheStoredLevel) {
+    addChain();
+    revenue(QStringLiteral("2025-03-01"), 100, 603);
+    expense(QStringLiteral("2025-03-02"), 30, 602);
+    // The stored level of B as created, and left stale at 5 by an edit.
+    for (int levelOfB : {1, 5}) {
+        SCOPED_TRACE(levelOfB);
+        run(QStringLiteral("UPDATE cost_centers SET level = ? WHERE id = 602"), {levelOfB});
+        const QList<QVariantMap> rows = CostCenterReportService::getAllCentersPerformanceLocal(kFrom, kTo);
+        EXPECT_EQ(figures(rowOf(rows, QStringLiteral("A"))), QStringLiteral("100/30"));
+        EXPECT_EQ(figures(rowOf(rows, QStringLiteral("B"))), QStringLiteral("100/30"));
+        EXPECT_EQ(figures(rowOf(rows, QStringLiteral("C"))), QStringLiteral("100/0"));
+        EXPECT_DOUBLE_EQ(rowOf(rows, QStringLiteral("A")).value(QStringLiteral("net_income")).toDouble(), 70);
+        // Highest net income first.
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            EXPECT_GE(rows.at(i - 1).value(QStringLiteral("net_income")).toDouble(), rows.at(i).value(QStringLiteral("net_income")).toDouble());
+
+        // The screen's totals count each line once: top-level rows only.
+        LocalCostCentersPerformanceControllerImp c;
+        c.onInit();
+        c.startDateCtrl.setText(kFrom);
+        c.endDateCtrl.setText(kTo);
+        c.fetchData();
+        ASSERT_TRUE(waitFor([&c] { return c.statusRequest() == StatusRequest::success; }));
+        EXPECT_DOUBLE_EQ(c.totalRevenue(), 100);
+        EXPECT_DOUBLE_EQ(c.totalExpenses(), 30);
+        EXPECT_DOUBLE_EQ(c.netIncome(), 70);
+    }
+}
+
+TEST_F(LocalCostCenterReportTest, RollUpReachesEveryListedAncestorAndSurvivesLoops) {
+    // Rows listed child first, without any level; 4 and 5 point at each other.
+    QList<CostCenterFigures> rows{{3, 2, 100, 0}, {2, 1, 0, 30}, {1, std::nullopt, 0, 0}, {9, 77, 5, 5},
+                                  {4, 5, 1, 0},   {5, 4, 1, 0}};
+    CostCenterRollUp::apply(rows);
+    EXPECT_DOUBLE_EQ(rows.at(2).revenue, 100);
+    EXPECT_DOUBLE_EQ(rows.at(2).expenses, 30);
+    EXPECT_DOUBLE_EQ(rows.at(1).revenue, 100);
+    EXPECT_DOUBLE_EQ(rows.at(0).expenses, 0);
+    EXPECT_DOUBLE_EQ(rows.at(3).revenue, 5);  // its parent is not listed
+    EXPECT_EQ(CostCenterRollUp::depths(rows).mid(0, 4), (QList<int>{2, 1, 0, 0}));
+
+    QHash<qint64, QVariantMap> map;
+    map.insert(1, {{QStringLiteral("parent_id"), QVariant()}, {QStringLiteral("level"), 0}});
+    map.insert(2, {{QStringLiteral("parent_id"), QStringLiteral("1")}, {QStringLiteral("level"), 1}, {QStringLiteral("total_expenses"), QStringLiteral("30")}});
+    map.insert(3, {{QStringLiteral("parent_id"), 2}, {QStringLiteral("total_revenue"), 100}});
+    CostCenterReportService::_aggregateParents(map);
+    EXPECT_DOUBLE_EQ(map[1].value(QStringLiteral("total_revenue")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(map[1].value(QStringLiteral("total_expenses")).toDouble(), 30);
+}
+
+TEST_F(LocalCostCenterReportTest, InactiveCenterIsLeftOutAndItsActiveChildPassesNothingPastIt) {
+    addCenter(611, QStringLiteral("P"), QStringLiteral("أصل"), 0, 0);
+    addCenter(612, QStringLiteral("Q"), QStringLiteral("متوقف"), 611, 1, 0);
+    addCenter(613, QStringLiteral("R"), QStringLiteral("فرعي"), 612, 2);
+    revenue(QStringLiteral("2025-02-01"), 40, 613);
+    revenue(QStringLiteral("2025-02-01"), 7, 612);
+    const QList<QVariantMap> rows = CostCenterReportService::getAllCentersPerformanceLocal(kFrom, kTo);
+    EXPECT_TRUE(rowOf(rows, QStringLiteral("Q")).isEmpty());
+    EXPECT_EQ(figures(rowOf(rows, QStringLiteral("R"))), QStringLiteral("40/0"));
+    EXPECT_EQ(figures(rowOf(rows, QStringLiteral("P"))), QStringLiteral("0/0"));
+    const auto [rev, exp] = LocalCostCentersPerformanceControllerImp::topLevelTotals(rows);
+    EXPECT_DOUBLE_EQ(rev, 40);  // R stands at the top once Q is not listed
+    EXPECT_DOUBLE_EQ(exp, 0);
+}
+
+TEST_F(LocalCostCenterReportTest, ReportCoversDescendantsOnlyAndCountsPostedLinesOfThePeriod) {
+    addChain();
+    addCenter(604, QStringLiteral("D"), QStringLiteral("المركز د"), 602, 2);
+    revenue(QStringLiteral("2025-03-01"), 100, 603);
+    expense(QStringLiteral("2025-03-02"), 30, 602);
+    revenue(QStringLiteral("2025-03-03"), 55, 601);   // A's own id: outside A's report
+    revenue(QStringLiteral("2025-12-31"), 8, 604);     // the end date counts
+    revenue(QStringLiteral("2026-01-01"), 900, 603);   // after the period
+    // A revenue account netting to 0, an asset line, a draft.
+    post(QStringLiteral("2025-04-01"), {{QStringLiteral("3100"), 20, 0}, {QStringLiteral("4200"), 0, 20, 603}});
+    post(QStringLiteral("2025-04-02"), {{QStringLiteral("4200"), 20, 0, 603}, {QStringLiteral("3100"), 0, 20}});
+    post(QStringLiteral("2025-04-03"), {{QStringLiteral("1220"), 500, 0, 603}, {QStringLiteral("3100"), 0, 500}});
+    data.addJournalEntry({{QStringLiteral("entry_date"), QStringLiteral("2025-04-04")}, {QStringLiteral("description"), QStringLiteral("مسودة")}},
+                         QVariantList{QVariantMap{{QStringLiteral("account_id"), accountId(QStringLiteral("5300"))}, {QStringLiteral("debit"), 999},
+                                                  {QStringLiteral("credit"), 0}, {QStringLiteral("cost_center_id"), 603}, {QStringLiteral("line_number"), 1}},
+                                      QVariantMap{{QStringLiteral("account_id"), accountId(QStringLiteral("3100"))}, {QStringLiteral("debit"), 0},
+                                                  {QStringLiteral("credit"), 999}, {QStringLiteral("line_number"), 2}}});
+
+    const QVariantMap a = CostCenterReportService::getLocalReport(601, kFrom, kTo);
+    EXPECT_EQ(a.value(QStringLiteral("included_ids")).toList(), (QVariantList{602, 603, 604}));
+    EXPECT_EQ(codes(a.value(QStringLiteral("revenues"))), QStringList{QStringLiteral("4100")});
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("total_revenue")).toDouble(), 108);
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("total_expenses")).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("net_income")).toDouble(), 78);
+    // Every line of the included centers: 4100 ×2, 5300, 4200 ×2, the asset line.
+    EXPECT_EQ(codes(a.value(QStringLiteral("transactions")), "account_code"),
+              (QStringList{QStringLiteral("4100"), QStringLiteral("5300"), QStringLiteral("4200"), QStringLiteral("4200"),
+                           QStringLiteral("1220"), QStringLiteral("4100")}));
+    const QVariantMap revenueRow = a.value(QStringLiteral("revenues")).toList().first().toMap();
+    EXPECT_DOUBLE_EQ(revenueRow.value(QStringLiteral("total_credit")).toDouble(), 108);
+    EXPECT_DOUBLE_EQ(revenueRow.value(QStringLiteral("total_debit")).toDouble(), 0);
+    EXPECT_EQ(a.value(QStringLiteral("cost_center")).toMap().value(QStringLiteral("code")).toString(), QStringLiteral("A"));
+
+    // A leaf covers exactly its own lines.
+    const QVariantMap c = CostCenterReportService::getLocalReport(603, kFrom, kTo);
+    EXPECT_EQ(c.value(QStringLiteral("included_ids")).toList(), QVariantList{603});
+    EXPECT_DOUBLE_EQ(c.value(QStringLiteral("total_revenue")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(c.value(QStringLiteral("total_expenses")).toDouble(), 0);
+    EXPECT_EQ(c.value(QStringLiteral("transactions")).toList().size(), 4);
+
+    // An id without a center row: its lines count in the accounts, not in the journal list.
+    run(QStringLiteral("UPDATE journal_entry_lines SET cost_center_id = 777 WHERE cost_center_id = 604"));
+    const QVariantMap ghost = CostCenterReportService::getLocalReport(777, kFrom, kTo);
+    EXPECT_TRUE(ghost.value(QStringLiteral("cost_center")).toMap().isEmpty());
+    EXPECT_EQ(ghost.value(QStringLiteral("included_ids")).toList(), QVariantList{777});
+    EXPECT_DOUBLE_EQ(ghost.value(QStringLiteral("total_revenue")).toDouble(), 8);
+    EXPECT_TRUE(ghost.value(QStringLiteral("transactions")).toList().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalCostCenterReportTest, AReversedEntryAndItsReversalBothCount) {
+    addCenter(641, QStringLiteral("V"), QStringLiteral("معكوس"), 0, 0);
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const qint64 entry = post(day, {{QStringLiteral("3100"), 100, 0}, {QStringLiteral("4100"), 0, 100, 641}});
+    ASSERT_GT(data.reverseJournalEntry(entry), 0);
+    const QVariantMap r = CostCenterReportService::getLocalReport(641, day, day);
+    EXPECT_TRUE(r.value(QStringLiteral("revenues")).toList().isEmpty());
+    EXPECT_EQ(r.value(QStringLiteral("transactions")).toList().size(), 2);  // the reversal keeps the center
+    EXPECT_EQ(figures(rowOf(CostCenterReportService::getAllCentersPerformanceLocal(day, day), QStringLiteral("V"))),
+              QStringLiteral("0/0"));
+}
+
+}  // namespace
