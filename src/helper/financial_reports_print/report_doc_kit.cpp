@@ -1,0 +1,292 @@
+#include "helper/financial_reports_print/report_doc_kit.h"
+
+#include "core/localization/bidi_text.h"
+#include "core/localization/my_translation.h"
+#include "helper/financial_reports_print/financial_report_print.h"
+#include "helper/print/print_format.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace FinDoc {
+
+namespace {
+
+bool isReal(const QVariant& v) {
+    const int t = v.typeId();
+    return t == QMetaType::Double || t == QMetaType::Float;
+}
+
+bool isMap(const QVariant& v) {
+    const int t = v.typeId();
+    return t == QMetaType::QVariantMap || t == QMetaType::QVariantHash;
+}
+
+bool isList(const QVariant& v) {
+    const int t = v.typeId();
+    return t == QMetaType::QVariantList || t == QMetaType::QStringList;
+}
+
+QVariantMap asMap(const QVariant& v) {
+    if (v.typeId() == QMetaType::QVariantHash) {
+        QVariantMap out;
+        const QVariantHash h = v.toHash();
+        for (auto it = h.begin(); it != h.end(); ++it) out.insert(it.key(), it.value());
+        return out;
+    }
+    return v.toMap();
+}
+
+// The text a number is read from.
+QString numberText(const QVariant& v) {
+    if (!present(v) || isMap(v) || isList(v) || v.typeId() == QMetaType::Bool) return {};
+    if (isReal(v)) return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return v.toString().trimmed();
+}
+
+bool readNumber(const QVariant& v, double* out) {
+    const QString t = numberText(v);
+    bool ok = false;
+    const double d = t.isEmpty() ? 0.0 : QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(d)) return false;
+    *out = d;
+    return true;
+}
+
+}  // namespace
+
+bool present(const QVariant& v) { return v.isValid() && !v.isNull(); }
+
+QString countText(const QVariant& v) {
+    if (!present(v)) return QStringLiteral("0");
+    if (isReal(v)) {
+        const double d = v.toDouble();
+        QString t = QString::number(d, 'g', QLocale::FloatingPointShortest);
+        if (std::isfinite(d) && !t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) t += QStringLiteral(".0");
+        return t;
+    }
+    return v.toString();
+}
+
+QString textOf(const QVariant& v, const QString& fallback) {
+    if (!present(v)) return fallback;
+    if (isReal(v)) return countText(v);
+    return v.toString();
+}
+
+double lenient(const QVariant& v) {
+    double d = 0;
+    return readNumber(v, &d) ? d : 0.0;
+}
+
+double strict(const QVariant& v, const char* what) {
+    if (!present(v)) return 0.0;
+    double d = 0;
+    if (!readNumber(v, &d))
+        throw PrintError(QStringLiteral("%1 is no number: %2").arg(QString::fromLatin1(what), v.toString()));
+    return d;
+}
+
+qint64 whole(const QVariant& v) {
+    const QString t = numberText(v);
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (ok) return n;
+    static const QRegularExpression wholeWithZeros(QStringLiteral("^([+-]?\\d+)\\.0+$"));
+    const QRegularExpressionMatch m = wholeWithZeros.match(t);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+QString fixed(double v, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double r = std::round(v * scale + (v >= 0 ? 1e-9 : -1e-9)) / scale;
+    QString out = QString::number(r, 'f', decimals);
+    if (out.startsWith(QLatin1Char('-')) && out.mid(1).remove(QLatin1Char('0')).remove(QLatin1Char('.')).isEmpty())
+        out.remove(0, 1);
+    return out;
+}
+
+QString money(const QVariant& v) { return FinancialReportPrint::money(v); }
+
+QString percent(const QVariant& v) { return money(v) + QLatin1Char('%'); }
+
+QVariantMap mapAt(const QVariantMap& m, const char* key) {
+    const QVariant v = m.value(QString::fromLatin1(key));
+    if (!present(v)) return {};
+    if (!isMap(v)) throw PrintError(QStringLiteral("%1 is no map").arg(QString::fromLatin1(key)));
+    return asMap(v);
+}
+
+QList<QVariantMap> rowsOf(const QVariantMap& m, const char* key, int limit) {
+    const QVariant v = m.value(QString::fromLatin1(key));
+    if (!present(v)) return {};
+    if (!isList(v)) throw PrintError(QStringLiteral("%1 is no list").arg(QString::fromLatin1(key)));
+    const QVariantList list = v.toList();
+    QList<QVariantMap> out;
+    const int n = limit < 0 ? int(list.size()) : std::min<int>(limit, int(list.size()));
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        if (!isMap(list.at(i))) throw PrintError(QStringLiteral("a row of %1 is no map").arg(QString::fromLatin1(key)));
+        out.append(asMap(list.at(i)));
+    }
+    return out;
+}
+
+QList<QVariantMap> lastRowsFirst(const QVariantMap& m, const char* key, int n) {
+    const QVariant v = m.value(QString::fromLatin1(key));
+    if (!present(v)) return {};
+    if (!isList(v)) throw PrintError(QStringLiteral("%1 is no list").arg(QString::fromLatin1(key)));
+    const QVariantList list = v.toList();
+    QList<QVariantMap> out;
+    for (int i = int(list.size()) - 1; i >= 0 && out.size() < n; --i) {
+        if (!isMap(list.at(i))) throw PrintError(QStringLiteral("a row of %1 is no map").arg(QString::fromLatin1(key)));
+        out.append(asMap(list.at(i)));
+    }
+    return out;
+}
+
+QVariant textValue(const QVariantMap& row, const char* key) {
+    const QVariant v = row.value(QString::fromLatin1(key));
+    if (present(v) && v.typeId() != QMetaType::QString)
+        throw PrintError(QStringLiteral("%1 is no text").arg(QString::fromLatin1(key)));
+    return v;
+}
+
+QString paymentMethodText(const QVariant& method) {
+    return txt(present(method) && method.toString() == QLatin1String("cash") ? "142" : "143");
+}
+
+QString paymentKindText(const QVariant& kind) {
+    const QString k = present(kind) ? kind.toString() : QString();
+    if (k == QLatin1String("cash_payment")) return txt("292");
+    if (k == QLatin1String("network_payment")) return txt("442");
+    if (k == QLatin1String("exchange_payment")) return txt("596");
+    return txt("457");
+}
+
+QString datePart(const QVariant& v) {
+    const QString t = textOf(v);
+    const qsizetype blank = t.indexOf(QLatin1Char(' '));
+    return blank < 0 ? t : t.left(blank);
+}
+
+// --- blocks -------------------------------------------------------------------
+
+Print::BlockPtr title(const QString& text) { return Print::text(text, {.size = 16, .bold = true}); }
+
+Print::BlockPtr periodLine(const QString& from, const QString& to, const QString* days) {
+    QString line = txt("271") + QLatin1Char(' ') + isolateIfNeutral(from) + QLatin1Char(' ') + txt("272") +
+                   QLatin1Char(' ') + isolateIfNeutral(to);
+    if (days) line += QStringLiteral(" (") + isolateIfNeutral(*days) + QLatin1Char(' ') + txt("1028") + QLatin1Char(')');
+    return Print::text(line, {.size = 12, .color = greyText});
+}
+
+Print::BlockPtr heading(const QString& text, double size, const QColor& colour) {
+    return Print::text(text, {.size = size, .bold = true, .color = colour});
+}
+
+Print::BlockPtr note(const QString& text, const QColor& colour, double size) {
+    return Print::text(text, {.size = size, .color = colour});
+}
+
+Print::BlockPtr amount(const QString& value, Print::TextStyle style, const QImage& currency, double symbol) {
+    Print::Blocks parts{Print::text(isolateIfNeutral(value), style, {.align = Qt::AlignHCenter})};
+    if (!currency.isNull()) parts << Print::hgap(2) << Print::image(currency, symbol, symbol);
+    return Print::row(parts, Print::Spread::Center);
+}
+
+Print::BlockPtr panel(const Print::Blocks& children, const QColor& fill, const QColor& border, double padding) {
+    return Print::box(Print::column(children),
+                      {.padding = Print::Edges::all(padding), .background = fill, .border = border, .borderWidth = 1,
+                       .radius = 6});
+}
+
+Print::BlockPtr badge(const QString& text, const QColor& fill, double size, const QImage& currency) {
+    Print::TextStyle style{.size = size, .bold = true, .color = Qt::white};
+    Print::Blocks parts{Print::text(text, style)};
+    if (!currency.isNull()) parts << Print::hgap(2) << Print::image(currency, 12, 12);
+    return Print::box(Print::row(parts), {.padding = Print::Edges::symmetric(10, 4), .background = fill, .radius = 10,
+                                          .align = Qt::AlignVCenter | Qt::AlignHCenter});
+}
+
+Print::BlockPtr headingLine(const QString& text, const Print::BlockPtr& end, double size, const QColor& colour) {
+    return Print::row(QList<Print::RowItem>{{heading(text, size, colour), 1}, {end, 0}}, Print::Spread::SpaceBetween,
+                      Qt::AlignVCenter);
+}
+
+Print::BlockPtr figure(const QString& label, const Print::BlockPtr& value) {
+    return Print::column({Print::text(label, {.size = 10}, {.align = Qt::AlignHCenter}), Print::gap(4), value},
+                         Qt::AlignHCenter);
+}
+
+Print::BlockPtr figureLine(const Print::Blocks& figures) { return Print::row(figures, Print::Spread::SpaceAround); }
+
+Print::BlockPtr textCell(const QString& text, Print::TextStyle style, double padding) {
+    return Print::cell(isolateIfNeutral(text), style, Print::Edges::all(padding), {Qt::AlignHCenter, 0, false});
+}
+
+Print::BlockPtr amountCell(const QString& value, Print::TextStyle style, const QImage& currency, double symbol,
+                           double padding) {
+    return Print::box(amount(value, style, currency, symbol),
+                      {.padding = Print::Edges::all(padding), .align = Qt::AlignVCenter});
+}
+
+Table::Table(const QStringList& headers, const QColor& ground, double headerSize, double padding) {
+    for (const QString& h : headers) {
+        m_header.cells.append(textCell(h, {.size = headerSize, .bold = true}, padding));
+        m_shares.append(1);
+    }
+    m_header.background = ground;
+}
+
+Table& Table::shares(const QList<double>& columnShares) {
+    m_shares = columnShares;
+    return *this;
+}
+
+Table& Table::border(const QColor& colour) {
+    m_border = colour;
+    return *this;
+}
+
+Table& Table::add(const Print::Blocks& cells, const QColor& ground) {
+    m_rows.append({cells, ground});
+    return *this;
+}
+
+Print::BlockPtr Table::build() const {
+    Print::TableSpec spec;
+    spec.columnShares = m_shares;
+    spec.borderColor = m_border;
+    spec.headerRows = {m_header};
+    spec.rows = m_rows;
+    return Print::table(spec);
+}
+
+}  // namespace FinDoc
+
+namespace FinDoc {
+
+void section(Print::Blocks& out, const QString& title, const Table& t, const QColor& colour) {
+    out << heading(title, 14, colour) << Print::gap(8) << t.build() << Print::gap(15);
+}
+
+void titleAndPeriod(Print::Blocks& out, const QString& titleText, const QVariantMap& m, bool withDays) {
+    const QString days = countText(m.value(QStringLiteral("period_days")));
+    out << title(titleText) << Print::gap(5)
+        << periodLine(textOf(m.value(QStringLiteral("from_date"))), textOf(m.value(QStringLiteral("to_date"))),
+                      withDays ? &days : nullptr)
+        << Print::gap(15);
+}
+
+void titleAndPeriodMap(Print::Blocks& out, const QString& titleText, const QVariantMap& m) {
+    const QVariantMap period = mapAt(m, "period");
+    out << title(titleText) << Print::gap(5)
+        << periodLine(textOf(period.value(QStringLiteral("from_date"))), textOf(period.value(QStringLiteral("to_date"))))
+        << Print::gap(15);
+}
+
+}  // namespace FinDoc
