@@ -6,6 +6,7 @@
 #include "core/services/error_log_service.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/financial_reports_print/financial_report_builders.h"
+#include "helper/financial_reports_print/financial_report_docs.h"
 #include "helper/financial_reports_print/financial_report_print.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
@@ -209,6 +210,22 @@ void FinancialReportsController::loadOne(const QString& kind, quint64 generation
     } catch (const std::exception& e) {
         take({false, {}, QString::fromUtf8(e.what()), true, QStringLiteral("Exception")});
     }
+}
+
+double FinancialReportsController::getTotalRevenue() const {
+    return FinancialReportDocs::profitLossFigures(profitLossData()).revenue;
+}
+
+double FinancialReportsController::getTotalCosts() const {
+    return FinancialReportDocs::profitLossFigures(profitLossData()).costs;
+}
+
+double FinancialReportsController::getNetProfit() const {
+    return FinancialReportDocs::profitLossFigures(profitLossData()).net;
+}
+
+double FinancialReportsController::getProfitMargin() const {
+    return FinancialReportDocs::profitLossFigures(profitLossData()).margin;
 }
 
 void FinancialReportsController::printFinancialReport(const QString& kind) {

@@ -333,6 +333,18 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
                                                "AVG(d.unit_price) AS average_unit_price %1")
                                     .arg(lines),
                                 range));
+        // The printed list: each product's quantity, revenue, average price
+        // and category, by revenue.
+        m.insert(QStringLiteral("top_items"),
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT d.product_name, SUM(d.quantity) AS total_quantity_sold, "
+                                                "SUM(d.total_price) AS total_revenue, AVG(d.unit_price) AS average_price, "
+                                                "(SELECT c.name_ar FROM items it JOIN categories c ON c.id = it.categories_id "
+                                                "WHERE it.id = d.product_id) AS category_name %1 "
+                                                "GROUP BY d.product_id, d.product_name ORDER BY total_revenue DESC LIMIT %2")
+                                     .arg(lines)
+                                     .arg(limit),
+                                 range));
         m.insert(QStringLiteral("top_by_quantity"), top(QStringLiteral("SUM(d.quantity) AS total_quantity"), QStringLiteral("total_quantity")));
         m.insert(QStringLiteral("top_by_revenue"), top(QStringLiteral("SUM(d.total_price) AS total_revenue"), QStringLiteral("total_revenue")));
         m.insert(QStringLiteral("top_by_frequency"),

@@ -1,6 +1,8 @@
 // Inventory valuation, tax and cash-flow reports of LocalFinancialReportsData.
 
 #include "core/services/sqlite/schema_additions.h"
+
+#include <cmath>
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
@@ -54,23 +56,59 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
                            "FROM items_units WHERE quantity IS NOT NULL GROUP BY stock_level ORDER BY level_value DESC"));
         const QVariantList valuable = ReportSql::list(
             db,
+            QStringLiteral("SELECT it.name_ar AS product_name, c.name_ar AS category_name, u.quantity, u.unit_price, "
+                           "u.quantity * u.unit_price AS total_value "
+                           "FROM items_units u JOIN items it ON it.id = u.items_id LEFT JOIN categories c ON c.id = it.categories_id "
+                           "WHERE u.quantity > 0 ORDER BY total_value DESC LIMIT 10"));
+        // Items to replenish: low (above 0, up to 10) and out of stock, the
+        // lowest quantities first; the printed lists show at most 20.
+        const QVariantList lowStock = ReportSql::list(
+            db,
             QStringLiteral("SELECT it.name_ar AS product_name, u.quantity, u.unit_price, u.quantity * u.unit_price AS total_value "
-                           "FROM items_units u JOIN items it ON it.id = u.items_id WHERE u.quantity > 0 "
-                           "ORDER BY total_value DESC LIMIT 10"));
+                           "FROM items_units u JOIN items it ON it.id = u.items_id WHERE u.quantity > 0 AND u.quantity <= 10 "
+                           "ORDER BY u.quantity ASC, it.name_ar LIMIT 20"));
+        const QVariantList zeroStock = ReportSql::list(
+            db,
+            QStringLiteral("SELECT it.name_ar AS product_name, c.name_ar AS category_name, u.unit_price "
+                           "FROM items_units u JOIN items it ON it.id = u.items_id LEFT JOIN categories c ON c.id = it.categories_id "
+                           "WHERE u.quantity <= 0 ORDER BY it.name_ar LIMIT 20"));
+        const QVariantMap stockCounts = ReportSql::one(
+            db, QStringLiteral("SELECT COALESCE(SUM(quantity > 0 AND quantity <= 10), 0) AS low_stock_count, "
+                               "COALESCE(SUM(quantity <= 0), 0) AS zero_stock_count FROM items_units"));
+        // Each level's and category's share of the stock value.
+        auto withShares = [](const QVariantList& rows, const char* valueKey, double total) {
+            QVariantList out;
+            out.reserve(rows.size());
+            for (const QVariant& r : rows) {
+                QVariantMap row = r.toMap();
+                const double value = real(row.value(QString::fromLatin1(valueKey)));
+                row.insert(QStringLiteral("percentage"), total != 0 ? std::round(value / total * 10000.0) / 100.0 : 0.0);
+                out.append(row);
+            }
+            return out;
+        };
+        double levelsValue = 0;
+        for (const QVariant& r : levels) levelsValue += real(r.toMap().value(QStringLiteral("level_value")));
         QVariantMap summary;
         summary.insert(QStringLiteral("total_inventory_value"), unitsValue);
         summary.insert(QStringLiteral("total_addons_value"), addonsValue);
         summary.insert(QStringLiteral("grand_total_value"), unitsValue + addonsValue);
         summary.insert(QStringLiteral("total_items_count"), qint64(units.size()));
         summary.insert(QStringLiteral("total_addons_count"), qint64(addons.size()));
+        summary.insert(QStringLiteral("average_item_value"),
+                       units.isEmpty() ? 0.0 : std::round(unitsValue / double(units.size()) * 100.0) / 100.0);
+        summary.insert(QStringLiteral("low_stock_count"), stockCounts.value(QStringLiteral("low_stock_count")).toLongLong());
+        summary.insert(QStringLiteral("zero_stock_count"), stockCounts.value(QStringLiteral("zero_stock_count")).toLongLong());
         QVariantMap m;
         m.insert(QStringLiteral("summary"), summary);
         m.insert(QStringLiteral("inventory_details"), units);
         m.insert(QStringLiteral("addons_details"), addons);
-        m.insert(QStringLiteral("category_breakdown"), categories);
+        m.insert(QStringLiteral("category_breakdown"), withShares(categories, "category_value", unitsValue));
         m.insert(QStringLiteral("branch_breakdown"), store);
-        m.insert(QStringLiteral("stock_analysis"), levels);
+        m.insert(QStringLiteral("stock_analysis"), withShares(levels, "level_value", levelsValue));
         m.insert(QStringLiteral("top_valuable_items"), valuable);
+        m.insert(QStringLiteral("low_stock_items"), lowStock);
+        m.insert(QStringLiteral("zero_stock_items"), zeroStock);
         return stockSuccess(m);
     } catch (const SqlRunner::Error& e) {
         return stockFailure(QStringLiteral("خطأ في استرداد تقرير تقييم المخزون: "), e.message());
