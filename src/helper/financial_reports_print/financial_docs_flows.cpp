@@ -175,7 +175,7 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
     const bool gain = netFlow >= 0;
     const QColor strong = gain ? green : red;
 
-    out << panel({headingLine(txt("1179"), badge(txt("952") + QStringLiteral(" : ") + ltrIsolate(fixed(netFlow, 2)), strong, 10, cur))},
+    out << panel({headingLine(txt("1179"), badge(txt("952"), fixed(netFlow, 2), strong, 10, cur))},
                  gain ? QColor(0xE8, 0xF5, 0xE9) : QColor(0xFF, 0xEB, 0xEE),
                  gain ? QColor(0xA5, 0xD6, 0xA7) : QColor(0xEF, 0x9A, 0x9A))
         << Print::gap(15);

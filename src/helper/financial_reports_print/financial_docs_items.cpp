@@ -147,7 +147,7 @@ Print::Blocks topSelling(const QVariantMap& m, const Print::PrintFont& font, con
     const QList<QVariantMap> items = rowsOf(m, "top_items", 15);
     const double revenue = lenient(summary.value(QStringLiteral("total_revenue")));
 
-    out << panel({headingLine(txt("1193"), badge(txt("1087") + QStringLiteral(" : ") + ltrIsolate(fixed(revenue, 2)), blue, 10, cur))},
+    out << panel({headingLine(txt("1193"), badge(txt("1087"), fixed(revenue, 2), blue, 10, cur))},
                  QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9))
         << Print::gap(15);
 

@@ -289,9 +289,7 @@ Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const
     titleAndPeriod(out, txt("1173"), m, true);
 
     auto line = [&](const QString& label, const QString& value, Print::TextStyle style, bool withSymbol, double symbol = 12) {
-        Print::Blocks parts{Print::text(label + QStringLiteral(" : ") + ltrIsolate(value), style)};
-        if (withSymbol && !cur.isNull()) parts << Print::hgap(2) << Print::image(cur, symbol, symbol);
-        return Print::row(parts);
+        return labelled(label, value, style, withSymbol ? cur : QImage(), symbol);
     };
     const double growth = lenient(m.value(QStringLiteral("growth_rate")));
     const Print::TextStyle eleven{.size = 11};

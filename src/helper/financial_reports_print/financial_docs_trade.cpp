@@ -12,8 +12,8 @@ namespace {
 
 using namespace FinDoc;
 
-QString growthBadgeText(double growth) {
-    return txt("1038") + QStringLiteral(" : ") + ltrIsolate(fixed(growth, 1) + QLatin1Char('%'));
+Print::BlockPtr growthBadge(double growth, const QColor& fill) {
+    return FinDoc::badge(txt("1038"), fixed(growth, 1) + QLatin1Char('%'), fill);
 }
 
 // The amount breakdown of the sales and purchases documents.
@@ -43,7 +43,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
 
     const double growth = strict(m.value(QStringLiteral("growth_rate")), "growth_rate");
     const double average = strict(m.value(QStringLiteral("average_invoice_value")), "average_invoice_value");
-    out << panel({headingLine(txt("669"), badge(growthBadgeText(growth), growth >= 0 ? green : red)), Print::gap(12),
+    out << panel({headingLine(txt("669"), growthBadge(growth, growth >= 0 ? green : red)), Print::gap(12),
                   figureLine({figure(txt("670"), amount(money(m.value(QStringLiteral("total_amount"))),
                                                         {.size = 12, .bold = true, .color = green}, cur, 14)),
                               figure(txt("286"), Print::text(countText(m.value(QStringLiteral("invoice_count"))),
@@ -118,7 +118,7 @@ Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, cons
 
     // Rising purchases are money going out: red.
     const double growth = strict(m.value(QStringLiteral("growth_rate")), "growth_rate");
-    out << panel({headingLine(txt("1060"), badge(growthBadgeText(growth), growth >= 0 ? red : green)), Print::gap(12),
+    out << panel({headingLine(txt("1060"), growthBadge(growth, growth >= 0 ? red : green)), Print::gap(12),
                   figureLine({figure(txt("975"), amount(money(m.value(QStringLiteral("total_amount"))),
                                                         {.size = 12, .bold = true, .color = gold}, cur, 14)),
                               figure(txt("286"), Print::text(countText(m.value(QStringLiteral("invoice_count"))),
@@ -216,8 +216,7 @@ Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, con
     summary.add({amountCell(fixed(f.net, 2), {.size = 11, .bold = true, .color = strong}, cur, 14),
                  textCell(txt("1021") + QLatin1Char(' ') + txt(profit ? "1022" : "1023"), {.size = 10, .bold = true})},
                 profit ? lightGreen : lightRed);
-    const QString marginText = txt("927") + QStringLiteral(" : ") + ltrIsolate(fixed(f.margin, 2) + QLatin1Char('%'));
-    out << panel({headingLine(txt("1020"), badge(marginText, strong, 10)), Print::gap(10), summary.build()},
+    out << panel({headingLine(txt("1020"), badge(txt("927"), fixed(f.margin, 2) + QLatin1Char('%'), strong, 10)), Print::gap(10), summary.build()},
                  profit ? QColor(0xE8, 0xF5, 0xE9) : QColor(0xFF, 0xEB, 0xEE),
                  profit ? QColor(0xA5, 0xD6, 0xA7) : QColor(0xEF, 0x9A, 0x9A))
         << Print::gap(15);

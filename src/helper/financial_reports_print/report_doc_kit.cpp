@@ -155,6 +155,8 @@ QVariant textValue(const QVariantMap& row, const char* key) {
     return v;
 }
 
+QString inLine(const QString& value) { return Print::isArabic() ? ltrIsolate(value) : value; }
+
 QString paymentMethodText(const QVariant& method) {
     return txt(present(method) && method.toString() == QLatin1String("cash") ? "142" : "143");
 }
@@ -178,9 +180,8 @@ QString datePart(const QVariant& v) {
 Print::BlockPtr title(const QString& text) { return Print::text(text, {.size = 16, .bold = true}); }
 
 Print::BlockPtr periodLine(const QString& from, const QString& to, const QString* days) {
-    QString line = txt("271") + QLatin1Char(' ') + isolateIfNeutral(from) + QLatin1Char(' ') + txt("272") +
-                   QLatin1Char(' ') + isolateIfNeutral(to);
-    if (days) line += QStringLiteral(" (") + isolateIfNeutral(*days) + QLatin1Char(' ') + txt("1028") + QLatin1Char(')');
+    QString line = txt("271") + QLatin1Char(' ') + inLine(from) + QLatin1Char(' ') + txt("272") + QLatin1Char(' ') + inLine(to);
+    if (days) line += QStringLiteral(" (") + inLine(*days) + QLatin1Char(' ') + txt("1028") + QLatin1Char(')');
     return Print::text(line, {.size = 12, .color = greyText});
 }
 
@@ -204,12 +205,21 @@ Print::BlockPtr panel(const Print::Blocks& children, const QColor& fill, const Q
                        .radius = 6});
 }
 
-Print::BlockPtr badge(const QString& text, const QColor& fill, double size, const QImage& currency) {
-    Print::TextStyle style{.size = size, .bold = true, .color = Qt::white};
-    Print::Blocks parts{Print::text(text, style)};
-    if (!currency.isNull()) parts << Print::hgap(2) << Print::image(currency, 12, 12);
-    return Print::box(Print::row(parts), {.padding = Print::Edges::symmetric(10, 4), .background = fill, .radius = 10,
-                                          .align = Qt::AlignVCenter | Qt::AlignHCenter});
+Print::BlockPtr labelled(const QString& label, const QString& value, Print::TextStyle style, const QImage& currency,
+                         double symbol) {
+    const Print::BlockPtr name = Print::text(label + QStringLiteral(" :"), style);
+    const Print::BlockPtr figure = Print::text(isolateIfNeutral(value), style);
+    // Items run from the right: the label first in Arabic, the value first in English.
+    Print::Blocks parts = Print::isArabic() ? Print::Blocks{name, Print::hgap(3), figure}
+                                            : Print::Blocks{figure, Print::hgap(3), name};
+    if (!currency.isNull()) parts << Print::hgap(2) << Print::image(currency, symbol, symbol);
+    return Print::row(parts);
+}
+
+Print::BlockPtr badge(const QString& label, const QString& value, const QColor& fill, double size, const QImage& currency) {
+    return Print::box(labelled(label, value, {.size = size, .bold = true, .color = Qt::white}, currency),
+                      {.padding = Print::Edges::symmetric(10, 4), .background = fill, .radius = 10,
+                       .align = Qt::AlignVCenter | Qt::AlignHCenter});
 }
 
 Print::BlockPtr headingLine(const QString& text, const Print::BlockPtr& end, double size, const QColor& colour) {

@@ -85,6 +85,11 @@ QList<QVariantMap> lastRowsFirst(const QVariantMap& m, const char* key, int n);
 // A text value that must be a text when present (weekday names, payment kinds).
 QVariant textValue(const QVariantMap& row, const char* key);
 
+// A value set inside a line of words: isolated left to right in an Arabic
+// line, where the bidi algorithm would otherwise reorder it; as it is in an
+// English one.
+QString inLine(const QString& value);
+
 // Texts shared by several documents.
 // "142" Cash for exactly "cash", "143" Credit otherwise.
 QString paymentMethodText(const QVariant& method);
@@ -103,8 +108,14 @@ Print::BlockPtr note(const QString& text, const QColor& colour = greyNote, doubl
 Print::BlockPtr amount(const QString& value, Print::TextStyle style, const QImage& currency, double symbol = 12);
 // A framed, filled box around blocks stacked one under another.
 Print::BlockPtr panel(const Print::Blocks& children, const QColor& fill, const QColor& border, double padding = 12);
-// A white-on-colour badge with round corners.
-Print::BlockPtr badge(const QString& text, const QColor& fill, double size = 9, const QImage& currency = {});
+// "label : value" on one line, the value as a block of its own so that it
+// keeps its digits together in either language, the currency symbol image
+// (when given) at the line's left end.
+Print::BlockPtr labelled(const QString& label, const QString& value, Print::TextStyle style, const QImage& currency = {},
+                         double symbol = 12);
+// A white-on-colour badge with round corners holding "label : value".
+Print::BlockPtr badge(const QString& label, const QString& value, const QColor& fill, double size = 9,
+                      const QImage& currency = {});
 // A heading at the right end of a line and a block at its left end.
 Print::BlockPtr headingLine(const QString& text, const Print::BlockPtr& end, double size = 14,
                             const QColor& colour = Qt::black);

@@ -1,11 +1,11 @@
 // Inventory valuation, tax and cash-flow reports of LocalFinancialReportsData.
 
 #include "core/services/sqlite/schema_additions.h"
-
-#include <cmath>
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+
+#include <cmath>
 
 namespace {
 
