@@ -190,7 +190,7 @@ Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, cons
         return amount(fixed(lenient(s.value(QString::fromLatin1(key))), 2), {.size = 12, .bold = true, .color = colour}, cur);
     };
     auto count = [&](const char* key, const QColor& colour) {
-        return Print::text(countText(s.value(QString::fromLatin1(key))), {.size = 12, .bold = true, .color = colour},
+        return Print::text(isolateIfNeutral(countText(s.value(QString::fromLatin1(key)))), {.size = 12, .bold = true, .color = colour},
                            {.align = Qt::AlignHCenter});
     };
     out << title(txt("1183")) << Print::gap(15);

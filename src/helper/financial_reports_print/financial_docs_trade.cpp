@@ -46,7 +46,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
     out << panel({headingLine(txt("669"), growthBadge(growth, growth >= 0 ? green : red)), Print::gap(12),
                   figureLine({figure(txt("670"), amount(money(m.value(QStringLiteral("total_amount"))),
                                                         {.size = 12, .bold = true, .color = green}, cur, 14)),
-                              figure(txt("286"), Print::text(countText(m.value(QStringLiteral("invoice_count"))),
+                              figure(txt("286"), Print::text(isolateIfNeutral(countText(m.value(QStringLiteral("invoice_count")))),
                                                              {.size = 12, .bold = true, .color = blue})),
                               figure(txt("970"), amount(fixed(average, 2), {.size = 12, .bold = true, .color = gold}, cur, 14))})},
                  QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9))
@@ -121,7 +121,7 @@ Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, cons
     out << panel({headingLine(txt("1060"), growthBadge(growth, growth >= 0 ? red : green)), Print::gap(12),
                   figureLine({figure(txt("975"), amount(money(m.value(QStringLiteral("total_amount"))),
                                                         {.size = 12, .bold = true, .color = gold}, cur, 14)),
-                              figure(txt("286"), Print::text(countText(m.value(QStringLiteral("invoice_count"))),
+                              figure(txt("286"), Print::text(isolateIfNeutral(countText(m.value(QStringLiteral("invoice_count")))),
                                                              {.size = 12, .bold = true, .color = blue})),
                               figure(txt("970"), amount(money(m.value(QStringLiteral("average_invoice_value"))),
                                                         {.size = 12, .bold = true, .color = red}, cur, 14))})},
