@@ -73,6 +73,17 @@ inline QString fold(const QString& text) {
     return out;
 }
 
+// Arabic letters together with digits or brackets: pdftotext reads such a
+// run back in another order.
+inline bool mixed(const QString& t) {
+    bool arabic = false, other = false;
+    for (const QChar c : t) {
+        if (c.unicode() >= 0x0600 && c.unicode() <= 0x06FF) arabic = true;
+        else if (c.isDigit() || c == QLatin1Char('(') || c == QLatin1Char(')')) other = true;
+    }
+    return arabic && other;
+}
+
 // Lines of the text that hold needle.
 inline int linesWith(const QString& text, const QString& needle) {
     int n = 0;

@@ -319,14 +319,7 @@ TEST_F(ReportDocumentsTest, EachKindPrintsItsSectionsLimitsAndFormatsInBothLangu
             ASSERT_FALSE(text.isEmpty());
             // pdftotext reorders runs that mix Arabic letters with digits or
             // brackets; such texts are compared on the English page only.
-            auto mixed = [](const QString& t) {
-                bool arabic = false, other = false;
-                for (const QChar c : t) {
-                    if (c.unicode() >= 0x0600 && c.unicode() <= 0x06FF) arabic = true;
-                    else if (c.isDigit() || c == QLatin1Char('(') || c == QLatin1Char(')')) other = true;
-                }
-                return arabic && other;
-            };
+            using DocRender::mixed;
             auto wanted = [&](const QString& entry, QString* out) {
                 if (entry.startsWith(other)) return false;
                 *out = DocRender::fold(texts(entry.startsWith(own) ? entry.mid(3) : entry));
