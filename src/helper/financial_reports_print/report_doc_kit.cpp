@@ -6,6 +6,9 @@
 #include "helper/print/print_format.h"
 
 #include <QLocale>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -193,10 +196,76 @@ Print::BlockPtr note(const QString& text, const QColor& colour, double size) {
     return Print::text(text, {.size = size, .color = colour});
 }
 
+namespace {
+
+// An amount and, on its left, the currency symbol, centred together in the
+// width given. The amount is digits, a point and maybe a minus, set left to
+// right on one line; tables hold thousands of them, so it is measured and
+// drawn straight through the font rather than through a laid-out paragraph.
+class AmountBlock : public Print::Block {
+public:
+    AmountBlock(QString value, Print::TextStyle style, QImage symbol, double size)
+        : m_value(std::move(value)), m_style(style), m_symbol(std::move(symbol)), m_size(m_symbol.isNull() ? 0 : size) {}
+    double naturalWidth(Print::LayoutContext& ctx) override {
+        measure(ctx);
+        return m_textWidth + (m_size > 0 ? kGap + m_size : 0);
+    }
+    double heightFor(Print::LayoutContext& ctx, double) override {
+        measure(ctx);
+        return std::max(m_textHeight, m_size);
+    }
+    void paint(Print::LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
+        measure(ctx);
+        const double total = m_textWidth + (m_size > 0 ? kGap + m_size : 0);
+        const double left = rect.left() + std::max(0.0, (rect.width() - total) / 2);
+        painter.save();
+        if (m_size > 0) {
+            const QSizeF fitted = QSizeF(m_symbol.size()).scaled(QSizeF(m_size, m_size), Qt::KeepAspectRatio);
+            const QRectF target(left + (m_size - fitted.width()) / 2, rect.top() + (rect.height() - fitted.height()) / 2,
+                                fitted.width(), fitted.height());
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.drawImage(target, m_symbol);
+        }
+        const double s = ctx.deviceScale();
+        const double textLeft = left + (m_size > 0 ? m_size + kGap : 0);
+        const double top = rect.top() + (rect.height() - m_textHeight) / 2;
+        painter.translate(textLeft, top);
+        painter.scale(1 / s, 1 / s);
+        painter.setFont(QFont(m_font, ctx.device()));
+        painter.setPen(m_style.color);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.drawText(QPointF(0, m_ascent * s), m_value);
+        painter.restore();
+    }
+
+private:
+    static constexpr double kGap = 2;
+    void measure(Print::LayoutContext& ctx) {
+        if (m_textWidth >= 0) return;
+        m_font = QFont(ctx.font().family);
+        m_font.setPointSizeF(m_style.size);
+        m_font.setBold(m_style.bold);
+        m_font.setStyleStrategy(QFont::PreferOutline);
+        const QFontMetricsF metrics(m_font, ctx.device());
+        const double s = ctx.deviceScale();
+        m_textWidth = metrics.horizontalAdvance(m_value) / s;
+        m_textHeight = metrics.height() / s;
+        m_ascent = metrics.ascent() / s;
+    }
+    QString m_value;
+    Print::TextStyle m_style;
+    QImage m_symbol;
+    double m_size;
+    QFont m_font;
+    double m_textWidth = -1;
+    double m_textHeight = 0;
+    double m_ascent = 0;
+};
+
+}  // namespace
+
 Print::BlockPtr amount(const QString& value, Print::TextStyle style, const QImage& currency, double symbol) {
-    Print::Blocks parts{Print::text(isolateIfNeutral(value), style, {.align = Qt::AlignHCenter})};
-    if (!currency.isNull()) parts << Print::hgap(2) << Print::image(currency, symbol, symbol);
-    return Print::row(parts, Print::Spread::Center);
+    return std::make_shared<AmountBlock>(value, style, currency, symbol);
 }
 
 Print::BlockPtr panel(const Print::Blocks& children, const QColor& fill, const QColor& border, double padding) {
