@@ -222,7 +222,7 @@ Print::Blocks salaries(const QVariantMap& m, const Print::PrintFont& font) {
     auto keyFigure = [](const QString& label, const QString& value) {
         const Print::BlockPtr inner = Print::box(
             Print::column({Print::text(label, {.size = 8, .color = greyText}), Print::gap(3),
-                           Print::text(isolateIfNeutral(value), {.size = 11, .bold = true})}),
+                           Print::aligned(amount(value, {.size = 11, .bold = true}, {}, 0), Qt::AlignLeading)}),
             {.padding = Print::Edges::all(6), .border = QColor(0xBD, 0xBD, 0xBD), .borderWidth = 0.5});
         return Print::RowItem{Print::box(inner, {.padding = Print::Edges::all(3)}), 1};
     };

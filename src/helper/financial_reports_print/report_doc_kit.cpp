@@ -17,6 +17,15 @@ namespace FinDoc {
 
 namespace {
 
+// Digits with their signs and separators ("-1250.50", "12.5%", "2025-03-05"):
+// set left to right whatever the page's direction.
+bool numeric(const QString& t) {
+    if (t.isEmpty()) return false;
+    for (const QChar c : t)
+        if (!(c.isDigit() || QStringLiteral("-+.,:%/ ").contains(c))) return false;
+    return true;
+}
+
 bool isReal(const QVariant& v) {
     const int t = v.typeId();
     return t == QMetaType::Double || t == QMetaType::Float;
@@ -277,7 +286,7 @@ Print::BlockPtr panel(const Print::Blocks& children, const QColor& fill, const Q
 Print::BlockPtr labelled(const QString& label, const QString& value, Print::TextStyle style, const QImage& currency,
                          double symbol) {
     const Print::BlockPtr name = Print::text(label + QStringLiteral(" :"), style);
-    const Print::BlockPtr figure = Print::text(isolateIfNeutral(value), style);
+    const Print::BlockPtr figure = numeric(value) ? amount(value, style, {}, 0) : Print::text(isolateIfNeutral(value), style);
     // Items run from the right: the label first in Arabic, the value first in English.
     Print::Blocks parts = Print::isArabic() ? Print::Blocks{name, Print::hgap(3), figure}
                                             : Print::Blocks{figure, Print::hgap(3), name};
@@ -304,6 +313,7 @@ Print::BlockPtr figure(const QString& label, const Print::BlockPtr& value) {
 Print::BlockPtr figureLine(const Print::Blocks& figures) { return Print::row(figures, Print::Spread::SpaceAround); }
 
 Print::BlockPtr textCell(const QString& text, Print::TextStyle style, double padding) {
+    if (numeric(text)) return amountCell(text, style, {}, 0, padding);
     return Print::cell(isolateIfNeutral(text), style, Print::Edges::all(padding), {Qt::AlignHCenter, 0, false});
 }
 
