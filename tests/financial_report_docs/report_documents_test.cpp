@@ -2,6 +2,7 @@
 // back, in Arabic and in English: sections, limits, defaults and formats.
 
 #include "financial_report_docs/doc_render.h"
+#include "helper/financial_reports_print/financial_report_docs.h"
 #include "helper/print/print_format.h"
 #include "support/navo_test.h"
 
@@ -424,6 +425,36 @@ TEST_F(ReportDocumentsTest, SignColoursFollowTheFigures) {
         EXPECT_TRUE(g >= c.greenMin && g <= c.greenMax) << c.name << ": green " << g;
         EXPECT_TRUE(r >= c.redMin && r <= c.redMax) << c.name << ": red " << r;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportDocumentsTest, MonthNamesAndRatingColours) {
+    using namespace FinancialReportDocs;
+    setLanguage(QStringLiteral("ar"));
+    EXPECT_EQ(monthNameText(QStringLiteral("03")), QStringLiteral("مارس"));
+    EXPECT_EQ(monthNameText(QStringLiteral("MARCH")), QStringLiteral("مارس"));
+    EXPECT_EQ(monthNameText(QStringLiteral("12")), QStringLiteral("ديسمبر"));
+    for (const QVariant& none : {QVariant(), QVariant(QStringLiteral("13")), QVariant(QStringLiteral("3")), QVariant(QStringLiteral("Mar"))})
+        EXPECT_EQ(monthNameText(none), QString()) << none.toString().toStdString();
+    setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(monthNameText(QStringLiteral("april")), QStringLiteral("April"));
+
+    const QColor green(0x4C, 0xAF, 0x50), red(0xF4, 0x43, 0x36), grey(0x9E, 0x9E, 0x9E), purple(0x9C, 0x27, 0xB0);
+    const QString weak = QStringLiteral("ضعيف"), improve = QStringLiteral("يحتاج تحسين"), support = QStringLiteral("قسم دعم");
+    EXPECT_EQ(performanceRatingColor(weak), red);
+    EXPECT_EQ(accuracyRatingColor(weak), grey);
+    EXPECT_EQ(accuracyRatingColor(improve), red);
+    EXPECT_EQ(performanceRatingColor(improve), grey);
+    EXPECT_EQ(departmentRatingColor(weak), red);
+    EXPECT_EQ(departmentRatingColor(support), grey);
+    EXPECT_EQ(departmentRatingColor(QStringLiteral("ممتاز")), green);
+    EXPECT_EQ(activityLevelColor(QStringLiteral("نشاط استثنائي")), purple);
+    EXPECT_EQ(activityLevelColor(QStringLiteral("ممتاز")), grey);
+    EXPECT_EQ(performanceRatingColor(QStringLiteral("Excellent")), grey);
+    EXPECT_EQ(performanceRatingColor(QString()), grey);
 }
 
 }  // namespace
