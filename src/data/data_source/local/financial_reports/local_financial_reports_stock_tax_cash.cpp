@@ -5,6 +5,7 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,27 +55,39 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
                            "WHEN quantity <= 50 THEN 'مخزون متوسط' ELSE 'مخزون مرتفع' END AS stock_level, "
                            "COUNT(*) AS items_count, COALESCE(SUM(quantity * unit_price), 0) AS level_value "
                            "FROM items_units WHERE quantity IS NOT NULL GROUP BY stock_level ORDER BY level_value DESC"));
-        const QVariantList valuable = ReportSql::list(
-            db,
-            QStringLiteral("SELECT it.name_ar AS product_name, c.name_ar AS category_name, u.quantity, u.unit_price, "
-                           "u.quantity * u.unit_price AS total_value "
-                           "FROM items_units u JOIN items it ON it.id = u.items_id LEFT JOIN categories c ON c.id = it.categories_id "
-                           "WHERE u.quantity > 0 ORDER BY total_value DESC LIMIT 10"));
-        // Items to replenish: low (above 0, up to 10) and out of stock, the
-        // lowest quantities first; the printed lists show at most 20.
-        const QVariantList lowStock = ReportSql::list(
-            db,
-            QStringLiteral("SELECT it.name_ar AS product_name, u.quantity, u.unit_price, u.quantity * u.unit_price AS total_value "
-                           "FROM items_units u JOIN items it ON it.id = u.items_id WHERE u.quantity > 0 AND u.quantity <= 10 "
-                           "ORDER BY u.quantity ASC, it.name_ar LIMIT 20"));
+        // The units in stock are read above, most valuable first: the ten
+        // most valuable and the low ones (above 0, up to 10, the lowest
+        // first; the printed list shows 20) come from them.
+        QVariantList valuable, lowStock;
+        qint64 lowStockCount = 0;
+        for (const QVariant& r : units) {
+            const QVariantMap u = r.toMap();
+            const double quantity = real(u.value(QStringLiteral("current_quantity")));
+            const QVariantMap row{{QStringLiteral("product_name"), u.value(QStringLiteral("product_name"))},
+                                  {QStringLiteral("category_name"), u.value(QStringLiteral("category_name"))},
+                                  {QStringLiteral("quantity"), u.value(QStringLiteral("current_quantity"))},
+                                  {QStringLiteral("unit_price"), u.value(QStringLiteral("unit_cost"))},
+                                  {QStringLiteral("total_value"), u.value(QStringLiteral("total_value"))}};
+            if (valuable.size() < 10) valuable.append(row);
+            if (quantity <= 10) {
+                ++lowStockCount;
+                lowStock.append(row);
+            }
+        }
+        std::stable_sort(lowStock.begin(), lowStock.end(), [](const QVariant& a, const QVariant& b) {
+            return real(a.toMap().value(QStringLiteral("quantity"))) < real(b.toMap().value(QStringLiteral("quantity")));
+        });
+        if (lowStock.size() > 20) lowStock.resize(20);
+        // Out of stock: the level analysis's own rule (a quantity of 0).
         const QVariantList zeroStock = ReportSql::list(
             db,
             QStringLiteral("SELECT it.name_ar AS product_name, c.name_ar AS category_name, u.unit_price "
                            "FROM items_units u JOIN items it ON it.id = u.items_id LEFT JOIN categories c ON c.id = it.categories_id "
-                           "WHERE u.quantity <= 0 ORDER BY it.name_ar LIMIT 20"));
-        const QVariantMap stockCounts = ReportSql::one(
-            db, QStringLiteral("SELECT COALESCE(SUM(quantity > 0 AND quantity <= 10), 0) AS low_stock_count, "
-                               "COALESCE(SUM(quantity <= 0), 0) AS zero_stock_count FROM items_units"));
+                           "WHERE u.quantity = 0 ORDER BY it.name_ar LIMIT 20"));
+        qint64 zeroStockCount = 0;
+        for (const QVariant& r : levels)
+            if (r.toMap().value(QStringLiteral("stock_level")).toString() == QStringLiteral("نفاد المخزون"))
+                zeroStockCount = r.toMap().value(QStringLiteral("items_count")).toLongLong();
         // Each level's and category's share of the stock value.
         auto withShares = [](const QVariantList& rows, const char* valueKey, double total) {
             QVariantList out;
@@ -97,8 +110,8 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
         summary.insert(QStringLiteral("total_addons_count"), qint64(addons.size()));
         summary.insert(QStringLiteral("average_item_value"),
                        units.isEmpty() ? 0.0 : std::round(unitsValue / double(units.size()) * 100.0) / 100.0);
-        summary.insert(QStringLiteral("low_stock_count"), stockCounts.value(QStringLiteral("low_stock_count")).toLongLong());
-        summary.insert(QStringLiteral("zero_stock_count"), stockCounts.value(QStringLiteral("zero_stock_count")).toLongLong());
+        summary.insert(QStringLiteral("low_stock_count"), lowStockCount);
+        summary.insert(QStringLiteral("zero_stock_count"), zeroStockCount);
         QVariantMap m;
         m.insert(QStringLiteral("summary"), summary);
         m.insert(QStringLiteral("inventory_details"), units);
