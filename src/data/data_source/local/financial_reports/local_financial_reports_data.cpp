@@ -314,14 +314,14 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
                                              "i.selected_payment_method FROM purchases_invoices i "
                                              "LEFT JOIN supplier s ON s.id = i.supplier_id "
                                              "WHERE i.created_at >= ? AND i.created_at < ? "
-                                             "ORDER BY i.created_at DESC, i.id DESC LIMIT 20"),
+                                             "ORDER BY i.created_at DESC LIMIT 20"),
                               range)
             : ReportSql::list(db,
                               QStringLiteral("SELECT i.id, i.created_at, i.final_amount, c.name AS customer_name, "
                                              "i.selected_payment_method FROM sales_invoices i "
                                              "LEFT JOIN customers c ON c.id = i.customer_id "
                                              "WHERE i.created_at >= ? AND i.created_at < ? "
-                                             "ORDER BY i.created_at DESC, i.id DESC LIMIT 20"),
+                                             "ORDER BY i.created_at DESC LIMIT 20"),
                               range);
         const QVariantList monthly = ReportSql::list(
             db,
