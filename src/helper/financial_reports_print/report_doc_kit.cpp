@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -249,17 +251,56 @@ public:
 
 private:
     static constexpr double kGap = 2;
+    // One face per size, weight and resolution, with the advance of each
+    // character it was asked for: an amount's width is the sum of its
+    // characters' (digits have no kerning), without shaping the text.
+    struct Face {
+        QFont font;
+        double height = 0;
+        double ascent = 0;
+        QHash<QChar, double> advances;
+    };
+    static Face& faceFor(Print::LayoutContext& ctx, const Print::TextStyle& style) {
+        static QHash<QString, Face> faces;
+        const QString key = QStringLiteral("%1|%2|%3|%4")
+                                .arg(ctx.font().family)
+                                .arg(style.size)
+                                .arg(style.bold)
+                                .arg(ctx.device() ? ctx.device()->logicalDpiY() : 0);
+        auto it = faces.find(key);
+        if (it == faces.end()) {
+            Face f;
+            f.font = QFont(ctx.font().family);
+            f.font.setPointSizeF(style.size);
+            f.font.setBold(style.bold);
+            f.font.setStyleStrategy(QFont::PreferOutline);
+            const QFontMetricsF metrics(f.font, ctx.device());
+            f.height = metrics.height();
+            f.ascent = metrics.ascent();
+            it = faces.insert(key, f);
+        }
+        return *it;
+    }
     void measure(Print::LayoutContext& ctx) {
         if (m_textWidth >= 0) return;
-        m_font = QFont(ctx.font().family);
-        m_font.setPointSizeF(m_style.size);
-        m_font.setBold(m_style.bold);
-        m_font.setStyleStrategy(QFont::PreferOutline);
-        const QFontMetricsF metrics(m_font, ctx.device());
+        Face& face = faceFor(ctx, m_style);
+        m_font = face.font;
         const double s = ctx.deviceScale();
-        m_textWidth = metrics.horizontalAdvance(m_value) / s;
-        m_textHeight = metrics.height() / s;
-        m_ascent = metrics.ascent() / s;
+        double width = 0;
+        bool plain = true;
+        for (const QChar c : m_value) {
+            if (!(c.isDigit() || QStringLiteral("-+.,:%/ ").contains(c))) {
+                plain = false;
+                break;
+            }
+            auto adv = face.advances.find(c);
+            if (adv == face.advances.end()) adv = face.advances.insert(c, QFontMetricsF(face.font, ctx.device()).horizontalAdvance(c));
+            width += *adv;
+        }
+        if (!plain) width = QFontMetricsF(face.font, ctx.device()).horizontalAdvance(m_value);
+        m_textWidth = width / s;
+        m_textHeight = face.height / s;
+        m_ascent = face.ascent / s;
     }
     QString m_value;
     Print::TextStyle m_style;
