@@ -12,6 +12,7 @@
 #include "helper/print/print_format.h"
 #include "helper/print/print_output.h"
 #include "support/company_server_session.h"
+#include "widget/financial_reports/report_cards.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,9 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QUrl>
+#include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -131,6 +135,11 @@ TEST_F(LocalPrintedReportsTest, AMonthOfTheLocalBookPrintsItsFiguresInEveryKind)
     loadMarch();
 
     // The screen's card and the paper show one net.
+    std::unique_ptr<QWidget> card(FinReportCards::profitLoss(controller->profitLossData()));
+    QStringList cardFigures;
+    for (QWidget* column : card->findChildren<QWidget*>(QStringLiteral("_PLCol")))
+        cardFigures << column->property("valueText").toString();
+    EXPECT_EQ(cardFigures, (QStringList{QStringLiteral("1000.00"), QStringLiteral("900.00"), QStringLiteral("100.00")}));
     EXPECT_DOUBLE_EQ(controller->getTotalRevenue(), 1000);
     EXPECT_DOUBLE_EQ(controller->getTotalCosts(), 900);
     EXPECT_DOUBLE_EQ(controller->getNetProfit(), 100);
@@ -138,7 +147,7 @@ TEST_F(LocalPrintedReportsTest, AMonthOfTheLocalBookPrintsItsFiguresInEveryKind)
 
     const QString money = FinancialReportPrint::money(salesTotal);
     const QList<PrintCase> cases = {
-        {"profit_loss", {"1000.00", "900.00", "100.00", "10.00%", "600.00", "200.00"}},
+        {"profit_loss", QStringList{"10.00%", "600.00", "200.00"} + cardFigures},
         // The 20 newest invoices (25th to 6th) with the days' weekdays; no no-data line.
         {"sales", {money, "2025-03-25", "2025-03-06", "{1159}", "{1165}", "Salem", "{1009}"}, {"2025-03-05", "{1027}"}},
         {"purchases", {FinancialReportPrint::money(purchasesTotal), "Vendor A", "{1172}", "2025-03-12"}, {"{1026}"}},
