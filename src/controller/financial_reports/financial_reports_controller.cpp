@@ -6,12 +6,14 @@
 #include "core/services/error_log_service.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/financial_reports_print/financial_report_builders.h"
+#include "helper/financial_reports_print/financial_report_docs.h"
 #include "helper/financial_reports_print/financial_report_print.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 
 #include <QJsonDocument>
 #include <QPointer>
+#include <QTimer>
 
 #include <exception>
 #include <stdexcept>
@@ -211,6 +213,22 @@ void FinancialReportsController::loadOne(const QString& kind, quint64 generation
     }
 }
 
+double FinancialReportsController::getTotalRevenue() const {
+    return FinancialReportDocs::profitLossFigures(profitLossData()).revenue;
+}
+
+double FinancialReportsController::getTotalCosts() const {
+    return FinancialReportDocs::profitLossFigures(profitLossData()).costs;
+}
+
+double FinancialReportsController::getNetProfit() const {
+    return FinancialReportDocs::profitLossFigures(profitLossData()).net;
+}
+
+double FinancialReportsController::getProfitMargin() const {
+    return FinancialReportDocs::profitLossFigures(profitLossData()).margin;
+}
+
 void FinancialReportsController::printFinancialReport(const QString& kind) {
     try {
         beforePrinting();
@@ -224,40 +242,44 @@ void FinancialReportsController::printFinancialReport(const QString& kind) {
     emit changed();
     const QDateTime at = now();
     QPointer<FinancialReportsController> self(this);
-    gatherPrintCompany([self, kind, at](const PrintCompany& company) {
+    // The printing overlay is on screen before a long document is laid out.
+    QTimer::singleShot(0, this, [self, kind, at] {
         if (!self) return;
-        FinancialReportsController* c = self.data();
-        try {
-            if (!company.nameAr || !company.nameEn)
-                throw std::runtime_error("the company's Arabic or English name is missing");
-            const Print::PrintFont font = PrintHelper::loadArabicFont();
-            const QImage currency = QImage::fromData(loadDynamicCurrencyImage());
-            FinancialReportPrint::Header header;
-            header.companyName = translateDatabase(*company.nameAr, *company.nameEn);
-            header.logo = company.logo;
-            header.title = FinancialReportPrint::reportTitle(kind);
-            header.printDate = FinancialReportPrint::printDateText(at);
-            // The period the printed map was loaded for, not the one picked since.
-            const QVariantMap map = c->report(kind);
-            const auto loaded = c->m_loadedPeriods.constFind(kind);
-            if (loaded != c->m_loadedPeriods.constEnd() && loaded->first.isValid() && loaded->second.isValid())
-                header.period = FinancialReportPrint::periodText(loaded->first, loaded->second);
-            header.branchLine = company.branchLine;
-            Print::Blocks body = FinancialReportBuilders::buildReportContent(kind, map, font, currency);
-            const Print::PrintDocument doc = FinancialReportPrint::buildDocument(header, font, std::move(body));
-            PrintHelper::output(doc, FinancialReportPrint::shareFileName(kind, QDateTime::currentMSecsSinceEpoch()),
-                                [self](const PrintOutcome& o) {
-                                    if (!self) return;
-                                    if (!o.ok) return self->finishPrint(false, o.error);
-                                    // A cancelled print dialog printed nothing: no success to show.
-                                    if (!o.cancelled) CustomDefaultDialogs::success(txt("24"), txt("1011"));
-                                    self->finishPrint(true, QString());
-                                });
-        } catch (const PrintError& e) {
-            c->finishPrint(false, e.message());
-        } catch (const std::exception& e) {
-            c->finishPrint(false, QString::fromUtf8(e.what()));
-        }
+        self->gatherPrintCompany([self, kind, at](const PrintCompany& company) {
+            if (!self) return;
+            FinancialReportsController* c = self.data();
+            try {
+                if (!company.nameAr || !company.nameEn)
+                    throw std::runtime_error("the company's Arabic or English name is missing");
+                const Print::PrintFont font = PrintHelper::loadArabicFont();
+                const QImage currency = QImage::fromData(loadDynamicCurrencyImage());
+                FinancialReportPrint::Header header;
+                header.companyName = translateDatabase(*company.nameAr, *company.nameEn);
+                header.logo = company.logo;
+                header.title = FinancialReportPrint::reportTitle(kind);
+                header.printDate = FinancialReportPrint::printDateText(at);
+                // The period the printed map was loaded for, not the one picked since.
+                const QVariantMap map = c->report(kind);
+                const auto loaded = c->m_loadedPeriods.constFind(kind);
+                if (loaded != c->m_loadedPeriods.constEnd() && loaded->first.isValid() && loaded->second.isValid())
+                    header.period = FinancialReportPrint::periodText(loaded->first, loaded->second);
+                header.branchLine = company.branchLine;
+                Print::Blocks body = FinancialReportBuilders::buildReportContent(kind, map, font, currency);
+                const Print::PrintDocument doc = FinancialReportPrint::buildDocument(header, font, std::move(body));
+                PrintHelper::output(doc, FinancialReportPrint::shareFileName(kind, QDateTime::currentMSecsSinceEpoch()),
+                                    [self](const PrintOutcome& o) {
+                                        if (!self) return;
+                                        if (!o.ok) return self->finishPrint(false, o.error);
+                                        // A cancelled print dialog printed nothing: no success to show.
+                                        if (!o.cancelled) CustomDefaultDialogs::success(txt("24"), txt("1011"));
+                                        self->finishPrint(true, QString());
+                                    });
+            } catch (const PrintError& e) {
+                c->finishPrint(false, e.message());
+            } catch (const std::exception& e) {
+                c->finishPrint(false, QString::fromUtf8(e.what()));
+            }
+        });
     });
 }
 

@@ -65,6 +65,13 @@ public:
     QVariantMap taxData() const { return report(QStringLiteral("tax")); }
     QVariantMap employeePerformanceData() const { return report(QStringLiteral("employee_performance")); }
 
+    // The profit and loss figures the printed report and the screen's card
+    // show: costs are purchases, salaries and general expenses.
+    double getTotalRevenue() const;
+    double getTotalCosts() const;
+    double getNetProfit() const;
+    double getProfitMargin() const;
+
     // A sequence or a single load of the current generation is running.
     bool isLoading() const { return m_sequenceRunning || m_inFlight > 0; }
     // Reports finished / in the running (or last) sequence.

@@ -1,17 +1,32 @@
 #include "helper/financial_reports_print/financial_report_builders.h"
 
 #include "core/localization/my_translation.h"
+#include "helper/financial_reports_print/financial_report_docs.h"
+
+#include <QHash>
 
 namespace FinancialReportBuilders {
 
 Builder builderOf(const QString& kind) {
-    // One entry per report kind that has its document, e.g.
-    //   if (kind == QLatin1String("sales")) return &SalesReportDocument::build;
-    // The thirteen kinds: profit_loss, sales, purchases, expenses, salaries,
-    // cash_flow, inventory, top_selling, customers, suppliers, returns, tax,
-    // employee_performance.
-    Q_UNUSED(kind);
-    return {};
+    using namespace FinancialReportDocs;
+    static const QHash<QString, Builder> builders = {
+        {QStringLiteral("profit_loss"), &profitLoss},
+        {QStringLiteral("sales"), &sales},
+        {QStringLiteral("purchases"), &purchases},
+        {QStringLiteral("returns"), &returns},
+        {QStringLiteral("employee_performance"), &employeePerformance},
+        {QStringLiteral("tax"), &tax},
+        {QStringLiteral("suppliers"), &suppliers},
+        {QStringLiteral("customers"), &customers},
+        {QStringLiteral("top_selling"), &topSelling},
+        {QStringLiteral("inventory"), &inventory},
+        {QStringLiteral("cash_flow"), &cashFlow},
+        // The salaries document prints its amounts without the currency symbol.
+        {QStringLiteral("salaries"),
+         [](const QVariantMap& m, const Print::PrintFont& font, const QImage&) { return FinancialReportDocs::salaries(m, font); }},
+        {QStringLiteral("expenses"), &expenses},
+    };
+    return builders.value(kind);
 }
 
 Print::Blocks notAvailable() {

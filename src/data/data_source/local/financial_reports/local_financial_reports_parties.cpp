@@ -333,8 +333,28 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
                                                "AVG(d.unit_price) AS average_unit_price %1")
                                     .arg(lines),
                                 range));
+        // The printed list: each product's quantity, revenue, average price
+        // and category, by revenue; the revenue ranking is the same list.
+        const QVariantList topItems = ReportSql::list(
+            db,
+            QStringLiteral("SELECT t.product_name, t.total_quantity_sold, t.total_revenue, t.average_price, "
+                           "(SELECT c.name_ar FROM items it JOIN categories c ON c.id = it.categories_id "
+                           "WHERE it.id = t.product_id) AS category_name FROM (SELECT d.product_id, d.product_name, "
+                           "SUM(d.quantity) AS total_quantity_sold, SUM(d.total_price) AS total_revenue, "
+                           "AVG(d.unit_price) AS average_price %1 GROUP BY d.product_id, d.product_name "
+                           "ORDER BY total_revenue DESC LIMIT %2) t ORDER BY t.total_revenue DESC")
+                .arg(lines)
+                .arg(limit),
+            range);
+        QVariantList byRevenue;
+        for (const QVariant& r : topItems) {
+            const QVariantMap item = r.toMap();
+            byRevenue.append(QVariantMap{{QStringLiteral("product_name"), item.value(QStringLiteral("product_name"))},
+                                         {QStringLiteral("total_revenue"), item.value(QStringLiteral("total_revenue"))}});
+        }
+        m.insert(QStringLiteral("top_items"), topItems);
         m.insert(QStringLiteral("top_by_quantity"), top(QStringLiteral("SUM(d.quantity) AS total_quantity"), QStringLiteral("total_quantity")));
-        m.insert(QStringLiteral("top_by_revenue"), top(QStringLiteral("SUM(d.total_price) AS total_revenue"), QStringLiteral("total_revenue")));
+        m.insert(QStringLiteral("top_by_revenue"), byRevenue);
         m.insert(QStringLiteral("top_by_frequency"),
                  top(QStringLiteral("COUNT(DISTINCT d.invoice_id) AS frequency"), QStringLiteral("frequency")));
         m.insert(QStringLiteral("top_categories"),

@@ -5,6 +5,9 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QVariantMap stockSuccess(const QVariantMap& data) {
@@ -52,25 +55,73 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
                            "WHEN quantity <= 50 THEN 'مخزون متوسط' ELSE 'مخزون مرتفع' END AS stock_level, "
                            "COUNT(*) AS items_count, COALESCE(SUM(quantity * unit_price), 0) AS level_value "
                            "FROM items_units WHERE quantity IS NOT NULL GROUP BY stock_level ORDER BY level_value DESC"));
-        const QVariantList valuable = ReportSql::list(
+        // The units in stock are read above, most valuable first: the ten
+        // most valuable and the low ones (above 0, up to 10, the lowest
+        // first; the printed list shows 20) come from them.
+        QVariantList valuable, lowStock;
+        qint64 lowStockCount = 0;
+        for (const QVariant& r : units) {
+            const QVariantMap u = r.toMap();
+            const double quantity = real(u.value(QStringLiteral("current_quantity")));
+            const QVariantMap row{{QStringLiteral("product_name"), u.value(QStringLiteral("product_name"))},
+                                  {QStringLiteral("category_name"), u.value(QStringLiteral("category_name"))},
+                                  {QStringLiteral("quantity"), u.value(QStringLiteral("current_quantity"))},
+                                  {QStringLiteral("unit_price"), u.value(QStringLiteral("unit_cost"))},
+                                  {QStringLiteral("total_value"), u.value(QStringLiteral("total_value"))}};
+            if (valuable.size() < 10) valuable.append(row);
+            if (quantity <= 10) {
+                ++lowStockCount;
+                lowStock.append(row);
+            }
+        }
+        std::stable_sort(lowStock.begin(), lowStock.end(), [](const QVariant& a, const QVariant& b) {
+            return real(a.toMap().value(QStringLiteral("quantity"))) < real(b.toMap().value(QStringLiteral("quantity")));
+        });
+        if (lowStock.size() > 20) lowStock.resize(20);
+        // Out of stock: the level analysis's own rule (a quantity of 0).
+        const QVariantList zeroStock = ReportSql::list(
             db,
-            QStringLiteral("SELECT it.name_ar AS product_name, u.quantity, u.unit_price, u.quantity * u.unit_price AS total_value "
-                           "FROM items_units u JOIN items it ON it.id = u.items_id WHERE u.quantity > 0 "
-                           "ORDER BY total_value DESC LIMIT 10"));
+            QStringLiteral("SELECT it.name_ar AS product_name, c.name_ar AS category_name, u.unit_price "
+                           "FROM items_units u JOIN items it ON it.id = u.items_id LEFT JOIN categories c ON c.id = it.categories_id "
+                           "WHERE u.quantity = 0 ORDER BY it.name_ar LIMIT 20"));
+        qint64 zeroStockCount = 0;
+        for (const QVariant& r : levels)
+            if (r.toMap().value(QStringLiteral("stock_level")).toString() == QStringLiteral("نفاد المخزون"))
+                zeroStockCount = r.toMap().value(QStringLiteral("items_count")).toLongLong();
+        // Each level's and category's share of the stock value.
+        auto withShares = [](const QVariantList& rows, const char* valueKey, double total) {
+            QVariantList out;
+            out.reserve(rows.size());
+            for (const QVariant& r : rows) {
+                QVariantMap row = r.toMap();
+                const double value = real(row.value(QString::fromLatin1(valueKey)));
+                row.insert(QStringLiteral("percentage"), total != 0 ? std::round(value / total * 10000.0) / 100.0 : 0.0);
+                out.append(row);
+            }
+            return out;
+        };
+        double levelsValue = 0;
+        for (const QVariant& r : levels) levelsValue += real(r.toMap().value(QStringLiteral("level_value")));
         QVariantMap summary;
         summary.insert(QStringLiteral("total_inventory_value"), unitsValue);
         summary.insert(QStringLiteral("total_addons_value"), addonsValue);
         summary.insert(QStringLiteral("grand_total_value"), unitsValue + addonsValue);
         summary.insert(QStringLiteral("total_items_count"), qint64(units.size()));
         summary.insert(QStringLiteral("total_addons_count"), qint64(addons.size()));
+        summary.insert(QStringLiteral("average_item_value"),
+                       units.isEmpty() ? 0.0 : std::round(unitsValue / double(units.size()) * 100.0) / 100.0);
+        summary.insert(QStringLiteral("low_stock_count"), lowStockCount);
+        summary.insert(QStringLiteral("zero_stock_count"), zeroStockCount);
         QVariantMap m;
         m.insert(QStringLiteral("summary"), summary);
         m.insert(QStringLiteral("inventory_details"), units);
         m.insert(QStringLiteral("addons_details"), addons);
-        m.insert(QStringLiteral("category_breakdown"), categories);
+        m.insert(QStringLiteral("category_breakdown"), withShares(categories, "category_value", unitsValue));
         m.insert(QStringLiteral("branch_breakdown"), store);
-        m.insert(QStringLiteral("stock_analysis"), levels);
+        m.insert(QStringLiteral("stock_analysis"), withShares(levels, "level_value", levelsValue));
         m.insert(QStringLiteral("top_valuable_items"), valuable);
+        m.insert(QStringLiteral("low_stock_items"), lowStock);
+        m.insert(QStringLiteral("zero_stock_items"), zeroStock);
         return stockSuccess(m);
     } catch (const SqlRunner::Error& e) {
         return stockFailure(QStringLiteral("خطأ في استرداد تقرير تقييم المخزون: "), e.message());

@@ -1,0 +1,164 @@
+#pragma once
+
+// The small kit every financial report document is made of: readers of
+// report-map values (numbers, numeric texts, texts, nested maps and lists,
+// any of them missing) and the blocks the documents share (title, period
+// line, framed boxes, badges, figure lines, bordered tables whose cells may
+// carry the currency symbol image).
+//
+// Readers never guess: a value of the wrong kind where a map or a list is
+// expected, or a row that is no map, throws PrintError, so the print fails
+// as a whole and nothing half-built is output. Table cells are lenient: a
+// missing or unreadable amount prints 0.00 like any other.
+//
+//   using namespace FinDoc;
+//   Print::Blocks out{title(txt("1152")), periodLine(m, true)};
+//   Table t({txt("280"), txt("688")});
+//   for (const QVariantMap& r : rowsOf(m, "payment_methods"))
+//       t.add({amountCell(money(r.value("amount")), {}, cur), textCell(...)});
+//   out << heading(txt("1033")) << t.build();
+
+#include "helper/print/print_blocks.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace FinDoc {
+
+// --- colours ------------------------------------------------------------------
+inline const QColor green{0x4C, 0xAF, 0x50};
+inline const QColor red{0xF4, 0x43, 0x36};
+inline const QColor blue{0x21, 0x96, 0xF3};
+inline const QColor gold{0xC9, 0xA8, 0x4C};
+inline const QColor purple{0x9C, 0x27, 0xB0};
+inline const QColor greyText{0x61, 0x61, 0x61};
+inline const QColor greyNote{0x75, 0x75, 0x75};
+inline const QColor greyMid{0x9E, 0x9E, 0x9E};
+inline const QColor headerGrey{0xE0, 0xE0, 0xE0};
+inline const QColor headerLight{0xEE, 0xEE, 0xEE};
+inline const QColor darkGreen{0x2E, 0x7D, 0x32};
+inline const QColor darkRed{0xC6, 0x28, 0x28};
+inline const QColor darkBlue{0x15, 0x65, 0xC0};
+inline const QColor darkPurple{0x6A, 0x1B, 0x9A};
+inline const QColor darkOrange{0xEF, 0x6C, 0x00};
+inline const QColor lightGreen{0xC8, 0xE6, 0xC9};
+inline const QColor lightRed{0xFF, 0xCD, 0xD2};
+inline const QColor lightBlue{0xBB, 0xDE, 0xFB};
+inline const QColor lightOrange{0xFF, 0xE0, 0xB2};
+inline const QColor lightPurple{0xE1, 0xBE, 0xE7};
+
+// --- readers ------------------------------------------------------------------
+// Whether the value is there (neither missing nor null).
+bool present(const QVariant& v);
+// The value's own text form: a whole number its digits, a real number its
+// shortest form with a decimal point (3.0, 1500.0, 33.33333333333333), a text
+// unchanged; "0" when missing.
+QString countText(const QVariant& v);
+// The value's text form; fallback when missing or null.
+QString textOf(const QVariant& v, const QString& fallback = {});
+// The text form read as a decimal number; 0 when missing or no number.
+double lenient(const QVariant& v);
+// The same, but a present value that is no number throws PrintError.
+double strict(const QVariant& v, const char* what);
+// A whole number: digits, or a whole value written with ".0" (7.0, "7.0");
+// anything else 0.
+qint64 whole(const QVariant& v);
+// Fixed decimals, no grouping, never "-0.00".
+QString fixed(double v, int decimals);
+// _money: two decimals of the lenient reading.
+QString money(const QVariant& v);
+// The money text followed by "%".
+QString percent(const QVariant& v);
+
+// A nested map: empty when missing or null; another kind throws.
+QVariantMap mapAt(const QVariantMap& m, const char* key);
+// The rows of a list: empty when missing or null; a value that is no list,
+// or an entry (within the first limit) that is no map, throws.
+QList<QVariantMap> rowsOf(const QVariantMap& m, const char* key, int limit = -1);
+// The last n rows, the last one first.
+QList<QVariantMap> lastRowsFirst(const QVariantMap& m, const char* key, int n);
+// A text value that must be a text when present (weekday names, payment kinds).
+QVariant textValue(const QVariantMap& row, const char* key);
+
+// A value set inside a line of words: isolated left to right in an Arabic
+// line, where the bidi algorithm would otherwise reorder it; as it is in an
+// English one.
+QString inLine(const QString& value);
+
+// Texts shared by several documents.
+// "142" Cash for exactly "cash", "143" Credit otherwise.
+QString paymentMethodText(const QVariant& method);
+// _getPaymentMethodText: "292", "442", "596", else "457".
+QString paymentKindText(const QVariant& kind);
+// The text of a date and time up to its first blank.
+QString datePart(const QVariant& v);
+
+// --- blocks -------------------------------------------------------------------
+Print::BlockPtr title(const QString& text);
+// "From <from> To <to>" and, with days, " (<days> Day)"; 12-point grey.
+Print::BlockPtr periodLine(const QString& from, const QString& to, const QString* days = nullptr);
+Print::BlockPtr heading(const QString& text, double size = 14, const QColor& colour = Qt::black);
+Print::BlockPtr note(const QString& text, const QColor& colour = greyNote, double size = 9);
+// A value followed (on its left) by the currency symbol image.
+Print::BlockPtr amount(const QString& value, Print::TextStyle style, const QImage& currency, double symbol = 12);
+// A framed, filled box around blocks stacked one under another.
+Print::BlockPtr panel(const Print::Blocks& children, const QColor& fill, const QColor& border, double padding = 12);
+// "label : value" on one line, the value as a block of its own so that it
+// keeps its digits together in either language, the currency symbol image
+// (when given) at the line's left end.
+Print::BlockPtr labelled(const QString& label, const QString& value, Print::TextStyle style, const QImage& currency = {},
+                         double symbol = 12);
+// A white-on-colour badge with round corners holding "label : value".
+Print::BlockPtr badge(const QString& label, const QString& value, const QColor& fill, double size = 9,
+                      const QImage& currency = {});
+// A heading at the right end of a line and a block at its left end.
+Print::BlockPtr headingLine(const QString& text, const Print::BlockPtr& end, double size = 14,
+                            const QColor& colour = Qt::black);
+// One figure: its label over its value.
+Print::BlockPtr figure(const QString& label, const Print::BlockPtr& value);
+// Figures spread evenly over a line, the first at the right.
+Print::BlockPtr figureLine(const Print::Blocks& figures);
+
+// Table cells.
+Print::BlockPtr textCell(const QString& text, Print::TextStyle style = {.size = 8}, double padding = 5);
+Print::BlockPtr amountCell(const QString& value, Print::TextStyle style, const QImage& currency, double symbol = 12,
+                           double padding = 5);
+
+// A bordered table: one header row (bold on a ground), body rows.
+class Table {
+public:
+    explicit Table(const QStringList& headers, const QColor& ground = headerGrey, double headerSize = 9,
+                   double padding = 5);
+    Table& shares(const QList<double>& columnShares);
+    Table& border(const QColor& colour);
+    Table& add(const Print::Blocks& cells, const QColor& ground = {});
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    Print::BlockPtr build() const;
+
+private:
+    QList<double> m_shares;
+    QColor m_border{0x9E, 0x9E, 0x9E};
+    Print::TableRow m_header;
+    QList<Print::TableRow> m_rows;
+};
+
+}  // namespace FinDoc
+
+namespace FinDoc {
+
+// Body cells of the list tables: regular, 8 points.
+inline Print::TextStyle body8() { return {.size = 8}; }
+// A list section: its heading, 8 points, its table and 15 points.
+void section(Print::Blocks& out, const QString& title, const Table& t, const QColor& colour = Qt::black);
+// The title, 5 points, the period line from the map's own "from_date" and
+// "to_date" (with "period_days" when withDays), 15 points.
+void titleAndPeriod(Print::Blocks& out, const QString& titleText, const QVariantMap& m, bool withDays);
+// The same with the dates of the map's "period" map.
+void titleAndPeriodMap(Print::Blocks& out, const QString& titleText, const QVariantMap& m);
+
+}  // namespace FinDoc
