@@ -197,6 +197,18 @@ void ClosuresHistoryPage::refresh() {
     QList<TableRow> rows;
     rows.reserve(list.size());
     QPointer<ClosuresHistoryControllerBase> c(m_c);
+    // One pair of actions serves every row: each gets the row's key.
+    TableAction view{.id = QStringLiteral("view"), .icon = AppIcon::Visibility, .toolTip = txt("585"),
+                     .look = TableAction::Look::Icon, .color = KitPalette::navy,
+                     .onTriggered = [c](const QVariant& key) {
+                         if (c) c->viewClosureDetails(key.toLongLong());
+                     }};
+    TableAction print{.id = QStringLiteral("print"), .icon = AppIcon::Print, .toolTip = txt("319"),
+                      .look = TableAction::Look::Icon, .color = KitPalette::green,
+                      .onTriggered = [c](const QVariant& key) {
+                          if (c) c->printClosure(key.toLongLong());
+                      }};
+    const QList<TableAction> actions{view, print};
     for (int i = 0; i < list.size(); ++i) {
         const QVariantMap& r = list.at(i);
         const qint64 id = qint64(ClosureFigures::number(r.value(QStringLiteral("id"))));
@@ -207,22 +219,12 @@ void ClosuresHistoryPage::refresh() {
         TableCell difference(ClosureFigures::money(diff));
         difference.badge = KitPalette::alpha(diff < 0 ? kDiffRed : kDiffGreen, 0.18);
         difference.foreground = diff < 0 ? kDiffRed : kDiffGreen;
-        TableAction view{.id = QStringLiteral("view"), .icon = AppIcon::Visibility, .toolTip = txt("585"),
-                         .look = TableAction::Look::Icon, .color = KitPalette::navy,
-                         .onTriggered = [c](const QVariant& key) {
-                             if (c) c->viewClosureDetails(key.toLongLong());
-                         }};
-        TableAction print{.id = QStringLiteral("print"), .icon = AppIcon::Print, .toolTip = txt("319"),
-                          .look = TableAction::Look::Icon, .color = KitPalette::green,
-                          .onTriggered = [c](const QVariant& key) {
-                              if (c) c->printClosure(key.toLongLong());
-                          }};
         QList<TableCell> cells{number,
                                TableCell(name.isNull() || name.toString().isEmpty() ? QStringLiteral("-") : name.toString()),
                                TableCell(_fmtDate(r.value(QStringLiteral("shift_end_date")))),
                                TableCell(ClosureFigures::money(double(id))),
                                difference,
-                               TableCell::withActions({view, print})};
+                               TableCell::withActions(actions)};
         if (m_online) {
             // Online: the branch in place of the shift's end.
             cells[2] = TableCell(translateDatabase(r.value(QStringLiteral("branch_name_ar")).toString(),
