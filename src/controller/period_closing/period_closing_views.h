@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QVariantMap>
 
@@ -56,6 +57,10 @@ struct FiscalYearSummaryView {
     double expenses = 0;
     double net = 0;
 };
+
+Q_DECLARE_METATYPE(ClosingLogView)
+Q_DECLARE_METATYPE(PeriodSummaryView)
+Q_DECLARE_METATYPE(FiscalYearSummaryView)
 
 // Colours and texts the screen, its dialogs and its controllers share.
 namespace PeriodClosingLook {
