@@ -21,6 +21,7 @@
 #include "routes/stock_routes.h"
 #include "routes/treasury_routes.h"
 #include "routes/parties_routes.h"
+#include "routes/period_closing_routes.h"
 #include "routes/purchases_routes.h"
 #include "routes/purchases_register_routes.h"
 #include "routes/users_routes.h"
@@ -127,8 +128,7 @@ const QList<AppRoute>& localRoutes() {
         route("/local-budgets-edit", "LocalBudgetsEdit", BindingKind::Single, {"LocalBudgetsEditControllerImp"}),
         route("/local-budget-analysis", "LocalBudgetAnalysis", BindingKind::Single,
               {"LocalBudgetAnalysisControllerImp"}),
-        route("/local-period-closing-view", "LocalPeriodClosingView", BindingKind::Single,
-              {"LocalPeriodClosingControllerImp"}),
+        PeriodClosingRoutes::localPeriodClosingView(),
         AdvancedReportsRoutes::localCashFlow(),
         AdvancedReportsRoutes::localCustomersAging(),
         AdvancedReportsRoutes::localSuppliersAging(),

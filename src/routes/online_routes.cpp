@@ -19,6 +19,7 @@
 #include "routes/shared_routes.h"
 #include "routes/statement_routes.h"
 #include "routes/parties_routes.h"
+#include "routes/period_closing_routes.h"
 #include "routes/users_routes.h"
 #include "routes/online_items_routes.h"
 #include "routes/online_items_list_routes.h"
@@ -146,8 +147,7 @@ const QList<AppRoute>& onlineRoutes() {
         route("/online-budgets-edit", "OnlineBudgetsEdit", BindingKind::Single, {"OnlineBudgetsEditControllerImp"}),
         route("/online-budget-analysis", "OnlineBudgetAnalysis", BindingKind::Single,
               {"OnlineBudgetAnalysisControllerImp"}),
-        route("/online-period-closing-view", "OnlinePeriodClosingView", BindingKind::Single,
-              {"OnlinePeriodClosingControllerImp"}),
+        PeriodClosingRoutes::onlinePeriodClosingView(),
         AdvancedReportsRoutes::onlineCashFlow(),
         AdvancedReportsRoutes::onlineCustomersAging(),
         AdvancedReportsRoutes::onlineSuppliersAging(),

@@ -25,6 +25,8 @@ public:
     int selectedYear() const { return m_year; }
 
     void onInit() override;
+    // Opened again from the menu: the list is read again.
+    void onRevisit() override { getPeriods(); }
     virtual void getPeriods(std::function<void()> done = {}) = 0;
     void changeYear(int year);
     virtual void generateFiscalYear(int year) = 0;
