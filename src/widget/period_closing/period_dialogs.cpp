@@ -33,15 +33,18 @@ QSize windowSize(QWidget* from) {
 ItemPanelDialog* frameDialog(AppIcon icon, const QString& title, double widthShare, QWidget* from, QVBoxLayout** body,
                              const char* name) {
     const QSize window = windowSize(from);
-    auto* dlg = new ItemPanelDialog(icon, title, int(window.width() * widthShare) + 48);
+    const int cardWidth = qMin(int(window.width() * widthShare) + 48, window.width() - 32);
+    auto* dlg = new ItemPanelDialog(icon, title, cardWidth);
     dlg->setObjectName(QString::fromLatin1(name));
     dlg->setPanelMaxHeight(int(window.height() * 0.7) + 140);
+    dlg->panel()->setMinimumWidth(cardWidth);
     auto* scroll = new FittingScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("periodDialogContent"));
-    content->setMinimumWidth(int(window.width() * widthShare));
+    content->setStyleSheet(QStringLiteral("QWidget#periodDialogContent { background: #F8F6F0; }"));
     *body = new QVBoxLayout(content);
     (*body)->setContentsMargins(4, 4, 4, 4);
     (*body)->setSpacing(8);
@@ -262,18 +265,21 @@ void showFiscalYearSummary(const FiscalYearSummaryView& v, QWidget* from) {
     table->setObjectName(QStringLiteral("fiscalYearTable"));
     table->setModel(model);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(28);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; border: 1px solid %1; font-size: 12px; }"
                                         "QHeaderView::section { background: #E3EAF5; font-weight: bold; border: 1px solid %1; }")
                              .arg(kBorder.name()));
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + 28 * int(v.rows.size()) + 4);
     // Relative widths 2, 1.5, 1.5, 1.5, 1 over the table's width.
-    const int width = int(windowSize(from).width() * (v.online ? 0.65 : 0.6));
+    const int width = qMin(int(windowSize(from).width() * (v.online ? 0.65 : 0.6)), windowSize(from).width() - 80) - 24;
     const double weights[] = {2, 1.5, 1.5, 1.5, 1};
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     for (int c = 0; c < 5; ++c) table->setColumnWidth(c, int(width * weights[c] / 7.5) - 2);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body->addWidget(table);
 
     auto* totals = new QFrame;
