@@ -33,12 +33,13 @@ QVariantMap failure(const QString& message) {
     return {{QStringLiteral("success"), false}, {QStringLiteral("message"), message}};
 }
 
+// Statements kept prepared by the posting core's cache: a close and a
+// reopen run the same few every time.
 QList<QVariantMap> periodRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return SqlRunner::rows(q);
+    QSqlQuery& q = PostingSql::run(db, sql, values);
+    QList<QVariantMap> rows = SqlRunner::rows(q);
+    q.finish();
+    return rows;
 }
 
 std::optional<QVariantMap> periodRow(const QSqlDatabase& db, qint64 id) {

@@ -93,6 +93,8 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_sales_invoices_deferred_party", "sales_invoices", "selected_payment_method, customer_id, final_amount"},
         {"ext_idx_purchases_invoices_deferred_party", "purchases_invoices",
          "selected_payment_method, supplier_id, final_amount"},
+        // A period's amounts are summed over the daily totals of its days.
+        {"ext_idx_account_daily_totals_date", "ext_account_daily_totals", "is_closing, entry_date"},
     };
     return list;
 }
@@ -296,6 +298,12 @@ bool allPresent(const QSqlDatabase& db) {
 
 int ensure(const QSqlDatabase& db) {
     int missed = 0;
+    // The totals table first: an index below is on it.
+    const QString totalsFailure = ensureDailyTotals(db);
+    if (!totalsFailure.isEmpty()) {
+        ++missed;
+        SqlRunner::console(QStringLiteral("⚠️ table not created: %1 (%2)").arg(QLatin1String(kDailyTotalsTable), totalsFailure));
+    }
     for (const AddedIndex& i : indexes()) {
         // Names come from the fixed list above, never from input.
         QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
@@ -305,11 +313,6 @@ int ensure(const QSqlDatabase& db) {
             ++missed;
             SqlRunner::console(QStringLiteral("⚠️ index not created: ") + QLatin1String(i.name));
         }
-    }
-    const QString totalsFailure = ensureDailyTotals(db);
-    if (!totalsFailure.isEmpty()) {
-        ++missed;
-        SqlRunner::console(QStringLiteral("⚠️ table not created: %1 (%2)").arg(QLatin1String(kDailyTotalsTable), totalsFailure));
     }
     return missed;
 }
