@@ -95,6 +95,8 @@ const QList<AddedIndex>& indexes() {
          "selected_payment_method, supplier_id, final_amount"},
         // A period's amounts are summed over the daily totals of its days.
         {"ext_idx_account_daily_totals_date", "ext_account_daily_totals", "is_closing, entry_date"},
+        // A period's entry count reads its posted entries from this index alone.
+        {"ext_idx_journal_entries_date_posted", "journal_entries", "entry_date, is_posted, reference_type"},
     };
     return list;
 }
