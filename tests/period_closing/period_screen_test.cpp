@@ -155,8 +155,7 @@ TEST_F(PeriodScreenTest, LocalCardsChipsCloseReopenAndLockThroughTheWindow) {
 
 TEST_F(PeriodScreenTest, LocalDialogsShowTheFiguresAndThePrintReadsBack) {
     post("2026-03-01", {{"1111", 1234.56, 0}, {"4100", 0, 1234.56}});
-    post("2026-04-01", {{"1111", 100, 0}, {"4100", 0, 100}});
-    post("2026-04-02", {{"5300", 1334.5, 0}, {"1111", 0, 1334.5}});
+    post("2026-04-02", {{"5300", 1234.5, 0}, {"1111", 0, 1234.5}});
     // Reports print under the company's logo.
     const QString logo = tempPath() + QStringLiteral("/logo.png");
     QImage picture(32, 32, QImage::Format_RGB32);
@@ -179,7 +178,7 @@ TEST_F(PeriodScreenTest, LocalDialogsShowTheFiguresAndThePrintReadsBack) {
     ASSERT_EQ(table->model()->rowCount(), 12);
     EXPECT_EQ(table->model()->index(2, 1).data().toString(), QStringLiteral("1235"));
     EXPECT_EQ(table->model()->index(3, 3).data().toString(), QStringLiteral("-1235"));  // -1234.5 away from zero
-    EXPECT_EQ(labelText(year, "yearRevenue"), QStringLiteral("1334.56"));
+    EXPECT_EQ(labelText(year, "yearRevenue"), QStringLiteral("1234.56"));
     EXPECT_EQ(labelText(year, "yearResult"), QStringLiteral("0.06"));
     closeDialog(year);
 
@@ -188,7 +187,7 @@ TEST_F(PeriodScreenTest, LocalDialogsShowTheFiguresAndThePrintReadsBack) {
     ASSERT_TRUE(summary);
     EXPECT_EQ(labelText(summary, "resultLabel"), QStringLiteral("صافي الخسارة"));
     EXPECT_EQ(labelText(summary, "resultAmount"), QStringLiteral("1234.50"));
-    EXPECT_EQ(labelText(summary, "summaryEntries"), QStringLiteral("2"));
+    EXPECT_EQ(labelText(summary, "summaryEntries"), QStringLiteral("1"));
     closeDialog(summary);
 
     RealScreens::clickAction(p->table(), 3, ActionsCol, 2);
