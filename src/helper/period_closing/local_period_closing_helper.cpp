@@ -54,9 +54,9 @@ QVariant actingUser() {
     const qint64 id = LocalJournalEntryHelper::_getUserId().toLongLong(&ok);
     return ok ? QVariant(id) : QVariant(QMetaType(QMetaType::LongLong));
 }
-QVariant performer() {
-    const QVariant u = actingUser();
-    return u.isNull() ? QVariant(qint64(0)) : u;
+// The log's performed_by cannot be empty: 0 stands for an unknown user.
+QVariant performerOf(const QVariant& user) {
+    return user.isNull() ? QVariant(qint64(0)) : user;
 }
 
 // Amounts are kept to the cent: the daily sums of many lines carry binary
@@ -91,11 +91,11 @@ QList<ClosedAccount> accountsToClose(const QSqlDatabase& db, const QString& type
     return out;
 }
 
-void writeLog(const QSqlDatabase& db, qint64 periodId, const char* action, const QString& reason) {
+void writeLog(const QSqlDatabase& db, qint64 periodId, const char* action, const QVariant& user, const QString& reason) {
     PostingSql::run(db,
                     QStringLiteral("INSERT INTO period_closing_log (period_id, action, performed_by, action_date, reason) "
                                    "VALUES (?, ?, ?, ?, ?)"),
-                    {periodId, QString::fromLatin1(action), performer(), PostingSql::today(), reason})
+                    {periodId, QString::fromLatin1(action), performerOf(user), PostingSql::today(), reason})
         .finish();
 }
 
@@ -131,6 +131,7 @@ QVariantMap closeInUnit(qint64 periodId) {
     const QSqlDatabase db = PostingSql::db();
     UnitOfWork work(db);
     if (!work.isOpen()) throw PostingError(work.lastError());
+    const QVariant user = actingUser();  // read once: the preferences are a file
 
     const std::optional<QVariantMap> period = periodRow(db, periodId);
     if (!period) throw PeriodRefusal{QStringLiteral("الفترة غير موجودة")};
@@ -186,7 +187,7 @@ QVariantMap closeInUnit(qint64 periodId) {
                             {QStringLiteral("reference_type"), QStringLiteral("period_closing")},
                             {QStringLiteral("reference_id"), periodId},
                             {QStringLiteral("is_posted"), 1},
-                            {QStringLiteral("created_by"), actingUser()}};
+                            {QStringLiteral("created_by"), user}};
     // The posting core writes the entry, its lines and each line's move of
     // its account's stored balance; the hook points sit around it.
     const qint64 entryId = LocalJournalEntryHelper::_writeJournalEntry(db, entry, lines);
@@ -203,9 +204,9 @@ QVariantMap closeInUnit(qint64 periodId) {
     PostingSql::run(db,
                     QStringLiteral("UPDATE accounting_periods SET status = 'closed', closed_by = ?, closed_date = ?, "
                                    "closing_journal_entry_id = ?, updated_at = ? WHERE id = ?"),
-                    {actingUser(), PostingSql::today(), entryId, PostingSql::nowText(), periodId})
+                    {user, PostingSql::today(), entryId, PostingSql::nowText(), periodId})
         .finish();
-    writeLog(db, periodId, "close", QStringLiteral("إقفال الفترة - صافي الدخل: ") + JsonRead::realText(net));
+    writeLog(db, periodId, "close", user, QStringLiteral("إقفال الفترة - صافي الدخل: ") + JsonRead::realText(net));
     passPoint("before_commit");
     if (!work.commit()) throw PostingError(work.lastError());
     return {{QStringLiteral("success"), true},         {QStringLiteral("netIncome"), net},
@@ -217,6 +218,7 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
     const QSqlDatabase db = PostingSql::db();
     UnitOfWork work(db);
     if (!work.isOpen()) throw PostingError(work.lastError());
+    const QVariant user = actingUser();  // read once: the preferences are a file
 
     const std::optional<QVariantMap> period = periodRow(db, periodId);
     if (!period) throw PeriodRefusal{QStringLiteral("الفترة غير موجودة")};
@@ -268,9 +270,9 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
     PostingSql::run(db,
                     QStringLiteral("UPDATE accounting_periods SET status = 'open', reopened_by = ?, reopened_date = ?, "
                                    "closing_journal_entry_id = NULL, updated_at = ? WHERE id = ?"),
-                    {actingUser(), PostingSql::today(), PostingSql::nowText(), periodId})
+                    {user, PostingSql::today(), PostingSql::nowText(), periodId})
         .finish();
-    writeLog(db, periodId, "reopen", reason.isEmpty() ? QStringLiteral("إعادة فتح بدون سبب محدد") : reason);
+    writeLog(db, periodId, "reopen", user, reason.isEmpty() ? QStringLiteral("إعادة فتح بدون سبب محدد") : reason);
     passPoint("before_commit");
     if (!work.commit()) throw PostingError(work.lastError());
     return {{QStringLiteral("success"), true}};
@@ -280,6 +282,7 @@ QVariantMap lockInUnit(qint64 periodId) {
     const QSqlDatabase db = PostingSql::db();
     UnitOfWork work(db);
     if (!work.isOpen()) throw PostingError(work.lastError());
+    const QVariant user = actingUser();  // read once: the preferences are a file
     const std::optional<QVariantMap> period = periodRow(db, periodId);
     if (!period) throw PeriodRefusal{QStringLiteral("الفترة غير موجودة")};
     if (period->value(QStringLiteral("status")).toString() != QLatin1String("closed"))
@@ -287,7 +290,7 @@ QVariantMap lockInUnit(qint64 periodId) {
     PostingSql::run(db, QStringLiteral("UPDATE accounting_periods SET status = 'locked', updated_at = ? WHERE id = ?"),
                     {PostingSql::nowText(), periodId})
         .finish();
-    writeLog(db, periodId, "lock", QStringLiteral("قفل نهائي للفترة المحاسبية"));
+    writeLog(db, periodId, "lock", user, QStringLiteral("قفل نهائي للفترة المحاسبية"));
     if (!work.commit()) throw PostingError(work.lastError());
     return {{QStringLiteral("success"), true}};
 }
@@ -304,15 +307,19 @@ void LocalPeriodClosingHelper::setWritePointHookForTesting(std::function<void(co
 }
 
 std::optional<qint64> LocalPeriodClosingHelper::_getRetainedEarningsId(const QSqlDatabase& db) {
-    for (const char* code : {"3200", "3100"}) {
-        const QVariant id = SqlRunner::scalar(db, QStringLiteral("SELECT id FROM accounts WHERE code = ? LIMIT 1"),
-                                              {QString::fromLatin1(code)});
-        if (id.isValid() && !id.isNull()) return id.toLongLong();
-    }
-    const QVariant id = SqlRunner::scalar(db, QStringLiteral("SELECT id FROM accounts WHERE account_type = 'equity' "
-                                                             "AND is_parent = 0 AND is_active = 1 ORDER BY code ASC LIMIT 1"));
-    if (id.isValid() && !id.isNull()) return id.toLongLong();
-    return std::nullopt;
+    const auto first = [&db](const QString& sql, const QVariantList& values) -> std::optional<qint64> {
+        QSqlQuery& q = PostingSql::run(db, sql, values);
+        std::optional<qint64> id;
+        if (q.next() && !q.value(0).isNull()) id = q.value(0).toLongLong();
+        q.finish();
+        return id;
+    };
+    for (const char* code : {"3200", "3100"})
+        if (const auto id = first(QStringLiteral("SELECT id FROM accounts WHERE code = ? LIMIT 1"), {QString::fromLatin1(code)}))
+            return id;
+    return first(QStringLiteral("SELECT id FROM accounts WHERE account_type = 'equity' AND is_parent = 0 AND is_active = 1 "
+                                "ORDER BY code ASC LIMIT 1"),
+                 {});
 }
 
 QVariantMap LocalPeriodClosingHelper::closePeriod(qint64 periodId) {
