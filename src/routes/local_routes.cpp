@@ -25,6 +25,7 @@
 #include "routes/treasury_routes.h"
 #include "routes/parties_routes.h"
 #include "routes/purchase_orders_routes.h"
+#include "routes/period_closing_routes.h"
 #include "routes/purchases_routes.h"
 #include "routes/purchases_register_routes.h"
 #include "routes/users_routes.h"
@@ -125,8 +126,7 @@ const QList<AppRoute>& localRoutes() {
         BudgetRoutes::localBudgetsAdd(),
         BudgetRoutes::localBudgetsEdit(),
         BudgetRoutes::localBudgetAnalysis(),
-        route("/local-period-closing-view", "LocalPeriodClosingView", BindingKind::Single,
-              {"LocalPeriodClosingControllerImp"}),
+        PeriodClosingRoutes::localPeriodClosingView(),
         AdvancedReportsRoutes::localCashFlow(),
         AdvancedReportsRoutes::localCustomersAging(),
         AdvancedReportsRoutes::localSuppliersAging(),

@@ -21,6 +21,7 @@
 #include "routes/shared_routes.h"
 #include "routes/statement_routes.h"
 #include "routes/parties_routes.h"
+#include "routes/period_closing_routes.h"
 #include "routes/users_routes.h"
 #include "routes/online_items_routes.h"
 #include "routes/online_items_list_routes.h"
@@ -145,8 +146,7 @@ const QList<AppRoute>& onlineRoutes() {
         BudgetRoutes::onlineBudgetsAdd(),
         BudgetRoutes::onlineBudgetsEdit(),
         BudgetRoutes::onlineBudgetAnalysis(),
-        route("/online-period-closing-view", "OnlinePeriodClosingView", BindingKind::Single,
-              {"OnlinePeriodClosingControllerImp"}),
+        PeriodClosingRoutes::onlinePeriodClosingView(),
         AdvancedReportsRoutes::onlineCashFlow(),
         AdvancedReportsRoutes::onlineCustomersAging(),
         AdvancedReportsRoutes::onlineSuppliersAging(),

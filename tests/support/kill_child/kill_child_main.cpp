@@ -19,6 +19,7 @@
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/data_source/local/returns/local_returns_store.h"
+#include "helper/period_closing/local_period_closing_helper.h"
 #include "helper/print/print_output.h"
 #include "helper/sales_print/pos_sales_invoice_printer.h"
 #include "zatca_settings/services/zatca_database_service.h"
@@ -419,6 +420,14 @@ const std::map<QString, Operation>& operations() {
                                                                            a.value("journal").toBool());
              return QVariantMap{{"status", "success"}, {"closure_id", o.closureId}, {"journal_error", o.journalError}};
          }},
+        // A period's close (points entry, lines, before_commit) and reopen
+        // (points balances, before_commit).
+        {QStringLiteral("close_period"),
+         [](const QVariantMap& a) { return LocalPeriodClosingHelper::closePeriod(a.value("period_id").toLongLong()); }},
+        {QStringLiteral("reopen_period"),
+         [](const QVariantMap& a) {
+             return LocalPeriodClosingHelper::reopenPeriod(a.value("period_id").toLongLong(), a.value("reason").toString());
+         }},
         {QStringLiteral("delete_line"),
          [](const QVariantMap& a) { return LocalSalesInvoiceData().deleteInvoiceItem(a.value("line_id").toLongLong()); }},
     };
@@ -446,6 +455,7 @@ int main(int argc, char** argv) {
     LocalSalesInvoiceData::setWritePointHookForTesting(killAt);
     SaleCompletion::setPointHookForTesting(killAt);
     LocalCashierClosureData::setWritePointHookForTesting(killAt);
+    LocalPeriodClosingHelper::setWritePointHookForTesting(killAt);
     const QVariantMap reply =
         op->second(QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap());
     std::fputs(QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson(QJsonDocument::Compact).constData(), stdout);

@@ -106,6 +106,10 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_purchase_orders_status", "purchase_orders", "status, created_at"},
         {"ext_idx_purchase_order_items_order", "purchase_order_items", "order_id, id"},
         {"ext_idx_purchase_orders_number_value", "purchase_orders", "CAST(replace(order_number, 'PO-', '') AS INTEGER)"},
+        // A period's amounts are summed over the daily totals of its days.
+        {"ext_idx_account_daily_totals_date", "ext_account_daily_totals", "is_closing, entry_date"},
+        // A period's entry count reads its posted entries from this index alone.
+        {"ext_idx_journal_entries_date_posted", "journal_entries", "entry_date, is_posted, reference_type"},
     };
     return list;
 }
@@ -338,6 +342,12 @@ int ensure(const QSqlDatabase& db) {
             SqlRunner::console(QStringLiteral("⚠️ table not created: ") + QLatin1String(t.name));
         }
     }
+    // The totals table too: an index below is on it.
+    const QString totalsFailure = ensureDailyTotals(db);
+    if (!totalsFailure.isEmpty()) {
+        ++missed;
+        SqlRunner::console(QStringLiteral("⚠️ table not created: %1 (%2)").arg(QLatin1String(kDailyTotalsTable), totalsFailure));
+    }
     for (const AddedIndex& i : indexes()) {
         // Names come from the fixed list above, never from input.
         QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
@@ -347,11 +357,6 @@ int ensure(const QSqlDatabase& db) {
             ++missed;
             SqlRunner::console(QStringLiteral("⚠️ index not created: ") + QLatin1String(i.name));
         }
-    }
-    const QString totalsFailure = ensureDailyTotals(db);
-    if (!totalsFailure.isEmpty()) {
-        ++missed;
-        SqlRunner::console(QStringLiteral("⚠️ table not created: %1 (%2)").arg(QLatin1String(kDailyTotalsTable), totalsFailure));
     }
     return missed;
 }
