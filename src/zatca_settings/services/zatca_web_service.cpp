@@ -1,6 +1,8 @@
 #include "zatca_settings/services/zatca_web_service.h"
 
+#include "core/class/crud.h"
 #include "core/class/secure_http_client.h"
+#include "data/model/json_read.h"
 #include "core/constant/app_link.h"
 
 #include <QJsonArray>
@@ -130,4 +132,35 @@ void ZatcaWebService::getSettings(QObject* receiver, Done done) {
         nam->deleteLater();
         if (done) done(answer);
     });
+}
+
+void ZatcaWebService::signAndSubmit(const SubmitInput& in, QObject* receiver, Done done) {
+    if (!receiver) return;
+    const QUrl url(AppLink::zatcaSignAndSubmit());
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+        QTimer::singleShot(0, receiver, [done] {
+            if (done) done(zatcaError(QStringLiteral("تعذّر الاتصال"), QStringLiteral("detail"), QStringLiteral("no server address")));
+        });
+        return;
+    }
+    Crud::FormFields fields{{QStringLiteral("invoiceId"), in.invoiceId},
+                            {QStringLiteral("invoiceType"), in.invoiceType},
+                            {QStringLiteral("netAmount"), JsonRead::realText(in.netAmount)},
+                            {QStringLiteral("vatAmount"), JsonRead::realText(in.vatAmount)},
+                            {QStringLiteral("items"), QString::fromUtf8(in.itemsJson)}};
+    if (in.invoiceType == QLatin1String("standard")) {
+        fields.append({QStringLiteral("customerName"), in.customerName});
+        fields.append({QStringLiteral("customerVatNumber"), in.customerVatNumber});
+        fields.append({QStringLiteral("customerStreet"), in.customerStreet});
+    }
+    Crud::sendFormInOrder(url, fields, kSubmitLimitMs, receiver, [done](QNetworkReply* reply, bool timedOut) {
+        QVariantMap answer;
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        if (timedOut || !answered)
+            answer = zatcaError(QStringLiteral("تعذّر الاتصال"), QStringLiteral("detail"),
+                                timedOut ? Crud::timeLimitText(reply) : reply->errorString());
+        else
+            answer = _decode(Crud::jsonBytes(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
+        if (done) done(answer);
+    }, kSubmitLimitMs);
 }
