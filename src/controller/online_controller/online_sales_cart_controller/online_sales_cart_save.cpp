@@ -11,7 +11,6 @@
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -181,7 +180,7 @@ void OnlineSalesCartController::_post(bool print) {
             CustomDefaultDialogs::error(txt("105"), o.message.isEmpty() ? txt("177") : o.message, QStringLiteral("177"));
             break;
         case K::NoAnswer:
-            ErrorLogService::logError(QStringLiteral("OnlineSale"), QStringLiteral("no answer to a sale: ") + o.message);
+            Console::print(QStringLiteral("⚠️ no answer to a sale: ") + o.message);
             CustomDefaultDialogs::error(
                 txt("105"), onlineSaleText("لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة",
                                            "The server did not answer; the invoice may already be saved"));
@@ -217,7 +216,6 @@ void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print,
         const QString text = onlineSaleText("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2",
                                             "Invoice %1 was saved, but printing failed: %2")
                                  .arg(invoiceId, printFailure);
-        ErrorLogService::logError(QStringLiteral("OnlineSalePrint"), text);
         CustomDefaultDialogs::error(txt("105"), text);
     }
     clearCart(false);
@@ -246,11 +244,10 @@ void OnlineSalesCartController::_postJournalSummary(const QString& invoiceId, co
                 Console::print(QStringLiteral("✅ journal summary posted for invoice ") + invoiceId);
                 return;
             }
-            // Told once and logged; the sale stands and nothing is retried.
+            // Told once (the dialog logs it); the sale stands and nothing is retried.
             const QString text = onlineSaleText("تم حفظ الفاتورة رقم %1 ولكن لم يُسجَّل قيدها المحاسبي: %2",
                                                 "Invoice %1 was saved, but its journal entry was not posted: %2")
                                      .arg(invoiceId, o.error);
-            ErrorLogService::logError(QStringLiteral("OnlineSaleJournal"), text);
             CustomDefaultDialogs::error(txt("105"), text);
         },
         exchange);
