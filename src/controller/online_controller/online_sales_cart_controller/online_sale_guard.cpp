@@ -84,8 +84,11 @@ void OnlineSaleGuard::post(const OnlineSaleInput& sale, QObject* receiver, Done 
     setPending(sale);
     const QString key = m_key;
     m_data->addSalesInvoice(sale, receiver, [key, done](const OnlineSalesInvoiceData::SaleReply& reply) {
-        // Whatever the server said, it said it: only silence keeps the mark.
-        if (reply.kind != OnlineSalesInvoiceData::SaleReply::Kind::NoAnswer) prefs().remove(key);
+        // A refusal means no invoice: the mark goes. An accepted sale keeps
+        // it until its caller has emptied the cart (clearPending), so a
+        // program stopped in between still finds the sale; silence keeps it.
+        using K = OnlineSalesInvoiceData::SaleReply::Kind;
+        if (reply.kind == K::Refused || reply.kind == K::CreditLimit) prefs().remove(key);
         if (done) done(outcomeOf(reply));
     });
 }
@@ -153,7 +156,6 @@ void OnlineSaleGuard::lookUp(const Mark& mark, const OnlineSaleInput& sale, QObj
                 self.post(sale, receiver, done);
                 return;
             }
-            self.clearPending();
             if (done) done(Outcome{Outcome::Kind::Saved, id, {}, true, 0, {}});
         });
     });

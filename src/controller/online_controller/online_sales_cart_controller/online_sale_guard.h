@@ -11,7 +11,8 @@
 
 // Posts a sale so that a retry never records it twice. Before the request
 // goes out a mark of the sale (time, branch, amounts, method, customer) is
-// stored beside the cart; any JSON answer removes it. A sale whose answer
+// stored beside the cart; a refusal removes it, and an accepted sale's
+// caller removes it (clearPending) once its cart is emptied. A sale whose answer
 // never came (no reply, the time limit, a body that is no JSON) leaves the
 // mark, and the next post under it first reads the server's invoice list:
 // an invoice made since the mark with the same amounts, method and customer
@@ -53,7 +54,8 @@ public:
     // An invoice of the list that is the marked sale.
     static bool matches(const Mark& mark, const OnlineInvoiceRow& row);
 
-    // The whole road: the look-up under a mark, the question, the post.
+    // The whole road: the look-up under a mark, the question, the post. On
+    // Saved the mark stays until the caller's clearPending.
     void submit(const OnlineSaleInput& sale, QObject* receiver, Done done) const;
 
 private:

@@ -62,6 +62,9 @@ public:
     void setPrinter(OnlineSalesInvoicePrinter* printer) { m_printer = printer; }
 
     QVariantMap _companyInfo() override;
+    // Tests stop the program at "sale_answered" (the server's answer is in,
+    // nothing after it has run).
+    static void setPointHookForTesting(std::function<void(const QString&)> hook);
     const OnlineSaleGuard& guard() const { return m_guard; }
     OnlineSalesInvoiceData& data() { return m_data; }
 

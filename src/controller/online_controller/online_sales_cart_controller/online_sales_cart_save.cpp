@@ -42,7 +42,20 @@ QString customerField(const QVariantMap& customer, const char* key) {
     return customer.value(QString::fromLatin1(key)).toString();
 }
 
+std::function<void(const QString&)>& salePointHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void salePoint(const QString& name) {
+    if (salePointHook()) salePointHook()(name);
+}
+
 }  // namespace
+
+void OnlineSalesCartController::setPointHookForTesting(std::function<void(const QString&)> hook) {
+    salePointHook() = std::move(hook);
+}
 
 void OnlineSalesCartController::saveAndPrintInvoice() { _save(true); }
 void OnlineSalesCartController::saveInvoice() { _save(false); }
@@ -159,6 +172,7 @@ void OnlineSalesCartController::_post(bool print) {
     QPointer<OnlineSalesCartController> self(this);
     m_guard.submit(input, this, [self, print, sale](const OnlineSaleGuard::Outcome& o) {
         if (!self) return;
+        salePoint(QStringLiteral("sale_answered"));
         using K = OnlineSaleGuard::Outcome::Kind;
         if (!print) {
             Console::print(QStringLiteral("📡 Sale status: ") + QString::number(o.httpStatus));
@@ -219,6 +233,7 @@ void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print,
         CustomDefaultDialogs::error(txt("105"), text);
     }
     clearCart(false);
+    m_guard.clearPending();
     _notifyDisplayPayment(final, received, change);
     _endSaving();
     Q_EMIT saleSaved(invoiceId);
