@@ -72,6 +72,10 @@ void Preferences::setJson(const QString& key, const QVariant& v) {
 }
 
 void Preferences::remove(const QString& key) { m_settings->remove(key); sync(); }
+void Preferences::removeAll(const QStringList& keys) {
+    for (const QString& key : keys) m_settings->remove(key);
+    sync();
+}
 QStringList Preferences::keys() const { return m_settings->allKeys(); }
 void Preferences::sync() {
     // Deleted while the program runs: written again owner-only.

@@ -123,7 +123,7 @@ public:
     // saved text is a JSON list; a bad line stops the restore there.
     void _loadCartFromPrefs();
     void _saveCartToPrefs() const;
-    void _clearCartFromPrefs() const;
+    virtual void _clearCartFromPrefs() const;
     static bool _compareAddons(QList<InvoiceAddonsModel>& a, QList<InvoiceAddonsModel>& b);
     void _notifyDisplay();
     void _notifyDisplayPayment(double finalAmount, double received, double change);

@@ -62,6 +62,9 @@ public:
     void setPrinter(OnlineSalesInvoicePrinter* printer) { m_printer = printer; }
 
     QVariantMap _companyInfo() override;
+    // After an accepted sale the stored lines and the sale's mark go in one
+    // write, so no stop in between can leave either without the other.
+    void _clearCartFromPrefs() const override;
     // Tests stop the program at "sale_answered" (the server's answer is in,
     // nothing after it has run).
     static void setPointHookForTesting(std::function<void(const QString&)> hook);
@@ -84,4 +87,5 @@ private:
     OnlineSaleGuard m_guard;
     QPointer<OnlineSalesInvoicePrinter> m_printer;
     bool m_awaitingLimit = false;
+    bool m_dropMarkWithCart = false;
 };

@@ -232,8 +232,9 @@ void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print,
                                  .arg(invoiceId, printFailure);
         CustomDefaultDialogs::error(txt("105"), text);
     }
+    m_dropMarkWithCart = true;
     clearCart(false);
-    m_guard.clearPending();
+    m_dropMarkWithCart = false;
     _notifyDisplayPayment(final, received, change);
     _endSaving();
     Q_EMIT saleSaved(invoiceId);
@@ -266,6 +267,14 @@ void OnlineSalesCartController::_postJournalSummary(const QString& invoiceId, co
             CustomDefaultDialogs::error(txt("105"), text);
         },
         exchange);
+}
+
+void OnlineSalesCartController::_clearCartFromPrefs() const {
+    if (!m_dropMarkWithCart) {
+        SalesCartBase::_clearCartFromPrefs();
+        return;
+    }
+    prefs().removeAll({kCartKey, kPendingKey});
 }
 
 void OnlineSalesCartController::_endSaving() {

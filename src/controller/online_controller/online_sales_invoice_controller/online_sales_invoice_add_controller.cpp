@@ -46,37 +46,41 @@ void OnlineSalesInvoiceAddControllerImp::showAllItems() {
     Q_EMIT changed();
     m_data.getAllItemsData(requestFields(), this, [this, load](const CrudResult& r) {
         if (load != m_allLoad) return;
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-            Q_EMIT changed();
-            return;
-        }
-        CrudListReader::Outcome outcome;
-        QList<ItemsModel> items = OnlineItemsRows::fromReply(QByteArrayView(r.body), &outcome);
-        if (!outcome.ok) {
-            setStatus(StatusRequest::serverException);
-        } else if (outcome.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::failure);
-        } else if (!outcome.dataIsList) {
-            setStatus(StatusRequest::failure);
-            takeAllItems({});
-        } else {
-            setStatus(StatusRequest::success);
-            if (m_showingCategory) {
-                // A category was chosen meanwhile: it stays shown, and the
-                // scanner and the search find every item all the same.
-                QString keys;
-                QList<qsizetype> starts;
-                PosItemCatalogue::buildKeys(items, keys, starts);
-                m_allItems = std::move(items);
-                m_keys = std::move(keys);
-                m_keyStarts = std::move(starts);
-            } else {
-                takeAllItems(std::move(items));
-            }
-        }
-        Q_EMIT changed();
+        takeAllItemsReply(r);
     });
+}
+
+void OnlineSalesInvoiceAddControllerImp::takeAllItemsReply(const CrudResult& r) {
+    if (!r.isSuccess()) {
+        setStatus(r.status);
+        Q_EMIT changed();
+        return;
+    }
+    CrudListReader::Outcome outcome;
+    QList<ItemsModel> items = OnlineItemsRows::fromReply(QByteArrayView(r.body), &outcome);
+    if (!outcome.ok) {
+        setStatus(StatusRequest::serverException);
+    } else if (outcome.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        setStatus(StatusRequest::failure);
+    } else if (!outcome.dataIsList) {
+        setStatus(StatusRequest::failure);
+        takeAllItems({});
+    } else {
+        setStatus(StatusRequest::success);
+        if (m_showingCategory) {
+            // A category was chosen meanwhile: it stays shown, and the
+            // scanner and the search find every item all the same.
+            QString keys;
+            QList<qsizetype> starts;
+            PosItemCatalogue::buildKeys(items, keys, starts);
+            m_allItems = std::move(items);
+            m_keys = std::move(keys);
+            m_keyStarts = std::move(starts);
+        } else {
+            takeAllItems(std::move(items));
+        }
+    }
+    Q_EMIT changed();
 }
 
 void OnlineSalesInvoiceAddControllerImp::getCategories() {

@@ -29,6 +29,9 @@ public:
     void showAllItems() override;
     void changeCategories(int index, const QString& categoryId) override;
     void getItems(const QString& categoryId);
+    // An "All" reply as Crud::postListData hands it over: its rows read from
+    // the bytes into every item, the search applied.
+    void takeAllItemsReply(const CrudResult& reply);
 
     // "user_type" and, for a user who may not see every branch, "branch_id".
     Crud::FormFields requestFields() const;
