@@ -15,9 +15,12 @@
 #include "widget/sales/payment/payment_kind_option.h"
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
+#include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
@@ -157,4 +160,30 @@ TEST_F(OnlinePosScreenTest, AnUnknownCodeIsToldAsScanned) {
     ASSERT_TRUE(waitFor([this] { return dialogs->count() >= 1; }, 3000));
     EXPECT_EQ(dialogs->lastRequest().message, "Barcode 999 not found");
     EXPECT_EQ(page->cartDialog(), nullptr);
+}
+
+// A card's picture is the server's file of that name, fetched when the card
+// shows; an item without one keeps the placeholder and asks nothing.
+TEST_F(OnlinePosScreenTest, CardPicturesComeFromTheServer) {
+    QJsonObject tea = screenItem(1, "Tea", "123");
+    tea["items_image"] = "tea.png";
+    server->replyJson("/sales_invoice/viewallinvoiceitems.php",
+                      {{"status", "success"}, {"data", QJsonArray{tea, screenItem(2, "Cup", "222")}}});
+    QImage png(40, 40, QImage::Format_RGB32);
+    png.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    png.save(&buffer, "PNG");
+    server->replyRaw("/upload/items/tea.png", bytes, 200, "image/png");
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WindowInput::ready(page));
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    page->items()->grid()->viewport()->repaint();
+    ASSERT_TRUE(waitFor([this] { return server->count("/upload/items/tea.png") == 1; }, 5000));
+    RealScreens::settle();
+    page->items()->grid()->viewport()->repaint();
+    EXPECT_EQ(server->count("/upload/items/tea.png"), 1) << "fetched once";
+    EXPECT_EQ(server->count("/upload/items/"), 0);
 }

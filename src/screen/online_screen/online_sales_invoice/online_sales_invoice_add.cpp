@@ -10,11 +10,14 @@
 #include "core/services/service_registry.h"
 #include "widget/barcode_cart/page_scanner.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/online_items/online_item_image_loader.h"
 #include "widget/online_sales_cart/online_custom_sales_customer_dialog.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/pos/barcode_scan_buffer.h"
 #include "widget/sales/pos/invoice_items_layout.h"
+#include "widget/sales/pos/local_custom_sales_invoice_items_list.h"
+#include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
 
@@ -92,6 +95,13 @@ QWidget* OnlineSalesInvoiceAdd::_buildBody() {
          .editLine = {}},
         body);
     column->addWidget(m_items, 1);
+    // The cards' pictures are the server's, fetched as cards come into view.
+    PosItemsGrid* grid = m_items->grid();
+    grid->cards()->pictures().setRemote(
+        [grid](const QString& name, std::function<void(const QImage&)> done) {
+            OnlineItemImageLoader::load(name, grid, std::move(done));
+        },
+        [grid] { grid->viewport()->update(); });
     m_bottomBar = new SalesBottomBar(m_cart, [this](SalesCartBase& c) { _showInvoiceOptionsDialog(c); }, body);
     column->addWidget(m_bottomBar);
     return body;
