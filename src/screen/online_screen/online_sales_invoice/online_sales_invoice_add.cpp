@@ -58,7 +58,20 @@ OnlineSalesInvoiceAdd::OnlineSalesInvoiceAdd(QWidget* parent) : QWidget(parent) 
                                        .standsAside = [](QWidget*) { return false; }});
 }
 
-OnlineSalesInvoiceAdd::~OnlineSalesInvoiceAdd() { _closeOpenDialog(); }
+OnlineSalesInvoiceAdd::~OnlineSalesInvoiceAdd() {
+    _setLoadingItem(false);
+    _closeOpenDialog();
+}
+
+void OnlineSalesInvoiceAdd::_setLoadingItem(bool on) {
+    // The busy pointer while an item's units and add-ons are on their way.
+    if (on == m_loadingItem) return;
+    m_loadingItem = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
 
 QWidget* OnlineSalesInvoiceAdd::_buildCompactToolbar() {
     auto* bar = new QWidget;
@@ -110,17 +123,18 @@ QWidget* OnlineSalesInvoiceAdd::_buildBody() {
 void OnlineSalesInvoiceAdd::showAddToCartDialog(const ItemsModel& item) {
     _closeOpenDialog();
     const quint64 ticket = ++m_itemTicket;
-    m_loadingItem = true;
+    _setLoadingItem(true);
     const QString id = item.itemsId.value_or(QString());
     QPointer<OnlineSalesInvoiceAdd> self(this);
-    // Units first, then add-ons; a later pick (a second scan) wins.
+    // Units first, then add-ons, each list taken as its own reply leaves it
+    // (an older pick's reply may come later); a later pick (a second scan) wins.
     m_units->getUnitsForItem(id, [self, ticket, id, item] {
         if (!self || ticket != self->m_itemTicket) return;
-        self->m_units->getAddonsForItem(id, [self, ticket, item] {
-            if (!self) return;
-            if (ticket != self->m_itemTicket) return;
-            self->m_loadingItem = false;
-            CartLineChoices choices{self->m_units->itemUnits(), self->m_units->itemAddons(), std::nullopt};
+        const QList<ItemUnit> units = self->m_units->itemUnits();
+        self->m_units->getAddonsForItem(id, [self, ticket, item, units] {
+            if (!self || ticket != self->m_itemTicket) return;
+            self->_setLoadingItem(false);
+            CartLineChoices choices{units, self->m_units->itemAddons(), std::nullopt};
             self->m_cartDialog = SalesCartDialogs::showAddToCartDialog(self, item, self->m_cart, choices);
         });
     });
@@ -148,6 +162,7 @@ void OnlineSalesInvoiceAdd::_processScannedBarcode(const QString& code) {
     if (!found) {
         // A pick still loading is not wanted any more.
         ++m_itemTicket;
+        _setLoadingItem(false);
         CustomDefaultDialogs::error(txt("105"), txt("262") + code + txt("261"));
         m_scanner->watchErrorDialog();
         return;

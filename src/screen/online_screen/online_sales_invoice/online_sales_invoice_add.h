@@ -53,6 +53,7 @@ private:
     QWidget* _buildBody();
     void _showInvoiceOptionsDialog(SalesCartBase& cart);
     void _closeOpenDialog();
+    void _setLoadingItem(bool on);
     void _back();
 
     OnlineItemsAddControllerImp* m_units = nullptr;
