@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
@@ -186,4 +187,27 @@ TEST_F(OnlinePosScreenTest, CardPicturesComeFromTheServer) {
     page->items()->grid()->viewport()->repaint();
     EXPECT_EQ(server->count("/upload/items/tea.png"), 1) << "fetched once";
     EXPECT_EQ(server->count("/upload/items/"), 0);
+}
+
+// A second scan while the first item's units are still on their way wins:
+// one dialog opens, for the second item.
+TEST_F(OnlinePosScreenTest, ASecondScanWhileTheFirstLoadsOpensOnlyTheSecond) {
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WindowInput::ready(page));
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    server->hold("/items/get_units.php");
+    WindowInput::type(page, QStringLiteral("123"));
+    WindowInput::key(page, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return server->heldCount("/items/get_units.php") == 1; }, 3000));
+    EXPECT_TRUE(page->isLoadingItem());
+    WindowInput::type(page, QStringLiteral("222"));
+    WindowInput::key(page, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return server->heldCount("/items/get_units.php") == 2; }, 3000));
+    server->release("/items/get_units.php");
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 5000));
+    RealScreens::settle();
+    EXPECT_EQ(page->cartDialog()->findChild<QLabel*>("cartDialogItemName")->text(), "Cup");
+    EXPECT_FALSE(page->isLoadingItem());
+    EXPECT_EQ(server->count("/items/get_addons.php"), 1);
 }
