@@ -17,6 +17,7 @@
 #include "screen/online_screen/devices/devices_management_screen.h"
 #include "screen/online_screen/devices/pending_approval_screen.h"
 #include "routes/route_builder.h"
+#include "routes/sales_routes.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
 #include "routes/statement_routes.h"
@@ -61,8 +62,7 @@ const QList<AppRoute>& onlineRoutes() {
         route("/onlineReturnsPurchasesInvoiceAdd", "OnlineReturnsPurchasesInvoiceAdd"),
         route("/onlineReturnsPurchasesInvoiceView", "OnlineReturnsPurchasesInvoiceView", BindingKind::Single,
               {"OnlineReturnsPurchasesInvoiceViewControllerImp"}),
-        route("/onlineSalesInvoiceAdd", "OnlineSalesInvoiceAdd", BindingKind::Lazy,
-              {"OnlineItemsAddControllerImp", "OnlineSalesInvoiceAddControllerImp", "OnlineSalesCartController"}),
+        SalesRoutes::onlineSalesInvoiceAdd(),
         route("/onlineSalesInvoiceView", "OnlineSalesInvoiceView", BindingKind::Lazy,
               {"OnlineSalesInvoiceViewControllerImp", "OnlineSalesInvoiceAddControllerImp",
                "OnlineItemsAddControllerImp"}),

@@ -3,7 +3,11 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
+#include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
 
 namespace SalesRoutes {
 
@@ -15,6 +19,16 @@ AppRoute localSalesInvoiceAdd() {
             {controllerOf<LocalAddItemsControllerImp>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
              controllerOf<LocalSalesCartController>()},
             pageOf<LocalSalesInvoiceAdd>(), {}};
+}
+
+// The online twin: the item browser loads the branch's categories and items,
+// the cart its company record and stored lines; the page fetches units and
+// add-ons with an item form controller of its own.
+AppRoute onlineSalesInvoiceAdd() {
+    return {QStringLiteral("/onlineSalesInvoiceAdd"), QStringLiteral("OnlineSalesInvoiceAdd"), BindingKind::Lazy,
+            {controllerOf<OnlineItemsAddControllerImp>(), controllerOf<OnlineSalesInvoiceAddControllerImp>(),
+             controllerOf<OnlineSalesCartController>()},
+            pageOf<OnlineSalesInvoiceAdd>(), {}};
 }
 
 }  // namespace SalesRoutes

@@ -94,6 +94,11 @@ void Preferences::remove(const QString& key) {
     m_settings->remove(key);
     syncLocked();
 }
+void Preferences::removeAll(const QStringList& keys) {
+    QMutexLocker lock(&m_lock);
+    for (const QString& key : keys) m_settings->remove(key);
+    syncLocked();
+}
 QStringList Preferences::keys() const {
     QMutexLocker lock(&m_lock);
     return m_settings->allKeys();

@@ -34,6 +34,8 @@ public:
     void setStringList(const QString& key, const QStringList& v);
     void setJson(const QString& key, const QVariant& v);
     void remove(const QString& key);
+    // Several keys gone in one write of the file.
+    void removeAll(const QStringList& keys);
     QStringList keys() const;
     void sync();
     QString filePath() const;

@@ -2,6 +2,7 @@
 
 #include "core/class/crud.h"
 #include "core/class/secure_http_client.h"
+#include "data/model/json_read.h"
 #include "core/constant/app_link.h"
 #include "data/model/json_read.h"
 #include "zatca_settings/services/zatca_server_service.h"
@@ -175,4 +176,35 @@ void ZatcaWebService::renewCertificate(const QString& otp, QObject* receiver, Do
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("otp"), otp}}).toJson(QJsonDocument::Compact);
     zatcaSend(AppLink::zatcaRenew(), ZatcaVerb::PostJson, body, zatcaWebLimits().renewMs, receiver, failureAsMessage,
               std::move(done));
+}
+
+void ZatcaWebService::signAndSubmit(const SubmitInput& in, QObject* receiver, Done done) {
+    if (!receiver) return;
+    const QUrl url(AppLink::zatcaSignAndSubmit());
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+        QTimer::singleShot(0, receiver, [done] {
+            if (done) done(zatcaError(QStringLiteral("تعذّر الاتصال"), QStringLiteral("detail"), QStringLiteral("no server address")));
+        });
+        return;
+    }
+    Crud::FormFields fields{{QStringLiteral("invoiceId"), in.invoiceId},
+                            {QStringLiteral("invoiceType"), in.invoiceType},
+                            {QStringLiteral("netAmount"), JsonRead::realText(in.netAmount)},
+                            {QStringLiteral("vatAmount"), JsonRead::realText(in.vatAmount)},
+                            {QStringLiteral("items"), QString::fromUtf8(in.itemsJson)}};
+    if (in.invoiceType == QLatin1String("standard")) {
+        fields.append({QStringLiteral("customerName"), in.customerName});
+        fields.append({QStringLiteral("customerVatNumber"), in.customerVatNumber});
+        fields.append({QStringLiteral("customerStreet"), in.customerStreet});
+    }
+    Crud::sendFormInOrder(url, fields, kSubmitLimitMs, receiver, [done](QNetworkReply* reply, bool timedOut) {
+        QVariantMap answer;
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        if (timedOut || !answered)
+            answer = zatcaError(QStringLiteral("تعذّر الاتصال"), QStringLiteral("detail"),
+                                timedOut ? Crud::timeLimitText(reply) : reply->errorString());
+        else
+            answer = _decode(Crud::jsonBytes(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
+        if (done) done(answer);
+    }, kSubmitLimitMs);
 }

@@ -64,6 +64,25 @@ public:
     static QByteArray invoicesListBody();
     static QByteArray onboardingBody(const ZatcaOnboardingRequest& request, bool confirmReactivate);
 
+    // A form POST of one sale to the server's sign-and-submit endpoint:
+    // "invoiceId", "invoiceType" ("standard" or "simplified"), "netAmount",
+    // "vatAmount", "items" (the lines as JSON text) and, when given,
+    // "customerName", "customerVatNumber", "customerStreet". The decoded
+    // answer, or "status" "error" with why (no answer within the limit, a
+    // body that is no JSON object).
+    struct SubmitInput {
+        QString invoiceId;
+        QString invoiceType;
+        QByteArray itemsJson;
+        double netAmount = 0;
+        double vatAmount = 0;
+        QString customerName;       // standard only
+        QString customerVatNumber;  // standard only
+        QString customerStreet;     // standard only
+    };
+    static constexpr int kSubmitLimitMs = 60 * 1000;
+    static void signAndSubmit(const SubmitInput& input, QObject* receiver, Done done);
+
     // The answer of any of these requests read from its body.
     static QVariantMap _decode(const QByteArray& body);
 

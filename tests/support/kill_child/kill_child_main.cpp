@@ -9,6 +9,9 @@
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "controller/local_controller/sales/sale_completion.h"
+#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "core/class/crud.h"
+#include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -397,6 +400,25 @@ const std::map<QString, Operation>& operations() {
              return QVariantMap{{"status", cart.cartItems.isEmpty() ? "success" : "error"},
                                 {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
          }},
+        // The online point of sale's save, from the cart the preferences
+        // hold, to the server of "api_url"; point sale_answered.
+        {QStringLiteral("online_sale"),
+         [](const QVariantMap&) {
+             AppLink::loadApiUrl();
+             auto* crud = new Crud;
+             crud->setTimeoutMs(5000);
+             Services::put<Crud>(crud, true);
+             OnlineSalesCartController cart;
+             cart.onInit();
+             cart.saveInvoice();
+             QEventLoop loop;
+             QObject::connect(&cart, &Controller::changed, &loop, [&] {
+                 if (!cart.isSaving) loop.quit();
+             });
+             QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+             if (cart.isSaving) loop.exec();
+             return QVariantMap{{"status", cart.cartItems.isEmpty() ? "success" : "error"}};
+         }},
         {QStringLiteral("save_purchase"), savePurchase},
         {QStringLiteral("save_employee"), saveEmployeeOperation},
         {QStringLiteral("save_purchase_order"), savePurchaseOrder},
@@ -456,6 +478,7 @@ int main(int argc, char** argv) {
     SaleCompletion::setPointHookForTesting(killAt);
     LocalCashierClosureData::setWritePointHookForTesting(killAt);
     LocalPeriodClosingHelper::setWritePointHookForTesting(killAt);
+    OnlineSalesCartController::setPointHookForTesting(killAt);
     const QVariantMap reply =
         op->second(QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap());
     std::fputs(QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson(QJsonDocument::Compact).constData(), stdout);

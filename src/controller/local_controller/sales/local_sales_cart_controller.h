@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/class/controller.h"
-#include "core/class/text_editing_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/customers_model.h"
 #include "data/model/invoice_addons_model.h"
@@ -14,133 +13,39 @@
 #include <functional>
 #include <optional>
 
-class CustomerDisplayService;
 class SalesInvoicePrinter;
 
-// The cart of the local point of sale: the lines being rung up, every field
-// of the sale (customer, payment, discount, tax, exchange), the totals, a
-// copy of the lines in the preferences so that a restart restores them, and
-// the customer display that mirrors the cart.
-//
-// The totals are recomputed from the fields on every read; nothing is cached
-// or rounded except where noted, so a page may read them as often as it
-// repaints.
-class LocalSalesCartController : public Controller {
+// The cart of the local point of sale: a sale is written to the local store
+// with its journal entry in one transaction (SaleCompletion), a return's
+// credit is read from the store, and the company is company_info's row.
+class LocalSalesCartController : public SalesCartBase {
     Q_OBJECT
 public:
-    static inline const QString kCartKey = QStringLiteral("sales_cart_items");
-
     explicit LocalSalesCartController(QObject* parent = nullptr);
     ~LocalSalesCartController() override;
 
-    // Sets the rate text ("15" with tax on) and the received amount, then
-    // restores the saved lines.
-    void onInit() override;
-
-    // The lines in the order they were first added. Pages may change a
-    // line's quantity or price in place (the edit dialog, the barcode keys):
-    // that reaches the saved copy with the next add or remove.
-    QList<CartItemsModel> cartItems;
-    std::optional<CustomersModel> selectedCustomer;
-    TextEditingController customerNameController;
-    TextEditingController deliveryNumberController;
-    bool isSaving = false;
-    QString paymentMethod = QStringLiteral("cash");            // "cash" or "deferred"
-    QString paymentKind = QStringLiteral("network_payment");   // "cash_payment", "network_payment", "exchange_payment"
-    TextEditingController discountPercentController{QStringLiteral("0")};
-    bool changeDiscount = false;  // the final amount is rounded down to a whole number
-    bool taxEnabled = true;
-    TextEditingController taxPercentController;
-    bool taxInclusive = false;  // line prices already include tax
-    TextEditingController exchangeAmountController;
-    TextEditingController receivedAmountController;
-    TextEditingController exchangeInvoiceNumberController;
-    TextEditingController cashAmountController;
-    std::optional<qint64> costCenterId;  // "default_sales_cost_center" at construction
-
-    // Merges into the first equal line (same item id, unit, add-on names and
-    // quantities): quantities add up, price, unit and add-ons become the new
-    // ones. Otherwise appends. Then saves, repaints and updates the display.
-    void addToCart(const ItemsModel& item, const std::optional<QString>& unit, double quantity, double price,
-                   const std::optional<QList<InvoiceAddonsModel>>& selectedAddons = std::nullopt,
-                   std::optional<double> addonsTotal = std::nullopt);
-    // Every line of the item, whatever its unit or add-ons.
-    void removeFromCart(const QString& itemId);
-    void toggleTaxInclusive();
-    void selectCustomer(const std::optional<CustomersModel>& customer);
-    // Empties the cart and the fields of one sale. The payment method, the
-    // tax switch and rate, the rounding switch and the cash part stay for the
-    // next sale.
-    void clearCart(bool notifyDisplay = true);
-    void clearReceivedAmount();
-    void clearExchange();
-
-    // Puts the credit of the sales return with that number into the exchange
-    // amount, or shows why it cannot. Whether the credit is still free and
-    // whose it is are checked when the sale is saved.
-    void searchExchangeInvoice(const QString& returnNumber);
-    void fetchExchangeInvoiceAmount(const QString& returnNumber);
-
-    double totalAmount() const;
-    double taxAmount() const;
-    // 0 for any text that is no number from 0 to 100.
-    double discountPercent() const;
-    double discountAmount() const;
-    double finalAmount() const;
-    double receivedAmount() const;
-    double remainingAmount() const;
-    double cashAmount() const;
-    double networkAmount() const;
-    double exchangeAmount() const;
-
-    // A line's unit price and total without tax (prices with tax and a rate
-    // other than 0), otherwise as entered; the tax switch plays no part.
-    double getEffectiveUnitPrice(const CartItemsModel& line) const;
-    double getEffectiveTotal(const CartItemsModel& line) const;
-
-    // A field's text as a number: anything that is not one counts as 0.
-    static double numberOf(const QString& text);
+    void fetchExchangeInvoiceAmount(const QString& returnNumber) override;
 
     // Checks the sale, writes it with its journal entry in one transaction,
     // then prints (the first only), hands it to e-invoicing, opens the
     // success dialog and empties the cart. A refusal or failure leaves the
     // cart as it was; a save asked for while one runs is ignored.
-    void saveAndPrintInvoice();
-    void saveInvoice();
-    // Asks an administrator or a user allowed to override whether a credit
-    // sale may pass its customer's limit; refuses anyone else.
-    void _confirmOrBlockCreditLimit(double balance, double limit, std::function<void(bool)> decided);
+    void saveAndPrintInvoice() override;
+    void saveInvoice() override;
     void _sendToZatcaIfEnabled(const QString& invoiceId, const QVariantList& details, double tax, double finalAmount);
     void _showSuccessDialog(const QString& invoiceId, bool printed, const QString& method, const QString& kind,
                             double finalAmount);
     // Prints the sale saved last, not the cart (which is empty by then).
     // Empty when printed, else why not.
     QString printInvoice(const QString& invoiceId);
-    // One map per line, in cart order, as saving and printing take them.
-    QVariantList _detailList() const;
     // The printer used; the registered SalesInvoicePrinter when none is set.
     void setPrinter(SalesInvoicePrinter* printer) { m_printer = printer; }
-    // A copy of the sale saved last, kept for printing after the cart was
-    // cleared.
-    std::optional<QVariantMap> lastSavedSale;
 
-    // The saved copy of the lines. Loading replaces the cart only when the
-    // saved text is a JSON list; a bad line stops the restore there.
-    void _loadCartFromPrefs();
-    void _saveCartToPrefs() const;
-    void _clearCartFromPrefs() const;
-    static bool _compareAddons(QList<InvoiceAddonsModel>& a, QList<InvoiceAddonsModel>& b);
-    void _notifyDisplay();
-    void _notifyDisplayPayment(double finalAmount, double received, double change);
     // The first row of company_info, read once per controller (empty when
     // there is none or the read fails).
-    QVariantMap _companyInfo();
-    CustomerDisplayService* _display() const;
+    QVariantMap _companyInfo() override;
 
 private:
-    double rate() const { return numberOf(taxPercentController.text()); }
-    bool dividesTax() const { return taxInclusive && rate() != 0.0; }
-    void afterLinesChanged();
     void _save(bool print);
     void _commitSale(bool print);
     void _endSaving();

@@ -78,30 +78,6 @@ QString customerText(const std::optional<CustomersModel>& c, std::optional<QStri
 void LocalSalesCartController::saveAndPrintInvoice() { _save(true); }
 void LocalSalesCartController::saveInvoice() { _save(false); }
 
-QVariantList LocalSalesCartController::_detailList() const {
-    QVariantList out;
-    out.reserve(cartItems.size());
-    for (const CartItemsModel& line : cartItems) {
-        QVariantList addons;
-        for (const InvoiceAddonsModel& a : line.selectedAddons)
-            addons.append(QVariantMap{{QStringLiteral("addons_name"), a.addonsName},
-                                      {QStringLiteral("addons_price"), a.addonsPrice},
-                                      {QStringLiteral("addons_quantity"), a.addonsQuantity}});
-        out.append(QVariantMap{
-            {QStringLiteral("product_id"), line.items.itemsId.value_or(QString())},
-            {QStringLiteral("product_name"), translateDatabase(line.items.itemsNameAr.value_or(QString()),
-                                                               line.items.itemsNameEn.value_or(QString()))},
-            {QStringLiteral("quantity"), line.quantity},
-            {QStringLiteral("unit_price"), line.price},
-            {QStringLiteral("total_price"), line.total()},
-            {QStringLiteral("unit"), line.unit.value_or(QString())},
-            {QStringLiteral("addons"), addons},
-            {QStringLiteral("addons_price"), line.addonsTotal},
-        });
-    }
-    return out;
-}
-
 void LocalSalesCartController::_save(bool print) {
     if (isSaving || m_awaitingLimit) return;
     if (cartItems.isEmpty()) {
@@ -143,28 +119,6 @@ void LocalSalesCartController::_save(bool print) {
         }
     }
     _commitSale(print);
-}
-
-void LocalSalesCartController::_confirmOrBlockCreditLimit(double balance, double limit,
-                                                          std::function<void(bool)> decided) {
-    const QString title = byLanguage("تجاوز حدّ الائتمان", "Credit Limit Exceeded");
-    if (PermissionService::userType() != QLatin1String("admin") &&
-        !PermissionService::can(QStringLiteral("can_override_credit_limit"))) {
-        CustomDefaultDialogs::error(title, byLanguage("العميل تجاوز حدّ الائتمان ولا تملك صلاحية التجاوز.",
-                                                      "Customer exceeded credit limit and you lack override permission."));
-        decided(false);
-        return;
-    }
-    const double invoice = finalAmount();
-    const QString text =
-        saleInArabic()
-            ? QStringLiteral("العميل يتجاوز حدّ الائتمان:\nالرصيد الحالي %1 + الفاتورة %2 = %3 يتجاوز الحدّ %4.\nهل تتابع؟")
-                  .arg(money2(balance), money2(invoice), money2(invoice + balance), money2(limit))
-            : QStringLiteral("Customer exceeds credit limit:\nCurrent balance %1 + invoice %2 = %3 exceeds limit %4.\n"
-                             "Continue?")
-                  .arg(money2(balance), money2(invoice), money2(invoice + balance), money2(limit));
-    DialogPresenter::confirm(title, text, byLanguage("متابعة", "Continue"), byLanguage("إلغاء", "Cancel"),
-                             [decided](bool accepted) { decided(accepted); }, QStringLiteral("credit_limit"));
 }
 
 void LocalSalesCartController::_endSaving() {

@@ -5,43 +5,19 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 
-#include <QStringMatcher>
 #include <QVariant>
 #include <QVariantList>
 
-#include <algorithm>
 #include <exception>
 
-namespace {
-
-constexpr QChar kBrowserKeyEnd = PosItemCatalogue::kKeyEnd;
-
-}  // namespace
-
 LocalSalesInvoiceAddControllerImp::LocalSalesInvoiceAddControllerImp(QObject* parent)
-    : Controller(parent), m_data(MyServices::instance()) {}
+    : PosItemBrowser(parent), m_data(MyServices::instance()) {}
 
 LocalSalesInvoiceAddControllerImp::~LocalSalesInvoiceAddControllerImp() = default;
 
 void LocalSalesInvoiceAddControllerImp::onInit() {
     getCategories();
     showAllItems();
-}
-
-int LocalSalesInvoiceAddControllerImp::filteredCount() const {
-    return m_showingCategory ? int(m_categoryItems.size()) : int(m_shown.size());
-}
-
-const ItemsModel& LocalSalesInvoiceAddControllerImp::filteredAt(int position) const {
-    return m_showingCategory ? m_categoryItems.at(position) : m_allItems.at(m_shown.at(position));
-}
-
-QList<ItemsModel> LocalSalesInvoiceAddControllerImp::filteredItems() const {
-    if (m_showingCategory) return m_categoryItems;
-    QList<ItemsModel> out;
-    out.reserve(m_shown.size());
-    for (int p : m_shown) out.append(m_allItems.at(p));
-    return out;
 }
 
 void LocalSalesInvoiceAddControllerImp::getCategories() {
@@ -84,50 +60,6 @@ void LocalSalesInvoiceAddControllerImp::showAllItems() {
     Q_EMIT changed();
 }
 
-bool LocalSalesInvoiceAddControllerImp::matchesOneByOne(const ItemsModel& item, const QString& lowered) const {
-    return item.itemsNameAr.value_or(QString()).toLower().contains(lowered) ||
-           item.itemsNameEn.value_or(QString()).toLower().contains(lowered) ||
-           item.itemsBarcode.value_or(QString()).toLower().contains(lowered);
-}
-
-void LocalSalesInvoiceAddControllerImp::filterData() {
-    m_showingCategory = false;
-    m_categoryItems.clear();
-    m_shown.clear();
-    const int count = int(m_allItems.size());
-    if (m_searchQuery.isEmpty()) {
-        m_shown.reserve(count);
-        for (int i = 0; i < count; ++i) m_shown.append(i);
-        return;
-    }
-    const QString q = m_searchQuery.toLower();
-    if (q.contains(kBrowserKeyEnd)) {
-        // The joined keys would let such a text match across two fields.
-        for (int i = 0; i < count; ++i)
-            if (matchesOneByOne(m_allItems.at(i), q)) m_shown.append(i);
-        return;
-    }
-    const QStringMatcher matcher(q, Qt::CaseSensitive);
-    qsizetype from = 0;
-    auto item = m_keyStarts.cbegin();
-    while (true) {
-        const qsizetype at = matcher.indexIn(m_keys, from);
-        if (at < 0) break;
-        // The item whose fields hold the match; the search goes on after them.
-        item = std::upper_bound(item, m_keyStarts.cend(), at) - 1;
-        m_shown.append(int(item - m_keyStarts.cbegin()));
-        from = *(item + 1);
-        ++item;
-        if (from >= m_keys.size()) break;
-    }
-}
-
-void LocalSalesInvoiceAddControllerImp::setSearchQuery(const QString& text) {
-    m_searchQuery = text;
-    filterData();
-    Q_EMIT changed();
-}
-
 void LocalSalesInvoiceAddControllerImp::changeCategories(int index, const QString& categoryId) {
     m_categoryIndex = index;
     m_categoryId = categoryId;
@@ -164,17 +96,4 @@ void LocalSalesInvoiceAddControllerImp::getItems(const QString& categoryId) {
         setStatus(StatusRequest::serverFailure);
     }
     Q_EMIT changed();
-}
-
-QList<InvoiceAddonsModel> LocalSalesInvoiceAddControllerImp::convertAddonsMapToList(const AddonsSelection& selection) {
-    QList<InvoiceAddonsModel> out;
-    out.reserve(selection.size());
-    for (const auto& [name, choice] : selection) {
-        InvoiceAddonsModel addon;
-        addon.addonsName = name;
-        addon.addonsPrice = choice.value(QStringLiteral("price")).toDouble();
-        addon.addonsQuantity = choice.value(QStringLiteral("quantity")).toDouble();
-        out.append(addon);
-    }
-    return out;
 }

@@ -1,6 +1,6 @@
 #include "controller/local_controller/sales/payment_options.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 
@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-PaymentOptions::PaymentOptions(LocalSalesCartController* cart, bool keypadShown) : m_cart(cart), m_keypad(keypadShown) {}
+PaymentOptions::PaymentOptions(SalesCartBase* cart, bool keypadShown) : m_cart(cart), m_keypad(keypadShown) {}
 
 bool PaymentOptions::keypadSetting() { return prefs().getBool(QStringLiteral("use_custom_keyboard"), true); }
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class LocalSalesCartController;
+class SalesCartBase;
 
 // The state and rules of the payment dialog over the cart: which payment
 // kind is chosen, which amount field the on-screen keypad types into, what
@@ -15,7 +15,7 @@ public:
     enum class Target { None, Received, CashPart, Exchange };
 
     // keypadShown: the setting "use_custom_keyboard" (see keypadSetting).
-    PaymentOptions(LocalSalesCartController* cart, bool keypadShown);
+    PaymentOptions(SalesCartBase* cart, bool keypadShown);
 
     static bool keypadSetting();
     // The keypad's keys in their three columns, row by row.
@@ -53,7 +53,7 @@ public:
     QString saveAndPrintLabelKey() const;
 
 private:
-    LocalSalesCartController* m_cart;
+    SalesCartBase* m_cart;
     bool m_keypad;
     Target m_target = Target::None;
 };

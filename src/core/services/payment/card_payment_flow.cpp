@@ -1,6 +1,6 @@
 #include "core/services/payment/card_payment_flow.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "controller/local_controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -20,10 +20,10 @@ QString flowMoney(double v) { return QString::number(v, 'f', 2); }
 
 }  // namespace
 
-CardPaymentFlow::CardPaymentFlow(LocalSalesCartController* cart, PaymentService* service, QObject* parent)
+CardPaymentFlow::CardPaymentFlow(SalesCartBase* cart, PaymentService* service, QObject* parent)
     : QObject(parent), m_cart(cart), m_service(service) {}
 
-CardPaymentFlow* CardPaymentFlow::of(LocalSalesCartController* cart) {
+CardPaymentFlow* CardPaymentFlow::of(SalesCartBase* cart) {
     if (!cart) return nullptr;
     if (auto* flow = cart->findChild<CardPaymentFlow*>(QString(), Qt::FindDirectChildrenOnly)) return flow;
     return new CardPaymentFlow(cart, nullptr, cart);
@@ -69,7 +69,7 @@ void CardPaymentFlow::_sendThankYouToDisplay() const {
     if (auto* display = Services::find<CustomerDisplayService>()) display->showThankYou();
 }
 
-CardPaymentFlow::SaleCopy CardPaymentFlow::copyOf(const LocalSalesCartController& cart) {
+CardPaymentFlow::SaleCopy CardPaymentFlow::copyOf(const SalesCartBase& cart) {
     return {cart.cartItems,
             cart.selectedCustomer,
             cart.customerNameController.text(),
@@ -84,7 +84,7 @@ CardPaymentFlow::SaleCopy CardPaymentFlow::copyOf(const LocalSalesCartController
             cart.receivedAmountController.text()};
 }
 
-void CardPaymentFlow::restore(LocalSalesCartController& cart, const SaleCopy& copy) {
+void CardPaymentFlow::restore(SalesCartBase& cart, const SaleCopy& copy) {
     cart.cartItems = copy.lines;
     cart.selectedCustomer = copy.customer;
     cart.customerNameController.setText(copy.customerName);
@@ -195,7 +195,7 @@ void CardPaymentFlow::settle(const QString& id, const QString& status) {
 
 bool CardPaymentFlow::savePaidSale(const QString& id) {
     Q_UNUSED(id)
-    LocalSalesCartController* cart = m_cart.data();
+    SalesCartBase* cart = m_cart.data();
     if (!cart) return false;
     const bool sameSale = SalesCartJson::encode(cart->cartItems) == m_saleLines;
     const SaleCopy now = copyOf(*cart);
@@ -204,6 +204,12 @@ bool CardPaymentFlow::savePaidSale(const QString& id) {
     paid.paymentKind = QStringLiteral("network_payment");
     paid.receivedText = flowMoney(m_amount);
     restore(*cart, paid);
+    if (!cart->savesAtOnce()) {
+        // The sale goes to the server; its request is made from the cart
+        // now, and a refusal or silence is told by the save itself.
+        cart->saveInvoice();
+        return cart->isSaving;
+    }
     const QString before =
         cart->lastSavedSale ? cart->lastSavedSale->value(QStringLiteral("invoice_id")).toString() : QString();
     cart->saveInvoice();

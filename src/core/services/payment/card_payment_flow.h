@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-class LocalSalesCartController;
+class SalesCartBase;
 class PaymentService;
 
 // A sale paid by card through a payment link: the link is made for the
@@ -36,12 +36,12 @@ public:
     };
 
     // service: the registered PaymentService when null.
-    explicit CardPaymentFlow(LocalSalesCartController* cart, PaymentService* service = nullptr,
+    explicit CardPaymentFlow(SalesCartBase* cart, PaymentService* service = nullptr,
                              QObject* parent = nullptr);
 
     // The cart's own flow, made on first use: it lives with the cart, so a
     // wait goes on after the payment dialog that started it has closed.
-    static CardPaymentFlow* of(LocalSalesCartController* cart);
+    static CardPaymentFlow* of(SalesCartBase* cart);
 
     bool paymentInProgress() const { return m_inProgress; }
     const std::optional<QString>& paymentLinkId() const { return m_linkId; }
@@ -81,8 +81,8 @@ private:
         QString paymentKind;
         QString receivedText;
     };
-    static SaleCopy copyOf(const LocalSalesCartController& cart);
-    static void restore(LocalSalesCartController& cart, const SaleCopy& copy);
+    static SaleCopy copyOf(const SalesCartBase& cart);
+    static void restore(SalesCartBase& cart, const SaleCopy& copy);
 
     PaymentService* service() const;
     void setState(bool inProgress, std::optional<QString> linkId);
@@ -91,7 +91,7 @@ private:
     void settle(const QString& id, const QString& status);
     bool savePaidSale(const QString& id);
 
-    QPointer<LocalSalesCartController> m_cart;
+    QPointer<SalesCartBase> m_cart;
     QPointer<PaymentService> m_service;
     DialogHooks m_hooks;
     bool m_inProgress = false;

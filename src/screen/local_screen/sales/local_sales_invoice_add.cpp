@@ -112,7 +112,7 @@ QWidget* LocalSalesInvoiceAdd::_buildBody() {
         m_items->hide();
         column->addWidget(m_barcodeMode, 1);
     }
-    m_bottomBar = new SalesBottomBar(m_cart, [this](LocalSalesCartController& c) { _showInvoiceOptionsDialog(c); }, body);
+    m_bottomBar = new SalesBottomBar(m_cart, [this](SalesCartBase& c) { _showInvoiceOptionsDialog(c); }, body);
     column->addWidget(m_bottomBar);
     return body;
 }
@@ -128,7 +128,7 @@ void LocalSalesInvoiceAdd::_onEditLine(int cartRow) {
     m_cartDialog = SalesCartDialogs::showEditCartItemDialog(m_cart, cartRow, this);
 }
 
-void LocalSalesInvoiceAdd::_showInvoiceOptionsDialog(LocalSalesCartController& cart) {
+void LocalSalesInvoiceAdd::_showInvoiceOptionsDialog(SalesCartBase& cart) {
     showInvoiceOptionsDialog(cart, this);
 }
 

@@ -10,6 +10,7 @@
 class InvoiceItemsLayout;
 class LocalAddItemsControllerImp;
 class LocalSalesCartController;
+class SalesCartBase;
 class LocalSalesInvoiceAddControllerImp;
 class MainLayout;
 class PageScanner;
@@ -55,7 +56,7 @@ private:
     // choice, then one of the item into the cart.
     void _onItemTapped(const ItemsModel& item);
     void _onEditLine(int cartRow);
-    void _showInvoiceOptionsDialog(LocalSalesCartController& cart);
+    void _showInvoiceOptionsDialog(SalesCartBase& cart);
     void _showCustomerDialog();
     void _showAddItemDialog();
     void _closeOpenDialog();

@@ -3,7 +3,7 @@
 #include "widget/barcode_cart/barcode_lines_model.h"
 
 class BarcodeCartState;
-class LocalSalesCartController;
+class SalesCartBase;
 
 // The barcode cart's lines as table rows: name, quantity, unit (while units
 // are in use), price, total and, outside fixed-price mode, the operations.
@@ -12,5 +12,5 @@ class LocalSalesCartController;
 class BarcodeCartModel : public BarcodeLinesModel {
     Q_OBJECT
 public:
-    BarcodeCartModel(LocalSalesCartController* cart, const BarcodeCartState* state, QObject* parent = nullptr);
+    BarcodeCartModel(SalesCartBase* cart, const BarcodeCartState* state, QObject* parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "widget/sales/barcode_mode/barcode_cart_state.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 
 int BarcodeCartState::lineCount() const { return m_cart ? int(m_cart->cartItems.size()) : 0; }
 
@@ -76,7 +76,7 @@ bool BarcodeCartState::handleKey(Key key, const QString& digit, Focus* focus) {
 bool BarcodeCartState::commitTyped(bool leaveWhenRefused) {
     bool applied = false;
     if (!m_typed.isEmpty() && hasSelected()) {
-        const double value = LocalSalesCartController::numberOf(m_typed);
+        const double value = SalesCartBase::numberOf(m_typed);
         if (value > 0) {
             CartItemsModel& line = m_cart->cartItems[m_selected];
             if (m_mode == EditMode::Quantity)

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-class LocalSalesCartController;
+class SalesCartBase;
 
 // The keyboard side of the barcode cart: which line is selected, what is
 // being typed for its quantity or price, and what each key and shortcut
@@ -19,7 +19,7 @@ class LocalSalesCartController;
 // types).
 class BarcodeCartState : public BarcodeLineEditor {
 public:
-    explicit BarcodeCartState(LocalSalesCartController* cart) : m_cart(cart) {}
+    explicit BarcodeCartState(SalesCartBase* cart) : m_cart(cart) {}
 
     int lineCount() const override;
 
@@ -42,5 +42,5 @@ private:
     bool commitTyped(bool leaveWhenRefused);
     void removeSelected();
 
-    QPointer<LocalSalesCartController> m_cart;
+    QPointer<SalesCartBase> m_cart;
 };

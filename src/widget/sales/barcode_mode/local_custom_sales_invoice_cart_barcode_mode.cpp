@@ -52,7 +52,7 @@ QString digitOf(const QKeyEvent* e) {
 
 }  // namespace
 
-LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(LocalSalesCartController* cart,
+LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(SalesCartBase* cart,
                                                                                LocalSalesInvoiceAddControllerImp* browser,
                                                                                QWidget* parent)
     : QWidget(parent),
@@ -347,11 +347,11 @@ void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPrice(const ItemsModel& pic
     }
     ItemUnit unit = units.first();
     for (const ItemUnit& u : units)
-        if (LocalSalesCartController::numberOf(u.unitPrice) > 0) {
+        if (SalesCartBase::numberOf(u.unitPrice) > 0) {
             unit = u;
             break;
         }
-    const double price = LocalSalesCartController::numberOf(unit.unitPrice);
+    const double price = SalesCartBase::numberOf(unit.unitPrice);
     if (!(price > 0)) {
         CustomDefaultDialogs::warning(txt("123"), translateDatabase("سعر الصنف غير صحيح", "Item price is invalid"));
         focusCodeSoon();

@@ -13,7 +13,7 @@
 class BarcodeCartModel;
 class ItemsModel;
 class ItemUnit;
-class LocalSalesCartController;
+class SalesCartBase;
 class LocalSalesInvoiceAddControllerImp;
 class QLabel;
 class QLineEdit;
@@ -37,7 +37,7 @@ class LocalCustomSalesInvoiceCartBarcodeMode : public QWidget {
 public:
     // cart / browser: the registered ones when not given (a cart is made and
     // registered when none is).
-    explicit LocalCustomSalesInvoiceCartBarcodeMode(LocalSalesCartController* cart = nullptr,
+    explicit LocalCustomSalesInvoiceCartBarcodeMode(SalesCartBase* cart = nullptr,
                                                     LocalSalesInvoiceAddControllerImp* browser = nullptr,
                                                     QWidget* parent = nullptr);
 
@@ -77,7 +77,7 @@ private:
     void addFixedPrice(const ItemsModel& item);
     void onRowClicked(const QModelIndex& index);
 
-    QPointer<LocalSalesCartController> m_cart;
+    QPointer<SalesCartBase> m_cart;
     QPointer<LocalSalesInvoiceAddControllerImp> m_browser;
     BarcodeCartState m_state;
     BarcodeCartModel* m_model = nullptr;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CardPaymentBlock::CardPaymentBlock(LocalSalesCartController* cart, QDialog* dialog, QWidget* parent)
+CardPaymentBlock::CardPaymentBlock(SalesCartBase* cart, QDialog* dialog, QWidget* parent)
     : QWidget(parent), m_flow(CardPaymentFlow::of(cart)), m_dialog(dialog) {
     setObjectName(QStringLiteral("cardPaymentBlock"));
     auto* column = new QVBoxLayout(this);

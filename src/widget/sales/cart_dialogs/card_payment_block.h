@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class LocalSalesCartController;
+class SalesCartBase;
 class QDialog;
 class QPushButton;
 
@@ -17,7 +17,7 @@ class CardPaymentBlock : public QWidget {
 public:
     // dialog: the payment dialog the block sits in; the flow closes it once
     // the payment is made.
-    CardPaymentBlock(LocalSalesCartController* cart, QDialog* dialog, QWidget* parent = nullptr);
+    CardPaymentBlock(SalesCartBase* cart, QDialog* dialog, QWidget* parent = nullptr);
 
     CardPaymentFlow* flow() const { return m_flow; }
     QPushButton* payButton() const { return m_pay; }

@@ -1,7 +1,7 @@
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "controller/local_controller/sales/payment_options.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -51,7 +51,8 @@ QString editQuantityText(double v) {
 
 }  // namespace
 
-CartLineDialog::CartLineDialog(LocalSalesCartController* cart, const ItemsModel& item, QWidget* parent)
+CartLineDialog::CartLineDialog(SalesCartBase* cart, const ItemsModel& item, QWidget* parent,
+                               const std::optional<CartLineChoices>& choices)
     : ItemPanelDialog(AppIcon::ShoppingCart, txt("102"), 600, parent),
       m_form(CartLineForm::Kind::Add),
       m_cart(cart),
@@ -59,11 +60,12 @@ CartLineDialog::CartLineDialog(LocalSalesCartController* cart, const ItemsModel&
     // The item's own first unit may carry a price (the browser's items do not).
     if (item.units && !item.units->isEmpty() && !isZeroPrice(item.units->first().unitPrice))
         m_form.price = item.units->first().unitPrice;
-    load();
+    load(choices);
     build();
 }
 
-CartLineDialog::CartLineDialog(LocalSalesCartController* cart, int lineIndex, QWidget* parent)
+CartLineDialog::CartLineDialog(SalesCartBase* cart, int lineIndex, QWidget* parent,
+                               const std::optional<CartLineChoices>& choices)
     : ItemPanelDialog(AppIcon::Edit, txt("112"), 600, parent),
       m_form(CartLineForm::Kind::Edit),
       m_cart(cart),
@@ -79,31 +81,42 @@ CartLineDialog::CartLineDialog(LocalSalesCartController* cart, int lineIndex, QW
                                                      {QStringLiteral("price"), a.addonsPrice}}});
         m_form.startFrom(chosen, line.addonsTotal);
     }
-    load();
+    load(choices);
     build();
 }
 
-void CartLineDialog::load() {
+void CartLineDialog::load(const std::optional<CartLineChoices>& given) {
     m_keypad = PaymentOptions::keypadSetting();
-    m_items = LocalAddItemsControllerImp::findOrCreate();
-    const QVariant id = m_item.itemsId.value_or(QString());
-    m_items->getUnitsForItemLocal(id);
-    const QList<ItemUnit>& units = m_items->itemUnits();
+    if (given) {
+        m_choices = *given;
+    } else {
+        m_local = LocalAddItemsControllerImp::findOrCreate();
+        const QVariant id = m_item.itemsId.value_or(QString());
+        m_local->getUnitsForItemLocal(id);
+        m_choices.units = m_local->itemUnits();
+        m_local->getAddonsForItemLocal(id);
+        m_choices.addons = m_local->itemAddons();
+    }
+    const QList<ItemUnit>& units = m_choices.units;
     if (!units.isEmpty()) {
         const std::optional<QString> lineUnit =
             m_form.kind() == CartLineForm::Kind::Edit && m_cart && m_lineIndex < m_cart->cartItems.size()
                 ? m_cart->cartItems.at(m_lineIndex).unit
                 : std::nullopt;
         if (lineUnit && !lineUnit->isEmpty()) {
-            m_items->setSelectedUnit(*lineUnit);
+            selectUnit(*lineUnit);
         } else {
-            m_items->setSelectedUnit(unitName(units.first()));
+            selectUnit(unitName(units.first()));
             m_form.price = units.first().unitPrice;
         }
     } else {
-        m_items->setSelectedUnit(std::nullopt);
+        selectUnit(std::nullopt);
     }
-    m_items->getAddonsForItemLocal(id);
+}
+
+void CartLineDialog::selectUnit(const std::optional<QString>& unit) {
+    m_choices.selectedUnit = unit;
+    if (m_local) m_local->setSelectedUnit(unit);
 }
 
 void CartLineDialog::build() {
@@ -129,11 +142,11 @@ void CartLineDialog::build() {
     name->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
     formColumn->addWidget(name);
 
-    if (!m_items->itemUnits().isEmpty()) {
+    if (!m_choices.units.isEmpty()) {
         if (!edit) formColumn->addWidget(new QLabel(txt("197")));
         formColumn->addWidget(buildUnits());
     }
-    if (!m_items->itemAddons().isEmpty()) formColumn->addWidget(buildAddons());
+    if (!m_choices.addons.isEmpty()) formColumn->addWidget(buildAddons());
     formColumn->addWidget(buildEntryRow());
 
     m_total = new QLabel;
@@ -164,7 +177,7 @@ QWidget* CartLineDialog::buildUnits() {
     auto* row = new QWidget;
     auto* lay = new QHBoxLayout(row);
     lay->setContentsMargins(0, 0, 0, 0);
-    const QList<ItemUnit>& units = m_items->itemUnits();
+    const QList<ItemUnit>& units = m_choices.units;
     for (int i = 0; i < units.size(); ++i) {
         const QString name = unitName(units.at(i));
         auto* b = new QPushButton(name);
@@ -195,7 +208,7 @@ QWidget* CartLineDialog::buildAddons() {
     m_addonsBody->setVisible(false);  // collapsed at first
     auto* rows = new QVBoxLayout(m_addonsBody);
     rows->setContentsMargins(0, 0, 0, 0);
-    const QList<ItemAddons>& addons = m_items->itemAddons();
+    const QList<ItemAddons>& addons = m_choices.addons;
     for (int i = 0; i < addons.size(); ++i) {
         AddonRow r;
         r.name = addonName(addons.at(i));
@@ -359,8 +372,8 @@ void CartLineDialog::pressKey(const QString& key) {
 }
 
 void CartLineDialog::chooseUnit(const QString& name) {
-    m_items->setSelectedUnit(name);
-    const QList<ItemUnit>& units = m_items->itemUnits();
+    selectUnit(name);
+    const QList<ItemUnit>& units = m_choices.units;
     if (units.isEmpty()) return;
     ItemUnit chosen = units.first();
     for (const ItemUnit& u : units)
@@ -403,7 +416,7 @@ void CartLineDialog::refresh() {
         m_nextOrSave->setText(lineDialogArabic() ? (quantity ? QStringLiteral("التالي") : QStringLiteral("حفظ"))
                                                  : (quantity ? QStringLiteral("Next") : QStringLiteral("Save")));
     }
-    const std::optional<QString>& unit = m_items->selectedUnit();
+    const std::optional<QString>& unit = m_choices.selectedUnit;
     for (QPushButton* b : m_unitButtons) b->setChecked(unit && b->text() == *unit);
     refreshAddons();
 }
@@ -447,9 +460,9 @@ bool CartLineDialog::submitAdd() {
         return false;
     }
     if (m_cart)
-        m_cart->addToCart(m_item, m_items->selectedUnit(), CartLineForm::numberOf(m_form.quantity),
+        m_cart->addToCart(m_item, m_choices.selectedUnit, CartLineForm::numberOf(m_form.quantity),
                           CartLineForm::numberOf(m_form.price),
-                          LocalSalesInvoiceAddControllerImp::convertAddonsMapToList(m_form.selection()),
+                          PosItemBrowser::convertAddonsMapToList(m_form.selection()),
                           m_form.addonsTotal());
     accept();
     return true;
@@ -465,8 +478,8 @@ bool CartLineDialog::applyEdit() {
     line.quantity = CartLineForm::numberOf(m_form.quantity);
     line.price = CartLineForm::numberOf(m_form.price);
     line.addonsTotal = m_form.addonsTotal();
-    if (!m_items->itemUnits().isEmpty() && m_items->selectedUnit()) line.unit = m_items->selectedUnit();
-    line.selectedAddons = LocalSalesInvoiceAddControllerImp::convertAddonsMapToList(m_form.selection());
+    if (!m_choices.units.isEmpty() && m_choices.selectedUnit) line.unit = m_choices.selectedUnit;
+    line.selectedAddons = PosItemBrowser::convertAddonsMapToList(m_form.selection());
     // Stored at once: a restart must not bring the old line back.
     m_cart->_saveCartToPrefs();
     Q_EMIT m_cart->changed();

@@ -8,7 +8,7 @@
 #include <QPointer>
 
 class LocalAddItemsControllerImp;
-class LocalSalesCartController;
+class SalesCartBase;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -25,13 +25,18 @@ class CartLineDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
     // Add: the item picked. The units and add-ons are loaded first.
-    CartLineDialog(LocalSalesCartController* cart, const ItemsModel& item, QWidget* parent = nullptr);
+    // With no choices given they are read from the local store; the online
+    // screen fetches them from the server first and hands them in.
+    CartLineDialog(SalesCartBase* cart, const ItemsModel& item, QWidget* parent = nullptr,
+                   const std::optional<CartLineChoices>& choices = std::nullopt);
     // Edit: the cart's line at lineIndex.
-    CartLineDialog(LocalSalesCartController* cart, int lineIndex, QWidget* parent = nullptr);
+    CartLineDialog(SalesCartBase* cart, int lineIndex, QWidget* parent = nullptr,
+                   const std::optional<CartLineChoices>& choices = std::nullopt);
 
     const CartLineForm& form() const { return m_form; }
     bool fixedPrice() const { return m_fixedPrice; }
     bool keypadShown() const { return m_keypad; }
+    const CartLineChoices& choices() const { return m_choices; }
 
     void pressKey(const QString& key);
     // The footer's button (add: submit; edit: close, then apply).
@@ -40,7 +45,8 @@ public:
     void pressNextOrSave();
 
 private:
-    void load();
+    void load(const std::optional<CartLineChoices>& given);
+    void selectUnit(const std::optional<QString>& unit);
     void build();
     QWidget* buildUnits();
     QWidget* buildAddons();
@@ -55,8 +61,10 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     CartLineForm m_form;
-    QPointer<LocalSalesCartController> m_cart;
-    LocalAddItemsControllerImp* m_items = nullptr;
+    QPointer<SalesCartBase> m_cart;
+    CartLineChoices m_choices;
+    // The local item form controller, told of the unit chosen (local only).
+    LocalAddItemsControllerImp* m_local = nullptr;
     ItemsModel m_item;
     int m_lineIndex = -1;
     bool m_keypad = true;

@@ -1,8 +1,22 @@
 #pragma once
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/local_controller/sales/pos_item_browser.h"
 
+#include "data/model/item_addons.h"
+#include "data/model/item_unit.h"
+
+#include <QList>
 #include <QString>
+
+#include <optional>
+
+// An item's selling units and add-ons as a cart dialog offers them, and the
+// unit chosen (its name in the interface language).
+struct CartLineChoices {
+    QList<ItemUnit> units;
+    QList<ItemAddons> addons;
+    std::optional<QString> selectedUnit;
+};
 
 // What the cashier has typed and picked in an add-to-cart or edit-line
 // dialog while it is open: the quantity and price texts, which of them the
@@ -12,7 +26,7 @@ class CartLineForm {
 public:
     enum class Kind { Add, Edit };
     enum class Field { Quantity, Price };
-    using Selection = LocalSalesInvoiceAddControllerImp::AddonsSelection;
+    using Selection = PosItemBrowser::AddonsSelection;
 
     explicit CartLineForm(Kind kind) : m_kind(kind) {}
 

@@ -16,12 +16,13 @@ CartLineDialog* openCartDialog(CartLineDialog* dialog, QWidget* from) {
 }  // namespace
 
 CartLineDialog* SalesCartDialogs::showAddToCartDialog(QWidget* from, const ItemsModel& item,
-                                                      LocalSalesCartController* cart) {
+                                                      SalesCartBase* cart,
+                                                      const std::optional<CartLineChoices>& choices) {
     if (!cart) cart = Services::find<LocalSalesCartController>();
-    return openCartDialog(new CartLineDialog(cart, item, from), from);
+    return openCartDialog(new CartLineDialog(cart, item, from, choices), from);
 }
 
-CartLineDialog* SalesCartDialogs::showEditCartItemDialog(LocalSalesCartController* cart, int lineIndex,
+CartLineDialog* SalesCartDialogs::showEditCartItemDialog(SalesCartBase* cart, int lineIndex,
                                                          QWidget* from) {
     if (!cart) cart = Services::find<LocalSalesCartController>();
     if (!cart || lineIndex < 0 || lineIndex >= cart->cartItems.size()) return nullptr;

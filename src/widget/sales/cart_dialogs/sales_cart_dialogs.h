@@ -1,9 +1,12 @@
 #pragma once
 
 #include "data/model/items_model.h"
+#include "widget/sales/cart_dialogs/cart_line_form.h"
+
+#include <optional>
 
 class CartLineDialog;
-class LocalSalesCartController;
+class SalesCartBase;
 class QWidget;
 
 // Where the point of sale opens its cart dialogs: a tapped or scanned item,
@@ -12,6 +15,7 @@ class QWidget;
 class SalesCartDialogs {
 public:
     static CartLineDialog* showAddToCartDialog(QWidget* from, const ItemsModel& item,
-                                               LocalSalesCartController* cart = nullptr);
-    static CartLineDialog* showEditCartItemDialog(LocalSalesCartController* cart, int lineIndex, QWidget* from);
+                                               SalesCartBase* cart = nullptr,
+                                               const std::optional<CartLineChoices>& choices = std::nullopt);
+    static CartLineDialog* showEditCartItemDialog(SalesCartBase* cart, int lineIndex, QWidget* from);
 };

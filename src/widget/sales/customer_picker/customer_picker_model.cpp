@@ -1,13 +1,13 @@
 #include "widget/sales/customer_picker/customer_picker_model.h"
 
 #include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
 
 #include <cmath>
 
-CustomerPickerModel::CustomerPickerModel(LocalViewCustomersControllerImp* customers, QObject* parent)
+CustomerPickerModel::CustomerPickerModel(PartyListOf<CustomersModel>* customers, QObject* parent)
     : QAbstractListModel(parent), m_customers(customers) {}
 
 int CustomerPickerModel::rowCount(const QModelIndex& parent) const {
@@ -24,7 +24,7 @@ QVariant CustomerPickerModel::data(const QModelIndex& index, int role) const {
     const int full = fullIndexOf(index.row());
     if (full < 0 || full >= m_customers->allCount()) return {};
     const PartyModel& customer = m_customers->allAt(full);
-    const double balance = LocalSalesCartController::numberOf(customer.balance.value_or(QString()));
+    const double balance = SalesCartBase::numberOf(customer.balance.value_or(QString()));
     switch (role) {
     case Qt::DisplayRole:
         return customer.name.value_or(QString());

@@ -12,7 +12,7 @@ class CustomerPickerModel : public QAbstractListModel {
 public:
     enum Role { BalanceRole = Qt::UserRole + 1, BalanceCaptionRole, BalanceColorRole };
 
-    explicit CustomerPickerModel(LocalViewCustomersControllerImp* customers, QObject* parent = nullptr);
+    explicit CustomerPickerModel(PartyListOf<CustomersModel>* customers, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -22,5 +22,5 @@ public:
     void reload();
 
 private:
-    QPointer<LocalViewCustomersControllerImp> m_customers;
+    QPointer<PartyListOf<CustomersModel>> m_customers;
 };

@@ -1,7 +1,7 @@
 #include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
 
 #include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "core/class/navigator.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
@@ -51,8 +51,11 @@ QPushButton* pickerButton(const QString& text, AppIcon icon, bool filled) {
 
 }  // namespace
 
-void showSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent) {
-    auto* dialog = new LocalCustomSalesCustomerDialog(cart);
+void showSalesCustomerDialog(SalesCartBase& cart, QWidget* parent) {
+    showSalesCustomerDialogOver(new LocalCustomSalesCustomerDialog(cart), parent);
+}
+
+void showSalesCustomerDialogOver(LocalCustomSalesCustomerDialog* dialog, QWidget* parent) {
     // The card's full width where the window has it, so that the search
     // hint and the names have their room.
     if (QWidget* host = dialogHost(parent))
@@ -60,11 +63,23 @@ void showSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent) {
     dialog->openOver(parent);
 }
 
-LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent)
-    : ItemPanelDialog(AppIcon::People, txt("414"), kWidth, parent), m_cart(&cart) {
+LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent)
+    : LocalCustomSalesCustomerDialog(cart, LocalViewCustomersControllerImp::findOrCreate(),
+                                     QStringLiteral("/localCustomersAdd"), parent) {}
+
+LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(SalesCartBase& cart,
+                                                               PartyListOf<CustomersModel>* customers,
+                                                               QString addRoute, QWidget* parent)
+    : ItemPanelDialog(AppIcon::People, txt("414"), kWidth, parent),
+      m_cart(&cart),
+      m_customers(customers),
+      m_addRoute(std::move(addRoute)) {
+    build();
+}
+
+void LocalCustomSalesCustomerDialog::build() {
     setObjectName(QStringLiteral("salesCustomerDialog"));
     setPanelMaxHeight(600);
-    m_customers = LocalViewCustomersControllerImp::findOrCreate();
     // A list kept from an earlier picker may still be narrowed by its search.
     if (m_customers && m_customers->shownIndexes().size() != m_customers->allCount()) m_customers->search(QString());
 
@@ -144,11 +159,12 @@ void LocalCustomSalesCustomerDialog::pickRow(int row) {
 }
 
 void LocalCustomSalesCustomerDialog::addCustomer() {
-    const QPointer<LocalSalesCartController> cart = m_cart;
+    const QPointer<SalesCartBase> cart = m_cart;
+    const QString route = m_addRoute;
     reject();
     Navigator* nav = Navigator::get();
     if (!nav) return;
-    nav->to(QStringLiteral("/localCustomersAdd"), QVariantMap{{QStringLiteral("fromInvoice"), true}},
+    nav->to(route, QVariantMap{{QStringLiteral("fromInvoice"), true}},
             [cart](const QVariant& result) {
                 // Leaving the add screen without saving brings nothing back.
                 const QVariantMap saved = result.toMap();

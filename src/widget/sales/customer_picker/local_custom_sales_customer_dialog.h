@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "widget/items/item_panel_dialog.h"
 
 #include <QPointer>
@@ -16,7 +16,11 @@ class QWidget;
 
 // Opens the customer picker for the cart over the window `parent` belongs
 // to and returns at once; a picked customer becomes the cart's customer.
-void showSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent);
+void showSalesCustomerDialog(SalesCartBase& cart, QWidget* parent);
+// The same picker over another customers list (the online one) whose add
+// screen is addRoute.
+class LocalCustomSalesCustomerDialog;
+void showSalesCustomerDialogOver(LocalCustomSalesCustomerDialog* dialog, QWidget* parent);
 
 // The customer picker: the registered customers list (made and loaded here
 // when none is), searched by name or number at each keystroke, shown as a
@@ -24,7 +28,11 @@ void showSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent);
 class LocalCustomSalesCustomerDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
-    LocalCustomSalesCustomerDialog(LocalSalesCartController& cart, QWidget* parent = nullptr);
+    LocalCustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent = nullptr);
+    // Over a customers list of the caller's (the registered one made and
+    // loaded by it), adding through addRoute.
+    LocalCustomSalesCustomerDialog(SalesCartBase& cart, PartyListOf<CustomersModel>* customers, QString addRoute,
+                                   QWidget* parent = nullptr);
 
     CustomTextForm* searchField() const { return m_search; }
     QListView* list() const { return m_list; }
@@ -39,11 +47,13 @@ public:
     void pickRow(int row);
 
 private:
+    void build();
     void refresh();
     void addCustomer();
 
-    QPointer<LocalSalesCartController> m_cart;
-    QPointer<LocalViewCustomersControllerImp> m_customers;
+    QPointer<SalesCartBase> m_cart;
+    QPointer<PartyListOf<CustomersModel>> m_customers;
+    QString m_addRoute;
     CustomTextForm* m_search = nullptr;
     QStackedWidget* m_body = nullptr;
     QListView* m_list = nullptr;

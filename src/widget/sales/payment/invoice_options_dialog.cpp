@@ -1,6 +1,6 @@
 #include "widget/sales/payment/invoice_options_dialog.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "core/class/text_editing_controller.h"
 #include "widget/sales/cart_dialogs/card_payment_block.h"
 #include "core/localization/my_translation.h"
@@ -44,12 +44,12 @@ QPushButton* paymentButton(const QString& objectName, AppIcon icon, const QColor
 
 }  // namespace
 
-void showInvoiceOptionsDialog(LocalSalesCartController& cart, QWidget* parent) {
+void showInvoiceOptionsDialog(SalesCartBase& cart, QWidget* parent) {
     auto* dialog = new InvoiceOptionsDialog(cart, parent);
     dialog->open();
 }
 
-InvoiceOptionsDialog::InvoiceOptionsDialog(LocalSalesCartController& cart, QWidget* from)
+InvoiceOptionsDialog::InvoiceOptionsDialog(SalesCartBase& cart, QWidget* from)
     : m_cart(&cart), m_options(&cart, PaymentOptions::keypadSetting()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("invoiceOptionsDialog"));
@@ -305,7 +305,7 @@ bool InvoiceOptionsDialog::eventFilter(QObject* watched, QEvent* e) {
 
 void InvoiceOptionsDialog::refresh() {
     if (!m_cart) return;
-    LocalSalesCartController& cart = *m_cart;
+    SalesCartBase& cart = *m_cart;
     const bool credit = m_options.creditOnly();
     const bool network = cart.paymentKind == QLatin1String("network_payment");
     m_credit->setVisible(credit);
@@ -344,7 +344,7 @@ void InvoiceOptionsDialog::refresh() {
 void InvoiceOptionsDialog::saveAndClose(bool print) {
     // The save runs over the screen once the dialog has gone, and only while
     // the screen's cart is still there.
-    const QPointer<LocalSalesCartController> cart = m_cart;
+    const QPointer<SalesCartBase> cart = m_cart;
     accept();
     if (!cart) return;
     print ? cart->saveAndPrintInvoice() : cart->saveInvoice();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/sales/payment_options.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "core/constant/app_icon.h"
 
 #include <QDialog>
@@ -18,7 +18,7 @@ class TextEditingController;
 
 // Opens the payment dialog of the point of sale over the window `parent`
 // belongs to and returns at once. Everything it enters lives in the cart.
-void showInvoiceOptionsDialog(LocalSalesCartController& cart, QWidget* parent);
+void showInvoiceOptionsDialog(SalesCartBase& cart, QWidget* parent);
 
 // The payment dialog: a view over PaymentOptions, which holds its rules. It
 // is a layer of the window that a tap beside it does not close; it redraws
@@ -27,7 +27,7 @@ void showInvoiceOptionsDialog(LocalSalesCartController& cart, QWidget* parent);
 class InvoiceOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    InvoiceOptionsDialog(LocalSalesCartController& cart, QWidget* from);
+    InvoiceOptionsDialog(SalesCartBase& cart, QWidget* from);
 
     PaymentOptions& options() { return m_options; }
     QWidget* panel() const { return m_panel; }
@@ -59,7 +59,7 @@ private:
     void refresh();
     void saveAndClose(bool print);
 
-    QPointer<LocalSalesCartController> m_cart;
+    QPointer<SalesCartBase> m_cart;
     PaymentOptions m_options;
     QFrame* m_panel = nullptr;
     QHash<QString, PaymentKindOption*> m_kinds;

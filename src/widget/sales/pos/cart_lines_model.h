@@ -2,23 +2,23 @@
 
 #include <QAbstractListModel>
 
-class LocalSalesCartController;
+class SalesCartBase;
 
 // The cart's lines for the cart panel's list, read in place from the cart.
 class CartLinesModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit CartLinesModel(LocalSalesCartController* cart, QObject* parent = nullptr);
+    explicit CartLinesModel(SalesCartBase* cart, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     // DisplayRole: the line's name line, as the tile draws it.
     QVariant data(const QModelIndex& index, int role) const override;
-    LocalSalesCartController* cart() const { return m_cart; }
+    SalesCartBase* cart() const { return m_cart; }
 
     // The cart changed: rows are added or dropped, the rest repainted.
     void follow();
 
 private:
-    LocalSalesCartController* m_cart;
+    SalesCartBase* m_cart;
     int m_rows = 0;
 };

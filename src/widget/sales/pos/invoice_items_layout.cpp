@@ -1,6 +1,6 @@
 #include "widget/sales/pos/invoice_items_layout.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/local_controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "widget/general/app_icons.h"
@@ -20,7 +20,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-InvoiceItemsLayout::InvoiceItemsLayout(LocalSalesInvoiceAddControllerImp* browser, LocalSalesCartController* cart,
+InvoiceItemsLayout::InvoiceItemsLayout(PosItemBrowser* browser, SalesCartBase* cart,
                                        Actions actions, QWidget* parent)
     : QWidget(parent), m_browser(browser), m_actions(std::move(actions)), m_model(new PosItemsModel(browser, this)) {
     setObjectName(QStringLiteral("invoiceItemsLayout"));
@@ -92,6 +92,7 @@ QWidget* InvoiceItemsLayout::_buildEmptyState() {
     add->setObjectName(QStringLiteral("addProductButton"));
     add->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; "
                                       "padding: 8px 16px; }"));
+    add->setEnabled(bool(m_actions.addItem));
     connect(add, &QPushButton::clicked, this, [this] {
         if (m_actions.addItem) m_actions.addItem();
     });

@@ -6,8 +6,8 @@
 
 class HandlingDataView;
 class LocalCustomSalesInvoiceCartSummary;
-class LocalSalesCartController;
-class LocalSalesInvoiceAddControllerImp;
+class SalesCartBase;
+class PosItemBrowser;
 class ModernTableView;
 class PosCategoriesBar;
 class PosItemsGrid;
@@ -29,7 +29,7 @@ public:
         std::function<void()> pickCustomer;
         std::function<void(int cartRow)> editLine;
     };
-    InvoiceItemsLayout(LocalSalesInvoiceAddControllerImp* browser, LocalSalesCartController* cart, Actions actions,
+    InvoiceItemsLayout(PosItemBrowser* browser, SalesCartBase* cart, Actions actions,
                        QWidget* parent = nullptr);
 
     enum class Content { Grid, List, Empty };
@@ -47,7 +47,7 @@ private:
     void _buildContent();
     QWidget* _buildEmptyState();
 
-    LocalSalesInvoiceAddControllerImp* m_browser;
+    PosItemBrowser* m_browser;
     Actions m_actions;
     PosItemsModel* m_model;
     PosCategoriesBar* m_categories;

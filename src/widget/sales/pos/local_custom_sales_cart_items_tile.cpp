@@ -1,6 +1,6 @@
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -78,7 +78,7 @@ void LocalCustomSalesCartItemsTile::paint(QPainter* p, const QStyleOptionViewIte
                                           const QModelIndex& index) const {
     const auto* model = qobject_cast<const CartLinesModel*>(index.model());
     if (!model || index.row() >= model->cart()->cartItems.size()) return;
-    const LocalSalesCartController* cart = model->cart();
+    const SalesCartBase* cart = model->cart();
     const CartItemsModel& line = cart->cartItems.at(index.row());
     const Texts t = textsOf(line, index.row(), cart->taxInclusive, cart->getEffectiveUnitPrice(line),
                             cart->getEffectiveTotal(line));
@@ -136,7 +136,7 @@ void LocalCustomSalesCartItemsTile::paint(QPainter* p, const QStyleOptionViewIte
         p->drawPixmap(markRect, AppIcons::pixmap(mark, KitPalette::navy, 12));
     }
     p->drawPixmap(buttonRect(option.rect, dir, Button::Edit).adjusted(4, 4, -4, -4),
-                  AppIcons::pixmap(AppIcon::Edit, KitPalette::navy, 16));
+                  AppIcons::pixmap(AppIcon::Edit, m_editEnabled ? KitPalette::navy : KitPalette::line, 16));
     p->drawPixmap(buttonRect(option.rect, dir, Button::Delete).adjusted(4, 4, -4, -4),
                   AppIcons::pixmap(AppIcon::Delete, KitPalette::red, 16));
     p->restore();
@@ -148,7 +148,7 @@ bool LocalCustomSalesCartItemsTile::editorEvent(QEvent* event, QAbstractItemMode
     const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (buttonAt(option.rect, option.direction, mouse->position().toPoint())) {
     case Button::Edit:
-        emit editRequested(index.row());
+        if (m_editEnabled) emit editRequested(index.row());
         return true;
     case Button::Delete:
         emit deleteRequested(index.row());

@@ -32,6 +32,10 @@ public:
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // Without an edit action the pencil is drawn grey and does nothing.
+    void setEditEnabled(bool on) { m_editEnabled = on; }
+    bool editEnabled() const { return m_editEnabled; }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -40,4 +44,7 @@ public:
 Q_SIGNALS:
     void editRequested(int row);
     void deleteRequested(int row);
+
+private:
+    bool m_editEnabled = true;
 };

@@ -1,6 +1,6 @@
 #include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
@@ -50,7 +50,7 @@ QWidget* labelledSummaryField(const QString& label, AppIcon icon, QLineEdit* edi
 
 }  // namespace
 
-LocalCustomSalesInvoiceCartSummary::LocalCustomSalesInvoiceCartSummary(LocalSalesCartController* cart, Actions actions,
+LocalCustomSalesInvoiceCartSummary::LocalCustomSalesInvoiceCartSummary(SalesCartBase* cart, Actions actions,
                                                                        QWidget* parent)
     : QWidget(parent), m_cart(cart), m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("cartSummary"));
@@ -149,6 +149,7 @@ QWidget* LocalCustomSalesInvoiceCartSummary::_buildItemsList() {
         if (row < 0 || row >= m_cart->cartItems.size()) return;
         m_cart->removeFromCart(m_cart->cartItems.at(row).items.itemsId.value_or(QString()));
     });
+    m_tiles->setEditEnabled(bool(m_actions.editLine));
     connect(m_tiles, &LocalCustomSalesCartItemsTile::editRequested, this, [this](int row) {
         if (m_actions.editLine) m_actions.editLine(row);
     });

@@ -6,7 +6,7 @@
 
 class CartLinesModel;
 class LocalCustomSalesCartItemsTile;
-class LocalSalesCartController;
+class SalesCartBase;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -24,7 +24,7 @@ public:
         std::function<void()> pickCustomer;
         std::function<void(int row)> editLine;
     };
-    LocalCustomSalesInvoiceCartSummary(LocalSalesCartController* cart, Actions actions, QWidget* parent = nullptr);
+    LocalCustomSalesInvoiceCartSummary(SalesCartBase* cart, Actions actions, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -45,7 +45,7 @@ private:
     QWidget* _buildItemsList();
     QWidget* _buildEmptyState();
 
-    LocalSalesCartController* m_cart;
+    SalesCartBase* m_cart;
     Actions m_actions;
     QPushButton* m_taxChip = nullptr;
     QPushButton* m_deleteAll = nullptr;

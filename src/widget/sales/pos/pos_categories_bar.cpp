@@ -1,6 +1,6 @@
 #include "widget/sales/pos/pos_categories_bar.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/local_controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
 #include "data/model/categories_model.h"
 #include "widget/general/side_scroll_row.h"
@@ -8,7 +8,7 @@
 
 #include <QHBoxLayout>
 
-PosCategoriesBar::PosCategoriesBar(LocalSalesInvoiceAddControllerImp* browser, QWidget* parent)
+PosCategoriesBar::PosCategoriesBar(PosItemBrowser* browser, QWidget* parent)
     : QWidget(parent), m_browser(browser),
       m_all(new LocalCustomSalesInvoiceCategoriesList(translateDatabase("الكل", "All"), -1, this)),
       m_row(new SideScrollRow(this)) {

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class LocalCustomSalesInvoiceCategoriesList;
-class LocalSalesInvoiceAddControllerImp;
+class PosItemBrowser;
 class SideScrollRow;
 
 // The point of sale's categories bar: "All", then one chip per category in
@@ -13,7 +13,7 @@ class SideScrollRow;
 class PosCategoriesBar : public QWidget {
     Q_OBJECT
 public:
-    explicit PosCategoriesBar(LocalSalesInvoiceAddControllerImp* browser, QWidget* parent = nullptr);
+    explicit PosCategoriesBar(PosItemBrowser* browser, QWidget* parent = nullptr);
 
     // Reads the browser again.
     void refresh();
@@ -21,7 +21,7 @@ public:
     const QList<LocalCustomSalesInvoiceCategoriesList*>& chips() const { return m_chips; }
 
 private:
-    LocalSalesInvoiceAddControllerImp* m_browser;
+    PosItemBrowser* m_browser;
     LocalCustomSalesInvoiceCategoriesList* m_all;
     SideScrollRow* m_row;
     QList<LocalCustomSalesInvoiceCategoriesList*> m_chips;

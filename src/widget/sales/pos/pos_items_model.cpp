@@ -1,9 +1,9 @@
 #include "widget/sales/pos/pos_items_model.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/local_controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
 
-PosItemsModel::PosItemsModel(LocalSalesInvoiceAddControllerImp* browser, QObject* parent)
+PosItemsModel::PosItemsModel(PosItemBrowser* browser, QObject* parent)
     : QAbstractListModel(parent), m_browser(browser) {}
 
 int PosItemsModel::rowCount(const QModelIndex& parent) const {

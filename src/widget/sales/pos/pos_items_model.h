@@ -2,7 +2,7 @@
 
 #include <QAbstractListModel>
 
-class LocalSalesInvoiceAddControllerImp;
+class PosItemBrowser;
 
 // The items the item browser shows now, read in place from the browser (no
 // copy of the list): the grid of cards and the compact list both show it.
@@ -11,7 +11,7 @@ class PosItemsModel : public QAbstractListModel {
 public:
     enum Role { IdRole = Qt::UserRole + 1, ImageRole };
 
-    explicit PosItemsModel(LocalSalesInvoiceAddControllerImp* browser, QObject* parent = nullptr);
+    explicit PosItemsModel(PosItemBrowser* browser, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     // DisplayRole: the name in the interface language.
@@ -21,5 +21,5 @@ public:
     void reload();
 
 private:
-    LocalSalesInvoiceAddControllerImp* m_browser;
+    PosItemBrowser* m_browser;
 };

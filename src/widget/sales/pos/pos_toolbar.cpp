@@ -1,6 +1,6 @@
 #include "widget/sales/pos/pos_toolbar.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/local_controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "widget/general/app_icons.h"
@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-PosToolbar::PosToolbar(LocalSalesInvoiceAddControllerImp* browser, QWidget* parent)
+PosToolbar::PosToolbar(PosItemBrowser* browser, QWidget* parent)
     : QWidget(parent), m_browser(browser) {
     setObjectName(QStringLiteral("posToolbar"));
     auto* row = new QHBoxLayout(this);

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class LocalSalesInvoiceAddControllerImp;
+class PosItemBrowser;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class QToolButton;
 class PosToolbar : public QWidget {
     Q_OBJECT
 public:
-    explicit PosToolbar(LocalSalesInvoiceAddControllerImp* browser, QWidget* parent = nullptr);
+    explicit PosToolbar(PosItemBrowser* browser, QWidget* parent = nullptr);
 
     void refresh();
     QLineEdit* searchField() const { return m_search; }
@@ -27,7 +27,7 @@ public:
 private:
     QToolButton* _toggleBtn(AppIcon icon, const QString& toolTip, bool showImages);
 
-    LocalSalesInvoiceAddControllerImp* m_browser;
+    PosItemBrowser* m_browser;
     QLineEdit* m_search;
     QAction* m_clear;
     QLabel* m_count;

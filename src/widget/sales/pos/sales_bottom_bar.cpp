@@ -1,6 +1,6 @@
 #include "widget/sales/pos/sales_bottom_bar.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -35,7 +35,7 @@ QString money2Bar(double v) { return QString::number(v, 'f', 2); }
 
 }  // namespace
 
-SalesBottomBar::SalesBottomBar(LocalSalesCartController* cart, Continue onContinue, QWidget* parent)
+SalesBottomBar::SalesBottomBar(SalesCartBase* cart, Continue onContinue, QWidget* parent)
     : QWidget(parent), m_cart(cart), m_onContinue(std::move(onContinue)) {
     setObjectName(QStringLiteral("salesBottomBar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -165,7 +165,7 @@ QWidget* SalesBottomBar::amountChip(QLabel** caption, QLabel** value, bool stron
 void SalesBottomBar::notifyCart() { Q_EMIT m_cart->changed(); }
 
 void SalesBottomBar::refresh() {
-    const LocalSalesCartController& c = *m_cart;
+    const SalesCartBase& c = *m_cart;
     m_taxSwitch->setChecked(c.taxEnabled);
     m_taxLabel->setVisible(c.taxEnabled);
     m_taxField->setVisible(c.taxEnabled);

@@ -5,7 +5,7 @@
 #include <functional>
 
 class JournalAutoToggle;
-class LocalSalesCartController;
+class SalesCartBase;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,9 +18,9 @@ class QToolButton;
 class SalesBottomBar : public QWidget {
     Q_OBJECT
 public:
-    using Continue = std::function<void(LocalSalesCartController&)>;
+    using Continue = std::function<void(SalesCartBase&)>;
 
-    SalesBottomBar(LocalSalesCartController* cart, Continue onContinue, QWidget* parent = nullptr);
+    SalesBottomBar(SalesCartBase* cart, Continue onContinue, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -41,7 +41,7 @@ private:
     QWidget* amountChip(QLabel** caption, QLabel** value, bool strong);
     void notifyCart();
 
-    LocalSalesCartController* m_cart;
+    SalesCartBase* m_cart;
     Continue m_onContinue;
     QToolButton* m_taxSwitch;
     QLabel* m_taxLabel;

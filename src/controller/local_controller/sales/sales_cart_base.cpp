@@ -1,0 +1,330 @@
+#include "controller/local_controller/sales/sales_cart_base.h"
+
+#include "controller/local_controller/sales/sales_cart_json.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/services/permission_service.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/customer_display_line.h"
+#include "core/services/customer_display_service.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "data/model/json_read.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+SalesCartBase::SalesCartBase(QObject* parent) : Controller(parent) {
+
+    const QString center = prefs().getString(QStringLiteral("default_sales_cost_center"));
+    bool ok = false;
+    const qint64 id = center.trimmed().toLongLong(&ok);
+    if (ok) costCenterId = id;
+}
+
+SalesCartBase::~SalesCartBase() = default;
+
+void SalesCartBase::onInit() {
+    taxPercentController.setText(taxEnabled ? QStringLiteral("15") : QStringLiteral("0"));
+    receivedAmountController.setText(paymentKind == QLatin1String("network_payment")
+                                         ? QString::number(finalAmount(), 'f', 2)
+                                         : QString());
+    _loadCartFromPrefs();
+}
+
+double SalesCartBase::numberOf(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+namespace {
+
+bool cartInArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
+QString cartByLanguage(const char* ar, const char* en) {
+    return cartInArabic() ? QString::fromUtf8(ar) : QString::fromUtf8(en);
+}
+QString cartMoney2(double v) { return QString::number(v, 'f', 2); }
+
+}  // namespace
+
+// ---- lines ----
+
+bool SalesCartBase::_compareAddons(QList<InvoiceAddonsModel>& a, QList<InvoiceAddonsModel>& b) {
+    if (a.isEmpty() && b.isEmpty()) return true;
+    if (a.size() != b.size()) return false;
+    const auto byName = [](const InvoiceAddonsModel& x, const InvoiceAddonsModel& y) {
+        return x.addonsName < y.addonsName;
+    };
+    std::stable_sort(a.begin(), a.end(), byName);
+    std::stable_sort(b.begin(), b.end(), byName);
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].addonsName != b[i].addonsName || a[i].addonsQuantity != b[i].addonsQuantity) return false;
+    }
+    return true;
+}
+
+void SalesCartBase::addToCart(const ItemsModel& item, const std::optional<QString>& unit, double quantity,
+                                         double price,
+                                         const std::optional<QList<InvoiceAddonsModel>>& selectedAddons,
+                                         std::optional<double> addonsTotal) {
+    QList<InvoiceAddonsModel> addons = selectedAddons.value_or(QList<InvoiceAddonsModel>{});
+    CartItemsModel* same = nullptr;
+    for (CartItemsModel& line : cartItems) {
+        if (line.items.itemsId == item.itemsId && line.unit == unit && _compareAddons(line.selectedAddons, addons)) {
+            same = &line;
+            break;
+        }
+    }
+    if (same) {
+        // The latest price applies to the whole merged quantity; the add-on
+        // total is the dialog's, not a sum.
+        same->quantity += quantity;
+        same->price = price;
+        same->unit = unit;
+        same->selectedAddons = addons;
+        same->addonsTotal = addonsTotal.value_or(0.0);
+    } else {
+        CartItemsModel line;
+        line.items = item;
+        line.quantity = quantity;
+        line.price = price;
+        line.unit = unit;
+        line.selectedAddons = addons;
+        line.addonsTotal = addonsTotal.value_or(0.0);
+        cartItems.append(line);
+    }
+    afterLinesChanged();
+}
+
+void SalesCartBase::removeFromCart(const QString& itemId) {
+    // A copy: the line tiles pass the id of a line that this removes.
+    const QString id = itemId;
+    cartItems.removeIf([&id](const CartItemsModel& line) { return line.items.itemsId == id; });
+    afterLinesChanged();
+}
+
+void SalesCartBase::afterLinesChanged() {
+    _saveCartToPrefs();
+    Q_EMIT changed();
+    _notifyDisplay();
+}
+
+void SalesCartBase::toggleTaxInclusive() {
+    taxInclusive = !taxInclusive;
+    Q_EMIT changed();
+    _notifyDisplay();
+}
+
+void SalesCartBase::selectCustomer(const std::optional<CustomersModel>& customer) {
+    selectedCustomer = customer;
+    customerNameController.setText(customer ? customer->name.value_or(QString()) : QString());
+    Q_EMIT changed();
+}
+
+void SalesCartBase::clearCart(bool notifyDisplay) {
+    cartItems.clear();
+    exchangeAmountController.setText(QStringLiteral("0"));
+    receivedAmountController.clear();
+    exchangeInvoiceNumberController.clear();
+    customerNameController.clear();
+    deliveryNumberController.clear();
+    selectedCustomer.reset();
+    discountPercentController.setText(QStringLiteral("0"));
+    paymentKind = QStringLiteral("network_payment");
+    taxInclusive = false;
+    _clearCartFromPrefs();
+    Q_EMIT changed();
+    if (notifyDisplay) _notifyDisplay();
+}
+
+void SalesCartBase::clearReceivedAmount() {
+    receivedAmountController.clear();
+    Q_EMIT changed();
+}
+
+void SalesCartBase::clearExchange() {
+    exchangeAmountController.setText(QString());
+    receivedAmountController.clear();
+    exchangeInvoiceNumberController.clear();
+    Q_EMIT changed();
+}
+
+// ---- totals ----
+
+double SalesCartBase::totalAmount() const {
+    const bool divide = dividesTax();
+    const double r = rate();
+    double sum = 0.0;
+    for (const CartItemsModel& line : cartItems) sum += divide ? line.total() / (1.0 + r / 100.0) : line.total();
+    return sum;
+}
+
+double SalesCartBase::taxAmount() const { return taxEnabled ? totalAmount() * rate() / 100.0 : 0.0; }
+
+double SalesCartBase::discountPercent() const {
+    const double p = numberOf(discountPercentController.text());
+    return p >= 0.0 && p <= 100.0 ? p : 0.0;
+}
+
+double SalesCartBase::discountAmount() const {
+    return (totalAmount() + taxAmount()) * discountPercent() / 100.0;
+}
+
+double SalesCartBase::finalAmount() const {
+    const double total = totalAmount();
+    const double tax = taxEnabled ? total * rate() / 100.0 : 0.0;
+    const double value = total + tax - (total + tax) * discountPercent() / 100.0;
+    return changeDiscount ? std::floor(value) : value;
+}
+
+double SalesCartBase::networkAmount() const { return numberOf(receivedAmountController.text()); }
+double SalesCartBase::cashAmount() const { return numberOf(cashAmountController.text()); }
+double SalesCartBase::exchangeAmount() const { return numberOf(exchangeAmountController.text()); }
+
+double SalesCartBase::receivedAmount() const {
+    return numberOf(receivedAmountController.text()) + numberOf(exchangeAmountController.text());
+}
+
+double SalesCartBase::remainingAmount() const {
+    if (paymentKind == QLatin1String("network_payment")) return networkAmount() + cashAmount() - finalAmount();
+    return receivedAmount() - finalAmount();
+}
+
+double SalesCartBase::getEffectiveUnitPrice(const CartItemsModel& line) const {
+    return dividesTax() ? line.price / (1.0 + rate() / 100.0) : line.price;
+}
+
+double SalesCartBase::getEffectiveTotal(const CartItemsModel& line) const {
+    return dividesTax() ? line.total() / (1.0 + rate() / 100.0) : line.total();
+}
+
+// ---- the saved copy ----
+
+void SalesCartBase::_saveCartToPrefs() const {
+    try {
+        prefs().setString(kCartKey, QString::fromUtf8(SalesCartJson::encode(cartItems)));
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في حفظ السلة: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void SalesCartBase::_clearCartFromPrefs() const {
+    try {
+        prefs().remove(kCartKey);
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في مسح السلة: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void SalesCartBase::_loadCartFromPrefs() {
+    const QString saved = prefs().getString(kCartKey);
+    if (saved.isEmpty()) return;
+    try {
+        const QVariantList elements = SalesCartJson::decodeArray(saved);
+        cartItems.clear();
+        for (const QVariant& element : elements) cartItems.append(SalesCartJson::lineFromJson(element));
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في تحميل السلة: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    Console::print(QStringLiteral("✅ تم تحميل ") + QString::number(cartItems.size()) +
+                   QStringLiteral(" عنصر من السلة المحفوظة"));
+    Q_EMIT changed();
+    _notifyDisplay();
+}
+
+// ---- the customer display ----
+
+CustomerDisplayService* SalesCartBase::_display() const { return Services::find<CustomerDisplayService>(); }
+
+void SalesCartBase::_notifyDisplay() {
+    CustomerDisplayService* display = _display();
+    if (!display) return;
+    const QVariantMap company = _companyInfo();
+    const QString nameAr = company.value(QStringLiteral("name_ar")).toString();
+    const QString nameEn = company.value(QStringLiteral("name_en")).toString();
+    const QString logo = company.value(QStringLiteral("logo")).toString();
+    const QString name = translateDatabase(nameAr, nameEn);
+    if (cartItems.isEmpty()) {
+        display->showIdle(name, nameEn, logo);
+        return;
+    }
+    QList<CustomerDisplayLine> lines;
+    lines.reserve(cartItems.size());
+    for (const CartItemsModel& line : cartItems) lines.append(CustomerDisplayLine::fromCartLine(line));
+    display->updateCart(name, lines, logo, totalAmount(), taxAmount(), discountAmount(), finalAmount());
+}
+
+void SalesCartBase::_notifyDisplayPayment(double finalAmount, double received, double change) {
+    CustomerDisplayService* display = _display();
+    if (!display) return;
+    display->showPayment(finalAmount, received, change);
+    // Tied to the display, not to the cart: the thank-you screen follows
+    // even when the cashier has left the sales screen meanwhile.
+    QTimer::singleShot(3000, display, [] {
+        if (CustomerDisplayService* later = Services::find<CustomerDisplayService>()) later->showThankYou();
+    });
+}
+
+// ---- exchange ----
+
+void SalesCartBase::searchExchangeInvoice(const QString& returnNumber) {
+    if (returnNumber.isEmpty()) return;
+    fetchExchangeInvoiceAmount(returnNumber);
+    Q_EMIT changed();
+}
+
+
+// ---- what both saves share ----
+
+QVariantList SalesCartBase::_detailList() const {
+    QVariantList out;
+    out.reserve(cartItems.size());
+    for (const CartItemsModel& line : cartItems) {
+        QVariantList addons;
+        for (const InvoiceAddonsModel& a : line.selectedAddons)
+            addons.append(QVariantMap{{QStringLiteral("addons_name"), a.addonsName},
+                                      {QStringLiteral("addons_price"), a.addonsPrice},
+                                      {QStringLiteral("addons_quantity"), a.addonsQuantity}});
+        out.append(QVariantMap{
+            {QStringLiteral("product_id"), line.items.itemsId.value_or(QString())},
+            {QStringLiteral("product_name"), translateDatabase(line.items.itemsNameAr.value_or(QString()),
+                                                               line.items.itemsNameEn.value_or(QString()))},
+            {QStringLiteral("quantity"), line.quantity},
+            {QStringLiteral("unit_price"), line.price},
+            {QStringLiteral("total_price"), line.total()},
+            {QStringLiteral("unit"), line.unit.value_or(QString())},
+            {QStringLiteral("addons"), addons},
+            {QStringLiteral("addons_price"), line.addonsTotal},
+        });
+    }
+    return out;
+}
+
+void SalesCartBase::_confirmOrBlockCreditLimit(double balance, double limit,
+                                                          std::function<void(bool)> decided) {
+    const QString title = cartByLanguage("تجاوز حدّ الائتمان", "Credit Limit Exceeded");
+    if (PermissionService::userType() != QLatin1String("admin") &&
+        !PermissionService::can(QStringLiteral("can_override_credit_limit"))) {
+        CustomDefaultDialogs::error(title, cartByLanguage("العميل تجاوز حدّ الائتمان ولا تملك صلاحية التجاوز.",
+                                                      "Customer exceeded credit limit and you lack override permission."));
+        decided(false);
+        return;
+    }
+    const double invoice = finalAmount();
+    const QString text =
+        cartInArabic()
+            ? QStringLiteral("العميل يتجاوز حدّ الائتمان:\nالرصيد الحالي %1 + الفاتورة %2 = %3 يتجاوز الحدّ %4.\nهل تتابع؟")
+                  .arg(cartMoney2(balance), cartMoney2(invoice), cartMoney2(invoice + balance), cartMoney2(limit))
+            : QStringLiteral("Customer exceeds credit limit:\nCurrent balance %1 + invoice %2 = %3 exceeds limit %4.\n"
+                             "Continue?")
+                  .arg(cartMoney2(balance), cartMoney2(invoice), cartMoney2(invoice + balance), cartMoney2(limit));
+    DialogPresenter::confirm(title, text, cartByLanguage("متابعة", "Continue"), cartByLanguage("إلغاء", "Cancel"),
+                             [decided](bool accepted) { decided(accepted); }, QStringLiteral("credit_limit"));
+}
+

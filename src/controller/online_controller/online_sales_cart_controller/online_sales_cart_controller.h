@@ -1,0 +1,91 @@
+#pragma once
+
+#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
+#include "data/model/company_info_model.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
+
+// The cart of the online point of sale. The lines, fields, totals, stored
+// copy and display are the shared cart's; a sale is one request to the
+// company server (through OnlineSaleGuard, so that a retry never records it
+// twice), a return's credit and the company record come from the server,
+// and the device must have a default branch to sell.
+class OnlineSalesCartController : public SalesCartBase {
+    Q_OBJECT
+public:
+    // The mark of a sale whose answer never came, beside "sales_cart_items".
+    static inline const QString kPendingKey = QStringLiteral("sales_cart_pending_sale");
+
+    explicit OnlineSalesCartController(QObject* parent = nullptr);
+    ~OnlineSalesCartController() override;
+
+    // The company record (not awaited), the branch warning, then the shared
+    // start (rate, received amount, the stored lines).
+    void onInit() override;
+
+    std::optional<CompanyInfoModel> companyInfo;
+    void loadCompanyInfo();
+    // Warns on the next turn of the event loop when no branch is selected.
+    void checkBranchAvailability();
+    // The preference "selected_branch_id", or "1" when unset.
+    static QString getCurrentBranchId();
+
+    void fetchExchangeInvoiceAmount(const QString& returnNumber) override;
+
+    // Checks the cart, posts it, then prints (the first only), hands it to
+    // e-invoicing, posts its journal summary, shows the success dialog and
+    // empties the cart. A save asked for while one runs does nothing.
+    void saveAndPrintInvoice() override;
+    void saveInvoice() override;
+    bool savesAtOnce() const override { return false; }
+
+    // The sale as the request takes it, from the cart's values now.
+    OnlineSaleInput saleInput() const;
+    // Yes at once unless a credit sale for a customer passes his limit; then
+    // the question (or the refusal) decides.
+    void _creditLimitPrecheck(std::function<void(bool)> decided);
+    void _sendToZatcaIfEnabled(const QString& invoiceId, const QVariantMap& sale);
+    void _showSuccessDialog(const QString& invoiceId, bool printed, const QString& method, const QString& kind,
+                            double finalAmount);
+    // Prints the sale saved last (the cart is empty by then). Empty when
+    // printed, else why not; without a printer that is a failure.
+    QString printInvoice(const QString& invoiceId);
+    // The printer used; the registered OnlineSalesInvoicePrinter when none is set.
+    void setPrinter(OnlineSalesInvoicePrinter* printer) { m_printer = printer; }
+
+    QVariantMap _companyInfo() override;
+    // After an accepted sale the stored lines and the sale's mark go in one
+    // write, so no stop in between can leave either without the other.
+    void _clearCartFromPrefs() const override;
+    // Tests stop the program at "sale_answered" (the server's answer is in,
+    // nothing after it has run).
+    static void setPointHookForTesting(std::function<void(const QString&)> hook);
+    const OnlineSaleGuard& guard() const { return m_guard; }
+    OnlineSalesInvoiceData& data() { return m_data; }
+
+Q_SIGNALS:
+    // A sale the server holds, after its after-save steps.
+    void saleSaved(const QString& invoiceId);
+
+private:
+    void _save(bool print);
+    void _post(bool print);
+    void _afterSave(const QString& invoiceId, bool print, const QVariantMap& sale);
+    void _postJournalSummary(const QString& invoiceId, const QVariantMap& sale);
+    void _endSaving();
+    QVariantMap _saleCopy(const OnlineSaleInput& input);
+
+    OnlineSalesInvoiceData m_data;
+    OnlineSaleGuard m_guard;
+    QPointer<OnlineSalesInvoicePrinter> m_printer;
+    bool m_awaitingLimit = false;
+    bool m_dropMarkWithCart = false;
+};

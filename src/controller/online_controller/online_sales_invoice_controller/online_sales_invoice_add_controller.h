@@ -1,0 +1,49 @@
+#pragma once
+
+#include "controller/local_controller/sales/pos_item_browser.h"
+#include "core/shared/branches_mixin.h"
+#include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
+
+#include <QString>
+
+// The item browser of the online point of sale: the categories and the
+// items of the user's branch from the company server (an administrator's
+// requests name no branch and list every branch's), one category's items on
+// demand, and the shared in-memory search. "All" reads its rows straight
+// from the reply's bytes.
+//
+// Each category load empties the list when it starts; a reply that comes
+// after another choice was made is dropped, so the list shown always
+// belongs to the last choice.
+class OnlineSalesInvoiceAddControllerImp : public PosItemBrowser {
+    Q_OBJECT
+public:
+    explicit OnlineSalesInvoiceAddControllerImp(QObject* parent = nullptr);
+    ~OnlineSalesInvoiceAddControllerImp() override;
+
+    // The user and branches first, then the categories and every item.
+    void onInit() override;
+
+    // Appends the server's categories to the list.
+    void getCategories();
+    void showAllItems() override;
+    void changeCategories(int index, const QString& categoryId) override;
+    void getItems(const QString& categoryId);
+    // An "All" reply as Crud::postListData hands it over: its rows read from
+    // the bytes into every item, the search applied.
+    void takeAllItemsReply(const CrudResult& reply);
+
+    // "user_type" and, for a user who may not see every branch, "branch_id".
+    Crud::FormFields requestFields() const;
+
+    BranchesMixin& branches() { return m_branches; }
+    OnlineSalesInvoiceData& data() { return m_data; }
+
+private:
+    OnlineSalesInvoiceData m_data;
+    BranchesMixin m_branches{this};
+    quint64 m_allLoad = 0;
+    quint64 m_categoryLoad = 0;
+};
+
+using OnlineSalesInvoiceAddController = OnlineSalesInvoiceAddControllerImp;

@@ -1,0 +1,69 @@
+#include "data/data_source/remote/sales_invoice_data/online_sale_input.h"
+
+#include "data/model/json_read.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
+namespace {
+
+// A JSON string literal, escaped by Qt's own writer.
+QByteArray saleJsonText(const QString& text) {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+QByteArray saleJsonNumber(double v) { return JsonRead::realText(v).toUtf8(); }
+
+}  // namespace
+
+QByteArray OnlineSaleInput::itemsJson() const {
+    // Written by hand: QJsonObject would sort the keys.
+    QByteArray out("[");
+    for (int i = 0; i < lines.size(); ++i) {
+        const OnlineSaleLine& l = lines.at(i);
+        if (i) out += ',';
+        out += "{\"product_id\":" + saleJsonText(l.productId);
+        out += ",\"product_name\":" + saleJsonText(l.productName);
+        out += ",\"quantity\":" + saleJsonNumber(l.quantity);
+        out += ",\"unit_price\":" + saleJsonNumber(l.unitPrice);
+        out += ",\"total_price\":" + saleJsonNumber(l.totalPrice);
+        out += ",\"unit\":" + saleJsonText(l.unit);
+        out += ",\"addons\":[";
+        for (int j = 0; j < l.addons.size(); ++j) {
+            const InvoiceAddonsModel& a = l.addons.at(j);
+            if (j) out += ',';
+            out += "{\"id\":null,\"invoice_detail_id\":null,\"addons_name\":" + saleJsonText(a.addonsName);
+            out += ",\"addons_price\":" + saleJsonNumber(a.addonsPrice);
+            out += ",\"addons_quantity\":" + saleJsonNumber(a.addonsQuantity) + "}";
+        }
+        out += "],\"addons_price\":" + saleJsonText(JsonRead::realText(l.addonsPrice)) + "}";
+    }
+    out += ']';
+    return out;
+}
+
+Crud::FormFields OnlineSaleInput::fields() const {
+    const auto amount = [](double v) { return QVariant(JsonRead::realText(v)); };
+    Crud::FormFields f{
+        {QStringLiteral("branch_id"), branchId},
+        {QStringLiteral("user_id"), userId},
+        {QStringLiteral("total_amount"), amount(totalAmount)},
+        {QStringLiteral("tax_percent"), taxPercentText},
+        {QStringLiteral("discount_percent"), discountPercentText},
+        {QStringLiteral("tax_amount"), amount(taxAmount)},
+        {QStringLiteral("discount_amount"), amount(discountAmount)},
+        {QStringLiteral("final_amount"), amount(finalAmount)},
+        {QStringLiteral("selected_payment_method"), paymentMethod},
+        {QStringLiteral("selected_network_or_cash_payment"), paymentKind},
+        {QStringLiteral("delivery_number"), deliveryNumber},
+        {QStringLiteral("notes"), QString()},
+        {QStringLiteral("items"), QString::fromUtf8(itemsJson())},
+        {QStringLiteral("exchange_amount"), amount(exchangeAmount)},
+        {QStringLiteral("exchange_invoice_id"), exchangeInvoiceId},
+        {QStringLiteral("allow_negative_stock"), allowNegativeStock ? QStringLiteral("true") : QStringLiteral("false")},
+    };
+    if (customerId) f.append({QStringLiteral("customer_id"), *customerId});
+    return f;
+}

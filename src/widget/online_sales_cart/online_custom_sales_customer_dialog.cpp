@@ -1,0 +1,13 @@
+#include "widget/online_sales_cart/online_custom_sales_customer_dialog.h"
+
+#include "controller/online_controller/parties/online_customers_view_controller.h"
+
+OnlineCustomSalesCustomerDialog::OnlineCustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent)
+    : LocalCustomSalesCustomerDialog(cart, OnlineCustomersViewControllerImp::findOrCreate(),
+                                     QStringLiteral("/onlineCustomersAdd"), parent) {}
+
+OnlineCustomSalesCustomerDialog* OnlineCustomSalesCustomerDialog::showFor(SalesCartBase& cart, QWidget* parent) {
+    auto* dialog = new OnlineCustomSalesCustomerDialog(cart);
+    showSalesCustomerDialogOver(dialog, parent);
+    return dialog;
+}

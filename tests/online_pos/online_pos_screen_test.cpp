@@ -1,0 +1,213 @@
+// The online sales screen as the cashier meets it: a scan, the item's unit
+// and add-on from the server, the keypad, the customer picker, Continue, the
+// cash payment on the keypad and Save, all through the window.
+#include "online_pos/online_pos_fixture.h"
+
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "core/services/my_services.h"
+#include "routes/sales_routes.h"
+#include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
+#include "support/real_screens.h"
+#include "support/window_input.h"
+#include "widget/online_sales_cart/online_custom_sales_customer_dialog.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
+#include "widget/sales/payment/invoice_options_dialog.h"
+#include "widget/sales/payment/payment_kind_option.h"
+#include "widget/sales/pos/invoice_items_layout.h"
+#include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
+#include "widget/sales/pos/pos_items_grid.h"
+#include "widget/sales/pos/sales_bottom_bar.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace {
+
+QJsonObject screenItem(int id, const QString& en, const QString& barcode) {
+    return {{"items_id", id}, {"items_name_ar", en + " ع"}, {"items_name_en", en}, {"items_barcode", barcode},
+            {"items_image", ""}, {"items_categories_id", "1"}};
+}
+
+class OnlinePosScreenTest : public OnlinePosTest {
+protected:
+    void SetUp() override {
+        OnlinePosTest::SetUp();
+        server->replyJson("/managers/viewmanagers.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"name", "Sara"}, {"user_type", "cashier"}, {"branch_id", 3}}}}});
+        server->replyJson("/branches/viewbranches.php",
+                          {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "ف"}, {"name_en", "B"}}}}});
+        server->replyJson("/sales_invoice/viewallinvoiceitems.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{screenItem(1, "Tea", "123"), screenItem(2, "Cup", "222")}}});
+        server->replyJson("/sales_invoice/viewinvoicecategories.php",
+                          {{"status", "success"}, {"categories", QJsonObject{{"data", QJsonArray{}}}}});
+        server->replyJson("/items/get_units.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 1}, {"unit_name_ar", "علبة"}, {"unit_name_en", "box"},
+                                                           {"unit_price", "10"}, {"quantity", "50"}}}}});
+        server->replyJson("/items/get_addons.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 1}, {"addons_name_ar", "جبن"}, {"addons_name_en", "Cheese"},
+                                                           {"addons_price", "5"}}}}});
+        server->replyJson("/customers/viewcustomers.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 5}, {"name", "Ali"}, {"balance", "-250"}, {"credit_limit", "0"}}}}});
+    }
+    void TearDown() override {
+        screens.reset();
+        OnlinePosTest::TearDown();
+    }
+    OnlineSalesInvoiceAdd* openPos() {
+        prefs().setString("lang", MyServices::instance()->lang);
+        screens = std::make_unique<RealScreens>(QList<AppRoute>{
+            SalesRoutes::onlineSalesInvoiceAdd(), RealScreens::standIn("/onlineSalesInvoiceView"),
+            RealScreens::standIn("/onlineHome"), RealScreens::standIn("/onlineCustomersAdd")});
+        screens->nav()->to("/onlineSalesInvoiceAdd");
+        RealScreens::settle();
+        return screens->stack()->findChild<OnlineSalesInvoiceAdd*>();
+    }
+    template <class D> static D* openDialog() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<D*>(top); d && d->isVisible()) return d;
+            for (D* d : top->findChildren<D*>())
+                if (d->isVisible()) return d;
+        }
+        return nullptr;
+    }
+    std::unique_ptr<RealScreens> screens;
+};
+
+}  // namespace
+
+TEST_F(OnlinePosScreenTest, AScannedItemIsSoldForCashToAPickedCustomer) {
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WindowInput::ready(page));
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    EXPECT_EQ(page->items()->content(), InvoiceItemsLayout::Content::Grid);
+
+    // A code with blanks around it finds the item; its unit and add-on come
+    // from the server before the dialog opens.
+    WindowInput::type(page, QStringLiteral(" 123 "));
+    WindowInput::key(page, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 5000));
+    CartLineDialog* line = page->cartDialog();
+    EXPECT_EQ(requestsTo("/items/get_units.php").first().form.value("items_id"), "1");
+    auto* unit = line->findChild<QPushButton*>("cartDialogUnit_0");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text(), "box");
+    EXPECT_EQ(line->form().price, "10");
+    auto* cheese = line->findChild<QCheckBox*>("cartDialogAddon_0");
+    ASSERT_NE(cheese, nullptr);
+    WindowInput::click(line->findChild<QPushButton*>("cartDialogAddonsHeader"));
+    RealScreens::settle();
+    // A check box answers a press on its box or its text only.
+    QStyleOptionButton box;
+    box.initFrom(cheese);
+    WindowInput::click(cheese, cheese->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, cheese).center());
+    EXPECT_DOUBLE_EQ(line->form().addonsTotal(), 5);
+    WindowInput::click(line->findChild<QPushButton*>("cartDialogKey_2"));
+    WindowInput::click(line->findChild<QPushButton*>("cartDialogSubmit"));
+    OnlineSalesCartController& c = *page->cart();
+    ASSERT_EQ(c.cartItems.size(), 1);
+    EXPECT_EQ(c.cartItems.first().unit.value_or(""), "box");
+    EXPECT_DOUBLE_EQ(c.cartItems.first().total(), 25);
+
+    // The customer from the branch's list on the server.
+    WindowInput::click(page->items()->cartSummary()->customerField());
+    OnlineCustomSalesCustomerDialog* picker = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (picker = openDialog<OnlineCustomSalesCustomerDialog>()) != nullptr; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return picker->bodyState() == "list"; }, 5000));
+    QListView* list = picker->list();
+    WindowInput::click(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
+    ASSERT_TRUE(c.selectedCustomer.has_value());
+    EXPECT_EQ(c.customerNameController.text(), "Ali");
+
+    // Continue, Cash, 100 on the keypad, Save.
+    WindowInput::click(page->bottomBar()->continueButton());
+    InvoiceOptionsDialog* pay = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pay = openDialog<InvoiceOptionsDialog>()) != nullptr; }, 3000));
+    WindowInput::click(pay->kindOption("cash_payment"));
+    for (const char* key : {"1", "0", "0"}) WindowInput::click(pay->keypadKey(key));
+    EXPECT_EQ(c.receivedAmountController.text(), "100");
+    WindowInput::click(pay->saveButton());
+    ASSERT_TRUE(waitFor([&] { return sales() == 1 && c.cartItems.isEmpty() && !c.isSaving; }, 6000));
+    QMap<QString, QString> sent;
+    for (const auto& [k, v] : sentFields(requestsTo(kSale).first())) sent.insert(k, v);
+    EXPECT_EQ(sent["customer_id"], "5");
+    EXPECT_EQ(sent["selected_network_or_cash_payment"], "cash_payment");
+    EXPECT_EQ(sent["final_amount"], "28.75");
+    EXPECT_TRUE(shownId("sale_success"));
+    EXPECT_TRUE(page->items()->cartSummary()->showsEmptyState());
+}
+
+// A code that is no item's is told as scanned; the grid toggles nothing.
+TEST_F(OnlinePosScreenTest, AnUnknownCodeIsToldAsScanned) {
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WindowInput::ready(page));
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    WindowInput::type(page, QStringLiteral("999"));
+    WindowInput::key(page, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return dialogs->count() >= 1; }, 3000));
+    EXPECT_EQ(dialogs->lastRequest().message, "Barcode 999 not found");
+    EXPECT_EQ(page->cartDialog(), nullptr);
+}
+
+// A card's picture is the server's file of that name, fetched when the card
+// shows; an item without one keeps the placeholder and asks nothing.
+TEST_F(OnlinePosScreenTest, CardPicturesComeFromTheServer) {
+    QJsonObject tea = screenItem(1, "Tea", "123");
+    tea["items_image"] = "tea.png";
+    server->replyJson("/sales_invoice/viewallinvoiceitems.php",
+                      {{"status", "success"}, {"data", QJsonArray{tea, screenItem(2, "Cup", "222")}}});
+    QImage png(40, 40, QImage::Format_RGB32);
+    png.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    png.save(&buffer, "PNG");
+    server->replyRaw("/upload/items/tea.png", bytes, 200, "image/png");
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WindowInput::ready(page));
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    page->items()->grid()->viewport()->repaint();
+    ASSERT_TRUE(waitFor([this] { return server->count("/upload/items/tea.png") == 1; }, 5000));
+    RealScreens::settle();
+    page->items()->grid()->viewport()->repaint();
+    EXPECT_EQ(server->count("/upload/items/tea.png"), 1) << "fetched once";
+    EXPECT_EQ(server->count("/upload/items/"), 0);
+}
+
+// A second scan while the first item's units are still on their way wins:
+// one dialog opens, for the second item.
+TEST_F(OnlinePosScreenTest, ASecondScanWhileTheFirstLoadsOpensOnlyTheSecond) {
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WindowInput::ready(page));
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    server->hold("/items/get_units.php");
+    WindowInput::type(page, QStringLiteral("123"));
+    WindowInput::key(page, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return server->heldCount("/items/get_units.php") == 1; }, 3000));
+    EXPECT_TRUE(page->isLoadingItem());
+    WindowInput::type(page, QStringLiteral("222"));
+    WindowInput::key(page, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return server->heldCount("/items/get_units.php") == 2; }, 3000));
+    server->release("/items/get_units.php");
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 5000));
+    RealScreens::settle();
+    EXPECT_EQ(page->cartDialog()->findChild<QLabel*>("cartDialogItemName")->text(), "Cup");
+    EXPECT_FALSE(page->isLoadingItem());
+    EXPECT_EQ(server->count("/items/get_addons.php"), 1);
+}

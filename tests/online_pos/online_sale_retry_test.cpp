@@ -1,0 +1,138 @@
+// A retry never records a sale twice: the mark kept beside the cart while
+// an answer is missing, and the look-up in the server's invoice list that
+// comes before the next post.
+#include "online_pos/online_pos_fixture.h"
+
+#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+
+namespace {
+
+QJsonObject invoiceRow(const QString& id, double total, double tax, double final, const QString& method,
+                       const QString& customer, const QDateTime& at) {
+    return {{"id", id},           {"customer_name", customer}, {"selected_payment_method", method},
+            {"total_amount", total}, {"tax_amount", QString::number(tax)}, {"final_amount", final},
+            {"created_at", at.toString("yyyy-MM-dd HH:mm:ss")}};
+}
+
+}  // namespace
+
+// The rows the guard accepts as the marked sale.
+TEST_F(OnlinePosTest, AnInvoiceMatchesTheMarkOnlyWithItsAmountsMethodAndCustomer) {
+    const QDateTime at = QDateTime::currentDateTime();
+    const OnlineSaleGuard::Mark mark{at, "3", 100, 15, 115, "cash", "Ali"};
+    struct Case {
+        const char* name;
+        OnlineInvoiceRow row;
+        bool match;
+    };
+    const auto row = [&](double final, const QString& method, const QString& who, const QDateTime& when) {
+        return OnlineInvoiceRow{"41", who, method, when, 100, 15, final};
+    };
+    const QList<Case> cases = {
+        {"same", row(115, "cash", "Ali", at.addSecs(2)), true},
+        {"server clock 4 minutes behind", row(115, "cash", "Ali", at.addSecs(-240)), true},
+        {"before the mark", row(115, "cash", "Ali", at.addSecs(-400)), false},
+        {"other amount", row(115.01, "cash", "Ali", at), false},
+        {"other method", row(115, "deferred", "Ali", at), false},
+        {"other customer", row(115, "cash", "Omar", at), false},
+        {"no time", row(115, "cash", "Ali", QDateTime()), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(OnlineSaleGuard::matches(mark, k.row), k.match);
+    }
+}
+
+// The server holds its answer past the client's limit: the cart and the mark
+// stay. The next save finds the invoice in the list; taking it runs the
+// after-save steps with its number and posts nothing.
+TEST_F(OnlinePosTest, ARetryAfterASilentServerTakesTheInvoiceItFinds) {
+    server->replyNever(kSale);
+    OnlineSalesCartController& c = makeCart();
+    c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
+    c.paymentKind = "cash_payment";
+    c.receivedAmountController.setText("200");
+    c.selectCustomer(customer("5", "Ali"));
+    c.saveInvoice();
+    ASSERT_TRUE(waitFor([this] { return sales() == 1; }));
+    ASSERT_TRUE(saveEnds());
+    EXPECT_EQ(dialogs->lastRequest().message, "The server did not answer; the invoice may already be saved");
+    EXPECT_EQ(c.cartItems.size(), 1);
+    ASSERT_TRUE(c.guard().pending().has_value());
+    EXPECT_DOUBLE_EQ(c.guard().pending()->finalAmount, 115);
+    EXPECT_EQ(c.guard().pending()->customerName, "Ali");
+
+    // The server did record it as 52.
+    server->replyJson(kSale, {{"status", "success"}, {"invoice_id", 99}});
+    server->replyJson(kInvoices,
+                      {{"status", "success"},
+                       {"data", QJsonArray{invoiceRow("50", 100, 15, 115, "cash", "Ali", QDateTime::currentDateTime().addDays(-1)),
+                                           invoiceRow("52", 100, 15, 115, "cash", "Ali", QDateTime::currentDateTime())}}});
+    dialogs->clear();
+    c.saveInvoice();
+    ASSERT_TRUE(waitFor([this] { return dialogs->count() == 1; }));
+    EXPECT_EQ(dialogs->lastRequest().id, "sale_retry_match");
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 52 is this sale");
+    EXPECT_EQ(dialogs->lastRequest().cancelText, "Save as a new sale");
+    EXPECT_TRUE(dialogs->lastRequest().answerRequired);
+    const FakeCompanyServer::Request list = requestsTo(kInvoices).first();
+    EXPECT_EQ(list.form.value("branch_id"), "3");
+    dialogs->answer(true);
+    ASSERT_TRUE(saveEnds());
+    EXPECT_EQ(sales(), 1);
+    EXPECT_TRUE(c.cartItems.isEmpty());
+    EXPECT_FALSE(c.guard().pending().has_value());
+    EXPECT_EQ(c.lastSavedSale->value("invoice_id").toString(), "52");
+    ASSERT_TRUE(waitFor([this] { return server->count(kJournal) == 1; }));
+    EXPECT_EQ(requestsTo(kJournal).first().form.value("reference_id"), "52");
+}
+
+// No match posts at once; a list that cannot be read asks first; "Save as
+// a new sale" posts.
+TEST_F(OnlinePosTest, ARetryWithoutAMatchPostsAndAnUnreadableListAsks) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeCompanyServer&)> list;
+        QString question;  // empty: no question, posted at once
+        bool answer;
+        int sales;
+    };
+    const QList<Case> cases = {
+        {"nothing matches",
+         [](FakeCompanyServer& s) {
+             s.replyJson(kInvoices, {{"status", "success"},
+                                     {"data", QJsonArray{invoiceRow("50", 100, 15, 200, "cash", "", QDateTime::currentDateTime())}}});
+         },
+         {}, false, 1},
+        {"list fails, cashier cancels", [](FakeCompanyServer& s) { s.replyStatus(kInvoices, 500); },
+         "sale_retry_unchecked", false, 0},
+        {"list fails, cashier posts", [](FakeCompanyServer& s) { s.replyStatus(kInvoices, 500); },
+         "sale_retry_unchecked", true, 1},
+        {"a match refused", [](FakeCompanyServer& s) {
+             s.replyJson(kInvoices, {{"status", "success"},
+                                     {"data", QJsonArray{invoiceRow("52", 100, 15, 115, "cash", "", QDateTime::currentDateTime())}}});
+         },
+         "sale_retry_match", false, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        server->clearRequests();
+        dialogs->clear();
+        prefs().remove(SalesCartBase::kCartKey);
+        k.list(*server);
+        OnlineSalesCartController& c = makeCart();
+        c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
+        c.guard().setPending(c.saleInput());
+        c.saveInvoice();
+        if (!k.question.isEmpty()) {
+            ASSERT_TRUE(waitFor([this] { return dialogs->count() == 1; }));
+            EXPECT_EQ(dialogs->lastRequest().id, k.question);
+            dialogs->answer(k.answer);
+        }
+        ASSERT_TRUE(saveEnds());
+        QTest::qWait(50);
+        EXPECT_EQ(sales(), k.sales);
+        EXPECT_EQ(c.cartItems.isEmpty(), k.sales == 1);
+        EXPECT_EQ(c.guard().pending().has_value(), k.sales == 0);
+    }
+}
