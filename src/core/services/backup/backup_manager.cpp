@@ -34,6 +34,14 @@ namespace {
 
 const QString kFolderName = QStringLiteral("NavoDB_Backups");
 
+std::function<void(const QString&)>& writePointHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+void passPoint(const char* name) {
+    if (writePointHook()) writePointHook()(QString::fromLatin1(name));
+}
+
 bool syncPath(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0) return false;
@@ -164,6 +172,10 @@ void BackupManager::setAfterSwapHookForTesting(std::function<QString()> hook) {
     m_afterSwap = std::move(hook);
 }
 
+void BackupManager::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
+    writePointHook() = std::move(hook);
+}
+
 void BackupManager::resetForTesting() {
     QMutexLocker lock(&m_lock);
     m_timing = {};
@@ -253,11 +265,15 @@ BackupResult BackupManager::createSQLiteBackup() {
     QString target = QDir(dir).filePath(QStringLiteral("backup_sqlite_%1.db").arg(ms));
     for (qint64 n = ms + 1; QFile::exists(target); ++n)
         target = QDir(dir).filePath(QStringLiteral("backup_sqlite_%1.db").arg(n));
-    // Made under a name the listing never shows, renamed once it is whole.
+    // Made under a name the listing never shows, renamed once it is whole;
+    // what a killed backup left of its copy goes first.
+    for (const QString& stale : QDir(dir).entryList({QStringLiteral(".write_backup_*.partial")}, QDir::Files | QDir::Hidden))
+        QFile::remove(QDir(dir).filePath(stale));
     const QString partial = QDir(dir).filePath(QStringLiteral(".write_backup_%1.partial").arg(ms));
     error = onlineCopy(dbPath, partial);
     if (error.isEmpty()) error = checkSqliteFile(partial);
     if (error.isEmpty() && !syncPath(partial)) error = QStringLiteral("fsync");
+    if (error.isEmpty()) passPoint("backup_copied");
     if (error.isEmpty() && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)
         error = QStringLiteral("rename");
     if (!error.isEmpty()) {
@@ -405,6 +421,7 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
             dbPath + QStringLiteral("_before_restore_%1.backup").arg(QDateTime::currentMSecsSinceEpoch());
         const QString e = copyDurably(dbPath, safety);
         if (!e.isEmpty()) return BackupResult::fail(fail + e);
+        passPoint("safety_copy");
     }
     QDir().mkpath(QFileInfo(dbPath).absolutePath());
     const QString incoming = dbPath + QStringLiteral(".restoring");
@@ -415,6 +432,7 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
         QFile::remove(incoming);
         return BackupResult::fail(fail + e);
     }
+    passPoint("incoming_written");
     for (const char* suffix : {"-wal", "-shm"}) QFile::remove(dbPath + QLatin1String(suffix));
     if (std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(dbPath).constData()) != 0) {
         QFile::remove(incoming);
@@ -422,6 +440,7 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     }
     *swapped = true;
     syncPath(QFileInfo(dbPath).absolutePath());
+    passPoint("after_rename");
     std::function<QString()> hook;
     {
         QMutexLocker lock(&m_lock);

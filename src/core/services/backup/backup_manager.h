@@ -29,6 +29,10 @@ public:
     // Runs after a restored file has replaced the database; a non-empty
     // answer fails the restore there (tests of the rollback).
     void setAfterSwapHookForTesting(std::function<QString()> hook);
+    // Called with the name of each point a backup or restore passes
+    // ("backup_copied", "safety_copy", "incoming_written", "after_rename"):
+    // the kill harness ends the process there.
+    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
     void resetForTesting();
 
     // Folder lookup: creates it owner-only (0700) with its README. Empty and
