@@ -416,13 +416,29 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     }
     if (QFileInfo(dbPath + QStringLiteral("-wal")).size() > 0)
         return BackupResult::fail(fail + QStringLiteral("database is in use"));
+    // The safety copy is a second name of the current file (a copy where
+    // the file system has no links): the rename below gives the database
+    // name to the new file and leaves the old one whole under this name.
+    QString safety;
+    bool linked = false;
     if (QFileInfo::exists(dbPath)) {
-        const QString safety =
-            dbPath + QStringLiteral("_before_restore_%1.backup").arg(QDateTime::currentMSecsSinceEpoch());
-        const QString e = copyDurably(dbPath, safety);
-        if (!e.isEmpty()) return BackupResult::fail(fail + e);
+        safety = dbPath + QStringLiteral("_before_restore_%1.backup").arg(QDateTime::currentMSecsSinceEpoch());
+        linked = ::link(QFile::encodeName(dbPath).constData(), QFile::encodeName(safety).constData()) == 0;
+        if (!linked) {
+            const QString e = copyDurably(dbPath, safety);
+            if (!e.isEmpty()) {
+                QFile::remove(safety);
+                return BackupResult::fail(fail + e);
+            }
+        }
         passPoint("safety_copy");
     }
+    // Before the rename nothing has changed: a linked safety name would
+    // follow the database's later writes, so it goes.
+    const auto notSwapped = [&](const QString& why) {
+        if (linked) QFile::remove(safety);
+        return BackupResult::fail(fail + why);
+    };
     QDir().mkpath(QFileInfo(dbPath).absolutePath());
     const QString incoming = dbPath + QStringLiteral(".restoring");
     QString e = copyDurably(file, incoming);
@@ -430,13 +446,13 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
         e = QStringLiteral("فشل التحقق من حجم القاعدة المستعادة");
     if (!e.isEmpty()) {
         QFile::remove(incoming);
-        return BackupResult::fail(fail + e);
+        return notSwapped(e);
     }
     passPoint("incoming_written");
     for (const char* suffix : {"-wal", "-shm"}) QFile::remove(dbPath + QLatin1String(suffix));
     if (std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(dbPath).constData()) != 0) {
         QFile::remove(incoming);
-        return BackupResult::fail(fail + QStringLiteral("rename"));
+        return notSwapped(QStringLiteral("rename"));
     }
     *swapped = true;
     syncPath(QFileInfo(dbPath).absolutePath());
