@@ -81,6 +81,7 @@ void BM_Plain_Bare(benchmark::State& state) {
 }
 
 QString g_copy;  // a plain copy of the database, the input of packing
+double g_kdfMs = 0;
 
 void BM_Packed_Ours(benchmark::State& state) {
     for (auto _ : state) {
@@ -204,7 +205,7 @@ bool prepare() {
     QElapsedTimer kdf;
     kdf.start();
     if (!BackupSecurityService::instance().savePasswordHash(QStringLiteral("bench-password"))) return false;
-    std::printf("key_derivation_moderate: %.1f ms\n", double(kdf.nsecsElapsed()) / 1e6);
+    g_kdfMs = double(kdf.nsecsElapsed()) / 1e6;
     const QString dir = BackupManager::instance().getBackupDirectory();
     for (int i = 0; i < kListed; ++i) {
         const QString p = QDir(dir).filePath(QStringLiteral("backup_sqlite_%1.db.gz").arg(1000 + i));
@@ -237,6 +238,7 @@ int main(int argc, char** argv) {
     reporter.printRatio("packed", "BM_Packed_Ours", "BM_Packed_Bare");
     reporter.printRatio("restore", "BM_Restore_Ours", "BM_Restore_Bare");
     reporter.printRatio("list", "BM_List_Ours", "BM_List_Bare");
+    std::printf("key_derivation_moderate: %.1f ms\n", g_kdfMs);
     benchmark::Shutdown();
     Services::reset();
     SqliteService::close();

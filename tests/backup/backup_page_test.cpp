@@ -9,6 +9,7 @@
 #include "support/window_input.h"
 #include "widget/general/custom_data_table.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,4 +113,28 @@ TEST_F(BackupPageTest, ProtectedBackupRefusesAPasswordThatIsNotTheOneSet) {
     WindowInput::key(field, Qt::Key_Return);
     ASSERT_TRUE(waitFor([this] { return page()->controller()->backups().size() == 1; }, 20000));
     EXPECT_TRUE(page()->controller()->backups().first().fileName.endsWith(".encrypted"));
+}
+
+TEST_F(BackupPageTest, StatisticsDialogShowsTheEncryptionRate) {
+    for (int i = 0; i < 4; ++i) {
+        const QString p = folder() + QStringLiteral("/backup_sqlite_%1.db%2").arg(i).arg(i == 0 ? ".encrypted" : "");
+        BackupSecurityService::writePrivateFile(p, QByteArray(1048575, 'x'));
+    }
+    signIn("admin");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(shown<QLabel>("backupCount")->text(), "4");
+    auto* table = shown<CustomDataTable>("backupList");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->model()->index(0, 2).data().toString(), "1024.00 KB");
+    QAction* stats = page()->findChild<QAction*>("statistics");
+    ASSERT_NE(stats, nullptr);
+    stats->trigger();
+    RealScreens::settle();
+    QLabel* rate = shown<QLabel>("statEncryptionRate");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_TRUE(rate->text().endsWith("25%")) << rate->text().toStdString();
+    EXPECT_TRUE(shown<QLabel>("statTotal")->text().endsWith("4"));
+    WindowInput::click(shown<QPushButton>("backupStatisticsClose"));
+    RealScreens::settle();
+    EXPECT_EQ(shown<QLabel>("statEncryptionRate"), nullptr);
 }
