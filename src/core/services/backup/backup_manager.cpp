@@ -1,6 +1,8 @@
 #include "core/services/backup/backup_manager.h"
 
 #include "core/localization/my_translation.h"
+#include "core/class/secure_http_client.h"
+#include "core/class/server_credential.h"
 #include "core/services/app_paths.h"
 #include "core/services/backup/backup_progress_service.h"
 #include "core/services/backup/backup_security_service.h"
@@ -8,12 +10,20 @@
 #include "core/services/preferences.h"
 #include "core/services/sqlite_service.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QEventLoop>
+#include <QJsonParseError>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QSet>
@@ -68,6 +78,66 @@ QString readmeText() {
                          QStringLiteral("- *.enc: Encrypted files"), QStringLiteral("- *.meta: Version information"),
                          QString(), QStringLiteral("To restore, use the app from the settings menu.")};
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// One POST to the company's server from this thread, waiting at most
+// limitMs. status 0 with networkError set when no HTTP answer came.
+struct ServerAnswer {
+    int status = 0;
+    QByteArray body;
+    bool timedOut = false;
+    bool networkError = false;
+    QString error;
+};
+ServerAnswer postToServer(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& body,
+                          int limitMs) {
+    ServerAnswer a;
+    QNetworkAccessManager nam;
+    QNetworkRequest req(url);
+    if (url.scheme() == QLatin1String("https")) SecureHttpClient::prepare(req);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (const auto& [k, v] : headers) req.setRawHeader(k, v);
+    QNetworkReply* reply = nam.post(req, body);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&a, &loop] {
+        a.timedOut = true;
+        loop.quit();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(limitMs);
+    loop.exec();
+    if (a.timedOut) {
+        reply->abort();
+    } else {
+        a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        a.body = reply->readAll();
+        if (a.status == 0) {
+            a.networkError = true;
+            a.error = reply->errorString();
+        }
+    }
+    delete reply;
+    return a;
+}
+
+// "/backup.php" carries the session's token: only over https or to this
+// machine.
+QString serverRefusal(const QString& base) {
+    if (base.isEmpty())
+        return translateDatabase("رابط API غير محفوظ\nيرجى إدخال رابط API من صفحة اختيار الوضع",
+                                 "API link not saved\nPlease enter API link from mode selection page");
+    if (!ServerCredential::mayCarryCredential(QUrl(base)))
+        return translateDatabase("يجب أن يستخدم رابط API بروتوكول https", "The API link must use https");
+    return {};
+}
+
+// Read here rather than through AppLink: this may run on a worker.
+QString serverBase() {
+    QString base = prefs().getString(QStringLiteral("api_url")).trimmed();
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    return base;
 }
 
 struct RawDb {
@@ -176,8 +246,16 @@ void BackupManager::setWritePointHookForTesting(std::function<void(const QString
     writePointHook() = std::move(hook);
 }
 
+void BackupManager::setServerTimeLimitsForTesting(int exportMs, int importMs) {
+    QMutexLocker lock(&m_lock);
+    m_exportMs = exportMs;
+    m_importMs = importMs;
+}
+
 void BackupManager::resetForTesting() {
     QMutexLocker lock(&m_lock);
+    m_exportMs = 60'000;
+    m_importMs = 120'000;
     m_timing = {};
     m_afterSwap = {};
     m_lastBackupMs.reset();
@@ -284,13 +362,130 @@ BackupResult BackupManager::createSQLiteBackup() {
 }
 
 BackupResult BackupManager::createMySQLBackup() {
-    const QString api = prefs().getString(QStringLiteral("api_url"));
-    if (api.isEmpty())
-        return BackupResult::fail(translateDatabase("رابط API غير محفوظ\nيرجى إدخال رابط API من صفحة اختيار الوضع",
-                                                    "API link not saved\nPlease enter API link from mode selection page"));
+    const QString base = serverBase();
+    if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return BackupResult::fail(refusal);
     if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
         return BackupResult::fail(QStringLiteral("يجب تسجيل الدخول أولاً للقيام بالنسخ الاحتياطي"));
-    return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي عبر API:\nunsupported"));
+    const QString token = prefs().getString(QStringLiteral("user_token"));
+    const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
+    const QString viaApi = QStringLiteral("فشل النسخ الاحتياطي عبر API:\n");
+    const QByteArray body = QJsonDocument(QJsonObject{
+        {QStringLiteral("user_id"), userId},
+        {QStringLiteral("timestamp"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("app_version"), prefs().getString(QStringLiteral("app_version"), QStringLiteral("1.0.0"))}})
+                                .toJson(QJsonDocument::Compact);
+    int limit;
+    {
+        QMutexLocker lock(&m_lock);
+        limit = m_exportMs;
+    }
+    const ServerAnswer a = postToServer(QUrl(base + QStringLiteral("/backup.php?action=export")),
+                                        {{"Content-Type", "application/json"},
+                                         {"Accept", "application/json"},
+                                         {"Authorization", "Bearer " + token.toUtf8()},
+                                         {"X-User-ID", QByteArray::number(userId)}},
+                                        body, limit);
+    if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("Exception: انتهت مهلة الاتصال بـ API (60 ثانية)"));
+    if (a.networkError)
+        return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة ورابط API",
+                                                    "Internet connection error\nCheck your network connection and API link"));
+    if (a.status == 401) return BackupResult::fail(QStringLiteral("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى"));
+    if (a.status == 403) return BackupResult::fail(QStringLiteral("لا تملك صلاحية للقيام بالنسخ الاحتياطي"));
+    QJsonParseError pe{};
+    const QJsonDocument d = QJsonDocument::fromJson(a.body, &pe);
+    if (a.status != 200) {
+        QString m = QStringLiteral("فشل الاتصال بـ API: ") + QString::number(a.status);
+        if (pe.error == QJsonParseError::NoError && d.isObject() && d.object().value(QStringLiteral("message")).isString())
+            m = d.object().value(QStringLiteral("message")).toString();
+        else if (pe.error != QJsonParseError::NoError)
+            m += QStringLiteral("\nتفاصيل: ") + QString::fromUtf8(a.body).left(200);
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + m);
+    }
+    if (pe.error != QJsonParseError::NoError || !d.isObject())
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + pe.errorString());
+    const QJsonObject o = d.object();
+    if (o.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        const QString m = o.value(QStringLiteral("message")).toString();
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") +
+                                  (m.isEmpty() ? QStringLiteral("خطأ غير معروف من السيرفر") : m));
+    }
+    if (!o.contains(QStringLiteral("data")))
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: لم يتم استلام بيانات من السيرفر"));
+    QString error;
+    const QString dir = getBackupDirectory(&error);
+    if (dir.isEmpty()) return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: Exception: ") + error);
+    const QString target =
+        QDir(dir).filePath(QStringLiteral("backup_mysql_%1.json").arg(QDateTime::currentMSecsSinceEpoch()));
+    const QJsonValue data = o.value(QStringLiteral("data"));
+    const QByteArray text = data.isObject()  ? QJsonDocument(data.toObject()).toJson(QJsonDocument::Indented)
+                            : data.isArray() ? QJsonDocument(data.toArray()).toJson(QJsonDocument::Indented)
+                                             : QJsonDocument(QJsonArray{data}).toJson(QJsonDocument::Indented);
+    if (!BackupSecurityService::writePrivateFile(target, text))
+        return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: Exception: ") + target);
+    const qint64 size = QFileInfo(target).size();
+    if (size > 104857600) {
+        QFile::remove(target);
+        return BackupResult::fail(QStringLiteral("حجم النسخة الاحتياطية كبير جداً (%1 MB)")
+                                      .arg(double(size) / 1048576.0, 0, 'f', 2));
+    }
+    return BackupResult::ok(target);
+}
+
+BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
+    const QString base = serverBase();
+    if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return BackupResult::fail(refusal);
+    const qint64 size = QFileInfo(file).size();
+    if (size > 104857600) {
+        const QString mb = QString::number(double(size) / 1048576.0, 'f', 2);
+        return BackupResult::fail(
+            translateDatabase("حجم النسخة الاحتياطية كبير جداً (", "Backup size is too large (") + mb +
+            translateDatabase(" MB)\nالحد الأقصى: ", " MB)\nMaximum allowed: ") + QStringLiteral("100.00 MB"));
+    }
+    if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
+        return BackupResult::fail(QStringLiteral("يجب تسجيل الدخول أولاً للقيام بالاستعادة"));
+    const QString viaApi = QStringLiteral("فشل استعادة النسخة عبر API:\n");
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return BackupResult::fail(QStringLiteral("خطأ في استعادة النسخة: Exception: ") + f.errorString());
+    const QByteArray text = f.readAll();
+    const QJsonDocument d = QJsonDocument::fromJson(text);
+    if (!d.isObject() || !d.object().contains(QStringLiteral("backup_info")))
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ملف النسخة الاحتياطية غير صحيح (مفقود backup_info)"));
+    const QString token = prefs().getString(QStringLiteral("user_token"));
+    const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
+    int limit;
+    {
+        QMutexLocker lock(&m_lock);
+        limit = m_importMs;
+    }
+    const ServerAnswer a =
+        postToServer(QUrl(base + QStringLiteral("/backup.php?action=import")),
+                     {{"Content-Type", "application/json"},
+                      {"Accept", "application/json"},
+                      {"Authorization", "Bearer " + token.toUtf8()},
+                      {"X-User-ID", QByteArray::number(userId)},
+                      {"X-Data-Checksum", QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex()}},
+                     text, limit);
+    if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("Exception: انتهت مهلة الاستعادة (120 ثانية)"));
+    if (a.networkError)
+        return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة",
+                                                    "Network error\nCheck your internet connection"));
+    if (a.status == 401) return BackupResult::fail(QStringLiteral("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى"));
+    if (a.status == 403) return BackupResult::fail(QStringLiteral("لا تملك صلاحية للقيام بالاستعادة"));
+    QJsonParseError pe{};
+    const QJsonDocument r = QJsonDocument::fromJson(a.body, &pe);
+    if (a.status != 200) {
+        QString m = QStringLiteral("فشل الاتصال بـ API: ") + QString::number(a.status);
+        if (pe.error == QJsonParseError::NoError && r.isObject() && r.object().value(QStringLiteral("message")).isString())
+            m = r.object().value(QStringLiteral("message")).toString();
+        else if (pe.error != QJsonParseError::NoError && translateDatabase("ar", "en") == QLatin1String("ar"))
+            m += QStringLiteral("\nتفاصيل: ") + QString::fromUtf8(a.body);
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + m);
+    }
+    if (r.isObject() && r.object().value(QStringLiteral("status")).toString() == QLatin1String("success"))
+        return BackupResult::ok(true);
+    const QString m = r.isObject() ? r.object().value(QStringLiteral("message")).toString() : QString();
+    return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + (m.isEmpty() ? QStringLiteral("خطأ غير معروف") : m));
 }
 
 bool BackupManager::checkBackupRateLimit() const {
@@ -385,13 +580,7 @@ BackupResult BackupManager::restoreBackup(const QString& path) {
 BackupResult BackupManager::restoreOne(const QString& path, bool* swapped) {
     if (!QFileInfo::exists(path)) return BackupResult::fail(QStringLiteral("ملف النسخة الاحتياطية غير موجود"));
     if (path.endsWith(QLatin1String(".db"))) return restoreSQLiteBackup(path, swapped);
-    if (path.endsWith(QLatin1String(".json"))) {
-        if (prefs().getString(QStringLiteral("api_url")).isEmpty())
-            return BackupResult::fail(
-                translateDatabase("رابط API غير محفوظ\nيرجى إدخال رابط API من صفحة اختيار الوضع",
-                                  "API link not saved\nPlease enter API link from mode selection page"));
-        return BackupResult::fail(QStringLiteral("يجب تسجيل الدخول أولاً للقيام بالاستعادة"));
-    }
+    if (path.endsWith(QLatin1String(".json"))) return restoreMySQLBackup(path);
     return BackupResult::fail(QStringLiteral("نوع ملف غير معروف"));
 }
 

@@ -33,6 +33,8 @@ public:
     // ("backup_copied", "safety_copy", "incoming_written", "after_rename"):
     // the kill harness ends the process there.
     static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
+    // Time limits of the server's export (60 s) and import (120 s).
+    void setServerTimeLimitsForTesting(int exportMs, int importMs);
     void resetForTesting();
 
     // Folder lookup: creates it owner-only (0700) with its README. Empty and
@@ -65,10 +67,13 @@ private:
     // rollback copy).
     BackupResult restoreSQLiteBackup(const QString& file, bool* swapped);
     BackupResult restoreOne(const QString& path, bool* swapped);
+    BackupResult restoreMySQLBackup(const QString& file);
 
     mutable QMutex m_lock;
     Timing m_timing;
     std::function<QString()> m_afterSwap;
+    int m_exportMs = 60'000;
+    int m_importMs = 120'000;
     std::optional<qint64> m_lastBackupMs;
     std::optional<qint64> m_lastRestoreMs;
 };
