@@ -323,3 +323,25 @@ void BackupController::applySmartRetention() {
                 message(DialogPresenter::Kind::Success, txt("24"), txt("1787"));
             });
 }
+
+void BackupController::showBackupDetails(const BackupInfo& backup) {
+    QStringList lines{txt("1736") + QStringLiteral(": ") + backup.fileName,
+                      txt("1737") + QStringLiteral(": ") + backup.formattedSize(),
+                      txt("1738") + QStringLiteral(": ") + backup.formattedDate(),
+                      txt("1739") + QStringLiteral(": ") + (backup.type == DatabaseType::sqlite ? txt("1740") : txt("1741"))};
+    if (const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(backup.filePath)) {
+        if (meta->value(QStringLiteral("encrypted")).toBool()) lines << txt("1796") + QStringLiteral(": ") + txt("16");
+        if (meta->value(QStringLiteral("compressed")).toBool()) lines << txt("1797") + QStringLiteral(": ") + txt("16");
+        lines << txt("1803") + QStringLiteral(": ") + meta->value(QStringLiteral("version")).toString();
+        lines << QStringLiteral("SHA-256: ") + meta->value(QStringLiteral("hash")).toString().left(16);
+    }
+    if (const std::optional<BackupSummary> s = BackupManager::instance().getBackupSummary(backup.filePath))
+        lines << txt("1805") + QStringLiteral(": ") + s->tables.join(QStringLiteral(", ")) << txt("1793") + QStringLiteral(": ") + QString::number(s->totalRows);
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Info;
+    r.title = txt("1735");
+    r.message = lines.join(QLatin1Char('\n'));
+    r.confirmText = txt("1762");
+    r.id = QStringLiteral("backup_details");
+    if (DialogPresenter* d = DialogPresenter::get()) d->show(r);
+}

@@ -44,6 +44,7 @@ public:
     void restoreEnhancedBackup(const BackupInfo& backup);
     void deleteBackup(const BackupInfo& backup);
     void exportBackup(const BackupInfo& backup);
+    void showBackupDetails(const BackupInfo& backup);
     void importBackup();
     void openBackupsFolder();
     void setupPassword();

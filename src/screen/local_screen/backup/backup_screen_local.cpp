@@ -259,11 +259,14 @@ void BackupScreenLocal::refresh() {
             };
         };
         TableAction r = restore, x = exportAction, d = del;
+        TableAction info{.id = QStringLiteral("details"), .icon = AppIcon::Info, .toolTip = txt("1735"),
+                         .look = TableAction::Look::Icon, .color = KitPalette::navy};
+        info.onTriggered = on(&BackupController::showBackupDetails);
         r.onTriggered = on(&BackupController::restoreEnhancedBackup);
         x.onTriggered = on(&BackupController::exportBackup);
         d.onTriggered = on(&BackupController::deleteBackup);
         rows.append(TableRow{i, {b.fileName, b.formattedDate(), b.formattedSize(), markers,
-                                 TableCell::withActions({r, x, d})}});
+                                 TableCell::withActions({r, x, d, info})}});
     }
     m_table->setRows(std::move(rows));
     m_listStack->setCurrentIndex(list.isEmpty() ? 0 : 1);
