@@ -109,7 +109,9 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
     v->addWidget(buildSettingsCard());
 
     auto* head = new QHBoxLayout;
-    head->addWidget(backupLabel(txt("1757"), KitPalette::darkNavy, true));
+    QLabel* heading = backupLabel(txt("1757"), KitPalette::darkNavy, true);
+    heading->setWordWrap(false);
+    head->addWidget(heading);
     head->addStretch();
     m_count = backupLabel(QStringLiteral("0"), Qt::white, true);
     m_count->setObjectName(QStringLiteral("backupCount"));
