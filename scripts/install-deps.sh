@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
   qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev qt6-pdf-dev
   libgl-dev libvulkan-dev libxkbcommon-dev
-  libssl-dev libsodium-dev qt6-connectivity-dev qtkeychain-qt6-dev
+  libssl-dev libsodium-dev qt6-connectivity-dev qtkeychain-qt6-dev libsqlite3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-roboto fonts-noto-color-emoji
   poppler-utils xvfb xauth

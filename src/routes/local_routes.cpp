@@ -29,6 +29,7 @@
 #include "routes/purchases_routes.h"
 #include "routes/purchases_register_routes.h"
 #include "routes/users_routes.h"
+#include "screen/local_screen/backup/backup_screen_local.h"
 #include "routes/voucher_register_routes.h"
 #include "routes/voucher_routes.h"
 #include "routes/warehouse_routes.h"
@@ -90,7 +91,9 @@ const QList<AppRoute>& localRoutes() {
         ExpensesRoutes::localExpensesEdit(),
         FinancialReportsRoutes::localFinancialReportsView(),
         WarehouseRoutes::localWarehouseView(),
-        route("/localBackup", "BackupScreenLocal"),
+        // The page registers its own controller; administrators only.
+        AppRoute{"/localBackup", "BackupScreenLocal", BindingKind::None, {}, pageOf<BackupScreenLocal>(),
+                 {UsersRoutes::adminOnly(false)}},
         TreasuryRoutes::localTreasuryView(),
         TreasuryRoutes::localTreasuryAdd(),
         TreasuryRoutes::localTreasuryEdit(),

@@ -5,6 +5,7 @@
 // Without a kill it prints the store's reply as JSON and exits 0; an unknown
 // operation exits 2.
 
+#include "core/services/backup/backup_manager.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
@@ -450,6 +451,19 @@ const std::map<QString, Operation>& operations() {
          [](const QVariantMap& a) {
              return LocalPeriodClosingHelper::reopenPeriod(a.value("period_id").toLongLong(), a.value("reason").toString());
          }},
+        // A local backup or restore; points backup_copied, safety_copy,
+        // incoming_written, after_rename.
+        {QStringLiteral("backup_create"),
+         [](const QVariantMap& a) {
+             const BackupResult r = BackupManager::instance().createEnhancedBackup(a.value("compress").toBool(), false);
+             return QVariantMap{{"status", r.isSuccess ? "success" : "error"}, {"message", r.errorMessage}};
+         }},
+        {QStringLiteral("backup_restore"),
+         [](const QVariantMap& a) {
+             const BackupResult r = BackupManager::instance().restoreWithRollback(a.value("path").toString(),
+                                                                                  a.value("password").toString());
+             return QVariantMap{{"status", r.isSuccess ? "success" : "error"}, {"message", r.errorMessage}};
+         }},
         {QStringLiteral("delete_line"),
          [](const QVariantMap& a) { return LocalSalesInvoiceData().deleteInvoiceItem(a.value("line_id").toLongLong()); }},
     };
@@ -479,6 +493,7 @@ int main(int argc, char** argv) {
     LocalCashierClosureData::setWritePointHookForTesting(killAt);
     LocalPeriodClosingHelper::setWritePointHookForTesting(killAt);
     OnlineSalesCartController::setPointHookForTesting(killAt);
+    BackupManager::setWritePointHookForTesting(killAt);
     const QVariantMap reply =
         op->second(QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap());
     std::fputs(QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson(QJsonDocument::Compact).constData(), stdout);

@@ -1,0 +1,347 @@
+#include "controller/local_controller/backup/backup_controller.h"
+
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
+#include "core/services/backup/backup_manager.h"
+#include "core/services/backup/backup_security_service.h"
+#include "core/services/my_services.h"
+#include "core/services/preferences.h"
+#include "core/services/sqlite_service.h"
+#include "core/services/worker_threads.h"
+#include "core/shared/main_layout_actions.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+void message(DialogPresenter::Kind kind, const QString& title, const QString& text) {
+    if (DialogPresenter* d = DialogPresenter::get()) d->show([&] { DialogPresenter::Request r_; r_.kind = kind; r_.title = title; r_.message = text; r_.confirmText = txt("1762"); return r_; }());
+}
+}  // namespace
+
+BackupController::BackupController(QObject* parent) : Controller(parent) {
+    m_quit = [](int code) { QCoreApplication::exit(code); };
+}
+
+void BackupController::onInit() {
+    m_databaseType = BackupManager::instance().getCurrentDatabaseType();
+    setPasswordState();
+    m_compression = prefs().getBool(QStringLiteral("backup_compression_enabled"), true);
+    loadBackups();
+    loadStatistics();
+}
+
+void BackupController::setPasswordState() {
+    m_passwordProtected = BackupSecurityService::instance().isPasswordProtected();
+}
+
+void BackupController::loadBackups() {
+    m_loading = true;
+    Q_EMIT changed();
+    m_backups = BackupManager::instance().getBackupsList();
+    m_loading = false;
+    Q_EMIT changed();
+}
+
+void BackupController::loadStatistics() {
+    m_statistics = BackupManager::instance().getBackupStatistics();
+    Q_EMIT changed();
+}
+
+void BackupController::reload() {
+    loadBackups();
+    loadStatistics();
+}
+
+void BackupController::showError(const QString& text, const QString& fallbackKey) {
+    message(DialogPresenter::Kind::Error, txt("105"), text.isEmpty() ? txt(fallbackKey) : text);
+}
+
+void BackupController::ask(PasswordMode mode, PasswordAnswer answer) {
+    if (m_askPassword)
+        m_askPassword(mode, std::move(answer));
+    else
+        answer(std::nullopt);
+}
+
+void BackupController::runWork(const QString& operation, std::function<BackupResult()> work,
+                               std::function<void(BackupResult)> done) {
+    if (isBusy()) return;
+    m_busy = operation;
+    Q_EMIT busyChanged();
+    const auto finish = [this, done](const BackupResult& r) {
+        m_busy.clear();
+        Q_EMIT busyChanged();
+        done(r);
+    };
+    if (m_inline) {
+        finish(work());
+        return;
+    }
+    auto result = std::make_shared<BackupResult>();
+    WorkerThreads::start([work, result] { *result = work(); }, this, [finish, result] { finish(*result); });
+}
+
+void BackupController::createEnhancedBackup() {
+    const bool compress = m_compression;
+    const auto start = [this, compress](const QString& password) {
+        runWork(
+            QStringLiteral("backup"),
+            [compress, password] {
+                return BackupManager::instance().createBackupWithRetry(compress, !password.isEmpty(), password);
+            },
+            [this](const BackupResult& r) {
+                if (r.isSuccess) {
+                    message(DialogPresenter::Kind::Success, txt("24"), txt("1712"));
+                    reload();
+                } else {
+                    showError(r.errorMessage, QStringLiteral("1706"));
+                }
+            });
+    };
+    if (!BackupSecurityService::instance().isPasswordProtected()) {
+        start(QString());
+        return;
+    }
+    ask(PasswordMode::Plain, [this, start](std::optional<QString> pw) {
+        if (!pw) return;
+        // A typo would make a backup nobody can open: the password must be
+        // the one set.
+        if (!BackupSecurityService::instance().verifyPassword(*pw)) {
+            showError(txt("1784"), {});
+            return;
+        }
+        start(*pw);
+    });
+}
+
+void BackupController::restoreEnhancedBackup(const BackupInfo& backup) {
+    const std::optional<BackupSummary> summary = BackupManager::instance().getBackupSummary(backup.filePath);
+    QString text = txt("1714");
+    if (summary) {
+        text += QStringLiteral("\n\n%1: %2\n%3: %4\n%5: %6\n%7: %8")
+                    .arg(txt("1793"))
+                    .arg(summary->totalRows)
+                    .arg(txt("1794"))
+                    .arg(summary->tables.size())
+                    .arg(txt("1737"), summary->fileSizeFormatted(), txt("1795"), summary->version);
+        if (summary->encrypted) text += QStringLiteral("\n%1: %2").arg(txt("1796"), txt("16"));
+        if (summary->compressed) text += QStringLiteral("\n%1: %2").arg(txt("1797"), txt("16"));
+    }
+    DialogPresenter* d = DialogPresenter::get();
+    if (!d) return;
+    d->show([&] { DialogPresenter::Request r_; r_.kind = DialogPresenter::Kind::Confirm; r_.title = txt("1713"); r_.message = text; r_.confirmText = txt("1715"); r_.cancelText = txt("141"); r_.id = QStringLiteral("backup_restore_confirm"); return r_; }(),
+            [this, backup](bool yes) {
+                if (!yes) return;
+                const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(backup.filePath);
+                const bool encrypted = backup.fileName.endsWith(QLatin1String(".encrypted")) ||
+                                       backup.fileName.endsWith(QLatin1String(".enc")) ||
+                                       (meta && meta->value(QStringLiteral("encrypted")).toBool());
+                if (!encrypted) {
+                    runRestore(backup, QString());
+                    return;
+                }
+                ask(PasswordMode::Restore, [this, backup](std::optional<QString> pw) {
+                    if (pw) runRestore(backup, *pw);
+                });
+            });
+}
+
+void BackupController::runRestore(const BackupInfo& backup, const QString& password) {
+    // The shared handle belongs to this thread: close it here, before the
+    // worker replaces the file.
+    SqliteService::close();
+    const QString path = backup.filePath;
+    runWork(
+        QStringLiteral("restore"), [path, password] { return BackupManager::instance().restoreWithRollback(path, password); },
+        [this](const BackupResult& r) {
+            if (r.isSuccess)
+                showRestartDialog();
+            else
+                showError(r.errorMessage, QStringLiteral("1718"));
+        });
+}
+
+void BackupController::showRestartDialog() {
+    DialogPresenter* d = DialogPresenter::get();
+    const auto quit = [this](bool) {
+        // The restored file may hold other users: the next start signs in.
+        const QStringList keys = MainLayoutActions::signOutKeys(m_sessionKeys ? m_sessionKeys() : QStringList());
+        for (const QString& k : keys) prefs().remove(k);
+        prefs().sync();
+        if (m_quit) m_quit(0);
+    };
+    if (!d) {
+        quit(true);
+        return;
+    }
+    d->show([&] { DialogPresenter::Request r_; r_.kind = DialogPresenter::Kind::Success; r_.title = QStringLiteral("✅ ") + translateDatabase("تمت الاستعادة بنجاح", "Restored Successfully"); r_.message = translateDatabase(
+                 "تمت استعادة النسخة الاحتياطية بنجاح.\nيجب إعادة تشغيل التطبيق لتحميل البيانات المستعادة.",
+                 "Backup restored successfully.\nThe app must be restarted to load the restored data."); r_.confirmText = QStringLiteral("⏻ ") + translateDatabase("إغلاق التطبيق", "Close App"); r_.id = QStringLiteral("backup_restart"); r_.answerRequired = true; return r_; }(),
+            quit);
+}
+
+void BackupController::deleteBackup(const BackupInfo& backup) {
+    DialogPresenter* d = DialogPresenter::get();
+    if (!d) return;
+    d->show([&] { DialogPresenter::Request r_; r_.kind = DialogPresenter::Kind::Confirm; r_.title = txt("1719"); r_.message = txt("1720").replace(QStringLiteral("{fileName}"), backup.fileName); r_.confirmText = txt("1721"); r_.cancelText = txt("141"); r_.id = QStringLiteral("backup_delete_confirm"); r_.destructive = true; return r_; }(),
+            [this, backup](bool yes) {
+                if (!yes) return;
+                if (BackupManager::instance().deleteBackup(backup.filePath))
+                    message(DialogPresenter::Kind::Success, txt("1722"), txt("1723"));
+                else
+                    showError(txt("1724"), {});
+                reload();
+            });
+}
+
+void BackupController::exportBackup(const BackupInfo& backup) {
+    if (!QFileInfo::exists(backup.filePath)) {
+        showError(translateDatabase("الملف غير موجود", "File not found"), QStringLiteral("1727"));
+        return;
+    }
+    if (!m_pickSave) return;
+    m_pickSave(backup.fileName, [this, backup](const QString& target) {
+        if (target.isEmpty()) return;
+        QFile::remove(target);
+        if (QFile::copy(backup.filePath, target))
+            message(DialogPresenter::Kind::Success, txt("1725"), txt("1726").replace(QStringLiteral("{path}"), target));
+        else
+            showError(translateDatabase("خطأ في التصدير: ", "Export error: ") + target, QStringLiteral("1727"));
+    });
+}
+
+void BackupController::importBackup() {
+    if (!m_pickOpen) return;
+    m_pickOpen(QString(), [this](const QString& source) {
+        if (source.isEmpty()) return;
+        QString error;
+        const QString dir = BackupManager::instance().getBackupDirectory(&error);
+        const QString target = QDir(dir).filePath(QFileInfo(source).fileName());
+        if (dir.isEmpty() || QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath()) {
+            showError(translateDatabase("خطأ في الاستيراد: ", "Import error: ") + error, QStringLiteral("1731"));
+            return;
+        }
+        QFile::remove(target);
+        if (!QFile::copy(source, target)) {
+            showError(translateDatabase("خطأ في الاستيراد: ", "Import error: ") + source, QStringLiteral("1731"));
+            return;
+        }
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        reload();
+        BackupInfo info;
+        for (const BackupInfo& b : m_backups)
+            if (b.filePath == QFileInfo(target).absoluteFilePath()) info = b;
+        if (info.filePath.isEmpty()) info = {QFileInfo(target).fileName(), target, QFileInfo(target).size(), {}, {}};
+        restoreEnhancedBackup(info);
+    });
+}
+
+void BackupController::openBackupsFolder() {
+    const QList<BackupInfo> list = BackupManager::instance().getBackupsList();
+    if (list.isEmpty()) {
+        message(DialogPresenter::Kind::Warning, translateDatabase("تنبيه", "Warning"),
+                translateDatabase("لا توجد نسخ احتياطية بعد", "No backups yet"));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(list.first().filePath).absolutePath())))
+        showError(translateDatabase("فشل فتح المجلد: ", "Failed to open folder: ") + QFileInfo(list.first().filePath).absolutePath(),
+                  QStringLiteral("1734"));
+}
+
+void BackupController::setupPassword() {
+    // The secret store may be the desktop's keychain, which answers on this
+    // thread only: the key is derived here.
+    ask(PasswordMode::Setup, [this](std::optional<QString> pw) {
+        if (!pw) return;
+        const bool ok = BackupSecurityService::instance().savePasswordHash(*pw);
+        setPasswordState();
+        Q_EMIT changed();
+        if (ok)
+            message(DialogPresenter::Kind::Success, txt("24"), txt("1780"));
+        else
+            showError({}, QStringLiteral("1706"));
+    });
+}
+
+void BackupController::changePassword() {
+    ask(PasswordMode::Current, [this](std::optional<QString> current) {
+        if (!current) return;
+        if (!BackupSecurityService::instance().verifyPassword(*current)) {
+            showError(txt("1782"), {});
+            return;
+        }
+        ask(PasswordMode::New, [this, cur = *current](std::optional<QString> next) {
+            if (!next) return;
+            const bool ok = BackupSecurityService::instance().changePassword(cur, *next);
+            setPasswordState();
+            Q_EMIT changed();
+            if (ok)
+                message(DialogPresenter::Kind::Success, txt("24"), txt("1781"));
+            else
+                showError(txt("1782"), {});
+        });
+    });
+}
+
+void BackupController::removePassword() {
+    ask(PasswordMode::Plain, [this](std::optional<QString> pw) {
+        if (!pw) return;
+        if (!BackupSecurityService::instance().verifyPassword(*pw)) {
+            showError(txt("1784"), {});
+            return;
+        }
+        BackupSecurityService::instance().removePasswordProtection();
+        setPasswordState();
+        Q_EMIT changed();
+        message(DialogPresenter::Kind::Success, txt("24"), txt("1783"));
+    });
+}
+
+void BackupController::setCompression(bool on) {
+    prefs().setBool(QStringLiteral("backup_compression_enabled"), on);
+    m_compression = on;
+    Q_EMIT changed();
+}
+
+void BackupController::applySmartRetention() {
+    DialogPresenter* d = DialogPresenter::get();
+    if (!d) return;
+    d->show([&] { DialogPresenter::Request r_; r_.kind = DialogPresenter::Kind::Confirm; r_.title = txt("1786"); r_.message = txt("1799"); r_.confirmText = txt("14"); r_.cancelText = txt("141"); r_.id = QStringLiteral("backup_smart_confirm"); return r_; }(),
+            [this](bool yes) {
+                if (!yes) return;
+                m_loading = true;
+                Q_EMIT changed();
+                BackupManager::instance().applySmartRetentionPolicy();
+                reload();
+                message(DialogPresenter::Kind::Success, txt("24"), txt("1787"));
+            });
+}
+
+void BackupController::showBackupDetails(const BackupInfo& backup) {
+    QStringList lines{txt("1736") + QStringLiteral(": ") + backup.fileName,
+                      txt("1737") + QStringLiteral(": ") + backup.formattedSize(),
+                      txt("1738") + QStringLiteral(": ") + backup.formattedDate(),
+                      txt("1739") + QStringLiteral(": ") + (backup.type == DatabaseType::sqlite ? txt("1740") : txt("1741"))};
+    if (const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(backup.filePath)) {
+        if (meta->value(QStringLiteral("encrypted")).toBool()) lines << txt("1796") + QStringLiteral(": ") + txt("16");
+        if (meta->value(QStringLiteral("compressed")).toBool()) lines << txt("1797") + QStringLiteral(": ") + txt("16");
+        lines << txt("1803") + QStringLiteral(": ") + meta->value(QStringLiteral("version")).toString();
+        lines << QStringLiteral("SHA-256: ") + meta->value(QStringLiteral("hash")).toString().left(16);
+    }
+    if (const std::optional<BackupSummary> s = BackupManager::instance().getBackupSummary(backup.filePath))
+        lines << txt("1805") + QStringLiteral(": ") + s->tables.join(QStringLiteral(", ")) << txt("1793") + QStringLiteral(": ") + QString::number(s->totalRows);
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Info;
+    r.title = txt("1735");
+    r.message = lines.join(QLatin1Char('\n'));
+    r.confirmText = txt("1762");
+    r.id = QStringLiteral("backup_details");
+    if (DialogPresenter* d = DialogPresenter::get()) d->show(r);
+}

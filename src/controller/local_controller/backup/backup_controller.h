@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/services/backup/backup_types.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The local backup screen's state and commands. The backup core's work
+// (copies, encryption, restore) runs on a worker thread; the controller asks
+// for confirmations and passwords, reports outcomes and, after a restore,
+// makes the user close the program.
+class BackupController : public Controller {
+    Q_OBJECT
+public:
+    enum class PasswordMode { Plain, Setup, Restore, Current, New };
+    using PasswordAnswer = std::function<void(std::optional<QString>)>;
+    // How the page asks for a password (a dialog); tests answer directly.
+    using PasswordAsker = std::function<void(PasswordMode, PasswordAnswer)>;
+    using PathPicker = std::function<void(const QString& suggested, std::function<void(QString)>)>;
+
+    explicit BackupController(QObject* parent = nullptr);
+    void onInit() override;
+
+    // State.
+    bool isLoading() const { return m_loading; }
+    bool isBusy() const { return !m_busy.isEmpty(); }
+    // "backup" or "restore" while the core works.
+    QString busyOperation() const { return m_busy; }
+    const QList<BackupInfo>& backups() const { return m_backups; }
+    DatabaseType databaseType() const { return m_databaseType; }
+    const std::optional<BackupStatistics>& statistics() const { return m_statistics; }
+    bool isPasswordProtected() const { return m_passwordProtected; }
+    bool compressionEnabled() const { return m_compression; }
+
+    // Commands.
+    void loadBackups();
+    void loadStatistics();
+    void createEnhancedBackup();
+    void restoreEnhancedBackup(const BackupInfo& backup);
+    void deleteBackup(const BackupInfo& backup);
+    void exportBackup(const BackupInfo& backup);
+    void showBackupDetails(const BackupInfo& backup);
+    void importBackup();
+    void openBackupsFolder();
+    void setupPassword();
+    void changePassword();
+    void removePassword();
+    void setCompression(bool on);
+    void applySmartRetention();
+    void showRestartDialog();
+
+    void setPasswordAsker(PasswordAsker asker) { m_askPassword = std::move(asker); }
+    void setSavePicker(PathPicker p) { m_pickSave = std::move(p); }
+    void setOpenPicker(PathPicker p) { m_pickOpen = std::move(p); }
+    // The keys the session wrote; removed before the program ends after a
+    // restore, so the next start asks for a sign-in.
+    void setSessionKeys(std::function<QStringList()> keys) { m_sessionKeys = std::move(keys); }
+    // Ends the program (QCoreApplication::exit by default).
+    void setQuitForTesting(std::function<void(int)> quit) { m_quit = std::move(quit); }
+    // Runs the core's work on the calling thread (tests that drive no loop).
+    void setRunInlineForTesting(bool inlineRun) { m_inline = inlineRun; }
+
+Q_SIGNALS:
+    void busyChanged();
+
+private:
+    void runWork(const QString& operation, std::function<BackupResult()> work, std::function<void(BackupResult)> done);
+    void reload();
+    void showError(const QString& message, const QString& fallbackKey);
+    void ask(PasswordMode mode, PasswordAnswer answer);
+    void runRestore(const BackupInfo& backup, const QString& password);
+    void setPasswordState();
+
+    bool m_loading = false;
+    QString m_busy;
+    QList<BackupInfo> m_backups;
+    DatabaseType m_databaseType = DatabaseType::sqlite;
+    std::optional<BackupStatistics> m_statistics;
+    bool m_passwordProtected = false;
+    bool m_compression = true;
+    bool m_inline = false;
+    PasswordAsker m_askPassword;
+    PathPicker m_pickSave;
+    PathPicker m_pickOpen;
+    std::function<QStringList()> m_sessionKeys;
+    std::function<void(int)> m_quit;
+};

@@ -1,0 +1,819 @@
+#include "core/services/backup/backup_manager.h"
+
+#include "core/localization/my_translation.h"
+#include "core/class/secure_http_client.h"
+#include "core/class/server_credential.h"
+#include "core/services/app_paths.h"
+#include "core/services/backup/backup_progress_service.h"
+#include "core/services/backup/backup_security_service.h"
+#include "core/services/my_services.h"
+#include "core/services/preferences.h"
+#include "core/services/sqlite_service.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QJsonParseError>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimeZone>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+const QString kFolderName = QStringLiteral("NavoDB_Backups");
+
+std::function<void(const QString&)>& writePointHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+void passPoint(const char* name) {
+    if (writePointHook()) writePointHook()(QString::fromLatin1(name));
+}
+
+bool syncPath(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+QString readmeText() {
+    const bool ar = translateDatabase("ar", "en") == QLatin1String("ar");
+    const QStringList lines =
+        ar ? QStringList{QStringLiteral("📦 مجلد النسخ الاحتياطية لتطبيق Navo"), QString(43, QLatin1Char('=')), QString(),
+                         QStringLiteral("هذا المجلد يحتوي على النسخ الاحتياطية لقاعدة البيانات."),
+                         QStringLiteral("⚠️ لا تقم بحذف أو تعديل الملفات في هذا المجلد يدوياً."), QString(),
+                         QStringLiteral("أنواع الملفات:"), QStringLiteral("- backup_sqlite_*.db : نسخ SQLite"),
+                         QStringLiteral("- backup_mysql_*.json : نسخ MySQL"), QStringLiteral("- *.gz : ملفات مضغوطة"),
+                         QStringLiteral("- *.enc : ملفات مشفرة"), QStringLiteral("- *.meta : معلومات النسخة"), QString(),
+                         QStringLiteral("للاستعادة، استخدم التطبيق من قائمة الإعدادات.")}
+           : QStringList{QStringLiteral("📦 Navo App Backup Folder"), QString(43, QLatin1Char('=')), QString(),
+                         QStringLiteral("This folder contains database backups."),
+                         QStringLiteral("⚠️ Do not manually delete or modify files in this folder."), QString(),
+                         QStringLiteral("File types:"), QStringLiteral("- backup_sqlite_*.db: SQLite backups"),
+                         QStringLiteral("- backup_mysql_*.json: MySQL backups"), QStringLiteral("- *.gz: Compressed files"),
+                         QStringLiteral("- *.enc: Encrypted files"), QStringLiteral("- *.meta: Version information"),
+                         QString(), QStringLiteral("To restore, use the app from the settings menu.")};
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// One POST to the company's server from this thread, waiting at most
+// limitMs. status 0 with networkError set when no HTTP answer came.
+struct ServerAnswer {
+    int status = 0;
+    QByteArray body;
+    bool timedOut = false;
+    bool networkError = false;
+    QString error;
+};
+ServerAnswer postToServer(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& body,
+                          int limitMs) {
+    ServerAnswer a;
+    QNetworkAccessManager nam;
+    QNetworkRequest req(url);
+    if (url.scheme() == QLatin1String("https")) SecureHttpClient::prepare(req);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (const auto& [k, v] : headers) req.setRawHeader(k, v);
+    QNetworkReply* reply = nam.post(req, body);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&a, &loop] {
+        a.timedOut = true;
+        loop.quit();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(limitMs);
+    loop.exec();
+    if (a.timedOut) {
+        reply->abort();
+    } else {
+        a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        a.body = reply->readAll();
+        if (a.status == 0) {
+            a.networkError = true;
+            a.error = reply->errorString();
+        }
+    }
+    delete reply;
+    return a;
+}
+
+// "/backup.php" carries the session's token: only over https or to this
+// machine.
+QString serverRefusal(const QString& base) {
+    if (base.isEmpty())
+        return translateDatabase("رابط API غير محفوظ\nيرجى إدخال رابط API من صفحة اختيار الوضع",
+                                 "API link not saved\nPlease enter API link from mode selection page");
+    if (!ServerCredential::mayCarryCredential(QUrl(base)))
+        return translateDatabase("يجب أن يستخدم رابط API بروتوكول https", "The API link must use https");
+    return {};
+}
+
+// Read here rather than through AppLink: this may run on a worker.
+QString serverBase() {
+    QString base = prefs().getString(QStringLiteral("api_url")).trimmed();
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    return base;
+}
+
+struct RawDb {
+    sqlite3* h = nullptr;
+    ~RawDb() {
+        if (h) sqlite3_close_v2(h);
+    }
+};
+
+QString rawError(sqlite3* h) { return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("sqlite"); }
+
+// Checks a SQLite file before it may replace the database: integrity "ok"
+// and a schema this program knows. Empty when it passes.
+QString checkSqliteFile(const QString& path) {
+    RawDb db;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db.h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return rawError(db.h);
+    QString result;
+    int userVersion = -1;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db.h, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) return rawError(db.h);
+    if (sqlite3_step(st) == SQLITE_ROW)
+        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    else
+        result = rawError(db.h);
+    sqlite3_finalize(st);
+    if (result != QLatin1String("ok")) return result;
+    if (sqlite3_prepare_v2(db.h, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        userVersion = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    if (userVersion < 0) return rawError(db.h);
+    if (userVersion > BackupManager::kMaxUserVersion)
+        return QStringLiteral("user_version %1 > %2").arg(userVersion).arg(BackupManager::kMaxUserVersion);
+    return {};
+}
+
+// SQLite's online backup from the database file into a new file, through a
+// connection of this thread's own.
+QString onlineCopy(const QString& from, const QString& to) {
+    RawDb src, dst;
+    if (sqlite3_open_v2(QFile::encodeName(from).constData(), &src.h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return rawError(src.h);
+    sqlite3_busy_timeout(src.h, 5000);
+    if (!BackupSecurityService::writePrivateFile(to, {})) return QStringLiteral("cannot write ") + to;
+    if (sqlite3_open_v2(QFile::encodeName(to).constData(), &dst.h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return rawError(dst.h);
+    sqlite3_backup* b = sqlite3_backup_init(dst.h, "main", src.h, "main");
+    if (!b) return rawError(dst.h);
+    int rc;
+    do {
+        rc = sqlite3_backup_step(b, -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) QThread::msleep(20);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) return rawError(dst.h);
+    // The copy is a standalone file: no log beside it.
+    sqlite3_exec(dst.h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    return {};
+}
+
+// Copies a file in 64 KiB chunks owner-only and flushes it to the disk.
+QString copyDurably(const QString& from, const QString& to) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) return in.errorString();
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return out.errorString();
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray buf(BackupSecurityService::kChunk, Qt::Uninitialized);
+    while (true) {
+        const qint64 n = in.read(buf.data(), buf.size());
+        if (n < 0) return in.errorString();
+        if (n == 0) break;
+        if (out.write(buf.constData(), n) != n) return out.errorString();
+    }
+    if (!out.flush()) return out.errorString();
+    if (::fsync(out.handle()) != 0) return QStringLiteral("fsync");
+    return {};
+}
+
+QString stripSuffix(const QString& name, const QStringList& suffixes) {
+    for (const QString& s : suffixes)
+        if (name.endsWith(s) && name.size() > s.size()) return name.left(name.size() - s.size());
+    return name + QStringLiteral(".out");
+}
+
+}  // namespace
+
+BackupManager& BackupManager::instance() {
+    static BackupManager m;
+    return m;
+}
+
+void BackupManager::setTimingForTesting(Timing timing) {
+    QMutexLocker lock(&m_lock);
+    m_timing = std::move(timing);
+}
+
+void BackupManager::setAfterSwapHookForTesting(std::function<QString()> hook) {
+    QMutexLocker lock(&m_lock);
+    m_afterSwap = std::move(hook);
+}
+
+void BackupManager::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
+    writePointHook() = std::move(hook);
+}
+
+void BackupManager::setServerTimeLimitsForTesting(int exportMs, int importMs) {
+    QMutexLocker lock(&m_lock);
+    m_exportMs = exportMs;
+    m_importMs = importMs;
+}
+
+void BackupManager::resetForTesting() {
+    QMutexLocker lock(&m_lock);
+    m_exportMs = 60'000;
+    m_importMs = 120'000;
+    m_timing = {};
+    m_afterSwap = {};
+    m_lastBackupMs.reset();
+    m_lastRestoreMs.reset();
+}
+
+qint64 BackupManager::nowMs() const {
+    QMutexLocker lock(&m_lock);
+    return m_timing.nowMs ? m_timing.nowMs() : QDateTime::currentMSecsSinceEpoch();
+}
+
+QString BackupManager::getBackupDirectory(QString* error) const {
+    const QString docs = AppPaths::documentsDir();
+    if (docs.isEmpty()) {
+        if (error) *error = QStringLiteral("لم يتم العثور على مجلد المستخدم");
+        return {};
+    }
+    const QString dir = QDir(docs).filePath(kFolderName);
+    if (!QDir().mkpath(dir)) {
+        if (error) *error = QStringLiteral("لا توجد صلاحيات للكتابة في مجلد النسخ الاحتياطية: ") + dir;
+        return {};
+    }
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString probe =
+        QDir(dir).filePath(QStringLiteral(".write_test_") + QString::number(QDateTime::currentMSecsSinceEpoch() * 1000));
+    {
+        QFile f(probe);
+        if (!f.open(QIODevice::WriteOnly) || f.write("test") != 4) {
+            if (error) *error = QStringLiteral("لا توجد صلاحيات للكتابة في مجلد النسخ الاحتياطية: ") + f.errorString();
+            return {};
+        }
+    }
+    QFile::remove(probe);
+    const QString readme = QDir(dir).filePath(QStringLiteral("README.txt"));
+    if (!QFile::exists(readme)) BackupSecurityService::writePrivateFile(readme, readmeText().toUtf8());
+    return dir;
+}
+
+DatabaseType BackupManager::getCurrentDatabaseType() const {
+    return prefs().getString(QStringLiteral("mode"), QStringLiteral("local")) == QLatin1String("online")
+               ? DatabaseType::mysql
+               : DatabaseType::sqlite;
+}
+
+QList<BackupInfo> BackupManager::getBackupsList() const {
+    QList<BackupInfo> out;
+    const QString dir = getBackupDirectory();
+    if (dir.isEmpty()) return out;
+    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& fi : entries) {
+        const QString name = fi.fileName();
+        if (name.endsWith(QLatin1String(".meta")) || name == QLatin1String("README.txt")) continue;
+        BackupInfo b{name, fi.absoluteFilePath(), fi.size(), fi.lastModified(), DatabaseType::sqlite};
+        if (name.contains(QLatin1String("sqlite")) || name.endsWith(QLatin1String(".db")))
+            b.type = DatabaseType::sqlite;
+        else if (name.contains(QLatin1String("mysql")) || name.endsWith(QLatin1String(".json")))
+            b.type = DatabaseType::mysql;
+        else {
+            const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(b.filePath);
+            if (!meta) continue;
+            b.type = meta->value(QStringLiteral("db_type")).toString() == QLatin1String("mysql") ? DatabaseType::mysql
+                                                                                                   : DatabaseType::sqlite;
+        }
+        out.append(b);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const BackupInfo& a, const BackupInfo& b) { return a.createdDate > b.createdDate; });
+    return out;
+}
+
+BackupResult BackupManager::createBackup() {
+    return getCurrentDatabaseType() == DatabaseType::sqlite ? createSQLiteBackup() : createMySQLBackup();
+}
+
+BackupResult BackupManager::createSQLiteBackup() {
+    const QString dbPath = SqliteService::databasePath();
+    if (!QFileInfo::exists(dbPath))
+        return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي لـ SQLite: ") +
+                                  QStringLiteral("قاعدة البيانات المحلية غير موجودة في أي من المسارات المتوقعة"));
+    QString error;
+    const QString dir = getBackupDirectory(&error);
+    if (dir.isEmpty())
+        return BackupResult::fail(QStringLiteral("فشل نسخ قاعدة البيانات: Exception: ") + error);
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    QString target = QDir(dir).filePath(QStringLiteral("backup_sqlite_%1.db").arg(ms));
+    for (qint64 n = ms + 1; QFile::exists(target); ++n)
+        target = QDir(dir).filePath(QStringLiteral("backup_sqlite_%1.db").arg(n));
+    // Made under a name the listing never shows, renamed once it is whole;
+    // what a killed backup left of its copy goes first.
+    for (const QString& stale : QDir(dir).entryList({QStringLiteral(".write_backup_*.partial")}, QDir::Files | QDir::Hidden))
+        QFile::remove(QDir(dir).filePath(stale));
+    const QString partial = QDir(dir).filePath(QStringLiteral(".write_backup_%1.partial").arg(ms));
+    error = onlineCopy(dbPath, partial);
+    if (error.isEmpty()) error = checkSqliteFile(partial);
+    if (error.isEmpty() && !syncPath(partial)) error = QStringLiteral("fsync");
+    if (error.isEmpty()) passPoint("backup_copied");
+    if (error.isEmpty() && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)
+        error = QStringLiteral("rename");
+    if (!error.isEmpty()) {
+        QFile::remove(partial);
+        return BackupResult::fail(QStringLiteral("فشل نسخ قاعدة البيانات: Exception: ") + error);
+    }
+    return BackupResult::ok(target);
+}
+
+BackupResult BackupManager::createMySQLBackup() {
+    const QString base = serverBase();
+    if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return BackupResult::fail(refusal);
+    if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
+        return BackupResult::fail(QStringLiteral("يجب تسجيل الدخول أولاً للقيام بالنسخ الاحتياطي"));
+    const QString token = prefs().getString(QStringLiteral("user_token"));
+    const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
+    const QString viaApi = QStringLiteral("فشل النسخ الاحتياطي عبر API:\n");
+    const QByteArray body = QJsonDocument(QJsonObject{
+        {QStringLiteral("user_id"), userId},
+        {QStringLiteral("timestamp"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("app_version"), prefs().getString(QStringLiteral("app_version"), QStringLiteral("1.0.0"))}})
+                                .toJson(QJsonDocument::Compact);
+    int limit;
+    {
+        QMutexLocker lock(&m_lock);
+        limit = m_exportMs;
+    }
+    const ServerAnswer a = postToServer(QUrl(base + QStringLiteral("/backup.php?action=export")),
+                                        {{"Content-Type", "application/json"},
+                                         {"Accept", "application/json"},
+                                         {"Authorization", "Bearer " + token.toUtf8()},
+                                         {"X-User-ID", QByteArray::number(userId)}},
+                                        body, limit);
+    if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("Exception: انتهت مهلة الاتصال بـ API (60 ثانية)"));
+    if (a.networkError)
+        return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة ورابط API",
+                                                    "Internet connection error\nCheck your network connection and API link"));
+    if (a.status == 401) return BackupResult::fail(QStringLiteral("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى"));
+    if (a.status == 403) return BackupResult::fail(QStringLiteral("لا تملك صلاحية للقيام بالنسخ الاحتياطي"));
+    QJsonParseError pe{};
+    const QJsonDocument d = QJsonDocument::fromJson(a.body, &pe);
+    if (a.status != 200) {
+        QString m = QStringLiteral("فشل الاتصال بـ API: ") + QString::number(a.status);
+        if (pe.error == QJsonParseError::NoError && d.isObject() && d.object().value(QStringLiteral("message")).isString())
+            m = d.object().value(QStringLiteral("message")).toString();
+        else if (pe.error != QJsonParseError::NoError)
+            m += QStringLiteral("\nتفاصيل: ") + QString::fromUtf8(a.body).left(200);
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + m);
+    }
+    if (pe.error != QJsonParseError::NoError || !d.isObject())
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + pe.errorString());
+    const QJsonObject o = d.object();
+    if (o.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        const QString m = o.value(QStringLiteral("message")).toString();
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") +
+                                  (m.isEmpty() ? QStringLiteral("خطأ غير معروف من السيرفر") : m));
+    }
+    if (!o.contains(QStringLiteral("data")))
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: لم يتم استلام بيانات من السيرفر"));
+    QString error;
+    const QString dir = getBackupDirectory(&error);
+    if (dir.isEmpty()) return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: Exception: ") + error);
+    const QString target =
+        QDir(dir).filePath(QStringLiteral("backup_mysql_%1.json").arg(QDateTime::currentMSecsSinceEpoch()));
+    const QJsonValue data = o.value(QStringLiteral("data"));
+    const QByteArray text = data.isObject()  ? QJsonDocument(data.toObject()).toJson(QJsonDocument::Indented)
+                            : data.isArray() ? QJsonDocument(data.toArray()).toJson(QJsonDocument::Indented)
+                                             : QJsonDocument(QJsonArray{data}).toJson(QJsonDocument::Indented);
+    if (!BackupSecurityService::writePrivateFile(target, text))
+        return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: Exception: ") + target);
+    const qint64 size = QFileInfo(target).size();
+    if (size > 104857600) {
+        QFile::remove(target);
+        return BackupResult::fail(QStringLiteral("حجم النسخة الاحتياطية كبير جداً (%1 MB)")
+                                      .arg(double(size) / 1048576.0, 0, 'f', 2));
+    }
+    return BackupResult::ok(target);
+}
+
+BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
+    const QString base = serverBase();
+    if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return BackupResult::fail(refusal);
+    const qint64 size = QFileInfo(file).size();
+    if (size > 104857600) {
+        const QString mb = QString::number(double(size) / 1048576.0, 'f', 2);
+        return BackupResult::fail(
+            translateDatabase("حجم النسخة الاحتياطية كبير جداً (", "Backup size is too large (") + mb +
+            translateDatabase(" MB)\nالحد الأقصى: ", " MB)\nMaximum allowed: ") + QStringLiteral("100.00 MB"));
+    }
+    if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
+        return BackupResult::fail(QStringLiteral("يجب تسجيل الدخول أولاً للقيام بالاستعادة"));
+    const QString viaApi = QStringLiteral("فشل استعادة النسخة عبر API:\n");
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return BackupResult::fail(QStringLiteral("خطأ في استعادة النسخة: Exception: ") + f.errorString());
+    const QByteArray text = f.readAll();
+    const QJsonDocument d = QJsonDocument::fromJson(text);
+    if (!d.isObject() || !d.object().contains(QStringLiteral("backup_info")))
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ملف النسخة الاحتياطية غير صحيح (مفقود backup_info)"));
+    const QString token = prefs().getString(QStringLiteral("user_token"));
+    const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
+    int limit;
+    {
+        QMutexLocker lock(&m_lock);
+        limit = m_importMs;
+    }
+    const ServerAnswer a =
+        postToServer(QUrl(base + QStringLiteral("/backup.php?action=import")),
+                     {{"Content-Type", "application/json"},
+                      {"Accept", "application/json"},
+                      {"Authorization", "Bearer " + token.toUtf8()},
+                      {"X-User-ID", QByteArray::number(userId)},
+                      {"X-Data-Checksum", QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex()}},
+                     text, limit);
+    if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("Exception: انتهت مهلة الاستعادة (120 ثانية)"));
+    if (a.networkError)
+        return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة",
+                                                    "Network error\nCheck your internet connection"));
+    if (a.status == 401) return BackupResult::fail(QStringLiteral("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى"));
+    if (a.status == 403) return BackupResult::fail(QStringLiteral("لا تملك صلاحية للقيام بالاستعادة"));
+    QJsonParseError pe{};
+    const QJsonDocument r = QJsonDocument::fromJson(a.body, &pe);
+    if (a.status != 200) {
+        QString m = QStringLiteral("فشل الاتصال بـ API: ") + QString::number(a.status);
+        if (pe.error == QJsonParseError::NoError && r.isObject() && r.object().value(QStringLiteral("message")).isString())
+            m = r.object().value(QStringLiteral("message")).toString();
+        else if (pe.error != QJsonParseError::NoError && translateDatabase("ar", "en") == QLatin1String("ar"))
+            m += QStringLiteral("\nتفاصيل: ") + QString::fromUtf8(a.body);
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + m);
+    }
+    if (r.isObject() && r.object().value(QStringLiteral("status")).toString() == QLatin1String("success"))
+        return BackupResult::ok(true);
+    const QString m = r.isObject() ? r.object().value(QStringLiteral("message")).toString() : QString();
+    return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + (m.isEmpty() ? QStringLiteral("خطأ غير معروف") : m));
+}
+
+bool BackupManager::checkBackupRateLimit() const {
+    const qint64 now = nowMs();
+    QMutexLocker lock(&m_lock);
+    return !m_lastBackupMs || now - *m_lastBackupMs >= kRateLimitMs;
+}
+
+bool BackupManager::checkRestoreRateLimit() const {
+    const qint64 now = nowMs();
+    QMutexLocker lock(&m_lock);
+    return !m_lastRestoreMs || now - *m_lastRestoreMs >= kRateLimitMs;
+}
+
+BackupResult BackupManager::createEnhancedBackup(bool compress, bool encrypt, const QString& password) {
+    if (!checkBackupRateLimit()) return BackupResult::fail(QStringLiteral("يجب الانتظار قبل إنشاء نسخة جديدة"));
+    BackupProgressService& progress = BackupProgressService::instance();
+    BackupSecurityService& security = BackupSecurityService::instance();
+    progress.startOperation(QStringLiteral("backup"));
+    progress.updateProgress(10, translateDatabase("جاري إنشاء النسخة الاحتياطية...", "Backup being created..."));
+    const BackupResult plain = createBackup();
+    if (!plain.isSuccess) {
+        progress.failOperation(plain.errorMessage.isEmpty() ? QStringLiteral("فشل إنشاء النسخة") : plain.errorMessage);
+        return plain;
+    }
+    QString current = plain.data.toString();
+    bool compressed = false;
+    bool encrypted = false;
+    if (compress) {
+        progress.updateProgress(40, translateDatabase("جاري ضغط الملف...", "File compression is in progress..."));
+        const QString gz = current + QStringLiteral(".gz");
+        if (BackupSecurityService::compressFile(current, gz)) {
+            QFile::remove(current);
+            current = gz;
+            compressed = true;
+        }
+    }
+    if (encrypt && !password.isEmpty()) {
+        progress.updateProgress(60, translateDatabase("جاري تشفير النسخة...", "The copy is being encrypted..."));
+        const QString enc = current + QStringLiteral(".encrypted");
+        if (security.encryptFile(current, enc, password)) {
+            QFile::remove(current);
+            current = enc;
+            encrypted = true;
+        }
+    }
+    progress.updateProgress(80, translateDatabase("جاري التحقق من سلامة البيانات...", "Data integrity is being verified..."));
+    BackupSecurityService::saveBackupMetadata(
+        current, {{QStringLiteral("hash"), BackupSecurityService::calculateFileHash(current)},
+                  {QStringLiteral("version"), prefs().getString(QStringLiteral("app_version"), QStringLiteral("1.0.0"))},
+                  {QStringLiteral("size"), QFileInfo(current).size()},
+                  {QStringLiteral("encrypted"), encrypted},
+                  {QStringLiteral("compressed"), compressed},
+                  {QStringLiteral("db_type"), databaseTypeName(getCurrentDatabaseType())},
+                  {QStringLiteral("created_at"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)}});
+    progress.updateProgress(95, translateDatabase("جاري تنظيف النسخ القديمة...", "Old copies are being cleaned..."));
+    deleteOldBackups(prefs().getInt(QStringLiteral("backup_keep_count"), 10));
+    progress.completeOperation(translateDatabase("تم إنشاء النسخة الاحتياطية بنجاح", "Backup created successfully"));
+    {
+        const qint64 now = nowMs();
+        QMutexLocker lock(&m_lock);
+        m_lastBackupMs = now;
+    }
+    return BackupResult::ok(current);
+}
+
+BackupResult BackupManager::createBackupWithRetry(bool compress, bool encrypt, const QString& password) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        const BackupResult r = createEnhancedBackup(compress, encrypt, password);
+        if (r.isSuccess) return r;
+        if (attempt < 3) {
+            const int waitMs = (1 << attempt) * 1000;
+            std::function<void(int)> sleep;
+            {
+                QMutexLocker lock(&m_lock);
+                sleep = m_timing.sleepMs;
+            }
+            if (sleep)
+                sleep(waitMs);
+            else
+                QThread::msleep(waitMs);
+        }
+    }
+    return BackupResult::fail(QStringLiteral("فشل بعد 3 محاولات"));
+}
+
+BackupResult BackupManager::restoreBackup(const QString& path) {
+    bool swapped = false;
+    return restoreOne(path, &swapped);
+}
+
+BackupResult BackupManager::restoreOne(const QString& path, bool* swapped) {
+    if (!QFileInfo::exists(path)) return BackupResult::fail(QStringLiteral("ملف النسخة الاحتياطية غير موجود"));
+    if (path.endsWith(QLatin1String(".db"))) return restoreSQLiteBackup(path, swapped);
+    if (path.endsWith(QLatin1String(".json"))) return restoreMySQLBackup(path);
+    return BackupResult::fail(QStringLiteral("نوع ملف غير معروف"));
+}
+
+BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapped) {
+    *swapped = false;
+    // Nothing is touched before the file has proved to be a whole database
+    // of a schema this program can open.
+    const QString why = checkSqliteFile(file);
+    if (!why.isEmpty()) return BackupResult::fail(QStringLiteral("النسخة غير صحيحة: ") + why);
+    const QString fail = QStringLiteral("فشل استعادة SQLite: Exception: ");
+    const QString dbPath = SqliteService::databasePath();
+    SqliteService::close();
+    if (QFileInfo::exists(dbPath)) {
+        // Fold the log into the file, so the safety copy and the swap below
+        // never lose a committed change.
+        RawDb old;
+        if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &old.h, SQLITE_OPEN_READWRITE, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_busy_timeout(old.h, 5000);
+            sqlite3_exec(old.h, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        }
+    }
+    if (QFileInfo(dbPath + QStringLiteral("-wal")).size() > 0)
+        return BackupResult::fail(fail + QStringLiteral("database is in use"));
+    // The safety copy is a second name of the current file (a copy where
+    // the file system has no links): the rename below gives the database
+    // name to the new file and leaves the old one whole under this name.
+    QString safety;
+    bool linked = false;
+    if (QFileInfo::exists(dbPath)) {
+        safety = dbPath + QStringLiteral("_before_restore_%1.backup").arg(QDateTime::currentMSecsSinceEpoch());
+        linked = ::link(QFile::encodeName(dbPath).constData(), QFile::encodeName(safety).constData()) == 0;
+        if (!linked) {
+            const QString e = copyDurably(dbPath, safety);
+            if (!e.isEmpty()) {
+                QFile::remove(safety);
+                return BackupResult::fail(fail + e);
+            }
+        }
+        passPoint("safety_copy");
+    }
+    // Before the rename nothing has changed: a linked safety name would
+    // follow the database's later writes, so it goes.
+    const auto notSwapped = [&](const QString& why) {
+        if (linked) QFile::remove(safety);
+        return BackupResult::fail(fail + why);
+    };
+    QDir().mkpath(QFileInfo(dbPath).absolutePath());
+    const QString incoming = dbPath + QStringLiteral(".restoring");
+    QString e = copyDurably(file, incoming);
+    if (e.isEmpty() && QFileInfo(incoming).size() != QFileInfo(file).size())
+        e = QStringLiteral("فشل التحقق من حجم القاعدة المستعادة");
+    if (!e.isEmpty()) {
+        QFile::remove(incoming);
+        return notSwapped(e);
+    }
+    passPoint("incoming_written");
+    for (const char* suffix : {"-wal", "-shm"}) QFile::remove(dbPath + QLatin1String(suffix));
+    if (std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(dbPath).constData()) != 0) {
+        QFile::remove(incoming);
+        return notSwapped(QStringLiteral("rename"));
+    }
+    *swapped = true;
+    syncPath(QFileInfo(dbPath).absolutePath());
+    passPoint("after_rename");
+    std::function<QString()> hook;
+    {
+        QMutexLocker lock(&m_lock);
+        hook = m_afterSwap;
+    }
+    if (hook) {
+        const QString injected = hook();
+        if (!injected.isEmpty()) return BackupResult::fail(fail + injected);
+    }
+    return BackupResult::ok(true);
+}
+
+BackupResult BackupManager::restoreWithRollback(const QString& path, const QString& password) {
+    if (!checkRestoreRateLimit()) return BackupResult::fail(QStringLiteral("يجب الانتظار قبل استعادة نسخة جديدة"));
+    BackupProgressService& progress = BackupProgressService::instance();
+    progress.startOperation(QStringLiteral("restore"));
+    if (!QFileInfo::exists(path)) return BackupResult::fail(QStringLiteral("ملف النسخة الاحتياطية غير موجود"));
+    const auto failWith = [&progress](const QString& m) {
+        progress.failOperation(m);
+        return BackupResult::fail(m);
+    };
+    progress.updateProgress(10, translateDatabase("جاري التحقق من صحة النسخة...", "Validating backup..."));
+    const ValidationResult v = BackupSecurityService::instance().validateBackup(path);
+    if (!v.isValid()) return failWith(QStringLiteral("النسخة غير صحيحة: ") + v.errors.join(QStringLiteral(", ")));
+    const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(path);
+    // Decrypted and decompressed copies live in a private folder that goes
+    // with this call, never beside (or over) the backup.
+    QTemporaryDir work;
+    if (!work.isValid()) return failWith(QStringLiteral("خطأ في الاستعادة: Exception: ") + work.errorString());
+    QString current = path;
+    QString name = QFileInfo(path).fileName();
+    const bool encrypted = path.endsWith(QLatin1String(".encrypted")) || path.endsWith(QLatin1String(".enc")) ||
+                           (meta && meta->value(QStringLiteral("encrypted")).toBool());
+    if (encrypted) {
+        if (password.isEmpty()) return failWith(QStringLiteral("النسخة مشفرة وتتطلب كلمة مرور"));
+        progress.updateProgress(20, translateDatabase("جاري فك تشفير النسخة...", "Decrypting backup..."));
+        name = stripSuffix(name, {QStringLiteral(".encrypted"), QStringLiteral(".enc")});
+        const QString out = QDir(work.path()).filePath(name);
+        if (!BackupSecurityService::instance().decryptFile(current, out, password)) {
+            progress.failOperation(QStringLiteral("فشل فك التشفير - كلمة مرور خاطئة؟"));
+            return BackupResult::fail(QStringLiteral("فشل فك التشفير. تأكد من كلمة المرور."));
+        }
+        current = out;
+    }
+    if ((meta && meta->value(QStringLiteral("compressed")).toBool()) || current.endsWith(QLatin1String(".gz"))) {
+        progress.updateProgress(30, translateDatabase("جاري فك ضغط النسخة...", "Decompressing backup..."));
+        const QString out = QDir(work.path()).filePath(stripSuffix(name, {QStringLiteral(".gz")}));
+        if (BackupSecurityService::decompressFile(current, out)) current = out;
+    }
+    // A file of no kind the restore knows changes nothing: refuse it before
+    // any copy is made.
+    if (!current.endsWith(QLatin1String(".db")) && !current.endsWith(QLatin1String(".json")))
+        return failWith(QStringLiteral("نوع ملف غير معروف"));
+    progress.updateProgress(40, translateDatabase("جاري إنشاء نسخة احتياطية للحالة الحالية...", "Creating rollback backup..."));
+    const BackupResult rollback = createBackup();
+    const QString rollbackPath = rollback.isSuccess ? rollback.data.toString() : QString();
+    progress.updateProgress(60, translateDatabase("جاري استعادة النسخة الاحتياطية...", "Restoring backup..."));
+    bool swapped = false;
+    const BackupResult r = restoreOne(current, &swapped);
+    if (!r.isSuccess) {
+        progress.updateProgress(80, translateDatabase("فشلت الاستعادة، جاري التراجع...", "Restore failed, rolling back..."));
+        if (swapped && !rollbackPath.isEmpty()) {
+            bool again = false;
+            restoreOne(rollbackPath, &again);
+        }
+        if (!rollbackPath.isEmpty()) QFile::remove(rollbackPath);
+        progress.failOperation(r.errorMessage.isEmpty() ? QStringLiteral("فشلت الاستعادة") : r.errorMessage);
+        return r;
+    }
+    if (!rollbackPath.isEmpty()) QFile::remove(rollbackPath);
+    progress.completeOperation(translateDatabase("تم استعادة النسخة الاحتياطية بنجاح", "Backup restored successfully"));
+    {
+        const qint64 now = nowMs();
+        QMutexLocker lock(&m_lock);
+        m_lastRestoreMs = now;
+    }
+    return BackupResult::ok(true);
+}
+
+bool BackupManager::deleteBackup(const QString& path) {
+    if (!QFileInfo::exists(path)) return false;
+    return QFile::remove(path);
+}
+
+void BackupManager::deleteOldBackups(int keep) {
+    const QList<BackupInfo> list = getBackupsList();
+    for (int i = std::max(0, keep); i < list.size(); ++i)
+        if (!deleteBackup(list[i].filePath)) return;
+}
+
+void BackupManager::applySmartRetentionPolicy() {
+    const QList<BackupInfo> list = getBackupsList();
+    if (list.isEmpty()) return;
+    QSet<QString> keep;
+    // Keys ordered so that the latest group sorts last; the first backup of
+    // the listing met in a group (the newest) represents it.
+    const auto keepLatest = [&](auto keyOf, int count) {
+        std::map<decltype(keyOf(list.first())), QString> reps;
+        for (const BackupInfo& b : list) reps.try_emplace(keyOf(b), b.filePath);
+        int n = 0;
+        for (auto it = reps.rbegin(); it != reps.rend() && n < count; ++it, ++n) keep.insert(it->second);
+    };
+    keepLatest([](const BackupInfo& b) { return b.createdDate.date().toJulianDay(); }, 7);
+    keepLatest(
+        [](const BackupInfo& b) {
+            const QDateTime jan1(QDate(b.createdDate.date().year(), 1, 1), QTime(0, 0), b.createdDate.timeZone());
+            const qint64 periods = jan1.secsTo(b.createdDate) / 86400;
+            return std::pair<int, qint64>(b.createdDate.date().year(), (periods + 6) / 7);
+        },
+        4);
+    keepLatest([](const BackupInfo& b) { return b.createdDate.date().year() * 100 + b.createdDate.date().month(); },
+               12);
+    for (const BackupInfo& b : list)
+        if (!keep.contains(b.filePath) && !deleteBackup(b.filePath)) return;
+}
+
+BackupStatistics BackupManager::getBackupStatistics() const {
+    BackupStatistics s;
+    for (const BackupInfo& b : getBackupsList()) {
+        ++s.totalBackups;
+        s.totalSize += b.fileSize;
+        (b.type == DatabaseType::sqlite ? s.sqliteCount : s.mysqlCount) += 1;
+        if (!s.oldestBackup || b.createdDate < *s.oldestBackup) s.oldestBackup = b.createdDate;
+        if (!s.newestBackup || b.createdDate > *s.newestBackup) s.newestBackup = b.createdDate;
+        const QString n = b.fileName.toLower();
+        bool compressed = n.endsWith(QLatin1String(".gz")) || n.contains(QLatin1String(".gz.")) ||
+                          n.contains(QLatin1String("_compressed"));
+        bool encrypted = n.endsWith(QLatin1String(".enc")) || n.endsWith(QLatin1String(".encrypted")) ||
+                         n.contains(QLatin1String("_encrypted"));
+        if (!compressed || !encrypted) {
+            if (const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(b.filePath)) {
+                compressed = compressed || meta->value(QStringLiteral("compressed")).toBool();
+                encrypted = encrypted || meta->value(QStringLiteral("encrypted")).toBool();
+            }
+        }
+        s.compressedCount += compressed ? 1 : 0;
+        s.encryptedCount += encrypted ? 1 : 0;
+    }
+    return s;
+}
+
+std::optional<BackupSummary> BackupManager::getBackupSummary(const QString& path) const {
+    if (!path.endsWith(QLatin1String(".json")) && !path.endsWith(QLatin1String(".json.gz"))) return std::nullopt;
+    QString file = path;
+    QTemporaryDir work;
+    if (path.endsWith(QLatin1String(".gz"))) {
+        const QString out = QDir(work.path()).filePath(QStringLiteral("summary.json"));
+        if (work.isValid() && BackupSecurityService::decompressFile(path, out)) file = out;
+    }
+    const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(path);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QJsonParseError pe{};
+    const QJsonDocument d = QJsonDocument::fromJson(f.readAll(), &pe);
+    if (pe.error != QJsonParseError::NoError) return std::nullopt;
+    BackupSummary s;
+    if (d.isObject()) {
+        const QJsonObject o = d.object();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (it.value().isArray()) {
+                s.tables << it.key();
+                s.totalRows += int(it.value().toArray().size());
+            }
+    }
+    s.version = meta ? meta->value(QStringLiteral("version"), QStringLiteral("غير معروف")).toString()
+                     : QStringLiteral("غير معروف");
+    s.fileSize = QFileInfo(file).size();
+    s.encrypted = meta && meta->value(QStringLiteral("encrypted")).toBool();
+    s.compressed = meta && meta->value(QStringLiteral("compressed")).toBool();
+    return s;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/services/backup/backup_types.h"
+
+#include <QMutex>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The local backups: the folder "NavoDB_Backups" in the documents folder,
+// creation through SQLite's online backup, restore with its checks and its
+// rollback, retention and statistics. Every operation is synchronous,
+// never throws and may run on a worker thread (the copy uses a connection
+// of its own); the controller runs them off the interface thread.
+class BackupManager {
+public:
+    static BackupManager& instance();
+
+    static constexpr int kMaxUserVersion = 21;
+    static constexpr qint64 kRateLimitMs = 10'000;
+
+    // Clock and waits, replaceable by tests.
+    struct Timing {
+        std::function<qint64()> nowMs;
+        std::function<void(int ms)> sleepMs;
+    };
+    void setTimingForTesting(Timing timing);
+    // Runs after a restored file has replaced the database; a non-empty
+    // answer fails the restore there (tests of the rollback).
+    void setAfterSwapHookForTesting(std::function<QString()> hook);
+    // Called with the name of each point a backup or restore passes
+    // ("backup_copied", "safety_copy", "incoming_written", "after_rename"):
+    // the kill harness ends the process there.
+    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
+    // Time limits of the server's export (60 s) and import (120 s).
+    void setServerTimeLimitsForTesting(int exportMs, int importMs);
+    void resetForTesting();
+
+    // Folder lookup: creates it owner-only (0700) with its README. Empty and
+    // *error set on failure.
+    QString getBackupDirectory(QString* error = nullptr) const;
+    QList<BackupInfo> getBackupsList() const;
+    DatabaseType getCurrentDatabaseType() const;
+
+    BackupResult createBackup();
+    BackupResult createEnhancedBackup(bool compress, bool encrypt, const QString& password = {});
+    BackupResult createBackupWithRetry(bool compress, bool encrypt, const QString& password = {});
+
+    BackupResult restoreWithRollback(const QString& path, const QString& password = {});
+    BackupResult restoreBackup(const QString& path);
+
+    bool deleteBackup(const QString& path);
+    void deleteOldBackups(int keep);
+    void applySmartRetentionPolicy();
+    BackupStatistics getBackupStatistics() const;
+    std::optional<BackupSummary> getBackupSummary(const QString& path) const;
+
+private:
+    BackupManager() = default;
+    qint64 nowMs() const;
+    bool checkBackupRateLimit() const;
+    bool checkRestoreRateLimit() const;
+    BackupResult createSQLiteBackup();
+    BackupResult createMySQLBackup();
+    // swapped: the database file was replaced (a later failure needs the
+    // rollback copy).
+    BackupResult restoreSQLiteBackup(const QString& file, bool* swapped);
+    BackupResult restoreOne(const QString& path, bool* swapped);
+    BackupResult restoreMySQLBackup(const QString& file);
+
+    mutable QMutex m_lock;
+    Timing m_timing;
+    std::function<QString()> m_afterSwap;
+    int m_exportMs = 60'000;
+    int m_importMs = 120'000;
+    std::optional<qint64> m_lastBackupMs;
+    std::optional<qint64> m_lastRestoreMs;
+};

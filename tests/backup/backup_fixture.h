@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/services/backup/backup_manager.h"
+#include "core/services/backup/backup_security_service.h"
+#include "core/services/sqlite_service.h"
+#include "support/navo_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <sodium.h>
+
+// A real database file with a probe table, the private documents folder and
+// a clock that the retries' waits move forward.
+class BackupTest : public NavoTest {
+protected:
+    void SetUp() override {
+        NavoTest::SetUp();
+        BackupManager::instance().resetForTesting();
+        BackupSecurityService::setKdfLimitsForTesting(
+            BackupSecurityService::KdfLimits{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN});
+        BackupManager::instance().setTimingForTesting(
+            {[this] { return fakeNow; }, [this](int ms) { fakeNow += ms; }});
+        seed(200);
+    }
+    void TearDown() override {
+        BackupManager::instance().resetForTesting();
+        BackupSecurityService::setKdfLimitsForTesting(std::nullopt);
+        NavoTest::TearDown();
+    }
+
+    BackupManager& manager() { return BackupManager::instance(); }
+
+    void seed(int rows) {
+        QSqlDatabase db = SqliteService::db();
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TABLE IF NOT EXISTS backup_probe(id INTEGER PRIMARY KEY, note TEXT)"));
+        db.transaction();
+        q.prepare("INSERT INTO backup_probe(note) VALUES(?)");
+        for (int i = 0; i < rows; ++i) {
+            q.addBindValue(QStringLiteral("row %1").arg(i));
+            q.exec();
+        }
+        db.commit();
+    }
+    static int probeRows() {
+        QSqlQuery q(SqliteService::db());
+        q.exec("SELECT COUNT(*) FROM backup_probe");
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    static QString run(const QString& program, const QStringList& args, int* code = nullptr) {
+        QProcess p;
+        p.start(program, args);
+        p.waitForFinished(60000);
+        if (code) *code = p.exitCode();
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+    QString folder() { return manager().getBackupDirectory(); }
+    QStringList folderFiles() {
+        return QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QStringList safetyCopies() {
+        return QDir(QFileInfo(SqliteService::databasePath()).absolutePath())
+            .entryList({QStringLiteral("local_navo_desktop.db_before_restore_*.backup")}, QDir::Files);
+    }
+
+    qint64 fakeNow = 1'000'000;
+};
