@@ -207,12 +207,15 @@ TEST_F(OnlineAssetControllersTest, AdministratorBranchChangeReloadsEverythingAnd
     c->onBranchChanged(QStringLiteral("4"));
     EXPECT_FALSE(c->selectedTreasuryId.has_value());
     EXPECT_FALSE(c->assetAccountId.has_value());
-    ASSERT_TRUE(waitFor([&] { return c->selectedTreasuryId == QStringLiteral("30") && c->assetNumber.text() == "FA-B-001"; }));
-    for (const QString& path : {"/fixed_assets/generate_number.php", "/accounts/view_final.php",
+    ASSERT_TRUE(waitFor([&] {
+        return c->selectedTreasuryId == QStringLiteral("30") && c->assetNumber.text() == "FA-B-001" &&
+               !to("/treasury_and_bank/view_banks.php").isEmpty() && !c->banks.isEmpty();
+    }));
+    for (const char* path : {"/fixed_assets/generate_number.php", "/accounts/view_final.php",
                                 "/treasury_and_bank/view_treasuries.php", "/treasury_and_bank/view_banks.php",
                                 "/supplier/viewsupplier.php"}) {
-        ASSERT_EQ(to(path).size(), 1) << path.toStdString();
-        EXPECT_EQ(to(path)[0].form.value("branch_id"), "4") << path.toStdString();
+        ASSERT_EQ(to(QString::fromLatin1(path)).size(), 1) << path;
+        EXPECT_EQ(to(QString::fromLatin1(path))[0].form.value("branch_id"), "4") << path;
     }
 }
 

@@ -92,7 +92,8 @@ TEST_F(OnlineAssetRegisterTest, UntouchedDisposalAndTheAssetsOwnBranch) {
     EXPECT_EQ(sent.form.value("treasury_id"), "1");
     EXPECT_EQ(sent.form.value("branch_id"), "4");
     EXPECT_EQ(sent.form.value("journal_auto"), "1");
-    ASSERT_TRUE(waitFor([&] { return to("/fixed_assets/view.php").size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return to("/fixed_assets/view.php").size() == 2 && c->statusRequest == StatusRequest::success; }));
+    ASSERT_EQ(c->loadedAssets.size(), 4);
 
     // An asset without a branch goes with the register's; the switch off says "0".
     prefs().setBool(QStringLiteral("journal_auto_assets"), false);
