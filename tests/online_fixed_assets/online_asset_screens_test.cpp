@@ -75,11 +75,6 @@ protected:
             if (auto* d = qobject_cast<FixedAssetDisposalDialog*>(w); d && d->isVisible()) return d;
         return nullptr;
     }
-    static bool showsLabel(QWidget* in, const QString& text) {
-        for (QLabel* l : in->findChildren<QLabel*>())
-            if (l->text().contains(text) && l->isVisibleTo(in)) return true;
-        return false;
-    }
     std::unique_ptr<RealScreens> screens;
 };
 
@@ -100,7 +95,7 @@ TEST_F(OnlineAssetScreensTest, AdministratorFiltersAddsAndDisposes) {
     FixedAssetDisposalDialog* dialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (dialog = disposalDialog()) != nullptr; }));
     EXPECT_EQ(dialog->typeField()->comboBox()->itemText(0), QStringLiteral("Sale"));
-    EXPECT_TRUE(showsLabel(dialog, QStringLiteral("Amount Received (0 for scrapping/donation)")));
+    EXPECT_EQ(dialog->amountField()->lineEdit()->placeholderText(), QStringLiteral("Amount Received (0 for scrapping/donation)"));
     WindowInput::click(dialog->confirmButton());
     ASSERT_TRUE(waitFor([&] { return dialogs->lastRequest().message == QStringLiteral("Asset disposed successfully"); }));
     const auto sent = to("/fixed_assets/dispose.php").value(0);
