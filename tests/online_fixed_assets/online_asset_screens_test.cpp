@@ -1,5 +1,7 @@
 #include "online_fixed_assets/online_assets_fixture.h"
 
+#include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "core/services/service_registry.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_add.h"
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_view.h"
@@ -85,6 +87,10 @@ TEST_F(OnlineAssetScreensTest, AdministratorFiltersAddsAndDisposes) {
     auto* filter = registerPage()->findChild<BranchFilterWidget*>();
     ASSERT_TRUE(filter);
     ASSERT_TRUE(waitFor([&] { return filter->state() == BranchPickerState::Choosing; }));
+    auto* c = Services::find<OnlineFixedAssetsViewControllerImp>();
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(waitFor([&] { return !c->banks.isEmpty(); }));
+    RealScreens::settle();
     // "All Branches", A, B: B keeps its own asset.
     ASSERT_TRUE(choose(filter->comboBox(), 2));
     EXPECT_EQ(registerPage()->cards()->rowCount(), 1);

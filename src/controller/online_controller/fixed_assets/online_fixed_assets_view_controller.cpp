@@ -6,6 +6,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
+#include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
 #include "data/model/json_read.h"
 #include "helper/print/online_advanced_print_helper.h"
 
@@ -34,25 +35,24 @@ void OnlineFixedAssetsViewControllerImp::getData() {
     const Crud::FormFields fields = OnlineFixedAssetsData::listFields(
         prefs().getString(QStringLiteral("userType")), m_branches.selectedBranchId().value_or(QString()),
         categoryFilter, statusFilter);
-    m_assets.getData(fields, this, [this, load](const CrudResult& r) {
+    m_assets.getListData(fields, this, [this, load](const CrudResult& r) {
         if (load != m_load) return;  // a later load replaces this one
         if (!r.isSuccess()) {
             statusRequest = r.status;
-        } else if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            emit changed();
+            return;
+        }
+        CrudListReader::Outcome o;
+        QList<FixedAssetModel> assets = OnlineFixedAssetRows::fromReply(r.body, &o);
+        if (!o.ok) {
+            Console::print(QStringLiteral("❌ خطأ في جلب الأصول: ") + o.error);
+            statusRequest = StatusRequest::serverException;
+        } else if (o.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
             statusRequest = StatusRequest::empty;
         } else {
-            try {
-                QList<FixedAssetModel> assets;
-                const QJsonArray rows = r.data.value(QStringLiteral("data")).toArray();
-                assets.reserve(rows.size());
-                for (const QJsonValue& v : rows) assets.append(FixedAssetModel::fromJson(v.toObject().toVariantMap()));
-                setLoaded(std::move(assets));
-                applyFilters();
-                statusRequest = StatusRequest::success;
-            } catch (const std::exception& e) {
-                Console::print(QStringLiteral("❌ خطأ في جلب الأصول: ") + QString::fromUtf8(e.what()));
-                statusRequest = StatusRequest::failure;
-            }
+            setLoaded(std::move(assets));
+            applyFilters();
+            statusRequest = StatusRequest::success;
         }
         emit changed();
     });

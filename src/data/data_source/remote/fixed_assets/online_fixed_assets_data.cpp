@@ -16,6 +16,15 @@ void OnlineFixedAssetsData::getData(const Crud::FormFields& fields, QObject* rec
     post(AppLink::fixedAssetsView(), fields, receiver, std::move(done));
 }
 
+void OnlineFixedAssetsData::getListData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
+    Crud* crud = client();
+    if (!crud) {
+        if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
+        return;
+    }
+    crud->postListData(AppLink::fixedAssetsView(), fields, receiver, std::move(done));
+}
+
 void OnlineFixedAssetsData::generateAssetNumber(const std::optional<QString>& branchId, QObject* receiver,
                                                 std::function<void(const QString&)> done) const {
     const Crud::FormFields fields{{QStringLiteral("branch_id"), branchId.value_or(QString())}};

@@ -21,6 +21,9 @@ public:
     explicit OnlineFixedAssetsData(Crud* crud) : m_crud(crud) {}
 
     void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // The same list request with the reply left as bytes (CrudResult::body)
+    // for OnlineFixedAssetRows, which reads it in one pass.
+    void getListData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     // The server's number for the branch (none sends it empty); the fallback
     // number on any failure. Never fails.
     void generateAssetNumber(const std::optional<QString>& branchId, QObject* receiver,
