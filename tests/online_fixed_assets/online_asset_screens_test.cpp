@@ -2,7 +2,10 @@
 
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 #include "core/services/service_registry.h"
+#include "helper/print/online_advanced_print_helper.h"
+#include "helper/print/print_output.h"
 #include "routes/app_routes.h"
+#include "support/pdf_text.h"
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_add.h"
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_view.h"
 #include "support/real_screens.h"
@@ -17,6 +20,8 @@
 #include "widget/general/dropdown_field.h"
 
 #include <QAbstractItemView>
+#include <QBuffer>
+#include <QImage>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +30,23 @@
 #include <QPushButton>
 
 namespace {
+
+// Keeps the documents the print step shares ("auto_print" is off).
+class AssetShareRecorder : public PrintOutput {
+public:
+    void share(const QByteArray& pdf, const QString&, Done done) override {
+        shares.append(pdf);
+        if (done) done({});
+    }
+    void printWithDialog(const Print::PrintDocument&, Done done) override {
+        if (done) done(PrintOutcome::cancel());
+    }
+    QList<Printer> printers() override { return {}; }
+    void printDirect(const Print::PrintDocument&, const QString&, Done done) override {
+        if (done) done(PrintOutcome::failure(QStringLiteral("no printer")));
+    }
+    QList<QByteArray> shares;
+};
 
 class OnlineAssetScreensTest : public OnlineAssetsTest {
 protected:
@@ -36,6 +58,7 @@ protected:
     }
     void TearDown() override {
         screens.reset();
+        OnlineAdvancedPrintHelper::reset();
         OnlineAssetsTest::TearDown();
     }
     static QJsonObject asset(int id, int branch) {
@@ -147,6 +170,39 @@ TEST_F(OnlineAssetScreensTest, CashierOfOneBranchSeesNoBranchChoice) {
     ASSERT_TRUE(waitFor([&] { return picker->state() == BranchPickerState::Hidden; }));
     ASSERT_TRUE(waitFor([&] { return to("/fixed_assets/generate_number.php").size() == 1; }));
     EXPECT_EQ(to("/fixed_assets/generate_number.php")[0].form.value("branch_id"), "4");
+}
+
+TEST_F(OnlineAssetScreensTest, PrintsTheShownAssetsWithTheBranch) {
+    auto* recorder = static_cast<AssetShareRecorder*>(Services::put<PrintOutput>(new AssetShareRecorder, true));
+    OnlineAdvancedPrintHelper::reset();
+    QImage img(32, 32, QImage::Format_RGB32);
+    img.fill(QColor(0x1F, 0x3A, 0x6E));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    server->replyJson("/company_info/viewcompanyinfo.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
+                                                       {"logo", "l.png"}}}}});
+    server->replyRaw(QStringLiteral("/upload/logo/l.png"), png, 200, "image/png");
+    open();
+    ASSERT_TRUE(registerPage());
+    ASSERT_TRUE(waitFor([&] { return registerPage()->cards()->rowCount() == 2; }));
+    auto* c = Services::find<OnlineFixedAssetsViewControllerImp>();
+    ASSERT_TRUE(waitFor([&] { return !c->banks.isEmpty(); }));
+    auto* filter = registerPage()->findChild<BranchFilterWidget*>();
+    ASSERT_TRUE(waitFor([&] { return filter->state() == BranchPickerState::Choosing; }));
+    RealScreens::settle();
+    ASSERT_TRUE(choose(filter->comboBox(), 2));
+    ASSERT_EQ(registerPage()->cards()->rowCount(), 1);
+    WindowInput::click(registerPage()->printButton());
+    ASSERT_TRUE(waitFor([&] { return !recorder->shares.isEmpty(); }, 15000));
+    const QString text = PdfText::text(recorder->shares.first());
+    EXPECT_TRUE(text.contains(QStringLiteral("FA-2"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("FA-1"))) << "only the shown list";
+    EXPECT_TRUE(text.contains(QStringLiteral("South"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("100.00"))) << text.toStdString();
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ protected:
         signIn("admin", "3");
         server->replyJson("/branches/viewbranches.php",
                           {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}},
-                                               QJsonObject{{"id", 4}, {"name_ar", "ب"}, {"name_en", "B"}}}}});
+                           {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "North"}},
+                                               QJsonObject{{"id", 4}, {"name_ar", "ب"}, {"name_en", "South"}}}}});
         server->replyJson("/accounts/view_final.php",
                           {{"status", "success"},
                            {"data", QJsonArray{account(21, "1220", "asset", "المباني"), account(22, "1221", "asset", "مجمع إهلاك المباني"),
