@@ -172,6 +172,31 @@ TEST_F(OnlineAssetScreensTest, CashierOfOneBranchSeesNoBranchChoice) {
     EXPECT_EQ(to("/fixed_assets/generate_number.php")[0].form.value("branch_id"), "4");
 }
 
+// The administrator's branch change brings the other branch's lists, number
+// and cost centers; the box chosen for branch A does not pay for branch B.
+TEST_F(OnlineAssetScreensTest, BranchChangeOnTheAddPageReloadsItsLists) {
+    open();
+    ASSERT_TRUE(registerPage());
+    WindowInput::click(registerPage()->addButton());
+    RealScreens::settle();
+    ASSERT_TRUE(page<OnlineFixedAssetsAdd>());
+    FixedAssetFormPage* form = page<OnlineFixedAssetsAdd>()->page();
+    auto* picker = form->findChild<BranchSelectorWidget*>();
+    ASSERT_TRUE(waitFor([&] { return picker->state() == BranchPickerState::Choosing && form->treasuryField()->comboBox()->count() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return to("/cost_centers/view.php").size() == 1; }));
+    EXPECT_EQ(to("/cost_centers/view.php")[0].form.value("branch_id"), "3");
+    boxes(QJsonArray{QJsonObject{{"id", 30}, {"name_ar", "خ30"}, {"name_en", "B30"}, {"current_balance", 70}}});
+    RealScreens::settle();
+    const int south = picker->comboBox()->findText(QStringLiteral("South"));
+    ASSERT_GE(south, 0);
+    ASSERT_TRUE(choose(picker->comboBox(), south));
+    ASSERT_TRUE(waitFor([&] { return form->treasuryField()->comboBox()->count() == 1; }));
+    EXPECT_EQ(form->treasuryField()->comboBox()->currentText(), QStringLiteral("B30"));
+    ASSERT_TRUE(waitFor([&] { return to("/cost_centers/view.php").size() == 2; }));
+    EXPECT_EQ(to("/cost_centers/view.php")[1].form.value("branch_id"), "4");
+    EXPECT_EQ(to("/fixed_assets/generate_number.php").last().form.value("branch_id"), "4");
+}
+
 TEST_F(OnlineAssetScreensTest, PrintsTheShownAssetsWithTheBranch) {
     auto* recorder = static_cast<AssetShareRecorder*>(Services::put<PrintOutput>(new AssetShareRecorder, true));
     OnlineAdvancedPrintHelper::reset();

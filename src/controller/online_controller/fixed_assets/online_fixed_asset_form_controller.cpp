@@ -57,7 +57,8 @@ void OnlineFixedAssetFormController::onBranchChanged(const std::optional<QString
     selectedTreasuryId.reset();
     selectedBankId.reset();
     selectedSupplierId.reset();
-    costCenterId.reset();
+    // The cost-center picker loads the new branch's centers and drops the
+    // choice when that list no longer offers it.
     emit changed();
     loadForBranch();
 }

@@ -4,13 +4,18 @@
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
+#include "widget/cost_center/cost_center_field.h"
 
 #include <QPointer>
+
+#include <memory>
 
 FixedAssetFormPage* onlineFixedAssetFormPage(OnlineFixedAssetFormController* c) {
     QPointer<OnlineFixedAssetFormController> guard(c);
     QWidget* picker = nullptr;
     CostCenterService::Loader loader;
+    // The branch whose centers the picker asked for last.
+    auto shownFor = std::make_shared<std::optional<QString>>();
     if (c) {
         picker = new BranchSelectorWidget(
             &c->branches(), {.selectedBranchId = [guard] { return guard ? guard->selectedBranchId() : std::nullopt; },
@@ -18,15 +23,25 @@ FixedAssetFormPage* onlineFixedAssetFormPage(OnlineFixedAssetFormController* c) 
                              .label = txt("95")});
         picker->setObjectName(QStringLiteral("assetBranchPicker"));
         // The centers of the form's branch: asked for once the branch is known.
-        loader = [guard](QObject* receiver, CostCenterService::Done done) {
+        loader = [guard, shownFor](QObject* receiver, CostCenterService::Done done) {
             if (!guard) return done({});
             QPointer<QObject> alive(receiver);
-            guard->branches().ensureBranchesInitialized([guard, alive, done] {
+            guard->branches().ensureBranchesInitialized([guard, alive, done, shownFor] {
                 if (!guard || !alive) return;
+                *shownFor = guard->selectedBranchId();
                 CostCenterService::getOnlineActiveCostCenters(AppLink::costCentersView(), guard->selectedBranchId(),
                                                               alive, done);
             });
         };
     }
-    return new FixedAssetFormPage(c, {.online = true, .costCenterLoader = loader, .branchPicker = picker});
+    auto* page = new FixedAssetFormPage(c, {.online = true, .costCenterLoader = loader, .branchPicker = picker});
+    if (auto* field = page->findChild<CostCenterField*>(QStringLiteral("assetCostCenterField")); field && c) {
+        // A branch picked later brings its own centers.
+        QObject::connect(c, &Controller::changed, field, [guard, field, loader, shownFor] {
+            if (!guard || !guard->branches().isBranchesLoaded() || field->dropdown()->isLoading()) return;
+            if (guard->selectedBranchId() == *shownFor) return;
+            field->dropdown()->reload(loader);
+        });
+    }
+    return page;
 }
