@@ -183,6 +183,8 @@ TEST_F(OnlineAssetScreensTest, BranchChangeOnTheAddPageReloadsItsLists) {
     FixedAssetFormPage* form = page<OnlineFixedAssetsAdd>()->page();
     auto* picker = form->findChild<BranchSelectorWidget*>();
     ASSERT_TRUE(waitFor([&] { return picker->state() == BranchPickerState::Choosing && form->treasuryField()->comboBox()->count() == 2; }));
+    // A box without its English name shows the Arabic one.
+    EXPECT_EQ(form->treasuryField()->comboBox()->itemText(1), QStringLiteral("خ2"));
     ASSERT_TRUE(waitFor([&] { return to("/cost_centers/view.php").size() == 1; }));
     EXPECT_EQ(to("/cost_centers/view.php")[0].form.value("branch_id"), "3");
     boxes(QJsonArray{QJsonObject{{"id", 30}, {"name_ar", "خ30"}, {"name_en", "B30"}, {"current_balance", 70}}});
