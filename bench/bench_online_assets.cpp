@@ -191,12 +191,14 @@ void BM_AddWithSummary_Ours(benchmark::State& state) {
     }
 }
 
-void BM_AddWithSummary_Bare(benchmark::State& state) {
-    QNetworkAccessManager nam;
+void addWithSummaryBare(benchmark::State& state, bool freshClient) {
+    QNetworkAccessManager shared;
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(standInPort());
     const QByteArray addBytes = Crud::encodeFormInOrder(addBody());
     const QByteArray summaryBytes = Crud::encodeFormInOrder(OnlineAssetJournalHelper::purchaseFields(purchase()));
     const auto post = [&](const QString& path, const QByteArray& bytes) {
+        std::unique_ptr<QNetworkAccessManager> own(freshClient ? new QNetworkAccessManager : nullptr);
+        QNetworkAccessManager& nam = freshClient ? *own : shared;
         QNetworkRequest req(QUrl(base + path));
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         QNetworkReply* reply = nam.post(req, bytes);
@@ -212,11 +214,17 @@ void BM_AddWithSummary_Bare(benchmark::State& state) {
     }
 }
 
+void BM_AddWithSummary_Bare(benchmark::State& state) { addWithSummaryBare(state, false); }
+// The same with a new client per post, as the shared transport makes them:
+// shows how much of the gap is the client's set-up rather than our work.
+void BM_AddWithSummary_BareFreshClient(benchmark::State& state) { addWithSummaryBare(state, true); }
+
 BENCHMARK(BM_Reply_Bare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Reply_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Filters_Bare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Filters_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddWithSummary_Bare)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AddWithSummary_BareFreshClient)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AddWithSummary_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
@@ -241,6 +249,7 @@ int main(int argc, char** argv) {
     reporter.printRatio("list_reply", "BM_Reply_Ours", "BM_Reply_Bare");
     reporter.printRatio("filters", "BM_Filters_Ours", "BM_Filters_Bare");
     reporter.printRatio("add_with_summary", "BM_AddWithSummary_Ours", "BM_AddWithSummary_Bare");
+    reporter.printRatio("add_with_summary_fresh_client", "BM_AddWithSummary_Ours", "BM_AddWithSummary_BareFreshClient");
     benchmark::Shutdown();
     AppLink::reset();
     Services::reset();
