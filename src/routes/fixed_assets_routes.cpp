@@ -6,6 +6,12 @@
 #include "screen/local_screen/local_fixed_assets/local_fixed_assets_add.h"
 #include "screen/local_screen/local_fixed_assets/local_fixed_assets_edit.h"
 #include "screen/local_screen/local_fixed_assets/local_fixed_assets_view.h"
+#include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
+#include "controller/online_controller/fixed_assets/online_fixed_assets_edit_controller.h"
+#include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "screen/online_screen/online_fixed_assets/online_fixed_assets_add.h"
+#include "screen/online_screen/online_fixed_assets/online_fixed_assets_edit.h"
+#include "screen/online_screen/online_fixed_assets/online_fixed_assets_view.h"
 
 namespace FixedAssetsRoutes {
 
@@ -30,6 +36,19 @@ AppRoute localFixedAssetsAdd() {
 AppRoute localFixedAssetsEdit() {
     return fixedAssetsRoute<LocalFixedAssetsEdit, LocalFixedAssetsEditControllerImp>("/local-fixed-assets-edit",
                                                                                       "LocalFixedAssetsEdit");
+}
+
+AppRoute onlineFixedAssetsView() {
+    return fixedAssetsRoute<OnlineFixedAssetsView, OnlineFixedAssetsViewControllerImp>("/online-fixed-assets-view",
+                                                                                        "OnlineFixedAssetsView");
+}
+AppRoute onlineFixedAssetsAdd() {
+    return fixedAssetsRoute<OnlineFixedAssetsAdd, OnlineFixedAssetsAddControllerImp>("/online-fixed-assets-add",
+                                                                                      "OnlineFixedAssetsAdd");
+}
+AppRoute onlineFixedAssetsEdit() {
+    return fixedAssetsRoute<OnlineFixedAssetsEdit, OnlineFixedAssetsEditControllerImp>("/online-fixed-assets-edit",
+                                                                                        "OnlineFixedAssetsEdit");
 }
 
 }  // namespace FixedAssetsRoutes

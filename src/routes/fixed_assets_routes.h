@@ -2,11 +2,14 @@
 
 #include "routes/app_route.h"
 
-// The local fixed-asset routes: the register and the add and edit forms.
+// The fixed-asset routes of both systems: the register and the add and edit forms.
 namespace FixedAssetsRoutes {
 
 AppRoute localFixedAssetsView();
 AppRoute localFixedAssetsAdd();
 AppRoute localFixedAssetsEdit();
+AppRoute onlineFixedAssetsView();
+AppRoute onlineFixedAssetsAdd();
+AppRoute onlineFixedAssetsEdit();
 
 }  // namespace FixedAssetsRoutes

@@ -1,6 +1,7 @@
 #include "routes/purchase_orders_routes.h"
 #include "routes/accounts_reports_routes.h"
 #include "routes/expenses_routes.h"
+#include "routes/fixed_assets_routes.h"
 #include "routes/accounts_routes.h"
 #include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
@@ -129,12 +130,9 @@ const QList<AppRoute>& onlineRoutes() {
         AccountsReportsRoutes::onlineTrialBalance(),
         AccountsReportsRoutes::onlineIncomeStatement(),
         AccountsReportsRoutes::onlineBalanceSheet(),
-        route("/online-fixed-assets-view", "OnlineFixedAssetsView", BindingKind::Single,
-              {"OnlineFixedAssetsViewControllerImp"}),
-        route("/online-fixed-assets-add", "OnlineFixedAssetsAdd", BindingKind::Single,
-              {"OnlineFixedAssetsAddControllerImp"}),
-        route("/online-fixed-assets-edit", "OnlineFixedAssetsEdit", BindingKind::Single,
-              {"OnlineFixedAssetsEditControllerImp"}),
+        FixedAssetsRoutes::onlineFixedAssetsView(),
+        FixedAssetsRoutes::onlineFixedAssetsAdd(),
+        FixedAssetsRoutes::onlineFixedAssetsEdit(),
         route("/online-depreciation-calculate", "OnlineDepreciationCalculate", BindingKind::Single,
               {"OnlineDepreciationCalculateControllerImp"}),
         CostCenterRoutes::onlineCostCentersView(),

@@ -149,7 +149,7 @@ void FixedAssetFormController::fillFrom(const FixedAssetModel& a) {
     accumulatedDepreciationAccountId = a.accumulatedDepreciationAccountId;
 }
 
-void FixedAssetFormController::splitAccounts(const QList<AccountModel>& chart) {
+void FixedAssetFormController::splitAccounts(const QList<AccountModel>& chart, bool accumulatedNeedsCode) {
     assetAccounts.clear();
     expenseAccounts.clear();
     accumulatedAccounts.clear();
@@ -159,7 +159,7 @@ void FixedAssetFormController::splitAccounts(const QList<AccountModel>& chart) {
         const QString code = a.code.value_or(QString());
         if (type == QLatin1String("asset") && code.startsWith(QLatin1String("12"))) assetAccounts.append(a);
         if (type == QLatin1String("expense") && code.startsWith(QLatin1String("57"))) expenseAccounts.append(a);
-        if (type == QLatin1String("asset") && code.contains(u'1') && a.nameAr.value_or(QString()).contains(QStringLiteral("مجمع")))
+        if (type == QLatin1String("asset") && (!accumulatedNeedsCode || code.contains(u'1')) && a.nameAr.value_or(QString()).contains(QStringLiteral("مجمع")))
             accumulatedAccounts.append(a);
     }
 }

@@ -89,8 +89,9 @@ public:
 
     // Fills the fields from an asset (edit forms).
     void fillFrom(const FixedAssetModel& a);
-    // Fills the three account lists from the chart.
-    void splitAccounts(const QList<AccountModel>& chart);
+    // Fills the three account lists from the chart. The server's chart names
+    // its accumulated-depreciation accounts without a code rule.
+    void splitAccounts(const QList<AccountModel>& chart, bool accumulatedNeedsCode = true);
 
 protected:
     virtual void runSave() = 0;

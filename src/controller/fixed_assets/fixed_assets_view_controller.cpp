@@ -9,10 +9,16 @@ double DisposalChoice::amount() const {
 }
 
 void FixedAssetsViewController::applyFilters() {
+    // Compared in place: an absent value counts as the empty text.
+    const auto differs = [](const std::optional<QString>& v, const QString& filter) {
+        return v ? *v != filter : !filter.isEmpty();
+    };
+    const bool byCategory = categoryFilter != QLatin1String("all");
+    const bool byStatus = statusFilter != QLatin1String("all");
     QList<FixedAssetModel> out;
     for (const FixedAssetModel& a : loadedAssets) {
-        if (categoryFilter != QLatin1String("all") && a.assetCategory.value_or(QString()) != categoryFilter) continue;
-        if (statusFilter != QLatin1String("all") && a.status.value_or(QString()) != statusFilter) continue;
+        if (byCategory && differs(a.assetCategory, categoryFilter)) continue;
+        if (byStatus && differs(a.status, statusFilter)) continue;
         if (!keepsAsset(a)) continue;
         out.append(a);
     }

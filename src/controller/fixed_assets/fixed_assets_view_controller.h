@@ -54,6 +54,8 @@ public:
     // Opens the disposal dialog (the page hands over the opener).
     void disposeAsset(const FixedAssetModel& asset);
     void setDisposalOpener(std::function<void(const FixedAssetModel&)> opener) { m_disposalOpener = std::move(opener); }
+    // Where the next disposal dialog starts (empty: today, the first cash box and bank).
+    virtual DisposalChoice disposalStart() const { return {}; }
     // The dialog's confirmation.
     virtual void confirmDisposal(const FixedAssetModel& asset, const DisposalChoice& choice) = 0;
 

@@ -74,10 +74,31 @@ void CostCenterDropdown::showEvent(QShowEvent* e) {
     if (m_loadStarted) return;
     m_loadStarted = true;
     const CostCenterService::Loader loader = m_loader ? m_loader : CostCenterService::localLoader();
+    const int round = ++m_loadRound;
     QPointer<CostCenterDropdown> self(this);
-    loader(this, [self](const QList<CostCenterModel>& centers) {
-        // A list that arrives after the picker left the screen is dropped.
-        if (self) self->loaded(centers);
+    loader(this, [self, round](const QList<CostCenterModel>& centers) {
+        // A list that arrives after the picker left the screen, or after a
+        // later load began, is dropped.
+        if (self && round == self->m_loadRound) self->loaded(centers);
+    });
+}
+
+void CostCenterDropdown::reload(CostCenterService::Loader loader) {
+    m_loader = std::move(loader);
+    if (!m_loadStarted) return;  // the first showing loads it
+    m_isLoading = true;
+    m_stack->setCurrentIndex(0);
+    const int round = ++m_loadRound;
+    QPointer<CostCenterDropdown> self(this);
+    const CostCenterService::Loader l = m_loader ? m_loader : CostCenterService::localLoader();
+    l(this, [self, round](const QList<CostCenterModel>& centers) {
+        if (!self || round != self->m_loadRound) return;
+        self->loaded(centers);
+        if (!self->m_selectedId) return;
+        for (const CostCenterModel& c : centers)
+            if (c.id && *c.id == *self->m_selectedId) return;
+        self->m_selectedId.reset();
+        if (self->m_onChanged) self->m_onChanged(std::nullopt);
     });
 }
 

@@ -25,6 +25,9 @@ public:
 
     std::optional<int> selectedId() const { return m_selectedId; }
     bool isLoading() const { return m_isLoading; }
+    // Loads the list again from loader (a form whose branch changed); a
+    // choice the new list no longer offers is dropped and reported as none.
+    void reload(CostCenterService::Loader loader);
     const QList<FlatCostCenter>& flatList() const { return m_flatList; }
     QComboBox* comboBox() const { return m_combo; }
 
@@ -48,6 +51,7 @@ private:
     QList<FlatCostCenter> m_flatList;
     bool m_isLoading = true;
     bool m_loadStarted = false;
+    int m_loadRound = 0;
     QStackedLayout* m_stack = nullptr;
     QComboBox* m_combo = nullptr;
     QStandardItemModel* m_model = nullptr;

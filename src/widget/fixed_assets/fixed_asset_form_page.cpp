@@ -40,6 +40,16 @@ void formRefill(DropdownField* f, const QStringList& texts, int index) {
     f->setCurrentIndex(index);
 }
 
+// A cash box or bank by its name in the interface language; the other
+// language's name when that one is missing, else its id.
+QString moneyPlaceText(const std::optional<QString>& ar, const std::optional<QString>& en, const std::optional<QString>& id) {
+    const QString a = ar.value_or(QString());
+    const QString e = en.value_or(QString());
+    QString name = translateDatabase(a, e);
+    if (name.isEmpty()) name = a.isEmpty() ? e : a;
+    return name.isEmpty() ? id.value_or(QString()) : name;
+}
+
 QString accountText(const AccountModel& a) { return a.code.value_or(QString()) + QStringLiteral(" - ") + a.nameAr.value_or(QString()); }
 
 QWidget* formRow(std::initializer_list<QWidget*> items) {
@@ -303,7 +313,7 @@ void FixedAssetFormPage::follow() {
         int index = -1;
         for (int i = 0; i < c->treasuries.size(); ++i) {
             const TreasuryModel& t = c->treasuries[i];
-            texts.append(translateDatabase(t.nameAr.value_or(QString()), t.nameEn.value_or(QString())));
+            texts.append(moneyPlaceText(t.nameAr, t.nameEn, t.id));
             if (c->selectedTreasuryId && t.id == c->selectedTreasuryId) index = i;
         }
         formRefill(m_treasury, texts, index);
@@ -313,7 +323,7 @@ void FixedAssetFormPage::follow() {
         int index = -1;
         for (int i = 0; i < c->banks.size(); ++i) {
             const BankModel& b = c->banks[i];
-            texts.append(translateDatabase(b.bankNameAr.value_or(QString()), b.bankNameEn.value_or(QString())));
+            texts.append(moneyPlaceText(b.bankNameAr, b.bankNameEn, b.id));
             if (c->selectedBankId && b.id == c->selectedBankId) index = i;
         }
         formRefill(m_bank, texts, index);

@@ -130,7 +130,7 @@ FixedAssetsRegisterPage::FixedAssetsRegisterPage(FixedAssetsViewController* cont
     controller->setDisposalOpener([self](const FixedAssetModel& asset) {
         if (!self || !self->m_c) return;
         QPointer<FixedAssetsViewController> c = self->m_c;
-        FixedAssetDisposalDialog::openFor(self, asset, c->treasuries, c->banks, {.online = self->m_online, .start = {}},
+        FixedAssetDisposalDialog::openFor(self, asset, c->treasuries, c->banks, {.online = self->m_online, .start = c->disposalStart()},
                                           [c, asset](const DisposalChoice& choice) {
                                               if (c) c->confirmDisposal(asset, choice);
                                           });

@@ -1,0 +1,178 @@
+#include "controller/online_controller/fixed_assets/online_fixed_asset_form_controller.h"
+
+#include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+namespace {
+
+std::optional<QJsonArray> successRows(const CrudResult& r) {
+    if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success"))
+        return std::nullopt;
+    return r.data.value(QStringLiteral("data")).toArray();
+}
+
+}  // namespace
+
+OnlineFixedAssetFormController::OnlineFixedAssetFormController(bool editing, QObject* parent)
+    : FixedAssetFormController(editing, parent), m_assets(Crud::get()), m_accounts(Crud::get()),
+      m_treasuries(Crud::get()), m_banks(Crud::get()), m_suppliers(Crud::get()) {}
+
+QString OnlineFixedAssetFormController::userIdText() {
+    const QString id = prefs().getString(QStringLiteral("id"));
+    return id.isEmpty() ? QStringLiteral("1") : id;
+}
+
+void OnlineFixedAssetFormController::loadForBranch() {
+    loadAccounts();
+    loadTreasuriesAndBanks();
+    loadSuppliers();
+}
+
+void OnlineFixedAssetFormController::onBranchChanged(const std::optional<QString>& branchId) {
+    const bool moved = branchId != selectedBranchId();
+    m_branches.onBranchChanged(branchId);
+    if (!moved) return;
+    // What was loaded belongs to the earlier branch: its cash box must not pay.
+    ++m_loadGeneration;
+    assetAccounts.clear();
+    expenseAccounts.clear();
+    accumulatedAccounts.clear();
+    treasuries.clear();
+    banks.clear();
+    suppliers.clear();
+    m_creditAccountId.reset();
+    if (!isEditing()) {  // an edit form's accounts are the asset's own
+        assetAccountId.reset();
+        depreciationExpenseAccountId.reset();
+        accumulatedDepreciationAccountId.reset();
+    }
+    selectedTreasuryId.reset();
+    selectedBankId.reset();
+    selectedSupplierId.reset();
+    // The cost-center picker loads the new branch's centers and drops the
+    // choice when that list no longer offers it.
+    emit changed();
+    loadForBranch();
+}
+
+void OnlineFixedAssetFormController::loadAccounts() {
+    emit changed();
+    const QString userType = prefs().getString(QStringLiteral("userType"));
+    QVariantMap fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("admin") : userType}};
+    if (const auto b = selectedBranchId(); b && !b->isEmpty()) fields.insert(QStringLiteral("branch_id"), *b);
+    const int generation = m_loadGeneration;
+    m_accounts.getFinalAccounts(fields, this, [this, generation](const CrudResult& r) {
+        if (generation != m_loadGeneration) return;
+        const auto rows = successRows(r);
+        if (!rows) return;
+        try {
+            QList<AccountModel> chart;
+            std::optional<qint64> credit;
+            for (const QJsonValue& v : *rows) {
+                const AccountModel a = AccountModel::fromJson(v.toObject().toVariantMap());
+                if (a.code == QStringLiteral("2100")) credit = a.id;
+                chart.append(a);
+            }
+            splitAccounts(chart, false);
+            m_creditAccountId = credit;
+        } catch (const std::exception& e) {
+            Console::print(QStringLiteral("❌ خطأ في تحميل الحسابات: ") + QString::fromUtf8(e.what()));
+        }
+        emit changed();
+    });
+}
+
+void OnlineFixedAssetFormController::loadTreasuriesAndBanks() {
+    const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
+                                  {QStringLiteral("branch_id"), selectedBranchId().value_or(QString())}};
+    const int generation = m_loadGeneration;
+    m_treasuries.getData(fields, this, [this, fields, generation](const CrudResult& r) {
+        if (generation != m_loadGeneration) return;
+        if (!r.isSuccess()) {
+            Console::print(QStringLiteral("❌ خطأ في تحميل الخزائن والبنوك: ") + r.error);
+            return;
+        }
+        if (const auto rows = successRows(r)) {
+            treasuries.clear();
+            for (const QJsonValue& v : *rows) treasuries.append(TreasuryModel::fromJson(v.toObject().toVariantMap()));
+            if (!treasuries.isEmpty()) selectedTreasuryId = treasuries.first().id;
+        }
+        m_banks.getData(fields, this, [this, generation](const CrudResult& b) {
+            if (generation != m_loadGeneration) return;
+            if (const auto rows = successRows(b)) {
+                banks.clear();
+                for (const QJsonValue& v : *rows) banks.append(BankModel::fromJson(v.toObject().toVariantMap()));
+                if (!banks.isEmpty()) selectedBankId = banks.first().id;
+            } else if (!b.isSuccess()) {
+                Console::print(QStringLiteral("❌ خطأ في تحميل البنوك: ") + b.error);
+            }
+            emit changed();
+        });
+    });
+}
+
+void OnlineFixedAssetFormController::loadSuppliers() {
+    const QVariantMap fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
+                             {QStringLiteral("branch_id"), selectedBranchId().value_or(QString())}};
+    const int generation = m_loadGeneration;
+    m_suppliers.getData(fields, this, [this, generation](const CrudResult& r) {
+        if (generation != m_loadGeneration) return;
+        const auto rows = successRows(r);
+        if (!rows) {
+            Console::print(QStringLiteral("❌ خطأ في تحميل الموردين: ") + r.error);
+            return;
+        }
+        QList<SupplierModel> list;
+        for (const QJsonValue& v : *rows) list.append(SupplierModel::fromJson(v.toObject().toVariantMap()));
+        suppliers = list;
+        emit changed();
+    });
+}
+
+void OnlineFixedAssetFormController::fillPayment(OnlineAssetJournalHelper::Purchase& p) const {
+    std::optional<QString> account;
+    p.paymentMethod = paymentMethod;
+    if (paymentMethod == QLatin1String("cash") && selectedTreasuryId) {
+        for (const TreasuryModel& t : treasuries)
+            if (t.id == selectedTreasuryId) account = t.accountId;
+        p.treasuryId = selectedTreasuryId;
+    } else if (paymentMethod == QLatin1String("bank") && selectedBankId) {
+        for (const BankModel& b : banks)
+            if (b.id == selectedBankId) account = b.accountId;
+        p.bankId = selectedBankId;
+    } else if (paymentMethod == QLatin1String("credit") && selectedSupplierId) {
+        if (m_creditAccountId) account = QString::number(*m_creditAccountId);
+        p.supplierId = selectedSupplierId;
+    }
+    // The server's own fallback account.
+    p.paymentAccountId = account && !account->isEmpty() ? *account : QStringLiteral("4");
+}
+
+void OnlineFixedAssetFormController::finishSave(const QString& successAr, const QString& successEn,
+                                                const OnlineAssetJournalHelper::Outcome& summary) {
+    if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/online-fixed-assets-view"));
+    if (auto* list = Services::find<OnlineFixedAssetsViewControllerImp>()) list->getData();
+    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"), translateDatabase(successAr, successEn));
+    if (summary.sent && !summary.ok)
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"),
+                                      translateDatabase("لم يُسجَّل قيد الأصل", "The asset's journal entry was not posted") +
+                                          QStringLiteral(": ") + summary.error);
+}
+
+void OnlineFixedAssetFormController::showSaveError(const QString& text) {
+    CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), text);
+}
+
+QString OnlineFixedAssetFormController::refusalText(const QJsonObject& reply, const char* fallbackAr,
+                                                    const char* fallbackEn) {
+    const QString message = reply.value(QStringLiteral("message")).toString();
+    return message.isEmpty() ? translateDatabase(fallbackAr, fallbackEn) : message;
+}
