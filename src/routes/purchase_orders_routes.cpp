@@ -2,8 +2,12 @@
 
 #include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
 #include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
+#include "controller/purchase_order_form/local_purchase_order_form_controller.h"
+#include "controller/purchase_order_form/online_purchase_order_form_controller.h"
 #include "routes/route_builder.h"
+#include "screen/local_screen/purchase_orders/local_purchase_orders_form_screens.h"
 #include "screen/local_screen/purchase_orders/local_purchase_orders_view_screen.h"
+#include "screen/online_screen/purchase_orders/online_purchase_orders_form_screens.h"
 #include "screen/online_screen/purchase_orders/online_purchase_orders_view_screen.h"
 
 namespace PurchaseOrdersRoutes {
@@ -19,6 +23,45 @@ AppRoute onlinePurchaseOrdersView() {
     return {QStringLiteral("/online-purchase-orders_view"), QStringLiteral("OnlinePurchaseOrdersViewScreen"),
             BindingKind::Single, {controllerOf<OnlinePurchaseOrdersViewControllerImp>()},
             pageOf<OnlinePurchaseOrdersViewScreen>(), {}};
+}
+
+// A form's controller is made when its route opens; an edit form always
+// starts from the order it was opened for.
+AppRoute localPurchaseOrdersAdd() {
+    return {QStringLiteral("/local-purchase-orders_add"), QStringLiteral("LocalPurchaseOrdersAddScreen"),
+            BindingKind::Single, {controllerOf<LocalPurchaseOrdersAddControllerImp>()},
+            pageOf<LocalPurchaseOrdersAddScreen>(), {}};
+}
+
+AppRoute localPurchaseOrdersEdit() {
+    return {QStringLiteral("/local-purchase-orders_edit"), QStringLiteral("LocalPurchaseOrdersEditScreen"),
+            BindingKind::Fresh, {controllerOf<LocalPurchaseOrdersEditControllerImp>()},
+            pageOf<LocalPurchaseOrdersEditScreen>(), {}};
+}
+
+AppRoute onlinePurchaseOrdersAdd() {
+    return {QStringLiteral("/online-purchase-orders_add"), QStringLiteral("OnlinePurchaseOrdersAddScreen"),
+            BindingKind::Single, {controllerOf<OnlinePurchaseOrdersAddControllerImp>()},
+            pageOf<OnlinePurchaseOrdersAddScreen>(), {}};
+}
+
+AppRoute onlinePurchaseOrdersEdit() {
+    return {QStringLiteral("/online-purchase-orders_edit"), QStringLiteral("OnlinePurchaseOrdersEditScreen"),
+            BindingKind::Fresh, {controllerOf<OnlinePurchaseOrdersEditControllerImp>()},
+            pageOf<OnlinePurchaseOrdersEditScreen>(), {}};
+}
+
+// The print screens keep their own state: no binding.
+AppRoute localPurchaseOrderPrint() {
+    return {QStringLiteral("/local-purchase-orders_print"), QStringLiteral("LocalPurchaseOrderPrintScreen"),
+            BindingKind::None, {}, placeholderPageOf(QStringLiteral("LocalPurchaseOrderPrintScreen"),
+                                                     QStringLiteral("/local-purchase-orders_print")), {}};
+}
+
+AppRoute onlinePurchaseOrderPrint() {
+    return {QStringLiteral("/online-purchase-orders_print"), QStringLiteral("OnlinePurchaseOrderPrintScreen"),
+            BindingKind::None, {}, placeholderPageOf(QStringLiteral("OnlinePurchaseOrderPrintScreen"),
+                                                      QStringLiteral("/online-purchase-orders_print")), {}};
 }
 
 }  // namespace PurchaseOrdersRoutes
