@@ -212,7 +212,7 @@ void PurchaseOrderHeaderFields::update(const std::optional<QString>& selectedSup
         const QFontMetrics fm(m_supplier->font());
         for (const SupplierModel& s : m_suppliers) {
             const QString name = s.name.value_or(QStringLiteral("—"));
-            m_supplier->addItem(fm.elidedText(name, Qt::ElideRight, 360));
+            m_supplier->addItem(fm.elidedText(name, Qt::ElideRight, 360), s.id.value_or(QString()));
         }
     }
     m_selectedId = selectedSupplierId;
