@@ -5,8 +5,10 @@
 #include "controller/purchase_order_form/local_purchase_order_form_controller.h"
 #include "controller/purchase_order_form/online_purchase_order_form_controller.h"
 #include "routes/route_builder.h"
+#include "screen/local_screen/purchase_orders/local_purchase_order_print_screen.h"
 #include "screen/local_screen/purchase_orders/local_purchase_orders_form_screens.h"
 #include "screen/local_screen/purchase_orders/local_purchase_orders_view_screen.h"
+#include "screen/online_screen/purchase_orders/online_purchase_order_print_screen.h"
 #include "screen/online_screen/purchase_orders/online_purchase_orders_form_screens.h"
 #include "screen/online_screen/purchase_orders/online_purchase_orders_view_screen.h"
 
@@ -54,14 +56,12 @@ AppRoute onlinePurchaseOrdersEdit() {
 // The print screens keep their own state: no binding.
 AppRoute localPurchaseOrderPrint() {
     return {QStringLiteral("/local-purchase-orders_print"), QStringLiteral("LocalPurchaseOrderPrintScreen"),
-            BindingKind::None, {}, placeholderPageOf(QStringLiteral("LocalPurchaseOrderPrintScreen"),
-                                                     QStringLiteral("/local-purchase-orders_print")), {}};
+            BindingKind::None, {}, pageOf<LocalPurchaseOrderPrintScreen>(), {}};
 }
 
 AppRoute onlinePurchaseOrderPrint() {
     return {QStringLiteral("/online-purchase-orders_print"), QStringLiteral("OnlinePurchaseOrderPrintScreen"),
-            BindingKind::None, {}, placeholderPageOf(QStringLiteral("OnlinePurchaseOrderPrintScreen"),
-                                                      QStringLiteral("/online-purchase-orders_print")), {}};
+            BindingKind::None, {}, pageOf<OnlinePurchaseOrderPrintScreen>(), {}};
 }
 
 }  // namespace PurchaseOrdersRoutes
