@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller/purchase_order_form/purchase_order_form_controller.h"
+#include "core/class/text_editing_controller.h"
 #include "data/model/items_model.h"
 #include "data/model/purchase_order_item_model.h"
 #include "data/model/supplier_model.h"
