@@ -90,7 +90,7 @@ TEST_F(FormScreenTest, PickerRefusesAMissingItemOrABadQuantity) {
     d->_confirm();
     EXPECT_EQ(dialogs->lastRequest().message, "Please select an item and enter a valid quantity");
     pickRow(d, "أرز");
-    for (const QString& q : {"0", "-1", "abc", ""}) {
+    for (const QString q : {"0", "-1", "abc", ""}) {
         dialogs->clear();
         retype(d->quantityField(), q);
         WindowInput::click(d->addButton());

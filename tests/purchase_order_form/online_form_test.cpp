@@ -85,7 +85,7 @@ TEST_F(OnlineFormTest, AddSendsTheFieldsInOrderWithTheLinesAsJson) {
     PurchaseOrderItemModel l = line("أرز", 2, 5, 11, "كيس");
     c->addItem(l);
     dialogs->clear();
-    c->saveOrder();
+    c->save();
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }, 5000));
     EXPECT_EQ(dialogs->lastRequest().message, "Purchase order: PO-77");
     const auto sent = requestsTo(kAdd);
@@ -102,7 +102,7 @@ TEST_F(OnlineFormTest, AddSendsTheFieldsInOrderWithTheLinesAsJson) {
     EXPECT_EQ(sent[0].form["created_by"], "4");
     const QString items = sent[0].form["items"];
     EXPECT_TRUE(items.startsWith(R"([{"id":null,"order_id":null,"product_id":11,"product_name":"أرز","unit":"كيس",)"))
-        << items;
+        << items.toStdString();
     const QJsonObject first = QJsonDocument::fromJson(items.toUtf8()).array().first().toObject();
     EXPECT_EQ(first.keys().size(), 10);
     EXPECT_TRUE(first["received_quantity"].isNull());
@@ -131,7 +131,9 @@ TEST_F(OnlineFormTest, RefusalsKeepTheFormUsableWithItsData) {
         auto* c = k.edit ? openLoaded("/online-purchase-orders_edit", QVariantMap{{"order", QVariant::fromValue(order)}})
                          : openLoaded("/online-purchase-orders_add");
         ASSERT_NE(c, nullptr);
-        if (k.edit) EXPECT_TRUE(c->isTaxInclusive);
+        if (k.edit) {
+            EXPECT_TRUE(c->isTaxInclusive);
+        }
         if (!k.edit) c->addItem(line("أرز", 1, 10, 11));
         dialogs->clear();
         c->save();
@@ -172,7 +174,7 @@ TEST_F(OnlineFormTest, CatalogueRepliesAndTheBranchOfTheItemsRequest) {
     EXPECT_EQ(dialogs->lastRequest().message, txt("217"));
     EXPECT_TRUE(c->allItems.isEmpty());
     dialogs->clear();
-    c->saveOrder();
+    c->save();
     EXPECT_EQ(dialogs->lastRequest().title, "Warning");
     EXPECT_EQ(dialogs->lastRequest().message, "Please add items to the order");
     EXPECT_TRUE(requestsTo(kAdd).isEmpty());

@@ -3,6 +3,7 @@
 #include "purchase_orders/purchase_orders_fixture.h"
 
 #include "app/app_navigator.h"
+#include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
 #include "controller/purchase_order_form/local_purchase_order_form_controller.h"
 #include "controller/purchase_order_form/online_purchase_order_form_controller.h"
 #include "core/class/navigator.h"
@@ -24,6 +25,9 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
+
+#include "support/qstring_printer.h"
 
 // The purchase-order forms as the program opens them, over the real
 // database of the purchase-order tests.

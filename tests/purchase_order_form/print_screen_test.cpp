@@ -158,9 +158,9 @@ TEST_F(PrintScreenTest, PrintFollowsTheAutoPrintPreferences) {
     ASSERT_TRUE(waitFor([&] { return printer->direct.size() == 1; }));
     EXPECT_EQ(printer->direct[0].name, "First");
     const QString text = PdfText::text(printer->direct[0].pdf);
-    EXPECT_TRUE(text.contains("Purchase Order")) << text;
-    EXPECT_TRUE(text.contains("100.00")) << text;
-    EXPECT_FALSE(text.contains("115.00")) << text;
+    EXPECT_TRUE(text.contains("Purchase Order")) << text.toStdString();
+    EXPECT_TRUE(text.contains("100.00")) << text.toStdString();
+    EXPECT_FALSE(text.contains("115.00")) << text.toStdString();
     // No printer listed: an error, not silence.
     printer->installed.clear();
     dialogs->clear();
