@@ -38,6 +38,9 @@ protected:
         if (HasFatalFailure()) return;
         prefs().setString("userType", "admin");
         screens = std::make_unique<RealScreens>(appRoutes());
+        // The forms open over the register, as the program opens them.
+        screens->nav()->offAllNamed("/local-purchase-orders_view");
+        RealScreens::settle();
     }
     void TearDown() override {
         screens.reset();

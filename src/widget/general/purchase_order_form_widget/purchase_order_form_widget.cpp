@@ -177,7 +177,7 @@ PurchaseOrderHeaderFields::PurchaseOrderHeaderFields(TextEditingController* orde
     auto* row2 = new QHBoxLayout;
     row2->addWidget(poLabelled(translateDatabase("نسبة الضريبة %", "Tax Rate %"), m_tax), 1);
     row2->addWidget(poLabelled(translateDatabase("نسبة الخصم %", "Discount Rate %"), m_discount), 1);
-    row2->addWidget(m_inclusive, 1, Qt::AlignBottom);
+    row2->addWidget(m_inclusive, 1, Qt::AlignBottom | Qt::AlignLeading);
     body->addLayout(row2);
 
     m_notes = new QPlainTextEdit;
