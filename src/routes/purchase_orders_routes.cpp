@@ -27,8 +27,7 @@ AppRoute onlinePurchaseOrdersView() {
             pageOf<OnlinePurchaseOrdersViewScreen>(), {}};
 }
 
-// A form's controller is made when its route opens; an edit form always
-// starts from the order it was opened for.
+// A form's controller is made when its route opens and lives with it.
 AppRoute localPurchaseOrdersAdd() {
     return {QStringLiteral("/local-purchase-orders_add"), QStringLiteral("LocalPurchaseOrdersAddScreen"),
             BindingKind::Single, {controllerOf<LocalPurchaseOrdersAddControllerImp>()},
@@ -37,7 +36,7 @@ AppRoute localPurchaseOrdersAdd() {
 
 AppRoute localPurchaseOrdersEdit() {
     return {QStringLiteral("/local-purchase-orders_edit"), QStringLiteral("LocalPurchaseOrdersEditScreen"),
-            BindingKind::Fresh, {controllerOf<LocalPurchaseOrdersEditControllerImp>()},
+            BindingKind::Single, {controllerOf<LocalPurchaseOrdersEditControllerImp>()},
             pageOf<LocalPurchaseOrdersEditScreen>(), {}};
 }
 
@@ -49,7 +48,7 @@ AppRoute onlinePurchaseOrdersAdd() {
 
 AppRoute onlinePurchaseOrdersEdit() {
     return {QStringLiteral("/online-purchase-orders_edit"), QStringLiteral("OnlinePurchaseOrdersEditScreen"),
-            BindingKind::Fresh, {controllerOf<OnlinePurchaseOrdersEditControllerImp>()},
+            BindingKind::Single, {controllerOf<OnlinePurchaseOrdersEditControllerImp>()},
             pageOf<OnlinePurchaseOrdersEditScreen>(), {}};
 }
 

@@ -147,7 +147,7 @@ LocalPurchaseOrdersEditControllerImp::LocalPurchaseOrdersEditControllerImp(QObje
 
 void LocalPurchaseOrdersEditControllerImp::onInit() {
     // The local store keeps the tax-inclusive flag: the form starts from it.
-    startFrom(orderArgument(), true);
+    startEditing(orderArgument());
     _loadSuppliers();
     _loadItems();
 }

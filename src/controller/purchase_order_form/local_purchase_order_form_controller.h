@@ -48,4 +48,6 @@ public:
     void save() override { saveEdit(); }
     void saveEdit() { write(false); }
     const std::optional<PurchaseOrderModel>& order() const { return m_order; }
+    // The state of the order being edited, as onInit takes it from the route.
+    void startEditing(const PurchaseOrderModel& order) { startFrom(order, true); }
 };
