@@ -63,6 +63,7 @@ TEST_F(LocalFormControllerTest, NewOrderIsStoredAsDraftThenTheRegisterOpensReloa
     ASSERT_EQ(c->suppliers.size(), 1);
     ASSERT_EQ(c->allItems.size(), 2);
     c->addItem(line("أرز", 2, 57.5, rice));
+    c->toggleTaxInclusive(true);
     c->notesCtrl.setText("");
     dialogs->clear();
     c->saveOrder();
@@ -79,9 +80,11 @@ TEST_F(LocalFormControllerTest, NewOrderIsStoredAsDraftThenTheRegisterOpensReloa
     EXPECT_TRUE(row["expected_delivery_date"].isNull());
     EXPECT_EQ(row["notes"].toString(), "");
     EXPECT_EQ(row["created_by"].toInt(), 1);
-    EXPECT_NEAR(row["total_amount"].toDouble(), 115, 1e-9);
-    EXPECT_NEAR(row["tax_amount"].toDouble(), 17.25, 1e-9);
-    EXPECT_NEAR(row["final_amount"].toDouble(), 132.25, 1e-9);
+    EXPECT_NEAR(row["total_amount"].toDouble(), 100, 1e-9);
+    EXPECT_NEAR(row["tax_amount"].toDouble(), 15, 1e-9);
+    EXPECT_NEAR(row["final_amount"].toDouble(), 115, 1e-9);
+    // The switch is kept, so the edit form starts from it.
+    EXPECT_EQ(scalar("SELECT tax_inclusive FROM ext_purchase_order_flags").toInt(), 1);
     // A second later the form gives way to the register, which shows the order.
     ASSERT_TRUE(waitFor([&] { return screens->nav()->currentRoute() == "/local-purchase-orders_view"; }, 3000));
     auto* reg = Services::find<LocalPurchaseOrdersViewControllerImp>();

@@ -93,6 +93,8 @@ QVariantMap LocalPurchaseOrderFormController::orderMap(bool asNew) const {
     m.insert(QStringLiteral("discount_amount"), discountAmount());
     m.insert(QStringLiteral("final_amount"), finalAmount());
     m.insert(QStringLiteral("notes"), notesCtrl.text());
+    // Kept with the order, so that an edit starts from the prices as entered.
+    m.insert(QStringLiteral("tax_inclusive"), isTaxInclusive);
     return m;
 }
 
