@@ -64,7 +64,7 @@ PurchaseOrderFormPage::PurchaseOrderFormPage(PurchaseOrderFormController* form, 
     m_lines->horizontalHeader()->setSectionResizeMode(PurchaseOrderLinesModel::Remove, QHeaderView::Fixed);
     m_lines->setColumnWidth(PurchaseOrderLinesModel::Number, 40);
     m_lines->setColumnWidth(PurchaseOrderLinesModel::Remove, 48);
-    m_lines->setMinimumHeight(260);
+    m_lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_card, &PurchaseOrderItemCard::removeRequested, this, [c](int row) {
         if (c) c->removeItem(row);
     });
@@ -115,6 +115,10 @@ void PurchaseOrderFormPage::refresh() {
     m_header->update(f->selectedSupplier ? f->selectedSupplier->id : std::nullopt, f->suppliers, f->isTaxInclusive);
     m_addItem->setEnabled(!f->allItems.isEmpty());
     const bool any = !f->items.isEmpty();
+    // The list is as tall as its lines: the page itself scrolls.
+    m_lines->setFixedHeight(m_lines->horizontalHeader()->sizeHint().height() +
+                            int(f->items.size()) * m_lines->verticalHeader()->defaultSectionSize() +
+                            2 * m_lines->frameWidth());
     m_lines->setVisible(any);
     m_empty->setVisible(!any);
     m_totals->setAmounts(f->totalAmount(), f->discountAmount(), f->discountPercent, f->taxAmount(), f->taxPercent,

@@ -5,6 +5,7 @@
 #include "widget/general/app_icons.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -179,6 +180,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
     m_items->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_items->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_items->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    m_items->installEventFilter(this);
     const int rows = int(order.items.size());
     m_items->setFixedHeight(m_items->horizontalHeader()->sizeHint().height() + rows * m_items->verticalHeader()->defaultSectionSize() + 4);
     v->addWidget(m_items);
@@ -221,10 +223,24 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
 
 void PurchaseOrderSheet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    shareColumns();
+}
+
+bool PurchaseOrderSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_items && event->type() == QEvent::Resize) shareColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PurchaseOrderSheet::shareColumns() {
     // The six columns share the width as 4 : 30 : 10 : 10 : 12 : 15.
     static const int weights[] = {4, 30, 10, 10, 12, 15};
-    const int w = m_items->viewport()->width();
-    for (int c = 0; c < 6; ++c) m_items->setColumnWidth(c, w * weights[c] / 81);
+    const int w = m_items->width() - 2 * m_items->frameWidth();
+    int used = 0;
+    for (int c = 0; c < 5; ++c) {
+        m_items->setColumnWidth(c, w * weights[c] / 81);
+        used += w * weights[c] / 81;
+    }
+    m_items->setColumnWidth(5, w - used);
 }
 
 QWidget* PurchaseOrderSheet::_infoBox(const QString& icon, const QList<std::pair<QString, std::optional<QString>>>& rows,

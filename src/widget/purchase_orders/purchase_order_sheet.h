@@ -58,8 +58,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void shareColumns();
     QWidget* _infoBox(const QString& icon, const QList<std::pair<QString, std::optional<QString>>>& rows,
                       const QString& title);
     QWidget* _totalsBox(const PurchaseOrderModel& order);
