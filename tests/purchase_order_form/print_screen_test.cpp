@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QBuffer>
 #include <QProgressBar>
 
 namespace {
@@ -201,6 +202,28 @@ TEST_F(PrintScreenTest, OnlineSheetReadsTheServersCompanyOrShowsNone) {
     EXPECT_EQ(p->sheet()->companyName()->text(), "Server Co");
     EXPECT_EQ(p->sheet()->infoValue("Branch"), "Main");
     EXPECT_FALSE(p->sheet()->logoShown());
+    screens->nav()->back();
+    RealScreens::settle();
+    // A logo the server has: on the sheet, and fetched again for each document.
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    server->replyRaw("/upload/logo/l.png", png, 200, "image/png");
+    p = openPrint("/online-purchase-orders_print", o);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->sheet()->logoShown());
+    auto logoRequests = [&] {
+        int n = 0;
+        for (const auto& r : server->requests()) n += r.path == "/upload/logo/l.png" ? 1 : 0;
+        return n;
+    };
+    const int before = logoRequests();
+    press(p->shareButton());
+    ASSERT_TRUE(waitFor([&] { return printer->shares.size() == 1; }, 5000));
+    EXPECT_EQ(logoRequests(), before + 1);
     screens->nav()->back();
     RealScreens::settle();
     server.reset();
