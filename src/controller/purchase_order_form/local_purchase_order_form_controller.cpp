@@ -31,6 +31,14 @@ PurchaseOrderModel orderArgument() {
 
 }  // namespace
 
+void LocalPurchaseOrderFormController::startLoads() {
+    // After the page has shown: a large catalogue never holds the form back.
+    QTimer::singleShot(0, this, [this] {
+        _loadSuppliers();
+        _loadItems();
+    });
+}
+
 void LocalPurchaseOrderFormController::_loadSuppliers() {
     try {
         const QVariantList rows = LocalSupplierData().getData();
@@ -140,8 +148,7 @@ LocalPurchaseOrdersAddControllerImp::LocalPurchaseOrdersAddControllerImp(QObject
 
 void LocalPurchaseOrdersAddControllerImp::onInit() {
     startNew();
-    _loadSuppliers();
-    _loadItems();
+    startLoads();
 }
 
 LocalPurchaseOrdersEditControllerImp::LocalPurchaseOrdersEditControllerImp(QObject* parent)
@@ -150,6 +157,5 @@ LocalPurchaseOrdersEditControllerImp::LocalPurchaseOrdersEditControllerImp(QObje
 void LocalPurchaseOrdersEditControllerImp::onInit() {
     // The local store keeps the tax-inclusive flag: the form starts from it.
     startEditing(orderArgument());
-    _loadSuppliers();
-    _loadItems();
+    startLoads();
 }

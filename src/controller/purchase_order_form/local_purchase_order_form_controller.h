@@ -21,6 +21,8 @@ public:
 protected:
     using PurchaseOrderFormController::PurchaseOrderFormController;
 
+    // Suppliers and items, read once the event loop next runs.
+    void startLoads();
     // Writes the order: the new order or the edit of m_order.
     void write(bool asNew);
     QVariantMap orderMap(bool asNew) const;
