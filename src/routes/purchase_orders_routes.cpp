@@ -2,8 +2,14 @@
 
 #include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
 #include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
+#include "controller/purchase_order_form/local_purchase_order_form_controller.h"
+#include "controller/purchase_order_form/online_purchase_order_form_controller.h"
 #include "routes/route_builder.h"
+#include "screen/local_screen/purchase_orders/local_purchase_order_print_screen.h"
+#include "screen/local_screen/purchase_orders/local_purchase_orders_form_screens.h"
 #include "screen/local_screen/purchase_orders/local_purchase_orders_view_screen.h"
+#include "screen/online_screen/purchase_orders/online_purchase_order_print_screen.h"
+#include "screen/online_screen/purchase_orders/online_purchase_orders_form_screens.h"
 #include "screen/online_screen/purchase_orders/online_purchase_orders_view_screen.h"
 
 namespace PurchaseOrdersRoutes {
@@ -19,6 +25,42 @@ AppRoute onlinePurchaseOrdersView() {
     return {QStringLiteral("/online-purchase-orders_view"), QStringLiteral("OnlinePurchaseOrdersViewScreen"),
             BindingKind::Single, {controllerOf<OnlinePurchaseOrdersViewControllerImp>()},
             pageOf<OnlinePurchaseOrdersViewScreen>(), {}};
+}
+
+// A form's controller is made when its route opens and lives with it.
+AppRoute localPurchaseOrdersAdd() {
+    return {QStringLiteral("/local-purchase-orders_add"), QStringLiteral("LocalPurchaseOrdersAddScreen"),
+            BindingKind::Single, {controllerOf<LocalPurchaseOrdersAddControllerImp>()},
+            pageOf<LocalPurchaseOrdersAddScreen>(), {}};
+}
+
+AppRoute localPurchaseOrdersEdit() {
+    return {QStringLiteral("/local-purchase-orders_edit"), QStringLiteral("LocalPurchaseOrdersEditScreen"),
+            BindingKind::Single, {controllerOf<LocalPurchaseOrdersEditControllerImp>()},
+            pageOf<LocalPurchaseOrdersEditScreen>(), {}};
+}
+
+AppRoute onlinePurchaseOrdersAdd() {
+    return {QStringLiteral("/online-purchase-orders_add"), QStringLiteral("OnlinePurchaseOrdersAddScreen"),
+            BindingKind::Single, {controllerOf<OnlinePurchaseOrdersAddControllerImp>()},
+            pageOf<OnlinePurchaseOrdersAddScreen>(), {}};
+}
+
+AppRoute onlinePurchaseOrdersEdit() {
+    return {QStringLiteral("/online-purchase-orders_edit"), QStringLiteral("OnlinePurchaseOrdersEditScreen"),
+            BindingKind::Single, {controllerOf<OnlinePurchaseOrdersEditControllerImp>()},
+            pageOf<OnlinePurchaseOrdersEditScreen>(), {}};
+}
+
+// The print screens keep their own state: no binding.
+AppRoute localPurchaseOrderPrint() {
+    return {QStringLiteral("/local-purchase-orders_print"), QStringLiteral("LocalPurchaseOrderPrintScreen"),
+            BindingKind::None, {}, pageOf<LocalPurchaseOrderPrintScreen>(), {}};
+}
+
+AppRoute onlinePurchaseOrderPrint() {
+    return {QStringLiteral("/online-purchase-orders_print"), QStringLiteral("OnlinePurchaseOrderPrintScreen"),
+            BindingKind::None, {}, pageOf<OnlinePurchaseOrderPrintScreen>(), {}};
 }
 
 }  // namespace PurchaseOrdersRoutes

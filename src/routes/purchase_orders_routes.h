@@ -2,10 +2,16 @@
 
 #include "routes/app_route.h"
 
-// The purchase-order registers of both systems.
+// The purchase-order screens of both systems: registers, forms and prints.
 namespace PurchaseOrdersRoutes {
 
 AppRoute localPurchaseOrdersView();
 AppRoute onlinePurchaseOrdersView();
+AppRoute localPurchaseOrdersAdd();
+AppRoute localPurchaseOrdersEdit();
+AppRoute localPurchaseOrderPrint();
+AppRoute onlinePurchaseOrdersAdd();
+AppRoute onlinePurchaseOrdersEdit();
+AppRoute onlinePurchaseOrderPrint();
 
 }  // namespace PurchaseOrdersRoutes

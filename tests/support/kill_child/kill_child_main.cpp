@@ -19,6 +19,7 @@
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
+#include "controller/purchase_order_form/local_purchase_order_form_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
@@ -115,6 +116,33 @@ QVariantMap savePurchase(const QVariantMap& a) {
 // A purchase order saved through the order store: "edit_id" rewrites that
 // order, otherwise a new one is added; "lines" and "order" are the maps.
 // Points: header, line, before_commit.
+// The same write made by the form: its lines and header through saveOrder,
+// or, with "edit_id", the stored order through saveEdit.
+QVariantMap savePurchaseOrderForm(const QVariantMap& a) {
+    const QVariantMap order = a.value("order").toMap();
+    QList<PurchaseOrderItemModel> lines;
+    for (const QVariant& l : a.value("lines").toList()) lines.append(PurchaseOrderItemModel::fromJson(l.toMap()));
+    LocalPurchaseOrderFormController* form = nullptr;
+    if (a.contains("edit_id")) {
+        const auto stored = LocalPurchaseOrdersData().getById(a.value("edit_id").toLongLong());
+        if (!stored) return {{"status", "error"}, {"message", "no order"}};
+        auto* edit = new LocalPurchaseOrdersEditControllerImp;
+        edit->startEditing(PurchaseOrderModel::fromJson(*stored));
+        form = edit;
+    } else {
+        form = new LocalPurchaseOrdersAddControllerImp;
+    }
+    form->items = lines;
+    form->orderDateCtrl.setText(order.value("order_date").toString());
+    form->deliveryDateCtrl.setText(order.value("expected_delivery_date").toString());
+    form->notesCtrl.setText(order.value("notes").toString());
+    form->taxPercent = order.value("tax_percent", 15).toDouble();
+    form->save();
+    const bool ok = form->statusRequest == StatusRequest::success;
+    delete form;
+    return {{"status", ok ? "success" : "error"}};
+}
+
 QVariantMap savePurchaseOrder(const QVariantMap& a) {
     const QString point = QCoreApplication::arguments().value(2);
     LocalPurchaseOrdersData::setWritePointHookForTesting([point](const QString& passed) {
@@ -122,6 +150,7 @@ QVariantMap savePurchaseOrder(const QVariantMap& a) {
         std::fflush(stdout);
         std::raise(SIGKILL);
     });
+    if (a.value("through").toString() == QLatin1String("form")) return savePurchaseOrderForm(a);
     LocalPurchaseOrdersData store;
     try {
         QVariantMap order = a.value("order").toMap();

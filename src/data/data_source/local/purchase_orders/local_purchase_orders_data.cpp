@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
@@ -161,7 +162,9 @@ void insertRow(const QSqlDatabase& db, const char* table, const QVariantMap& map
                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                              .arg(QLatin1String(table), keys.join(QStringLiteral(", ")),
                                                   marks.join(QStringLiteral(", ")));
-    execute(db, sql, values);
+    // One statement per column set, prepared once: an order writes one per line.
+    static SqlStatementCache statements;
+    statements.run(db, sql, values).finish();
 }
 
 void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& lines) {

@@ -1,0 +1,143 @@
+#include "controller/purchase_order_form/purchase_order_form_controller.h"
+
+#include "data/model/item_unit.h"
+
+#include <QDate>
+
+PurchaseOrderFormController::PurchaseOrderFormController(QObject* parent) : Controller(parent) {}
+
+void PurchaseOrderFormController::onClose() {
+    // The texts go with the controller; nothing is pending on them.
+    orderDateCtrl.blockSignals(true);
+    deliveryDateCtrl.blockSignals(true);
+    notesCtrl.blockSignals(true);
+}
+
+void PurchaseOrderFormController::startNew() {
+    orderDateCtrl.setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+void PurchaseOrderFormController::startFrom(const PurchaseOrderModel& order, bool keepTaxInclusive) {
+    m_order = order;
+    taxPercent = order.taxPercent;
+    discountPercent = order.discountPercent;
+    isTaxInclusive = keepTaxInclusive && order.taxInclusive;
+    setItems(order.items);
+    orderDateCtrl.setText(order.orderDate.value_or(QString()));
+    deliveryDateCtrl.setText(order.expectedDeliveryDate.value_or(QString()));
+    notesCtrl.setText(order.notes.value_or(QString()));
+}
+
+void PurchaseOrderFormController::setItems(const QList<PurchaseOrderItemModel>& lines) {
+    items = lines;
+    m_lineKeys.clear();
+    for (qsizetype i = 0; i < lines.size(); ++i) m_lineKeys.append(m_nextKey++);
+}
+
+void PurchaseOrderFormController::setSaveState(StatusRequest status) {
+    statusRequest = status;
+    Q_EMIT changed();
+}
+
+void PurchaseOrderFormController::addItem(const PurchaseOrderItemModel& line) {
+    items.append(line);
+    m_lineKeys.append(m_nextKey++);
+    Q_EMIT changed();
+}
+
+void PurchaseOrderFormController::updateItem(int index, const PurchaseOrderItemModel& line) {
+    if (index < 0 || index >= items.size()) return;
+    items[index] = line;
+    Q_EMIT changed();
+}
+
+void PurchaseOrderFormController::removeItem(int index) {
+    if (index < 0 || index >= items.size()) return;
+    items.removeAt(index);
+    m_lineKeys.removeAt(index);
+    Q_EMIT changed();
+}
+
+void PurchaseOrderFormController::toggleTaxInclusive(bool value) {
+    isTaxInclusive = value;
+    Q_EMIT changed();
+}
+
+void PurchaseOrderFormController::selectSupplier(const SupplierModel& supplier) {
+    selectedSupplier = supplier;
+    Q_EMIT changed();
+}
+
+void PurchaseOrderFormController::setTaxPercent(double value) {
+    taxPercent = value;
+    Q_EMIT changed();
+}
+
+void PurchaseOrderFormController::setDiscountPercent(double value) {
+    discountPercent = value;
+    Q_EMIT changed();
+}
+
+double PurchaseOrderFormController::_grossSum() const {
+    double sum = 0;
+    for (const PurchaseOrderItemModel& line : items) sum += line.totalPrice;
+    return sum;
+}
+
+double PurchaseOrderFormController::totalAmount() const {
+    const double gross = _grossSum();
+    return isTaxInclusive ? gross / (taxPercent / 100 + 1) : gross;
+}
+
+double PurchaseOrderFormController::taxAmount() const { return totalAmount() * taxPercent / 100; }
+
+double PurchaseOrderFormController::discountAmount() const { return totalAmount() * discountPercent / 100; }
+
+double PurchaseOrderFormController::finalAmount() const {
+    const double net = totalAmount();
+    return net - net * discountPercent / 100 + net * taxPercent / 100;
+}
+
+QStringList PurchaseOrderFormController::unitNamesOf(const ItemsModel& item) {
+    QStringList names;
+    if (!item.units) return names;
+    for (const ItemUnit& u : *item.units)
+        if (!u.unitNameAr.isEmpty()) names.append(u.unitNameAr);
+    return names;
+}
+
+void PurchaseOrderFormController::_enrichItemsWithUnits() {
+    for (PurchaseOrderItemModel& line : items) {
+        if (!line.productId) continue;
+        const QString id = QString::number(*line.productId);
+        for (const ItemsModel& item : allItems) {
+            if (item.itemsId.value_or(QString()) != id) continue;
+            if (item.units) line.availableUnits = unitNamesOf(item);
+            break;
+        }
+    }
+    Q_EMIT changed();
+}
+
+void PurchaseOrderFormController::selectOrderSupplier() {
+    if (!m_order) return;
+    selectedSupplier.reset();
+    const QString id = m_order->supplierId.value_or(QString());
+    for (const SupplierModel& s : suppliers) {
+        if (s.id.value_or(QString()) == id && m_order->supplierId) {
+            selectedSupplier = s;
+            break;
+        }
+    }
+    Q_EMIT changed();
+}
+
+QString PurchaseOrderFormController::supplierIdText() const {
+    if (selectedSupplier) return selectedSupplier->id.value_or(QString());
+    return m_order ? m_order->supplierId.value_or(QString()) : QString();
+}
+
+QString PurchaseOrderFormController::supplierNameText() const {
+    if (selectedSupplier) return selectedSupplier->name.value_or(QString());
+    return m_order ? m_order->supplierName.value_or(QString()) : QString();
+}

@@ -1,0 +1,752 @@
+#include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
+
+#include "controller/purchase_order_form/purchase_order_form_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/text_editing_controller.h"
+#include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/dialog_host.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace PurchaseOrderNumbers {
+
+QString text(double value) { return JsonRead::realText(value); }
+
+double read(const QString& text, bool* ok) {
+    bool good = false;
+    const double v = text.trimmed().toDouble(&good);
+    const bool valid = good && std::isfinite(v);
+    if (ok) *ok = valid;
+    return valid ? v : 0;
+}
+
+QString amount(double value) {
+    if (value < 0 && QString::number(-value, 'f', 2) != QLatin1String("0.00"))
+        return QStringLiteral("-") + QString::number(-value, 'f', 2);
+    if (value <= 0) return QStringLiteral("0.00");
+    return QString::number(value, 'f', 2);
+}
+
+QString unitLabel(const QString& unit) {
+    return unit == QLatin1String("default") ? translateDatabase("الوحدة الأساسية", "Base Unit") : unit;
+}
+
+}  // namespace PurchaseOrderNumbers
+
+namespace {
+
+QLabel* poErrorLabel(const char* name) {
+    auto* l = new QLabel;
+    l->setObjectName(QString::fromLatin1(name));
+    l->setStyleSheet(QStringLiteral("color: #C0392B; font-size: 11px;"));
+    l->hide();
+    return l;
+}
+
+QWidget* poLabelled(const QString& label, QWidget* field, QLabel* error = nullptr, QWidget* trailing = nullptr) {
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(3);
+    auto* caption = new QLabel(label);
+    caption->setStyleSheet(QStringLiteral("color: #5B6B82;"));
+    v->addWidget(caption);
+    if (trailing) {
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(field, 1);
+        h->addWidget(trailing);
+        v->addLayout(h);
+    } else {
+        v->addWidget(field);
+    }
+    if (error) v->addWidget(error);
+    return w;
+}
+
+QLineEdit* poDecimalField(const char* name) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    e->setMinimumHeight(34);
+    return e;
+}
+
+QFrame* poCard(const QString& title, QVBoxLayout** body, const char* name) {
+    auto* card = new QFrame;
+    card->setObjectName(QString::fromLatin1(name));
+    card->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #D8E0EC; border-radius: 10px; }")
+                            .arg(QString::fromLatin1(name)));
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(14, 12, 14, 12);
+    auto* heading = new QLabel(title);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    v->addWidget(heading);
+    *body = v;
+    return card;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- header
+
+PurchaseOrderHeaderFields::PurchaseOrderHeaderFields(TextEditingController* orderDate,
+                                                     TextEditingController* deliveryDate,
+                                                     TextEditingController* notes, double taxPercent,
+                                                     double discountPercent, Callbacks callbacks, QWidget* parent)
+    : QWidget(parent), m_cb(std::move(callbacks)), m_orderDateCtrl(orderDate), m_deliveryCtrl(deliveryDate),
+      m_notesCtrl(notes) {
+    setObjectName(QStringLiteral("PurchaseOrderHeaderFields"));
+    QVBoxLayout* body = nullptr;
+    QFrame* card = poCard(translateDatabase("بيانات أمر الشراء", "Purchase Order Details"), &body, "poHeaderCard");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(card);
+
+    m_supplier = new QComboBox;
+    m_supplier->setObjectName(QStringLiteral("poSupplier"));
+    m_supplier->setMinimumHeight(34);
+    m_supplier->setPlaceholderText(translateDatabase("اختر المورد", "Select Supplier"));
+    m_supplierError = poErrorLabel("poSupplierError");
+    connect(m_supplier, &QComboBox::activated, this, [this](int i) {
+        if (i < 0 || i >= m_suppliers.size()) return;
+        m_selectedId = m_suppliers[i].id;
+        m_supplierError->hide();
+        if (m_cb.onSupplierChanged) m_cb.onSupplierChanged(m_suppliers[i]);
+    });
+
+    m_orderDate = new QLineEdit;
+    m_orderDate->setObjectName(QStringLiteral("poOrderDate"));
+    m_orderDate->setReadOnly(true);
+    m_orderDate->setMinimumHeight(34);
+    m_orderDate->installEventFilter(this);
+    m_dateError = poErrorLabel("poOrderDateError");
+    m_delivery = new QLineEdit;
+    m_delivery->setObjectName(QStringLiteral("poDeliveryDate"));
+    m_delivery->setReadOnly(true);
+    m_delivery->setMinimumHeight(34);
+    m_delivery->installEventFilter(this);
+    m_clearDelivery = new QToolButton;
+    m_clearDelivery->setObjectName(QStringLiteral("poClearDelivery"));
+    m_clearDelivery->setText(QStringLiteral("✕"));
+    connect(m_clearDelivery, &QToolButton::clicked, this, [this] {
+        if (m_deliveryCtrl) m_deliveryCtrl->clear();
+    });
+
+    auto* row1 = new QHBoxLayout;
+    row1->addWidget(poLabelled(translateDatabase("المورد *", "Supplier *"), m_supplier, m_supplierError), 2);
+    row1->addWidget(poLabelled(translateDatabase("تاريخ الأمر *", "Order Date *"), m_orderDate, m_dateError), 1);
+    row1->addWidget(poLabelled(translateDatabase("تاريخ التسليم", "Delivery Date"), m_delivery, nullptr, m_clearDelivery), 1);
+    body->addLayout(row1);
+
+    m_tax = poDecimalField("poTaxPercent");
+    m_tax->setText(PurchaseOrderNumbers::text(taxPercent));
+    connect(m_tax, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (m_cb.onTaxChanged) m_cb.onTaxChanged(PurchaseOrderNumbers::read(t));
+    });
+    m_discount = poDecimalField("poDiscountPercent");
+    m_discount->setText(PurchaseOrderNumbers::text(discountPercent));
+    connect(m_discount, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (m_cb.onDiscountChanged) m_cb.onDiscountChanged(PurchaseOrderNumbers::read(t));
+    });
+    m_inclusive = new QCheckBox(translateDatabase("الأسعار شاملة الضريبة", "Prices include tax"));
+    m_inclusive->setObjectName(QStringLiteral("poTaxInclusive"));
+    connect(m_inclusive, &QCheckBox::clicked, this, [this](bool on) {
+        if (m_cb.onTaxInclusiveChanged) m_cb.onTaxInclusiveChanged(on);
+    });
+    auto* row2 = new QHBoxLayout;
+    row2->addWidget(poLabelled(translateDatabase("نسبة الضريبة %", "Tax Rate %"), m_tax), 1);
+    row2->addWidget(poLabelled(translateDatabase("نسبة الخصم %", "Discount Rate %"), m_discount), 1);
+    row2->addWidget(m_inclusive, 1, Qt::AlignBottom | Qt::AlignLeading);
+    body->addLayout(row2);
+
+    m_notes = new QPlainTextEdit;
+    m_notes->setObjectName(QStringLiteral("poNotes"));
+    m_notes->setFixedHeight(m_notes->fontMetrics().lineSpacing() * 2 + 16);
+    if (m_notesCtrl) m_notes->setPlainText(m_notesCtrl->text());
+    connect(m_notes, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_notesCtrl) m_notesCtrl->setText(m_notes->toPlainText());
+    });
+    body->addWidget(poLabelled(translateDatabase("ملاحظات", "Notes"), m_notes));
+
+    auto showDates = [this] {
+        m_orderDate->setText(m_orderDateCtrl ? m_orderDateCtrl->text() : QString());
+        m_delivery->setText(m_deliveryCtrl ? m_deliveryCtrl->text() : QString());
+        m_clearDelivery->setVisible(!m_delivery->text().isEmpty());
+        if (!m_orderDate->text().isEmpty()) m_dateError->hide();
+    };
+    if (m_orderDateCtrl) connect(m_orderDateCtrl, &TextEditingController::textChanged, this, showDates);
+    if (m_deliveryCtrl) connect(m_deliveryCtrl, &TextEditingController::textChanged, this, showDates);
+    showDates();
+}
+
+void PurchaseOrderHeaderFields::update(const std::optional<QString>& selectedSupplierId,
+                                       const QList<SupplierModel>& suppliers, bool isTaxInclusive) {
+    bool sameList = suppliers.size() == m_suppliers.size();
+    for (qsizetype i = 0; sameList && i < suppliers.size(); ++i)
+        sameList = suppliers[i].id == m_suppliers[i].id && suppliers[i].name == m_suppliers[i].name;
+    if (!sameList) {
+        m_suppliers = suppliers;
+        const QSignalBlocker block(m_supplier);
+        m_supplier->clear();
+        const QFontMetrics fm(m_supplier->font());
+        for (const SupplierModel& s : m_suppliers) {
+            const QString name = s.name.value_or(QStringLiteral("—"));
+            m_supplier->addItem(fm.elidedText(name, Qt::ElideRight, 360), s.id.value_or(QString()));
+        }
+    }
+    m_selectedId = selectedSupplierId;
+    showShownSupplier();
+    if (m_inclusive->isChecked() != isTaxInclusive) m_inclusive->setChecked(isTaxInclusive);
+}
+
+void PurchaseOrderHeaderFields::showShownSupplier() {
+    int shown = -1;
+    if (m_selectedId)
+        for (qsizetype i = 0; i < m_suppliers.size(); ++i)
+            if (m_suppliers[i].id.value_or(QString()) == *m_selectedId) {
+                shown = int(i);
+                break;
+            }
+    const QSignalBlocker block(m_supplier);
+    m_supplier->setCurrentIndex(shown);
+}
+
+bool PurchaseOrderHeaderFields::validate() {
+    const bool supplierOk = m_supplier->currentIndex() >= 0;
+    m_supplierError->setText(translateDatabase("الرجاء اختيار المورد", "Please select a supplier"));
+    m_supplierError->setVisible(!supplierOk);
+    const bool dateOk = !m_orderDate->text().isEmpty();
+    m_dateError->setText(translateDatabase("مطلوب", "Required"));
+    m_dateError->setVisible(!dateOk);
+    return supplierOk && dateOk;
+}
+
+QDialog* PurchaseOrderHeaderFields::openDatePicker(bool delivery) {
+    auto* dialog = new QDialog;
+    dialog->setObjectName(QStringLiteral("poDatePicker"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    auto* v = new QVBoxLayout(dialog);
+    auto* calendar = new QCalendarWidget;
+    calendar->setObjectName(QStringLiteral("poCalendar"));
+    calendar->setMinimumDate(QDate(2020, 1, 1));
+    calendar->setMaximumDate(QDate(2100, 1, 1));
+    calendar->setSelectedDate(delivery ? QDate::currentDate().addDays(7) : QDate::currentDate());
+    v->addWidget(calendar);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    v->addWidget(buttons);
+    QPointer<TextEditingController> target = delivery ? m_deliveryCtrl : m_orderDateCtrl;
+    auto pick = [dialog, calendar, target] {
+        if (target) target->setText(calendar->selectedDate().toString(QStringLiteral("yyyy-MM-dd")));
+        dialog->accept();
+    };
+    connect(buttons, &QDialogButtonBox::accepted, dialog, pick);
+    connect(calendar, &QCalendarWidget::activated, dialog, pick);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    embedInWindow(dialog, this);
+    dialog->open();
+    return dialog;
+}
+
+bool PurchaseOrderHeaderFields::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && (watched == m_orderDate || watched == m_delivery)) {
+        openDatePicker(watched == m_delivery);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- picker
+
+ItemPickerModel::ItemPickerModel(const QList<ItemsModel>* items, QObject* parent)
+    : QAbstractListModel(parent), m_items(items) {
+    m_lowerAr.reserve(items->size());
+    m_lowerEn.reserve(items->size());
+    m_rows.reserve(items->size());
+    for (qsizetype i = 0; i < items->size(); ++i) {
+        m_lowerAr.append(items->at(i).itemsNameAr.value_or(QString()).toLower());
+        m_lowerEn.append(items->at(i).itemsNameEn.value_or(QString()).toLower());
+        m_rows.append(int(i));
+    }
+}
+
+int ItemPickerModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+QVariant ItemPickerModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.size()) return {};
+    const int c = m_rows[index.row()];
+    const ItemsModel& item = m_items->at(c);
+    if (role == Qt::DisplayRole) {
+        QString title = item.itemsNameAr ? *item.itemsNameAr : item.itemsNameEn.value_or(QString());
+        const QString en = item.itemsNameEn.value_or(QString());
+        if (!en.isEmpty()) title += QStringLiteral("\n") + en;
+        return title;
+    }
+    if (role == Qt::CheckStateRole) return c == m_selected ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::BackgroundRole && c == m_selected) return QColor(0xE6, 0xEE, 0xFA);
+    return {};
+}
+
+void ItemPickerModel::filter(const QString& text) {
+    const QString q = text.trimmed().toLower();
+    beginResetModel();
+    m_rows.clear();
+    for (qsizetype i = 0; i < m_lowerAr.size(); ++i)
+        if (q.isEmpty() || m_lowerAr[i].contains(q) || m_lowerEn[i].contains(q)) m_rows.append(int(i));
+    endResetModel();
+}
+
+void ItemPickerModel::setSelected(int catalogueRow) {
+    m_selected = catalogueRow;
+    if (!m_rows.isEmpty()) Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
+}
+
+ItemPickerDialog::ItemPickerDialog(const QList<ItemsModel>& allItems,
+                                   std::function<void(const PurchaseOrderItemModel&)> onItemSelected, QWidget* parent)
+    : QDialog(parent), m_items(allItems), m_onSelected(std::move(onItemSelected)) {
+    setObjectName(QStringLiteral("ItemPickerDialog"));
+    setWindowTitle(translateDatabase("اختيار صنف", "Select Item"));
+    setModal(true);
+    resize(560, 620);
+    auto* v = new QVBoxLayout(this);
+    auto* titleRow = new QHBoxLayout;
+    auto* title = new QLabel(translateDatabase("اختيار صنف", "Select Item"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E; font-size: 15px;"));
+    titleRow->addWidget(title, 1);
+    auto* close = new QToolButton;
+    close->setObjectName(QStringLiteral("pickerClose"));
+    close->setText(QStringLiteral("✕"));
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    titleRow->addWidget(close);
+    v->addLayout(titleRow);
+
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("pickerSearch"));
+    m_search->setPlaceholderText(translateDatabase("ابحث عن صنف...", "Search for an item..."));
+    connect(m_search, &QLineEdit::textChanged, this, &ItemPickerDialog::_doFilter);
+    v->addWidget(m_search);
+
+    m_model = new ItemPickerModel(&m_items, this);
+    m_list = new QListView;
+    m_list->setObjectName(QStringLiteral("pickerList"));
+    m_list->setModel(m_model);
+    m_list->setUniformItemSizes(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& i) { select(m_model->catalogueRow(i.row())); });
+    v->addWidget(m_list, 1);
+    m_none = new QLabel(translateDatabase("لا توجد أصناف", "No items found"));
+    m_none->setObjectName(QStringLiteral("pickerNone"));
+    m_none->setAlignment(Qt::AlignCenter);
+    v->addWidget(m_none, 1);
+
+    m_panel = new QWidget;
+    m_panel->setObjectName(QStringLiteral("pickerPanel"));
+    auto* pv = new QVBoxLayout(m_panel);
+    pv->setContentsMargins(0, 0, 0, 0);
+    m_chip = new QLabel;
+    m_chip->setObjectName(QStringLiteral("pickerChip"));
+    m_chip->setStyleSheet(QStringLiteral("background: #E6EEFA; color: #1F3A6E; border-radius: 10px; padding: 4px 10px;"));
+    pv->addWidget(m_chip, 0, Qt::AlignLeading);
+    auto* fields = new QHBoxLayout;
+    m_qty = poDecimalField("pickerQuantity");
+    m_qty->setText(QStringLiteral("1"));
+    m_unitBox = new QComboBox;
+    m_unitBox->setObjectName(QStringLiteral("pickerUnitBox"));
+    m_unitBox->setPlaceholderText(translateDatabase("اختر", "Select"));
+    connect(m_unitBox, &QComboBox::activated, this, [this](int i) { m_unit = m_unitBox->itemData(i).toString(); });
+    m_unitText = new QLineEdit;
+    m_unitText->setObjectName(QStringLiteral("pickerUnitText"));
+    connect(m_unitText, &QLineEdit::textEdited, this, [this](const QString& t) { m_unit = t; });
+    auto* unitHolder = new QWidget;
+    auto* uh = new QHBoxLayout(unitHolder);
+    uh->setContentsMargins(0, 0, 0, 0);
+    uh->addWidget(m_unitBox);
+    uh->addWidget(m_unitText);
+    m_price = poDecimalField("pickerPrice");
+    fields->addWidget(poLabelled(translateDatabase("الكمية *", "Quantity *"), m_qty), 1);
+    fields->addWidget(poLabelled(translateDatabase("الوحدة", "Unit"), unitHolder), 1);
+    fields->addWidget(poLabelled(translateDatabase("سعر الوحدة *", "Unit Price *"), m_price), 1);
+    pv->addLayout(fields);
+    v->addWidget(m_panel);
+    m_add = new QPushButton(translateDatabase("إضافة للأمر", "Add to Order"));
+    m_add->setObjectName(QStringLiteral("pickerAdd"));
+    m_add->setMinimumHeight(38);
+    connect(m_add, &QPushButton::clicked, this, &ItemPickerDialog::_confirm);
+    v->addWidget(m_add);
+    select(-1);
+    _doFilter(QString());
+}
+
+void ItemPickerDialog::_doFilter(const QString& text) {
+    m_model->filter(text);
+    const bool any = m_model->rowCount() > 0;
+    m_list->setVisible(any);
+    m_none->setVisible(!any);
+}
+
+QStringList ItemPickerDialog::_units() const {
+    if (m_selected < 0) return {};
+    return QStringList{QStringLiteral("default")} + PurchaseOrderFormController::unitNamesOf(m_items[m_selected]);
+}
+
+void ItemPickerDialog::select(int catalogueRow) {
+    m_selected = catalogueRow;
+    m_unit.reset();
+    m_model->setSelected(catalogueRow);
+    m_panel->setVisible(catalogueRow >= 0);
+    if (catalogueRow < 0) return;
+    const ItemsModel& item = m_items[catalogueRow];
+    m_chip->setText(item.itemsNameAr ? *item.itemsNameAr : item.itemsNameEn.value_or(QString()));
+    const QStringList units = _units();
+    const bool list = units.size() >= 2;
+    m_unitBox->setVisible(list);
+    m_unitText->setVisible(!list);
+    m_unitBox->clear();
+    m_unitText->clear();
+    if (list) {
+        for (const QString& u : units)
+            m_unitBox->addItem(u == QLatin1String("default") ? translateDatabase("الأساسية", "Default") : u, u);
+        m_unitBox->setCurrentIndex(-1);
+    }
+}
+
+void ItemPickerDialog::_confirm() {
+    const double quantity = PurchaseOrderNumbers::read(m_qty->text());
+    const double price = PurchaseOrderNumbers::read(m_price->text());
+    if (m_selected < 0 || quantity <= 0) {
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"),
+                                      translateDatabase("يرجى تحديد الصنف والكمية",
+                                                        "Please select an item and enter a valid quantity"));
+        return;
+    }
+    const ItemsModel& item = m_items[m_selected];
+    PurchaseOrderItemModel line;
+    bool ok = false;
+    const qint64 productId = item.itemsId.value_or(QString()).toLongLong(&ok);
+    if (ok) line.productId = productId;
+    line.productName = item.itemsNameAr ? *item.itemsNameAr : item.itemsNameEn.value_or(QString());
+    line.unit = m_unit ? *m_unit : QStringLiteral("default");
+    line.quantity = quantity;
+    line.unitPrice = price;
+    line.totalPrice = quantity * price;
+    QStringList units = _units();
+    units.removeFirst();
+    line.availableUnits = units;
+    if (m_onSelected) m_onSelected(line);
+    accept();
+}
+
+// ---------------------------------------------------------------- lines
+
+PurchaseOrderLinesModel::PurchaseOrderLinesModel(PurchaseOrderFormController* form, QObject* parent)
+    : QAbstractTableModel(parent), m_form(form) {
+    sync();
+}
+
+int PurchaseOrderLinesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_keys.size());
+}
+
+int PurchaseOrderLinesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QStringList PurchaseOrderLinesModel::unitChoices(const PurchaseOrderItemModel& line) {
+    QStringList out;
+    if (!line.availableUnits.contains(QStringLiteral("default"))) out.append(QStringLiteral("default"));
+    out += line.availableUnits;
+    return out;
+}
+
+QString PurchaseOrderLinesModel::currentUnit(const PurchaseOrderItemModel& line) {
+    const QStringList choices = unitChoices(line);
+    const QString unit = line.unit.value_or(QString());
+    if (choices.size() >= 2 && !choices.contains(unit)) return line.availableUnits.value(0);
+    return unit;
+}
+
+void PurchaseOrderLinesModel::sync() {
+    if (!m_form) return;
+    const QList<quint64>& keys = m_form->lineKeys();
+    // Lines that went: their rows go, so the rows after them keep their editors.
+    for (int r = int(m_keys.size()) - 1; r >= 0; --r) {
+        if (keys.contains(m_keys[r])) continue;
+        beginRemoveRows({}, r, r);
+        m_texts.remove(m_keys[r]);
+        m_units.remove(m_keys[r]);
+        m_keys.removeAt(r);
+        endRemoveRows();
+    }
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (i < m_keys.size() && m_keys[i] == keys[i]) continue;
+        beginInsertRows({}, int(i), int(i));
+        m_keys.insert(i, keys[i]);
+        const PurchaseOrderItemModel& line = m_form->items[i];
+        m_texts.insert(keys[i], {PurchaseOrderNumbers::text(line.quantity), PurchaseOrderNumbers::text(line.unitPrice)});
+        endInsertRows();
+    }
+    for (qsizetype i = 0; i < m_keys.size(); ++i) m_units.insert(m_keys[i], currentUnit(m_form->items[i]));
+    if (!m_keys.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(int(m_keys.size()) - 1, ColumnCount - 1));
+}
+
+QString PurchaseOrderLinesModel::quantityProblem(const Texts& t) const {
+    bool ok = false;
+    const double q = PurchaseOrderNumbers::read(t.quantity, &ok);
+    return ok && q > 0 ? QString() : translateDatabase("أدخل كمية صحيحة", "Enter valid quantity");
+}
+
+QString PurchaseOrderLinesModel::priceProblem(const Texts& t) const {
+    bool ok = false;
+    const double p = PurchaseOrderNumbers::read(t.price, &ok);
+    return ok && p >= 0 ? QString() : translateDatabase("أدخل سعراً صحيحاً", "Enter valid price");
+}
+
+bool PurchaseOrderLinesModel::validate() {
+    bool all = true;
+    for (quint64 key : m_keys) {
+        Texts& t = m_texts[key];
+        t.showErrors = true;
+        if (!quantityProblem(t).isEmpty() || !priceProblem(t).isEmpty()) all = false;
+    }
+    if (!m_keys.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(int(m_keys.size()) - 1, ColumnCount - 1));
+    return all;
+}
+
+QVariant PurchaseOrderLinesModel::data(const QModelIndex& index, int role) const {
+    if (!m_form || !index.isValid() || index.row() >= m_keys.size() || index.row() >= m_form->items.size()) return {};
+    const PurchaseOrderItemModel& line = m_form->items[index.row()];
+    const quint64 key = m_keys[index.row()];
+    const Texts t = m_texts.value(key);
+    if (role == ErrorRole) {
+        if (!t.showErrors) return QString();
+        if (index.column() == Quantity) return quantityProblem(t);
+        if (index.column() == Price) return priceProblem(t);
+        return QString();
+    }
+    if (role == UnitChoicesRole) return unitChoices(line);
+    const bool edit = role == Qt::EditRole;
+    if (role != Qt::DisplayRole && !edit) return {};
+    switch (index.column()) {
+    case Number: return index.row() + 1;
+    case Product: return line.productName.value_or(QStringLiteral("—"));
+    case Unit: {
+        const QString unit = m_units.value(key);
+        return edit ? unit : PurchaseOrderNumbers::unitLabel(unit);
+    }
+    case Quantity: return t.quantity;
+    case Price: return t.price;
+    case Total: return PurchaseOrderNumbers::amount(line.totalPrice);
+    case Remove: return translateDatabase("حذف الصنف", "Remove Item");
+    default: return {};
+    }
+}
+
+QVariant PurchaseOrderLinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+    case Number: return QStringLiteral("#");
+    case Product: return translateDatabase("الصنف", "Item");
+    case Unit: return translateDatabase("الوحدة", "Unit");
+    case Quantity: return translateDatabase("الكمية", "Quantity");
+    case Price: return translateDatabase("سعر الوحدة", "Unit Price");
+    case Total: return translateDatabase("الإجمالي:", "Total:");
+    default: return QString();
+    }
+}
+
+Qt::ItemFlags PurchaseOrderLinesModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == Unit || index.column() == Quantity || index.column() == Price) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool PurchaseOrderLinesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !m_form || !index.isValid() || index.row() >= m_keys.size()) return false;
+    const quint64 key = m_keys[index.row()];
+    Texts& t = m_texts[key];
+    switch (index.column()) {
+    case Quantity: t.quantity = value.toString(); break;
+    case Price: t.price = value.toString(); break;
+    case Unit: m_units.insert(key, value.toString()); break;
+    default: return false;
+    }
+    change(index.row());
+    return true;
+}
+
+void PurchaseOrderLinesModel::change(int row) {
+    const quint64 key = m_keys[row];
+    const Texts t = m_texts.value(key);
+    PurchaseOrderItemModel line = m_form->items[row];
+    const QString unit = m_units.value(key);
+    line.unit = unit.isEmpty() ? QStringLiteral("default") : unit;
+    line.quantity = PurchaseOrderNumbers::read(t.quantity);
+    line.unitPrice = PurchaseOrderNumbers::read(t.price);
+    line.totalPrice = line.quantity * line.unitPrice;
+    m_form->updateItem(row, line);
+}
+
+// ---------------------------------------------------------------- card
+
+namespace {
+constexpr const char* kPoFilled = "poEditorFilled";
+}
+
+QWidget* PurchaseOrderItemCard::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    auto* model = const_cast<QAbstractItemModel*>(index.model());
+    const QPersistentModelIndex cell(index);
+    if (index.column() == PurchaseOrderLinesModel::Unit) {
+        const QStringList choices = index.data(PurchaseOrderLinesModel::UnitChoicesRole).toStringList();
+        if (choices.size() >= 2) {
+            auto* box = new QComboBox(parent);
+            box->setObjectName(QStringLiteral("poCardUnitBox"));
+            box->setPlaceholderText(translateDatabase("اختر الوحدة", "Select Unit"));
+            for (const QString& c : choices) box->addItem(PurchaseOrderNumbers::unitLabel(c), c);
+            connect(box, &QComboBox::activated, model, [model, cell, box](int i) {
+                if (cell.isValid()) model->setData(cell, box->itemData(i).toString());
+            });
+            return box;
+        }
+    }
+    if (index.column() == PurchaseOrderLinesModel::Unit || index.column() == PurchaseOrderLinesModel::Quantity ||
+        index.column() == PurchaseOrderLinesModel::Price) {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(index.column() == PurchaseOrderLinesModel::Unit       ? QStringLiteral("poCardUnitText")
+                            : index.column() == PurchaseOrderLinesModel::Quantity ? QStringLiteral("poCardQuantity")
+                                                                                  : QStringLiteral("poCardPrice"));
+        edit->setAlignment(Qt::AlignCenter);
+        connect(edit, &QLineEdit::textEdited, model, [model, cell](const QString& text) {
+            if (cell.isValid()) model->setData(cell, text);
+        });
+        return edit;
+    }
+    return nullptr;
+}
+
+void PurchaseOrderItemCard::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (editor->property(kPoFilled).toBool()) return;
+    editor->setProperty(kPoFilled, true);
+    const QString value = index.data(Qt::EditRole).toString();
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        box->setCurrentIndex(box->findData(value));
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->setText(value);
+}
+
+void PurchaseOrderItemCard::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
+    // Every change reached the model as it was made.
+}
+
+void PurchaseOrderItemCard::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    painter->save();
+    const QRect r = option.rect;
+    painter->fillRect(r, index.row() % 2 ? QColor(0xF7, 0xF9, 0xFC) : Qt::white);
+    painter->setPen(QColor(0xD8, 0xE0, 0xEC));
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    const QString error = index.data(PurchaseOrderLinesModel::ErrorRole).toString();
+    QRect textRect = r.adjusted(6, 2, -6, -2);
+    if (index.column() == PurchaseOrderLinesModel::Remove) {
+        painter->setPen(QColor(0xC0, 0x39, 0x2B));
+        painter->drawText(textRect, Qt::AlignCenter, QStringLiteral("🗑"));
+    } else {
+        QFont f = option.font;
+        if (index.column() == PurchaseOrderLinesModel::Product || index.column() == PurchaseOrderLinesModel::Total)
+            f.setBold(true);
+        painter->setFont(f);
+        painter->setPen(QColor(0x1F, 0x3A, 0x6E));
+        if (!error.isEmpty()) textRect.setBottom(r.center().y() + 4);
+        const QString text = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, textRect.width());
+        painter->drawText(textRect, Qt::AlignCenter, text);
+        if (!error.isEmpty()) {
+            QFont small = option.font;
+            small.setPointSizeF(option.font.pointSizeF() * 0.8);
+            painter->setFont(small);
+            painter->setPen(QColor(0xC0, 0x39, 0x2B));
+            painter->drawText(r.adjusted(4, r.height() / 2, -4, -2), Qt::AlignCenter, error);
+        }
+    }
+    painter->restore();
+}
+
+QSize PurchaseOrderItemCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height() * 2 + 16};
+}
+
+bool PurchaseOrderItemCard::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) {
+    if (index.column() == PurchaseOrderLinesModel::Remove && event->type() == QEvent::MouseButtonRelease) {
+        Q_EMIT removeRequested(index.row());
+        return true;
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+// ---------------------------------------------------------------- totals
+
+PurchaseOrderTotalsCard::PurchaseOrderTotalsCard(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PurchaseOrderTotalsCard"));
+    QVBoxLayout* body = nullptr;
+    QFrame* card = poCard(translateDatabase("ملخص الأمر", "Order Summary"), &body, "poTotalsCard");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(card);
+    auto row = [body](QLabel** label, QLabel** value, const QString& text, const char* name, const QString& colour) {
+        auto* w = new QWidget;
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        *label = new QLabel(text);
+        h->addWidget(*label, 1);
+        *value = new QLabel;
+        (*value)->setObjectName(QString::fromLatin1(name));
+        (*value)->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
+        h->addWidget(*value);
+        h->addWidget(new DynamicCurrencyImage(14, 14));
+        body->addWidget(w);
+        return w;
+    };
+    QLabel* subtotalLabel = nullptr;
+    row(&subtotalLabel, &m_subtotal, translateDatabase("الإجمالي الفرعي:", "Subtotal:"), "poSubtotal", "#1F3A6E");
+    m_discountRow = row(&m_discountLabel, &m_discount, QString(), "poDiscount", "#C0392B");
+    m_taxRow = row(&m_taxLabel, &m_tax, QString(), "poTax", "#1F3A6E");
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    body->addWidget(line);
+    QLabel* finalLabel = nullptr;
+    QWidget* band = row(&finalLabel, &m_final, translateDatabase("الإجمالي النهائي:", "Grand Total:"), "poGrandTotal",
+                        "#1F3A6E");
+    band->setStyleSheet(QStringLiteral("background: #EEF2F8; border-radius: 6px;"));
+}
+
+void PurchaseOrderTotalsCard::setAmounts(double totalAmount, double discountAmount, double discountPercent,
+                                         double taxAmount, double taxPercent, double finalAmount) {
+    using PurchaseOrderNumbers::amount;
+    m_subtotal->setText(amount(totalAmount));
+    m_discountRow->setVisible(discountAmount > 0);
+    m_discountLabel->setText(translateDatabase("الخصم", "Discount") + QStringLiteral(" (") +
+                             PurchaseOrderNumbers::text(discountPercent) + QStringLiteral("%):"));
+    m_discount->setText(amount(-discountAmount));
+    m_taxRow->setVisible(taxAmount > 0);
+    m_taxLabel->setText(translateDatabase("الضريبة", "Tax") + QStringLiteral(" (") + PurchaseOrderNumbers::text(taxPercent) +
+                        QStringLiteral("%):"));
+    m_tax->setText(amount(taxAmount));
+    m_final->setText(amount(finalAmount));
+}

@@ -1,0 +1,343 @@
+#include "widget/purchase_orders/purchase_order_sheet.h"
+
+#include "core/localization/my_translation.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/app_icons.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kSheetNavy(0x1F, 0x3A, 0x6E);
+const QColor kSheetGold(0xC9, 0xA8, 0x4C);
+
+QString sheetAmount(double v) { return QString::number(v, 'f', 2); }
+
+QString dash(const std::optional<QString>& v) { return v ? *v : QStringLiteral("—"); }
+
+}  // namespace
+
+PurchaseOrderSheetItemsModel::PurchaseOrderSheetItemsModel(const QList<PurchaseOrderItemModel>& items, bool local,
+                                                           QObject* parent)
+    : QAbstractTableModel(parent), m_items(items), m_local(local) {}
+
+int PurchaseOrderSheetItemsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_items.size());
+}
+int PurchaseOrderSheetItemsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant PurchaseOrderSheetItemsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_items.size()) return {};
+    const PurchaseOrderItemModel& l = m_items[index.row()];
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (role == Qt::BackgroundRole) {
+        QColor tint = kSheetGold;
+        tint.setAlphaF(0.04);
+        return index.row() % 2 == 0 ? tint : QColor(Qt::white);
+    }
+    if (role == Qt::FontRole && (index.column() == Item || index.column() == Total)) {
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    if (role == Qt::ForegroundRole && index.column() == Total) return kSheetNavy;
+    if (role != Qt::DisplayRole) return {};
+    switch (index.column()) {
+    case Number: return index.row() + 1;
+    case Item: return dash(l.productName);
+    case Unit: {
+        if (!l.unit || *l.unit == QLatin1String("default")) return QStringLiteral("—");
+        if (l.unit->isEmpty()) return m_local ? QStringLiteral("—") : QString();
+        return *l.unit;
+    }
+    case Qty: return sheetAmount(l.quantity);
+    case Price: return sheetAmount(l.unitPrice);
+    case Total: return sheetAmount(l.totalPrice);
+    default: return {};
+    }
+}
+
+QVariant PurchaseOrderSheetItemsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+    case Number: return QStringLiteral("#");
+    case Item: return translateDatabase("الصنف", "Item");
+    case Unit: return translateDatabase("الوحدة", "Unit");
+    case Qty: return translateDatabase("الكمية", "Qty");
+    case Price: return translateDatabase("السعر", "Price");
+    case Total: return translateDatabase("الإجمالي", "Total");
+    default: return {};
+    }
+}
+
+QColor PurchaseOrderSheet::_statusColor(const QString& status) {
+    if (status == QLatin1String("sent")) return QColor(0x1F, 0x3A, 0x6E);
+    if (status == QLatin1String("confirmed")) return QColor(0xC9, 0xA8, 0x4C);
+    if (status == QLatin1String("received")) return QColor(0x3D, 0x6B, 0x2A);
+    if (status == QLatin1String("cancelled")) return QColor(0xC0, 0x39, 0x2B);
+    return QColor(0x8A, 0x9B, 0xB5);
+}
+
+PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QVariantMap& company, const QImage& logo,
+                                       bool local, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("PurchaseOrderSheet"));
+    setMaximumWidth(800);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(24, 24, 24, 24);
+    v->setSpacing(12);
+
+    // Heading: logo, company, the document's badge, number and status.
+    auto* heading = new QHBoxLayout;
+    m_logo = new QLabel;
+    m_logo->setObjectName(QStringLiteral("sheetLogo"));
+    m_logo->setFixedSize(68, 68);
+    m_hasLogo = !logo.isNull();
+    m_logo->setPixmap(m_hasLogo ? QPixmap::fromImage(logo.scaled(68, 68, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation))
+                                : AppIcons::pixmap(AppIcon::Business, kSheetNavy, 56));
+    m_logo->setAlignment(Qt::AlignCenter);
+    heading->addWidget(m_logo, 0, Qt::AlignTop);
+    auto* companyCol = new QVBoxLayout;
+    m_companyName = new QLabel(translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
+                                                 company.value(QStringLiteral("name_en")).toString()));
+    m_companyName->setObjectName(QStringLiteral("sheetCompanyName"));
+    m_companyName->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: #1F3A6E;"));
+    companyCol->addWidget(m_companyName);
+    if (company.contains(QStringLiteral("phone")))
+        companyCol->addWidget(new QLabel(QStringLiteral("☎ ") + company.value(QStringLiteral("phone")).toString()));
+    if (company.contains(QStringLiteral("address")))
+        companyCol->addWidget(new QLabel(QStringLiteral("📍 ") + company.value(QStringLiteral("address")).toString()));
+    companyCol->addStretch(1);
+    heading->addLayout(companyCol, 1);
+    auto* trailing = new QVBoxLayout;
+    auto* badge = new QLabel(translateDatabase("أمر شراء", "Purchase Order"));
+    badge->setStyleSheet(QStringLiteral("background: #1F3A6E; color: white; padding: 4px 12px; border-radius: 6px;"));
+    trailing->addWidget(badge, 0, Qt::AlignTrailing);
+    m_number = new QLabel(order.orderNumber.value_or(QString()));
+    m_number->setObjectName(QStringLiteral("sheetNumber"));
+    m_number->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    trailing->addWidget(m_number, 0, Qt::AlignTrailing);
+    const QColor sc = _statusColor(order.status);
+    m_status = new QLabel(order.statusName());
+    m_status->setObjectName(QStringLiteral("sheetStatus"));
+    m_status->setStyleSheet(QStringLiteral("color: %1; background: rgba(%2,%3,%4,31); border: 1px solid rgba(%2,%3,%4,102);"
+                                           " border-radius: 6px; padding: 2px 10px;")
+                                .arg(sc.name())
+                                .arg(sc.red())
+                                .arg(sc.green())
+                                .arg(sc.blue()));
+    m_status->setProperty("statusColor", sc);
+    trailing->addWidget(m_status, 0, Qt::AlignTrailing);
+    heading->addLayout(trailing);
+    v->addLayout(heading);
+    auto* rule = new QFrame;
+    rule->setFixedHeight(2);
+    rule->setStyleSheet(QStringLiteral("background: #1F3A6E;"));
+    v->addWidget(rule);
+
+    // The two boxes.
+    QList<std::pair<QString, std::optional<QString>>> orderRows = {
+        {translateDatabase("رقم الأمر", "Order No."), order.orderNumber},
+        {translateDatabase("تاريخ الأمر", "Order Date"), order.orderDate},
+        {translateDatabase("تاريخ التسليم", "Delivery Date"), order.expectedDeliveryDate},
+        {translateDatabase("الحالة", "Status"), order.statusName()}};
+    if (!local && order.branchId)
+        orderRows.append({translateDatabase("الفرع", "Branch"),
+                          translateDatabase(order.branchNameAr.value_or(QString()), order.branchNameEn.value_or(QString()))});
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(_infoBox(QStringLiteral("📋"), orderRows, translateDatabase("بيانات أمر الشراء", "Purchase Order Details")), 1);
+    boxes->addWidget(_infoBox(QStringLiteral("🏢"),
+                              {{translateDatabase("المورد", "Supplier"), order.supplierName},
+                               {translateDatabase("ملاحظات", "Notes"), order.notes}},
+                              translateDatabase("بيانات المورد", "Supplier Details")),
+                     1);
+    v->addLayout(boxes);
+
+    // Items: one painted table.
+    m_items = new QTableView;
+    m_items->setObjectName(QStringLiteral("sheetItems"));
+    m_items->setModel(new PurchaseOrderSheetItemsModel(order.items, local, m_items));
+    m_items->verticalHeader()->hide();
+    m_items->setShowGrid(false);
+    m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_items->setSelectionMode(QAbstractItemView::NoSelection);
+    m_items->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: #1F3A6E; color: white; border: none; padding: 6px; }"));
+    m_items->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_items->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_items->verticalHeader()->setDefaultSectionSize(m_items->fontMetrics().height() + 12);
+    m_items->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_items->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_items->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    m_items->installEventFilter(this);
+    const int rows = int(order.items.size());
+    m_items->setFixedHeight(m_items->horizontalHeader()->sizeHint().height() + rows * m_items->verticalHeader()->defaultSectionSize() + 4);
+    v->addWidget(m_items);
+    m_noItems = new QLabel(translateDatabase("لا توجد بنود", "No items"));
+    m_noItems->setObjectName(QStringLiteral("sheetNoItems"));
+    m_noItems->setStyleSheet(QStringLiteral("color: grey;"));
+    m_noItems->setAlignment(Qt::AlignCenter);
+    m_noItems->setVisible(order.items.isEmpty());
+    v->addWidget(m_noItems);
+
+    auto* totalsRow = new QHBoxLayout;
+    totalsRow->setDirection(QBoxLayout::LeftToRight);
+    totalsRow->addWidget(_totalsBox(order));
+    totalsRow->addStretch(1);
+    v->addLayout(totalsRow);
+
+    if (order.notes && !order.notes->isEmpty()) {
+        auto* notes = new QLabel(QStringLiteral("📝 ") + *order.notes);
+        notes->setObjectName(QStringLiteral("sheetNotes"));
+        notes->setWordWrap(true);
+        notes->setStyleSheet(QStringLiteral("background: #F8F6F0; border-radius: 6px; padding: 8px;"));
+        v->addWidget(notes);
+    }
+    v->addSpacing(40);
+    auto* sigs = new QHBoxLayout;
+    sigs->addWidget(_sigBox(translateDatabase("معد الأمر", "Prepared By")));
+    sigs->addWidget(_sigBox(translateDatabase("المدير العام", "General Manager")));
+    sigs->addWidget(_sigBox(translateDatabase("توقيع المورد", "Supplier Signature")));
+    v->addLayout(sigs);
+    auto* div = new QFrame;
+    div->setFrameShape(QFrame::HLine);
+    v->addWidget(div);
+    auto* printed = new QLabel(translateDatabase("طُبع بتاريخ", "Printed on") + QStringLiteral(": ") +
+                               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    printed->setObjectName(QStringLiteral("sheetPrintedOn"));
+    printed->setAlignment(Qt::AlignCenter);
+    printed->setStyleSheet(QStringLiteral("color: grey; font-size: 9pt;"));
+    v->addWidget(printed);
+}
+
+void PurchaseOrderSheet::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    shareColumns();
+}
+
+bool PurchaseOrderSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_items && event->type() == QEvent::Resize) shareColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PurchaseOrderSheet::shareColumns() {
+    // The six columns share the width as 4 : 30 : 10 : 10 : 12 : 15.
+    static const int weights[] = {4, 30, 10, 10, 12, 15};
+    const int w = m_items->width() - 2 * m_items->frameWidth();
+    int used = 0;
+    for (int c = 0; c < 5; ++c) {
+        m_items->setColumnWidth(c, w * weights[c] / 81);
+        used += w * weights[c] / 81;
+    }
+    m_items->setColumnWidth(5, w - used);
+}
+
+QWidget* PurchaseOrderSheet::_infoBox(const QString& icon, const QList<std::pair<QString, std::optional<QString>>>& rows,
+                                      const QString& title) {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("sheetInfoBox"));
+    box->setStyleSheet(QStringLiteral("QFrame#sheetInfoBox { border: 1px solid #D8E0EC; border-radius: 8px; }"));
+    auto* v = new QVBoxLayout(box);
+    auto* t = new QLabel(icon + QStringLiteral(" ") + title);
+    t->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    v->addWidget(t);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    v->addWidget(line);
+    for (const auto& [label, value] : rows) {
+        const QString shown = dash(value);
+        m_infoRows.append({label, shown});
+        auto* row = new QLabel(QStringLiteral("<span style='color:grey'>%1: </span>%2")
+                                   .arg(label.toHtmlEscaped(), shown.toHtmlEscaped()));
+        row->setTextFormat(Qt::RichText);
+        v->addWidget(row);
+    }
+    return box;
+}
+
+QString PurchaseOrderSheet::infoValue(const QString& label) const {
+    for (const auto& [l, value] : m_infoRows)
+        if (l == label) return value;
+    return QString();
+}
+
+bool PurchaseOrderSheet::hasInfoRow(const QString& label) const {
+    for (const auto& row : m_infoRows)
+        if (row.first == label) return true;
+    return false;
+}
+
+QWidget* PurchaseOrderSheet::_totalRow(const QString& label, const QString& value, const QColor& colour,
+                                       QLabel** labelOut, QLabel** valueOut) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(8, 2, 8, 2);
+    auto* l = new QLabel(label);
+    h->addWidget(l, 1);
+    auto* val = new QLabel(value);
+    val->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
+    h->addWidget(val);
+    h->addWidget(new DynamicCurrencyImage(12, 12));
+    if (labelOut) *labelOut = l;
+    if (valueOut) *valueOut = val;
+    return w;
+}
+
+QWidget* PurchaseOrderSheet::_totalsBox(const PurchaseOrderModel& order) {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("sheetTotals"));
+    box->setFixedWidth(300);
+    box->setLayoutDirection(layoutDirection());
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(_totalRow(translateDatabase("الإجمالي الفرعي", "Subtotal"), sheetAmount(order.totalAmount), kSheetNavy));
+    m_discountRow = _totalRow(translateDatabase("الخصم", "Discount") + QStringLiteral(" (") +
+                                  QString::number(order.discountPercent, 'f', 0) + QStringLiteral("%)"),
+                              QStringLiteral("-") + sheetAmount(order.discountAmount), QColor(0xC0, 0x39, 0x2B),
+                              &m_discountLabel, &m_discountValue);
+    m_discountRow->setVisible(order.discountAmount > 0);
+    v->addWidget(m_discountRow);
+    m_taxRow = _totalRow(translateDatabase("الضريبة", "Tax") + QStringLiteral(" (") +
+                             QString::number(order.taxPercent, 'f', 0) + QStringLiteral("%)"),
+                         sheetAmount(order.taxAmount), QColor(0x2D, 0x5A, 0xA0));
+    m_taxRow->setVisible(order.taxAmount > 0);
+    v->addWidget(m_taxRow);
+    auto* band = new QWidget;
+    band->setObjectName(QStringLiteral("sheetFinalBand"));
+    band->setStyleSheet(QStringLiteral("QWidget#sheetFinalBand { background: #1F3A6E; border-radius: 6px; }"));
+    auto* h = new QHBoxLayout(band);
+    auto* l = new QLabel(translateDatabase("الإجمالي النهائي", "Final Total"));
+    l->setStyleSheet(QStringLiteral("color: white;"));
+    h->addWidget(l, 1);
+    auto* val = new QLabel(sheetAmount(order.finalAmount));
+    val->setObjectName(QStringLiteral("sheetFinal"));
+    val->setStyleSheet(QStringLiteral("color: #C9A84C; font-weight: bold;"));
+    h->addWidget(val);
+    h->addWidget(new DynamicCurrencyImage(16, 16));
+    v->addWidget(band);
+    return box;
+}
+
+QWidget* PurchaseOrderSheet::_sigBox(const QString& label) {
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    auto* space = new QFrame;
+    space->setFixedSize(130, 60);
+    space->setStyleSheet(QStringLiteral("border-bottom: 1px solid #1F3A6E;"));
+    v->addWidget(space, 0, Qt::AlignHCenter);
+    auto* l = new QLabel(label);
+    l->setAlignment(Qt::AlignCenter);
+    v->addWidget(l);
+    return w;
+}
