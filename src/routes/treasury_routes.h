@@ -15,5 +15,11 @@ AppRoute localBankAdd();
 AppRoute localBankEdit();
 AppRoute localBankTransactions();
 AppRoute localTransferView();
+AppRoute onlineTreasuryView();
+AppRoute onlineBankView();
+AppRoute onlineTreasuryAdd();
+AppRoute onlineTreasuryEdit();
+AppRoute onlineBankAdd();
+AppRoute onlineBankEdit();
 
 }  // namespace TreasuryRoutes
