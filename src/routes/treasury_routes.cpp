@@ -7,6 +7,7 @@
 #include "controller/local_controller/treasury/local_treasury_controller.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_form_controllers.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
+#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
 #include "screen/local_screen/treasury/local_bank_add.h"
 #include "screen/local_screen/treasury/local_bank_edit.h"
 #include "screen/local_screen/treasury/local_bank_transactions_view.h"
@@ -18,7 +19,9 @@
 #include "screen/local_screen/treasury/local_treasury_view.h"
 #include "screen/online_screen/online_treasury_and_bank/online_bank_add.h"
 #include "screen/online_screen/online_treasury_and_bank/online_bank_edit.h"
+#include "screen/online_screen/online_treasury_and_bank/online_bank_transactions_view.h"
 #include "screen/online_screen/online_treasury_and_bank/online_bank_view.h"
+#include "screen/online_screen/online_treasury_and_bank/online_treasury_transactions_view.h"
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_add.h"
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_edit.h"
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_view.h"
@@ -74,6 +77,14 @@ AppRoute onlineTreasuryEdit() {
 AppRoute onlineBankAdd() { return cashRoute<OnlineBankAdd, OnlineBankAddControllerImp>("/online-bank-add", "OnlineBankAdd"); }
 AppRoute onlineBankEdit() {
     return cashRoute<OnlineBankEdit, OnlineBankEditControllerImp>("/online-bank-edit", "OnlineBankEdit");
+}
+AppRoute onlineTreasuryTransactions() {
+    return cashRoute<OnlineTreasuryTransactionsView, OnlineTreasuryTransactionsControllerImp>(
+        "/online-treasury-transactions", "OnlineTreasuryTransactionsView");
+}
+AppRoute onlineBankTransactions() {
+    return cashRoute<OnlineBankTransactionsView, OnlineBankTransactionsControllerImp>("/online-bank-transactions",
+                                                                                     "OnlineBankTransactionsView");
 }
 
 }  // namespace TreasuryRoutes

@@ -21,5 +21,7 @@ AppRoute onlineTreasuryAdd();
 AppRoute onlineTreasuryEdit();
 AppRoute onlineBankAdd();
 AppRoute onlineBankEdit();
+AppRoute onlineTreasuryTransactions();
+AppRoute onlineBankTransactions();
 
 }  // namespace TreasuryRoutes

@@ -103,7 +103,11 @@ Print::BlockPtr a4Table(const CashStatementData& d) {
         };
         spec.rows.append({.cells = {statementCell(CashMovementRow::text(m.id)), statementCell(statementTime(m.createdAt)),
                                     statementCell(CashTexts::transactionTypeText(m.transactionType)),
-                                    statementCell(CashTexts::referenceTypeText(m.referenceType)), amount(m.amount),
+                                    statementCell(d.referenceNumbers ? (CashMovementRow::text(m.referenceId).isEmpty()
+                                                                            ? QStringLiteral("-")
+                                                                            : CashMovementRow::text(m.referenceId))
+                                                                     : CashTexts::referenceTypeText(m.referenceType)),
+                                    amount(m.amount),
                                     amount(m.balanceBefore), amount(m.balanceAfter),
                                     statementCell(m.description.isEmpty() ? QStringLiteral("-") : m.description)},
                           .background = i % 2 == 1 ? QColor(0xFA, 0xFA, 0xFA) : QColor(Qt::white)});
@@ -141,7 +145,8 @@ Print::BlockPtr thermalLine(const QString& label, double labelSize, bool labelBo
 CashStatementData CashStatementPrint::collect(CashKind kind, const QVariantMap& record,
                                               const QVector<CashMovementRow>& rows,
                                               const CashMovementStatistics& statistics,
-                                              const std::optional<QDate>& from, const std::optional<QDate>& to) {
+                                              const std::optional<QDate>& from, const std::optional<QDate>& to,
+                                              bool localCompany) {
     CashStatementData d;
     d.kind = kind;
     d.rows = rows;
@@ -157,13 +162,15 @@ CashStatementData CashStatementPrint::collect(CashKind kind, const QVariantMap& 
     d.nameAr = textOf(treasury ? "name_ar" : "bank_name_ar");
     d.nameEn = textOf(treasury ? "name_en" : "bank_name_en");
     d.accountNumber = textOf("account_number");
-    const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
-    if (company) {
-        d.companyName = translateDatabase(company->value(QStringLiteral("name_ar")).toString(),
-                                          company->value(QStringLiteral("name_en")).toString());
-        d.companyPhone = company->value(QStringLiteral("phone")).toString();
+    if (localCompany) {
+        const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
+        if (company) {
+            d.companyName = translateDatabase(company->value(QStringLiteral("name_ar")).toString(),
+                                              company->value(QStringLiteral("name_en")).toString());
+            d.companyPhone = company->value(QStringLiteral("phone")).toString();
+        }
+        d.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     }
-    d.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     d.currency = QImage::fromData(loadDynamicCurrencyImage());
     d.printedAt = QDateTime::currentDateTime();
     d.thermal = prefs().getString(QStringLiteral("paper_size")) == QStringLiteral("حراري");
