@@ -5,6 +5,8 @@
 #include "support/company_server_session.h"
 #include "support/navo_test.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
@@ -48,6 +50,14 @@ protected:
         for (const QByteArray& pair : r.body.split('&'))
             if (!pair.isEmpty()) names << QUrl::fromPercentEncoding(pair.split('=').value(0));
         return names;
+    }
+    // Types any text (Arabic too) into the field as key events.
+    static void type(QLineEdit* e, const QString& text) {
+        e->setFocus();
+        for (const QChar ch : text) {
+            QTest::sendKeyEvent(QTest::Press, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
     }
     bool sawDialog(const QString& title, const QString& message) const {
         for (const RecordingDialogs::Shown& s : dialogs->shown())

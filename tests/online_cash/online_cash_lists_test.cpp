@@ -154,7 +154,7 @@ TEST_P(OnlineCashListsTest, ScreenFiltersAndShowsBranches) {
     ASSERT_TRUE(page->branchFilter());
     ASSERT_TRUE(waitFor([&] { return page->branchFilter()->state() == BranchFilterWidget::State::Choosing; }));
 
-    QTest::keyClicks(page->nameField(), "MAIN");
+    type(page->nameField(), "MAIN");
     RealScreens::settle();
     EXPECT_EQ(table->rowCount(), 1);
     QTest::mouseClick(page->clearButton(), Qt::LeftButton);

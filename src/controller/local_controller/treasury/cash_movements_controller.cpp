@@ -92,6 +92,10 @@ void CashMovementsController::printTransactions(std::function<void(bool)> done) 
     });
 }
 
+void CashMovementsController::prepareStatement(CashStatementData data, std::function<void(CashStatementData)> next) {
+    next(std::move(data));
+}
+
 CashStatementData CashMovementsController::collectStatement() const {
     return CashStatementPrint::collect(kind(), record(), rows()->toVector(), statistics().value_or(CashMovementStatistics{}),
                                        fromDate(), toDate());

@@ -57,9 +57,7 @@ protected:
     // The statement's inputs; the local ones read the company from the database.
     virtual CashStatementData collectStatement() const;
     // Completes the statement (the online company and logo), then next.
-    virtual void prepareStatement(CashStatementData data, std::function<void(CashStatementData)> next) {
-        next(std::move(data));
-    }
+    virtual void prepareStatement(CashStatementData data, std::function<void(CashStatementData)> next);
     // Why the statement cannot be made; empty when it can.
     virtual QString statementError(const CashStatementData&) const { return {}; }
 

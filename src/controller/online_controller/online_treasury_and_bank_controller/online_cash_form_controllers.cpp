@@ -58,7 +58,8 @@ void OnlineCashFormController::onInit() {
     if (m_edit) {
         Navigator* nav = Navigator::get();
         const QVariantMap args = nav ? nav->arguments().toMap() : QVariantMap();
-        m_record = args.value(recordArgument()).toMap();
+        // A record set beforehand stays when the route passes none.
+        if (args.contains(recordArgument())) m_record = args.value(recordArgument()).toMap();
         fillFromRecord();
     }
     initializeFocusNodes();
