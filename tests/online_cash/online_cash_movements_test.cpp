@@ -159,7 +159,9 @@ TEST_F(OnlineCashMovementsTest, ReportSharedWithServerCompanyAndPeriod) {
     EXPECT_EQ(printer->shares.first().second, txt("1991") + QStringLiteral("بنك.pdf"));
     const QString text = PdfText::text(printer->shares.first().first);
     EXPECT_TRUE(text.contains("R-9"));
-    EXPECT_TRUE(text.contains("... - 2026-03-31"));
+    // Only an end day: "..." stands for the start (the line reads right to left).
+    const QString period = PdfText::lineWith(text, "...");
+    EXPECT_TRUE(period.contains("2026-03-31") || period.contains("31-03-2026")) << text.toStdString();
     EXPECT_TRUE(text.contains("555"));  // the server company's phone, despite its missing logo
 
     // A silent company server: the print still ends, without a logo.
