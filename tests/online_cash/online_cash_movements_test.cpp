@@ -185,4 +185,42 @@ TEST_F(OnlineCashMovementsTest, ReportSharedWithServerCompanyAndPeriod) {
     EXPECT_NEAR(PdfText::pageSizePoints(printer->shares.last().first).width(), 164.41, 0.5);
 }
 
+// The hand-over by the printing preferences, on a box without movements.
+TEST_F(OnlineCashMovementsTest, HandOverFollowsThePrintingPreferences) {
+    server->replyJson(kBoxPath, {{"status", "empty"}});
+    OnlineTreasuryTransactionsControllerImp c;
+    c.setRecord({{"id", "7"}, {"name_ar", "رئيسي"}});
+    c.getData();
+    ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::empty; }));
+    const auto print = [&] {
+        bool done = false, ok = false;
+        c.printTransactions([&](bool r) { done = true, ok = r; });
+        EXPECT_TRUE(waitFor([&] { return done; }, 8000));
+        return ok;
+    };
+    // Sharing: the file's name and a table of heads and a zero total row.
+    EXPECT_TRUE(print());
+    ASSERT_EQ(printer->shares.size(), 1);
+    EXPECT_EQ(printer->shares.first().second, txt("2061") + QStringLiteral("رئيسي.pdf"));
+    const QString text = PdfText::text(printer->shares.first().first);
+    EXPECT_TRUE(text.contains(txt("2070").trimmed()));
+    EXPECT_GE(text.count("0.00"), 2);
+
+    // The first automatic print opens the dialog and, cancelled, still
+    // marks the printer as configured.
+    prefs().setBool(QStringLiteral("auto_print"), true);
+    print();
+    EXPECT_EQ(printer->dialogPdfs.size(), 1);
+    EXPECT_TRUE(prefs().getBool(QStringLiteral("printer_configured"), false));
+
+    // Then straight to a printer; with none at all an error.
+    EXPECT_FALSE(print());
+    EXPECT_EQ(dialogs->lastRequest().message, txt("2062") + QLatin1Char(' ') + txt("1990"));
+    EXPECT_FALSE(c.isPrinting());
+    printer->installed = {PrintOutput::Printer{QStringLiteral("P1"), false}};
+    EXPECT_TRUE(print());
+    ASSERT_EQ(printer->direct.size(), 1);
+    EXPECT_EQ(printer->direct.first().second, "P1");
+}
+
 }  // namespace
