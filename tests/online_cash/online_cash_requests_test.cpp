@@ -4,6 +4,8 @@
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "online_cash_fixture.h"
 
+#include <QJsonDocument>
+
 #include <functional>
 
 namespace {
@@ -43,7 +45,9 @@ TEST_F(OnlineCashRequestsTest, EachOperationPostsItsFieldsToItsAddress) {
              [&](const CrudResult& r) { got = r; });
         ASSERT_TRUE(waitFor([&] { return got.has_value(); }));
         EXPECT_TRUE(got->isSuccess());
-        EXPECT_EQ(got->data.value("status").toString(), "empty");
+        // The movement lists come back as bytes, to be read in one pass.
+        const QJsonObject reply = got->body.isEmpty() ? got->data : QJsonDocument::fromJson(got->body).object();
+        EXPECT_EQ(reply.value("status").toString(), "empty");
         ASSERT_EQ(to(path).size(), 1);
         EXPECT_EQ(order(to(path).last()), (QStringList{"z_last", "a_first"}));
         EXPECT_EQ(to(path).last().form.value("a_first"), "");

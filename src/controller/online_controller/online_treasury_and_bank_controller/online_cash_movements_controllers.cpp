@@ -3,6 +3,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/data_source/remote/crud_list_reader.h"
 #include "helper/treasury/cash_statement_print.h"
 
 #include <QDebug>
@@ -11,11 +12,12 @@
 
 namespace {
 
-// A JSON value as the row keeps it: numbers as numbers, text as text.
-QVariant movementValue(const QJsonValue& v) {
-    if (v.isNull() || v.isUndefined()) return {};
-    if (v.isDouble()) return v.toDouble();
-    return v.toVariant().toString();
+// A field as the row keeps it: numbers as numbers, text as text, null as none.
+QVariant movementValue(const CrudListReader::Row& row, QLatin1StringView key, int* hint) {
+    const CrudListReader::Row::Field* f = row.find(key, hint);
+    if (!f || f->kind == 'z') return {};
+    if (f->kind == 'n') return row.value(key);
+    return row.textOrNull(key, nullptr, false).value_or(QString());
 }
 
 bool isNumber(const QVariant& v) {
@@ -38,6 +40,31 @@ void OnlineCashMovementsController::onInit() {
     getData();
 }
 
+OnlineCashMovementsController::Reply OnlineCashMovementsController::readReply(QByteArrayView body) {
+    Reply out;
+    int hints[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    const auto text = [](const CrudListReader::Row& row, QLatin1StringView key, int* hint) {
+        return row.textOrNull(key, hint).value_or(QString());
+    };
+    const CrudListReader::Outcome o = CrudListReader::read(body, [&](const CrudListReader::Row& row) {
+        out.rows.append(movementValue(row, QLatin1StringView("id"), &hints[0]),
+                        text(row, QLatin1StringView("transaction_type"), &hints[1]),
+                        movementValue(row, QLatin1StringView("amount"), &hints[2]),
+                        text(row, QLatin1StringView("reference_type"), &hints[3]),
+                        movementValue(row, QLatin1StringView("reference_number"), &hints[4]),
+                        movementValue(row, QLatin1StringView("balance_before"), &hints[5]),
+                        movementValue(row, QLatin1StringView("balance_after"), &hints[6]),
+                        row.textOrNull(QLatin1StringView("description"), &hints[7], false).value_or(QString()),
+                        row.textOrNull(QLatin1StringView("created_at"), &hints[8], false).value_or(QString()));
+    });
+    out.ok = o.ok;
+    out.error = o.error;
+    out.status = o.envelope.value(QStringLiteral("status")).toString();
+    if (o.envelope.contains(QStringLiteral("statistics")))
+        out.statistics = CashMovementStatistics::fromJson(o.envelope.value(QStringLiteral("statistics")).toObject().toVariantMap());
+    return out;
+}
+
 Crud::FormFields OnlineCashMovementsController::requestFields() const {
     Crud::FormFields f{{kind() == CashKind::Treasury ? QStringLiteral("treasury_id") : QStringLiteral("bank_id"),
                         m_record.value(QStringLiteral("id")).toString()}};
@@ -58,24 +85,13 @@ void OnlineCashMovementsController::getData() {
             Q_EMIT changed();
             return;
         }
-        const QString status = r.data.value(QStringLiteral("status")).toString();
-        if (status == QLatin1String("success")) {
-            CashMovementRows rows;
-            for (const QJsonValue& value : r.data.value(QStringLiteral("data")).toArray()) {
-                const QJsonObject o = value.toObject();
-                const auto text = [&o](const char* key) {
-                    const QJsonValue v = o.value(QLatin1String(key));
-                    return v.isNull() || v.isUndefined() ? QString() : v.toVariant().toString();
-                };
-                rows.append(movementValue(o.value(QStringLiteral("id"))), text("transaction_type"),
-                            movementValue(o.value(QStringLiteral("amount"))), text("reference_type"),
-                            movementValue(o.value(QStringLiteral("reference_number"))),
-                            movementValue(o.value(QStringLiteral("balance_before"))),
-                            movementValue(o.value(QStringLiteral("balance_after"))), text("description"), text("created_at"));
-            }
-            m_rows = std::make_shared<const CashMovementRows>(std::move(rows));
-            if (r.data.contains(QStringLiteral("statistics")))
-                m_statistics = CashMovementStatistics::fromJson(r.data.value(QStringLiteral("statistics")).toObject().toVariantMap());
+        Reply reply = readReply(r.body);
+        const QString status = reply.ok ? reply.status : QString();
+        if (!reply.ok) {
+            m_status = StatusRequest::serverException;
+        } else if (status == QLatin1String("success")) {
+            m_rows = std::make_shared<const CashMovementRows>(std::move(reply.rows));
+            if (reply.statistics) m_statistics = reply.statistics;
             m_status = StatusRequest::success;
         } else if (status == QLatin1String("empty")) {
             m_rows = std::make_shared<const CashMovementRows>();

@@ -22,6 +22,17 @@ public:
     const std::optional<CompanyInfoModel>& companyInfo() const { return m_company; }
     bool showsReferenceNumbers() const override { return true; }
 
+    // One movements reply read from its bytes in one pass: its "status", the
+    // rows packed, and the totals when it carries them. ok false: no reply.
+    struct Reply {
+        bool ok = false;
+        QString error;
+        QString status;
+        CashMovementRows rows;
+        std::optional<CashMovementStatistics> statistics;
+    };
+    static Reply readReply(QByteArrayView body);
+
     // The request's fields: the id, then each day that is set.
     Crud::FormFields requestFields() const;
 

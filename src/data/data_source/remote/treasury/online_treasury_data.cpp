@@ -8,6 +8,12 @@ void OnlineCashRequests::post(const QString& address, const Crud::FormFields& fi
     m_crud->postDataInOrder(address, fields, receiver, std::move(done));
 }
 
+void OnlineCashRequests::postList(const QString& address, const Crud::FormFields& fields, QObject* receiver,
+                                  Crud::Callback done) const {
+    if (!m_crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
+    m_crud->postListData(address, fields, receiver, std::move(done));
+}
+
 void OnlineTreasuryData::getData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
     post(AppLink::viewTreasuries(), f, r, std::move(d));
 }
@@ -21,7 +27,7 @@ void OnlineTreasuryData::deleteData(const Crud::FormFields& f, QObject* r, Crud:
     post(AppLink::deleteTreasury(), f, r, std::move(d));
 }
 void OnlineTreasuryData::getTreasuryTransactions(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::viewTreasuryTransactions(), f, r, std::move(d));
+    postList(AppLink::viewTreasuryTransactions(), f, r, std::move(d));
 }
 
 void OnlineBankData::getData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
@@ -37,5 +43,5 @@ void OnlineBankData::deleteData(const Crud::FormFields& f, QObject* r, Crud::Cal
     post(AppLink::deleteBank(), f, r, std::move(d));
 }
 void OnlineBankData::getBankTransactions(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::viewBankTransactions(), f, r, std::move(d));
+    postList(AppLink::viewBankTransactions(), f, r, std::move(d));
 }

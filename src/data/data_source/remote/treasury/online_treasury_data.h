@@ -13,6 +13,8 @@ public:
 
 protected:
     void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // A list that may be long: the reply comes back as bytes (CrudResult::body).
+    void postList(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     Crud* m_crud;
 };
 
@@ -28,7 +30,7 @@ public:
     void editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     // "id".
     void deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    // "treasury_id", and "start_date"/"end_date" only when set.
+    // "treasury_id", and "start_date"/"end_date" only when set; the reply as bytes.
     void getTreasuryTransactions(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
 };
 
@@ -40,6 +42,6 @@ public:
     void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     void editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     void deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    // "bank_id", and "start_date"/"end_date" only when set.
+    // "bank_id", and "start_date"/"end_date" only when set; the reply as bytes.
     void getBankTransactions(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
 };
