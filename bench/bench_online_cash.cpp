@@ -159,8 +159,8 @@ void BM_MovementsReport_Ours(benchmark::State& state) {
 
 BENCHMARK(BM_MovementsReply_Bare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MovementsReply_Ours)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_MovementsReport_Bare)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_MovementsReport_Ours)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_MovementsReport_Bare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_MovementsReport_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
