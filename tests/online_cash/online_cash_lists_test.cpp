@@ -151,6 +151,17 @@ TEST_P(OnlineCashListsTest, ScreenFiltersAndShowsBranches) {
     CustomDataTable* table = page->list()->table();
     ASSERT_TRUE(waitFor([&] { return table->rowCount() == 4; }));
     EXPECT_TRUE(table->columns().contains(txt("95")));
+    const int balance = k.kind == CashKind::Treasury ? 2 : 3;
+    EXPECT_EQ(table->cellText(0, balance), "-250.50");
+    EXPECT_EQ(table->rowAt(0)->cells.at(balance).foreground, CashTexts::signColour(-1));
+    EXPECT_EQ(table->cellText(1, balance), "0.00");  // missing
+    EXPECT_EQ(table->rowAt(1)->cells.at(balance).foreground, CashTexts::signColour(0));
+    if (k.kind == CashKind::Bank) {
+        EXPECT_EQ(table->cellText(1, 2), "-");  // no account number
+    }
+    const int branchColumn = int(table->columns().indexOf(txt("95")));
+    EXPECT_EQ(table->cellText(2, branchColumn), "77");  // a branch the list does not know
+    EXPECT_EQ(table->cellText(3, branchColumn), txt("457"));
     ASSERT_TRUE(page->branchFilter());
     ASSERT_TRUE(waitFor([&] { return page->branchFilter()->state() == BranchFilterWidget::State::Choosing; }));
 

@@ -93,6 +93,30 @@ TEST_F(OnlineCashMovementsTest, RequestsCarryOnlyTheDaysThatAreSet) {
     EXPECT_EQ(c.statistics()->transactionCount, 2);
 }
 
+// Totals come only with an answer that carries them; "empty" zeroes them.
+TEST_F(OnlineCashMovementsTest, TotalsFollowTheAnswers) {
+    server->replyJson(kBankPath, {{"status", "success"}, {"data", QJsonArray{movement(1, "out", "7", "", "")}}});
+    OnlineBankTransactionsControllerImp c;
+    c.setRecord({{"id", "5"}});
+    c.getData();
+    ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
+    EXPECT_FALSE(c.statistics().has_value());
+    server->replyJson(kBankPath, {{"status", "empty"}});
+    c.getData();
+    ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::empty; }));
+    ASSERT_TRUE(c.statistics());
+    EXPECT_EQ(c.statistics()->toJson(), CashMovementStatistics{}.toJson());
+    // A failed load keeps what was shown.
+    server->replyJson(kBankPath, {{"status", "success"}, {"data", QJsonArray{movement(1, "out", "7", "", "")}}});
+    c.getData();
+    ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
+    server->replyHtmlError(kBankPath);
+    c.getData();
+    ASSERT_TRUE(waitFor([&] { return c.statusRequest() != StatusRequest::loading; }));
+    EXPECT_NE(c.statusRequest(), StatusRequest::success);
+    EXPECT_EQ(c.rows()->size(), 1);
+}
+
 TEST_F(OnlineCashMovementsTest, OnlyTheNewestOfOverlappingLoadsIsApplied) {
     OnlineBankTransactionsControllerImp c;
     c.setRecord({{"id", "5"}});

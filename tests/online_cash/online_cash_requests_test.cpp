@@ -52,6 +52,13 @@ TEST_F(OnlineCashRequestsTest, EachOperationPostsItsFieldsToItsAddress) {
         EXPECT_EQ(order(to(path).last()), (QStringList{"z_last", "a_first"}));
         EXPECT_EQ(to(path).last().form.value("a_first"), "");
     }
+    // Notices printed ahead of the JSON are passed over.
+    server->replyJson("/treasury_and_bank/view_banks.php", {{"status", "success"}, {"data", QJsonArray{}}},
+                      "<br>Notice: x<br>");
+    std::optional<CrudResult> noisy;
+    banks.getData({}, &receiver, [&](const CrudResult& r) { noisy = r; });
+    ASSERT_TRUE(waitFor([&] { return noisy.has_value(); }));
+    EXPECT_EQ(noisy->data.value("status").toString(), "success");
     // A server that answers with an error page is a transport failure.
     server->replyHtmlError("/treasury_and_bank/view_banks.php");
     std::optional<CrudResult> failed;
