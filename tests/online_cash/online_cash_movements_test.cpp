@@ -207,6 +207,9 @@ TEST_F(OnlineCashMovementsTest, ReportSharedWithServerCompanyAndPeriod) {
     ASSERT_TRUE(waitFor([&] { return done; }, 8000));
     ASSERT_EQ(printer->shares.size(), 3);
     EXPECT_NEAR(PdfText::pageSizePoints(printer->shares.last().first).width(), 164.41, 0.5);
+    const QString roll = PdfText::text(printer->shares.last().first);
+    EXPECT_TRUE(roll.contains(txt("2002").trimmed().remove(':').trimmed()));
+    EXPECT_FALSE(roll.contains(txt("200").trimmed())) << "no net line on the online roll";
 }
 
 // The hand-over by the printing preferences, on a box without movements.

@@ -201,24 +201,46 @@ Print::PrintDocument CashStatementPrint::buildThermal(const CashStatementData& d
     const QString recordLine = treasury ? txt("2076") + QLatin1Char(' ') + (d.recordId.isEmpty() ? QStringLiteral("-") : d.recordId)
                                         : txt("1995") + QLatin1Char(' ') +
                                               (d.accountNumber.isEmpty() ? QStringLiteral("-") : d.accountNumber);
+    const QString title = txt(treasury ? (d.online ? "2071" : "2139") : "2001");
     head << Print::text(d.companyName, {.size = 12, .bold = true}, {Qt::AlignHCenter}) << Print::gap(8)
-         << Print::text(txt(treasury ? "2139" : "2001"), {.size = 11, .bold = true}, {Qt::AlignHCenter}) << Print::gap(4)
-         << Print::text(translateDatabase(d.nameAr, d.nameEn), {.size = 9}, {Qt::AlignHCenter})
-         << Print::text(recordLine, {.size = 8}, {Qt::AlignHCenter})
-         << Print::text(d.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")), {.size = 8}, {Qt::AlignHCenter});
+         << Print::text(title, {.size = 11, .bold = true}, {Qt::AlignHCenter}) << Print::gap(4);
+    if (d.online) {
+        head << Print::text(d.nameAr.isEmpty() ? QStringLiteral("-") : d.nameAr, {.size = 9}, {Qt::AlignHCenter});
+    } else {
+        head << Print::text(translateDatabase(d.nameAr, d.nameEn), {.size = 9}, {Qt::AlignHCenter})
+             << Print::text(recordLine, {.size = 8}, {Qt::AlignHCenter});
+    }
+    head << Print::text(d.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")), {.size = 8}, {Qt::AlignHCenter});
     Print::Blocks body{Print::box(Print::column(head),
                                   {.padding = Print::Edges::all(8), .border = Qt::black, .borderWidth = 1.5, .radius = 8}),
                        Print::gap(8)};
     for (const CashMovementRow& m : d.rows) {
         Print::Blocks lines{thermalLine(CashTexts::transactionTypeText(m.transactionType), 9, true, statementMoney(m.amount), 9,
                                         d.currency, 10),
-                            Print::gap(2), Print::text(CashTexts::referenceTypeText(m.referenceType), {.size = 7})};
-        if (!m.description.isEmpty()) lines << Print::gap(2) << Print::text(m.description, {.size = 7});
+                            Print::gap(2)};
+        if (d.online) {
+            lines << Print::text(m.description.isEmpty() ? QStringLiteral("-") : m.description, {.size = 7});
+        } else {
+            lines << Print::text(CashTexts::referenceTypeText(m.referenceType), {.size = 7});
+            if (!m.description.isEmpty()) lines << Print::gap(2) << Print::text(m.description, {.size = 7});
+        }
         body << Print::box(Print::column(lines),
                            {.padding = Print::Edges::all(6), .border = Qt::black, .borderWidth = 0.5, .radius = 4})
              << Print::gap(4);
     }
     const CashMovementStatistics& s = d.statistics;
+    if (d.online) {
+        const auto line = [](const QString& label, double value) {
+            return Print::row({{Print::text(label, {.size = 8}), 0},
+                               {Print::gap(0), 1},
+                               {Print::text(CashTexts::money(value), {.size = 8, .bold = true}), 0}});
+        };
+        body << Print::box(Print::column({line(txt(treasury ? "2072" : "2002"), s.totalIn), Print::gap(4),
+                                          line(txt(treasury ? "2073" : "2003"), s.totalOut)}),
+                           {.padding = Print::Edges::all(8), .border = Qt::black, .borderWidth = 1, .radius = 4});
+        doc.body = {Print::box(Print::column(body), {.padding = Print::Edges{8, 5, 8, 5}})};
+        return doc;
+    }
     body << Print::box(Print::column({thermalLine(txt(treasury ? "2072" : "2002"), 8, false, CashTexts::money(s.totalIn), 8,
                                                   d.currency, 10),
                                       Print::gap(4),

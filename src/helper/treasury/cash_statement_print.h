@@ -23,6 +23,9 @@ struct CashStatementData {
     // The rows' referenceId holds the reference number (online): printed as
     // the reference; otherwise the reference's kind is.
     bool referenceNumbers = false;
+    // The online roll: the Arabic name without the record line, one line of
+    // description per movement, and the two totals without the net.
+    bool online = false;
     QImage logo, currency;
     QDateTime printedAt;
     bool thermal = false;  // "paper_size" is the thermal roll

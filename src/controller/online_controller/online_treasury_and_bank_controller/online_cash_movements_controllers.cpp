@@ -124,6 +124,7 @@ CashStatementData OnlineCashMovementsController::collectStatement() const {
                                                       statistics().value_or(CashMovementStatistics{}), fromDate(), toDate(),
                                                       false);
     d.referenceNumbers = true;
+    d.online = true;
     if (m_company) {
         d.companyName = translateDatabase(m_company->nameAr.value_or(QString()), m_company->nameEn.value_or(QString()));
         d.companyPhone = m_company->phone.value_or(QString());
