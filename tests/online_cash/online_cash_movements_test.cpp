@@ -212,6 +212,26 @@ TEST_F(OnlineCashMovementsTest, ReportSharedWithServerCompanyAndPeriod) {
     EXPECT_FALSE(roll.contains(txt("200").trimmed())) << "no net line on the online roll";
 }
 
+// A logo that never comes does not hold the print: it ends without one.
+TEST_F(OnlineCashMovementsTest, SilentLogoServerStillPrints) {
+    server->replyNever("/upload/logo/logo.png");
+    OnlineTreasuryTransactionsControllerImp c;
+    c.setRecord({{"id", "7"}, {"name_ar", "رئيسي"}});
+    c.loadCompanyInfo();
+    ASSERT_TRUE(waitFor([&] { return c.companyInfo().has_value(); }));
+    server->replyJson(kBoxPath, {{"status", "empty"}});
+    c.getData();
+    ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::empty; }));
+    bool done = false, ok = false;
+    c.printTransactions([&](bool r) { done = true, ok = r; });
+    EXPECT_TRUE(c.isPrinting());
+    ASSERT_TRUE(waitFor([&] { return done; }, 15000));
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(c.isPrinting());
+    ASSERT_EQ(printer->shares.size(), 1);
+    EXPECT_TRUE(PdfText::text(printer->shares.first().first).contains("555"));
+}
+
 // The hand-over by the printing preferences, on a box without movements.
 TEST_F(OnlineCashMovementsTest, HandOverFollowsThePrintingPreferences) {
     server->replyJson(kBoxPath, {{"status", "empty"}});
