@@ -3,7 +3,9 @@
 #include "core/localization/my_translation.h"
 #include "online_cash_fixture.h"
 #include "routes/app_routes.h"
+#include "screen/online_screen/online_treasury_and_bank/online_bank_transactions_view.h"
 #include "screen/online_screen/online_treasury_and_bank/online_bank_view.h"
+#include "screen/online_screen/online_treasury_and_bank/online_treasury_transactions_view.h"
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_view.h"
 #include "support/real_screens.h"
 #include "widget/branches/branch_filter_widget.h"
@@ -179,6 +181,35 @@ TEST_P(OnlineCashListsTest, ScreenFiltersAndShowsBranches) {
     EXPECT_EQ(table->rowCount(), 1);
     EXPECT_EQ(page->statisticsLines().value(0),
               txt(k.kind == CashKind::Treasury ? "2137" : "2108") + QStringLiteral(": 1"));
+    dialogs->clear();
+    QTest::mouseClick(page->statisticsButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_TRUE(dialogs->lastRequest().message.startsWith(page->statisticsLines().value(0)));
+
+    // The branch filter narrows what the status left.
+    QTest::mouseClick(page->clearButton(), Qt::LeftButton);
+    QComboBox* branches = page->branchFilter()->comboBox();
+    const int second = branches->findData("4");
+    ASSERT_GT(second, 0);
+    branches->setCurrentIndex(second);
+    Q_EMIT branches->activated(second);
+    RealScreens::settle();
+    EXPECT_EQ(table->rowCount(), 1);
+
+    // A row's movements open on its own screen, asked for by its id.
+    QTest::mouseClick(page->clearButton(), Qt::LeftButton);
+    RealScreens::settle();
+    RealScreens::clickAction(table, 0, k.kind == CashKind::Treasury ? 4 : 5);
+    RealScreens::settle();
+    const bool opened = k.kind == CashKind::Treasury
+                            ? qobject_cast<OnlineTreasuryTransactionsView*>(screens.nav()->currentPage()) != nullptr
+                            : qobject_cast<OnlineBankTransactionsView*>(screens.nav()->currentPage()) != nullptr;
+    EXPECT_TRUE(opened);
+    const QString moves = k.kind == CashKind::Treasury ? "/treasury_and_bank/view_treasury_transactions.php"
+                                                       : "/treasury_and_bank/view_bank_transactions.php";
+    ASSERT_TRUE(waitFor([&] { return !to(moves).isEmpty(); }));
+    EXPECT_EQ(order(to(moves).last()).size(), 1);
+    EXPECT_EQ(to(moves).last().form.value(k.kind == CashKind::Treasury ? "treasury_id" : "bank_id"), "1");
 }
 
 TEST_P(OnlineCashListsTest, NonAdministratorSeesNoBranchColumn) {
