@@ -190,6 +190,9 @@ TEST_F(OnlineCashFormsTest, AddAndEditThroughTheScreens) {
     selector->dropdown()->setCurrentIndex(1);
     Q_EMIT selector->dropdown()->activated(1);
     RealScreens::settle();
+    selector = add->findChild<CashAccountSelector*>();
+    EXPECT_TRUE(selector->info()->text().contains(translateDatabase("دائن", "Credit")))  // no nature sent
+        << selector->info()->text().toStdString();
     QTest::mouseClick(add->form()->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return to("/treasury_and_bank/add_treasury.php").size() == 1; }));
     EXPECT_EQ(to("/treasury_and_bank/add_treasury.php").last().form.value("account_id"), "11");
@@ -210,6 +213,23 @@ TEST_F(OnlineCashFormsTest, AddAndEditThroughTheScreens) {
     QTest::mouseClick(CustomConfirmationDialog::current()->yesButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return sawDialog(txt("24"), txt("35")); }));
     EXPECT_TRUE(to("/treasury_and_bank/edit_treasury.php").isEmpty());
+}
+
+// Only parents and inactive accounts: nothing to offer but "no account".
+TEST_F(OnlineCashFormsTest, NoEligibleAccountLeavesOnlyTheUnlinkedEntry) {
+    server->replyJson("/accounts/view.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 10}, {"code", "1100"}, {"is_parent", 1}, {"is_active", 1}},
+                                           QJsonObject{{"id", 12}, {"code", "1112"}, {"is_parent", 0}, {"is_active", 0}}}}});
+    RealScreens screens(appRoutes());
+    screens.nav()->offAllNamed(QStringLiteral("/online-bank-add"));
+    RealScreens::settle();
+    ASSERT_TRUE(waitFor([&] { return !to("/accounts/view.php").isEmpty(); }));
+    RealScreens::settle();
+    auto* selector = screens.nav()->currentPage()->findChild<CashAccountSelector*>();
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(selector->dropdown()->count(), 1);
+    EXPECT_EQ(selector->dropdown()->placeholderText(), translateDatabase("جاري التحميل...", "Loading..."));
 }
 
 }  // namespace
