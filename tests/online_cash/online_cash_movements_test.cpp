@@ -120,23 +120,27 @@ TEST_F(OnlineCashMovementsTest, TotalsFollowTheAnswers) {
 TEST_F(OnlineCashMovementsTest, OnlyTheNewestOfOverlappingLoadsIsApplied) {
     OnlineBankTransactionsControllerImp c;
     c.setRecord({{"id", "5"}});
-    server->replyJson(kBankPath, {{"status", "success"}, {"data", QJsonArray{movement(1, "in", 1, "", "A")}}});
     server->hold(kBankPath);
-    c.getData();  // older
-    ASSERT_TRUE(waitFor([&] { return server->heldCount(kBankPath) == 1; }));
+    c.getData();  // older: no days
+    c.applyDateFilter(QDate(2026, 3, 1), std::nullopt);  // newer
+    ASSERT_TRUE(waitFor([&] { return server->heldCount(kBankPath) == 2; }));
+    // The older answer arrives while the newer one is still out.
+    server->setResolver([](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+        FakeCompanyServer::Reply reply;
+        if (r.form.contains("start_date")) {
+            reply.never = true;
+            return reply;
+        }
+        reply.body = R"({"status":"success","data":[{"id":1,"transaction_type":"in","amount":5}],
+                         "statistics":{"total_in":5,"transaction_count":1}})";
+        return reply;
+    });
     server->release(kBankPath);
-    server->replyJson(kBankPath, {{"status", "empty"}});
-    // The older answer is let go only after the newer load started.
-    server->hold(kBankPath);
-    c.getData();
-    ASSERT_TRUE(waitFor([&] { return server->heldCount(kBankPath) == 1 || c.statusRequest() == StatusRequest::empty; }));
-    server->release(kBankPath);
-    ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::empty; }));
-    QTest::qWait(200);
-    EXPECT_EQ(c.statusRequest(), StatusRequest::empty);
+    QTest::qWait(400);
+    EXPECT_EQ(c.statusRequest(), StatusRequest::loading);
     EXPECT_EQ(c.rows()->size(), 0);
-    ASSERT_TRUE(c.statistics());
-    EXPECT_EQ(c.statistics()->transactionCount, 0);
+    EXPECT_FALSE(c.statistics().has_value());
+    server->setResolver({});
 }
 
 // The screen: badges, references, amounts as they came, cards, print.
