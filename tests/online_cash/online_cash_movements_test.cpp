@@ -216,6 +216,27 @@ TEST_F(OnlineCashMovementsTest, ReportSharedWithServerCompanyAndPeriod) {
     EXPECT_FALSE(roll.contains(txt("200").trimmed())) << "no net line on the online roll";
 }
 
+// A row the A4 table cannot be made from: an error and no document.
+TEST_F(OnlineCashMovementsTest, UnreadableRowsStopTheA4Statement) {
+    QJsonObject badTime = movement(1, "in", 5, "", "");
+    badTime.insert("created_at", "yesterday");
+    QJsonObject badBalance = movement(2, "in", 5, "", "");
+    badBalance.insert("balance_after", "n/a");
+    for (const QJsonObject& row : {badTime, badBalance}) {
+        server->replyJson(kBoxPath, {{"status", "success"}, {"data", QJsonArray{row}}});
+        OnlineTreasuryTransactionsControllerImp c;
+        c.setRecord({{"id", "7"}, {"name_ar", "رئيسي"}});
+        c.getData();
+        ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
+        bool done = false, ok = true;
+        c.printTransactions([&](bool r) { done = true, ok = r; });
+        ASSERT_TRUE(waitFor([&] { return done; }, 8000));
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(dialogs->lastRequest().message.startsWith(txt("2062")));
+    }
+    EXPECT_TRUE(printer->shares.isEmpty());
+}
+
 // A logo that never comes does not hold the print: it ends without one.
 TEST_F(OnlineCashMovementsTest, SilentLogoServerStillPrints) {
     server->replyNever("/upload/logo/logo.png");

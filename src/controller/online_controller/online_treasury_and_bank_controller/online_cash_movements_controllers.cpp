@@ -6,6 +6,7 @@
 #include "data/data_source/remote/crud_list_reader.h"
 #include "helper/treasury/cash_statement_print.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QJsonArray>
 #include <QPointer>
@@ -25,6 +26,13 @@ bool isNumber(const QVariant& v) {
     bool ok = false;
     v.toString().toDouble(&ok);
     return ok;
+}
+
+// "yyyy-MM-dd HH:mm:ss", the ISO form, or a bare day.
+bool isDateTime(const QString& t) {
+    if (QDateTime::fromString(t, Qt::ISODateWithMs).isValid()) return true;
+    if (QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid()) return true;
+    return QDate::fromString(t, Qt::ISODate).isValid();
 }
 
 }  // namespace
@@ -149,8 +157,10 @@ void OnlineCashMovementsController::prepareStatement(CashStatementData data,
 QString OnlineCashMovementsController::statementError(const CashStatementData& data) const {
     for (const CashMovementRow& m : data.rows) {
         if (!isNumber(m.amount)) return CashMovementRow::text(m.amount);
-        if (!data.thermal && (!isNumber(m.balanceBefore) || !isNumber(m.balanceAfter)))
+        if (data.thermal) continue;
+        if (!isNumber(m.balanceBefore) || !isNumber(m.balanceAfter))
             return CashMovementRow::text(isNumber(m.balanceBefore) ? m.balanceAfter : m.balanceBefore);
+        if (!m.createdAt.isEmpty() && !isDateTime(m.createdAt)) return m.createdAt;
     }
     return {};
 }
