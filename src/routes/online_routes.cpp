@@ -2,6 +2,7 @@
 #include "routes/accounts_reports_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/fixed_assets_routes.h"
+#include "routes/treasury_routes.h"
 #include "routes/accounts_routes.h"
 #include "routes/advanced_reports_routes.h"
 #include "routes/app_routes.h"
@@ -102,17 +103,14 @@ const QList<AppRoute>& onlineRoutes() {
         ExpensesRoutes::onlineExpensesEdit(),
         WarehouseRoutes::onlineWarehouseView(),
         route("/onlineBackup", "BackupScreenOnline"),
-        route("/online-treasury-view", "OnlineTreasuryView", BindingKind::Single, {"OnlineTreasuryControllerImp"}),
-        route("/online-treasury-add", "OnlineTreasuryAdd", BindingKind::Single, {"OnlineTreasuryAddControllerImp"}),
-        route("/online-treasury-edit", "OnlineTreasuryEdit", BindingKind::Single,
-              {"OnlineTreasuryEditControllerImp"}),
-        route("/online-treasury-transactions", "OnlineTreasuryTransactionsView", BindingKind::Single,
-              {"OnlineTreasuryTransactionsControllerImp"}),
-        route("/online-bank-view", "OnlineBankView", BindingKind::Single, {"OnlineBankControllerImp"}),
-        route("/online-bank-add", "OnlineBankAdd", BindingKind::Single, {"OnlineBankAddControllerImp"}),
-        route("/online-bank-edit", "OnlineBankEdit", BindingKind::Single, {"OnlineBankEditControllerImp"}),
-        route("/online-bank-transactions", "OnlineBankTransactionsView", BindingKind::Single,
-              {"OnlineBankTransactionsControllerImp"}),
+        TreasuryRoutes::onlineTreasuryView(),
+        TreasuryRoutes::onlineTreasuryAdd(),
+        TreasuryRoutes::onlineTreasuryEdit(),
+        TreasuryRoutes::onlineTreasuryTransactions(),
+        TreasuryRoutes::onlineBankView(),
+        TreasuryRoutes::onlineBankAdd(),
+        TreasuryRoutes::onlineBankEdit(),
+        TreasuryRoutes::onlineBankTransactions(),
         route("/online-receipt-voucher-view", "OnlineReceiptVoucherView", BindingKind::Lazy,
               {"OnlineReceiptVoucherControllerImp", "OnlineReceiptVoucherAddControllerImp"}),
         route("/online-receipt-voucher-add", "OnlineReceiptVoucherAdd", BindingKind::Fresh,

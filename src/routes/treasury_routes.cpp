@@ -5,6 +5,9 @@
 #include "controller/local_controller/treasury/local_cash_form_controllers.h"
 #include "controller/local_controller/treasury/local_transfer_controller.h"
 #include "controller/local_controller/treasury/local_treasury_controller.h"
+#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_form_controllers.h"
+#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
+#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
 #include "screen/local_screen/treasury/local_bank_add.h"
 #include "screen/local_screen/treasury/local_bank_edit.h"
 #include "screen/local_screen/treasury/local_bank_transactions_view.h"
@@ -14,6 +17,14 @@
 #include "screen/local_screen/treasury/local_treasury_edit.h"
 #include "screen/local_screen/treasury/local_treasury_transactions_view.h"
 #include "screen/local_screen/treasury/local_treasury_view.h"
+#include "screen/online_screen/online_treasury_and_bank/online_bank_add.h"
+#include "screen/online_screen/online_treasury_and_bank/online_bank_edit.h"
+#include "screen/online_screen/online_treasury_and_bank/online_bank_transactions_view.h"
+#include "screen/online_screen/online_treasury_and_bank/online_bank_view.h"
+#include "screen/online_screen/online_treasury_and_bank/online_treasury_transactions_view.h"
+#include "screen/online_screen/online_treasury_and_bank/online_treasury_add.h"
+#include "screen/online_screen/online_treasury_and_bank/online_treasury_edit.h"
+#include "screen/online_screen/online_treasury_and_bank/online_treasury_view.h"
 
 namespace TreasuryRoutes {
 
@@ -49,6 +60,31 @@ AppRoute localBankTransactions() {
 }
 AppRoute localTransferView() {
     return cashRoute<LocalTransferView, LocalTransferControllerImp>("/localTransferView", "LocalTransferView");
+}
+
+AppRoute onlineTreasuryView() {
+    return cashRoute<OnlineTreasuryView, OnlineTreasuryControllerImp>("/online-treasury-view", "OnlineTreasuryView");
+}
+AppRoute onlineBankView() {
+    return cashRoute<OnlineBankView, OnlineBankControllerImp>("/online-bank-view", "OnlineBankView");
+}
+AppRoute onlineTreasuryAdd() {
+    return cashRoute<OnlineTreasuryAdd, OnlineTreasuryAddControllerImp>("/online-treasury-add", "OnlineTreasuryAdd");
+}
+AppRoute onlineTreasuryEdit() {
+    return cashRoute<OnlineTreasuryEdit, OnlineTreasuryEditControllerImp>("/online-treasury-edit", "OnlineTreasuryEdit");
+}
+AppRoute onlineBankAdd() { return cashRoute<OnlineBankAdd, OnlineBankAddControllerImp>("/online-bank-add", "OnlineBankAdd"); }
+AppRoute onlineBankEdit() {
+    return cashRoute<OnlineBankEdit, OnlineBankEditControllerImp>("/online-bank-edit", "OnlineBankEdit");
+}
+AppRoute onlineTreasuryTransactions() {
+    return cashRoute<OnlineTreasuryTransactionsView, OnlineTreasuryTransactionsControllerImp>(
+        "/online-treasury-transactions", "OnlineTreasuryTransactionsView");
+}
+AppRoute onlineBankTransactions() {
+    return cashRoute<OnlineBankTransactionsView, OnlineBankTransactionsControllerImp>("/online-bank-transactions",
+                                                                                     "OnlineBankTransactionsView");
 }
 
 }  // namespace TreasuryRoutes

@@ -15,5 +15,13 @@ AppRoute localBankAdd();
 AppRoute localBankEdit();
 AppRoute localBankTransactions();
 AppRoute localTransferView();
+AppRoute onlineTreasuryView();
+AppRoute onlineBankView();
+AppRoute onlineTreasuryAdd();
+AppRoute onlineTreasuryEdit();
+AppRoute onlineBankAdd();
+AppRoute onlineBankEdit();
+AppRoute onlineTreasuryTransactions();
+AppRoute onlineBankTransactions();
 
 }  // namespace TreasuryRoutes

@@ -103,7 +103,11 @@ Print::BlockPtr a4Table(const CashStatementData& d) {
         };
         spec.rows.append({.cells = {statementCell(CashMovementRow::text(m.id)), statementCell(statementTime(m.createdAt)),
                                     statementCell(CashTexts::transactionTypeText(m.transactionType)),
-                                    statementCell(CashTexts::referenceTypeText(m.referenceType)), amount(m.amount),
+                                    statementCell(d.referenceNumbers ? (CashMovementRow::text(m.referenceId).isEmpty()
+                                                                            ? QStringLiteral("-")
+                                                                            : CashMovementRow::text(m.referenceId))
+                                                                     : CashTexts::referenceTypeText(m.referenceType)),
+                                    amount(m.amount),
                                     amount(m.balanceBefore), amount(m.balanceAfter),
                                     statementCell(m.description.isEmpty() ? QStringLiteral("-") : m.description)},
                           .background = i % 2 == 1 ? QColor(0xFA, 0xFA, 0xFA) : QColor(Qt::white)});
@@ -141,7 +145,8 @@ Print::BlockPtr thermalLine(const QString& label, double labelSize, bool labelBo
 CashStatementData CashStatementPrint::collect(CashKind kind, const QVariantMap& record,
                                               const QVector<CashMovementRow>& rows,
                                               const CashMovementStatistics& statistics,
-                                              const std::optional<QDate>& from, const std::optional<QDate>& to) {
+                                              const std::optional<QDate>& from, const std::optional<QDate>& to,
+                                              bool localCompany) {
     CashStatementData d;
     d.kind = kind;
     d.rows = rows;
@@ -157,13 +162,15 @@ CashStatementData CashStatementPrint::collect(CashKind kind, const QVariantMap& 
     d.nameAr = textOf(treasury ? "name_ar" : "bank_name_ar");
     d.nameEn = textOf(treasury ? "name_en" : "bank_name_en");
     d.accountNumber = textOf("account_number");
-    const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
-    if (company) {
-        d.companyName = translateDatabase(company->value(QStringLiteral("name_ar")).toString(),
-                                          company->value(QStringLiteral("name_en")).toString());
-        d.companyPhone = company->value(QStringLiteral("phone")).toString();
+    if (localCompany) {
+        const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
+        if (company) {
+            d.companyName = translateDatabase(company->value(QStringLiteral("name_ar")).toString(),
+                                              company->value(QStringLiteral("name_en")).toString());
+            d.companyPhone = company->value(QStringLiteral("phone")).toString();
+        }
+        d.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     }
-    d.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     d.currency = QImage::fromData(loadDynamicCurrencyImage());
     d.printedAt = QDateTime::currentDateTime();
     d.thermal = prefs().getString(QStringLiteral("paper_size")) == QStringLiteral("حراري");
@@ -194,24 +201,46 @@ Print::PrintDocument CashStatementPrint::buildThermal(const CashStatementData& d
     const QString recordLine = treasury ? txt("2076") + QLatin1Char(' ') + (d.recordId.isEmpty() ? QStringLiteral("-") : d.recordId)
                                         : txt("1995") + QLatin1Char(' ') +
                                               (d.accountNumber.isEmpty() ? QStringLiteral("-") : d.accountNumber);
+    const QString title = txt(treasury ? (d.online ? "2071" : "2139") : "2001");
     head << Print::text(d.companyName, {.size = 12, .bold = true}, {Qt::AlignHCenter}) << Print::gap(8)
-         << Print::text(txt(treasury ? "2139" : "2001"), {.size = 11, .bold = true}, {Qt::AlignHCenter}) << Print::gap(4)
-         << Print::text(translateDatabase(d.nameAr, d.nameEn), {.size = 9}, {Qt::AlignHCenter})
-         << Print::text(recordLine, {.size = 8}, {Qt::AlignHCenter})
-         << Print::text(d.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")), {.size = 8}, {Qt::AlignHCenter});
+         << Print::text(title, {.size = 11, .bold = true}, {Qt::AlignHCenter}) << Print::gap(4);
+    if (d.online) {
+        head << Print::text(d.nameAr.isEmpty() ? QStringLiteral("-") : d.nameAr, {.size = 9}, {Qt::AlignHCenter});
+    } else {
+        head << Print::text(translateDatabase(d.nameAr, d.nameEn), {.size = 9}, {Qt::AlignHCenter})
+             << Print::text(recordLine, {.size = 8}, {Qt::AlignHCenter});
+    }
+    head << Print::text(d.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")), {.size = 8}, {Qt::AlignHCenter});
     Print::Blocks body{Print::box(Print::column(head),
                                   {.padding = Print::Edges::all(8), .border = Qt::black, .borderWidth = 1.5, .radius = 8}),
                        Print::gap(8)};
     for (const CashMovementRow& m : d.rows) {
         Print::Blocks lines{thermalLine(CashTexts::transactionTypeText(m.transactionType), 9, true, statementMoney(m.amount), 9,
                                         d.currency, 10),
-                            Print::gap(2), Print::text(CashTexts::referenceTypeText(m.referenceType), {.size = 7})};
-        if (!m.description.isEmpty()) lines << Print::gap(2) << Print::text(m.description, {.size = 7});
+                            Print::gap(2)};
+        if (d.online) {
+            lines << Print::text(m.description.isEmpty() ? QStringLiteral("-") : m.description, {.size = 7});
+        } else {
+            lines << Print::text(CashTexts::referenceTypeText(m.referenceType), {.size = 7});
+            if (!m.description.isEmpty()) lines << Print::gap(2) << Print::text(m.description, {.size = 7});
+        }
         body << Print::box(Print::column(lines),
                            {.padding = Print::Edges::all(6), .border = Qt::black, .borderWidth = 0.5, .radius = 4})
              << Print::gap(4);
     }
     const CashMovementStatistics& s = d.statistics;
+    if (d.online) {
+        const auto line = [](const QString& label, double value) {
+            return Print::row({{Print::text(label, {.size = 8}), 0},
+                               {Print::gap(0), 1},
+                               {Print::text(CashTexts::money(value), {.size = 8, .bold = true}), 0}});
+        };
+        body << Print::box(Print::column({line(txt(treasury ? "2072" : "2002"), s.totalIn), Print::gap(4),
+                                          line(txt(treasury ? "2073" : "2003"), s.totalOut)}),
+                           {.padding = Print::Edges::all(8), .border = Qt::black, .borderWidth = 1, .radius = 4});
+        doc.body = {Print::box(Print::column(body), {.padding = Print::Edges{8, 5, 8, 5}})};
+        return doc;
+    }
     body << Print::box(Print::column({thermalLine(txt(treasury ? "2072" : "2002"), 8, false, CashTexts::money(s.totalIn), 8,
                                                   d.currency, 10),
                                       Print::gap(4),

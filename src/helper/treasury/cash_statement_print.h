@@ -20,6 +20,12 @@ struct CashStatementData {
     std::optional<QDate> from, to;
     QString recordId, nameAr, nameEn, accountNumber;
     QString companyName, companyPhone;
+    // The rows' referenceId holds the reference number (online): printed as
+    // the reference; otherwise the reference's kind is.
+    bool referenceNumbers = false;
+    // The online roll: the Arabic name without the record line, one line of
+    // description per movement, and the two totals without the net.
+    bool online = false;
     QImage logo, currency;
     QDateTime printedAt;
     bool thermal = false;  // "paper_size" is the thermal roll
@@ -34,7 +40,7 @@ public:
     // logo, the currency symbol and the preferences.
     static CashStatementData collect(CashKind kind, const QVariantMap& record, const QVector<CashMovementRow>& rows,
                                      const CashMovementStatistics& statistics, const std::optional<QDate>& from,
-                                     const std::optional<QDate>& to);
+                                     const std::optional<QDate>& to, bool localCompany = true);
     static Print::PrintDocument buildA4(const CashStatementData& data, const Print::PrintFont& font);
     static Print::PrintDocument buildThermal(const CashStatementData& data, const Print::PrintFont& font);
     // Prefix and the record's Arabic name, without ".pdf".

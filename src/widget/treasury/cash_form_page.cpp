@@ -4,6 +4,8 @@
 #include "controller/local_controller/treasury/cash_texts.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
+#include "core/shared/branches_mixin.h"
+#include "widget/branches/branch_selector_widget.h"
 #include "widget/general/custom_local_form_screen.h"
 #include "widget/general/local_custom_form_field_builder.h"
 #include "widget/treasury/cash_account_selector.h"
@@ -67,6 +69,18 @@ FormScreen* buildCashForm(QWidget* page, CashFormController* c) {
         return TextFieldOptions{.focusNode = c->focusNode(focus), .nextFocusNode = last ? nullptr : c->focusNode(focus + 1),
                                 .isRequired = false};
     };
+    // Online: the form's branch, for administrators (not on the bank's edit form).
+    if (BranchesMixin* branches = c->branchesMixin(); branches && !(edit && !treasury)) {
+        rows.append({{B::custom(new BranchSelectorWidget(
+            branches, {.selectedBranchId = [guard, branches]() -> std::optional<QString> {
+                           if (!guard) return std::nullopt;
+                           return branches->selectedBranchId();
+                       },
+                       .onChanged = [guard](const std::optional<QString>& id) {
+                           if (guard) guard->onBranchChanged(id);
+                       },
+                       .label = txt("95")}))}});
+    }
     if (treasury) {
         rows.append({{B::textField(&c->nameAr, QStringLiteral("2125"), AppIcon::Safe, QStringLiteral("2126"), cashRule(2, 100), opts()),
                       B::textField(&c->nameEn, QStringLiteral("2127"), AppIcon::Safe, QStringLiteral("2128"), cashRule(2, 100), opts())}});

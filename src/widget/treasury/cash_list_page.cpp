@@ -5,7 +5,10 @@
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
+#include "core/shared/branches_mixin.h"
+#include "widget/branches/branch_filter_widget.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
@@ -24,9 +27,12 @@ namespace {
 
 bool cashListTreasury(const CashListController* c) { return !c || c->kind() == CashKind::Treasury; }
 
-QStringList cashListColumns(bool treasury) {
-    if (treasury) return {txt("45"), txt("2131"), txt("2099"), txt("868"), txt("2139"), txt("32"), txt("34")};
-    return {txt("45"), txt("2103"), txt("2081"), txt("2099"), txt("868"), txt("2001"), txt("32"), txt("34")};
+// Online administrators also get the Branch column, after the movements.
+QStringList cashListColumns(bool treasury, bool branches = false) {
+    QStringList out = treasury ? QStringList{txt("45"), txt("2131"), txt("2099"), txt("868"), txt("2139")}
+                               : QStringList{txt("45"), txt("2103"), txt("2081"), txt("2099"), txt("868"), txt("2001")};
+    if (branches) out << txt("95");
+    return out << txt("32") << txt("34");
 }
 
 }  // namespace
@@ -46,8 +52,9 @@ CashListPage::CashListPage(CashListController* controller, QWidget* parent) : QW
     col->addWidget(buildFilterBar());
     col->addWidget(m_view, 1);
 
-    auto* frame = new CustomLocalMainLayout(content, {.showBackButton = true, .title = treasury ? QStringLiteral("1968")
-                                                                                                : QStringLiteral("1971")});
+    const MainLayoutArgs args{.showBackButton = true, .title = treasury ? QStringLiteral("1968") : QStringLiteral("1971")};
+    QWidget* frame = controller && controller->branchesMixin() ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
+                                                               : new CustomLocalMainLayout(content, args);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
@@ -92,6 +99,19 @@ QWidget* CashListPage::buildFilterBar() {
         if (m_c) m_c->applyStatusFilter(m_status->itemData(i).toString());
     });
     row->addWidget(m_status, 2);
+
+    if (m_c && m_c->branchesMixin()) {
+        QPointer<CashListController> c = m_c;
+        m_branch = new BranchFilterWidget(m_c->branchesMixin(),
+                                          {.selectedBranchId = [c]() -> std::optional<QString> {
+                                               if (!c) return std::nullopt;
+                                               return c->branchFilter();
+                                           },
+                                           .onChanged = [c](const QString& id) {
+                                               if (c) c->applyBranchFilter(id);
+                                           }});
+        row->addWidget(m_branch, 2);
+    }
 
     m_clear = new QPushButton(AppIcons::icon(AppIcon::Close, KitPalette::navy), treasury ? QString() : txt("318"));
     m_clear->setObjectName(QStringLiteral("cashClearFilters"));
@@ -169,6 +189,14 @@ void CashListPage::rebuildRows() {
                                  if (!guard || !self || i < 0 || i >= guard->allRows().size()) return;
                                  self->confirmDelete(guard->allRows().at(i).value(QStringLiteral("id")).toString());
                              }};
+    const bool branches = c->showsBranches();
+    if (branches != m_drawnBranches || !m_drawn) {
+        m_list->table()->setColumns(cashListColumns(treasury, branches));
+        if (treasury)
+            m_list->table()->setColumnWeights(branches ? QList<double>{1, 3, 2, 2, 1, 2, 1, 1}
+                                                       : QList<double>{1, 3, 2, 2, 1, 1, 1});
+        m_drawnBranches = branches;
+    }
     QList<TableRow> rows;
     const QList<QVariantMap>& all = c->allRows();
     rows.reserve(all.size());
@@ -188,7 +216,13 @@ void CashListPage::rebuildRows() {
             const QString number = r.value(QStringLiteral("account_number")).toString();
             cells << (number.isEmpty() ? QStringLiteral("-") : number);
         }
-        cells << money << status << view << edit << remove;
+        cells << money << status << view;
+        if (branches) {
+            TableCell branch(c->getBranchName(r.value(QStringLiteral("branch_id")).toString()));
+            branch.foreground = KitPalette::grey;
+            cells << branch;
+        }
+        cells << edit << remove;
         rows.append(TableRow{i, std::move(cells)});
     }
     m_list->table()->rowsModel()->setFilter({});
@@ -213,8 +247,10 @@ void CashListPage::applyShown() {
 void CashListPage::refresh() {
     if (!m_c) return;
     m_view->setStatusRequest(m_c->statusRequest());
-    // The full list changed (a load or a delete): draw its rows again.
-    if (!m_drawn || m_c->generation() != m_drawnGeneration) {
+    if (m_branch) m_branch->refresh();
+    // The full list changed (a load or a delete), or the user's record came
+    // with the Branch column: draw its rows again.
+    if (!m_drawn || m_c->generation() != m_drawnGeneration || m_c->showsBranches() != m_drawnBranches) {
         rebuildRows();
         m_drawnGeneration = m_c->generation();
         m_drawn = true;

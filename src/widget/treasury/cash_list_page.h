@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class BranchFilterWidget;
 class CashListController;
 class CustomTableViewScreen;
 class HandlingDataView;
@@ -25,6 +26,8 @@ public:
     QPushButton* addButton() const { return m_add; }
     QPushButton* statisticsButton() const { return m_stats; }
     QPushButton* clearButton() const { return m_clear; }
+    // Online lists only (administrators see it once the branches have loaded).
+    BranchFilterWidget* branchFilter() const { return m_branch; }
     // The statistics dialog's three lines (count, active, total balance).
     QStringList statisticsLines() const;
 
@@ -46,4 +49,6 @@ private:
     QPushButton* m_clear = nullptr;
     quint64 m_drawnGeneration = 0;
     bool m_drawn = false;
+    bool m_drawnBranches = false;
+    BranchFilterWidget* m_branch = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
@@ -41,6 +42,7 @@ CashMovementsPage::CashMovementsPage(CashMovementsController* controller, QWidge
                                         .columns = CashMovementsTableModel::headers()});
     m_model = new CashMovementsTableModel(m_list->table());
     m_list->table()->showModel(m_model);
+    if (controller) m_model->setShowsReferenceNumbers(controller->showsReferenceNumbers());
     m_view = new HandlingDataView(m_list);
     m_list->setMinimumHeight(320);
 
@@ -53,8 +55,10 @@ CashMovementsPage::CashMovementsPage(CashMovementsController* controller, QWidge
     col->addWidget(buildFilter());
     col->addWidget(m_view, 1);
 
-    auto* frame = new CustomLocalMainLayout(content, {.showBackButton = true,
-                                                      .title = treasury ? QStringLiteral("2139") : QStringLiteral("2001")});
+    const MainLayoutArgs args{.showBackButton = true, .title = treasury ? QStringLiteral("2139") : QStringLiteral("2001")};
+    QWidget* frame = controller && controller->showsReferenceNumbers()
+                         ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
+                         : new CustomLocalMainLayout(content, args);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);

@@ -27,12 +27,15 @@ CashFormController::CashFormController(CashKind kind, bool edit, QObject* parent
     if (!edit) openingBalance.setText(QStringLiteral("0.0"));
 }
 
+QString CashFormController::recordArgument() const {
+    return kind() == CashKind::Treasury ? QStringLiteral("treasuryModel") : QStringLiteral("bankModel");
+}
+
 void CashFormController::onInit() {
     if (m_edit) {
         Navigator* nav = Navigator::get();
         const QVariantMap args = nav ? nav->arguments().toMap() : QVariantMap();
-        m_record = args.value(kind() == CashKind::Treasury ? QStringLiteral("treasuryModel") : QStringLiteral("bankModel"))
-                       .toMap();
+        m_record = args.value(recordArgument()).toMap();
         fillFromRecord();
     }
     initializeFocusNodes();

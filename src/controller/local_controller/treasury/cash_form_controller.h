@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class BranchesMixin;
+
 // The four cash box and bank forms: add and edit of each twin. An add
 // writes the row with its opening balance (movement and, switch on, the
 // opening entry); an edit writes the form's columns and never a balance.
@@ -41,9 +43,11 @@ public:
     const QVariantList& accounts() const { return m_accounts; }
     const std::optional<QString>& selectedAccountId() const { return m_selectedAccount; }
     void selectAccount(const std::optional<QString>& id);
-    void _loadAccounts();
+    virtual void _loadAccounts();
 
     void onInit() override;
+    // The route's record argument ("treasuryModel" or "bankModel").
+    QString recordArgument() const;
     void onClose() override { disposeFocusNodes(); }
     // The page's button, after the field checks (and the edit's confirmation).
     void save();
@@ -51,15 +55,18 @@ public:
     // The edit form's record as the list passed it.
     const QVariantMap& record() const { return m_record; }
     void setRecordForTest(const QVariantMap& record);
-    bool unchanged() const;
+    virtual bool unchanged() const;
     QVariantMap addValues() const;
     QVariantMap editValues() const;
 
-    QString listRoute() const;
+    virtual QString listRoute() const;
+    // The online forms' branches (the selector above the rows); none locally.
+    virtual BranchesMixin* branchesMixin() { return nullptr; }
+    virtual void onBranchChanged(const std::optional<QString>&) {}
 
-private:
-    void saveAdd();
-    void saveEdit();
+protected:
+    virtual void saveAdd();
+    virtual void saveEdit();
     void fillFromRecord();
     void setStatus(StatusRequest s);
 

@@ -4,6 +4,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
+#include "core/shared/branches_mixin.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -70,12 +71,51 @@ void CashListController::applyStatusFilter(const QString& status) {
     applyAllFilters();
 }
 
+void CashListController::applyBranchFilter(const QString& branchId) {
+    m_branchFilter = branchId.isEmpty() ? QStringLiteral("all") : branchId;
+    applyAllFilters();
+}
+
+void CashListController::search(const QString& text) {
+    if (text.isEmpty()) {
+        m_shown.resize(m_all.size());
+        for (int i = 0; i < m_all.size(); ++i) m_shown[i] = i;
+    } else {
+        const QString lower = text.toLower();
+        m_shown.clear();
+        for (int i = 0; i < m_all.size(); ++i)
+            if (matchesName(m_all.at(i), lower)) m_shown.append(i);
+    }
+    Q_EMIT changed();
+}
+
+bool CashListController::showsBranches() {
+    BranchesMixin* b = branchesMixin();
+    return b && b->canViewAllBranches();
+}
+
+QString CashListController::getBranchName(const QString& branchId) {
+    if (branchId.isEmpty()) return txt("457");
+    if (BranchesMixin* b = branchesMixin()) {
+        for (const BranchesModel& branch : b->branches()) {
+            if (branch.id.value_or(QString()) != branchId) continue;
+            const QString ar = branch.nameAr.value_or(QString());
+            const QString en = branch.nameEn.value_or(QString());
+            const QString unknownAr = kind() == CashKind::Treasury ? txt("2031") : QStringLiteral("غير معروف");
+            return translateDatabase(ar.isEmpty() ? unknownAr : ar, en.isEmpty() ? QStringLiteral("Unknown") : en);
+        }
+    }
+    return branchId;
+}
+
 void CashListController::applyAllFilters() {
     const QString lower = m_nameFilter.toLower();
     m_shown.clear();
     for (int i = 0; i < m_all.size(); ++i) {
         const QVariantMap& row = m_all.at(i);
         if (!lower.isEmpty() && !matchesName(row, lower)) continue;
+        if (m_branchFilter != QLatin1String("all") && row.value(QStringLiteral("branch_id")).toString() != m_branchFilter)
+            continue;
         if (m_statusFilter != QLatin1String("all")) {
             const QString want = m_statusFilter == QLatin1String("active") ? QStringLiteral("1") : QStringLiteral("0");
             if (row.value(QStringLiteral("is_active")).toString() != want) continue;
@@ -88,6 +128,7 @@ void CashListController::applyAllFilters() {
 void CashListController::clearFilters() {
     m_nameFilter.clear();
     m_statusFilter = QStringLiteral("all");
+    m_branchFilter = QStringLiteral("all");
     showEverything();
     Q_EMIT changed();
 }
@@ -105,7 +146,7 @@ int CashListController::getActiveCount() const {
 }
 
 QString CashListController::listRoute() const {
-    return kind() == CashKind::Treasury ? QStringLiteral("/local-treasury-view") : QStringLiteral("/local-bank-view");
+    return routePrefix() + (kind() == CashKind::Treasury ? QStringLiteral("treasury-view") : QStringLiteral("bank-view"));
 }
 
 QString CashListController::recordArgument() const {
@@ -114,21 +155,21 @@ QString CashListController::recordArgument() const {
 
 void CashListController::goToAdd() const {
     if (Navigator* nav = Navigator::get())
-        nav->to(kind() == CashKind::Treasury ? QStringLiteral("/local-treasury-add") : QStringLiteral("/local-bank-add"));
+        nav->to(routePrefix() + (kind() == CashKind::Treasury ? QStringLiteral("treasury-add") : QStringLiteral("bank-add")));
 }
 
 void CashListController::goToEdit(int index) const {
     if (index < 0 || index >= m_all.size()) return;
     if (Navigator* nav = Navigator::get())
-        nav->to(kind() == CashKind::Treasury ? QStringLiteral("/local-treasury-edit") : QStringLiteral("/local-bank-edit"),
+        nav->to(routePrefix() + (kind() == CashKind::Treasury ? QStringLiteral("treasury-edit") : QStringLiteral("bank-edit")),
                 QVariantMap{{recordArgument(), recordJson(m_all.at(index))}});
 }
 
 void CashListController::viewTransactions(int index) const {
     if (index < 0 || index >= m_all.size()) return;
     if (Navigator* nav = Navigator::get())
-        nav->to(kind() == CashKind::Treasury ? QStringLiteral("/local-treasury-transactions")
-                                             : QStringLiteral("/local-bank-transactions"),
+        nav->to(routePrefix() + (kind() == CashKind::Treasury ? QStringLiteral("treasury-transactions")
+                                                              : QStringLiteral("bank-transactions")),
                 QVariantMap{{recordArgument(), recordJson(m_all.at(index))}});
 }
 

@@ -8,6 +8,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+class BranchesMixin;
+
 // What the cash box list and the bank list share: every row as the data
 // source gave it (newest first), the rows shown after the name and status
 // filters, the statistics over the shown rows, the openings of the forms and
@@ -28,11 +30,24 @@ public:
     quint64 generation() const { return m_generation; }
 
     void onInit() override { getData(); }
-    void getData();
+    virtual void getData();
     void applyNameFilter(const QString& text);
     void applyStatusFilter(const QString& status);
+    // "all" or one branch id (the online lists' branch filter).
+    void applyBranchFilter(const QString& branchId);
+    const QString& branchFilter() const { return m_branchFilter; }
     void applyAllFilters();
     void clearFilters();
+    // Name (banks: or account number), ignoring the other filters, which
+    // stay stored; empty: every row.
+    void search(const QString& text);
+
+    // The online lists' branches; none for the local ones.
+    virtual BranchesMixin* branchesMixin() { return nullptr; }
+    // The branch filter and the Branch column: administrators online only.
+    bool showsBranches();
+    // "457" for no id; the branch's name; the id itself when unknown.
+    QString getBranchName(const QString& branchId);
     // The shown rows' balances summed, and how many of them are active.
     double getTotalBalance() const;
     int getActiveCount() const;
@@ -43,7 +58,7 @@ public:
     // Deletes after the dialog has closed; the outcome is told in a dialog.
     void deleteRecord(const QString& id);
     // The delete itself, at once (what deleteRecord runs).
-    void deleteNow(const QString& id);
+    virtual void deleteNow(const QString& id);
 
     // The row's fields the screens read, by either twin's column names.
     QString nameArOf(const QVariantMap& row) const;
@@ -52,6 +67,8 @@ public:
     static bool isActive(const QVariantMap& row);
 
     QString listRoute() const;
+    // "/local-" or "/online-": the routes of the list's forms and screens.
+    virtual QString routePrefix() const { return QStringLiteral("/local-"); }
     QString recordArgument() const;
 
 protected:
@@ -65,5 +82,6 @@ protected:
     StatusRequest m_status = StatusRequest::none;
     QString m_nameFilter;
     QString m_statusFilter = QStringLiteral("all");
+    QString m_branchFilter = QStringLiteral("all");
     quint64 m_generation = 0;
 };

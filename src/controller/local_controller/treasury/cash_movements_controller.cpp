@@ -74,16 +74,29 @@ void CashMovementsController::printTransactions(std::function<void(bool)> done) 
     // A pause first, so the spinner is drawn before the work starts.
     QTimer::singleShot(kPrintPauseMs, this, [guard, done] {
         if (!guard) return;
-        CashStatementData data = CashStatementPrint::collect(guard->kind(), guard->record(), guard->rows()->toVector(),
-                                                             guard->statistics().value_or(CashMovementStatistics{}),
-                                                             guard->fromDate(), guard->toDate());
-        CashStatementPrint::output(data, [guard, done](bool ok, const QString& error) {
-            if (!ok) {
+        guard->prepareStatement(guard->collectStatement(), [guard, done](CashStatementData data) {
+            const auto fail = [guard, done](const QString& error) {
                 const bool treasury = !guard || guard->kind() == CashKind::Treasury;
                 CustomDefaultDialogs::error(txt("105"), txt(treasury ? "2062" : "1992") + QLatin1Char(' ') + error);
-            }
-            if (guard) guard->setPrinting(false);
-            if (done) done(ok);
+                if (guard) guard->setPrinting(false);
+                if (done) done(false);
+            };
+            if (!guard) return;
+            if (const QString why = guard->statementError(data); !why.isEmpty()) return fail(why);
+            CashStatementPrint::output(data, [guard, done, fail](bool ok, const QString& error) {
+                if (!ok) return fail(error);
+                if (guard) guard->setPrinting(false);
+                if (done) done(true);
+            });
         });
     });
+}
+
+void CashMovementsController::prepareStatement(CashStatementData data, std::function<void(CashStatementData)> next) {
+    next(std::move(data));
+}
+
+CashStatementData CashMovementsController::collectStatement() const {
+    return CashStatementPrint::collect(kind(), record(), rows()->toVector(), statistics().value_or(CashMovementStatistics{}),
+                                       fromDate(), toDate());
 }

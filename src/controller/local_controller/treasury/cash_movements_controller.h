@@ -6,6 +6,8 @@
 #include "core/class/text_editing_controller.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 
+struct CashStatementData;
+
 #include <QDate>
 #include <QVariantMap>
 
@@ -35,7 +37,7 @@ public:
     TextEditingController fromDateController, toDateController;
 
     void onInit() override;
-    void getData();
+    virtual void getData();
     void applyDateFilter(std::optional<QDate> from, std::optional<QDate> to);
     void clearFilters();
     // Builds the statement and shares or prints it; done(true) when it was.
@@ -44,11 +46,20 @@ public:
     static QString getTransactionTypeText(const QString& type);
     static QString getReferenceTypeText(const QString& type);
 
+    // The online screens show each movement's reference number.
+    virtual bool showsReferenceNumbers() const { return false; }
+
 Q_SIGNALS:
     void printingChanged(bool printing);
 
-private:
+protected:
     void setPrinting(bool on);
+    // The statement's inputs; the local ones read the company from the database.
+    virtual CashStatementData collectStatement() const;
+    // Completes the statement (the online company and logo), then next.
+    virtual void prepareStatement(CashStatementData data, std::function<void(CashStatementData)> next);
+    // Why the statement cannot be made; empty when it can.
+    virtual QString statementError(const CashStatementData&) const { return {}; }
 
     LocalCashData m_data;
     QVariantMap m_record;

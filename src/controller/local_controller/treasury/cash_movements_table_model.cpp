@@ -39,7 +39,7 @@ const TableRow* CashMovementsTableModel::rowAt(int row) const {
     const auto hit = m_cache.find(row);
     if (hit != m_cache.end()) return &hit->second;
     if (m_cache.size() >= kCashCacheLimit) m_cache.clear();
-    return &m_cache.emplace(row, buildRow(m_rows->at(row))).first->second;
+    return &m_cache.emplace(row, buildRow(m_rows->at(row), m_referenceNumbers)).first->second;
 }
 
 QString CashMovementsTableModel::shownTime(const QString& t) {
@@ -50,10 +50,11 @@ QString CashMovementsTableModel::shownTime(const QString& t) {
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QStringLiteral("-");
 }
 
-TableRow CashMovementsTableModel::buildRow(const CashMovementRow& m) {
+TableRow CashMovementsTableModel::buildRow(const CashMovementRow& m, bool referenceNumbers) {
     const QColor colour = CashTexts::typeColour(m.transactionType);
     TableCell type = TableCell::badged(CashTexts::transactionTypeText(m.transactionType), cashTint(colour, 0.10), colour);
-    TableCell reference(QStringLiteral("-"));
+    const QString number = referenceNumbers ? CashMovementRow::text(m.referenceId) : QString();
+    TableCell reference(number.isEmpty() ? QStringLiteral("-") : number);
     reference.foreground = CashTexts::kNavy;
     reference.bold = true;
     const auto shown = [](const QVariant& v) {

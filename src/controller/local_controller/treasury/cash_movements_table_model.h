@@ -23,11 +23,15 @@ public:
     // The nine column titles of the movement screens.
     static QStringList headers();
     // One movement's nine cells.
-    static TableRow buildRow(const CashMovementRow& movement);
+    // referenceNumbers: the row's referenceId holds its reference number,
+    // shown in the Reference Number column ("-" when none).
+    static TableRow buildRow(const CashMovementRow& movement, bool referenceNumbers = false);
+    void setShowsReferenceNumbers(bool on) { m_referenceNumbers = on; }
     // "yyyy-MM-dd HH:mm" of a stored time, "-" when there is none.
     static QString shownTime(const QString& createdAt);
 
 private:
     Rows m_rows;
+    bool m_referenceNumbers = false;
     mutable std::unordered_map<int, TableRow> m_cache;
 };

@@ -14,8 +14,6 @@ public:
     void goToAddBank() const { goToAdd(); }
     void goToEditBank(int index) const { goToEdit(index); }
     void deleteBank(const QString& id) { deleteRecord(id); }
-    // Name or account number, ignoring the status filter; empty: every row.
-    void search(const QString& text);
 
     static LocalBankControllerImp* findOrCreate();
 

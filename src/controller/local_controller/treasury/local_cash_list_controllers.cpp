@@ -20,18 +20,6 @@ QList<BankModel> LocalBankControllerImp::filteredBanks() const {
     return out;
 }
 
-void LocalBankControllerImp::search(const QString& text) {
-    if (text.isEmpty()) {
-        showEverything();
-    } else {
-        const QString lower = text.toLower();
-        m_shown.clear();
-        for (int i = 0; i < m_all.size(); ++i)
-            if (matchesName(m_all.at(i), lower)) m_shown.append(i);
-    }
-    Q_EMIT changed();
-}
-
 LocalBankControllerImp* LocalBankControllerImp::findOrCreate() {
     if (auto* c = Services::find<LocalBankControllerImp>()) return c;
     return Services::put<LocalBankControllerImp>(new LocalBankControllerImp);

@@ -2,21 +2,46 @@
 
 #include "core/class/crud.h"
 
-// The company server's cash boxes and banks. A successful reply is
-// {"status": "success", "data": rows}.
-class OnlineTreasuryData {
+// The company server's cash boxes and banks. Each operation posts the fields
+// its caller built, in the caller's order, and hands back what came back: a
+// transport failure, or the reply object judged by its "status" ("success";
+// "empty" for a list without rows; anything else is a refusal with
+// "message").
+class OnlineCashRequests {
 public:
-    explicit OnlineTreasuryData(Crud* crud) : m_crud(crud) {}
-    // "/treasury_and_bank/view_treasuries.php".
-    void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    explicit OnlineCashRequests(Crud* crud) : m_crud(crud) {}
 
 protected:
+    void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // A list that may be long: the reply comes back as bytes (CrudResult::body).
+    void postList(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     Crud* m_crud;
 };
 
-class OnlineBankData : public OnlineTreasuryData {
+class OnlineTreasuryData : public OnlineCashRequests {
 public:
-    explicit OnlineBankData(Crud* crud) : OnlineTreasuryData(crud) {}
-    // "/treasury_and_bank/view_banks.php".
+    explicit OnlineTreasuryData(Crud* crud) : OnlineCashRequests(crud) {}
+    // "user_type", "branch_id" -> "/treasury_and_bank/view_treasuries.php".
     void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // "branch_id", "name_ar", "name_en", "initial_balance", "description",
+    // "is_default", "account_id", "journal_auto".
+    void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // "id", "name_ar", "name_en", "description", "is_active", "is_default", "account_id".
+    void editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // "id".
+    void deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // "treasury_id", and "start_date"/"end_date" only when set; the reply as bytes.
+    void getTreasuryTransactions(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+};
+
+class OnlineBankData : public OnlineCashRequests {
+public:
+    explicit OnlineBankData(Crud* crud) : OnlineCashRequests(crud) {}
+    // "user_type", "branch_id" -> "/treasury_and_bank/view_banks.php".
+    void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    void editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    void deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // "bank_id", and "start_date"/"end_date" only when set; the reply as bytes.
+    void getBankTransactions(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "controller/local_controller/treasury/cash_list_controller.h"
+#include "core/shared/branches_mixin.h"
+#include "data/data_source/remote/treasury/online_treasury_data.h"
+#include "data/model/bank_model.h"
+#include "data/model/treasury_model.h"
+
+// The cash box and bank lists of the online system: the rows come from the
+// company server for the selected branch, the filters and statistics run
+// here over what came, and a delete goes to the server. Only the newest
+// load started is applied.
+class OnlineCashListController : public CashListController {
+    Q_OBJECT
+public:
+    explicit OnlineCashListController(CashKind kind, QObject* parent = nullptr);
+
+    BranchesMixin& branches() { return m_branches; }
+    BranchesMixin* branchesMixin() override { return &m_branches; }
+    QString routePrefix() const override { return QStringLiteral("/online-"); }
+
+    void onInit() override;
+    // Clears the rows and asks the server; the filters stay as they are and
+    // every loaded row is shown.
+    void getData() override;
+    void deleteNow(const QString& id) override;
+
+protected:
+    BranchesMixin m_branches{this};
+    OnlineTreasuryData m_treasuryData;
+    OnlineBankData m_bankData;
+    quint64 m_load = 0;
+};
+
+// "/online-treasury-view".
+class OnlineTreasuryControllerImp : public OnlineCashListController {
+    Q_OBJECT
+public:
+    explicit OnlineTreasuryControllerImp(QObject* parent = nullptr) : OnlineCashListController(CashKind::Treasury, parent) {}
+    int getActiveTreasuriesCount() const { return getActiveCount(); }
+    void goToAddTreasury() const { goToAdd(); }
+    void goToEditTreasury(int index) const { goToEdit(index); }
+    void deleteTreasury(const QString& id) { deleteRecord(id); }
+    // The registered list controller, or a new one registered on the spot.
+    static OnlineTreasuryControllerImp* findOrCreate();
+
+protected:
+    QVariantMap recordJson(const QVariantMap& row) const override { return TreasuryModel::fromJson(row).toJson(); }
+};
+
+// "/online-bank-view".
+class OnlineBankControllerImp : public OnlineCashListController {
+    Q_OBJECT
+public:
+    explicit OnlineBankControllerImp(QObject* parent = nullptr) : OnlineCashListController(CashKind::Bank, parent) {}
+    int getActiveBanksCount() const { return getActiveCount(); }
+    void goToAddBank() const { goToAdd(); }
+    void goToEditBank(int index) const { goToEdit(index); }
+    void deleteBank(const QString& id) { deleteRecord(id); }
+    static OnlineBankControllerImp* findOrCreate();
+
+protected:
+    QVariantMap recordJson(const QVariantMap& row) const override { return BankModel::fromJson(row).toJson(); }
+};
+
+using OnlineTreasuryController = OnlineTreasuryControllerImp;
+using OnlineBankController = OnlineBankControllerImp;
