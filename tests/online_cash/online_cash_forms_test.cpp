@@ -7,6 +7,7 @@
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_edit.h"
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_view.h"
 #include "support/real_screens.h"
+#include "support/window_input.h"
 #include "widget/general/custom_confirmation_dialog.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
@@ -176,7 +177,7 @@ TEST_F(OnlineCashFormsTest, AddAndEditThroughTheScreens) {
     auto* list = qobject_cast<OnlineTreasuryView*>(screens.nav()->currentPage());
     ASSERT_TRUE(list);
     ASSERT_TRUE(waitFor([&] { return list->page()->list()->table()->rowCount() == 1; }));
-    QTest::mouseClick(list->page()->addButton(), Qt::LeftButton);
+    WindowInput::click(list->page()->addButton());
     RealScreens::settle();
     auto* add = qobject_cast<OnlineTreasuryAdd*>(screens.nav()->currentPage());
     ASSERT_TRUE(add);
@@ -193,7 +194,7 @@ TEST_F(OnlineCashFormsTest, AddAndEditThroughTheScreens) {
     selector = add->findChild<CashAccountSelector*>();
     EXPECT_TRUE(selector->info()->text().contains(translateDatabase("دائن", "Credit")))  // no nature sent
         << selector->info()->text().toStdString();
-    QTest::mouseClick(add->form()->submitButton(), Qt::LeftButton);
+    WindowInput::click(add->form()->submitButton());
     ASSERT_TRUE(waitFor([&] { return to("/treasury_and_bank/add_treasury.php").size() == 1; }));
     EXPECT_EQ(to("/treasury_and_bank/add_treasury.php").last().form.value("account_id"), "11");
     ASSERT_TRUE(waitFor([&] { return qobject_cast<OnlineTreasuryView*>(screens.nav()->currentPage()) != nullptr; }, 5000));
@@ -208,9 +209,9 @@ TEST_F(OnlineCashFormsTest, AddAndEditThroughTheScreens) {
     auto* editSelector = edit->findChild<CashAccountSelector*>();
     ASSERT_TRUE(waitFor([&] { return editSelector->dropdown()->count() == 2; }));
     EXPECT_TRUE(editSelector->warning()->isVisibleTo(edit));
-    QTest::mouseClick(edit->form()->submitButton(), Qt::LeftButton);
+    WindowInput::click(edit->form()->submitButton());
     ASSERT_TRUE(waitFor([] { return CustomConfirmationDialog::current() != nullptr; }, 2000));
-    QTest::mouseClick(CustomConfirmationDialog::current()->yesButton(), Qt::LeftButton);
+    WindowInput::click(CustomConfirmationDialog::current()->yesButton());
     ASSERT_TRUE(waitFor([&] { return sawDialog(txt("24"), txt("35")); }));
     EXPECT_TRUE(to("/treasury_and_bank/edit_treasury.php").isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_transactions_view.h"
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_view.h"
 #include "support/real_screens.h"
+#include "support/window_input.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
@@ -170,7 +171,7 @@ TEST_P(OnlineCashListsTest, ScreenFiltersAndShowsBranches) {
     type(page->nameField(), "MAIN");
     RealScreens::settle();
     EXPECT_EQ(table->rowCount(), 1);
-    QTest::mouseClick(page->clearButton(), Qt::LeftButton);
+    WindowInput::click(page->clearButton());
     RealScreens::settle();
     EXPECT_EQ(table->rowCount(), 4);
     EXPECT_TRUE(page->nameField()->text().isEmpty());
@@ -182,12 +183,12 @@ TEST_P(OnlineCashListsTest, ScreenFiltersAndShowsBranches) {
     EXPECT_EQ(page->statisticsLines().value(0),
               txt(k.kind == CashKind::Treasury ? "2137" : "2108") + QStringLiteral(": 1"));
     dialogs->clear();
-    QTest::mouseClick(page->statisticsButton(), Qt::LeftButton);
+    WindowInput::click(page->statisticsButton());
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_TRUE(dialogs->lastRequest().message.startsWith(page->statisticsLines().value(0)));
 
     // The branch filter narrows what the status left.
-    QTest::mouseClick(page->clearButton(), Qt::LeftButton);
+    WindowInput::click(page->clearButton());
     QComboBox* branches = page->branchFilter()->comboBox();
     const int second = branches->findData("4");
     ASSERT_GT(second, 0);
@@ -197,7 +198,7 @@ TEST_P(OnlineCashListsTest, ScreenFiltersAndShowsBranches) {
     EXPECT_EQ(table->rowCount(), 1);
 
     // A row's movements open on its own screen, asked for by its id.
-    QTest::mouseClick(page->clearButton(), Qt::LeftButton);
+    WindowInput::click(page->clearButton());
     RealScreens::settle();
     RealScreens::clickAction(table, 0, k.kind == CashKind::Treasury ? 4 : 5);
     RealScreens::settle();

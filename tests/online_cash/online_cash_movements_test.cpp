@@ -8,6 +8,7 @@
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_transactions_view.h"
 #include "support/pdf_text.h"
 #include "support/real_screens.h"
+#include "support/window_input.h"
 #include "controller/local_controller/treasury/cash_texts.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
@@ -163,7 +164,7 @@ TEST_F(OnlineCashMovementsTest, ScreenShowsTheServerRowsAndPrints) {
     EXPECT_EQ(view->page()->statisticValues(), (QStringList{"12.00", "0.00", "12.00", "2"}));
 
     // An amount that is not a number: an error and no document.
-    QTest::mouseClick(view->page()->printButton(), Qt::LeftButton);
+    WindowInput::click(view->page()->printButton());
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }, 5000));
     EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
     EXPECT_TRUE(dialogs->lastRequest().message.startsWith(txt("2062")));
