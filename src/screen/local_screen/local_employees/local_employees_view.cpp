@@ -163,10 +163,16 @@ void LocalEmployeesView::build() {
     filters->addWidget(m_clear);
     col->addLayout(filters);
 
-    m_table = new CustomDataTable({QStringLiteral("#"), txt("836"), txt("872"), txt("1323"), txt("95"), txt("813"), txt("869")});
+    // The online register has the branch column (index 4), shown to administrators.
+    if (m_flavour.online) {
+        m_table = new CustomDataTable({QStringLiteral("#"), txt("836"), txt("872"), txt("1323"), txt("95"), txt("813"), txt("869")});
+        m_table->setColumnWeights({4, 6, 18, 18, 9, 9, 15});
+        m_table->setColumnHidden(4, true);
+    } else {
+        m_table = new CustomDataTable({QStringLiteral("#"), txt("836"), txt("872"), txt("1323"), txt("813"), txt("869")});
+        m_table->setColumnWeights({4, 6, 18, 18, 9, 15});
+    }
     m_table->setObjectName(QStringLiteral("employeesTable"));
-    m_table->setColumnWeights({4, 6, 18, 18, 9, 9, 15});
-    m_table->setColumnHidden(4, true);
     m_table->setMinimumHeight(360);
     col->addWidget(m_table, 1);
 
@@ -237,11 +243,12 @@ void LocalEmployeesView::rebuildRows() {
         TableCell salary(e.basicSalary.value_or(QStringLiteral("0")) + QStringLiteral("  ") + allowancesLabel +
                          employeeWhole(calculateTotalAllowances(e)));
         const QColor colour = employeeStatusColour(e.employeeStatus);
-        rows.append(TableRow{i,
-                             {id, photo, name, salary, TableCell(e.branchId.value_or(QString())),
-                              TableCell::badged(LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus),
-                                                KitPalette::alpha(colour, 0.15), colour),
-                              TableCell::withActions({view, edit, remove})}});
+        QList<TableCell> cells{id, photo, name, salary};
+        if (m_flavour.online) cells.append(TableCell(e.branchId.value_or(QString())));
+        cells.append(TableCell::badged(LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus),
+                                       KitPalette::alpha(colour, 0.15), colour));
+        cells.append(TableCell::withActions({view, edit, remove}));
+        rows.append(TableRow{i, std::move(cells)});
     }
     m_table->setRows(std::move(rows));
 }
@@ -250,7 +257,7 @@ void LocalEmployeesView::refresh() {
     if (!m_c) return;
     m_view->setStatusRequest(m_c->statusRequest());
     const bool branches = m_flavour.showBranchColumn && m_flavour.showBranchColumn();
-    if (m_table->isColumnHidden(4) == branches) m_table->setColumnHidden(4, !branches);
+    if (m_flavour.online && m_table->isColumnHidden(4) == branches) m_table->setColumnHidden(4, !branches);
     if (m_branchFilter) m_branchFilter->setVisible(branches);
     if (m_version != m_c->listVersion()) {
         m_version = m_c->listVersion();

@@ -45,7 +45,7 @@ OnlineEmployeesView::OnlineEmployeesView(QWidget* parent)
                                       },
                                       .width = BranchFilterWidget::kDefaultWidth});
                                  w->setObjectName(QStringLiteral("employeesBranchFilter"));
-                                 connect(c, &Controller::changed, w, [w] { w->refresh(); });
+                                 connect(c.data(), &Controller::changed, w, [w] { w->refresh(); });
                                  return w;
                              };
                              return f;
