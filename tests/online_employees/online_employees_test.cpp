@@ -186,7 +186,7 @@ TEST_F(OnlineEmployeesTest, RegisterReadsRecordsFiguresAndLeavesNoLocalRows) {
     // The register's line: active fixed only; the report's: every fixed one.
     EXPECT_DOUBLE_EQ(OnlineEmployeesViewControllerImp::activeFixedAllowances(c->employees()[0]), 0);
     EXPECT_DOUBLE_EQ(OnlineEmployeesViewControllerImp::calculateTotalAllowances(c->employees()[0]), 500);
-    EXPECT_EQ(c->getUniqueDepartments(), (QStringList{QStringLiteral("الموارد البشرية"), QStringLiteral("المبيعات")}));
+    EXPECT_EQ(c->getUniqueDepartments(), (QStringList{QStringLiteral("المبيعات"), QStringLiteral("الموارد البشرية")}));
     EXPECT_EQ(payrollRows(), 0);
 }
 
@@ -230,7 +230,8 @@ TEST_F(OnlineEmployeesTest, ListRepliesOfEveryKind) {
     const QList<Case> cases{
         {"refusal keeps the list", [&] { server->replyJson("/employee/employee_view.php", {{"status", "failure"}}); },
          StatusRequest::success, 3},
-        {"html 500", [&] { server->replyHtmlError("/employee/employee_view.php"); }, StatusRequest::serverFailure, 3},
+        {"html page", [&] { server->replyHtmlError("/employee/employee_view.php"); }, StatusRequest::serverException, 3},
+        {"status 500", [&] { server->replyStatus("/employee/employee_view.php", 500); }, StatusRequest::serverFailure, 3},
         {"empty clears", [&] { server->replyJson("/employee/employee_view.php", {{"status", "empty"}}); },
          StatusRequest::success, 0},
     };
