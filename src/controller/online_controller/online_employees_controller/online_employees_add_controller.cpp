@@ -13,6 +13,8 @@ void OnlineEmployeesAddControllerImp::onInit() {
     checkBranchAvailability();
     employeeCodeController.setText(generateEmployeeCode());
     baseInit();
+    // The first focus goes to the Arabic name.
+    requestInitialFocus(focus2());
     m_branches.ensureBranchesInitialized();
 }
 

@@ -13,6 +13,8 @@ OnlineEmployeesEditControllerImp::OnlineEmployeesEditControllerImp(QObject* pare
 
 void OnlineEmployeesEditControllerImp::onInit() {
     baseInit();
+    // The first focus goes to the Arabic name.
+    requestInitialFocus(focus2());
     const QVariant args = Navigator::get() ? Navigator::get()->arguments() : QVariant();
     if (args.metaType() == QMetaType::fromType<EmployeeModel>()) loadEmployeeData(args.value<EmployeeModel>());
     m_branches.ensureBranchesInitialized();

@@ -29,28 +29,16 @@ void OnlineEmployeesViewControllerImp::onInit() {
 void OnlineEmployeesViewControllerImp::getData() {
     setStatus(StatusRequest::loading);
     QPointer<OnlineEmployeesViewControllerImp> guard(this);
-    m_data.getData(this, [guard](const CrudResult& r) {
+    m_data.getData(this, [guard](const OnlineEmployeeData::ListResult& r) {
         if (!guard) return;
-        if (!r.isSuccess()) return guard->setStatus(r.status);
-        const QString status = r.data.value(QStringLiteral("status")).toString();
-        if (status == QLatin1String("success")) {
-            QList<EmployeeModel> rows;
-            const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
-            rows.reserve(data.size());
-            try {
-                for (const QJsonValue& v : data) rows.append(EmployeeModel::fromJson(v.toObject().toVariantMap()));
-            } catch (const std::exception& e) {
-                // A record of the wrong shape: the list as it was, the server's fault shown.
-                qWarning().noquote() << "employee list:" << e.what();
-                return guard->setStatus(StatusRequest::serverException);
-            }
-            guard->m_status = StatusRequest::success;
-            guard->setLoaded(std::move(rows));
-            return;
+        if (r.status != StatusRequest::success) {
+            if (!r.error.isEmpty()) qWarning().noquote() << "employee list:" << r.error;
+            return guard->setStatus(r.status);
         }
         guard->m_status = StatusRequest::success;
+        if (r.replyStatus == QLatin1String("success")) return guard->setLoaded(r.employees);
         // No employees left: nothing stays listed (the last one was just deleted).
-        if (status == QLatin1String("empty")) return guard->setLoaded({});
+        if (r.replyStatus == QLatin1String("empty")) return guard->setLoaded({});
         Q_EMIT guard->changed();
     });
 }
