@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -290,10 +291,12 @@ TEST_F(OnlineEmployeesWindowTest, AddWithAllowancesAndPhotoThenEdit) {
         ASSERT_TRUE(waitFor([&] { return kinds(first) && kinds(first)->isVisible(); }));
         ASSERT_TRUE(choose(kinds(first), "Housing Allowance"));
         ASSERT_TRUE(waitFor([&] { return amount(first) && amount(first)->isVisible() && amount(first)->text().isEmpty(); }));
+        QTest::qWait(200);  // the pick's delayed focus move has run
         ASSERT_TRUE(ExpenseWindowSteps::typeInto(amount(first)->lineEdit(), "500"));
         ASSERT_TRUE(waitFor([&] { return kinds(first + 1) && kinds(first + 1)->isVisible(); }));
         ASSERT_TRUE(choose(kinds(first + 1), "Overtime Allowance"));
         ASSERT_TRUE(waitFor([&] { return amount(first + 1) && amount(first + 1)->isVisible() && amount(first + 1)->text().isEmpty(); }));
+        QTest::qWait(200);
         ASSERT_TRUE(ExpenseWindowSteps::typeInto(amount(first + 1)->lineEdit(), "5"));
         EXPECT_EQ(p->allowancesSummary()->text(), "500.00");
         EXPECT_EQ(p->netSummary()->text(), "5500.00");
@@ -303,6 +306,7 @@ TEST_F(OnlineEmployeesWindowTest, AddWithAllowancesAndPhotoThenEdit) {
 
         const QString path = k.edit ? QStringLiteral("/employee/employee_edit.php") : QStringLiteral("/employee/employee_add.php");
         dialogs->clear();
+        const int closed = dialogs->closedByCaller();
         ExpenseWindowSteps::submit(form);
         ASSERT_TRUE(waitFor([&] { return server->count(path) == 1; }, 6000));
         const auto r = to(path).value(0);
@@ -313,9 +317,14 @@ TEST_F(OnlineEmployeesWindowTest, AddWithAllowancesAndPhotoThenEdit) {
         ASSERT_EQ(sent.size(), k.edit ? 3 : 2);
         EXPECT_EQ(sent[first].toObject().value("allowance_amount").toString(), "500.0");
         EXPECT_EQ(sent[first + 1].toObject().value("allowance_type").toString(), "percentage");
-        if (k.edit) EXPECT_EQ(r.form.value("employee_id"), "1");
-        ASSERT_TRUE(waitFor([&] { return page<OnlineEmployeesView>() != nullptr; }, 6000));
+        if (k.edit) {
+            EXPECT_EQ(r.form.value("employee_id"), "1");
+        }
+        ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }, 6000));
         EXPECT_EQ(dialogs->shown().value(0).request.message, txt(k.edit ? "729" : "720"));
+        // The closing step's second runs out: its dialog closes and the register is back.
+        ASSERT_TRUE(waitFor([&] { return dialogs->closedByCaller() > closed; }, 6000));
+        ASSERT_TRUE(waitFor([&] { return page<OnlineEmployeesView>() != nullptr; }, 6000));
     }
 }
 
