@@ -143,10 +143,10 @@ void BM_Search_Ours(benchmark::State& state) {
 void BM_Search_Bare(benchmark::State& state) {
     QSqlQuery q(bareDb());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rowid FROM e WHERE name_ar LIKE ?1 OR name_en LIKE ?1 OR code LIKE ?1 "
-                             "OR dept LIKE ?1 OR pos LIKE ?1"));
+    q.prepare(QStringLiteral("SELECT rowid FROM e WHERE name_ar LIKE ? OR name_en LIKE ? OR code LIKE ? "
+                             "OR dept LIKE ? OR pos LIKE ?"));
     for (auto _ : state) {
-        q.bindValue(0, QStringLiteral("%12%"));
+        for (int i = 0; i < 5; ++i) q.bindValue(i, QStringLiteral("%12%"));
         if (!q.exec()) {
             state.SkipWithError(qPrintable(q.lastError().text()));
             break;
