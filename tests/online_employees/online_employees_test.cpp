@@ -358,6 +358,11 @@ TEST_F(OnlineEmployeesTest, AddAndEditSendTheFieldsInOrder) {
 }
 
 TEST_F(OnlineEmployeesTest, RefusedOrUnansweredSaveKeepsTheFormUsable) {
+    Crud::get()->setTimeoutMs(500);
+    Crud::get()->setOverallLimitMs(1500);
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("p.png"));
+    QImage(4, 4, QImage::Format_RGB32).save(photo);
     auto c = filledAdd();
     struct Case {
         const char* name;
@@ -373,13 +378,18 @@ TEST_F(OnlineEmployeesTest, RefusedOrUnansweredSaveKeepsTheFormUsable) {
         {"html 500", [&] { server->replyHtmlError("/employee/employee_add.php"); }, "105", txt("479")},
         {"refusal", [&] { server->replyJson("/employee/employee_add.php", {{"status", "failure"}, {"message", "no"}}); },
          "105", "no"},
+        {"no reply", [&] { server->replyNever("/employee/employee_add.php"); }, "105", txt("479")},
+        {"upload without reply", [&] {
+             server->replyNever("/employee/employee_add.php");
+             c->setImageFile(photo);
+         }, "105", txt("479")},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         dialogs->clear();
         k.script();
         c->save();
-        ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
+        ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }, 8000));
         EXPECT_EQ(dialogs->lastRequest().title, txt(k.title));
         EXPECT_EQ(dialogs->lastRequest().message, k.message);
         while (dialogs->answer(true)) {
@@ -416,6 +426,17 @@ TEST_F(OnlineEmployeesTest, FormChecksComeInOrderAndEditWithoutDepartmentStops) 
     e->save();
     EXPECT_EQ(dialogs->lastRequest().message, txt("717"));
     EXPECT_EQ(server->count("/employee/employee_edit.php"), 0);
+}
+
+TEST_F(OnlineEmployeesTest, AddWithoutInstallationBranchWarns) {
+    prefs().remove(BranchManager::kIdKey);
+    OnlineEmployeesAddControllerImp c;
+    c.onInit();
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->lastRequest().title, txt("483"));
+    EXPECT_EQ(dialogs->lastRequest().message, txt("1352"));
+    EXPECT_EQ(dialogs->lastRequest().confirmText, txt("1353"));
+    EXPECT_EQ(dialogs->lastRequest().helpText, txt("6019"));
 }
 
 TEST_F(OnlineEmployeesTest, ReportPrintsTheShownRowsAndFigures) {

@@ -328,4 +328,20 @@ TEST_F(OnlineEmployeesWindowTest, AddWithAllowancesAndPhotoThenEdit) {
     }
 }
 
+TEST_F(OnlineEmployeesWindowTest, FieldRulesAndTheBranchPicker) {
+    OnlineEmployeesView* list = openRegister();
+    ASSERT_TRUE(list);
+    WindowInput::click(list->addButton());
+    RealScreens::settle();
+    auto* add = page<OnlineEmployeesAdd>();
+    ASSERT_TRUE(add);
+    EmployeeFormPage* p = add->formPage();
+    ASSERT_TRUE(waitFor([&] { return add->findChild<QWidget*>("employeeBranchSelector")->isVisible(); }));
+    typeField(p, "nameArController", QString(51, QChar(0x0633)));
+    ExpenseWindowSteps::submit(add->form());
+    EXPECT_EQ(p->field("emailController")->errorText(), txt("77"));
+    EXPECT_EQ(p->field("nameArController")->errorText(), txt("81") + " 50");
+    EXPECT_EQ(server->count("/employee/employee_add.php"), 0);
+}
+
 }  // namespace
