@@ -3,10 +3,15 @@
 #include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
 #include "controller/local_controller/local_employees_controller/local_employees_edit_controller.h"
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "controller/online_controller/online_employees_controller/online_employees_add_controller.h"
+#include "controller/online_controller/online_employees_controller/online_employees_edit_controller.h"
+#include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
 #include "routes/route_builder.h"
 #include "screen/local_screen/local_employees/local_employees_add.h"
 #include "screen/local_screen/local_employees/local_employees_edit.h"
 #include "screen/local_screen/local_employees/local_employees_view.h"
+#include "screen/online_screen/online_employees/online_employees_form.h"
+#include "screen/online_screen/online_employees/online_employees_view.h"
 
 namespace EmployeesRoutes {
 
@@ -28,6 +33,16 @@ AppRoute localEmployeesAdd() {
 }
 AppRoute localEmployeesEdit() {
     return employeeRoute<LocalEmployeesEdit, LocalEmployeesEditControllerImp>("/localEmployeesEdit", "LocalEmployeesEdit");
+}
+
+AppRoute onlineEmployeesView() {
+    return employeeRoute<OnlineEmployeesView, OnlineEmployeesViewControllerImp>("/onlineEmployeesView", "OnlineEmployeesView");
+}
+AppRoute onlineEmployeesAdd() {
+    return employeeRoute<OnlineEmployeesAdd, OnlineEmployeesAddControllerImp>("/onlineEmployeesAdd", "OnlineEmployeesAdd");
+}
+AppRoute onlineEmployeesEdit() {
+    return employeeRoute<OnlineEmployeesEdit, OnlineEmployeesEditControllerImp>("/onlineEmployeesEdit", "OnlineEmployeesEdit");
 }
 
 }  // namespace EmployeesRoutes

@@ -7,4 +7,7 @@ namespace EmployeesRoutes {
 AppRoute localEmployeesView();
 AppRoute localEmployeesAdd();
 AppRoute localEmployeesEdit();
+AppRoute onlineEmployeesView();
+AppRoute onlineEmployeesAdd();
+AppRoute onlineEmployeesEdit();
 }  // namespace EmployeesRoutes

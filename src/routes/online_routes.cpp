@@ -18,6 +18,7 @@
 #include "controller/online_controller/devices/pending_approval_controller.h"
 #include "screen/online_screen/devices/devices_management_screen.h"
 #include "screen/online_screen/devices/pending_approval_screen.h"
+#include "routes/employees_routes.h"
 #include "routes/route_builder.h"
 #include "routes/sales_routes.h"
 #include "routes/settings_routes.h"
@@ -90,11 +91,9 @@ const QList<AppRoute>& onlineRoutes() {
         CashierClosureRoutes::onlineCashierClosure(),
         CashierClosureRoutes::onlineCashierClosureReport(),
         CashierClosureRoutes::onlineClosuresHistoryView(),
-        route("/onlineEmployeesView", "OnlineEmployeesView", BindingKind::Single,
-              {"OnlineEmployeesViewControllerImp"}),
-        route("/onlineEmployeesAdd", "OnlineEmployeesAdd", BindingKind::Single, {"OnlineEmployeesAddControllerImp"}),
-        route("/onlineEmployeesEdit", "OnlineEmployeesEdit", BindingKind::Single,
-              {"OnlineEmployeesEditControllerImp"}),
+        EmployeesRoutes::onlineEmployeesView(),
+        EmployeesRoutes::onlineEmployeesAdd(),
+        EmployeesRoutes::onlineEmployeesEdit(),
         route("/onlineSalaryManagementView", "OnlineSalaryManagementView", BindingKind::Single,
               {"OnlineSalaryControllerImp"}),
         FinancialReportsRoutes::onlineFinancialReportsView(),

@@ -4,7 +4,8 @@
 
 EmployeeAllowanceModel EmployeeAllowanceModel::fromJson(const QVariantMap& json) {
     EmployeeAllowanceModel m;
-    m.allowanceId = JsonRead::string(json, QStringLiteral("allowance_id"));
+    // Ids come as numbers or text; either is kept as text.
+    m.allowanceId = JsonRead::textOrNull(json, QStringLiteral("allowance_id"));
     m.allowanceAmount = JsonRead::string(json, QStringLiteral("allowance_amount"));
     m.allowanceType = JsonRead::string(json, QStringLiteral("allowance_type"));
     m.isActive = JsonRead::integer(json, QStringLiteral("is_active"));

@@ -10,6 +10,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QPointer>
+#include <QProgressBar>
+#include "data/data_source/remote/company_info/company_info_remote.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -158,7 +161,45 @@ QString photoTitle(const EmployeeModel& e) {
     return txt("849") + name;
 }
 
-ItemPanelDialog* showDetails(const EmployeeModel& e, QWidget* from) {
+namespace {
+
+QWidget* employeeImageError() {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("_imageError"));
+    box->setMinimumHeight(200);
+    box->setStyleSheet(QStringLiteral("#_imageError { background: #FDECEA; border-radius: 10px; }"));
+    auto* b = new QVBoxLayout(box);
+    auto* icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Cancel, KitPalette::red, 48));
+    b->addWidget(icon, 0, Qt::AlignHCenter);
+    auto* failed = new QLabel(txt("851"));
+    failed->setObjectName(QStringLiteral("imageErrorText"));
+    failed->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+    b->addWidget(failed, 0, Qt::AlignHCenter);
+    auto* hint = new QLabel(txt("852"));
+    hint->setObjectName(QStringLiteral("imageErrorHint"));
+    hint->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    b->addWidget(hint, 0, Qt::AlignHCenter);
+    return box;
+}
+
+void setDetailsPhoto(QLabel* photo, const QPixmap& pic) {
+    photo->setPixmap(pic.isNull() ? AppIcons::pixmap(AppIcon::Person, Qt::white, 40)
+                                  : pic.scaled(56, 56, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                                        .copy(0, 0, 56, 56));
+    photo->setProperty("hasPicture", !pic.isNull());
+}
+
+// The photo from the company server: the bytes of a 200 answer, else nothing.
+void fetchEmployeePhoto(const QString& url, QObject* receiver, std::function<void(const QPixmap&)> done) {
+    CompanyInfoRemote::get(url, receiver, [done](const CompanyGetResult& r) {
+        QPixmap pic;
+        if (r.ok()) pic.loadFromData(r.body);
+        done(pic);
+    });
+}
+
+ItemPanelDialog* detailsDialog(const EmployeeModel& e, QWidget* from, const std::optional<QString>& url) {
     auto* d = new ItemPanelDialog(AppIcon::Person, e.nameAr.value_or(QString()), 900);
     d->setObjectName(QStringLiteral("employeeDetailsDialog"));
     d->setAttribute(Qt::WA_DeleteOnClose);
@@ -170,11 +211,17 @@ ItemPanelDialog* showDetails(const EmployeeModel& e, QWidget* from) {
     auto* photo = new QLabel;
     photo->setObjectName(QStringLiteral("detailsPhoto"));
     photo->setFixedSize(56, 56);
-    const QPixmap pic = employeePicture(e.image);
-    photo->setPixmap(pic.isNull() ? AppIcons::pixmap(AppIcon::Person, Qt::white, 40)
-                                  : pic.scaled(56, 56, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                                        .copy(0, 0, 56, 56));
-    photo->setProperty("hasPicture", !pic.isNull());
+    if (url) {
+        setDetailsPhoto(photo, {});
+        if (e.image && !e.image->isEmpty()) {
+            QPointer<QLabel> target(photo);
+            fetchEmployeePhoto(*url, photo, [target](const QPixmap& pic) {
+                if (target) setDetailsPhoto(target, pic);
+            });
+        }
+    } else {
+        setDetailsPhoto(photo, employeePicture(e.image));
+    }
     hh->addWidget(photo);
     auto* names = new QVBoxLayout;
     auto* ar = new QLabel(e.nameAr.value_or(QString()));
@@ -224,7 +271,7 @@ ItemPanelDialog* showDetails(const EmployeeModel& e, QWidget* from) {
     return d;
 }
 
-ItemPanelDialog* showImage(const EmployeeModel& e, QWidget* from) {
+ItemPanelDialog* imageDialog(const EmployeeModel& e, QWidget* from, const std::optional<QString>& url) {
     auto* d = new ItemPanelDialog(AppIcon::Person, photoTitle(e), 900);
     d->setObjectName(QStringLiteral("employeePhotoDialog"));
     d->setAttribute(Qt::WA_DeleteOnClose);
@@ -239,29 +286,30 @@ ItemPanelDialog* showImage(const EmployeeModel& e, QWidget* from) {
         auto* text = new QLabel(txt("854"));
         text->setObjectName(QStringLiteral("noImageText"));
         v->addWidget(text, 0, Qt::AlignHCenter);
+    } else if (url) {
+        // The download: a busy ring in the photo's place until the answer.
+        auto* slot = new QWidget;
+        auto* sl = new QVBoxLayout(slot);
+        sl->setContentsMargins(0, 0, 0, 0);
+        auto* busy = new QProgressBar;
+        busy->setObjectName(QStringLiteral("photoLoading"));
+        busy->setRange(0, 0);
+        busy->setMinimumHeight(200);
+        busy->setTextVisible(false);
+        sl->addWidget(busy);
+        v->addWidget(slot);
+        const QSize fit(window.width() * 8 / 10, window.height() * 6 / 10);
+        QPointer<QWidget> target(slot);
+        fetchEmployeePhoto(*url, slot, [target, busy, fit](const QPixmap& pic) {
+            if (!target) return;
+            delete busy;
+            if (pic.isNull()) target->layout()->addWidget(employeeImageError());
+            else target->layout()->addWidget(new EmployeeZoomView(pic, fit));
+        });
     } else {
         const QPixmap pic = employeePicture(e.image);
-        if (pic.isNull()) {
-            auto* box = new QFrame;
-            box->setObjectName(QStringLiteral("_imageError"));
-            box->setMinimumHeight(200);
-            box->setStyleSheet(QStringLiteral("#_imageError { background: #FDECEA; border-radius: 10px; }"));
-            auto* b = new QVBoxLayout(box);
-            auto* icon = new QLabel;
-            icon->setPixmap(AppIcons::pixmap(AppIcon::Cancel, KitPalette::red, 48));
-            b->addWidget(icon, 0, Qt::AlignHCenter);
-            auto* failed = new QLabel(txt("851"));
-            failed->setObjectName(QStringLiteral("imageErrorText"));
-            failed->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
-            b->addWidget(failed, 0, Qt::AlignHCenter);
-            auto* hint = new QLabel(txt("852"));
-            hint->setObjectName(QStringLiteral("imageErrorHint"));
-            hint->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
-            b->addWidget(hint, 0, Qt::AlignHCenter);
-            v->addWidget(box);
-        } else {
-            v->addWidget(new EmployeeZoomView(pic, QSize(window.width() * 8 / 10, window.height() * 6 / 10)));
-        }
+        if (pic.isNull()) v->addWidget(employeeImageError());
+        else v->addWidget(new EmployeeZoomView(pic, QSize(window.width() * 8 / 10, window.height() * 6 / 10)));
         auto* hint = new QLabel(txt("853"));
         hint->setObjectName(QStringLiteral("zoomHint"));
         v->addWidget(hint, 0, Qt::AlignHCenter);
@@ -270,6 +318,17 @@ ItemPanelDialog* showImage(const EmployeeModel& e, QWidget* from) {
     d->addFooterButton(txt("152"), [d] { d->close(); }, false)->setObjectName(QStringLiteral("photoCloseButton"));
     d->openOver(from);
     return d;
+}
+
+}  // namespace
+
+ItemPanelDialog* showDetails(const EmployeeModel& e, QWidget* from) { return detailsDialog(e, from, std::nullopt); }
+ItemPanelDialog* showDetails(const EmployeeModel& e, QWidget* from, const QString& url) {
+    return detailsDialog(e, from, url);
+}
+ItemPanelDialog* showImage(const EmployeeModel& e, QWidget* from) { return imageDialog(e, from, std::nullopt); }
+ItemPanelDialog* showImage(const EmployeeModel& e, QWidget* from, const QString& url) {
+    return imageDialog(e, from, url);
 }
 
 }  // namespace EmployeeDialogs

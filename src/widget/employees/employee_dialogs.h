@@ -22,5 +22,9 @@ QString photoTitle(const EmployeeModel& employee);
 
 ItemPanelDialog* showDetails(const EmployeeModel& employee, QWidget* from);
 ItemPanelDialog* showImage(const EmployeeModel& employee, QWidget* from);
+// The same for a register on the company server: the photo is downloaded
+// from url (an employee without "image" asks nothing).
+ItemPanelDialog* showDetails(const EmployeeModel& employee, QWidget* from, const QString& url);
+ItemPanelDialog* showImage(const EmployeeModel& employee, QWidget* from, const QString& url);
 
 }  // namespace EmployeeDialogs

@@ -104,7 +104,7 @@ void employeeFocusNext(FocusNode* next, int delayMs) {
 
 }  // namespace
 
-EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, bool edit)
+EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, bool edit, QWidget* top)
     : QObject(page), m_c(c), m_edit(edit) {
     QPointer<EmployeeFormController> g(c);
     using B = LocalCustomFormFieldBuilder;
@@ -125,6 +125,7 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
     auto* col = new QVBoxLayout(sections);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(16);
+    if (top) col->addWidget(top);
 
     // Personal information.
     {

@@ -19,7 +19,8 @@ class QVBoxLayout;
 class EmployeeFormPage : public QObject {
     Q_OBJECT
 public:
-    EmployeeFormPage(QWidget* page, EmployeeFormController* controller, bool edit);
+    // top: a section over the others (the online forms' branch picker).
+    EmployeeFormPage(QWidget* page, EmployeeFormController* controller, bool edit, QWidget* top = nullptr);
 
     FormScreen* form() const { return m_form; }
     DropdownField* departmentField() const { return m_department; }

@@ -239,11 +239,11 @@ void EmployeeFormController::finishSave(const QVariantMap& answer, const QString
         }
         QObject* anchor = nav ? static_cast<QObject*>(nav) : static_cast<QObject*>(dialogs);
         if (!anchor) return;
-        QTimer::singleShot(1000, anchor, [open] {
+        QTimer::singleShot(1000, anchor, [open, route = registerRoute()] {
             if (*open)
                 if (DialogPresenter* d = DialogPresenter::get()) d->closeTop();
             // The register's binding loads it afresh (a kept controller reloads on revisit).
-            if (Navigator* n = Navigator::get()) n->offAllNamed(QStringLiteral("/localEmployeesView"));
+            if (Navigator* n = Navigator::get()) n->offAllNamed(route);
         });
         return;
     }

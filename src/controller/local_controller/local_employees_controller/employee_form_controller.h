@@ -101,6 +101,8 @@ protected:
     void finishSave(const QVariantMap& answer, const QString& successKey);
     void setStatus(StatusRequest s);
     void baseInit();
+    // Where a saved form leaves for.
+    virtual QString registerRoute() const { return QStringLiteral("/localEmployeesView"); }
 
     StatusRequest m_status = StatusRequest::none;
 

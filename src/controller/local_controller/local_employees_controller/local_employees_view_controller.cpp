@@ -61,6 +61,11 @@ void LocalEmployeesViewControllerImp::setLoaded(QList<EmployeeModel> employees) 
     _applyFilters();
 }
 
+void LocalEmployeesViewControllerImp::setPrinting(bool on) {
+    m_printing = on;
+    Q_EMIT changed();
+}
+
 void LocalEmployeesViewControllerImp::_calculateStatistics() {
     m_active = m_inactive = m_terminated = 0;
     m_totalSalaries = 0;

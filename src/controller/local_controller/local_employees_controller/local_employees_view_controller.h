@@ -43,19 +43,19 @@ public:
     double averageSalary() const { return m_averageSalary; }
     bool isPrinting() const { return m_printing; }
 
-    void getData();
+    virtual void getData();
     void searchEmployees(const QString& query);
     void filterByDepartment(const std::optional<QString>& department);
     void filterByStatus(const std::optional<QString>& status);
-    void clearFilters();
+    virtual void clearFilters();
     QStringList getUniqueDepartments() const;
     static QString getEmployeeStatusText(const std::optional<QString>& status);
     // The sum of the employee's "fixed" allowances (active or not).
     static double calculateTotalAllowances(const EmployeeModel& employee);
     // The sum of the employee's active "fixed" allowances (the register's line).
     static double activeFixedAllowances(const EmployeeModel& employee);
-    void deleteEmployee(const QString& id);
-    void printEmployeesReport();
+    virtual void deleteEmployee(const QString& id);
+    virtual void printEmployeesReport();
 
     // The report's figures over the shown employees.
     double _calculateTotalBasicSalary() const;
@@ -64,14 +64,15 @@ public:
     double _calculateAverageBasicSalary() const;
     double _calculateAverageAllowances() const;
 
-private:
+protected:
     void setStatus(StatusRequest s);
     void _calculateStatistics();
     void _applyFilters();
     void setLoaded(QList<EmployeeModel> employees);
-    bool passesFilters(int i) const;
+    virtual bool passesFilters(int i) const;
     bool matches(int i, const QString& needle, bool allFive) const;
     void lowerFields() const;
+    void setPrinting(bool on);
 
     StatusRequest m_status = StatusRequest::none;
     QList<EmployeeModel> m_employees;

@@ -11,6 +11,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/printing_overlay.h"
@@ -67,13 +68,22 @@ QString employeeWhole(double v) { return QString::number(std::llround(v)); }
 }  // namespace
 
 LocalEmployeesView::LocalEmployeesView(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("LocalEmployeesView"));
     m_c = Services::find<LocalEmployeesViewControllerImp>();
     if (!m_c) {
         auto* own = new LocalEmployeesViewControllerImp(this);
         own->onInit();
         m_c = own;
     }
+    build();
+}
+
+LocalEmployeesView::LocalEmployeesView(LocalEmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent)
+    : QWidget(parent), m_c(controller), m_flavour(std::move(flavour)) {
+    build();
+}
+
+void LocalEmployeesView::build() {
+    setObjectName(m_flavour.objectName);
     QPointer<LocalEmployeesViewControllerImp> c = m_c;
 
     auto* content = new QWidget;
@@ -104,8 +114,8 @@ LocalEmployeesView::LocalEmployeesView(QWidget* parent) : QWidget(parent) {
     m_add->setObjectName(QStringLiteral("employeesAddButton"));
     m_add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 14px; }")
                              .arg(KitPalette::css(KitPalette::green)));
-    connect(m_add, &QPushButton::clicked, this, [] {
-        if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/localEmployeesAdd"));
+    connect(m_add, &QPushButton::clicked, this, [route = m_flavour.addRoute] {
+        if (Navigator* nav = Navigator::get()) nav->to(route);
     });
     toolbar->addWidget(m_add);
     m_print = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white), txt("1321"));
@@ -120,6 +130,10 @@ LocalEmployeesView::LocalEmployeesView(QWidget* parent) : QWidget(parent) {
     col->addLayout(toolbar);
 
     auto* filters = new QHBoxLayout;
+    if (m_flavour.branchFilter) {
+        m_branchFilter = m_flavour.branchFilter();
+        filters->addWidget(m_branchFilter);
+    }
     m_department = new QComboBox;
     m_department->setObjectName(QStringLiteral("employeesDepartmentFilter"));
     connect(m_department, &QComboBox::activated, this, [this, c](int i) {
@@ -149,14 +163,23 @@ LocalEmployeesView::LocalEmployeesView(QWidget* parent) : QWidget(parent) {
     filters->addWidget(m_clear);
     col->addLayout(filters);
 
-    m_table = new CustomDataTable({QStringLiteral("#"), txt("836"), txt("872"), txt("1323"), txt("813"), txt("869")});
+    // The online register has the branch column (index 4), shown to administrators.
+    if (m_flavour.online) {
+        m_table = new CustomDataTable({QStringLiteral("#"), txt("836"), txt("872"), txt("1323"), txt("95"), txt("813"), txt("869")});
+        m_table->setColumnWeights({4, 6, 18, 18, 9, 9, 15});
+        m_table->setColumnHidden(4, true);
+    } else {
+        m_table = new CustomDataTable({QStringLiteral("#"), txt("836"), txt("872"), txt("1323"), txt("813"), txt("869")});
+        m_table->setColumnWeights({4, 6, 18, 18, 9, 15});
+    }
     m_table->setObjectName(QStringLiteral("employeesTable"));
-    m_table->setColumnWeights({4, 6, 18, 18, 9, 15});
     m_table->setMinimumHeight(360);
     col->addWidget(m_table, 1);
 
     m_view = new HandlingDataView(content);
-    auto* frame = new CustomLocalMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("431")});
+    QWidget* frame = m_flavour.online
+                         ? static_cast<QWidget*>(new CustomOnlineMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("431")}))
+                         : static_cast<QWidget*>(new CustomLocalMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("431")}));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
@@ -198,7 +221,7 @@ void LocalEmployeesView::rebuildRows() {
                                const EmployeeModel* e = self->employeeAt(key);
                                if (!e || !PermissionService::guardAdmin()) return;
                                if (Navigator* nav = Navigator::get())
-                                   nav->to(QStringLiteral("/localEmployeesEdit"), QVariant::fromValue(*e));
+                                   nav->to(self->m_flavour.editRoute, QVariant::fromValue(*e));
                            }};
     const TableAction remove{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
                              .look = TableAction::Look::Icon, .color = KitPalette::red,
@@ -220,11 +243,12 @@ void LocalEmployeesView::rebuildRows() {
         TableCell salary(e.basicSalary.value_or(QStringLiteral("0")) + QStringLiteral("  ") + allowancesLabel +
                          employeeWhole(calculateTotalAllowances(e)));
         const QColor colour = employeeStatusColour(e.employeeStatus);
-        rows.append(TableRow{i,
-                             {id, photo, name, salary,
-                              TableCell::badged(LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus),
-                                                KitPalette::alpha(colour, 0.15), colour),
-                              TableCell::withActions({view, edit, remove})}});
+        QList<TableCell> cells{id, photo, name, salary};
+        if (m_flavour.online) cells.append(TableCell(e.branchId.value_or(QString())));
+        cells.append(TableCell::badged(LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus),
+                                       KitPalette::alpha(colour, 0.15), colour));
+        cells.append(TableCell::withActions({view, edit, remove}));
+        rows.append(TableRow{i, std::move(cells)});
     }
     m_table->setRows(std::move(rows));
 }
@@ -232,6 +256,9 @@ void LocalEmployeesView::rebuildRows() {
 void LocalEmployeesView::refresh() {
     if (!m_c) return;
     m_view->setStatusRequest(m_c->statusRequest());
+    const bool branches = m_flavour.showBranchColumn && m_flavour.showBranchColumn();
+    if (m_flavour.online && m_table->isColumnHidden(4) == branches) m_table->setColumnHidden(4, !branches);
+    if (m_branchFilter) m_branchFilter->setVisible(branches);
     if (m_version != m_c->listVersion()) {
         m_version = m_c->listVersion();
         rebuildRows();
@@ -269,11 +296,13 @@ void LocalEmployeesView::refresh() {
 }
 
 ItemPanelDialog* LocalEmployeesView::_showEmployeeDetailsDialog(const EmployeeModel& employee) {
-    return EmployeeDialogs::showDetails(employee, this);
+    return m_flavour.photoUrl ? EmployeeDialogs::showDetails(employee, this, m_flavour.photoUrl(employee))
+                              : EmployeeDialogs::showDetails(employee, this);
 }
 
 ItemPanelDialog* LocalEmployeesView::_showImageDialog(const EmployeeModel& employee) {
-    return EmployeeDialogs::showImage(employee, this);
+    return m_flavour.photoUrl ? EmployeeDialogs::showImage(employee, this, m_flavour.photoUrl(employee))
+                              : EmployeeDialogs::showImage(employee, this);
 }
 
 void LocalEmployeesView::_showDeleteDialog(const QString& id) {

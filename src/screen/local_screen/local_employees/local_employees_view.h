@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class CustomDataTable;
 class HandlingDataView;
 class ItemPanelDialog;
@@ -41,7 +43,22 @@ public:
     // The sum of one employee's active fixed allowances.
     static double calculateTotalAllowances(const EmployeeModel& employee);
 
+protected:
+    // What the online register adds: its routes, its frame, the branch
+    // filter and column, and the photos' server addresses.
+    struct Flavour {
+        QString objectName = QStringLiteral("LocalEmployeesView");
+        QString addRoute = QStringLiteral("/localEmployeesAdd");
+        QString editRoute = QStringLiteral("/localEmployeesEdit");
+        bool online = false;
+        std::function<QWidget*()> branchFilter{};
+        std::function<bool()> showBranchColumn{};
+        std::function<QString(const EmployeeModel&)> photoUrl{};
+    };
+    LocalEmployeesView(LocalEmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent);
+
 private:
+    void build();
     void refresh();
     void rebuildRows();
     const EmployeeModel* employeeAt(const QVariant& key) const;
@@ -58,4 +75,6 @@ private:
     QLabel* m_cards[4] = {};
     QWidget* m_overlay = nullptr;
     int m_version = -1;
+    Flavour m_flavour;
+    QWidget* m_branchFilter = nullptr;
 };

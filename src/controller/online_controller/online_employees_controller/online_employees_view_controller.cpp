@@ -1,0 +1,118 @@
+#include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/permission_service.h"
+#include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/model/json_read.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "helper/employees_print/employees_report.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QPointer>
+
+#include <exception>
+
+OnlineEmployeesViewControllerImp::OnlineEmployeesViewControllerImp(QObject* parent)
+    : LocalEmployeesViewControllerImp(parent), m_data(Crud::get()) {}
+
+void OnlineEmployeesViewControllerImp::onInit() {
+    QPointer<OnlineEmployeesViewControllerImp> guard(this);
+    m_branches.ensureBranchesInitialized([guard] {
+        if (!guard) return;
+        guard->getData();
+        guard->loadCompanyInfo();
+    });
+}
+
+void OnlineEmployeesViewControllerImp::getData() {
+    setStatus(StatusRequest::loading);
+    QPointer<OnlineEmployeesViewControllerImp> guard(this);
+    m_data.getData(this, [guard](const OnlineEmployeeData::ListResult& r) {
+        if (!guard) return;
+        if (r.status != StatusRequest::success) {
+            if (!r.error.isEmpty()) qWarning().noquote() << "employee list:" << r.error;
+            return guard->setStatus(r.status);
+        }
+        guard->m_status = StatusRequest::success;
+        if (r.replyStatus == QLatin1String("success")) return guard->setLoaded(r.employees);
+        // No employees left: nothing stays listed (the last one was just deleted).
+        if (r.replyStatus == QLatin1String("empty")) return guard->setLoaded({});
+        Q_EMIT guard->changed();
+    });
+}
+
+void OnlineEmployeesViewControllerImp::loadCompanyInfo(std::function<void()> done) {
+    QPointer<OnlineEmployeesViewControllerImp> guard(this);
+    CompanyInfoRemote::viewCompanyInfo(this, [guard, done](const std::optional<CompanyInfoModel>& info, const QString&) {
+        if (!guard) return;
+        if (info) guard->m_company = info;
+        if (done) done();
+    });
+}
+
+bool OnlineEmployeesViewControllerImp::passesFilters(int i) const {
+    if (!LocalEmployeesViewControllerImp::passesFilters(i)) return false;
+    return m_branchFilter == BranchesMixin::kAll || m_employees[i].branchId.value_or(QString()) == m_branchFilter;
+}
+
+void OnlineEmployeesViewControllerImp::applyBranchFilter(const QString& branchId) {
+    m_branchFilter = branchId.isEmpty() ? BranchesMixin::kAll : branchId;
+    _applyFilters();
+}
+
+void OnlineEmployeesViewControllerImp::clearFilters() {
+    m_branchFilter = BranchesMixin::kAll;
+    LocalEmployeesViewControllerImp::clearFilters();
+}
+
+void OnlineEmployeesViewControllerImp::deleteEmployee(const QString& id) {
+    if (!PermissionService::guardAdmin()) return;
+    setStatus(StatusRequest::loading);
+    QPointer<OnlineEmployeesViewControllerImp> guard(this);
+    m_data.deleteData(id, this, [guard](const CrudResult& r) {
+        if (!guard) return;
+        if (!r.isSuccess()) return guard->setStatus(r.status);
+        guard->setStatus(StatusRequest::success);
+        if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            CustomDefaultDialogs::success(txt("24"), txt("722"));
+            guard->getData();
+            return;
+        }
+        // The register stays usable and the user is told why.
+        const QString message = r.data.value(QStringLiteral("message")).toString();
+        CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("716") : message);
+    });
+}
+
+void OnlineEmployeesViewControllerImp::printEmployeesReport() {
+    if (isPrinting()) return;
+    // Busy from the first request on: a second press while the logo comes starts nothing.
+    setPrinting(true);
+    QPointer<OnlineEmployeesViewControllerImp> guard(this);
+    const QString logoName = m_company ? m_company->logo.value_or(QString()) : QString();
+    CompanyInfoRemote::loadLogo(logoName, this, [guard, logoName](const QByteArray& logoBytes, const QString& error) {
+        if (!guard) return;
+        if (!logoName.isEmpty() && !error.isEmpty()) qDebug().noquote() << "Error loading logo: " + error;
+        guard->loadCompanyInfo([guard, logoBytes] {
+            if (!guard) return;
+            EmployeesReportInput in;
+            if (guard->m_company) {
+                const CompanyInfoModel& c = *guard->m_company;
+                in.companyName = translateDatabase(c.nameAr.value_or(QString()), c.nameEn.value_or(QString()));
+                in.address = c.address.value_or(QString());
+                in.phone = c.phone.value_or(QString());
+                in.email = c.email.value_or(QString());
+            }
+            if (!logoBytes.isEmpty()) in.logo = QImage::fromData(logoBytes);
+            in.employees = guard->filteredEmployees();
+            in.department = guard->selectedDepartment();
+            in.status = guard->selectedStatus();
+            in.currency = QImage::fromData(loadDynamicCurrencyImage());
+            EmployeesReport::print(in, [guard](bool) {
+                if (guard) guard->setPrinting(false);
+            });
+        });
+    });
+}

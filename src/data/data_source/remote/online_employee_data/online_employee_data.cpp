@@ -1,0 +1,134 @@
+#include "data/data_source/remote/online_employee_data/online_employee_data.h"
+
+#include "core/constant/app_link.h"
+#include "data/model/json_read.h"
+
+void OnlineEmployeeData::send(const QString& address, const Crud::FormFields& fields,
+                              const std::optional<QString>& image, QObject* receiver, Crud::Callback done) const {
+    if (!m_crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
+    if (image) m_crud->addRequestWithImageOneInOrder(address, fields, *image, receiver, std::move(done));
+    else m_crud->postDataInOrder(address, fields, receiver, std::move(done));
+}
+
+void OnlineEmployeeData::getData(QObject* receiver, std::function<void(const ListResult&)> done) const {
+    if (!m_crud) {
+        ListResult r;
+        r.error = QStringLiteral("no Crud");
+        return done(r);
+    }
+    m_crud->postListData(AppLink::employeeView(), {}, receiver, [done](const CrudResult& r) {
+        if (!r.isSuccess()) {
+            ListResult out;
+            out.status = r.status;
+            out.error = r.error;
+            return done(out);
+        }
+        done(readList(r.body));
+    });
+}
+
+namespace {
+
+// A text field of the record: text or null; anything else fails the record.
+std::optional<QString> employeeText(const CrudListReader::Row& row, QLatin1StringView key, int* hint) {
+    const CrudListReader::Row::Field* f = row.find(key, hint);
+    if (!f || f->kind == 'z') return std::nullopt;
+    if (f->kind != 's')
+        throw JsonRead::RecordReadError(QStringLiteral("%1 is not text").arg(QString(key)));
+    return row.textOrNull(key, hint, false);
+}
+
+}  // namespace
+
+EmployeeModel OnlineEmployeeData::employeeFromRow(const CrudListReader::Row& row) {
+    // Where each key stood in the last row: rows of one reply list their keys alike.
+    static thread_local int hints[32] = {};
+    int h = 0;
+    EmployeeModel m;
+    m.id = row.textOrNull(QLatin1StringView("id"), &hints[h++], false);
+    m.branchId = row.textOrNull(QLatin1StringView("branch_id"), &hints[h++]);
+    const auto text = [&](const char* key) { return employeeText(row, QLatin1StringView(key), &hints[h++]); };
+    m.employeeCode = text("employee_code");
+    m.nameAr = text("name_ar");
+    m.nameEn = text("name_en");
+    m.email = text("email");
+    m.phone = text("phone");
+    m.address = text("address");
+    m.nationalId = text("national_id");
+    m.image = text("image");
+    m.departmentName = text("department_name");
+    m.positionName = text("position_name");
+    m.basicSalary = text("basic_salary");
+    m.hireDate = text("hire_date");
+    m.contractType = text("contract_type");
+    m.employeeStatus = text("employee_status");
+    m.bankAccount = text("bank_account");
+    m.iban = text("iban");
+    m.emergencyContact = text("emergency_contact");
+    m.emergencyPhone = text("emergency_phone");
+    m.birthDate = text("birth_date");
+    m.gender = text("gender");
+    m.maritalStatus = text("marital_status");
+    m.nationality = text("nationality");
+    m.qualification = text("qualification");
+    m.experience = text("experience");
+    m.notes = text("notes");
+    const CrudListReader::Row::Field* list = row.find(QLatin1StringView("allowances"));
+    if (list && list->kind != 'z') {
+        int skipped = 0;
+        const bool isList = row.forEachObject(QLatin1StringView("allowances"), [&m](const CrudListReader::Row& a) {
+            static thread_local int ah[4] = {};
+            EmployeeAllowanceModel x;
+            x.allowanceId = a.textOrNull(QLatin1StringView("allowance_id"), &ah[0]);
+            x.allowanceAmount = employeeText(a, QLatin1StringView("allowance_amount"), &ah[1]);
+            x.allowanceType = employeeText(a, QLatin1StringView("allowance_type"), &ah[2]);
+            const CrudListReader::Row::Field* active = a.find(QLatin1StringView("is_active"), &ah[3]);
+            if (active && active->kind != 'z') {
+                const std::optional<qint64> v = a.wholeNumber(QLatin1StringView("is_active"), &ah[3]);
+                if (!v || active->kind != 'n') throw JsonRead::RecordReadError(QStringLiteral("is_active is not a number"));
+                x.isActive = int(*v);
+            }
+            m.allowances.append(x);
+        }, &skipped);
+        if (!isList || skipped > 0) throw JsonRead::RecordReadError(QStringLiteral("allowances is not a list of objects"));
+    }
+    return m;
+}
+
+OnlineEmployeeData::ListResult OnlineEmployeeData::readList(QByteArrayView body) {
+    ListResult out;
+    QList<EmployeeModel> rows;
+    QString bad;
+    const CrudListReader::Outcome o = CrudListReader::read(body, [&](const CrudListReader::Row& row) {
+        if (!bad.isEmpty()) return;
+        try {
+            rows.append(employeeFromRow(row));
+        } catch (const JsonRead::RecordReadError& e) {
+            bad = e.message();
+        }
+    });
+    if (!o.ok || !bad.isEmpty()) {
+        out.status = StatusRequest::serverException;
+        out.error = o.ok ? bad : o.error;
+        return out;
+    }
+    out.status = StatusRequest::success;
+    out.replyStatus = o.envelope.value(QStringLiteral("status")).toString();
+    if (out.replyStatus == QLatin1String("success")) out.employees = std::move(rows);
+    return out;
+}
+
+void OnlineEmployeeData::addData(const Crud::FormFields& fields, const std::optional<QString>& image,
+                                 QObject* receiver, Crud::Callback done) const {
+    send(AppLink::employeeAdd(), fields, image, receiver, std::move(done));
+}
+
+void OnlineEmployeeData::editData(const Crud::FormFields& fields, const std::optional<QString>& image,
+                                  QObject* receiver, Crud::Callback done) const {
+    send(AppLink::employeeEdit(), fields, image, receiver, std::move(done));
+}
+
+void OnlineEmployeeData::deleteData(const QString& employeeId, QObject* receiver, Crud::Callback done) const {
+    send(AppLink::employeeDelete(), {{QStringLiteral("employee_id"), employeeId}}, std::nullopt, receiver,
+         std::move(done));
+}

@@ -1,0 +1,59 @@
+#include "screen/online_screen/online_employees/online_employees_view.h"
+
+#include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
+#include "core/constant/app_link.h"
+#include "core/services/service_registry.h"
+#include "widget/branches/branch_filter_widget.h"
+
+#include <QPointer>
+
+OnlineEmployeesViewControllerImp* OnlineEmployeesView::controllerFor(QWidget*) {
+    if (auto* c = Services::find<OnlineEmployeesViewControllerImp>()) return c;
+    // A page opened without its binding holds a fresh controller.
+    auto* own = new OnlineEmployeesViewControllerImp(nullptr);
+    own->onInit();
+    return own;
+}
+
+QString OnlineEmployeesView::photoUrl(const EmployeeModel& employee) {
+    return AppLink::imageEmployee() + QLatin1Char('/') + employee.image.value_or(QString());
+}
+
+OnlineEmployeesView::OnlineEmployeesView(QWidget* parent)
+    : LocalEmployeesView(controllerFor(this),
+                         [this] {
+                             Flavour f;
+                             f.objectName = QStringLiteral("OnlineEmployeesView");
+                             f.addRoute = QStringLiteral("/onlineEmployeesAdd");
+                             f.editRoute = QStringLiteral("/onlineEmployeesEdit");
+                             f.online = true;
+                             f.photoUrl = &OnlineEmployeesView::photoUrl;
+                             f.showBranchColumn = [this] {
+                                 auto* c = onlineController();
+                                 return c && c->canViewAllBranches();
+                             };
+                             f.branchFilter = [this]() -> QWidget* {
+                                 QPointer<OnlineEmployeesViewControllerImp> c = onlineController();
+                                 auto* w = new BranchFilterWidget(
+                                     &c->branches(),
+                                     {.selectedBranchId = [c]() -> std::optional<QString> {
+                                          if (!c) return std::nullopt;
+                                          return c->selectedBranchFilter();
+                                      },
+                                      .onChanged = [c](const QString& id) {
+                                          if (c) c->applyBranchFilter(id);
+                                      },
+                                      .width = BranchFilterWidget::kDefaultWidth});
+                                 w->setObjectName(QStringLiteral("employeesBranchFilter"));
+                                 connect(c.data(), &Controller::changed, w, [w] { w->refresh(); });
+                                 return w;
+                             };
+                             return f;
+                         }(),
+                         parent) {
+    if (controller() && !controller()->parent()) controller()->setParent(this);
+}
+
+OnlineEmployeesViewControllerImp* OnlineEmployeesView::onlineController() const {
+    return qobject_cast<OnlineEmployeesViewControllerImp*>(controller());
+}

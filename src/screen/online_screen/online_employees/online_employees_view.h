@@ -1,0 +1,21 @@
+#pragma once
+
+#include "screen/local_screen/local_employees/local_employees_view.h"
+
+class OnlineEmployeesViewControllerImp;
+
+// The online employee register "/onlineEmployeesView": the local register's
+// page over the company server's employees, with the branch filter and the
+// branch column for administrators and the photos from the server.
+class OnlineEmployeesView : public LocalEmployeesView {
+    Q_OBJECT
+public:
+    explicit OnlineEmployeesView(QWidget* parent = nullptr);
+
+    OnlineEmployeesViewControllerImp* onlineController() const;
+    // The photo's address on the server: "<imageEmployee>/<image>".
+    static QString photoUrl(const EmployeeModel& employee);
+
+private:
+    static OnlineEmployeesViewControllerImp* controllerFor(QWidget* page);
+};
