@@ -24,6 +24,7 @@
 #include "routes/users_routes.h"
 #include "routes/online_items_routes.h"
 #include "routes/online_items_list_routes.h"
+#include "routes/voucher_routes.h"
 #include "routes/warehouse_routes.h"
 #include "routes/home_routes.h"
 #include "routes/online_stock_routes.h"
@@ -113,12 +114,10 @@ const QList<AppRoute>& onlineRoutes() {
               {"OnlineBankTransactionsControllerImp"}),
         route("/online-receipt-voucher-view", "OnlineReceiptVoucherView", BindingKind::Lazy,
               {"OnlineReceiptVoucherControllerImp", "OnlineReceiptVoucherAddControllerImp"}),
-        route("/online-receipt-voucher-add", "OnlineReceiptVoucherAdd", BindingKind::Fresh,
-              {"OnlineReceiptVoucherAddControllerImp"}),
+        VoucherRoutes::onlineReceiptVoucherAdd(),
         route("/online-payment-voucher-view", "OnlinePaymentVoucherView", BindingKind::Lazy,
               {"OnlinePaymentVoucherControllerImp", "OnlinePaymentVoucherAddControllerImp"}),
-        route("/online-payment-voucher-add", "OnlinePaymentVoucherAdd", BindingKind::Fresh,
-              {"OnlinePaymentVoucherAddControllerImp"}),
+        VoucherRoutes::onlinePaymentVoucherAdd(),
         AccountsRoutes::onlineAccountsView(),
         AccountsRoutes::onlineAccountsAdd(),
         AccountsRoutes::onlineAccountsEdit(),

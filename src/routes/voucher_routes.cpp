@@ -4,6 +4,10 @@
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
 #include "screen/local_screen/vouchers/local_payment_voucher_add.h"
 #include "screen/local_screen/vouchers/local_receipt_voucher_add.h"
+#include "controller/online_controller/online_vouchers/online_payment_voucher_add_controller.h"
+#include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
+#include "screen/online_screen/online_vouchers/online_payment_voucher_add.h"
+#include "screen/online_screen/online_vouchers/online_receipt_voucher_add.h"
 
 namespace VoucherRoutes {
 
@@ -16,6 +20,16 @@ AppRoute localPaymentVoucherAdd() {
 AppRoute localReceiptVoucherAdd() {
     return {QStringLiteral("/local-receipt-voucher-add"), QStringLiteral("LocalReceiptVoucherAdd"), BindingKind::Fresh,
             {controllerOf<LocalReceiptVoucherAddControllerImp>()}, pageOf<LocalReceiptVoucherAdd>(), {}};
+}
+
+AppRoute onlinePaymentVoucherAdd() {
+    return {QStringLiteral("/online-payment-voucher-add"), QStringLiteral("OnlinePaymentVoucherAdd"), BindingKind::Fresh,
+            {controllerOf<OnlinePaymentVoucherAddControllerImp>()}, pageOf<OnlinePaymentVoucherAdd>(), {}};
+}
+
+AppRoute onlineReceiptVoucherAdd() {
+    return {QStringLiteral("/online-receipt-voucher-add"), QStringLiteral("OnlineReceiptVoucherAdd"), BindingKind::Fresh,
+            {controllerOf<OnlineReceiptVoucherAddControllerImp>()}, pageOf<OnlineReceiptVoucherAdd>(), {}};
 }
 
 }  // namespace VoucherRoutes

@@ -7,5 +7,7 @@ namespace VoucherRoutes {
 
 AppRoute localPaymentVoucherAdd();
 AppRoute localReceiptVoucherAdd();
+AppRoute onlinePaymentVoucherAdd();
+AppRoute onlineReceiptVoucherAdd();
 
 }  // namespace VoucherRoutes
