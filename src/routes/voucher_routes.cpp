@@ -8,6 +8,9 @@
 #include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
 #include "screen/online_screen/online_vouchers/online_payment_voucher_add.h"
 #include "screen/online_screen/online_vouchers/online_receipt_voucher_add.h"
+#include "controller/online_controller/online_vouchers/online_voucher_list_controller.h"
+#include "screen/online_screen/online_vouchers/online_payment_voucher_view.h"
+#include "screen/online_screen/online_vouchers/online_receipt_voucher_view.h"
 
 namespace VoucherRoutes {
 
@@ -30,6 +33,19 @@ AppRoute onlinePaymentVoucherAdd() {
 AppRoute onlineReceiptVoucherAdd() {
     return {QStringLiteral("/online-receipt-voucher-add"), QStringLiteral("OnlineReceiptVoucherAdd"), BindingKind::Fresh,
             {controllerOf<OnlineReceiptVoucherAddControllerImp>()}, pageOf<OnlineReceiptVoucherAdd>(), {}};
+}
+
+// The form controller comes with the list: a row's reprint uses it.
+AppRoute onlinePaymentVoucherView() {
+    return {QStringLiteral("/online-payment-voucher-view"), QStringLiteral("OnlinePaymentVoucherView"), BindingKind::Lazy,
+            {controllerOf<OnlinePaymentVoucherControllerImp>(), controllerOf<OnlinePaymentVoucherAddControllerImp>()},
+            pageOf<OnlinePaymentVoucherView>(), {}};
+}
+
+AppRoute onlineReceiptVoucherView() {
+    return {QStringLiteral("/online-receipt-voucher-view"), QStringLiteral("OnlineReceiptVoucherView"), BindingKind::Lazy,
+            {controllerOf<OnlineReceiptVoucherControllerImp>(), controllerOf<OnlineReceiptVoucherAddControllerImp>()},
+            pageOf<OnlineReceiptVoucherView>(), {}};
 }
 
 }  // namespace VoucherRoutes

@@ -2,12 +2,14 @@
 
 #include "routes/app_route.h"
 
-// The routes of the local payment and receipt vouchers.
+// The routes of the payment and receipt voucher forms, and the online lists.
 namespace VoucherRoutes {
 
 AppRoute localPaymentVoucherAdd();
 AppRoute localReceiptVoucherAdd();
 AppRoute onlinePaymentVoucherAdd();
 AppRoute onlineReceiptVoucherAdd();
+AppRoute onlinePaymentVoucherView();
+AppRoute onlineReceiptVoucherView();
 
 }  // namespace VoucherRoutes

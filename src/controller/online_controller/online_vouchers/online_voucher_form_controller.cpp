@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_vouchers/online_voucher_form_controller.h"
 
+#include "controller/local_controller/vouchers/voucher_register_view_controller.h"
+
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
@@ -7,6 +9,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/model/company_info_model.h"
+#include "helper/print/voucher_print_helper.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -294,4 +297,34 @@ VoucherPrintData OnlineVoucherFormController::buildVoucherData() const {
 
 CostCenterService::Loader OnlineVoucherFormController::costCenterLoader() const {
     return CostCenterService::onlineLoader(AppLink::costCentersView(), selectedBranchId());
+}
+
+void OnlineVoucherFormController::printStoredVoucher(const QVariantMap& voucher, const QString& paper,
+                                                     std::function<void(const QString& error)> done) {
+    QPointer<OnlineVoucherFormController> guard(this);
+    preparePrint([guard, voucher, paper, done] {
+        if (!guard) return done(QStringLiteral("closed"));
+        VoucherPrintData d = VoucherRegisterController::rowPrintData(voucher, guard->isReceipt());
+        const auto nameOf = [](const QVariantList& rows, const QString& id, const char* key) -> std::optional<QString> {
+            if (id.isEmpty()) return std::nullopt;
+            for (const QVariant& r : rows)
+                if (r.toMap().value(QStringLiteral("id")).toString() == id) return r.toMap().value(QString::fromLatin1(key)).toString();
+            return std::nullopt;
+        };
+        d.treasuryName = nameOf(guard->m_treasuries, voucher.value(QStringLiteral("treasury_id")).toString(), "name_ar");
+        d.bankName = nameOf(guard->m_banks, voucher.value(QStringLiteral("bank_id")).toString(), "bank_name_ar");
+        if (guard->m_company) {
+            const auto text = [&guard](const char* key) { return guard->m_company->value(QString::fromLatin1(key)).toString(); };
+            d.companyName = translateDatabase(text("name_ar"), text("name_en"));
+            d.phone = text("phone");
+            d.address = text("address");
+            d.taxNumber = text("tax_number");
+        }
+        d.logoBytes = guard->m_logo;
+        try {
+            VoucherPrintHelper::printVoucher(d, paper, [done](const PrintOutcome& out) { done(out.ok ? QString() : out.error); });
+        } catch (const std::exception& e) {
+            done(QString::fromUtf8(e.what()));
+        }
+    });
 }

@@ -34,6 +34,10 @@ public:
     Crud::FormFields voucherFields() const;
     VoucherPrintData buildVoucherData() const override;
     CostCenterService::Loader costCenterLoader() const override;
+    // Prints a listed voucher again on paper, with this form's cash boxes,
+    // banks, company and logo (fetched first when missing); done gets the
+    // error, empty when it printed.
+    void printStoredVoucher(const QVariantMap& voucher, const QString& paper, std::function<void(const QString& error)> done);
     bool hasCompanyInfo() const { return m_company.has_value(); }
 
 protected:
