@@ -147,7 +147,7 @@ const QList<AppRoute>& onlineRoutes() {
         AdvancedReportsRoutes::onlineCashFlow(),
         AdvancedReportsRoutes::onlineCustomersAging(),
         AdvancedReportsRoutes::onlineSuppliersAging(),
-        route("/onlineTransferView", "OnlineTransferView", BindingKind::Single, {"OnlineTransferControllerImp"}),
+        VoucherRoutes::onlineTransferView(),
         PurchaseOrdersRoutes::onlinePurchaseOrdersView(),
         route("/online-purchase-orders_add", "OnlinePurchaseOrdersAddScreen", BindingKind::Single,
               {"OnlinePurchaseOrdersAddControllerImp"}),

@@ -10,6 +10,8 @@
 #include "screen/online_screen/online_vouchers/online_receipt_voucher_add.h"
 #include "controller/online_controller/online_vouchers/online_voucher_list_controller.h"
 #include "screen/online_screen/online_vouchers/online_payment_voucher_view.h"
+#include "controller/online_controller/online_transfer/online_transfer_controller.h"
+#include "screen/online_screen/online_transfer/online_transfer_view.h"
 #include "screen/online_screen/online_vouchers/online_receipt_voucher_view.h"
 
 namespace VoucherRoutes {
@@ -46,6 +48,12 @@ AppRoute onlineReceiptVoucherView() {
     return {QStringLiteral("/online-receipt-voucher-view"), QStringLiteral("OnlineReceiptVoucherView"), BindingKind::Lazy,
             {controllerOf<OnlineReceiptVoucherControllerImp>(), controllerOf<OnlineReceiptVoucherAddControllerImp>()},
             pageOf<OnlineReceiptVoucherView>(), {}};
+}
+
+// A transfer is a payment and a receipt voucher on the server.
+AppRoute onlineTransferView() {
+    return {QStringLiteral("/onlineTransferView"), QStringLiteral("OnlineTransferView"), BindingKind::Single,
+            {controllerOf<OnlineTransferControllerImp>()}, pageOf<OnlineTransferView>(), {}};
 }
 
 }  // namespace VoucherRoutes

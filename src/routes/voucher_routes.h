@@ -2,7 +2,8 @@
 
 #include "routes/app_route.h"
 
-// The routes of the payment and receipt voucher forms, and the online lists.
+// The routes of the payment and receipt voucher forms, the online lists and
+// the online transfer.
 namespace VoucherRoutes {
 
 AppRoute localPaymentVoucherAdd();
@@ -11,5 +12,6 @@ AppRoute onlinePaymentVoucherAdd();
 AppRoute onlineReceiptVoucherAdd();
 AppRoute onlinePaymentVoucherView();
 AppRoute onlineReceiptVoucherView();
+AppRoute onlineTransferView();
 
 }  // namespace VoucherRoutes

@@ -5,6 +5,7 @@
 #include "controller/local_controller/treasury/local_transfer_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
 #include "widget/journal/journal_auto_toggle.h"
 
@@ -107,8 +108,10 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
-    auto* frame = new CustomLocalMainLayout(
-        scroll, {.showBackButton = true, .title = translateDatabase(QStringLiteral("تحويل الأموال"), QStringLiteral("Fund Transfer"))});
+    const MainLayoutArgs args{.showBackButton = true,
+                              .title = translateDatabase(QStringLiteral("تحويل الأموال"), QStringLiteral("Fund Transfer"))};
+    QWidget* frame = m_c && m_c->isOnline() ? static_cast<QWidget*>(new CustomOnlineMainLayout(scroll, args))
+                                            : static_cast<QWidget*>(new CustomLocalMainLayout(scroll, args));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
