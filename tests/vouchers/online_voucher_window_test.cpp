@@ -73,9 +73,11 @@ TEST_F(OnlineVoucherWindowTest, PayASuppliersInvoiceOnA5ThenReprintAndDeleteFrom
     window->open(QStringLiteral("/online-payment-voucher-add"));
     auto* add = window->page<OnlinePaymentVoucherAdd>();
     ASSERT_TRUE(add);
+    auto* c = Services::find<OnlinePaymentVoucherAddControllerImp>();
+    ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([&] {
-        auto* f = add->findChild<DropdownField*>(QStringLiteral("voucherPartyField"));
-        return f && f->comboBox()->count() > 0 && add->form()->textFields().value(0)->lineEdit()->text() == QLatin1String("PV-5");
+        return !c->treasuries().isEmpty() && !c->banks().isEmpty() && !c->parties().isEmpty() && !c->accounts().isEmpty() &&
+               c->hasCompanyInfo() && c->voucherNumber.text() == QLatin1String("PV-5");
     }));
     RealScreens::settle();
     ASSERT_TRUE(choose(add->findChild<DropdownField*>(QStringLiteral("voucherPartyField")), QStringLiteral("Sami")));
@@ -84,7 +86,7 @@ TEST_F(OnlineVoucherWindowTest, PayASuppliersInvoiceOnA5ThenReprintAndDeleteFrom
         return f && f->comboBox()->count() == 2;
     }));
     ASSERT_TRUE(choose(add->findChild<DropdownField*>(QStringLiteral("voucherInvoiceField")), QStringLiteral("#42")));
-    EXPECT_EQ(add->form()->textFields().value(2)->lineEdit()->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(c->amount.text(), QStringLiteral("30.00"));
     WindowInput::scrollTo(add->form()->submitButton());
     EXPECT_EQ(add->form()->submitButton()->text(), txt("30"));
     WindowInput::click(add->form()->submitButton());

@@ -259,9 +259,8 @@ namespace {
 template <class Form>
 Form* onlineVoucherForm() {
     if (auto* f = Services::find<Form>()) return f;
-    auto* f = Services::put<Form>(new Form);
-    f->onInit();
-    return f;
+    // Registering starts it: its lists and company begin to load.
+    return Services::put<Form>(new Form);
 }
 
 }  // namespace
