@@ -2,6 +2,9 @@
 #include "online_vouchers_fixture.h"
 #include "screen/online_screen/online_vouchers/online_payment_voucher_add.h"
 #include "screen/online_screen/online_vouchers/online_payment_voucher_view.h"
+#include "controller/online_controller/online_transfer/online_transfer_controller.h"
+#include "screen/online_screen/online_transfer/online_transfer_view.h"
+#include "widget/treasury/transfer_frame_page.h"
 #include "support/app_window.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
@@ -111,6 +114,33 @@ TEST_F(OnlineVoucherWindowTest, PayASuppliersInvoiceOnA5ThenReprintAndDeleteFrom
     RealScreens::clickAction(table, 1, table->model()->columnCount() - 1);
     ASSERT_TRUE(waitFor([&] { return table->model()->rowCount() == 1; }));
     EXPECT_EQ(to(QStringLiteral("/treasury_and_bank/delete_payment_voucher.php")).first().form.value("id"), "71");
+}
+
+TEST_F(OnlineVoucherWindowTest, BoxToBankTransferFromTheWindow) {
+    server->replyJson("/treasury_and_bank/view_treasuries.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 1}, {"name_ar", "الصندوق"}, {"name_en", "Box"}, {"current_balance", "100"}}}}});
+    window = std::make_unique<AppWindow>();
+    setLanguage(QStringLiteral("en"));
+    window->open(QStringLiteral("/onlineTransferView"));
+    auto* view = window->page<OnlineTransferView>();
+    ASSERT_TRUE(view);
+    auto* c = Services::find<OnlineTransferControllerImp>();
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(waitFor([&] { return !c->banks.isEmpty(); }));
+    RealScreens::settle();
+    EXPECT_EQ(c->toType, TransferSource::bank);
+    TransferFramePage* page = view->page();
+    WindowInput::scrollTo(page->amountEdit());
+    WindowInput::click(page->amountEdit());
+    WindowInput::type(page->amountEdit(), QStringLiteral("100"));
+    WindowInput::scrollTo(page->transferButton());
+    WindowInput::click(page->transferButton());
+    ASSERT_TRUE(waitFor([&] { return to(kReceiptAdd).size() == 1 && !c->isLoading && c->amountController.text().isEmpty(); }));
+    EXPECT_EQ(to(kPaymentAdd).first().form.value("treasury_id"), "1");
+    EXPECT_EQ(to(kPaymentAdd).first().form.value("amount"), "100.0");
+    EXPECT_EQ(to(kReceiptAdd).first().form.value("bank_id"), "5");
+    EXPECT_EQ(dialogs->lastRequest().title, txt("24"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/branches/branch_selector_widget.h"
 #include "widget/general/kit_palette.h"
 #include "widget/journal/journal_auto_toggle.h"
 
@@ -35,6 +36,20 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
     auto* col = new QVBoxLayout(content);
     col->setContentsMargins(16, 16, 16, 16);
     col->setSpacing(14);
+
+    // The branch whose cash boxes and banks are offered (online administrators).
+    if (m_c && m_c->branchChoice()) {
+        QPointer<LocalTransferControllerImp> guard(m_c);
+        auto* picker = new BranchSelectorWidget(
+            m_c->branchChoice(), {.selectedBranchId = [guard] { return guard ? guard->chosenBranchId() : std::nullopt; },
+                                  .onChanged = [guard](const std::optional<QString>& id) {
+                                      if (guard) guard->chooseBranch(id);
+                                  },
+                                  .label = txt("95")});
+        picker->setObjectName(QStringLiteral("transferBranchSelector"));
+        connect(m_c, &Controller::changed, picker, &BranchSelectorWidget::refresh);
+        col->addWidget(picker);
+    }
 
     // From / To
     auto* sidesBody = new QWidget;

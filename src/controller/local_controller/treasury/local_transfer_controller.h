@@ -6,6 +6,8 @@
 #include "data/model/treasury_model.h"
 
 #include <QDateTime>
+
+class BranchesMixin;
 #include <QList>
 
 #include <optional>
@@ -34,6 +36,10 @@ public:
     virtual void _loadData();
     // The company server's transfer (its page sits in the online frame).
     virtual bool isOnline() const { return false; }
+    // The branch choice of the page (online administrators); none locally.
+    virtual BranchesMixin* branchChoice() { return nullptr; }
+    virtual std::optional<QString> chosenBranchId() const { return std::nullopt; }
+    virtual void chooseBranch(const std::optional<QString>& branchId) { (void)branchId; }
 
     bool isSameAccount() const;
     // The source's balance as loaded (the transfer itself re-reads the stored one).

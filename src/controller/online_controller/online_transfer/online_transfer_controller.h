@@ -18,6 +18,9 @@ public:
     BranchesMixin& branches() { return m_branches; }
     std::optional<QString> selectedBranchId() const { return m_branches.selectedBranchId(); }
     bool isOnline() const override { return true; }
+    BranchesMixin* branchChoice() override { return &m_branches; }
+    std::optional<QString> chosenBranchId() const override { return selectedBranchId(); }
+    void chooseBranch(const std::optional<QString>& branchId) override { onBranchChanged(branchId); }
 
     void onInit() override;
     void _loadData() override { loadData({}); }
