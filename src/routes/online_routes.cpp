@@ -29,6 +29,7 @@
 #include "routes/users_routes.h"
 #include "routes/online_items_routes.h"
 #include "routes/online_items_list_routes.h"
+#include "routes/voucher_routes.h"
 #include "routes/warehouse_routes.h"
 #include "routes/home_routes.h"
 #include "routes/online_stock_routes.h"
@@ -110,14 +111,10 @@ const QList<AppRoute>& onlineRoutes() {
         TreasuryRoutes::onlineBankAdd(),
         TreasuryRoutes::onlineBankEdit(),
         TreasuryRoutes::onlineBankTransactions(),
-        route("/online-receipt-voucher-view", "OnlineReceiptVoucherView", BindingKind::Lazy,
-              {"OnlineReceiptVoucherControllerImp", "OnlineReceiptVoucherAddControllerImp"}),
-        route("/online-receipt-voucher-add", "OnlineReceiptVoucherAdd", BindingKind::Fresh,
-              {"OnlineReceiptVoucherAddControllerImp"}),
-        route("/online-payment-voucher-view", "OnlinePaymentVoucherView", BindingKind::Lazy,
-              {"OnlinePaymentVoucherControllerImp", "OnlinePaymentVoucherAddControllerImp"}),
-        route("/online-payment-voucher-add", "OnlinePaymentVoucherAdd", BindingKind::Fresh,
-              {"OnlinePaymentVoucherAddControllerImp"}),
+        VoucherRoutes::onlineReceiptVoucherView(),
+        VoucherRoutes::onlineReceiptVoucherAdd(),
+        VoucherRoutes::onlinePaymentVoucherView(),
+        VoucherRoutes::onlinePaymentVoucherAdd(),
         AccountsRoutes::onlineAccountsView(),
         AccountsRoutes::onlineAccountsAdd(),
         AccountsRoutes::onlineAccountsEdit(),
@@ -145,7 +142,7 @@ const QList<AppRoute>& onlineRoutes() {
         AdvancedReportsRoutes::onlineCashFlow(),
         AdvancedReportsRoutes::onlineCustomersAging(),
         AdvancedReportsRoutes::onlineSuppliersAging(),
-        route("/onlineTransferView", "OnlineTransferView", BindingKind::Single, {"OnlineTransferControllerImp"}),
+        VoucherRoutes::onlineTransferView(),
         PurchaseOrdersRoutes::onlinePurchaseOrdersView(),
         PurchaseOrdersRoutes::onlinePurchaseOrdersAdd(),
         PurchaseOrdersRoutes::onlinePurchaseOrdersEdit(),

@@ -5,6 +5,8 @@
 #include "controller/local_controller/treasury/local_transfer_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
+#include "widget/branches/branch_selector_widget.h"
 #include "widget/general/kit_palette.h"
 #include "widget/journal/journal_auto_toggle.h"
 
@@ -34,6 +36,20 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
     auto* col = new QVBoxLayout(content);
     col->setContentsMargins(16, 16, 16, 16);
     col->setSpacing(14);
+
+    // The branch whose cash boxes and banks are offered (online administrators).
+    if (m_c && m_c->branchChoice()) {
+        QPointer<LocalTransferControllerImp> guard(m_c);
+        auto* picker = new BranchSelectorWidget(
+            m_c->branchChoice(), {.selectedBranchId = [guard] { return guard ? guard->chosenBranchId() : std::nullopt; },
+                                  .onChanged = [guard](const std::optional<QString>& id) {
+                                      if (guard) guard->chooseBranch(id);
+                                  },
+                                  .label = txt("95")});
+        picker->setObjectName(QStringLiteral("transferBranchSelector"));
+        connect(m_c, &Controller::changed, picker, &BranchSelectorWidget::refresh);
+        col->addWidget(picker);
+    }
 
     // From / To
     auto* sidesBody = new QWidget;
@@ -107,8 +123,10 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
-    auto* frame = new CustomLocalMainLayout(
-        scroll, {.showBackButton = true, .title = translateDatabase(QStringLiteral("تحويل الأموال"), QStringLiteral("Fund Transfer"))});
+    const MainLayoutArgs args{.showBackButton = true,
+                              .title = translateDatabase(QStringLiteral("تحويل الأموال"), QStringLiteral("Fund Transfer"))};
+    QWidget* frame = m_c && m_c->isOnline() ? static_cast<QWidget*>(new CustomOnlineMainLayout(scroll, args))
+                                            : static_cast<QWidget*>(new CustomLocalMainLayout(scroll, args));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
@@ -36,6 +37,7 @@ VoucherRegisterPage::VoucherRegisterPage(VoucherRegisterController* controller, 
         l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         drops->addWidget(l);
         drops->addWidget(box, 1);
+        return l;
     };
     m_method = new QComboBox;
     m_method->setObjectName(QStringLiteral("voucherMethodFilter"));
@@ -49,6 +51,9 @@ VoucherRegisterPage::VoucherRegisterPage(VoucherRegisterController* controller, 
     if (m_c)
         for (const QString& k : m_c->partyKinds()) m_party->addItem(m_c->kindText(k), k);
     labelled(txt(payment ? "2114" : "2042"), m_party);
+    m_branch = new QComboBox;
+    m_branch->setObjectName(QStringLiteral("voucherBranchFilter"));
+    m_branchLabel = labelled(txt("95"), m_branch);
     barCol->addLayout(drops);
     auto* buttons = new QHBoxLayout;
     m_add = new QPushButton(QStringLiteral("+ ") + txt(payment ? "1975" : "1974"));
@@ -67,7 +72,9 @@ VoucherRegisterPage::VoucherRegisterPage(VoucherRegisterController* controller, 
     m_view = new HandlingDataView(m_list);
     col->addWidget(m_view, 1);
 
-    auto* frame = new CustomLocalMainLayout(content, {.showBackButton = true, .title = payment ? QStringLiteral("1975") : QStringLiteral("1973")});
+    const MainLayoutArgs args{.showBackButton = true, .title = payment ? QStringLiteral("1975") : QStringLiteral("1973")};
+    QWidget* frame = m_c && m_c->isOnline() ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
+                                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, args));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
@@ -75,6 +82,7 @@ VoucherRegisterPage::VoucherRegisterPage(VoucherRegisterController* controller, 
     if (m_c) {
         connect(m_method, &QComboBox::activated, this, [this](int i) { m_c->applyPaymentMethodFilter(m_method->itemData(i).toString()); });
         connect(m_party, &QComboBox::activated, this, [this](int i) { m_c->applyPartyFilter(m_party->itemData(i).toString()); });
+        connect(m_branch, &QComboBox::activated, this, [this](int i) { m_c->applyBranchFilter(m_branch->itemData(i).toString()); });
         connect(m_add, &QPushButton::clicked, m_c, &VoucherRegisterController::goToAddVoucher);
         connect(m_clear, &QPushButton::clicked, m_c, &VoucherRegisterController::clearFilters);
         connect(m_c, &Controller::changed, this, &VoucherRegisterPage::refresh);
@@ -89,7 +97,7 @@ VoucherRegisterPage::VoucherRegisterPage(VoucherRegisterController* controller, 
 
 void VoucherRegisterPage::refresh() {
     if (!m_c) return;
-    if (m_c->model()) m_list->table()->showModel(m_c->model());
+    if (m_c->tableModel()) m_list->table()->showModel(m_c->tableModel());
     m_view->setStatusRequest(m_c->statusRequest());
     const auto choose = [](QComboBox* box, const QString& value) {
         const QSignalBlocker block(box);
@@ -97,4 +105,14 @@ void VoucherRegisterPage::refresh() {
     };
     choose(m_method, m_c->paymentMethodFilter());
     choose(m_party, m_c->partyFilter());
+    const auto branches = m_c->branchChoices();
+    {
+        const QSignalBlocker block(m_branch);
+        m_branch->clear();
+        m_branch->addItem(txt("97"), QStringLiteral("all"));
+        for (const auto& b : branches) m_branch->addItem(b.second, b.first);
+    }
+    m_branch->setVisible(!branches.isEmpty());
+    m_branchLabel->setVisible(!branches.isEmpty());
+    choose(m_branch, m_c->branchFilter());
 }

@@ -6,6 +6,7 @@
 class CustomTableViewScreen;
 class HandlingDataView;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class VoucherRegisterController;
 
@@ -18,6 +19,7 @@ public:
 
     QComboBox* methodFilter() const { return m_method; }
     QComboBox* partyFilter() const { return m_party; }
+    QComboBox* branchFilter() const { return m_branch; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* clearButton() const { return m_clear; }
     CustomTableViewScreen* list() const { return m_list; }
@@ -28,6 +30,8 @@ private:
     QPointer<VoucherRegisterController> m_c;
     QComboBox* m_method = nullptr;
     QComboBox* m_party = nullptr;
+    QComboBox* m_branch = nullptr;
+    QLabel* m_branchLabel = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_clear = nullptr;
     CustomTableViewScreen* m_list = nullptr;

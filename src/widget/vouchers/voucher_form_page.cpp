@@ -184,7 +184,7 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c) {
                                                     guard->onCostCenterChanged(m ? m->id
                                                                   : std::nullopt);
                                                 },
-                                                CostCenterService::localLoader()))}});
+                                                c->costCenterLoader()))}});
     rows.append({{B::textField(&c->description, QStringLiteral("2000"), AppIcon::Info, QStringLiteral("2000"), {},
                                {.maxLines = 2})}});
     rows.append({{B::textField(&c->notes, QStringLiteral("497"), AppIcon::Info, QStringLiteral("497"), {}, {.maxLines = 3})}});

@@ -144,13 +144,13 @@ QString LocalTransferControllerImp::amountError(const QString& text) {
     return {};
 }
 
-void LocalTransferControllerImp::doTransfer() {
-    if (isLoading) return;
+std::optional<double> LocalTransferControllerImp::checkedAmount() const {
     bool ok = false;
     double amount = amountController.text().toDouble(&ok);
     if (!ok) amount = 0;
-    const auto fail = [](const QString& ar, const QString& en) {
+    const auto fail = [](const QString& ar, const QString& en) -> std::optional<double> {
         CustomDefaultDialogs::error(txt("8"), translateDatabase(ar, en));
+        return std::nullopt;
     };
     if (!(amount > 0))
         return fail(QStringLiteral("المبلغ يجب أن يكون أكبر من صفر"), QStringLiteral("Amount must be greater than zero"));
@@ -161,7 +161,7 @@ void LocalTransferControllerImp::doTransfer() {
         CustomDefaultDialogs::error(txt("105"),
                                     translateDatabase(QStringLiteral("الرصيد غير كافٍ، المتوفر: ") + available,
                                                       QStringLiteral("Insufficient balance, available: ") + available));
-        return;
+        return std::nullopt;
     }
     const bool fromBox = fromType == TransferSource::treasury;
     const bool toBox = toType == TransferSource::treasury;
@@ -169,6 +169,16 @@ void LocalTransferControllerImp::doTransfer() {
     if (!fromBox && !fromBankId) return fail(QStringLiteral("اختر بنك المصدر"), QStringLiteral("Select source bank"));
     if (toBox && !toTreasuryId) return fail(QStringLiteral("اختر خزينة الوجهة"), QStringLiteral("Select destination treasury"));
     if (!toBox && !toBankId) return fail(QStringLiteral("اختر بنك الوجهة"), QStringLiteral("Select destination bank"));
+    return amount;
+}
+
+void LocalTransferControllerImp::doTransfer() {
+    if (isLoading) return;
+    const std::optional<double> checked = checkedAmount();
+    if (!checked) return;
+    const double amount = *checked;
+    const bool fromBox = fromType == TransferSource::treasury;
+    const bool toBox = toType == TransferSource::treasury;
 
     isLoading = true;
     Q_EMIT changed();

@@ -6,6 +6,8 @@
 #include "data/model/treasury_model.h"
 
 #include <QDateTime>
+
+class BranchesMixin;
 #include <QList>
 
 #include <optional>
@@ -31,7 +33,13 @@ public:
     bool isLoading = false;
 
     void onInit() override { _loadData(); }
-    void _loadData();
+    virtual void _loadData();
+    // The company server's transfer (its page sits in the online frame).
+    virtual bool isOnline() const { return false; }
+    // The branch choice of the page (online administrators); none locally.
+    virtual BranchesMixin* branchChoice() { return nullptr; }
+    virtual std::optional<QString> chosenBranchId() const { return std::nullopt; }
+    virtual void chooseBranch(const std::optional<QString>& branchId) { (void)branchId; }
 
     bool isSameAccount() const;
     // The source's balance as loaded (the transfer itself re-reads the stored one).
@@ -49,7 +57,12 @@ public:
     static QString amountError(const QString& text);
     // Checks, moves the money and posts the entry in one unit of work, and
     // tells the user how it went.
-    void doTransfer();
+    virtual void doTransfer();
+
+protected:
+    // The checks before a transfer, in their order; the amount when all
+    // pass, nullopt after the refusal's dialog.
+    std::optional<double> checkedAmount() const;
 
 private:
     QString nameOf(TransferSource type, const std::optional<QString>& treasuryId,

@@ -202,6 +202,7 @@ std::optional<QVariantMap> VoucherFormController::chosenLiquidRow() const {
 
 void VoucherFormController::addVoucher() {
     if (isSaving()) return;  // one save at a time: the button is off until it ends
+    if (!preChecks()) return;
     const bool cash = m_method == QLatin1String("cash");
     if (cash && (!m_treasuryId || m_treasuryId->isEmpty())) return showError(txt("2005"));
     if (!cash && (!m_bankId || m_bankId->isEmpty())) return showError(txt("2006"));
@@ -221,23 +222,46 @@ void VoucherFormController::addVoucher() {
                              QString::number(remaining, 'f', 2) + QStringLiteral(")"));
     }
     setStatus(StatusRequest::loading);
-    const VoucherSaving::SavedVoucher saved = saveAndPost(value);
+    QPointer<VoucherFormController> guard(this);
+    submit(value, [guard](const SubmitOutcome& out) {
+        if (guard) guard->afterSubmit(out);
+    });
+}
+
+void VoucherFormController::submit(double amountValue, SubmitDone done) {
+    const VoucherSaving::SavedVoucher saved = saveAndPost(amountValue);
     const QVariantMap& result = saved.result;
+    SubmitOutcome out;
     if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-        const QString message = result.value(QStringLiteral("message")).toString();
-        setStatus(StatusRequest::failure);
-        return showError(message.isEmpty() ? txt(failedSaveKey()) : message);
+        out.kind = SubmitOutcome::Kind::Refused;
+        out.message = result.value(QStringLiteral("message")).toString();
+        return done(out);
     }
-    m_voucherId = result.value(QStringLiteral("voucher_id")).toString();
+    out.voucherId = result.value(QStringLiteral("voucher_id")).toString();
     // The number saved is the one taken inside the save: print and show that one.
-    const QString number = result.value(QStringLiteral("voucher_number")).toString();
-    if (!number.isEmpty()) voucherNumber.setText(number);
-    if (!saved.entryError.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + saved.entryError;
+    out.voucherNumber = result.value(QStringLiteral("voucher_number")).toString();
+    if (!saved.entryError.isEmpty()) out.entryError = QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + saved.entryError;
+    done(out);
+}
+
+void VoucherFormController::afterSubmit(const SubmitOutcome& out) {
+    if (out.kind == SubmitOutcome::Kind::NoReply) {
+        // Nothing came back: the filled form stays as it is, ready for another try.
+        setStatus(StatusRequest::none);
+        return showError(out.message.isEmpty() ? txt("479") : txt("479") + QStringLiteral(": ") + out.message);
+    }
+    if (out.kind == SubmitOutcome::Kind::Refused) {
+        setStatus(m_unlockAfterRefusal ? StatusRequest::none : StatusRequest::failure);
+        return showError(out.message.isEmpty() ? txt(failedSaveKey()) : out.message);
+    }
+    m_voucherId = out.voucherId;
+    if (!out.voucherNumber.isEmpty()) voucherNumber.setText(out.voucherNumber);
+    if (!out.entryError.isEmpty()) {
+        qWarning().noquote() << out.entryError;
         // The voucher stands; the user learns the entry is missing before printing.
         QPointer<VoucherFormController> guard(this);
         DialogPresenter::get()->show({.kind = DialogPresenter::Kind::Warning, .title = txt("483"),
-                                      .message = QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + saved.entryError,
+                                      .message = out.entryError,
                                       .confirmText = {}, .cancelText = {}, .helpTopic = {},
                                       .id = QStringLiteral("voucherEntryFailed"), .helpText = {}, .onHelp = {}, .note = {}},
                                      [guard](bool) {
@@ -292,22 +316,33 @@ void VoucherFormController::printVoucher(std::function<void()> done) {
             }
             finish();
         };
-        try {
-            if (!guard->m_company) guard->loadCompanyInfo();
-            if (guard->m_treasuries.isEmpty() || guard->m_banks.isEmpty()) guard->loadTreasuriesAndBanks(true);
-            VoucherPrintHelper::printVoucher(guard->buildVoucherData(), *paper, [guard, stop](const PrintOutcome& out) {
-                if (!out.ok && guard) {
-                    qWarning().noquote() << txt(guard->printErrorKey()) << out.error;
-                    showError(txt(guard->printErrorKey()) + QStringLiteral(": ") + out.error);
-                }
+        guard->preparePrint([guard, paper, stop] {
+            if (!guard) return stop();
+            try {
+                VoucherPrintHelper::printVoucher(guard->buildVoucherData(), *paper, [guard, stop](const PrintOutcome& out) {
+                    if (!out.ok && guard) {
+                        qWarning().noquote() << txt(guard->printErrorKey()) << out.error;
+                        showError(txt(guard->printErrorKey()) + QStringLiteral(": ") + out.error);
+                    }
+                    stop();
+                });
+            } catch (const std::exception& e) {
+                qWarning().noquote() << txt(guard->printErrorKey()) << voucherErrorText(e);
+                showError(txt(guard->printErrorKey()) + QStringLiteral(": ") + voucherErrorText(e));
                 stop();
-            });
-        } catch (const std::exception& e) {
-            qWarning().noquote() << txt(guard->printErrorKey()) << voucherErrorText(e);
-            showError(txt(guard->printErrorKey()) + QStringLiteral(": ") + voucherErrorText(e));
-            stop();
-        }
+            }
+        });
     });
+}
+
+void VoucherFormController::preparePrint(std::function<void()> ready) {
+    try {
+        if (!m_company) loadCompanyInfo();
+        if (m_treasuries.isEmpty() || m_banks.isEmpty()) loadTreasuriesAndBanks(true);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << txt(printErrorKey()) << voucherErrorText(e);
+    }
+    ready();
 }
 
 VoucherPrintData VoucherFormController::buildVoucherData() const {

@@ -4,6 +4,7 @@
 #include "core/class/form_key.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "core/services/cost_center_service.h"
 #include "data/data_source/local/vouchers/voucher_saving.h"
 #include "helper/print/voucher_print_data.h"
 
@@ -76,6 +77,8 @@ public:
     void onCostCenterChanged(const std::optional<qint64>& id);
     void setVoucherDate(const QDate& date);
     void setPaperAsker(PaperAsker asker) { m_askPaper = std::move(asker); }
+    // Where the cost center picker reads the active cost centers.
+    virtual CostCenterService::Loader costCenterLoader() const { return CostCenterService::localLoader(); }
 
     // The amount field's rule: a number of 1 to 20 characters above 0.
     static std::optional<QString> amountRule(const QString& text);
@@ -91,16 +94,45 @@ public:
     void addVoucher();
     // Asks for the paper and prints the voucher on the form; then runs done.
     void printVoucher(std::function<void()> done = {});
-    VoucherPrintData buildVoucherData() const;
+    virtual VoucherPrintData buildVoucherData() const;
     // The save and, switch on, the automatic entry under one commit (no checks, no dialogs).
     VoucherSaving::SavedVoucher saveAndPost(double amountValue);
 
-    void generateVoucherNumber();
-    void loadTreasuriesAndBanks(bool keepChoices = false);
-    void loadCompanyInfo();
-    void _loadUnpaidInvoices();
+    virtual void generateVoucherNumber();
+    virtual void loadTreasuriesAndBanks(bool keepChoices = false);
+    virtual void loadCompanyInfo();
+    virtual void _loadUnpaidInvoices();
+
+    // How a save ended: stored (with the number and id it got, and why its
+    // automatic entry failed, if it did), refused with the reason, or left
+    // without any reply.
+    struct SubmitOutcome {
+        enum class Kind { Saved, Refused, NoReply } kind = Kind::Saved;
+        QString message{};
+        QString voucherId{};
+        QString voucherNumber{};
+        QString entryError{};
+    };
+    using SubmitDone = std::function<void(const SubmitOutcome&)>;
+
+Q_SIGNALS:
+    // The pick lists (cash boxes, banks, parties, accounts) were replaced.
+    void listsChanged();
 
 protected:
+    // Sends the checked voucher; the local form saves it at once.
+    virtual void submit(double amountValue, SubmitDone done);
+    // Checks that come before all others (the online branch); false stops the save.
+    virtual bool preChecks() { return true; }
+    // Brings what the print needs (company, lists, logo), then runs ready.
+    virtual void preparePrint(std::function<void()> ready);
+    // A refused save leaves the form as it is, usable (online); the local
+    // form keeps its failure state.
+    bool m_unlockAfterRefusal = false;
+    std::optional<QString> m_treasuryId, m_bankId, m_partyId, m_invoiceId;
+    std::optional<QVariantMap> m_company;
+    bool m_closed = false;
+
     virtual void loadParties() = 0;
     virtual void loadAccounts() = 0;
     virtual QString nextNumber() const = 0;
@@ -127,17 +159,15 @@ protected:
 
 private:
     void afterSave();
+    void afterSubmit(const SubmitOutcome& out);
     void leaveForList();
 
     bool m_receipt;
     StatusRequest m_status = StatusRequest::none;
     bool m_printing = false;
-    bool m_closed = false;
     QDateTime m_date = QDateTime::currentDateTime();
     QString m_method = QStringLiteral("cash");
-    std::optional<QString> m_treasuryId, m_bankId, m_partyId, m_invoiceId;
     std::optional<qint64> m_costCenterId;
-    std::optional<QVariantMap> m_company;
     QString m_voucherId;
     PaperAsker m_askPaper;
 };

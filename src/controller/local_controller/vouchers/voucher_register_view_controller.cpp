@@ -82,8 +82,8 @@ TableRow VoucherRegisterController::buildRow(const QVariantMap& v) const {
     const TableAction print{.id = QStringLiteral("print"), .icon = AppIcon::Print, .toolTip = txt("319"),
                             .look = TableAction::Look::Icon, .color = isPayment() ? kRegisterNavy : kRegisterGreen,
                             .onTriggered = [self](const QVariant& key) {
-                                if (!self || !self->m_model) return;
-                                if (const QVariantMap* voucher = self->m_model->voucherById(key.toString()))
+                                if (!self) return;
+                                if (const QVariantMap* voucher = self->voucherById(key.toString()))
                                     const_cast<VoucherRegisterController*>(self.data())->printVoucherFromModel(*voucher);
                             }};
     auto* me = const_cast<VoucherRegisterController*>(this);
@@ -173,7 +173,11 @@ void VoucherRegisterController::deleteVoucher(const QString& id) {
     Q_EMIT changed();
 }
 
-VoucherPrintData VoucherRegisterController::printDataOf(const QVariantMap& v, bool receipt) {
+const QVariantMap* VoucherRegisterController::voucherById(const QString& id) const {
+    return m_model ? m_model->voucherById(id) : nullptr;
+}
+
+VoucherPrintData VoucherRegisterController::rowPrintData(const QVariantMap& v, bool receipt) {
     const auto text = [&v](const char* key) {
         const QVariant x = v.value(QString::fromLatin1(key));
         return x.isNull() ? QString() : x.toString();
@@ -191,6 +195,15 @@ VoucherPrintData VoucherRegisterController::printDataOf(const QVariantMap& v, bo
     const QString expense = receipt ? QString() : text("expense_type");
     const QString desc = text("description");
     d.description = !expense.isEmpty() && !desc.isEmpty() ? expense + QStringLiteral(" - ") + desc : (expense.isEmpty() ? desc : expense);
+    return d;
+}
+
+VoucherPrintData VoucherRegisterController::printDataOf(const QVariantMap& v, bool receipt) {
+    const auto text = [&v](const char* key) {
+        const QVariant x = v.value(QString::fromLatin1(key));
+        return x.isNull() ? QString() : x.toString();
+    };
+    VoucherPrintData d = rowPrintData(v, receipt);
     const QSqlDatabase db = SqliteService::db();
     const auto one = [&db](const QString& sql, const QVariantList& values) -> QVariantMap {
         QSqlQuery q(db);

@@ -2,13 +2,29 @@
 
 #include "core/constant/app_link.h"
 
+namespace {
+
+void postPaymentVoucher(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver,
+                        Crud::Callback done) {
+    if (!crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
+    crud->postDataInOrder(address, fields, receiver, std::move(done));
+}
+
+}  // namespace
+
+void OnlinePaymentVoucherData::getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
+    postPaymentVoucher(m_crud, AppLink::viewPaymentVouchers(), fields, receiver, std::move(done));
+}
+
 void OnlinePaymentVoucherData::generateVoucherNumber(const Crud::FormFields& fields, QObject* receiver,
                                                      Crud::Callback done) const {
-    if (!m_crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
-    m_crud->postDataInOrder(AppLink::generatePaymentVoucherNumber(), fields, receiver, std::move(done));
+    postPaymentVoucher(m_crud, AppLink::generatePaymentVoucherNumber(), fields, receiver, std::move(done));
 }
 
 void OnlinePaymentVoucherData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    if (!m_crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
-    m_crud->postDataInOrder(AppLink::addPaymentVoucher(), fields, receiver, std::move(done));
+    postPaymentVoucher(m_crud, AppLink::addPaymentVoucher(), fields, receiver, std::move(done));
+}
+
+void OnlinePaymentVoucherData::deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
+    postPaymentVoucher(m_crud, AppLink::deletePaymentVoucher(), fields, receiver, std::move(done));
 }

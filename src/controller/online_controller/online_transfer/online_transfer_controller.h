@@ -1,0 +1,53 @@
+#pragma once
+
+#include "controller/local_controller/treasury/local_transfer_controller.h"
+#include "core/class/crud.h"
+#include "core/shared/branches_mixin.h"
+
+#include <functional>
+
+// The online transfer page "/onlineTransferView": the branch's cash boxes
+// and banks from the company server; a transfer is a payment voucher out of
+// the source and a receipt voucher into the destination ("TR-" numbers,
+// source "transfer"), then (switch on) their two journal summaries.
+class OnlineTransferControllerImp : public LocalTransferControllerImp {
+    Q_OBJECT
+public:
+    explicit OnlineTransferControllerImp(QObject* parent = nullptr);
+
+    BranchesMixin& branches() { return m_branches; }
+    std::optional<QString> selectedBranchId() const { return m_branches.selectedBranchId(); }
+    bool isOnline() const override { return true; }
+    BranchesMixin* branchChoice() override { return &m_branches; }
+    std::optional<QString> chosenBranchId() const override { return selectedBranchId(); }
+    void chooseBranch(const std::optional<QString>& branchId) override { onBranchChanged(branchId); }
+
+    void onInit() override;
+    void _loadData() override { loadData({}); }
+    // Reads the branch's lists and presets the sides; then runs done.
+    void loadData(std::function<void()> done);
+    // Another branch: its lists, and the choices it lacks cleared.
+    void onBranchChanged(const std::optional<QString>& branchId);
+    void doTransfer() override;
+
+    // One voucher of a transfer, its fields in the server's order.
+    Crud::FormFields voucherFields(bool payment, const std::optional<QString>& bankId, const std::optional<QString>& treasuryId,
+                                   const QString& method, const QString& description, double amount, const QString& date,
+                                   const QString& userId) const;
+
+private:
+    struct Posted {
+        bool ok = false;
+        QString voucherId;
+        QString number;
+        QString message;
+    };
+    void _postVoucher(const Crud::FormFields& fields, bool payment, std::function<void(const Posted&)> done);
+    void afterBothVouchers(double amount, const QString& description, const QString& userId, const Posted& payment,
+                           const Posted& receipt);
+    void failTransfer(const QString& why);
+
+    BranchesMixin m_branches{this};
+    int m_generation = 0;
+};
+using OnlineTransferController = OnlineTransferControllerImp;

@@ -1,0 +1,98 @@
+#include "controller/online_controller/online_vouchers/online_payment_voucher_add_controller.h"
+
+#include "controller/local_controller/settings/settings_keys.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "data/data_source/remote/accounts/online_accounts_data.h"
+#include "data/model/json_read.h"
+#include "helper/posting/online_journal_entry_helper.h"
+
+#include <QPointer>
+
+OnlinePaymentVoucherAddControllerImp::OnlinePaymentVoucherAddControllerImp(QObject* parent)
+    : OnlineVoucherFormController(false, parent), m_data(Crud::get()) {}
+
+void OnlinePaymentVoucherAddControllerImp::loadAccounts() {
+    QPointer<OnlinePaymentVoucherAddControllerImp> guard(this);
+    OnlineAccountsData(Crud::get()).getExpenseAccounts(branchText(), this, [guard](const QVariantList& accounts) {
+        if (!guard) return;
+        guard->m_accounts = accounts;
+        if (!accounts.isEmpty()) {
+            // The general expenses account (5600) first, else the first one.
+            QVariantMap chosen = accounts.first().toMap();
+            for (const QVariant& a : accounts)
+                if (a.toMap().value(QStringLiteral("code")).toString() == QLatin1String("5600")) {
+                    chosen = a.toMap();
+                    break;
+                }
+            bool ok = false;
+            const qint64 id = chosen.value(QStringLiteral("id")).toString().toLongLong(&ok);
+            guard->m_accountId = ok ? std::optional<qint64>(id) : std::nullopt;
+        }
+        Q_EMIT guard->listsChanged();
+        Q_EMIT guard->changed();
+    });
+}
+
+bool OnlinePaymentVoucherAddControllerImp::extraChecks(double amount) {
+    if (prefs().getBool(SettingsKeys::allowNegativeBalance, false)) return true;
+    const auto row = chosenLiquidRow();
+    const double balance = row ? balanceOf(*row) : 0;
+    if (amount <= balance) return true;
+    // The server's own wording, Arabic in both languages.
+    showError((paymentMethod() == QLatin1String("bank") ? QStringLiteral("رصيد البنك غير كافٍ، المتوفر: ")
+                                                         : QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ")) +
+              JsonRead::realText(balance));
+    return false;
+}
+
+Crud::FormFields OnlinePaymentVoucherAddControllerImp::allFields() const {
+    const bool supplier = m_kind == QLatin1String("supplier");
+    const bool cash = paymentMethod() == QLatin1String("cash");
+    Crud::FormFields f{{QStringLiteral("branch_id"), branchText()},
+                       {QStringLiteral("voucher_number"), fieldText(voucherNumber)},
+                       {QStringLiteral("voucher_date"), voucherDate().date().toString(QStringLiteral("yyyy-MM-dd"))},
+                       {QStringLiteral("amount"), fieldText(amount)},
+                       {QStringLiteral("payment_method"), paymentMethod()},
+                       {QStringLiteral("payment_to"), m_kind},
+                       {QStringLiteral("payee_name"), fieldText(partyName)},
+                       {QStringLiteral("description"), fieldText(description)},
+                       {QStringLiteral("notes"), fieldText(notes)},
+                       {QStringLiteral("created_by"), userId()},
+                       {QStringLiteral("invoice_id"), supplier && !isUnderAccount() ? m_invoiceId.value_or(QString()) : QString()},
+                       {QStringLiteral("under_account"), supplier && isUnderAccount() ? QStringLiteral("1") : QStringLiteral("0")}};
+    if (cash)
+        f.append({QStringLiteral("treasury_id"), m_treasuryId.value_or(QString())});
+    else
+        f.append({QStringLiteral("bank_id"), m_bankId.value_or(QString())});
+    if (supplier)
+        f.append({QStringLiteral("payee_id"), m_partyId.value_or(QString())});
+    else if (m_kind == QLatin1String("expense"))
+        f.append({QStringLiteral("expense_type"), fieldText(expenseType)});
+    return f;
+}
+
+void OnlinePaymentVoucherAddControllerImp::sendNumberRequest(const Crud::FormFields& fields, Crud::Callback done) {
+    m_data.generateVoucherNumber(fields, this, std::move(done));
+}
+
+void OnlinePaymentVoucherAddControllerImp::sendVoucher(const Crud::FormFields& fields, Crud::Callback done) {
+    m_data.addData(fields, this, std::move(done));
+}
+
+void OnlinePaymentVoucherAddControllerImp::postSummary(double amount, const QString& voucherId,
+                                                       std::function<void(bool ok, const QString& error)> done) {
+    OnlinePaymentVoucherExtras extras;
+    extras.costCenterId = selectedCostCenterId();
+    if (showsAccountPicker() && m_accountId) extras.expenseAccountId = QString::number(*m_accountId);
+    extras.netAmount = amount;
+    extras.taxAmount = 0;
+    OnlineJournalEntryHelper::createPaymentVoucherEntry(
+        m_bankId.value_or(QString()), branchText(), fieldText(expenseType), paymentMethod(), m_kind,
+        m_treasuryId.value_or(QString()), amount, userId(), voucherId, this,
+        [done](const OnlineJournalEntryHelper::Outcome& o) { done(o.ok, o.error); }, extras);
+}
+
+QString OnlinePaymentVoucherAddControllerImp::voucherKindText() const {
+    return translateDatabase(QStringLiteral("سند الصرف"), QStringLiteral("payment voucher"));
+}

@@ -1,0 +1,75 @@
+#include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
+
+#include "core/localization/my_translation.h"
+#include "data/data_source/remote/accounts/online_accounts_data.h"
+#include "helper/posting/online_journal_entry_helper.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QPointer>
+
+OnlineReceiptVoucherAddControllerImp::OnlineReceiptVoucherAddControllerImp(QObject* parent)
+    : OnlineVoucherFormController(true, parent), m_data(Crud::get()) {}
+
+void OnlineReceiptVoucherAddControllerImp::loadAccounts() {
+    QPointer<OnlineReceiptVoucherAddControllerImp> guard(this);
+    OnlineAccountsData(Crud::get()).getData({{QStringLiteral("branch_id"), branchText()}}, this, [guard](const CrudResult& r) {
+        if (!guard) return;
+        // A failed load is a diagnostic line; the picker stays empty and the form usable.
+        if (!r.isSuccess()) {
+            qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الحسابات: ") + r.error;
+            return;
+        }
+        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return;
+        guard->m_accounts.clear();
+        for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray()) guard->m_accounts.append(v.toObject().toVariantMap());
+        Q_EMIT guard->listsChanged();
+        Q_EMIT guard->changed();
+    });
+}
+
+Crud::FormFields OnlineReceiptVoucherAddControllerImp::allFields() const {
+    const bool customer = m_kind == QLatin1String("customer");
+    const bool cash = paymentMethod() == QLatin1String("cash");
+    Crud::FormFields f{{QStringLiteral("branch_id"), branchText()},
+                       {QStringLiteral("voucher_number"), fieldText(voucherNumber)},
+                       {QStringLiteral("voucher_date"), voucherDate().date().toString(QStringLiteral("yyyy-MM-dd"))},
+                       {QStringLiteral("amount"), fieldText(amount)},
+                       {QStringLiteral("payment_method"), paymentMethod()},
+                       {QStringLiteral("payment_from"), m_kind},
+                       {QStringLiteral("payer_name"), fieldText(partyName)},
+                       {QStringLiteral("description"), fieldText(description)},
+                       {QStringLiteral("notes"), fieldText(notes)},
+                       {QStringLiteral("created_by"), userId()},
+                       {QStringLiteral("invoice_id"), customer && !isUnderAccount() ? m_invoiceId.value_or(QString()) : QString()},
+                       {QStringLiteral("under_account"), customer && isUnderAccount() ? QStringLiteral("1") : QStringLiteral("0")}};
+    if (cash)
+        f.append({QStringLiteral("treasury_id"), m_treasuryId.value_or(QString())});
+    else
+        f.append({QStringLiteral("bank_id"), m_bankId.value_or(QString())});
+    if (customer) f.append({QStringLiteral("customer_id"), m_partyId.value_or(QString())});
+    return f;
+}
+
+void OnlineReceiptVoucherAddControllerImp::sendNumberRequest(const Crud::FormFields& fields, Crud::Callback done) {
+    m_data.generateVoucherNumber(fields, this, std::move(done));
+}
+
+void OnlineReceiptVoucherAddControllerImp::sendVoucher(const Crud::FormFields& fields, Crud::Callback done) {
+    m_data.addData(fields, this, std::move(done));
+}
+
+void OnlineReceiptVoucherAddControllerImp::postSummary(double amount, const QString& voucherId,
+                                                       std::function<void(bool ok, const QString& error)> done) {
+    OnlineReceiptVoucherExtras extras;
+    extras.payerId = m_partyId.value_or(QString());
+    extras.costCenterId = selectedCostCenterId();
+    if (m_kind == QLatin1String("other") && m_accountId) extras.incomeAccountId = QString::number(*m_accountId);
+    OnlineJournalEntryHelper::createReceiptVoucherEntry(
+        m_bankId.value_or(QString()), branchText(), m_kind, paymentMethod(), m_treasuryId.value_or(QString()), userId(), amount,
+        voucherId, this, [done](const OnlineJournalEntryHelper::Outcome& o) { done(o.ok, o.error); }, extras);
+}
+
+QString OnlineReceiptVoucherAddControllerImp::voucherKindText() const {
+    return translateDatabase(QStringLiteral("سند القبض"), QStringLiteral("receipt voucher"));
+}

@@ -1,0 +1,290 @@
+#include "controller/online_controller/online_vouchers/online_voucher_list_controller.h"
+
+#include "controller/online_controller/online_vouchers/online_payment_voucher_add_controller.h"
+#include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "data/data_source/local/vouchers/voucher_delete.h"
+#include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
+#include "data/data_source/remote/vouchers/online_receipt_voucher_data.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+
+// A server value as the list keeps it: text, none when absent or null.
+QVariant listText(const QJsonValue& v) {
+    if (v.isUndefined() || v.isNull()) return QVariant();
+    if (v.isString()) return v.toString();
+    if (v.isDouble()) return BranchesMixin::idText(v);
+    if (v.isBool()) return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return QString::fromUtf8(QJsonDocument(v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject())).toJson(QJsonDocument::Compact));
+}
+
+}  // namespace
+
+OnlineVoucherListController::OnlineVoucherListController(VoucherRegisterKind kind, QObject* parent)
+    : VoucherRegisterController(kind, parent) {
+    QPointer<OnlineVoucherListController> self(this);
+    m_model = new OnlineVoucherListModel(
+        [self](const QVariantMap& v) { return self ? self->buildRow(v) : TableRow{v.value(QStringLiteral("id")), {}}; }, this);
+    m_model->setColumns(columns());
+}
+
+void OnlineVoucherListController::onInit() {
+    QPointer<OnlineVoucherListController> self(this);
+    m_branches.ensureBranchesInitialized([self] {
+        if (!self) return;
+        // The branch column shows for administrators only: known now.
+        self->m_model->setColumns(self->columns());
+        self->getData();
+    });
+}
+
+void OnlineVoucherListController::retranslate() {
+    m_model->setColumns(columns());
+    m_model->rebuildRows();
+    Q_EMIT changed();
+}
+
+QStringList OnlineVoucherListController::columns() const {
+    QStringList c = VoucherRegisterController::columns();
+    if (m_branches.canViewAllBranches()) c.insert(6, txt("95"));
+    return c;
+}
+
+const QVariantMap* OnlineVoucherListController::voucherById(const QString& id) const { return m_model->voucherById(id); }
+
+TableRow OnlineVoucherListController::buildRow(const QVariantMap& voucher) const {
+    TableRow row = VoucherRegisterController::buildRow(voucher);
+    const QString id = voucher.value(QStringLiteral("id")).toString();
+    for (TableCell& cell : row.cells)
+        for (TableAction& a : cell.actions)
+            if (a.id == QLatin1String("print") && !m_printingId.isEmpty() && m_printingId == id) {
+                // Only the row being reprinted waits; the others stay ready.
+                a.enabled = false;
+                a.icon = AppIcon::Refresh;
+            }
+    if (m_branches.canViewAllBranches() && row.cells.size() >= 6)
+        row.cells.insert(6, TableCell(getBranchName(voucher.value(QStringLiteral("branch_id")).toString())));
+    return row;
+}
+
+bool OnlineVoucherListController::takeReply(const QByteArray& json) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
+    const QJsonObject reply = doc.object();
+    const QString status = reply.value(QStringLiteral("status")).toString();
+    m_all.clear();
+    if (status == QLatin1String("empty")) {
+        setStatus(StatusRequest::empty);
+    } else if (status == QLatin1String("success")) {
+        const QJsonArray rows = reply.value(QStringLiteral("data")).toArray();
+        m_all.reserve(rows.size());
+        for (const QJsonValue& r : rows) {
+            const QJsonObject o = r.toObject();
+            QVariantMap m;
+            for (auto it = o.begin(); it != o.end(); ++it) m.insert(it.key(), listText(it.value()));
+            m_all.append(std::move(m));
+        }
+        setStatus(StatusRequest::success);
+    } else {
+        setStatus(StatusRequest::failure);
+    }
+    // A load shows every row; the filter choices keep their values.
+    m_model->setVouchers(m_all);
+    return true;
+}
+
+void OnlineVoucherListController::getData() {
+    m_all.clear();
+    m_model->setVouchers({});
+    setStatus(StatusRequest::loading);
+    Q_EMIT changed();
+    const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
+                                  {QStringLiteral("branch_id"), m_branches.selectedBranchId().value_or(QString())}};
+    QPointer<OnlineVoucherListController> self(this);
+    sendList(fields, [self](const CrudResult& r) {
+        if (!self) return;
+        if (!r.isSuccess()) {
+            qWarning().noquote() << QStringLiteral("Error in getData: ") + r.error;
+            self->setStatus(r.status);
+        } else {
+            self->takeReply(QJsonDocument(r.data).toJson(QJsonDocument::Compact));
+        }
+        Q_EMIT self->changed();
+    });
+}
+
+void OnlineVoucherListController::goToAddVoucher() {
+    if (Navigator* nav = Navigator::get()) nav->to(addRoute());
+}
+
+void OnlineVoucherListController::applyAllFilters() {
+    QList<QVariantMap> shown;
+    const QString party = partyField();
+    for (const QVariantMap& v : m_all) {
+        if (m_method != QLatin1String("all") && v.value(QStringLiteral("payment_method")).toString() != m_method) continue;
+        if (m_party != QLatin1String("all") && v.value(party).toString() != m_party) continue;
+        if (m_branch != QLatin1String("all") && v.value(QStringLiteral("branch_id")).toString() != m_branch) continue;
+        shown.append(v);
+    }
+    m_model->setVouchers(std::move(shown));
+    Q_EMIT changed();
+}
+
+void OnlineVoucherListController::applyPaymentMethodFilter(const QString& value) {
+    if (value.isEmpty()) return;
+    m_method = value;
+    applyAllFilters();
+}
+
+void OnlineVoucherListController::applyPartyFilter(const QString& value) {
+    if (value.isEmpty()) return;
+    m_party = value;
+    applyAllFilters();
+}
+
+void OnlineVoucherListController::applyBranchFilter(const QString& value) {
+    if (value.isEmpty()) return;
+    m_branch = value;
+    applyAllFilters();
+}
+
+void OnlineVoucherListController::clearFilters() {
+    m_method = m_party = m_branch = QStringLiteral("all");
+    m_model->setVouchers(m_all);
+    Q_EMIT changed();
+}
+
+QList<std::pair<QString, QString>> OnlineVoucherListController::branchChoices() const {
+    QList<std::pair<QString, QString>> out;
+    if (!m_branches.canViewAllBranches()) return out;
+    for (const BranchesModel& b : m_branches.branches())
+        if (b.id) out.append({*b.id, getBranchName(*b.id)});
+    return out;
+}
+
+void OnlineVoucherListController::search(const QString& text) {
+    if (text.isEmpty()) {
+        m_model->setVouchers(m_all);
+        Q_EMIT changed();
+        return;
+    }
+    const QString needle = text.toLower();
+    const QString name = nameField();
+    QList<QVariantMap> shown;
+    for (const QVariantMap& v : m_all) {
+        // A voucher without a number or a name is passed over on that field.
+        if (v.value(QStringLiteral("voucher_number")).toString().toLower().contains(needle) ||
+            v.value(name).toString().toLower().contains(needle))
+            shown.append(v);
+    }
+    m_model->setVouchers(std::move(shown));
+    Q_EMIT changed();
+}
+
+QString OnlineVoucherListController::getBranchName(const QString& branchId) const {
+    if (branchId.isEmpty()) return txt("457");
+    for (const BranchesModel& b : m_branches.branches())
+        if (b.id && *b.id == branchId) {
+            const QString ar = b.nameAr.value_or(QString());
+            const QString en = b.nameEn.value_or(QString());
+            return translateDatabase(ar.isEmpty() ? QStringLiteral("غير معروف") : ar, en.isEmpty() ? QStringLiteral("Unknown") : en);
+        }
+    return branchId;
+}
+
+void OnlineVoucherListController::deleteVoucher(const QString& id) {
+    // Deleting a voucher undoes money on the server: the same users as the local registers.
+    if (!VoucherDelete::mayDelete(prefs().getString(QStringLiteral("userType")))) {
+        CustomDefaultDialogs::permissionDenied();
+        return;
+    }
+    QPointer<OnlineVoucherListController> self(this);
+    sendDelete({{QStringLiteral("id"), id}}, [self, id](const CrudResult& r) {
+        if (!self) return;
+        if (!r.isSuccess()) {
+            CustomDefaultDialogs::error(txt("105"), txt("479"));
+        } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            self->m_all.erase(std::remove_if(self->m_all.begin(), self->m_all.end(),
+                                             [&id](const QVariantMap& v) { return v.value(QStringLiteral("id")).toString() == id; }),
+                              self->m_all.end());
+            // Every remaining voucher shows; the filter choices keep their values.
+            self->m_model->setVouchers(self->m_all);
+            CustomDefaultDialogs::success(txt("24"), txt(self->isPayment() ? QStringLiteral("2025") : QStringLiteral("2048")));
+        } else {
+            const QString message = r.data.value(QStringLiteral("message")).toString();
+            CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("716") : message);
+        }
+        Q_EMIT self->changed();
+    });
+}
+
+void OnlineVoucherListController::printVoucherFromModel(const QVariantMap& voucher) {
+    if (!m_askPaper) return;
+    QPointer<OnlineVoucherListController> self(this);
+    const QString id = voucher.value(QStringLiteral("id")).toString();
+    m_askPaper(voucher.value(QStringLiteral("voucher_number")).toString(), [self, voucher, id](const std::optional<QString>& paper) {
+        if (!self || !paper) return;
+        OnlineVoucherFormController* form = self->formController();
+        if (!form) return;
+        self->m_printingId = id;
+        self->m_model->rebuildRows();
+        Q_EMIT self->changed();
+        form->printStoredVoucher(voucher, *paper, [self, id](const QString& error) {
+            if (!error.isEmpty()) {
+                qWarning().noquote() << txt("2028") + QStringLiteral(": ") + error;
+                CustomDefaultDialogs::error(txt("105"), txt("2029") + QStringLiteral(": ") + error);
+            }
+            // A later reprint owns the mark now.
+            if (!self || self->m_printingId != id) return;
+            self->m_printingId.clear();
+            self->m_model->rebuildRows();
+            Q_EMIT self->changed();
+        });
+    });
+}
+
+namespace {
+
+template <class Form>
+Form* onlineVoucherForm() {
+    if (auto* f = Services::find<Form>()) return f;
+    // Registering starts it: its lists and company begin to load.
+    return Services::put<Form>(new Form);
+}
+
+}  // namespace
+
+void OnlinePaymentVoucherControllerImp::sendList(const Crud::FormFields& fields, Crud::Callback done) {
+    OnlinePaymentVoucherData(Crud::get()).getData(fields, this, std::move(done));
+}
+
+void OnlinePaymentVoucherControllerImp::sendDelete(const Crud::FormFields& fields, Crud::Callback done) {
+    OnlinePaymentVoucherData(Crud::get()).deleteData(fields, this, std::move(done));
+}
+
+OnlineVoucherFormController* OnlinePaymentVoucherControllerImp::formController() {
+    return onlineVoucherForm<OnlinePaymentVoucherAddControllerImp>();
+}
+
+void OnlineReceiptVoucherControllerImp::sendList(const Crud::FormFields& fields, Crud::Callback done) {
+    OnlineReceiptVoucherData(Crud::get()).getData(fields, this, std::move(done));
+}
+
+void OnlineReceiptVoucherControllerImp::sendDelete(const Crud::FormFields& fields, Crud::Callback done) {
+    OnlineReceiptVoucherData(Crud::get()).deleteData(fields, this, std::move(done));
+}
+
+OnlineVoucherFormController* OnlineReceiptVoucherControllerImp::formController() {
+    return onlineVoucherForm<OnlineReceiptVoucherAddControllerImp>();
+}

@@ -1,0 +1,48 @@
+#include "screen/online_screen/online_vouchers/online_voucher_form_host.h"
+
+#include "controller/online_controller/online_vouchers/online_voucher_form_controller.h"
+#include "core/localization/my_translation.h"
+#include "widget/branches/branch_selector_widget.h"
+#include "widget/general/form_screen.h"
+#include "widget/vouchers/voucher_form_page.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+OnlineVoucherFormHost::OnlineVoucherFormHost(OnlineVoucherFormController* c, QWidget* parent)
+    : QWidget(parent), m_controller(c) {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    if (!c) return;
+    QPointer<OnlineVoucherFormController> guard(c);
+    auto* picker = new BranchSelectorWidget(&c->branches(),
+                                            {.selectedBranchId = [guard] { return guard ? guard->selectedBranchId() : std::nullopt; },
+                                             .onChanged = [guard](const std::optional<QString>& id) {
+                                                 if (guard) guard->onBranchChanged(id);
+                                             },
+                                             .label = txt("95")});
+    picker->setObjectName(QStringLiteral("voucherBranchSelector"));
+    root->addWidget(picker);
+    connect(c, &VoucherFormController::changed, picker, &BranchSelectorWidget::refresh);
+    m_holder = new QWidget(this);
+    root->addWidget(m_holder, 1);
+    m_form = buildVoucherForm(m_holder, c);
+    // The lists come one by one: build once after the last of a burst.
+    auto* again = new QTimer(this);
+    again->setSingleShot(true);
+    again->setInterval(0);
+    connect(again, &QTimer::timeout, this, &OnlineVoucherFormHost::rebuild);
+    connect(c, &VoucherFormController::listsChanged, again, qOverload<>(&QTimer::start));
+}
+
+void OnlineVoucherFormHost::rebuild() {
+    if (!m_controller) return;
+    auto* fresh = new QWidget(this);
+    FormScreen* form = buildVoucherForm(fresh, m_controller);
+    layout()->replaceWidget(m_holder, fresh);
+    m_holder->hide();
+    m_holder->deleteLater();
+    m_holder = fresh;
+    m_form = form;
+    Q_EMIT formRebuilt();
+}
