@@ -602,10 +602,11 @@ QVariantMap LocalEmployeeData::getSalariesList() const {
             db, QStringLiteral("SELECT es.*, es.auto_generated AS is_generated_automatically, e.name_ar, e.name_en, "
                                "e.employee_code, e.department_name, e.position_name "
                                "FROM employee_salaries es INNER JOIN employees e ON es.employee_id = e.id "
-                               "WHERE COALESCE(e.employee_status, '') != 'deleted' "
-                               "ORDER BY es.salary_year DESC, es.salary_month DESC, e.name_ar"));
+                               "WHERE e.employee_status != 'deleted' "
+                               "ORDER BY es.salary_year DESC, es.salary_month DESC, e.name_ar ASC"));
+        trace(QStringLiteral("data.getSalariesList: rawQuery AFTER (%1)").arg(rows.size()));
         return {{kStatus, QStringLiteral("success")}, {QStringLiteral("data"), asList(rows)}};
     } catch (const std::exception& e) {
-        return fail(QStringLiteral("خطأ أثناء جلب الرواتب: ") + errorText(e));
+        return fail(QStringLiteral("خطأ أثناء جلب قائمة الرواتب: ") + errorText(e));
     }
 }
