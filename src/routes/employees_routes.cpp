@@ -3,10 +3,13 @@
 #include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
 #include "controller/local_controller/local_employees_controller/local_employees_edit_controller.h"
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
 #include "routes/route_builder.h"
 #include "screen/local_screen/local_employees/local_employees_add.h"
 #include "screen/local_screen/local_employees/local_employees_edit.h"
 #include "screen/local_screen/local_employees/local_employees_view.h"
+#include "screen/local_screen/local_employees/local_salary_management_view.h"
+#include "routes/users_routes.h"
 
 namespace EmployeesRoutes {
 
@@ -28,6 +31,12 @@ AppRoute localEmployeesAdd() {
 }
 AppRoute localEmployeesEdit() {
     return employeeRoute<LocalEmployeesEdit, LocalEmployeesEditControllerImp>("/localEmployeesEdit", "LocalEmployeesEdit");
+}
+
+AppRoute localSalaryManagementView() {
+    return {QStringLiteral("/localSalaryManagementView"), QStringLiteral("LocalSalaryManagementView"), BindingKind::Single,
+            {controllerOf<LocalSalaryControllerImp>()}, pageOf<LocalSalaryManagementView>(),
+            {UsersRoutes::adminOnly(false)}};
 }
 
 }  // namespace EmployeesRoutes

@@ -7,4 +7,6 @@ namespace EmployeesRoutes {
 AppRoute localEmployeesView();
 AppRoute localEmployeesAdd();
 AppRoute localEmployeesEdit();
+// Administrators only, as the online salary page.
+AppRoute localSalaryManagementView();
 }  // namespace EmployeesRoutes
