@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -335,7 +336,15 @@ void LocalSalaryControllerImp::downloadSalaries(int month, int year, bool sendEm
                              QStringLiteral(" ") + QString::number(answer.value(QStringLiteral("downloaded_count")).toInt());
         CustomDefaultDialogs::success(txt("24"), text);
         getSalariesList();
-        if (sendEmails && m_mailStep) m_mailStep(answer, [](int) {});
+        if (sendEmails) {
+            emailsSent = -1;
+            QPointer<LocalSalaryControllerImp> self(this);
+            SalaryEmails::sendRun(answer, month, year, this, [self](int notified) {
+                if (!self) return;
+                self->emailsSent = notified;
+                Q_EMIT self->emailsFinished(notified);
+            }, m_sender);
+        }
     } else {
         JsonRead::console(answer.value(QStringLiteral("message")).toString());
         CustomDefaultDialogs::error(txt("105"), messageOr(answer, "732"));

@@ -6,6 +6,7 @@
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "data/model/employee_model.h"
 #include "data/model/employee_salary_model.h"
+#include "helper/salary_emails/salary_emails.h"
 
 #include <QList>
 #include <QString>
@@ -91,18 +92,21 @@ public:
     // "66.7%": paid over net of the shown rows, one decimal.
     QString _getCollectionPercentage() const;
 
-    // The mail step after a run's commit; tests and the page may replace it.
-    using MailStep = std::function<void(const QVariantMap& runResult, std::function<void(int sent)> done)>;
-    void setMailStep(MailStep step) { m_mailStep = std::move(step); }
+    // How the run's e-mails go out (the e-mail service when not set).
+    void setMailSender(SalaryEmails::Sender sender) { m_sender = std::move(sender); }
+    // Employees notified by the last run's e-mails; -1 while they are going out.
+    int emailsSent = 0;
 
 Q_SIGNALS:
     // A run finished (ok or not); the page keeps its button in step.
     void runFinished(bool ok);
+    // The run's e-mails have all been tried.
+    void emailsFinished(int notified);
 
 private:
     void setStatus(StatusRequest s);
     void pay(const QString& action, const QString& salaryId, const QString& reference, const QString& notes,
              double amount);
-    MailStep m_mailStep;
+    SalaryEmails::Sender m_sender;
 };
 using LocalSalaryController = LocalSalaryControllerImp;
