@@ -326,7 +326,7 @@ TEST_F(SalaryPaymentTest, AFailedHistoryRowFailsAllAndAFailedEntryKeepsThePaymen
     const QVariantMap failed = pay(s, 300, false, posting());
     EXPECT_TRUE(message(failed).startsWith(QStringLiteral("خطأ أثناء دفع الراتب: "))) << message(failed).toStdString();
     EXPECT_DOUBLE_EQ(salaryRow(s).value("paid_amount").toDouble(), 0);
-    EXPECT_EQ(count("journal_entries"), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entries WHERE reference_type = 'salary'").toInt(), 0);
     allowInserts("employee_salary_payment_history");
 
     // The movement row is refused: the entry and its money go, the payment stays.

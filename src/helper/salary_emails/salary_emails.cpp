@@ -14,7 +14,6 @@ namespace SalaryEmails {
 namespace {
 
 QString esc(const QVariant& v) { return JsonRead::isNull(v) ? QString() : JsonRead::textOf(v).toHtmlEscaped(); }
-QString esc(const QString& s) { return s.toHtmlEscaped(); }
 QString money(const QVariant& v) { return QString::number(JsonRead::safeDouble(v), 'f', 2); }
 
 QString pick(const QVariantMap& m, bool ar, const char* arKey, const char* enKey) {

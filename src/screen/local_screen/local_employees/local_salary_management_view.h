@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
 #include "data/model/employee_salary_model.h"
 
 #include <QPointer>
@@ -8,7 +9,6 @@
 class CustomDataTable;
 class HandlingDataView;
 class ItemPanelDialog;
-class LocalSalaryControllerImp;
 class QComboBox;
 class QLabel;
 class QLineEdit;
