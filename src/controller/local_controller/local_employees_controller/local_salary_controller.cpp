@@ -9,10 +9,13 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/json_read.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "helper/salaries_print/salaries_report.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointer>
 #include <QSqlQuery>
 
@@ -46,6 +49,12 @@ double typedAmount(const QString& text) {
 }  // namespace
 
 LocalSalaryControllerImp::LocalSalaryControllerImp(QObject* parent) : Controller(parent) {}
+
+void LocalSalaryControllerImp::clearApplied() {
+    m_appliedMonth.reset();
+    m_appliedYear.reset();
+    m_appliedStatus.reset();
+}
 
 void LocalSalaryControllerImp::setStatus(StatusRequest s) {
     statusRequest = s;
@@ -114,6 +123,7 @@ void LocalSalaryControllerImp::getSalariesList() {
             salariesList.reserve(rows.size());
             for (const QVariant& r : rows) salariesList.append(EmployeeSalaryModel::fromJson(r.toMap()));
             filteredSalaries = salariesList;
+            clearApplied();
             _calculateStatistics();
         }
     } catch (const std::exception& e) {
@@ -157,6 +167,7 @@ void LocalSalaryControllerImp::filterSalaries() {
     const QString search = searchController.text();
     if (search.isEmpty() && !selectedMonth && !selectedYear && !selectedStatus) {
         filteredSalaries = salariesList;
+        clearApplied();
         Q_EMIT changed();
         return;
     }
@@ -175,6 +186,9 @@ void LocalSalaryControllerImp::filterSalaries() {
         out.append(s);
     }
     filteredSalaries = std::move(out);
+    m_appliedMonth = selectedMonth;
+    m_appliedYear = selectedYear;
+    m_appliedStatus = selectedStatus;
     Q_EMIT changed();
 }
 
@@ -184,6 +198,7 @@ void LocalSalaryControllerImp::clearFilters() {
     selectedStatus.reset();
     searchController.clear();
     filteredSalaries = salariesList;
+    clearApplied();
     Q_EMIT changed();
 }
 
@@ -450,4 +465,34 @@ QString LocalSalaryControllerImp::_getCollectionPercentage() const {
     return QString::number(_getTotalPaidForFiltered() / net * 100.0, 'f', 1) + QLatin1Char('%');
 }
 
-void LocalSalaryControllerImp::printSalariesReport() {}
+void LocalSalaryControllerImp::printSalariesReport() {
+    if (isPrinting) return;
+    SalariesReportInput in;
+    {
+        QSqlQuery q(SqliteService::db());
+        if (q.exec(QStringLiteral("SELECT name_ar, name_en, address, phone, email, logo FROM company_info LIMIT 1")) &&
+            q.next()) {
+            in.companyName = translateDatabase(q.value(0).toString(), q.value(1).toString());
+            in.address = q.value(2).toString();
+            in.phone = q.value(3).toString();
+            in.email = q.value(4).toString();
+            const QString logo = q.value(5).toString();
+            // A logo that cannot be read leaves the box empty.
+            if (!logo.isEmpty()) in.logo.load(logo);
+        }
+    }
+    isPrinting = true;
+    Q_EMIT changed();
+    in.salaries = filteredSalaries;
+    // Only the filters that produced the rows are named.
+    in.month = m_appliedMonth;
+    in.year = m_appliedYear;
+    in.status = m_appliedStatus;
+    in.currency = QImage::fromData(loadDynamicCurrencyImage());
+    QPointer<LocalSalaryControllerImp> guard(this);
+    SalariesReport::print(in, [guard](bool) {
+        if (!guard) return;
+        guard->isPrinting = false;
+        Q_EMIT guard->changed();
+    });
+}

@@ -107,6 +107,9 @@ private:
     void setStatus(StatusRequest s);
     void pay(const QString& action, const QString& salaryId, const QString& reference, const QString& notes,
              double amount);
+    void clearApplied();
     SalaryEmails::Sender m_sender;
+    // The filters that produced filteredSalaries (none while it holds every row).
+    std::optional<QString> m_appliedMonth, m_appliedYear, m_appliedStatus;
 };
 using LocalSalaryController = LocalSalaryControllerImp;
