@@ -356,3 +356,59 @@ TEST_F(SalaryPaymentTest, BalanceCheckRefusesShortAndUnreadableBalances) {
 }
 
 }  // namespace
+
+#include "support/kill_harness.h"
+
+#include <QJsonObject>
+
+namespace {
+
+class SalaryKillTest : public SalariesTest {};
+
+// Killed before their commits, a run, a deduction and a payment leave nothing of themselves.
+TEST_F(SalaryKillTest, KilledWritesAreAllOrNothing) {
+    ensureTypes();
+    for (int i = 0; i < 50; ++i) employee(QStringLiteral("E%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("م%1").arg(i), 1000.0);
+    const qint64 first = scalar("SELECT MIN(id) FROM employees").toLongLong();
+    const qint64 paid = salary(first, 1, 2025, 1000, 0, 0, 1000, 0);
+    const double box0 = balance(CashKind::Treasury, box);
+    const qint64 cash = accountId("1111");
+    SqliteService::close();
+
+    const QJsonObject runArgs{{"month", 3}, {"year", 2025}};
+    for (const char* point : {"salary_row#20", "before_commit"}) {
+        const KillRun r = KillHarness::run(QStringLiteral("salary_run"), QString::fromLatin1(point), runArgs);
+        ASSERT_TRUE(r.killed) << point << r.output.toStdString();
+    }
+    const QJsonObject deduction{{"request", QJsonObject{{"employee_id", first}, {"deduction_type_id", 3}, {"deduction_amount", 10},
+                                                        {"salary_month", 1}, {"salary_year", 2025}}}};
+    ASSERT_TRUE(KillHarness::run(QStringLiteral("salary_deduction"), QStringLiteral("deduction_entry"), deduction).killed);
+    const QJsonObject payment{{"journal", true},
+                              {"paying_account", cash},
+                              {"request", QJsonObject{{"action", "pay_salary_partial"}, {"salary_id", QString::number(paid)},
+                                                      {"payment_amount", "400"}, {"payment_method", "bank_transfer"},
+                                                      {"transaction_reference", ""}, {"notes", ""}}}};
+    for (const char* point : {"payment_row", "payment_history", "payment_entry", "before_commit"}) {
+        const KillRun r = KillHarness::run(QStringLiteral("salary_payment"), QString::fromLatin1(point), payment);
+        ASSERT_TRUE(r.killed) << point << r.output.toStdString();
+    }
+    EXPECT_EQ(KillHarness::integrityCheck(SqliteService::db()), "ok");
+    EXPECT_EQ(count("employee_salaries"), 1);
+    EXPECT_EQ(count("employee_deduction_entries"), 0);
+    EXPECT_EQ(count("employee_salary_payment_history"), 0);
+    EXPECT_DOUBLE_EQ(salaryRow(paid).value("paid_amount").toDouble(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entries WHERE reference_type = 'salary'").toInt(), 0);
+    EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box), box0);
+    expectBooksBalance();
+
+    // Run to their ends, the same writes are whole.
+    SqliteService::close();
+    ASSERT_FALSE(KillHarness::run(QStringLiteral("salary_run"), QString(), runArgs).killed);
+    ASSERT_FALSE(KillHarness::run(QStringLiteral("salary_payment"), QString(), payment).killed);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM employee_salaries WHERE salary_month = 3").toInt(), 50);
+    EXPECT_EQ(count("employee_salary_payment_history"), 1);
+    EXPECT_NEAR(balance(CashKind::Treasury, box), box0 - 400, 0.005);
+    expectBooksBalance();
+}
+
+}  // namespace
