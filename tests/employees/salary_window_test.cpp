@@ -8,6 +8,7 @@
 #include "support/window_input.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/items/item_panel_dialog.h"
+#include "widget/journal/journal_auto_toggle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,6 +120,32 @@ TEST_F(SalaryWindowTest, RunDeductPayInPartAndInFullThroughTheWindow) {
     for (QLabel* l : details->findChildren<QLabel*>(QStringLiteral("detailValue")))
         netShown = netShown || l->text() == "2750.0";
     EXPECT_TRUE(netShown);
+}
+
+TEST_F(SalaryWindowTest, JournalSwitchOffPaysWithoutEntryAndThePagePrints) {
+    const qint64 e = employee("A", QStringLiteral("أحمد"), 1000.0);
+    salary(e, 3, 2026, 1000, 0, 0, 1000, 0);
+    auto* out = installPrintRecorder();
+    LocalSalaryManagementView* v = open();
+    ASSERT_TRUE(v);
+    auto* toggle = v->findChild<JournalAutoToggle*>();
+    ASSERT_TRUE(toggle && toggle->isVisible());
+    WindowInput::click(toggle->switchButton());
+    EXPECT_FALSE(prefs().getBool(QStringLiteral("journal_auto_salary"), true));
+    const double box0 = balance(CashKind::Treasury, box);
+
+    RealScreens::clickAction(v->table(), 0, 10, 1);
+    ItemPanelDialog* full = dialog("salaryPaymentDialog");
+    ASSERT_TRUE(full);
+    WindowInput::click(part<QPushButton>(full, "paymentConfirm"));
+    ASSERT_TRUE(waitFor([&] { return v->table()->cellText(0, 9) == txt("288"); }, 5000));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entries WHERE reference_type = 'salary'").toInt(), 0);
+    EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box), box0);
+
+    WindowInput::click(v->printButton());
+    ASSERT_TRUE(waitFor([&] { return !out->shares.isEmpty() && v->printButton()->isEnabled(); }, 20000));
+    EXPECT_TRUE(out->shares.last().second.startsWith("Salaries_Report_"));
+    EXPECT_EQ(dialogs->lastRequest().message, txt("1011"));
 }
 
 TEST_F(SalaryWindowTest, OnlyAdministratorsReachThePage) {
