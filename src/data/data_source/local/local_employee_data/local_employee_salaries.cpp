@@ -358,8 +358,12 @@ QVariantMap LocalEmployeeData::downloadSalaries(int month, int year, bool sendEm
             JsonRead::console(QStringLiteral("⚠️ لم يتم العثور على بريد الشركة: ") + errorText(e));
         }
 
+        // The notices need the whole row; the run itself a few columns.
         const auto employees = query(
-            db, QStringLiteral("SELECT * FROM employees WHERE employee_status = ? ORDER BY name_ar"), {QStringLiteral("active")});
+            db,
+            sendEmails ? QStringLiteral("SELECT * FROM employees WHERE employee_status = ? ORDER BY name_ar")
+                       : QStringLiteral("SELECT id, basic_salary FROM employees WHERE employee_status = ? ORDER BY name_ar"),
+            {QStringLiteral("active")});
         if (employees.isEmpty()) return fail(QStringLiteral("لا يوجد موظفين نشطين"));
 
         // One grouped read per figure instead of a query per employee.
@@ -412,6 +416,8 @@ QVariantMap LocalEmployeeData::downloadSalaries(int month, int year, bool sendEm
                 totalAllowances += allow;
                 totalDeductions += ded;
                 totalSalaries += net;
+                // The report rows and jobs serve the e-mails only.
+                if (!sendEmails) continue;
                 const QVariantMap salary{{"basic_salary", basic}, {"allowances", allow}, {"deductions", ded},
                                          {"net_salary", net},     {"salary_month", month}, {"salary_year", year}};
                 reportRows.append(QVariantMap{{"employee_code", e.value("employee_code")},
@@ -424,7 +430,7 @@ QVariantMap LocalEmployeeData::downloadSalaries(int month, int year, bool sendEm
                                               {"deductions", ded},
                                               {"net_salary", net}});
                 const QVariant email = e.value(QStringLiteral("email"));
-                if (sendEmails && !JsonRead::isNull(email) && !email.toString().isEmpty())
+                if (!JsonRead::isNull(email) && !email.toString().isEmpty())
                     jobs.append(QVariantMap{{"employee", e},
                                             {"salary", salary},
                                             {"allowancesDetails", allowanceDetails.value(id)},
