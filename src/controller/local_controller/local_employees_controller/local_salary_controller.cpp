@@ -114,14 +114,19 @@ void LocalSalaryControllerImp::getSalariesList() {
     setStatus(StatusRequest::loading);
     try {
         _dbLog(QStringLiteral("getSalariesList: data.getSalariesList BEFORE"));
-        const QVariantMap answer = employeeData.getSalariesList();
+        QList<EmployeeSalaryModel> rows;
+        bool read = true;
+        try {
+            rows = employeeData.getSalaryRecords();
+        } catch (const SqlRunner::Error& e) {
+            // A failed read keeps what is shown.
+            JsonRead::console(QStringLiteral("خطأ أثناء جلب قائمة الرواتب: ") + e.message());
+            read = false;
+        }
         _dbLog(QStringLiteral("getSalariesList: data.getSalariesList AFTER"));
         statusRequest = StatusRequest::success;
-        if (succeeded(answer)) {
-            salariesList.clear();
-            const QVariantList rows = answer.value(QStringLiteral("data")).toList();
-            salariesList.reserve(rows.size());
-            for (const QVariant& r : rows) salariesList.append(EmployeeSalaryModel::fromJson(r.toMap()));
+        if (read) {
+            salariesList = std::move(rows);
             filteredSalaries = salariesList;
             clearApplied();
             _calculateStatistics();
@@ -150,7 +155,7 @@ void LocalSalaryControllerImp::getActiveEmployees() {
 void LocalSalaryControllerImp::_calculateStatistics() {
     totalNetSalaries = totalPaid = totalRemaining = 0;
     pendingCount = paidCount = partiallyPaidCount = 0;
-    for (const EmployeeSalaryModel& s : salariesList) {
+    for (const EmployeeSalaryModel& s : std::as_const(salariesList)) {
         totalNetSalaries += SalaryValues::number(s.netSalary);
         totalPaid += SalaryValues::number(s.paidAmount);
         totalRemaining += SalaryValues::number(s.remainingBalance);
@@ -173,7 +178,7 @@ void LocalSalaryControllerImp::filterSalaries() {
     }
     const QString needle = search.toLower();
     QList<EmployeeSalaryModel> out;
-    for (const EmployeeSalaryModel& s : salariesList) {
+    for (const EmployeeSalaryModel& s : std::as_const(salariesList)) {
         if (!needle.isEmpty()) {
             const bool hit = (s.employeeNameAr && s.employeeNameAr->toLower().contains(needle)) ||
                              (s.employeeNameEn && s.employeeNameEn->toLower().contains(needle)) ||

@@ -2,6 +2,7 @@
 
 #include "data/data_source/local/treasury/cash_kind.h"
 #include "data/model/employee_model.h"
+#include "data/model/employee_salary_model.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -79,6 +80,9 @@ public:
     // The salary rows with their employees' names, year and month newest
     // first then by Arabic name; rows of missing or "deleted" employees are left out.
     QVariantMap getSalariesList() const;
+    // The same rows read straight into records (the page's load). Throws
+    // SqlRunner::Error when the database cannot be read.
+    QList<EmployeeSalaryModel> getSalaryRecords() const;
     // The cash box (else bank) that pays through this account, if any.
     static std::optional<std::pair<CashKind, qint64>> cashOwnerOfAccount(qint64 accountId);
 
