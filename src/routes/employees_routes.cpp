@@ -6,12 +6,15 @@
 #include "controller/online_controller/online_employees_controller/online_employees_add_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_edit_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
+#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
 #include "routes/route_builder.h"
 #include "screen/local_screen/local_employees/local_employees_add.h"
 #include "screen/local_screen/local_employees/local_employees_edit.h"
 #include "screen/local_screen/local_employees/local_employees_view.h"
 #include "screen/online_screen/online_employees/online_employees_form.h"
 #include "screen/online_screen/online_employees/online_employees_view.h"
+#include "screen/local_screen/local_employees/local_salary_management_view.h"
+#include "routes/users_routes.h"
 
 namespace EmployeesRoutes {
 
@@ -43,6 +46,12 @@ AppRoute onlineEmployeesAdd() {
 }
 AppRoute onlineEmployeesEdit() {
     return employeeRoute<OnlineEmployeesEdit, OnlineEmployeesEditControllerImp>("/onlineEmployeesEdit", "OnlineEmployeesEdit");
+}
+
+AppRoute localSalaryManagementView() {
+    return {QStringLiteral("/localSalaryManagementView"), QStringLiteral("LocalSalaryManagementView"), BindingKind::Single,
+            {controllerOf<LocalSalaryControllerImp>()}, pageOf<LocalSalaryManagementView>(),
+            {UsersRoutes::adminOnly(false)}};
 }
 
 }  // namespace EmployeesRoutes

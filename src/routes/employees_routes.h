@@ -10,4 +10,6 @@ AppRoute localEmployeesEdit();
 AppRoute onlineEmployeesView();
 AppRoute onlineEmployeesAdd();
 AppRoute onlineEmployeesEdit();
+// Administrators only, as the online salary page.
+AppRoute localSalaryManagementView();
 }  // namespace EmployeesRoutes

@@ -49,6 +49,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -389,6 +390,26 @@ QVariantMap saveEmployeeOperation(const QVariantMap& a) {
     return LocalEmployeeData().addEmployee(employee, std::nullopt, allowances);
 }
 
+// Salaries: "name#n" kills at the n-th pass of that point (a run's rows).
+QVariantMap salaryOperation(const QString& kind, const QVariantMap& a) {
+    const QString point = QCoreApplication::arguments().value(2);
+    const QString name = point.section(QLatin1Char('#'), 0, 0);
+    const int nth = point.contains(QLatin1Char('#')) ? point.section(QLatin1Char('#'), 1).toInt() : 1;
+    auto passes = std::make_shared<int>(0);
+    LocalEmployeeData::setWritePointHookForTesting([name, nth, passes](const QString& passed) {
+        if (passed != name || ++*passes < nth) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    });
+    if (kind == QLatin1String("run")) return LocalEmployeeData().downloadSalaries(a.value("month").toInt(), a.value("year").toInt(), false);
+    if (kind == QLatin1String("deduction")) return LocalEmployeeData().addEmployeeDeduction(a.value("request").toMap());
+    LocalEmployeeData::SalaryPosting posting;
+    posting.journalOn = a.value("journal").toBool();
+    if (a.contains("paying_account")) posting.payingAccountId = a.value("paying_account").toLongLong();
+    posting.userId = QStringLiteral("1");
+    return LocalEmployeeData().paySalary(a.value("request").toMap(), posting);
+}
+
 const std::map<QString, Operation>& operations() {
     static const std::map<QString, Operation> ops = {
         {QStringLiteral("create_sale"),
@@ -451,6 +472,12 @@ const std::map<QString, Operation>& operations() {
          }},
         {QStringLiteral("save_purchase"), savePurchase},
         {QStringLiteral("save_employee"), saveEmployeeOperation},
+        // Points salary_row (after each row, "salary_row#20"), before_commit.
+        {QStringLiteral("salary_run"), [](const QVariantMap& a) { return salaryOperation(QStringLiteral("run"), a); }},
+        // Points deduction_entry, before_commit is not passed (the recalculation follows the entry).
+        {QStringLiteral("salary_deduction"), [](const QVariantMap& a) { return salaryOperation(QStringLiteral("deduction"), a); }},
+        // Points payment_row, payment_history, payment_entry, before_commit.
+        {QStringLiteral("salary_payment"), [](const QVariantMap& a) { return salaryOperation(QStringLiteral("payment"), a); }},
         {QStringLiteral("save_purchase_order"), savePurchaseOrder},
         {QStringLiteral("convert_purchase_order"), convertPurchaseOrder},
         {QStringLiteral("save_expense"), [](const QVariantMap& a) { return expenseOperation(a, true); }},

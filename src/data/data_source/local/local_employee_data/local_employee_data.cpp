@@ -137,6 +137,8 @@ std::optional<QString> employeeTextAt(const QSqlQuery& q, int i) {
 
 }  // namespace
 
+void LocalEmployeeData::writePoint(const char* name) { employeePoint(name); }
+
 void LocalEmployeeData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
     employeeWriteHook() = std::move(hook);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "data/data_source/local/treasury/cash_kind.h"
 #include "data/model/employee_model.h"
+#include "data/model/employee_salary_model.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -34,9 +37,63 @@ public:
     // Marks the employee "inactive"; nothing is removed.
     QVariantMap deleteEmployee(const QString& id) const;
 
+    // --- salaries and deductions (local_employee_salaries.cpp) --------------
+    // Salary and deduction operations answer "success" or "fail" with an
+    // Arabic "message"; lists carry "data".
+
+    // The active deduction types by Arabic name; an empty catalogue is filled first.
+    QVariantMap getDeductionTypes() const;
+    // request: optional "employee_id". Active entries, newest first.
+    QVariantMap getEmployeeDeductions(const QVariantMap& request = {}) const;
+    // request: employee_id, deduction_type_id, deduction_amount, deduction_reason,
+    // salary_month, salary_year. The month's salary row is recalculated with it.
+    QVariantMap addEmployeeDeduction(const QVariantMap& request) const;
+    // request: deduction_id, deduction_amount, deduction_reason.
+    QVariantMap updateEmployeeDeduction(const QVariantMap& request) const;
+    QVariantMap deleteEmployeeDeduction(const QVariantMap& request) const;
+
+    // Creates the month's pending rows for every active employee in one
+    // commit. On success also "summary", "report_rows", "email_jobs" and
+    // "company_email" for the mail step that follows the commit.
+    QVariantMap downloadSalaries(int month, int year, bool sendEmails) const;
+    // True when the month has no salary row yet (also when the read fails).
+    static bool canDownloadSalaries(int month, int year);
+
+    // How a payment is posted: the switch, the paying account and the
+    // entry's cost center and user.
+    struct SalaryPosting {
+        bool journalOn = false;
+        std::optional<qint64> payingAccountId;
+        std::optional<qint64> costCenterId;
+        QString userId;
+    };
+    // request: action ("pay_salary_full" / "pay_salary_partial"), salary_id,
+    // payment_amount, payment_method, transaction_reference, notes. The row,
+    // its history row and (switch on) the entry with its cash box or bank
+    // movement are one commit; a refused entry leaves the payment standing
+    // and comes back as "entry_error".
+    QVariantMap paySalary(const QVariantMap& request, const SalaryPosting& posting) const;
+    // Empty when a payment of amount from the account may go ahead; else the
+    // message to show ("رصيد الخزينة غير كافٍ، المتوفر: …"). A balance that
+    // cannot be read refuses.
+    static QString checkLiquidBalance(std::optional<qint64> accountId, double amount, bool allowNegative);
+    // The salary rows with their employees' names, year and month newest
+    // first then by Arabic name; rows of missing or "deleted" employees are left out.
+    QVariantMap getSalariesList() const;
+    // The same rows read straight into records (the page's load). Throws
+    // SqlRunner::Error when the database cannot be read.
+    QList<EmployeeSalaryModel> getSalaryRecords() const;
+    // The cash box (else bank) that pays through this account, if any.
+    static std::optional<std::pair<CashKind, qint64>> cashOwnerOfAccount(qint64 accountId);
+
+    static void _recalculateSalary(const QSqlDatabase& db, qint64 employeeId, qint64 month, qint64 year);
+
     // Named points of the writes ("employee_row", "allowances_cleared",
-    // "allowance_rows", "before_commit") for the kill harness.
+    // "allowance_rows", "before_commit"; salaries: "salary_row" after each
+    // inserted row, "payment_row", "payment_history", "payment_entry",
+    // "deduction_entry") for the kill harness.
     static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
+    static void writePoint(const char* name);
 
     // A value as getData hands it over: integers kept for the given keys,
     // other numbers as decimal text ("5000.0").

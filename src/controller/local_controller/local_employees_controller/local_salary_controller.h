@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+#include "core/class/text_editing_controller.h"
+#include "data/data_source/local/local_employee_data/local_employee_data.h"
+#include "data/model/employee_model.h"
+#include "data/model/employee_salary_model.h"
+#include "helper/salary_emails/salary_emails.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// The salary management page "/localSalaryManagementView": the month rows
+// with their search, filters and statistics (over every loaded row), the
+// monthly run, payments, deductions and the salaries report.
+class LocalSalaryControllerImp : public Controller {
+    Q_OBJECT
+public:
+    explicit LocalSalaryControllerImp(QObject* parent = nullptr);
+
+    void onInit() override;
+    void onRevisit() override { getSalariesList(); }
+
+    LocalEmployeeData employeeData;
+    StatusRequest statusRequest = StatusRequest::none;
+    QList<EmployeeSalaryModel> salariesList;
+    QList<EmployeeSalaryModel> filteredSalaries;
+    QList<EmployeeDeductionTypeModel> deductionTypes;
+    QList<EmployeeDeductionModel> employeeDeductions;
+    QList<EmployeeModel> activeEmployees;
+    std::optional<QString> selectedMonth;
+    std::optional<QString> selectedYear;
+    std::optional<QString> selectedStatus;
+    TextEditingController searchController;
+    TextEditingController paymentAmountController;
+    TextEditingController transactionRefController;
+    TextEditingController notesController;
+    TextEditingController deductionAmountController;
+    TextEditingController deductionReasonController;
+    double totalNetSalaries = 0;
+    double totalPaid = 0;
+    double totalRemaining = 0;
+    int pendingCount = 0;
+    int paidCount = 0;
+    int partiallyPaidCount = 0;
+    bool canDownloadSalaries = true;
+    std::optional<qint64> selectedAccountId;
+    QList<QVariantMap> paymentAccounts;
+    bool isPrinting = false;
+
+    void _initData();
+    void getSalariesList();
+    void getActiveEmployees();
+    void _calculateStatistics();
+    void filterSalaries();
+    void clearFilters();
+    static QString getPaymentStatusText(const std::optional<QString>& status);
+    static void _dbLog(const QString& message);
+    static QString _getMonthName(int month);
+
+    // Payments.
+    void _loadAccounts();
+    // Empty when the full dialog may pay amountText of this row; else the message.
+    static QString fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText);
+    static QString partialPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText);
+    void paySalary(const QString& salaryId, const QString& reference, double amount);
+    void partialPayment(const QString& salaryId, const QString& reference, const QString& notes, double amount);
+    bool _checkLiquidBalance(double amount);
+    static std::optional<qint64> _getDefaultSalesCostCenter();
+
+    // The monthly run.
+    void checkCanDownloadSalaries(int month, int year);
+    void downloadSalaries(int month, int year, bool sendEmails);
+
+    // Deductions.
+    void getDeductionTypes();
+    void getEmployeeDeductions(const QString& employeeId = QString());
+    void addEmployeeDeduction(const QVariantMap& request);
+    void updateDeduction(const QString& deductionId, const QVariantMap& fields);
+    void deleteDeduction(const QString& deductionId);
+
+    // The report over filteredSalaries.
+    void printSalariesReport();
+    double _getTotalNetSalariesForFiltered() const;
+    double _getTotalPaidForFiltered() const;
+    double _getTotalRemainingForFiltered() const;
+    // "66.7%": paid over net of the shown rows, one decimal.
+    QString _getCollectionPercentage() const;
+
+    // How the run's e-mails go out (the e-mail service when not set).
+    void setMailSender(SalaryEmails::Sender sender) { m_sender = std::move(sender); }
+    // Employees notified by the last run's e-mails; -1 while they are going out.
+    int emailsSent = 0;
+
+Q_SIGNALS:
+    // A run finished (ok or not); the page keeps its button in step.
+    void runFinished(bool ok);
+    // The run's e-mails have all been tried.
+    void emailsFinished(int notified);
+
+private:
+    void setStatus(StatusRequest s);
+    void pay(const QString& action, const QString& salaryId, const QString& reference, const QString& notes,
+             double amount);
+    void clearApplied();
+    SalaryEmails::Sender m_sender;
+    // The filters that produced filteredSalaries (none while it holds every row).
+    std::optional<QString> m_appliedMonth, m_appliedYear, m_appliedStatus;
+};
+using LocalSalaryController = LocalSalaryControllerImp;

@@ -1,0 +1,678 @@
+// Salaries and deductions of LocalEmployeeData: the deduction catalogue and
+// entries, the monthly run and payments.
+#include "data/data_source/local/local_employee_data/local_employee_data.h"
+
+#include "core/services/error_log_service.h"
+#include "core/services/sqlite/local_clock.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/treasury/cash_movement_writer.h"
+#include "data/model/employee_salary_model.h"
+#include "data/model/json_read.h"
+#include "helper/posting/local_journal_entry_helper.h"
+#include "helper/posting/posting_error.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+
+#include <exception>
+
+namespace {
+
+using SalaryValues::toDouble;
+using SalaryValues::toInt;
+
+const QString kStatus = QStringLiteral("status");
+const QString kMessage = QStringLiteral("message");
+
+QVariantMap fail(const QString& message) { return {{kStatus, QStringLiteral("fail")}, {kMessage, message}}; }
+
+void trace(const QString& line) { SqlRunner::console(QStringLiteral("[SALARY_DB] ") + line); }
+
+QString nowText() { return LocalClock::nowText(); }
+
+QString errorText(const std::exception& e) {
+    if (const auto* sql = dynamic_cast<const SqlRunner::Error*>(&e)) return sql->message();
+    return QString::fromUtf8(e.what());
+}
+
+QList<QVariantMap> query(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    return SqlRunner::rows(q);
+}
+
+QSqlDatabase openDb() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isOpen()) throw SqlRunner::Error(QStringLiteral("database is not open: ") + SqliteService::lastError());
+    return db;
+}
+
+struct CatalogueRow {
+    const char* ar;
+    const char* en;
+    const char* kind;
+};
+const CatalogueRow kDeductionCatalogue[] = {
+    {"تأمينات اجتماعية", "Social Insurance", "percentage"},
+    {"ضريبة الدخل", "Income Tax", "percentage"},
+    {"غياب بدون عذر", "Unexcused Absence", "fixed"},
+    {"تأخير", "Late Arrival", "fixed"},
+    {"انصراف مبكر", "Early Departure", "fixed"},
+    {"جزاءات إدارية", "Administrative Penalties", "fixed"},
+    {"قرض شخصي", "Personal Loan", "fixed"},
+    {"سلفة", "Advance Payment", "fixed"},
+    {"مخالفات", "Violations", "fixed"},
+    {"تأمين صحي", "Health Insurance", "percentage"},
+    {"صندوق الموظفين", "Employee Fund", "percentage"},
+    {"خصومات غرامات مرورية", "Traffic Fines", "fixed"},
+    {"خصم ساعات إضافية سالبة", "Negative Overtime Adjustment", "fixed"},
+    {"خصم بدل المواصلات", "Transportation Deduction", "fixed"},
+    {"خصم بدل السكن", "Housing Deduction", "fixed"},
+    {"إجازة بدون راتب", "Unpaid Leave", "fixed"},
+    {"جزاء سوء سلوك", "Misconduct Penalty", "fixed"},
+    {"خصم من مستحقات نهاية الخدمة", "End of Service Deduction", "fixed"},
+};
+
+QList<QVariantMap> activeTypes(const QSqlDatabase& db) {
+    return query(db,
+                 QStringLiteral("SELECT id, deduction_name_ar, deduction_name_en, deduction_type, is_active "
+                                "FROM employee_deduction_types WHERE is_active = ? ORDER BY deduction_name_ar"),
+                 {1});
+}
+
+QVariantList asList(const QList<QVariantMap>& rows) {
+    QVariantList out;
+    out.reserve(rows.size());
+    for (const QVariantMap& r : rows) out.append(r);
+    return out;
+}
+
+// A salary row counts as settled when it is "paid", or paid at least its net.
+bool settled(const QVariantMap& salary) {
+    const double paid = toDouble(salary.value(QStringLiteral("paid_amount")));
+    const double net = toDouble(salary.value(QStringLiteral("net_salary")));
+    return salary.value(QStringLiteral("payment_status")).toString() == QLatin1String("paid") ||
+           (paid > 0 && paid >= net);
+}
+
+std::optional<QVariantMap> monthSalary(const QSqlDatabase& db, qint64 employee, qint64 month, qint64 year) {
+    const auto rows = query(db,
+                            QStringLiteral("SELECT * FROM employee_salaries WHERE employee_id = ? AND "
+                                           "salary_month = ? AND salary_year = ? LIMIT 1"),
+                            {employee, month, year});
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.first();
+}
+
+qint64 monthOr(const QVariant& v) { return toInt(v).value_or(QDate::currentDate().month()); }
+qint64 yearOr(const QVariant& v) { return toInt(v).value_or(QDate::currentDate().year()); }
+
+// An amount as a request carries it: a number above 0, or nothing.
+std::optional<double> positiveAmount(const QVariant& v) {
+    if (JsonRead::isNull(v)) return std::nullopt;
+    bool ok = JsonRead::isNumber(v);
+    double d = ok ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d <= 0) return std::nullopt;
+    return d;
+}
+
+const QString kBadDeduction = QStringLiteral("البيانات المطلوبة غير مكتملة أو مبلغ الخصم غير صالح");
+
+}  // namespace
+
+// --- deductions ----------------------------------------------------------------
+
+QVariantMap LocalEmployeeData::getDeductionTypes() const {
+    try {
+        const QSqlDatabase db = openDb();
+        trace(QStringLiteral("data.getDeductionTypes: query BEFORE"));
+        QList<QVariantMap> rows = activeTypes(db);
+        trace(QStringLiteral("data.getDeductionTypes: query AFTER (%1)").arg(rows.size()));
+        if (rows.isEmpty()) {
+            const QString now = nowText();
+            for (const CatalogueRow& r : kDeductionCatalogue)
+                SqlRunner::exec(db,
+                                QStringLiteral("INSERT INTO employee_deduction_types (deduction_name_ar, "
+                                               "deduction_name_en, deduction_type, is_active, created_at) "
+                                               "VALUES (?, ?, ?, 1, ?)"),
+                                {QString::fromUtf8(r.ar), QString::fromUtf8(r.en), QString::fromLatin1(r.kind), now});
+            trace(QStringLiteral("data.getDeductionTypes: defaults inserted"));
+            rows = activeTypes(db);
+            trace(QStringLiteral("data.getDeductionTypes: query AFTER (%1)").arg(rows.size()));
+        }
+        return {{kStatus, QStringLiteral("success")}, {QStringLiteral("data"), asList(rows)}};
+    } catch (const std::exception& e) {
+        return fail(QStringLiteral("خطأ أثناء جلب أنواع الخصومات: ") + errorText(e));
+    }
+}
+
+QVariantMap LocalEmployeeData::getEmployeeDeductions(const QVariantMap& request) const {
+    try {
+        const QSqlDatabase db = openDb();
+        QString where = QStringLiteral("ede.is_active = 1");
+        QVariantList args;
+        const QVariant employee = request.value(QStringLiteral("employee_id"));
+        if (!JsonRead::isNull(employee) && !JsonRead::textOf(employee).isEmpty()) {
+            where += QStringLiteral(" AND ede.employee_id = ?");
+            args.append(employee);
+        }
+        const auto rows = query(
+            db,
+            QStringLiteral("SELECT ede.id, ede.employee_id, e.name_ar as employee_name, e.employee_code, "
+                           "dt.deduction_name_ar, dt.deduction_name_en, dt.deduction_type, ede.deduction_amount, "
+                           "ede.deduction_reason, ede.salary_month, ede.salary_year, ede.created_at "
+                           "FROM employee_deduction_entries ede "
+                           "INNER JOIN employees e ON ede.employee_id = e.id "
+                           "INNER JOIN employee_deduction_types dt ON ede.deduction_type_id = dt.id WHERE ") +
+                where + QStringLiteral(" ORDER BY ede.created_at DESC, ede.id DESC"),
+            args);
+        return {{kStatus, QStringLiteral("success")}, {QStringLiteral("data"), asList(rows)}};
+    } catch (const std::exception& e) {
+        return fail(QStringLiteral("خطأ أثناء جلب خصومات الموظفين: ") + errorText(e));
+    }
+}
+
+void LocalEmployeeData::_recalculateSalary(const QSqlDatabase& db, qint64 employeeId, qint64 month, qint64 year) {
+    const double total = toDouble(SqlRunner::scalar(
+        db,
+        QStringLiteral("SELECT COALESCE(SUM(deduction_amount), 0) as total_deductions FROM employee_deduction_entries "
+                       "WHERE employee_id = ? AND salary_month = ? AND salary_year = ? AND is_active = 1"),
+        {employeeId, month, year}));
+    // Net and remaining never go below 0, as at the run.
+    SqlRunner::exec(
+        db,
+        QStringLiteral("UPDATE employee_salaries SET deductions = ?, "
+                       "net_salary = MAX((basic_salary + COALESCE(allowances, 0) + COALESCE(bonuses, 0)) - ?, 0), "
+                       "remaining_balance = MAX(MAX((basic_salary + COALESCE(allowances, 0) + COALESCE(bonuses, 0)) - ?, 0) "
+                       "- COALESCE(paid_amount, 0), 0), updated_at = ? "
+                       "WHERE employee_id = ? AND salary_month = ? AND salary_year = ?"),
+        {total, total, total, nowText(), employeeId, month, year});
+}
+
+QVariantMap LocalEmployeeData::addEmployeeDeduction(const QVariantMap& request) const {
+    try {
+        const QSqlDatabase db = openDb();
+        const auto employee = toInt(request.value(QStringLiteral("employee_id")));
+        const auto type = toInt(request.value(QStringLiteral("deduction_type_id")));
+        const double amount = toDouble(request.value(QStringLiteral("deduction_amount")));
+        const QVariant reasonValue = request.value(QStringLiteral("deduction_reason"));
+        const QString reason = JsonRead::isNull(reasonValue) ? QString(QLatin1String("")) : JsonRead::textOf(reasonValue);
+        const qint64 month = monthOr(request.value(QStringLiteral("salary_month")));
+        const qint64 year = yearOr(request.value(QStringLiteral("salary_year")));
+        if (!employee || !type || !(amount > 0)) return fail(kBadDeduction);
+        if (!SqlRunner::scalar(db, QStringLiteral("SELECT 1 FROM employees WHERE id = ? AND employee_status = ?"),
+                               {*employee, QStringLiteral("active")})
+                 .isValid())
+            return fail(QStringLiteral("الموظف غير موجود أو غير نشط"));
+        const auto salary = monthSalary(db, *employee, month, year);
+        if (salary) {
+            if (settled(*salary)) return fail(QStringLiteral("لا يمكن إضافة خصم بعد دفع الراتب"));
+            const double paid = toDouble(salary->value(QStringLiteral("paid_amount")));
+            const double net = toDouble(salary->value(QStringLiteral("net_salary")));
+            if (paid > 0 && paid > net - amount) return fail(QStringLiteral("الخصم سيؤثر على المبلغ المدفوع مسبقاً"));
+        }
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        SqlRunner::exec(db,
+                        QStringLiteral("INSERT INTO employee_deduction_entries (employee_id, deduction_type_id, "
+                                       "deduction_amount, deduction_reason, salary_month, salary_year, is_active, "
+                                       "created_at) VALUES (?, ?, ?, ?, ?, ?, 1, ?)"),
+                        {*employee, *type, amount, reason, month, year, nowText()});
+        writePoint("deduction_entry");
+        if (salary) _recalculateSalary(db, *employee, month, year);
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+        const auto after = salary ? monthSalary(db, *employee, month, year) : std::nullopt;
+        return {{kStatus, QStringLiteral("success")},
+                {kMessage, QStringLiteral("تم إضافة الخصم بنجاح")},
+                {QStringLiteral("salary"), after ? QVariant(*after) : QVariant()}};
+    } catch (const std::exception& e) {
+        return fail(QStringLiteral("خطأ أثناء إضافة خصم الموظف: ") + errorText(e));
+    }
+}
+
+namespace {
+
+// The shared start of an edit and a delete: the entry, its month's salary
+// row and the refusals before any write.
+struct EntryAt {
+    qint64 id = 0;
+    qint64 employee = 0, month = 0, year = 0;
+    double oldAmount = 0;
+    std::optional<QVariantMap> salary;
+};
+
+std::variant<EntryAt, QString> entryFor(const QSqlDatabase& db, const QVariantMap& request, const QString& settledText) {
+    const auto id = toInt(request.value(QStringLiteral("deduction_id")));
+    if (!id) return QStringLiteral("معرف الخصم مطلوب");
+    const auto rows =
+        query(db, QStringLiteral("SELECT * FROM employee_deduction_entries WHERE id = ? AND is_active = 1"), {*id});
+    if (rows.isEmpty()) return QStringLiteral("الخصم غير موجود");
+    const QVariantMap& entry = rows.first();
+    EntryAt at;
+    at.id = *id;
+    const auto employee = toInt(entry.value(QStringLiteral("employee_id")));
+    if (!employee) return QStringLiteral("بيانات الموظف في السجل غير صحيحة");
+    at.employee = *employee;
+    at.month = monthOr(entry.value(QStringLiteral("salary_month")));
+    at.year = yearOr(entry.value(QStringLiteral("salary_year")));
+    at.oldAmount = toDouble(entry.value(QStringLiteral("deduction_amount")));
+    at.salary = monthSalary(db, at.employee, at.month, at.year);
+    if (at.salary && settled(*at.salary)) return settledText;
+    return at;
+}
+
+}  // namespace
+
+QVariantMap LocalEmployeeData::updateEmployeeDeduction(const QVariantMap& request) const {
+    try {
+        const QSqlDatabase db = openDb();
+        const auto found = entryFor(db, request, QStringLiteral("لا يمكن تعديل الخصم بعد دفع الراتب"));
+        if (const auto* why = std::get_if<QString>(&found)) return fail(*why);
+        const EntryAt at = std::get<EntryAt>(found);
+        // An edit keeps an amount above 0, as an addition does.
+        const auto amount = positiveAmount(request.value(QStringLiteral("deduction_amount")));
+        if (!amount) return fail(kBadDeduction);
+        const QVariant reasonValue = request.value(QStringLiteral("deduction_reason"));
+        const QString reason = JsonRead::isNull(reasonValue) ? QString(QLatin1String("")) : JsonRead::textOf(reasonValue);
+        if (at.salary) {
+            const double paid = toDouble(at.salary->value(QStringLiteral("paid_amount")));
+            const double net = toDouble(at.salary->value(QStringLiteral("net_salary")));
+            if (paid > 0 && paid > net + at.oldAmount - *amount + 1e-9)
+                return fail(QStringLiteral("التعديل سيؤثر على المبالغ المدفوعة مسبقاً"));
+        }
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        SqlRunner::exec(db,
+                        QStringLiteral("UPDATE employee_deduction_entries SET deduction_amount = ?, "
+                                       "deduction_reason = ?, updated_at = ? WHERE id = ?"),
+                        {*amount, reason, nowText(), at.id});
+        writePoint("deduction_entry");
+        if (at.salary) _recalculateSalary(db, at.employee, at.month, at.year);
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+        const auto after = at.salary ? monthSalary(db, at.employee, at.month, at.year) : std::nullopt;
+        return {{kStatus, QStringLiteral("success")},
+                {kMessage, QStringLiteral("تم تعديل الخصم بنجاح")},
+                {QStringLiteral("salary"), after ? QVariant(*after) : QVariant()}};
+    } catch (const std::exception& e) {
+        return fail(QStringLiteral("خطأ أثناء تعديل خصم الموظف: ") + errorText(e));
+    }
+}
+
+QVariantMap LocalEmployeeData::deleteEmployeeDeduction(const QVariantMap& request) const {
+    try {
+        const QSqlDatabase db = openDb();
+        const auto found = entryFor(db, request, QStringLiteral("لا يمكن حذف الخصم بعد دفع الراتب"));
+        if (const auto* why = std::get_if<QString>(&found)) return fail(*why);
+        const EntryAt at = std::get<EntryAt>(found);
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        SqlRunner::exec(db, QStringLiteral("UPDATE employee_deduction_entries SET is_active = 0, updated_at = ? WHERE id = ?"),
+                        {nowText(), at.id});
+        writePoint("deduction_entry");
+        if (at.salary) _recalculateSalary(db, at.employee, at.month, at.year);
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+        const auto after = at.salary ? monthSalary(db, at.employee, at.month, at.year) : std::nullopt;
+        return {{kStatus, QStringLiteral("success")},
+                {kMessage, QStringLiteral("تم حذف الخصم بنجاح")},
+                {QStringLiteral("salary"), after ? QVariant(*after) : QVariant()}};
+    } catch (const std::exception& e) {
+        return fail(QStringLiteral("خطأ أثناء حذف خصم الموظف: ") + errorText(e));
+    }
+}
+
+// --- the monthly run ---------------------------------------------------------------
+
+bool LocalEmployeeData::canDownloadSalaries(int month, int year) {
+    try {
+        const QSqlDatabase db = openDb();
+        return !SqlRunner::scalar(db, QStringLiteral("SELECT 1 FROM employee_salaries WHERE salary_month = ? AND "
+                                                     "salary_year = ? LIMIT 1"),
+                                  {month, year})
+                    .isValid();
+    } catch (const std::exception& e) {
+        JsonRead::console(QStringLiteral("⚠️ checkCanDownloadSalaries error: ") + errorText(e));
+        return true;
+    }
+}
+
+QVariantMap LocalEmployeeData::downloadSalaries(int month, int year, bool sendEmails) const {
+    const QSqlDatabase db = openDb();
+    try {
+        if (SqlRunner::scalar(db, QStringLiteral("SELECT 1 FROM employee_salaries WHERE salary_month = ? AND "
+                                                 "salary_year = ? LIMIT 1"),
+                              {month, year})
+                .isValid())
+            return fail(QStringLiteral("تم تنزيل رواتب هذا الشهر مسبقاً"));
+
+        QString companyEmail;
+        try {
+            const QVariant e = SqlRunner::scalar(db, QStringLiteral("SELECT email FROM company_info LIMIT 1"));
+            if (!JsonRead::isNull(e)) companyEmail = JsonRead::textOf(e);
+        } catch (const std::exception& e) {
+            JsonRead::console(QStringLiteral("⚠️ لم يتم العثور على بريد الشركة: ") + errorText(e));
+        }
+
+        // The notices need the whole row; the run itself a few columns.
+        const auto employees = query(
+            db,
+            sendEmails ? QStringLiteral("SELECT * FROM employees WHERE employee_status = ? ORDER BY name_ar")
+                       : QStringLiteral("SELECT id, basic_salary FROM employees WHERE employee_status = ? ORDER BY name_ar"),
+            {QStringLiteral("active")});
+        if (employees.isEmpty()) return fail(QStringLiteral("لا يوجد موظفين نشطين"));
+
+        // One grouped read per figure instead of a query per employee.
+        QHash<qint64, double> allowances, deductions;
+        for (const QVariantMap& r : query(db, QStringLiteral(
+                 "SELECT employee_id, COALESCE(SUM(allowance_amount), 0) AS total FROM employee_allowances_data "
+                 "WHERE is_active = 1 AND allowance_type = 'fixed' GROUP BY employee_id")))
+            allowances.insert(r.value("employee_id").toLongLong(), toDouble(r.value("total")));
+        for (const QVariantMap& r : query(db, QStringLiteral(
+                 "SELECT employee_id, COALESCE(SUM(deduction_amount), 0) AS total FROM employee_deduction_entries "
+                 "WHERE salary_month = ? AND salary_year = ? AND is_active = 1 GROUP BY employee_id"),
+                 {month, year}))
+            deductions.insert(r.value("employee_id").toLongLong(), toDouble(r.value("total")));
+        QHash<qint64, QVariantList> allowanceDetails, deductionDetails;
+        if (sendEmails) {
+            for (const QVariantMap& r : query(db, QStringLiteral(
+                     "SELECT ead.* FROM employee_allowances_data ead WHERE ead.is_active = 1 ORDER BY ead.id")))
+                allowanceDetails[r.value("employee_id").toLongLong()].append(r);
+            for (const QVariantMap& r : query(db, QStringLiteral(
+                     "SELECT ede.*, edt.deduction_name_ar, edt.deduction_name_en FROM employee_deduction_entries ede "
+                     "LEFT JOIN employee_deduction_types edt ON ede.deduction_type_id = edt.id "
+                     "WHERE ede.salary_month = ? AND ede.salary_year = ? AND ede.is_active = 1 ORDER BY ede.id"),
+                     {month, year}))
+                deductionDetails[r.value("employee_id").toLongLong()].append(r);
+        }
+
+        double totalBasic = 0, totalAllowances = 0, totalDeductions = 0, totalSalaries = 0;
+        QVariantList reportRows, jobs;
+        int inserted = 0;
+        {
+            UnitOfWork work(db);
+            if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+            SqlRunner::Batch insert(
+                db, QStringLiteral("INSERT INTO employee_salaries (employee_id, basic_salary, allowances, bonuses, "
+                                   "deductions, net_salary, salary_month, salary_year, payment_status, paid_amount, "
+                                   "remaining_balance, auto_generated, created_at) "
+                                   "VALUES (?, ?, ?, 0.0, ?, ?, ?, ?, 'pending', 0.0, ?, 1, ?)"));
+            const QString now = nowText();
+            for (const QVariantMap& e : employees) {
+                const qint64 id = e.value(QStringLiteral("id")).toLongLong();
+                const double basic = toDouble(e.value(QStringLiteral("basic_salary")));
+                const double allow = allowances.value(id);
+                const double ded = deductions.value(id);
+                double net = basic + allow - ded;
+                if (net < 0) net = 0;
+                insert.run({id, basic, allow, ded, net, month, year, net, now});
+                ++inserted;
+                writePoint("salary_row");
+                totalBasic += basic;
+                totalAllowances += allow;
+                totalDeductions += ded;
+                totalSalaries += net;
+                // The report rows and jobs serve the e-mails only.
+                if (!sendEmails) continue;
+                const QVariantMap salary{{"basic_salary", basic}, {"allowances", allow}, {"deductions", ded},
+                                         {"net_salary", net},     {"salary_month", month}, {"salary_year", year}};
+                reportRows.append(QVariantMap{{"employee_code", e.value("employee_code")},
+                                              {"employee_name", e.value("name_ar")},
+                                              {"employee_name_en", e.value("name_en")},
+                                              {"department_name", e.value("department_name")},
+                                              {"department_name_en", e.value("department_name_en")},
+                                              {"basic_salary", basic},
+                                              {"allowances", allow},
+                                              {"deductions", ded},
+                                              {"net_salary", net}});
+                const QVariant email = e.value(QStringLiteral("email"));
+                if (!JsonRead::isNull(email) && !email.toString().isEmpty())
+                    jobs.append(QVariantMap{{"employee", e},
+                                            {"salary", salary},
+                                            {"allowancesDetails", allowanceDetails.value(id)},
+                                            {"deductionsDetails", deductionDetails.value(id)}});
+            }
+            writePoint("before_commit");
+            if (!work.commit()) throw SqlRunner::Error(work.lastError());
+        }
+        const QVariantMap summary{{"employee_count", inserted},
+                                  {"total_basic", totalBasic},
+                                  {"total_allowances", totalAllowances},
+                                  {"total_deductions", totalDeductions},
+                                  {"total_salaries", totalSalaries},
+                                  {"average_salary", inserted > 0 ? totalSalaries / inserted : 0.0}};
+        return {{kStatus, QStringLiteral("success")},
+                {kMessage, QStringLiteral("تم تنزيل الرواتب بنجاح")},
+                {QStringLiteral("processed_count"), inserted},
+                {QStringLiteral("downloaded_count"), inserted},
+                {QStringLiteral("emails_sent"), 0},
+                {QStringLiteral("company_email_sent"), sendEmails && !companyEmail.isEmpty()},
+                {QStringLiteral("summary"), summary},
+                {QStringLiteral("report_rows"), reportRows},
+                {QStringLiteral("email_jobs"), jobs},
+                {QStringLiteral("company_email"), companyEmail}};
+    } catch (const std::exception& e) {
+        return fail(QStringLiteral("خطأ أثناء تنزيل الرواتب: ") + errorText(e));
+    }
+}
+
+// --- payments ---------------------------------------------------------------------
+
+std::optional<std::pair<CashKind, qint64>> LocalEmployeeData::cashOwnerOfAccount(qint64 accountId) {
+    const QSqlDatabase db = SqliteService::db();
+    const QVariant box = SqlRunner::scalar(
+        db, QStringLiteral("SELECT id FROM treasuries WHERE is_active = 1 AND account_id = ? ORDER BY is_default DESC, id ASC LIMIT 1"),
+        {accountId});
+    if (box.isValid()) return std::make_pair(CashKind::Treasury, box.toLongLong());
+    const QVariant bank = SqlRunner::scalar(
+        db, QStringLiteral("SELECT id FROM banks WHERE is_active = 1 AND account_id = ? ORDER BY is_default DESC, id ASC LIMIT 1"),
+        {accountId});
+    if (bank.isValid()) return std::make_pair(CashKind::Bank, bank.toLongLong());
+    return std::nullopt;
+}
+
+QString LocalEmployeeData::checkLiquidBalance(std::optional<qint64> accountId, double amount, bool allowNegative) {
+    if (allowNegative || !accountId) return {};
+    QVariant balance;
+    try {
+        const QSqlDatabase db = openDb();
+        const auto rows = query(db, QStringLiteral("SELECT current_balance FROM accounts WHERE id = ? LIMIT 1"), {*accountId});
+        if (rows.isEmpty()) return {};
+        balance = rows.first().value(QStringLiteral("current_balance"));
+    } catch (const std::exception& e) {
+        return QStringLiteral("تعذر قراءة رصيد الخزينة: ") + errorText(e);
+    }
+    const double value = toDouble(balance);
+    if (amount <= value + 1e-9) return {};
+    return QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ") + JsonRead::realText(value);
+}
+
+QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const SalaryPosting& posting) const {
+    const QSqlDatabase db = openDb();
+    try {
+        const QVariant salaryId = request.value(QStringLiteral("salary_id"));
+        const double amount = toDouble(request.value(QStringLiteral("payment_amount")));
+        auto textOf = [&](const char* key) {
+            const QVariant v = request.value(QString::fromLatin1(key));
+            return JsonRead::isNull(v) ? QString(QLatin1String("")) : JsonRead::textOf(v);
+        };
+        const QString method = textOf("payment_method");
+        const QString reference = textOf("transaction_reference");
+        const QString notes = textOf("notes");
+        const QString action = textOf("action");
+        const auto rows = query(db, QStringLiteral("SELECT * FROM employee_salaries WHERE id = ?"), {salaryId});
+        if (rows.isEmpty()) return fail(QStringLiteral("الراتب غير موجود"));
+        const QVariantMap row = rows.first();
+        const double remaining = toDouble(row.value(QStringLiteral("remaining_balance")));
+        const double paid = toDouble(row.value(QStringLiteral("paid_amount")));
+        const bool full = action == QLatin1String("pay_salary_full");
+        if (full && remaining <= 0) return fail(QStringLiteral("الراتب مدفوع بالكامل بالفعل"));
+        if (action == QLatin1String("pay_salary_partial") && amount >= remaining)
+            return fail(QStringLiteral("للدفع الجزئي، يجب أن يكون المبلغ أقل من المبلغ المتبقي"));
+        if (amount > remaining) return fail(QStringLiteral("المبلغ المدفوع أكبر من المبلغ المتبقي"));
+        if (!(amount > 0)) return fail(QStringLiteral("المبلغ المدفوع غير صالح"));
+
+        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+        const qint64 employeeId = toInt(row.value(QStringLiteral("employee_id"))).value_or(0);
+        const double newPaid = paid + amount;
+        const double left = remaining - amount;
+        const double newRemaining = left > 0 ? left : 0;
+        const QString status = left <= 0.01 + 1e-9 ? QStringLiteral("paid")
+                               : newPaid > 0      ? QStringLiteral("partially_paid")
+                                                  : QStringLiteral("pending");
+        const QString line = (full ? QStringLiteral("دفعة كاملة: ") : QStringLiteral("دفعة جزئية: ")) +
+                             JsonRead::realText(amount) + QStringLiteral("  - ") +
+                             (notes.isEmpty() ? QStringLiteral(" ") : notes);
+        const QVariant oldNotes = row.value(QStringLiteral("notes"));
+        const QString newNotes = (!JsonRead::isNull(oldNotes) && !oldNotes.toString().isEmpty())
+                                     ? oldNotes.toString() + QLatin1Char('\n') + line
+                                     : line;
+        const QString now = nowText();
+        QString entryError;
+
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        SqlRunner::exec(db,
+                        QStringLiteral("UPDATE employee_salaries SET paid_amount = ?, remaining_balance = ?, "
+                                       "payment_status = ?, payment_method = ?, transaction_reference = ?, "
+                                       "updated_at = ?, notes = ?") +
+                            (status == QLatin1String("paid") ? QStringLiteral(", payment_date = ?") : QString()) +
+                            QStringLiteral(" WHERE id = ?"),
+                        status == QLatin1String("paid")
+                            ? QVariantList{newPaid, newRemaining, status, method, reference, now, newNotes, now, id}
+                            : QVariantList{newPaid, newRemaining, status, method, reference, now, newNotes, id});
+        writePoint("payment_row");
+        // A payment without its history row is not kept.
+        SqlRunner::exec(db,
+                        QStringLiteral("INSERT INTO employee_salary_payment_history (salary_id, payment_amount, "
+                                       "payment_date, payment_method, reference_number, notes, created_at) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                        {id, amount, now, method, reference, notes, now});
+        writePoint("payment_history");
+        if (posting.journalOn) {
+            // The entry and the money it moves stand or fall together; the
+            // payment stands either way.
+            UnitOfWork entry(db);
+            try {
+                if (!entry.isOpen()) throw SqlRunner::Error(entry.lastError());
+                LocalJournalEntryHelper::createSalaryEntry(posting.costCenterId, employeeId, posting.payingAccountId,
+                                                           id, posting.userId, amount, amount);
+                if (posting.payingAccountId) {
+                    if (const auto owner = cashOwnerOfAccount(*posting.payingAccountId)) {
+                        CashMovement move;
+                        move.direction = QStringLiteral("out");
+                        move.amount = amount;
+                        move.referenceType = QStringLiteral("payment_voucher");
+                        move.referenceId = id;
+                        move.description = QStringLiteral("راتب موظف: ") + QString::number(employeeId);
+                        CashMovementWriter::move(db, owner->first, owner->second, move);
+                    }
+                }
+                writePoint("payment_entry");
+                if (!entry.commit()) throw SqlRunner::Error(entry.lastError());
+            } catch (const PostingError& e) {
+                entry.rollback();
+                entryError = e.message();
+            } catch (const SqlRunner::Error& e) {
+                entry.rollback();
+                entryError = e.message();
+            }
+            if (!entryError.isEmpty())
+                ErrorLogService::logError(QStringLiteral("LocalEmployeeData.paySalary"),
+                                          QStringLiteral("salary #%1: %2").arg(id).arg(entryError));
+        }
+        writePoint("before_commit");
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+
+        QVariantMap result{{kStatus, QStringLiteral("success")},
+                           {kMessage, full ? QStringLiteral("تم دفع الراتب بالكامل بنجاح") : QStringLiteral("تم دفع المبلغ بنجاح")},
+                           {QStringLiteral("payment_amount"), amount},
+                           {QStringLiteral("total_paid"), newPaid},
+                           {QStringLiteral("remaining_balance"), newRemaining},
+                           {QStringLiteral("payment_status"), status}};
+        if (!entryError.isEmpty()) result.insert(QStringLiteral("entry_error"), entryError);
+        return result;
+    } catch (const std::exception& e) {
+        return fail(QStringLiteral("خطأ أثناء دفع الراتب: ") + errorText(e));
+    }
+}
+
+QVariantMap LocalEmployeeData::getSalariesList() const {
+    try {
+        const QSqlDatabase db = openDb();
+        const auto rows = query(
+            db, QStringLiteral("SELECT es.*, es.auto_generated AS is_generated_automatically, e.name_ar, e.name_en, "
+                               "e.employee_code, e.department_name, e.position_name "
+                               "FROM employee_salaries es INNER JOIN employees e ON es.employee_id = e.id "
+                               "WHERE e.employee_status != 'deleted' "
+                               "ORDER BY es.salary_year DESC, es.salary_month DESC, e.name_ar ASC"));
+        trace(QStringLiteral("data.getSalariesList: rawQuery AFTER (%1)").arg(rows.size()));
+        return {{kStatus, QStringLiteral("success")}, {QStringLiteral("data"), asList(rows)}};
+    } catch (const std::exception& e) {
+        return fail(QStringLiteral("خطأ أثناء جلب قائمة الرواتب: ") + errorText(e));
+    }
+}
+
+QList<EmployeeSalaryModel> LocalEmployeeData::getSalaryRecords() const {
+    const QSqlDatabase db = openDb();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral(
+        "SELECT es.id, es.employee_id, e.employee_code, e.name_ar, e.name_en, e.department_name, e.position_name, "
+        "es.basic_salary, es.allowances, es.bonuses, es.deductions, es.net_salary, es.paid_amount, es.remaining_balance, "
+        "es.salary_month, es.salary_year, es.payment_date, es.payment_status, es.payment_method, "
+        "es.transaction_reference, es.auto_generated, es.notes, es.created_at "
+        "FROM employee_salaries es INNER JOIN employees e ON es.employee_id = e.id "
+        "WHERE e.employee_status != 'deleted' ORDER BY es.salary_year DESC, es.salary_month DESC, e.name_ar ASC");
+    if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    // Texts that repeat from row to row (months, years, statuses, names) are kept once.
+    QHash<QString, QString> pool;
+    const auto unique = [&q](int i) -> std::optional<QString> {
+        const QVariant v = q.value(i);
+        if (v.isNull()) return std::nullopt;
+        return JsonRead::textOf(v);
+    };
+    const auto text = [&q, &pool](int i) -> std::optional<QString> {
+        const QVariant v = q.value(i);
+        if (v.isNull()) return std::nullopt;
+        const QString t = JsonRead::textOf(v);
+        auto it = pool.constFind(t);
+        if (it != pool.constEnd()) return *it;
+        if (pool.size() < 4096) pool.insert(t, t);
+        return t;
+    };
+    QList<EmployeeSalaryModel> out;
+    while (q.next()) {
+        EmployeeSalaryModel m;
+        m.id = unique(0);
+        m.employeeId = text(1);
+        m.employeeCode = text(2);
+        m.employeeNameAr = text(3);
+        m.employeeNameEn = text(4);
+        m.departmentName = text(5);
+        m.positionName = text(6);
+        m.basicSalary = text(7);
+        m.allowances = text(8);
+        m.bonuses = text(9);
+        m.deductions = text(10);
+        m.netSalary = text(11);
+        m.paidAmount = text(12);
+        m.remainingBalance = text(13);
+        m.salaryMonth = text(14);
+        m.salaryYear = text(15);
+        m.paymentDate = unique(16);
+        m.paymentStatus = text(17);
+        m.paymentMethod = text(18);
+        m.transactionReference = unique(19);
+        m.autoGenerated = JsonRead::isNumber(q.value(20)) && q.value(20).toDouble() == 1.0;
+        m.notes = unique(21);
+        m.createdAt = unique(22);
+        out.append(std::move(m));
+    }
+    trace(QStringLiteral("data.getSalariesList: rawQuery AFTER (%1)").arg(out.size()));
+    return out;
+}

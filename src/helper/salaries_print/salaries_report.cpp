@@ -1,0 +1,238 @@
+#include "helper/salaries_print/salaries_report.h"
+
+#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/locale_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "helper/employees_print/employees_report.h"
+#include "helper/print/plain_list_cell.h"
+#include "helper/print/print_format.h"
+#include "helper/print/print_helper.h"
+#include "helper/print/print_output.h"
+
+#include <QDebug>
+#include <QHash>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr double kSalariesMargin = 15;
+const QColor kSalariesBlue(QStringLiteral("#1565C0"));
+const QColor kSalariesDarkBlue(QStringLiteral("#0D47A1"));
+const QColor kSalariesLightBlue(QStringLiteral("#E3F2FD"));
+const QColor kSalariesGreen(QStringLiteral("#2E7D32"));
+const QColor kSalariesRed(QStringLiteral("#C62828"));
+
+QColor badgeColour(const std::optional<QString>& status) {
+    if (status == QLatin1String("paid")) return QColor(QStringLiteral("#43A047"));
+    if (status == QLatin1String("partially_paid")) return QColor(QStringLiteral("#FB8C00"));
+    if (status == QLatin1String("pending")) return QColor(QStringLiteral("#E53935"));
+    return QColor(QStringLiteral("#757575"));
+}
+
+// An amount a row must hold: present and a number.
+double strictAmount(const std::optional<QString>& v, const char* what, int row) {
+    bool ok = false;
+    const double d = v ? v->trimmed().toDouble(&ok) : 0;
+    if (!v || !ok || !std::isfinite(d))
+        throw PrintError(QStringLiteral("row %1: %2 is not a number").arg(row).arg(QString::fromLatin1(what)));
+    return d;
+}
+
+// Left to right: status, paid, net, deductions, allowances, basic, month, name, "#".
+QList<double> salaryColumnShares(const Print::PageFormat& format) {
+    const double width = format.size.width() - 2 * kSalariesMargin;
+    const double fixed = 60 + 50 + 65 + 50 + 50 + 65 + 55 + 25;
+    return {60, 50, 65, 50, 50, 65, 55, width - fixed, 25};
+}
+
+Print::BlockPtr salaryAmount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
+                             QColor color = Qt::black) {
+    using namespace Print;
+    return aligned(row(Blocks{text(amount, {.size = size, .bold = bold, .color = color}, {Qt::AlignHCenter, 1, false}),
+                              hgap(2), image(currency, symbol, symbol)},
+                       Spread::Center),
+                   Qt::AlignHCenter);
+}
+
+Print::BlockPtr salaryFigure(const QString& caption, double captionSize, Print::BlockPtr value) {
+    using namespace Print;
+    return column({text(caption, {.size = captionSize, .bold = true}, {Qt::AlignHCenter, 0, false}), gap(4), value});
+}
+
+}  // namespace
+
+namespace SalariesReport {
+
+QString collectionText(double paid, double net) {
+    if (net == 0) return QStringLiteral("0.0%");
+    return QString::number(paid / net * 100.0, 'f', 1) + QLatin1Char('%');
+}
+
+Figures figuresOf(const QList<EmployeeSalaryModel>& salaries) {
+    Figures f;
+    f.count = int(salaries.size());
+    for (const EmployeeSalaryModel& s : salaries) {
+        f.net += SalaryValues::number(s.netSalary);
+        f.totalPaid += SalaryValues::number(s.paidAmount);
+        f.remaining += SalaryValues::number(s.remainingBalance);
+        if (s.paymentStatus == QLatin1String("paid")) ++f.paid;
+        else if (s.paymentStatus == QLatin1String("partially_paid")) ++f.partial;
+        else if (s.paymentStatus == QLatin1String("pending")) ++f.pending;
+    }
+    f.collection = collectionText(f.totalPaid, f.net);
+    return f;
+}
+
+QString fileName(qint64 epochMs) { return txt("1335") + QString::number(epochMs) + QStringLiteral(".pdf"); }
+
+Print::BlockPtr buildReportHeader(const SalariesReportInput& in, const QString& printDate) {
+    using namespace Print;
+    const TextOptions start{Qt::AlignRight | Qt::AlignAbsolute, 0, false};
+    const TextOptions centre{Qt::AlignHCenter, 0, false};
+    Blocks company{text(in.companyName, {.size = 14, .bold = true}, start), gap(3), text(in.address, {.size = 10}, start),
+                   text(txt("1097") + QStringLiteral(" : ") + in.phone, {.size = 10}, start),
+                   text(txt("72") + QStringLiteral(" : ") + in.email, {.size = 10}, start)};
+    Blocks band{text(txt("1334"), {.size = 20, .bold = true}, centre), gap(4),
+                text(txt("308") + QStringLiteral(" : ") + printDate, {.size = 12}, centre)};
+    if (in.month)
+        band.append(text(txt("777") + QStringLiteral(" : ") + LocalSalaryControllerImp::_getMonthName(in.month->toInt()),
+                         {.size = 12}, centre));
+    if (in.year) band.append(text(txt("778") + QStringLiteral(" : ") + *in.year, {.size = 12}, centre));
+    if (in.status)
+        band.append(text(txt("862") + QStringLiteral(" : ") + LocalSalaryControllerImp::getPaymentStatusText(in.status),
+                         {.size = 12}, centre));
+    const BlockPtr logo = box(image(in.logo, 80, 80), {.width = 80, .height = 80});
+    // Rows start at the right edge in both languages: the company stands at the right.
+    return box(column({row({RowItem{column(company), 1}, RowItem{logo, 0}}), gap(8),
+                       box(column(band), {.padding = Edges::all(8), .background = kSalariesLightBlue, .radius = 4})}),
+               {.padding = Edges::all(8), .border = QColor(QStringLiteral("#BDBDBD")), .borderWidth = 0.8, .radius = 6});
+}
+
+Print::Blocks buildReportContent(const SalariesReportInput& in) {
+    using namespace Print;
+    const Figures f = figuresOf(in.salaries);
+    const auto whole = [](double v) { return EmployeesReport::wholeAmount(v); };
+    const auto count = [](int n) { return text(QString::number(n), {.size = 14, .bold = true}, {Qt::AlignHCenter, 0, false}); };
+    // Rows list their figures from the right edge.
+    const BlockPtr summary = box(
+        column({row({RowItem{salaryFigure(txt("1336"), 10, count(f.count)), 1},
+                     RowItem{salaryFigure(txt("856"), 10, salaryAmount(whole(f.net), in.currency, 14, 12, true)), 1},
+                     RowItem{salaryFigure(txt("866"), 10, salaryAmount(whole(f.totalPaid), in.currency, 14, 12, true)), 1},
+                     RowItem{salaryFigure(txt("867"), 10, salaryAmount(whole(f.remaining), in.currency, 14, 12, true)), 1}}),
+                gap(6), rule(0.5, QColor(QStringLiteral("#BDBDBD"))), gap(6),
+                row({RowItem{salaryFigure(txt("1337"), 9, count(f.paid)), 1},
+                     RowItem{salaryFigure(txt("289"), 9, count(f.partial)), 1},
+                     RowItem{salaryFigure(txt("1338"), 9, count(f.pending)), 1},
+                     RowItem{salaryFigure(txt("1339"), 9,
+                                          text(f.collection, {.size = 14, .bold = true}, {Qt::AlignHCenter, 0, false})),
+                             1}})}),
+        {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .border = QColor(QStringLiteral("#BDBDBD")),
+         .borderWidth = 0.5, .radius = 6});
+
+    const QList<double> shares = salaryColumnShares(PageFormat::a4(kSalariesMargin));
+    const TextStyle head{.size = 8, .bold = true, .color = Qt::white};
+    TableSpec heading{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};
+    heading.rows.append({.cells = {cell(txt("868"), head), cell(txt("866"), head), cell(txt("874"), head),
+                                   cell(txt("865"), head), cell(txt("822"), head), cell(txt("864"), head),
+                                   cell(txt("863"), head), cell(txt("872"), head), cell(QStringLiteral("#"), head)},
+                         .background = kSalariesBlue});
+
+    TableSpec body{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};
+    body.rows.reserve(in.salaries.size());
+    const TextStyle plain{.size = 7};
+    const TextStyle bold{.size = 7, .bold = true};
+    const bool arabic = isArabicUi();
+    // Repeated cells (amounts, statuses, months) are made once and shared.
+    QHash<QString, BlockPtr> shared;
+    const auto once = [&shared](const QString& key, const std::function<BlockPtr()>& make) {
+        auto it = shared.find(key);
+        if (it == shared.end()) it = shared.insert(key, make());
+        return *it;
+    };
+    for (int i = 0; i < in.salaries.size(); ++i) {
+        const EmployeeSalaryModel& s = in.salaries[i];
+        const double basic = strictAmount(s.basicSalary, "basic_salary", i + 1);
+        const double allowances = strictAmount(s.allowances, "allowances", i + 1);
+        const double deductions = strictAmount(s.deductions, "deductions", i + 1);
+        const double net = strictAmount(s.netSalary, "net_salary", i + 1);
+        const double paid = s.paidAmount ? strictAmount(s.paidAmount, "paid_amount", i + 1) : 0;
+        const QString statusText = LocalSalaryControllerImp::getPaymentStatusText(s.paymentStatus);
+        const QColor colour = badgeColour(s.paymentStatus);
+        const BlockPtr status = once(QStringLiteral("s|") + statusText + colour.name(), [&] {
+            return box(box(plainCell(statusText, {.size = 7, .bold = true, .color = Qt::white}, 2),
+                           {.padding = Edges::all(2), .background = colour, .radius = 3}),
+                       {.padding = Edges::all(3)});
+        });
+        const auto amountCell = [&](const char* tag, double v, const TextStyle& style) {
+            const QString t = whole(v);
+            return once(QString::fromLatin1(tag) + t, [&] { return plainCell(t, style, 4, in.currency, 7); });
+        };
+        const QString netText = whole(net);
+        const BlockPtr netCell = once(QStringLiteral("n|") + netText, [&] {
+            return box(box(plainCell(netText, {.size = 7, .bold = true, .color = kSalariesDarkBlue}, 2, in.currency, 7),
+                           {.padding = Edges::all(2), .background = kSalariesLightBlue, .radius = 3}),
+                       {.padding = Edges::all(3)});
+        });
+        const QString period = s.salaryMonth.value_or(QString()) + QLatin1Char('/') + s.salaryYear.value_or(QString());
+        const QString name = arabic ? s.employeeNameAr.value_or(QString()) : s.employeeNameEn.value_or(QString());
+        body.rows.append(
+            {.cells = {status, amountCell("p|", paid, {.size = 7, .bold = true, .color = kSalariesGreen}), netCell,
+                       amountCell("d|", deductions, {.size = 7, .color = kSalariesRed}),
+                       amountCell("a|", allowances, {.size = 7, .color = kSalariesGreen}), amountCell("b|", basic, bold),
+                       once(QStringLiteral("m|") + period, [&] { return plainCell(period, plain); }),
+                       cell(name, bold, Edges::all(4), {Qt::AlignRight | Qt::AlignAbsolute, 2, false}),
+                       plainCell(QString::number(i + 1), bold)},
+             .background = i % 2 == 1 ? kSalariesLightBlue : QColor(Qt::white)});
+    }
+
+    const auto totalLine = [&in, &whole](const QString& label, double amount, double labelSize, double amountSize) {
+        return row({RowItem{text(label, {.size = labelSize, .bold = true}, {Qt::AlignRight | Qt::AlignAbsolute, 0, false}), 1},
+                    RowItem{salaryAmount(whole(amount), in.currency, amountSize, amountSize, true, kSalariesBlue), 0}});
+    };
+    const BlockPtr totals =
+        box(column({totalLine(txt("856") + QStringLiteral(" : "), f.net, 11, 12), gap(4),
+                    totalLine(txt("735"), f.totalPaid, 11, 12), gap(4), rule(0.5, kSalariesBlue), gap(4),
+                    totalLine(txt("1340") + QStringLiteral(" : "), f.remaining, 12, 14)}),
+            {.padding = Edges::all(10), .background = kSalariesLightBlue, .border = kSalariesBlue, .borderWidth = 1,
+             .radius = 6});
+    return {gap(10), summary, gap(10), table(std::move(heading)), table(std::move(body)), gap(10), totals};
+}
+
+Print::PrintDocument build(const SalariesReportInput& in) {
+    Print::PrintDocument doc;
+    doc.format = Print::PageFormat::a4(kSalariesMargin);
+    doc.font = PrintHelper::loadArabicFont();
+    doc.title = txt("1334");
+    doc.headerGap = 8;
+    const Print::BlockPtr header = buildReportHeader(in, EmployeesReport::printDateText(in.printedAt));
+    doc.header = [header](const Print::PageContext&) { return header; };
+    doc.body = buildReportContent(in);
+    return doc;
+}
+
+void print(const SalariesReportInput& in, std::function<void(bool ok)> done) {
+    const auto fail = [done](const QString& why) {
+        qWarning().noquote() << QStringLiteral("خطأ في طباعة التقرير: ") + why;
+        CustomDefaultDialogs::error(txt("105"), txt("1012"));
+        if (done) done(false);
+    };
+    Print::PrintDocument doc;
+    try {
+        doc = build(in);
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+    const auto finish = [fail, done](const PrintOutcome& o) {
+        if (!o.ok) return fail(o.error);
+        // Nothing was printed when the dialog was closed: no success to tell.
+        if (!o.cancelled) CustomDefaultDialogs::success(txt("24"), txt("1011"));
+        if (done) done(!o.cancelled);
+    };
+    PrintHelper::dialogOrShare(doc, fileName(QDateTime::currentMSecsSinceEpoch()), finish);
+}
+
+}  // namespace SalariesReport

@@ -1,0 +1,292 @@
+#include "screen/local_screen/local_employees/local_salary_management_view.h"
+
+#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/employees/salary_dialogs.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/general/handling_data_view.h"
+#include "widget/general/kit_palette.h"
+#include "widget/general/printing_overlay.h"
+#include "widget/journal/journal_auto_toggle.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString salaryWhole(double v) { return QString::number(std::llround(v)); }
+
+QWidget* salaryStatCard(const QString& key, AppIcon icon, const QColor& colour, QLabel** value, bool currency) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("salaryStatCard"));
+    card->setStyleSheet(QStringLiteral("#salaryStatCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                            .arg(KitPalette::css(KitPalette::alpha(colour, 0.06)), KitPalette::css(KitPalette::alpha(colour, 0.3))));
+    auto* h = new QHBoxLayout(card);
+    auto* i = new QLabel;
+    i->setPixmap(AppIcons::pixmap(icon, colour, 28));
+    h->addWidget(i);
+    auto* v = new QVBoxLayout;
+    auto* label = new QLabel(txt(key));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(KitPalette::css(KitPalette::grey)));
+    v->addWidget(label);
+    auto* row = new QHBoxLayout;
+    *value = new QLabel(QStringLiteral("0"));
+    (*value)->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: bold;").arg(KitPalette::css(colour)));
+    row->addWidget(*value);
+    if (currency) row->addWidget(new DynamicCurrencyImage(14, 14));
+    row->addStretch(1);
+    v->addLayout(row);
+    h->addLayout(v, 1);
+    return card;
+}
+
+QPushButton* salaryButton(AppIcon icon, const QString& text, const QColor& colour, const char* name) {
+    auto* b = new QPushButton(AppIcons::icon(icon, Qt::white), text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 14px; }"
+                                    "QPushButton:disabled { background: %2; }")
+                         .arg(KitPalette::css(colour), KitPalette::css(KitPalette::grey)));
+    return b;
+}
+
+QComboBox* salaryFilter(QHBoxLayout* row, const QString& label, const char* name) {
+    auto* v = new QVBoxLayout;
+    v->addWidget(new QLabel(txt(label)));
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    v->addWidget(box);
+    row->addLayout(v, 1);
+    return box;
+}
+
+std::optional<QString> chosen(QComboBox* box, int i) {
+    const QVariant v = box->itemData(i);
+    return v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
+}
+
+}  // namespace
+
+LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LocalSalaryManagementView"));
+    m_c = Services::find<LocalSalaryControllerImp>();
+    if (!m_c) {
+        auto* own = new LocalSalaryControllerImp(this);
+        own->onInit();
+        m_c = own;
+    }
+    QPointer<LocalSalaryControllerImp> c = m_c;
+
+    auto* content = new QWidget;
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(12);
+    col->addWidget(new JournalAutoToggle(QStringLiteral("journal_auto_salary")), 0, Qt::AlignLeading);
+
+    auto* cards = new QHBoxLayout;
+    cards->addWidget(salaryStatCard(QStringLiteral("856"), AppIcon::Payments, KitPalette::navy, &m_cards[0], true), 1);
+    cards->addWidget(salaryStatCard(QStringLiteral("754"), AppIcon::CheckCircle, KitPalette::green, &m_cards[1], true), 1);
+    cards->addWidget(salaryStatCard(QStringLiteral("857"), AppIcon::Wallet, KitPalette::gold, &m_cards[2], true), 1);
+    cards->addWidget(salaryStatCard(QStringLiteral("858"), AppIcon::Clock, KitPalette::red, &m_cards[3], false), 1);
+    col->addLayout(cards);
+
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("salaryControlPanel"));
+    auto* pv = new QVBoxLayout(panel);
+    auto* ptitle = new QLabel(txt("438"));
+    ptitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    pv->addWidget(ptitle);
+    auto* buttons = new QHBoxLayout;
+    m_run = salaryButton(AppIcon::ArrowDownCircle, txt("776"), KitPalette::navy, "salaryRunButton");
+    connect(m_run, &QPushButton::clicked, this, [this, c] {
+        if (c && c->canDownloadSalaries) SalaryDialogs::showDownloadSalaries(c, this);
+    });
+    m_addDeduction = salaryButton(AppIcon::Minus, txt("761"), KitPalette::red, "salaryAddDeductionButton");
+    connect(m_addDeduction, &QPushButton::clicked, this, [this, c] {
+        if (c) SalaryDialogs::showAddDeduction(c, this);
+    });
+    m_manage = salaryButton(AppIcon::Clipboard, txt("859"), KitPalette::gold, "salaryManageDeductionsButton");
+    connect(m_manage, &QPushButton::clicked, this, [this, c] {
+        if (c) SalaryDialogs::showDeductionsList(c, this);
+    });
+    buttons->addWidget(m_run, 1);
+    buttons->addWidget(m_addDeduction, 1);
+    buttons->addWidget(m_manage, 1);
+    pv->addLayout(buttons);
+    col->addWidget(panel);
+
+    auto* searchRow = new QHBoxLayout;
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("salariesSearch"));
+    m_search->setPlaceholderText(txt("860"));
+    m_search->addAction(AppIcons::icon(AppIcon::Search, KitPalette::grey), QLineEdit::LeadingPosition);
+    connect(m_search, &QLineEdit::textEdited, this, [c](const QString& text) {
+        if (!c) return;
+        c->searchController.setText(text);
+        c->filterSalaries();
+    });
+    searchRow->addWidget(m_search, 1);
+    m_clear = new QPushButton(AppIcons::icon(AppIcon::Close, KitPalette::navy), QString());
+    m_clear->setObjectName(QStringLiteral("salariesClearFilters"));
+    m_clear->setToolTip(txt("861"));
+    connect(m_clear, &QPushButton::clicked, this, [c] {
+        if (c) c->clearFilters();
+    });
+    searchRow->addWidget(m_clear);
+    m_print = salaryButton(AppIcon::Print, txt("1341"), KitPalette::navy, "salariesPrintButton");
+    connect(m_print, &QPushButton::clicked, this, [c] {
+        if (c && !c->isPrinting) c->printSalariesReport();
+    });
+    searchRow->addWidget(m_print);
+    col->addLayout(searchRow);
+
+    auto* filters = new QHBoxLayout;
+    m_month = salaryFilter(filters, QStringLiteral("777"), "salariesMonthFilter");
+    static const char* arabicMonths[] = {"يناير", "فبراير", "مارس",  "أبريل",  "مايو",   "يونيو",
+                                         "يوليو", "أغسطس", "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"};
+    for (int m = 1; m <= 12; ++m) m_month->addItem(QString::fromUtf8(arabicMonths[m - 1]), QString::number(m));
+    connect(m_month, &QComboBox::activated, this, [this, c](int i) {
+        if (!c) return;
+        c->selectedMonth = chosen(m_month, i);
+        c->filterSalaries();
+    });
+    m_year = salaryFilter(filters, QStringLiteral("778"), "salariesYearFilter");
+    connect(m_year, &QComboBox::activated, this, [this, c](int i) {
+        if (!c) return;
+        c->selectedYear = chosen(m_year, i);
+        c->filterSalaries();
+    });
+    m_status = salaryFilter(filters, QStringLiteral("862"), "salariesStatusFilter");
+    m_status->addItem(txt("847"), QVariant());
+    m_status->addItem(txt("781"), QStringLiteral("pending"));
+    m_status->addItem(txt("289"), QStringLiteral("partially_paid"));
+    m_status->addItem(txt("288"), QStringLiteral("paid"));
+    connect(m_status, &QComboBox::activated, this, [this, c](int i) {
+        if (!c) return;
+        c->selectedStatus = chosen(m_status, i);
+        c->filterSalaries();
+    });
+    col->addLayout(filters);
+
+    m_table = new CustomDataTable({txt("782"), txt("70"), txt("863"), txt("864"), txt("822"), txt("865"), txt("200"),
+                                   txt("866"), txt("867"), txt("868"), txt("869")});
+    m_table->setObjectName(QStringLiteral("salariesTable"));
+    m_table->setElasticColumn(1);
+    m_table->setMinimumHeight(360);
+    col->addWidget(m_table, 1);
+
+    m_view = new HandlingDataView(content);
+    auto* frame = new CustomLocalMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("855"), .onBack = [] {
+        if (Navigator* nav = Navigator::get()) nav->off(QStringLiteral("/localHome"));
+    }});
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
+    m_overlay = new PrintingOverlay(this);
+    m_overlay->hide();
+
+    connect(m_c, &LocalSalaryControllerImp::changed, this, [this] { refresh(); });
+    refresh();
+}
+
+const EmployeeSalaryModel* LocalSalaryManagementView::salaryAt(const QVariant& key) const {
+    if (!m_c) return nullptr;
+    const int i = key.toInt();
+    return i >= 0 && i < m_c->filteredSalaries.size() ? &m_c->filteredSalaries[i] : nullptr;
+}
+
+ItemPanelDialog* LocalSalaryManagementView::_showSalaryDetailsDialog(const EmployeeSalaryModel& salary) {
+    return SalaryDialogs::showSalaryDetails(salary, this);
+}
+
+void LocalSalaryManagementView::refresh() {
+    if (!m_c) return;
+    m_view->setStatusRequest(m_c->statusRequest);
+    m_cards[0]->setText(salaryWhole(m_c->totalNetSalaries));
+    m_cards[1]->setText(salaryWhole(m_c->totalPaid));
+    m_cards[2]->setText(salaryWhole(m_c->totalRemaining));
+    m_cards[3]->setText(QString::number(m_c->pendingCount));
+    m_run->setEnabled(m_c->canDownloadSalaries);
+    m_print->setEnabled(!m_c->isPrinting);
+    m_print->setText(m_c->isPrinting ? txt("258") : txt("1341"));
+    if (m_search->text() != m_c->searchController.text()) m_search->setText(m_c->searchController.text());
+    {
+        const QSignalBlocker block(m_year);
+        const int y = QDate::currentDate().year();
+        m_year->clear();
+        for (int k = y - 2; k <= y + 2; ++k) m_year->addItem(QString::number(k), QString::number(k));
+        m_year->setCurrentIndex(m_c->selectedYear ? m_year->findData(*m_c->selectedYear) : -1);
+    }
+    {
+        const QSignalBlocker block(m_month);
+        m_month->setCurrentIndex(m_c->selectedMonth ? m_month->findData(*m_c->selectedMonth) : -1);
+    }
+    {
+        const QSignalBlocker block(m_status);
+        const int at = m_c->selectedStatus ? m_status->findData(*m_c->selectedStatus) : 0;
+        m_status->setCurrentIndex(at < 0 ? 0 : at);
+    }
+
+    QPointer<LocalSalaryManagementView> self(this);
+    const TableAction details{.id = QStringLiteral("details"), .icon = AppIcon::Info, .toolTip = txt("585"),
+                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
+                              .onTriggered = [self](const QVariant& key) {
+                                  if (!self) return;
+                                  if (const EmployeeSalaryModel* s = self->salaryAt(key)) self->_showSalaryDetailsDialog(*s);
+                              }};
+    const TableAction full{.id = QStringLiteral("pay"), .icon = AppIcon::Payments, .toolTip = txt("870"),
+                           .look = TableAction::Look::Icon, .color = KitPalette::green,
+                           .onTriggered = [self](const QVariant& key) {
+                               if (!self) return;
+                               if (const EmployeeSalaryModel* s = self->salaryAt(key))
+                                   SalaryDialogs::showPayment(self->m_c, *s, self);
+                           }};
+    const TableAction partial{.id = QStringLiteral("partial"), .icon = AppIcon::Money, .toolTip = txt("757"),
+                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
+                              .onTriggered = [self](const QVariant& key) {
+                                  if (!self) return;
+                                  if (const EmployeeSalaryModel* s = self->salaryAt(key))
+                                      SalaryDialogs::showPartialPayment(self->m_c, *s, self);
+                              }};
+    auto amount = [](const std::optional<QString>& v, const QColor& colour = QColor(), bool bold = false) {
+        TableCell cell(salaryWhole(SalaryValues::number(v)));
+        if (colour.isValid()) cell.foreground = colour;
+        cell.bold = bold;
+        return cell;
+    };
+    QList<TableRow> rows;
+    rows.reserve(m_c->filteredSalaries.size());
+    for (int i = 0; i < m_c->filteredSalaries.size(); ++i) {
+        const EmployeeSalaryModel& s = m_c->filteredSalaries[i];
+        const QColor colour = SalaryDialogs::statusColour(s.paymentStatus);
+        QList<TableAction> actions{details};
+        if (SalaryValues::number(s.remainingBalance) > 0) actions << full << partial;
+        rows.append(TableRow{i,
+                             {s.employeeCode.value_or(QString()),
+                              translateDatabase(s.employeeNameAr.value_or(QString()), s.employeeNameEn.value_or(QString())),
+                              s.salaryMonth.value_or(QString()) + QStringLiteral("/") + s.salaryYear.value_or(QString()),
+                              amount(s.basicSalary), amount(s.allowances, KitPalette::green),
+                              amount(s.deductions, KitPalette::red), amount(s.netSalary, QColor(), true),
+                              amount(s.paidAmount, KitPalette::green), amount(s.remainingBalance, KitPalette::gold),
+                              TableCell::badged(LocalSalaryControllerImp::getPaymentStatusText(s.paymentStatus),
+                                                KitPalette::alpha(colour, 0.15), colour),
+                              TableCell::withActions(actions)}});
+    }
+    m_table->setRows(std::move(rows));
+    m_overlay->setGeometry(rect());
+    m_overlay->setVisible(m_c->isPrinting);
+    if (m_c->isPrinting) m_overlay->raise();
+}

@@ -1,0 +1,440 @@
+#include "widget/employees/salary_dialogs.h"
+
+#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/fitting_scroll_area.h"
+#include "widget/general/kit_palette.h"
+#include "widget/items/item_panel_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace SalaryDialogs {
+
+namespace {
+
+QLabel* salaryLabel(const QString& text, const char* name = nullptr) {
+    auto* l = new QLabel(text);
+    if (name) l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    return l;
+}
+
+QLineEdit* amountField(QVBoxLayout* v, const QString& label, const QString& value, const char* name) {
+    v->addWidget(salaryLabel(label));
+    auto* f = new QLineEdit(value);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    v->addWidget(f);
+    return f;
+}
+
+QPlainTextEdit* twoLines(QVBoxLayout* v, const QString& label, const QString& value, const char* name) {
+    v->addWidget(salaryLabel(label));
+    auto* f = new QPlainTextEdit(value);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFixedHeight(f->fontMetrics().lineSpacing() * 2 + 16);
+    f->setTabChangesFocus(true);
+    v->addWidget(f);
+    return f;
+}
+
+// Cancel before the accepting button, in the reading order.
+QPushButton* footerPair(ItemPanelDialog* d, const QString& acceptText, const char* acceptName,
+                        std::function<void()> onAccept) {
+    auto* row = new QHBoxLayout;
+    auto* cancel = new QPushButton(txt("141"));
+    cancel->setObjectName(QStringLiteral("salaryDialogCancel"));
+    QObject::connect(cancel, &QPushButton::clicked, d, [d] { d->close(); });
+    auto* ok = new QPushButton(acceptText);
+    ok->setObjectName(QString::fromLatin1(acceptName));
+    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 14px; }")
+                          .arg(KitPalette::css(KitPalette::navy)));
+    QObject::connect(ok, &QPushButton::clicked, d, std::move(onAccept));
+    row->addWidget(cancel, 1);
+    row->addWidget(ok, 1);
+    d->body()->addLayout(row);
+    return ok;
+}
+
+ItemPanelDialog* card(AppIcon icon, const QString& title, int width, const char* name) {
+    auto* d = new ItemPanelDialog(icon, title, width);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setClosesOnOutsideTap(false);
+    return d;
+}
+
+QString nameOf(const EmployeeSalaryModel& s) {
+    return translateDatabase(s.employeeNameAr.value_or(QString()), s.employeeNameEn.value_or(QString()));
+}
+
+ItemPanelDialog* payment(LocalSalaryControllerImp* c, const EmployeeSalaryModel& salary, QWidget* from, bool full) {
+    QPointer<LocalSalaryControllerImp> guard(c);
+    const double remaining = SalaryValues::number(salary.remainingBalance);
+    c->paymentAmountController.setText(full ? JsonRead::realText(remaining) : QString());
+    c->transactionRefController.clear();
+    if (!full) c->notesController.clear();
+    auto* d = card(AppIcon::Payments, full ? txt("750") : txt("757"), 420, full ? "salaryPaymentDialog" : "salaryPartialDialog");
+    auto* v = d->body();
+    v->addWidget(salaryLabel(txt("751") + nameOf(salary), "paymentEmployee"));
+    v->addWidget(salaryLabel(txt("752") + salary.salaryMonth.value_or(QString()) + QStringLiteral("/") +
+                                 salary.salaryYear.value_or(QString()),
+                             "paymentMonth"));
+    auto* rem = new QHBoxLayout;
+    rem->addWidget(salaryLabel(txt("753") + QString::number(remaining, 'f', 2), "paymentRemaining"));
+    rem->addWidget(new DynamicCurrencyImage(24, 24));
+    rem->addStretch(1);
+    v->addLayout(rem);
+    QLineEdit* amount = amountField(v, txt("754"), c->paymentAmountController.text(), "paymentAmount");
+    QLineEdit* ref = amountField(v, txt("755"), QString(), "paymentReference");
+    ref->setInputMethodHints(Qt::ImhNone);
+    QPlainTextEdit* notes = full ? nullptr : twoLines(v, txt("513"), QString(), "paymentNotes");
+    const QString id = salary.id.value_or(QString());
+    const EmployeeSalaryModel row = salary;
+    footerPair(d, full ? txt("756") : txt("757"), "paymentConfirm", [=] {
+        if (!guard) return;
+        guard->paymentAmountController.setText(amount->text());
+        guard->transactionRefController.setText(ref->text());
+        if (notes) guard->notesController.setText(notes->toPlainText());
+        const QString refusal = full ? LocalSalaryControllerImp::fullPaymentRefusal(row, amount->text())
+                                     : LocalSalaryControllerImp::partialPaymentRefusal(row, amount->text());
+        if (!refusal.isEmpty()) {
+            CustomDefaultDialogs::error(txt("105"), refusal);
+            return;
+        }
+        const double value = amount->text().trimmed().toDouble();
+        d->close();
+        if (full)
+            guard->paySalary(id, ref->text(), value);
+        else
+            guard->partialPayment(id, ref->text(), notes->toPlainText(), value);
+    });
+    d->openOver(from);
+    return d;
+}
+
+}  // namespace
+
+QColor statusColour(const std::optional<QString>& status) {
+    if (status == QLatin1String("pending")) return KitPalette::gold;
+    if (status == QLatin1String("paid")) return KitPalette::green;
+    if (status == QLatin1String("partially_paid")) return KitPalette::darkNavy;
+    return KitPalette::grey;
+}
+
+ItemPanelDialog* showPayment(LocalSalaryControllerImp* c, const EmployeeSalaryModel& s, QWidget* from) {
+    return payment(c, s, from, true);
+}
+ItemPanelDialog* showPartialPayment(LocalSalaryControllerImp* c, const EmployeeSalaryModel& s, QWidget* from) {
+    return payment(c, s, from, false);
+}
+
+ItemPanelDialog* showDownloadSalaries(LocalSalaryControllerImp* c, QWidget* from) {
+    QPointer<LocalSalaryControllerImp> guard(c);
+    const QDate today = QDate::currentDate();
+    auto* d = card(AppIcon::Payments, txt("776"), 460, "downloadSalariesDialog");
+    auto* v = d->body();
+    v->addWidget(salaryLabel(txt("777")));
+    auto* month = new QComboBox;
+    month->setObjectName(QStringLiteral("runMonth"));
+    for (int m = 1; m <= 12; ++m) month->addItem(LocalSalaryControllerImp::_getMonthName(m), m);
+    month->setCurrentIndex(today.month() - 1);
+    v->addWidget(month);
+    v->addWidget(salaryLabel(txt("778")));
+    auto* year = new QComboBox;
+    year->setObjectName(QStringLiteral("runYear"));
+    for (int y = today.year() - 2; y <= today.year() + 2; ++y) year->addItem(QString::number(y), y);
+    year->setCurrentIndex(2);
+    v->addWidget(year);
+    auto* info = new QFrame;
+    info->setObjectName(QStringLiteral("runInfo"));
+    info->setStyleSheet(QStringLiteral("#runInfo { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::alpha(KitPalette::navy, 0.08))));
+    auto* ih = new QHBoxLayout(info);
+    auto* icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Info, KitPalette::navy, 20));
+    ih->addWidget(icon);
+    ih->addWidget(salaryLabel(txt("779")), 1);
+    v->addWidget(info);
+    auto* mails = new QCheckBox(txt("1542"));
+    mails->setObjectName(QStringLiteral("runSendEmails"));
+    mails->setChecked(true);
+    v->addWidget(mails);
+    auto* sub = salaryLabel(txt("1543"));
+    sub->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(KitPalette::css(KitPalette::grey)));
+    v->addWidget(sub);
+    footerPair(d, txt("780"), "runConfirm", [=] {
+        const int m = month->currentData().toInt();
+        const int y = year->currentData().toInt();
+        const bool send = mails->isChecked();
+        d->close();
+        if (guard) guard->downloadSalaries(m, y, send);
+    });
+    d->openOver(from);
+    return d;
+}
+
+ItemPanelDialog* showAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
+    QPointer<LocalSalaryControllerImp> guard(c);
+    const QDate opened = QDate::currentDate();
+    c->getActiveEmployees();
+    c->deductionAmountController.clear();
+    c->deductionReasonController.clear();
+    auto* d = card(AppIcon::Minus, txt("761"), 460, "addDeductionDialog");
+    auto* v = d->body();
+    v->addWidget(salaryLabel(txt("762")));
+    auto* employee = new QComboBox;
+    employee->setObjectName(QStringLiteral("deductionEmployee"));
+    for (const EmployeeModel& e : c->activeEmployees)
+        employee->addItem(e.nameAr && !e.nameAr->isEmpty() ? *e.nameAr : txt("457"), e.id.value_or(QString()));
+    employee->setCurrentIndex(-1);
+    v->addWidget(employee);
+    v->addWidget(salaryLabel(txt("763")));
+    auto* type = new QComboBox;
+    type->setObjectName(QStringLiteral("deductionType"));
+    for (const EmployeeDeductionTypeModel& t : c->deductionTypes)
+        type->addItem(t.deductionNameAr.value_or(QString()), t.id.value_or(QString()));
+    type->setCurrentIndex(-1);
+    v->addWidget(type);
+    QLineEdit* amount = amountField(v, txt("764"), QString(), "deductionAmount");
+    QPlainTextEdit* reason = twoLines(v, txt("765"), QString(), "deductionReason");
+    footerPair(d, txt("30"), "deductionAdd", [=] {
+        if (!guard) return;
+        guard->deductionAmountController.setText(amount->text());
+        guard->deductionReasonController.setText(reason->toPlainText());
+        if (employee->currentIndex() < 0 || type->currentIndex() < 0 || amount->text().isEmpty()) {
+            CustomDefaultDialogs::error(txt("105"), txt("766"));
+            return;
+        }
+        const QVariantMap request{{"employee_id", employee->currentData().toString()},
+                                  {"deduction_type_id", type->currentData().toString()},
+                                  {"deduction_amount", amount->text()},
+                                  {"deduction_reason", reason->toPlainText()},
+                                  {"salary_month", QString::number(opened.month())},
+                                  {"salary_year", QString::number(opened.year())}};
+        d->close();
+        guard->addEmployeeDeduction(request);
+    });
+    d->openOver(from);
+    return d;
+}
+
+ItemPanelDialog* showEditDeduction(LocalSalaryControllerImp* c, const EmployeeDeductionModel& entry, QWidget* from) {
+    QPointer<LocalSalaryControllerImp> guard(c);
+    c->deductionAmountController.setText(entry.deductionAmount.value_or(QString()));
+    c->deductionReasonController.setText(entry.deductionReason.value_or(QString()));
+    auto* d = card(AppIcon::Edit, txt("773"), 460, "editDeductionDialog");
+    auto* v = d->body();
+    auto* who = salaryLabel(txt("472") + (entry.employeeName ? *entry.employeeName : txt("457")), "editDeductionEmployee");
+    who->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    v->addWidget(who);
+    QLineEdit* amount = amountField(v, txt("764"), c->deductionAmountController.text(), "deductionAmount");
+    QPlainTextEdit* reason = twoLines(v, txt("765"), c->deductionReasonController.text(), "deductionReason");
+    const QString id = entry.id.value_or(QString());
+    footerPair(d, txt("775"), "deductionUpdate", [=] {
+        if (!guard) return;
+        guard->deductionAmountController.setText(amount->text());
+        guard->deductionReasonController.setText(reason->toPlainText());
+        if (amount->text().isEmpty()) {
+            CustomDefaultDialogs::error(txt("105"), txt("774"));
+            return;
+        }
+        d->close();
+        guard->updateDeduction(id, {{"deduction_amount", amount->text()}, {"deduction_reason", reason->toPlainText()}});
+    });
+    d->openOver(from);
+    return d;
+}
+
+ItemPanelDialog* showDeductionsList(LocalSalaryControllerImp* c, QWidget* from, const QString& employeeId) {
+    QPointer<LocalSalaryControllerImp> guard(c);
+    QPointer<QWidget> host(from);
+    c->getEmployeeDeductions(employeeId);
+    auto* d = card(AppIcon::Minus, employeeId.isEmpty() ? txt("768") : txt("767"), 560, "deductionsListDialog");
+    d->setClosesOnOutsideTap(true);
+    auto* add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white), txt("769"));
+    add->setObjectName(QStringLiteral("deductionsListAdd"));
+    add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 14px; }")
+                           .arg(KitPalette::css(KitPalette::green)));
+    QObject::connect(add, &QPushButton::clicked, d, [d, guard, host] {
+        d->close();
+        if (guard && host) showAddDeduction(guard, host);
+    });
+    d->body()->addWidget(add);
+    if (c->employeeDeductions.isEmpty()) {
+        auto* none = salaryLabel(txt("770"), "noDeductions");
+        none->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+        d->body()->addWidget(none);
+    } else {
+        auto* content = new QWidget;
+        auto* list = new QVBoxLayout(content);
+        for (const EmployeeDeductionModel& e : c->employeeDeductions) {
+            auto* item = new QFrame;
+            item->setObjectName(QStringLiteral("deductionCard"));
+            item->setProperty("deductionId", e.id.value_or(QString()));
+            item->setStyleSheet(QStringLiteral("#deductionCard { border: 1px solid %1; border-radius: 8px; }")
+                                    .arg(KitPalette::css(KitPalette::line)));
+            auto* h = new QHBoxLayout(item);
+            auto* text = new QVBoxLayout;
+            auto* title = salaryLabel(e.employeeName ? *e.employeeName : txt("457"));
+            title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+            text->addWidget(title);
+            auto* amountRow = new QHBoxLayout;
+            amountRow->addWidget(salaryLabel(e.deductionNameAr.value_or(QString()) + QStringLiteral(" - ") +
+                                             e.deductionAmount.value_or(QString())));
+            amountRow->addWidget(new DynamicCurrencyImage(14, 14));
+            amountRow->addStretch(1);
+            text->addLayout(amountRow);
+            const QString grey = QStringLiteral("color: %1; font-size: 11px;").arg(KitPalette::css(KitPalette::grey));
+            if (e.deductionReason && !e.deductionReason->isEmpty()) {
+                auto* r = salaryLabel(txt("771") + *e.deductionReason, "deductionReasonLine");
+                r->setStyleSheet(grey);
+                text->addWidget(r);
+            }
+            auto* m = salaryLabel(txt("752") + e.salaryMonth.value_or(QString()) + QStringLiteral("/") + e.salaryYear.value_or(QString()));
+            m->setStyleSheet(grey);
+            text->addWidget(m);
+            h->addLayout(text, 1);
+            auto* edit = new QPushButton(AppIcons::icon(AppIcon::Edit, KitPalette::gold), QString());
+            edit->setObjectName(QStringLiteral("deductionEdit"));
+            edit->setToolTip(txt("773"));
+            QObject::connect(edit, &QPushButton::clicked, d, [guard, host, e] {
+                if (guard && host) showEditDeduction(guard, e, host);
+            });
+            h->addWidget(edit);
+            auto* del = new QPushButton(AppIcons::icon(AppIcon::Delete, KitPalette::red), QString());
+            del->setObjectName(QStringLiteral("deductionDelete"));
+            del->setToolTip(txt("34"));
+            const QString id = e.id.value_or(QString());
+            QObject::connect(del, &QPushButton::clicked, d, [guard, id] {
+                DialogPresenter* dialogs = DialogPresenter::get();
+                if (!dialogs) return;
+                DialogPresenter::Request r;
+                r.kind = DialogPresenter::Kind::Confirm;
+                r.title = txt("125");
+                r.message = txt("772");
+                r.confirmText = txt("34");
+                r.cancelText = txt("141");
+                r.id = QStringLiteral("deductionDelete");
+                r.destructive = true;
+                dialogs->show(r, [guard, id](bool accepted) {
+                    if (accepted && guard) guard->deleteDeduction(id);
+                });
+            });
+            h->addWidget(del);
+            list->addWidget(item);
+        }
+        list->addStretch(1);
+        auto* scroll = new FittingScrollArea;
+        scroll->setWidget(content);
+        scroll->setWidgetResizable(true);
+        d->body()->addWidget(scroll);
+    }
+    d->addFooterButton(txt("152"), [d] { d->close(); }, false)->setObjectName(QStringLiteral("deductionsListClose"));
+    d->openOver(from);
+    return d;
+}
+
+ItemPanelDialog* showSalaryDetails(const EmployeeSalaryModel& s, QWidget* from) {
+    auto* d = new ItemPanelDialog(AppIcon::Receipt, txt("871"), 520);
+    d->setObjectName(QStringLiteral("salaryDetailsDialog"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+    auto row = [](const QString& label, const QString& value, bool bold, bool currency, const QColor& colour = QColor()) {
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("_dialogRow"));
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 2, 0, 2);
+        auto* l = new QLabel(label);
+        auto* val = new QLabel(value);
+        val->setObjectName(QStringLiteral("detailValue"));
+        val->setProperty("label", label);
+        const QString weight = bold ? QStringLiteral("font-weight: bold; font-size: 15px;") : QString();
+        l->setStyleSheet(weight);
+        val->setStyleSheet(weight + (colour.isValid() ? QStringLiteral("color: %1;").arg(KitPalette::css(colour)) : QString()));
+        h->addWidget(l);
+        h->addStretch(1);
+        h->addWidget(val);
+        if (currency) h->addWidget(new DynamicCurrencyImage(14, 14));
+        return w;
+    };
+    auto section = [](const QString& title, AppIcon icon, const QList<QWidget*>& rows) {
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("_dialogSection"));
+        auto* sv = new QVBoxLayout(w);
+        sv->setContentsMargins(0, 0, 0, 0);
+        auto* head = new QHBoxLayout;
+        auto* i = new QLabel;
+        i->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 18));
+        head->addWidget(i);
+        auto* t = new QLabel(title);
+        t->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        head->addWidget(t);
+        head->addStretch(1);
+        sv->addLayout(head);
+        auto* box = new QFrame;
+        box->setObjectName(QStringLiteral("detailBox"));
+        box->setStyleSheet(QStringLiteral("#detailBox { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                               .arg(KitPalette::css(KitPalette::cream), KitPalette::css(KitPalette::line)));
+        auto* b = new QVBoxLayout(box);
+        for (QWidget* r : rows) b->addWidget(r);
+        sv->addWidget(box);
+        return w;
+    };
+    auto amount = [](const std::optional<QString>& v) { return v.value_or(QStringLiteral("0")); };
+    v->addWidget(section(txt("872"), AppIcon::Person,
+                         {row(txt("872"), nameOf(s), false, false),
+                          row(txt("782"), s.employeeCode ? *s.employeeCode : txt("457"), false, false),
+                          row(txt("863"), s.salaryMonth.value_or(QString()) + QStringLiteral("/") + s.salaryYear.value_or(QString()),
+                              false, false)}));
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    v->addWidget(section(txt("807"), AppIcon::Payments,
+                         {row(txt("807"), amount(s.basicSalary), false, true),
+                          row(txt("822"), amount(s.allowances), false, true, KitPalette::green),
+                          row(txt("873"), amount(s.bonuses), false, true, KitPalette::green),
+                          row(txt("865"), amount(s.deductions), false, true, KitPalette::red), divider,
+                          row(txt("874"), amount(s.netSalary), true, true)}));
+    v->addWidget(section(txt("866"), AppIcon::Wallet,
+                         {row(txt("866"), amount(s.paidAmount), false, true, KitPalette::green),
+                          row(txt("867"), amount(s.remainingBalance), false, true, KitPalette::gold)}));
+    const QColor colour = statusColour(s.paymentStatus);
+    auto* status = new QFrame;
+    status->setObjectName(QStringLiteral("statusBox"));
+    status->setStyleSheet(QStringLiteral("#statusBox { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::alpha(colour, 0.12))));
+    auto* sh = new QHBoxLayout(status);
+    auto* si = new QLabel;
+    si->setPixmap(AppIcons::pixmap(AppIcon::Info, colour, 18));
+    sh->addWidget(si);
+    sh->addWidget(new QLabel(txt("868")));
+    sh->addStretch(1);
+    auto* st = new QLabel(LocalSalaryControllerImp::getPaymentStatusText(s.paymentStatus));
+    st->setObjectName(QStringLiteral("statusText"));
+    st->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(KitPalette::css(colour)));
+    sh->addWidget(st);
+    v->addWidget(status);
+    auto* scroll = new FittingScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    d->body()->addWidget(scroll);
+    d->addFooterButton(txt("152"), [d] { d->close(); }, false)->setObjectName(QStringLiteral("salaryDetailsClose"));
+    d->openOver(from);
+    return d;
+}
+
+}  // namespace SalaryDialogs
