@@ -13,8 +13,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ZatcaListKit {
@@ -82,6 +84,23 @@ void pickRange(QWidget* host, QDate firstDay, std::optional<QDate> from, std::op
     embedInWindow(d, host);
     dimBehind(d);
     d->open();
+}
+
+QToolButton* refreshButton() {
+    auto* refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("zatcaInvoicesRefresh"));
+    refresh->setText(QStringLiteral("⟳"));
+    refresh->setToolTip(translateDatabase("تحديث", "Refresh"));
+    return refresh;
+}
+
+QLineEdit* searchField(const std::function<void(const QString&)>& changed) {
+    auto* search = new QLineEdit;
+    search->setObjectName(QStringLiteral("zatcaInvoicesSearch"));
+    search->setPlaceholderText(translateDatabase("بحث برقم الفاتورة أو UUID...", "Search by Invoice ID or UUID..."));
+    search->setClearButtonEnabled(true);
+    QObject::connect(search, &QLineEdit::textChanged, search, changed);
+    return search;
 }
 
 void addStatusChips(QHBoxLayout* row, Chips& chips, const std::function<void(const QString&)>& picked) {

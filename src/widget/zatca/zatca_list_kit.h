@@ -16,8 +16,10 @@ class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -42,6 +44,12 @@ inline const QColor kAmber{0xC9, 0xA8, 0x4C};
 // first); cancelling calls cancelled.
 void pickRange(QWidget* host, QDate firstDay, std::optional<QDate> from, std::optional<QDate> to,
                std::function<void(QDate, QDate)> picked, std::function<void()> cancelled);
+
+// The register's refresh button ("zatcaInvoicesRefresh").
+QToolButton* refreshButton();
+// The search in invoice id and UUID ("zatcaInvoicesSearch"); each change of
+// its text goes to changed.
+QLineEdit* searchField(const std::function<void(const QString&)>& changed);
 
 using Chips = QHash<QString, QAbstractButton*>;
 

@@ -63,21 +63,14 @@ ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : QWidget(pa
     auto* col = new QVBoxLayout(content);
     col->setSpacing(8);
 
-    auto* refresh = new QToolButton;
-    refresh->setObjectName(QStringLiteral("zatcaInvoicesRefresh"));
-    refresh->setText(QStringLiteral("⟳"));
-    refresh->setToolTip(tr2("تحديث", "Refresh"));
+    QToolButton* refresh = ZatcaListKit::refreshButton();
     connect(refresh, &QToolButton::clicked, this, [this] { loadInvoices(false); });
 
     m_pending = new ZatcaPendingInvoicesWidget;
     connect(m_pending, &ZatcaPendingInvoicesWidget::passFinished, this, [this] { loadInvoices(true); });
     col->addWidget(m_pending);
 
-    m_search = new QLineEdit;
-    m_search->setObjectName(QStringLiteral("zatcaInvoicesSearch"));
-    m_search->setPlaceholderText(tr2("بحث برقم الفاتورة أو UUID...", "Search by Invoice ID or UUID..."));
-    m_search->setClearButtonEnabled(true);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& t) {
+    m_search = ZatcaListKit::searchField([this](const QString& t) {
         m_filter.search = t;
         applyFilters();
     });

@@ -53,17 +53,10 @@ ZatcaInvoicesScreenOnline::ZatcaInvoicesScreenOnline(QWidget* parent) : QWidget(
     auto* col = new QVBoxLayout(content);
     col->setSpacing(8);
 
-    auto* refresh = new QToolButton;
-    refresh->setObjectName(QStringLiteral("zatcaInvoicesRefresh"));
-    refresh->setText(QStringLiteral("⟳"));
-    refresh->setToolTip(onlineText("تحديث", "Refresh"));
+    QToolButton* refresh = ZatcaListKit::refreshButton();
     connect(refresh, &QToolButton::clicked, this, [this] { loadInvoices(); });
 
-    m_search = new QLineEdit;
-    m_search->setObjectName(QStringLiteral("zatcaInvoicesSearch"));
-    m_search->setPlaceholderText(onlineText("بحث برقم الفاتورة أو UUID...", "Search by Invoice ID or UUID..."));
-    m_search->setClearButtonEnabled(true);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& t) {
+    m_search = ZatcaListKit::searchField([this](const QString& t) {
         m_filter.search = t;
         applyFilters();
     });
