@@ -63,23 +63,56 @@ void partyBalances(Print::Blocks& out, const QVariantMap& m, const QImage& cur, 
     section(out, txt(headingKey), t, darkRed);
 }
 
+// What tells the suppliers and customers documents apart in their common
+// opening: title, statistics, the two rankings and the open balances.
+struct PartyDoc {
+    const char* title;
+    QList<std::pair<const char*, const char*>> stats;
+    QColor statsFill;
+    QColor statsBorder;
+    const char* topByAmount;
+    const char* topByAmountHeading;
+    const char* topByCountHeading;
+    const char* amountKey;
+    const char* amountHeader;
+    const char* nameKey;
+    const char* nameHeader;
+    const char* balances;
+    const char* balancesHeading;
+};
+
+void partyOpening(Print::Blocks& out, const QVariantMap& m, const QImage& cur, const PartyDoc& d) {
+    using namespace FinDoc;
+    titleAndPeriodMap(out, txt(d.title), m);
+    out << partyStatistics(mapAt(m, "general_stats"), cur, d.stats, d.statsFill, d.statsBorder) << Print::gap(15);
+    partyRanking(out, m, cur, d.topByAmount, d.topByAmountHeading, darkGreen, lightGreen, false, d.amountKey, d.amountHeader,
+                 d.nameKey, d.nameHeader);
+    partyRanking(out, m, cur, "top_by_frequency", d.topByCountHeading, darkBlue, lightBlue, true, d.amountKey, d.amountHeader,
+                 d.nameKey, d.nameHeader);
+    partyBalances(out, m, cur, d.balances, d.balancesHeading, d.nameKey, d.nameHeader);
+}
+
 }  // namespace
 
 Print::Blocks suppliers(const QVariantMap& m, const Print::PrintFont& font, const QImage& cur) {
     Q_UNUSED(font);
     using namespace FinDoc;
     Print::Blocks out;
-    titleAndPeriodMap(out, txt("1210"), m);
-    out << partyStatistics(mapAt(m, "general_stats"), cur,
-                           {{"total_active_suppliers", "1211"}, {"total_invoices", "1089"}, {"total_purchases", "975"},
+    partyOpening(out, m, cur,
+                 {.title = "1210",
+                  .stats = {{"total_active_suppliers", "1211"}, {"total_invoices", "1089"}, {"total_purchases", "975"},
                             {"average_invoice_value", "1201"}, {"total_outstanding_balance", "1202"}},
-                           QColor(0xE8, 0xF5, 0xE9), QColor(0xA5, 0xD6, 0xA7))
-        << Print::gap(15);
-    partyRanking(out, m, cur, "top_by_purchases", "1213", darkGreen, lightGreen, false, "total_purchases", "975",
-                 "supplier_name", "1168");
-    partyRanking(out, m, cur, "top_by_frequency", "1214", darkBlue, lightBlue, true, "total_purchases", "975",
-                 "supplier_name", "1168");
-    partyBalances(out, m, cur, "suppliers_with_balances", "1215", "supplier_name", "1168");
+                  .statsFill = QColor(0xE8, 0xF5, 0xE9),
+                  .statsBorder = QColor(0xA5, 0xD6, 0xA7),
+                  .topByAmount = "top_by_purchases",
+                  .topByAmountHeading = "1213",
+                  .topByCountHeading = "1214",
+                  .amountKey = "total_purchases",
+                  .amountHeader = "975",
+                  .nameKey = "supplier_name",
+                  .nameHeader = "1168",
+                  .balances = "suppliers_with_balances",
+                  .balancesHeading = "1215"});
 
     const QList<QVariantMap> methods = rowsOf(m, "payment_method_analysis");
     if (!methods.isEmpty()) {
@@ -108,17 +141,21 @@ Print::Blocks customers(const QVariantMap& m, const Print::PrintFont& font, cons
     Q_UNUSED(font);
     using namespace FinDoc;
     Print::Blocks out;
-    titleAndPeriodMap(out, txt("1198"), m);
-    out << partyStatistics(mapAt(m, "general_stats"), cur,
-                           {{"total_active_customers", "1200"}, {"total_invoices", "1089"}, {"total_revenue", "963"},
+    partyOpening(out, m, cur,
+                 {.title = "1198",
+                  .stats = {{"total_active_customers", "1200"}, {"total_invoices", "1089"}, {"total_revenue", "963"},
                             {"average_invoice_value", "1201"}, {"total_outstanding_balance", "1202"}},
-                           QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9))
-        << Print::gap(15);
-    partyRanking(out, m, cur, "top_by_revenue", "1203", darkGreen, lightGreen, false, "total_revenue", "963",
-                 "customer_name", "1156");
-    partyRanking(out, m, cur, "top_by_frequency", "1204", darkBlue, lightBlue, true, "total_revenue", "963",
-                 "customer_name", "1156");
-    partyBalances(out, m, cur, "customers_with_balances", "1093", "customer_name", "1156");
+                  .statsFill = QColor(0xE3, 0xF2, 0xFD),
+                  .statsBorder = QColor(0x90, 0xCA, 0xF9),
+                  .topByAmount = "top_by_revenue",
+                  .topByAmountHeading = "1203",
+                  .topByCountHeading = "1204",
+                  .amountKey = "total_revenue",
+                  .amountHeader = "963",
+                  .nameKey = "customer_name",
+                  .nameHeader = "1156",
+                  .balances = "customers_with_balances",
+                  .balancesHeading = "1093"});
 
     const QList<QVariantMap> details = rowsOf(m, "customers_report", 15);
     if (!details.isEmpty()) {

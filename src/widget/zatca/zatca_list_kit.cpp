@@ -2,13 +2,22 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/kit_palette.h"
 
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace ZatcaListKit {
 
@@ -75,6 +84,168 @@ void pickRange(QWidget* host, QDate firstDay, std::optional<QDate> from, std::op
     embedInWindow(d, host);
     dimBehind(d);
     d->open();
+}
+
+QToolButton* refreshButton() {
+    auto* refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("zatcaInvoicesRefresh"));
+    refresh->setText(QStringLiteral("⟳"));
+    refresh->setToolTip(translateDatabase("تحديث", "Refresh"));
+    return refresh;
+}
+
+QLineEdit* searchField(const std::function<void(const QString&)>& changed) {
+    auto* search = new QLineEdit;
+    search->setObjectName(QStringLiteral("zatcaInvoicesSearch"));
+    search->setPlaceholderText(translateDatabase("بحث برقم الفاتورة أو UUID...", "Search by Invoice ID or UUID..."));
+    search->setClearButtonEnabled(true);
+    QObject::connect(search, &QLineEdit::textChanged, search, changed);
+    return search;
+}
+
+void addStatusChips(QHBoxLayout* row, Chips& chips, const std::function<void(const QString&)>& picked) {
+    for (const QString& v : {QStringLiteral("all"), QStringLiteral("sent"), QStringLiteral("pending"), QStringLiteral("failed")}) {
+        QPushButton* b = chip(QString(), QStringLiteral("zatcaStatus_") + v);
+        QObject::connect(b, &QPushButton::clicked, b, [picked, v] { picked(v); });
+        chips.insert(v, b);
+        row->addWidget(b);
+    }
+    row->addStretch();
+}
+
+void addDatePresetChips(QHBoxLayout* row, Chips& chips, const std::function<void(const QString&)>& picked) {
+    const QList<std::pair<QString, QString>> presets = {
+        {QStringLiteral("all"), translateDatabase("الكل", "All")},
+        {QStringLiteral("today"), translateDatabase("اليوم", "Today")},
+        {QStringLiteral("week"), translateDatabase("الأسبوع", "Week")},
+        {QStringLiteral("month"), translateDatabase("الشهر", "Month")},
+        {QStringLiteral("quarter"), translateDatabase("3 أشهر", "3 Months")}};
+    for (const auto& [value, text] : presets) {
+        QPushButton* b = chip(text, QStringLiteral("zatcaDate_") + value);
+        QObject::connect(b, &QPushButton::clicked, b, [picked, v = value] { picked(v); });
+        chips.insert(value, b);
+        row->addWidget(b);
+    }
+}
+
+void paintDateChips(const Chips& chips, const QString& selected) {
+    for (auto it = chips.begin(); it != chips.end(); ++it) paintChip(it.value(), it.key() == selected, KitPalette::navy);
+}
+
+void paintStatusChips(const Chips& chips, const ZatcaStatusCounts& counts, const QString& selected, const QString& sentText) {
+    const QHash<QString, qint64> n = {{QStringLiteral("all"), counts.all},
+                                      {QStringLiteral("sent"), counts.sent},
+                                      {QStringLiteral("pending"), counts.pending},
+                                      {QStringLiteral("failed"), counts.failed}};
+    const QHash<QString, QString> label = {{QStringLiteral("all"), translateDatabase("الكل", "All")},
+                                           {QStringLiteral("sent"), sentText},
+                                           {QStringLiteral("pending"), translateDatabase("معلقة", "Pending")},
+                                           {QStringLiteral("failed"), translateDatabase("فشل", "Failed")}};
+    for (auto it = chips.begin(); it != chips.end(); ++it) {
+        it.value()->setText(label.value(it.key()) + QStringLiteral("  ") + QString::number(n.value(it.key())));
+        paintChip(it.value(), it.key() == selected, it.key() == QLatin1String("all") ? KitPalette::navy : statusColor(it.key()));
+    }
+}
+
+namespace {
+QString money(double v) { return QString::number(v, 'f', 2); }
+}  // namespace
+
+void addTotalsCards(QGridLayout* grid, QHash<QString, QLabel*>& labels) {
+    const QList<std::pair<QString, QString>> cards = {{QStringLiteral("count"), translateDatabase("عدد الفواتير", "Count")},
+                                                      {QStringLiteral("total"), translateDatabase("الإجمالي", "Total")},
+                                                      {QStringLiteral("vat"), translateDatabase("الضريبة", "VAT")},
+                                                      {QStringLiteral("net"), translateDatabase("الصافي", "Net")}};
+    for (int i = 0; i < cards.size(); ++i) {
+        auto* card = new QFrame;
+        card->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::cream)));
+        auto* row = new QHBoxLayout(card);
+        row->addWidget(new QLabel(cards[i].second + QStringLiteral(":")));
+        auto* value = new QLabel;
+        value->setObjectName(QStringLiteral("zatcaTotal_") + cards[i].first);
+        QFont f = value->font();
+        f.setBold(true);
+        value->setFont(f);
+        row->addWidget(value);
+        if (i > 0) row->addWidget(new DynamicCurrencyImage(16, 16));
+        row->addStretch();
+        labels.insert(cards[i].first, value);
+        grid->addWidget(card, i / 2, i % 2);
+    }
+}
+
+void showTotals(const QHash<QString, QLabel*>& labels, const ZatcaInvoiceTotals& totals) {
+    labels.value(QStringLiteral("count"))->setText(QString::number(totals.count));
+    labels.value(QStringLiteral("total"))->setText(money(totals.total));
+    labels.value(QStringLiteral("vat"))->setText(money(totals.vat));
+    labels.value(QStringLiteral("net"))->setText(money(totals.net));
+}
+
+bool setCustomRange(ZatcaInvoiceFilter& filter, QDate from, QDate to) {
+    if (!from.isValid() || !to.isValid()) return false;
+    if (to < from) std::swap(from, to);
+    filter.customStart = from;
+    filter.customEnd = to;
+    filter.dateFilter = QStringLiteral("custom");
+    return true;
+}
+
+QScrollArea* detailsPane(QWidget*& details, QVBoxLayout*& column) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    details = new QWidget;
+    details->setObjectName(QStringLiteral("zatcaInvoiceDetails"));
+    column = new QVBoxLayout(details);
+    scroll->setWidget(details);
+    return scroll;
+}
+
+void clearDetails(QVBoxLayout* column) {
+    while (QLayoutItem* item = column->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+}
+
+QFrame* detailsCard(const QString& invoiceId, const QString& status, QVBoxLayout*& column) {
+    const QColor c = statusColor(status);
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("zatcaInvoiceCard"));
+    frame->setStyleSheet(QStringLiteral("QFrame#zatcaInvoiceCard { border: 1px solid %1; border-radius: 10px; }").arg(KitPalette::css(c)));
+    column = new QVBoxLayout(frame);
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>  <span style='color:%2'>%3</span>")
+                                 .arg(invoiceId.toHtmlEscaped(), c.name(), statusText(status).toHtmlEscaped()));
+    title->setObjectName(QStringLiteral("zatcaDetailTitle"));
+    column->addWidget(title);
+    return frame;
+}
+
+void addDetailRow(QFormLayout* rows, const QString& label, const QString& value, const QString& objectName) {
+    auto* v = new QLabel(value);
+    v->setObjectName(objectName);
+    v->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rows->addRow(label + QStringLiteral(":"), v);
+}
+
+QFrame* failureBox(const QString& message, QAbstractButton* copy) {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("zatcaFailureBox"));
+    box->setStyleSheet(QStringLiteral("QFrame#zatcaFailureBox { background: %1; border-radius: 8px; }")
+                           .arg(KitPalette::css(KitPalette::alpha(KitPalette::red, 0.08))));
+    auto* bcol = new QVBoxLayout(box);
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("⚠ ") + translateDatabase("سبب الفشل", "Failure reason")));
+    head->addStretch();
+    copy->setObjectName(QStringLiteral("zatcaCopyFailure"));
+    head->addWidget(copy);
+    bcol->addLayout(head);
+    auto* text = new QLabel(message);
+    text->setObjectName(QStringLiteral("zatcaFailureText"));
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bcol->addWidget(text);
+    return box;
 }
 
 }  // namespace ZatcaListKit

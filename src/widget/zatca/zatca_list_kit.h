@@ -1,14 +1,26 @@
 #pragma once
 
+#include "zatca_settings/services/zatca_invoices_query.h"
+
 #include <QColor>
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class QAbstractButton;
+class QFormLayout;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 // The pieces both e-invoice lists (local and online) are drawn from: the
@@ -32,5 +44,47 @@ inline const QColor kAmber{0xC9, 0xA8, 0x4C};
 // first); cancelling calls cancelled.
 void pickRange(QWidget* host, QDate firstDay, std::optional<QDate> from, std::optional<QDate> to,
                std::function<void(QDate, QDate)> picked, std::function<void()> cancelled);
+
+// The register's refresh button ("zatcaInvoicesRefresh").
+QToolButton* refreshButton();
+// The search in invoice id and UUID ("zatcaInvoicesSearch"); each change of
+// its text goes to changed.
+QLineEdit* searchField(const std::function<void(const QString&)>& changed);
+
+using Chips = QHash<QString, QAbstractButton*>;
+
+// The status chips ("zatcaStatus_<value>": all, sent, pending, failed) added
+// to row, then a stretch; a click hands its value to picked.
+void addStatusChips(QHBoxLayout* row, Chips& chips, const std::function<void(const QString&)>& picked);
+// The preset date chips ("zatcaDate_<value>": all, today, week, month,
+// quarter) added to row; a click hands its value to picked.
+void addDatePresetChips(QHBoxLayout* row, Chips& chips, const std::function<void(const QString&)>& picked);
+// The selected date chip filled in navy.
+void paintDateChips(const Chips& chips, const QString& selected);
+// Each status chip's text and count, the selected one filled; sentText is
+// the list's own word for the sent chip.
+void paintStatusChips(const Chips& chips, const ZatcaStatusCounts& counts, const QString& selected, const QString& sentText);
+
+// The four totals cards (labels "zatcaTotal_<key>": count, total, vat, net)
+// laid two by two into grid; their value labels go to labels by key.
+void addTotalsCards(QGridLayout* grid, QHash<QString, QLabel*>& labels);
+void showTotals(const QHash<QString, QLabel*>& labels, const ZatcaInvoiceTotals& totals);
+
+// A custom range on the filter, earlier day first; false (filter untouched)
+// when either day is invalid.
+bool setCustomRange(ZatcaInvoiceFilter& filter, QDate from, QDate to);
+
+// The scrolling pane under the list that holds the selected invoice's
+// details ("zatcaInvoiceDetails"); its column goes to column.
+QScrollArea* detailsPane(QWidget*& details, QVBoxLayout*& column);
+// Empties the details column.
+void clearDetails(QVBoxLayout* column);
+// The details card ("zatcaInvoiceCard") framed in the status colour with its
+// title line; the card's column goes to column.
+QFrame* detailsCard(const QString& invoiceId, const QString& status, QVBoxLayout*& column);
+// One selectable "label: value" line of the details.
+void addDetailRow(QFormLayout* rows, const QString& label, const QString& value, const QString& objectName);
+// The failure reason box ("zatcaFailureBox") with the given copy button.
+QFrame* failureBox(const QString& message, QAbstractButton* copy);
 
 }  // namespace ZatcaListKit

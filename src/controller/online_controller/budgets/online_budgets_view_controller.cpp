@@ -1,6 +1,7 @@
 #include "controller/online_controller/budgets/online_budgets_view_controller.h"
 
 #include "controller/local_controller/budgets/budget_acting_user.h"
+#include "controller/online_controller/online_list_reply.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -48,10 +49,8 @@ void OnlineBudgetsViewControllerImp::getData(std::function<void()> done) {
             if (done) done();
             return;
         }
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-        } else if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::empty);
+        if (const std::optional<StatusRequest> ended = OnlineListReply::unreadable(r)) {
+            setStatus(*ended);
         } else {
             try {
                 const QJsonValue data = r.data.value(QStringLiteral("data"));

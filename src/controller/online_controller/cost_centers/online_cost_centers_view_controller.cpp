@@ -1,5 +1,6 @@
 #include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
 
+#include "controller/online_controller/online_list_reply.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -41,10 +42,8 @@ void OnlineCostCentersViewControllerImp::getData(std::function<void()> done) {
             if (done) done();
             return;
         }
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-        } else if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::empty);
+        if (const std::optional<StatusRequest> ended = OnlineListReply::unreadable(r)) {
+            setStatus(*ended);
         } else {
             try {
                 const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();

@@ -7,7 +7,6 @@
 #include "core/services/snackbar_service.h"
 #include "core/services/sqlite_service.h"
 #include "core/table/sql_paged_table_model.h"
-#include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/dialog_host.h"
@@ -42,7 +41,6 @@ QString tr2(const char* ar, const char* en) { return translateDatabase(ar, en); 
 QString money(double v) { return QString::number(v, 'f', 2); }
 
 using ZatcaListKit::chip;
-using ZatcaListKit::paintChip;
 
 }  // namespace
 
@@ -65,21 +63,14 @@ ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : QWidget(pa
     auto* col = new QVBoxLayout(content);
     col->setSpacing(8);
 
-    auto* refresh = new QToolButton;
-    refresh->setObjectName(QStringLiteral("zatcaInvoicesRefresh"));
-    refresh->setText(QStringLiteral("⟳"));
-    refresh->setToolTip(tr2("تحديث", "Refresh"));
+    QToolButton* refresh = ZatcaListKit::refreshButton();
     connect(refresh, &QToolButton::clicked, this, [this] { loadInvoices(false); });
 
     m_pending = new ZatcaPendingInvoicesWidget;
     connect(m_pending, &ZatcaPendingInvoicesWidget::passFinished, this, [this] { loadInvoices(true); });
     col->addWidget(m_pending);
 
-    m_search = new QLineEdit;
-    m_search->setObjectName(QStringLiteral("zatcaInvoicesSearch"));
-    m_search->setPlaceholderText(tr2("بحث برقم الفاتورة أو UUID...", "Search by Invoice ID or UUID..."));
-    m_search->setClearButtonEnabled(true);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& t) {
+    m_search = ZatcaListKit::searchField([this](const QString& t) {
         m_filter.search = t;
         applyFilters();
     });
@@ -87,19 +78,10 @@ ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : QWidget(pa
 
     auto* dates = new QHBoxLayout;
     dates->addWidget(new QLabel(QStringLiteral("📅")));
-    const QList<std::pair<QString, QString>> presets = {
-        {QStringLiteral("all"), tr2("الكل", "All")},          {QStringLiteral("today"), tr2("اليوم", "Today")},
-        {QStringLiteral("week"), tr2("الأسبوع", "Week")},     {QStringLiteral("month"), tr2("الشهر", "Month")},
-        {QStringLiteral("quarter"), tr2("3 أشهر", "3 Months")}};
-    for (const auto& [value, text] : presets) {
-        QPushButton* b = chip(text, QStringLiteral("zatcaDate_") + value);
-        connect(b, &QPushButton::clicked, this, [this, v = value] {
-            m_filter.dateFilter = v;
-            applyFilters();
-        });
-        m_dateChips.insert(value, b);
-        dates->addWidget(b);
-    }
+    ZatcaListKit::addDatePresetChips(dates, m_dateChips, [this](const QString& v) {
+        m_filter.dateFilter = v;
+        applyFilters();
+    });
     QPushButton* custom = chip(tr2("فترة مخصصة", "Custom"), QStringLiteral("zatcaDate_custom"));
     connect(custom, &QPushButton::clicked, this, [this] {
         if (m_filter.dateFilter == QLatin1String("custom")) {
@@ -115,41 +97,15 @@ ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : QWidget(pa
 
     auto* statuses = new QHBoxLayout;
     statuses->addWidget(new QLabel(QStringLiteral("📊")));
-    for (const QString& v : {QStringLiteral("all"), QStringLiteral("sent"), QStringLiteral("pending"), QStringLiteral("failed")}) {
-        QPushButton* b = chip(QString(), QStringLiteral("zatcaStatus_") + v);
-        connect(b, &QPushButton::clicked, this, [this, v] {
-            m_filter.status = v;
-            applyFilters();
-        });
-        m_statusChips.insert(v, b);
-        statuses->addWidget(b);
-    }
-    statuses->addStretch();
+    ZatcaListKit::addStatusChips(statuses, m_statusChips, [this](const QString& v) {
+        m_filter.status = v;
+        applyFilters();
+    });
     col->addLayout(statuses);
 
     m_totalsCard = new QFrame;
     m_totalsCard->setObjectName(QStringLiteral("zatcaTotals"));
-    auto* grid = new QGridLayout(m_totalsCard);
-    const QList<std::pair<QString, QString>> cards = {{QStringLiteral("count"), tr2("عدد الفواتير", "Count")},
-                                                      {QStringLiteral("total"), tr2("الإجمالي", "Total")},
-                                                      {QStringLiteral("vat"), tr2("الضريبة", "VAT")},
-                                                      {QStringLiteral("net"), tr2("الصافي", "Net")}};
-    for (int i = 0; i < cards.size(); ++i) {
-        auto* card = new QFrame;
-        card->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::cream)));
-        auto* row = new QHBoxLayout(card);
-        row->addWidget(new QLabel(cards[i].second + QStringLiteral(":")));
-        auto* value = new QLabel;
-        value->setObjectName(QStringLiteral("zatcaTotal_") + cards[i].first);
-        QFont f = value->font();
-        f.setBold(true);
-        value->setFont(f);
-        row->addWidget(value);
-        if (i > 0) row->addWidget(new DynamicCurrencyImage(16, 16));
-        row->addStretch();
-        m_totalLabels.insert(cards[i].first, value);
-        grid->addWidget(card, i / 2, i % 2);
-    }
+    ZatcaListKit::addTotalsCards(new QGridLayout(m_totalsCard), m_totalLabels);
     col->addWidget(m_totalsCard);
 
     m_loadingLabel = new QLabel(tr2("جاري التحميل...", "Loading..."));
@@ -174,14 +130,7 @@ ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : QWidget(pa
     m_table->setObjectName(QStringLiteral("zatcaInvoicesTable"));
     col->addWidget(m_table, 3);
 
-    auto* detailsScroll = new QScrollArea;
-    detailsScroll->setWidgetResizable(true);
-    detailsScroll->setFrameShape(QFrame::NoFrame);
-    m_details = new QWidget;
-    m_details->setObjectName(QStringLiteral("zatcaInvoiceDetails"));
-    m_detailsCol = new QVBoxLayout(m_details);
-    detailsScroll->setWidget(m_details);
-    col->addWidget(detailsScroll, 2);
+    col->addWidget(ZatcaListKit::detailsPane(m_details, m_detailsCol), 2);
 
     auto* page = new CustomLocalMainLayout(content, {.showBackButton = true,
                                                      .title = tr2("فواتير الهيئة (ZATCA)", "ZATCA Invoices"),
@@ -201,12 +150,7 @@ ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : QWidget(pa
 }
 
 void ZatcaInvoicesScreenLocal::setCustomRange(QDate from, QDate to) {
-    if (!from.isValid() || !to.isValid()) return;
-    if (to < from) std::swap(from, to);
-    m_filter.customStart = from;
-    m_filter.customEnd = to;
-    m_filter.dateFilter = QStringLiteral("custom");
-    applyFilters();
+    if (ZatcaListKit::setCustomRange(m_filter, from, to)) applyFilters();
 }
 
 void ZatcaInvoicesScreenLocal::showCustomDatePicker() {
@@ -288,37 +232,18 @@ void ZatcaInvoicesScreenLocal::applyFilters() {
 }
 
 void ZatcaInvoicesScreenLocal::redrawChips() {
-    for (auto it = m_dateChips.begin(); it != m_dateChips.end(); ++it)
-        paintChip(it.value(), it.key() == m_filter.dateFilter, KitPalette::navy);
-    const QHash<QString, qint64> n = {{QStringLiteral("all"), m_counts.all},
-                                      {QStringLiteral("sent"), m_counts.sent},
-                                      {QStringLiteral("pending"), m_counts.pending},
-                                      {QStringLiteral("failed"), m_counts.failed}};
-    const QHash<QString, QString> label = {{QStringLiteral("all"), tr2("الكل", "All")},
-                                           {QStringLiteral("sent"), tr2("تم الإرسال", "Sent")},
-                                           {QStringLiteral("pending"), tr2("معلقة", "Pending")},
-                                           {QStringLiteral("failed"), tr2("فشل", "Failed")}};
-    for (auto it = m_statusChips.begin(); it != m_statusChips.end(); ++it) {
-        it.value()->setText(label.value(it.key()) + QStringLiteral("  ") + QString::number(n.value(it.key())));
-        paintChip(it.value(), it.key() == m_filter.status,
-                  it.key() == QLatin1String("all") ? KitPalette::navy : statusColor(it.key()));
-    }
+    ZatcaListKit::paintDateChips(m_dateChips, m_filter.dateFilter);
+    ZatcaListKit::paintStatusChips(m_statusChips, m_counts, m_filter.status, tr2("تم الإرسال", "Sent"));
 }
 
 void ZatcaInvoicesScreenLocal::redrawTotals() {
     m_totalsCard->setVisible(m_totals.count > 0);
-    m_totalLabels.value(QStringLiteral("count"))->setText(QString::number(m_totals.count));
-    m_totalLabels.value(QStringLiteral("total"))->setText(money(m_totals.total));
-    m_totalLabels.value(QStringLiteral("vat"))->setText(money(m_totals.vat));
-    m_totalLabels.value(QStringLiteral("net"))->setText(money(m_totals.net));
+    ZatcaListKit::showTotals(m_totalLabels, m_totals);
 }
 
 void ZatcaInvoicesScreenLocal::showDetails(const QString& invoiceId) {
     m_selected = invoiceId;
-    while (QLayoutItem* item = m_detailsCol->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    ZatcaListKit::clearDetails(m_detailsCol);
     auto* main = Services::find<ZatcaMainService>();
     std::optional<ZatcaInvoice> inv;
     try {
@@ -327,21 +252,11 @@ void ZatcaInvoicesScreenLocal::showDetails(const QString& invoiceId) {
         qWarning("E-invoice %s unreadable: %s", qPrintable(invoiceId), e.what());
     }
     if (!inv) return;
-    const QColor c = statusColor(inv->status);
-    auto* frame = new QFrame;
-    frame->setObjectName(QStringLiteral("zatcaInvoiceCard"));
-    frame->setStyleSheet(QStringLiteral("QFrame#zatcaInvoiceCard { border: 1px solid %1; border-radius: 10px; }").arg(KitPalette::css(c)));
-    auto* fcol = new QVBoxLayout(frame);
-    auto* title = new QLabel(QStringLiteral("<b>%1</b>  <span style='color:%2'>%3</span>")
-                                 .arg(inv->invoiceId.toHtmlEscaped(), c.name(), statusText(inv->status).toHtmlEscaped()));
-    title->setObjectName(QStringLiteral("zatcaDetailTitle"));
-    fcol->addWidget(title);
+    QVBoxLayout* fcol = nullptr;
+    QFrame* frame = ZatcaListKit::detailsCard(inv->invoiceId, inv->status, fcol);
     auto* rows = new QFormLayout;
     auto add = [rows](const QString& label, const QString& value, const QString& name) {
-        auto* v = new QLabel(value);
-        v->setObjectName(name);
-        v->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        rows->addRow(label + QStringLiteral(":"), v);
+        ZatcaListKit::addDetailRow(rows, label, value, name);
     };
     add(QStringLiteral("ICV"), QString::number(inv->icv), QStringLiteral("zatcaDetail_icv"));
     add(QStringLiteral("UUID"), inv->uuid, QStringLiteral("zatcaDetail_uuid"));
@@ -356,29 +271,13 @@ void ZatcaInvoicesScreenLocal::showDetails(const QString& invoiceId) {
         add(tr2("حالة الاعتماد", "Clearance Status"), *inv->clearanceStatus, QStringLiteral("zatcaDetail_clearance"));
     fcol->addLayout(rows);
     if (inv->errorMessage) {
-        auto* box = new QFrame;
-        box->setObjectName(QStringLiteral("zatcaFailureBox"));
-        box->setStyleSheet(QStringLiteral("QFrame#zatcaFailureBox { background: %1; border-radius: 8px; }")
-                               .arg(KitPalette::css(KitPalette::alpha(KitPalette::red, 0.08))));
-        auto* bcol = new QVBoxLayout(box);
-        auto* head = new QHBoxLayout;
-        head->addWidget(new QLabel(QStringLiteral("⚠ ") + tr2("سبب الفشل", "Failure reason")));
-        head->addStretch();
         auto* copy = new QPushButton(tr2("نسخ", "Copy"));
-        copy->setObjectName(QStringLiteral("zatcaCopyFailure"));
         const QString message = *inv->errorMessage;
         connect(copy, &QPushButton::clicked, this, [message] {
             QApplication::clipboard()->setText(message);
             SnackbarService::success(QString(), tr2("تم نسخ سبب الفشل", "Failure reason copied"), 2000);
         });
-        head->addWidget(copy);
-        bcol->addLayout(head);
-        auto* text = new QLabel(message);
-        text->setObjectName(QStringLiteral("zatcaFailureText"));
-        text->setWordWrap(true);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        bcol->addWidget(text);
-        fcol->addWidget(box);
+        fcol->addWidget(ZatcaListKit::failureBox(message, copy));
     }
     if (inv->clearedInvoice) {
         auto* buttons = new QHBoxLayout;

@@ -3,7 +3,6 @@
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "core/services/snackbar_service.h"
-#include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
@@ -54,49 +53,27 @@ ZatcaInvoicesScreenOnline::ZatcaInvoicesScreenOnline(QWidget* parent) : QWidget(
     auto* col = new QVBoxLayout(content);
     col->setSpacing(8);
 
-    auto* refresh = new QToolButton;
-    refresh->setObjectName(QStringLiteral("zatcaInvoicesRefresh"));
-    refresh->setText(QStringLiteral("⟳"));
-    refresh->setToolTip(onlineText("تحديث", "Refresh"));
+    QToolButton* refresh = ZatcaListKit::refreshButton();
     connect(refresh, &QToolButton::clicked, this, [this] { loadInvoices(); });
 
-    m_search = new QLineEdit;
-    m_search->setObjectName(QStringLiteral("zatcaInvoicesSearch"));
-    m_search->setPlaceholderText(onlineText("بحث برقم الفاتورة أو UUID...", "Search by Invoice ID or UUID..."));
-    m_search->setClearButtonEnabled(true);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& t) {
+    m_search = ZatcaListKit::searchField([this](const QString& t) {
         m_filter.search = t;
         applyFilters();
     });
     col->addWidget(m_search);
 
     auto* statuses = new QHBoxLayout;
-    for (const QString& v : {QStringLiteral("all"), QStringLiteral("sent"), QStringLiteral("pending"), QStringLiteral("failed")}) {
-        QPushButton* b = ZatcaListKit::chip(QString(), QStringLiteral("zatcaStatus_") + v);
-        connect(b, &QPushButton::clicked, this, [this, v] {
-            m_filter.status = v;
-            applyFilters();
-        });
-        m_statusChips.insert(v, b);
-        statuses->addWidget(b);
-    }
-    statuses->addStretch();
+    ZatcaListKit::addStatusChips(statuses, m_statusChips, [this](const QString& v) {
+        m_filter.status = v;
+        applyFilters();
+    });
     col->addLayout(statuses);
 
     auto* dates = new QHBoxLayout;
-    const QList<std::pair<QString, QString>> presets = {
-        {QStringLiteral("all"), onlineText("الكل", "All")},        {QStringLiteral("today"), onlineText("اليوم", "Today")},
-        {QStringLiteral("week"), onlineText("الأسبوع", "Week")},   {QStringLiteral("month"), onlineText("الشهر", "Month")},
-        {QStringLiteral("quarter"), onlineText("3 أشهر", "3 Months")}};
-    for (const auto& [value, text] : presets) {
-        QPushButton* b = ZatcaListKit::chip(text, QStringLiteral("zatcaDate_") + value);
-        connect(b, &QPushButton::clicked, this, [this, v = value] {
-            m_filter.dateFilter = v;
-            applyFilters();
-        });
-        m_dateChips.insert(value, b);
-        dates->addWidget(b);
-    }
+    ZatcaListKit::addDatePresetChips(dates, m_dateChips, [this](const QString& v) {
+        m_filter.dateFilter = v;
+        applyFilters();
+    });
     QPushButton* custom = ZatcaListKit::chip(QString(), QStringLiteral("zatcaDate_custom"));
     connect(custom, &QPushButton::clicked, this, [this] {
         redrawChips();  // a click toggles the check; the filter decides it
@@ -112,26 +89,7 @@ ZatcaInvoicesScreenOnline::ZatcaInvoicesScreenOnline(QWidget* parent) : QWidget(
     auto* totalsCol = new QVBoxLayout(m_totalsCard);
     totalsCol->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout;
-    const QList<std::pair<QString, QString>> cards = {{QStringLiteral("count"), onlineText("عدد الفواتير", "Count")},
-                                                      {QStringLiteral("total"), onlineText("الإجمالي", "Total")},
-                                                      {QStringLiteral("vat"), onlineText("الضريبة", "VAT")},
-                                                      {QStringLiteral("net"), onlineText("الصافي", "Net")}};
-    for (int i = 0; i < cards.size(); ++i) {
-        auto* card = new QFrame;
-        card->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::cream)));
-        auto* row = new QHBoxLayout(card);
-        row->addWidget(new QLabel(cards[i].second + QStringLiteral(":")));
-        auto* value = new QLabel;
-        value->setObjectName(QStringLiteral("zatcaTotal_") + cards[i].first);
-        QFont f = value->font();
-        f.setBold(true);
-        value->setFont(f);
-        row->addWidget(value);
-        if (i > 0) row->addWidget(new DynamicCurrencyImage(16, 16));
-        row->addStretch();
-        m_totalLabels.insert(cards[i].first, value);
-        grid->addWidget(card, i / 2, i % 2);
-    }
+    ZatcaListKit::addTotalsCards(grid, m_totalLabels);
     totalsCol->addLayout(grid);
     // The server lists its newest invoices only: when it counts more, the
     // sums cover what was listed, and the cards say so.
@@ -163,14 +121,7 @@ ZatcaInvoicesScreenOnline::ZatcaInvoicesScreenOnline(QWidget* parent) : QWidget(
                 if (const TableRow* row = m_table->tableModel()->rowAt(i.row())) showDetails(row->key.toInt());
         });
 
-    auto* detailsScroll = new QScrollArea;
-    detailsScroll->setWidgetResizable(true);
-    detailsScroll->setFrameShape(QFrame::NoFrame);
-    m_details = new QWidget;
-    m_details->setObjectName(QStringLiteral("zatcaInvoiceDetails"));
-    m_detailsCol = new QVBoxLayout(m_details);
-    detailsScroll->setWidget(m_details);
-    col->addWidget(detailsScroll, 2);
+    col->addWidget(ZatcaListKit::detailsPane(m_details, m_detailsCol), 2);
 
     auto* page = new CustomOnlineMainLayout(content, {.showBackButton = true,
                                                       .title = onlineText("فواتير ZATCA", "ZATCA Invoices"),
@@ -226,12 +177,7 @@ void ZatcaInvoicesScreenOnline::loadInvoices() {
 }
 
 void ZatcaInvoicesScreenOnline::setCustomRange(QDate from, QDate to) {
-    if (!from.isValid() || !to.isValid()) return;
-    if (to < from) std::swap(from, to);
-    m_filter.customStart = from;
-    m_filter.customEnd = to;
-    m_filter.dateFilter = QStringLiteral("custom");
-    applyFilters();
+    if (ZatcaListKit::setCustomRange(m_filter, from, to)) applyFilters();
 }
 
 void ZatcaInvoicesScreenOnline::pickCustomRange() {
@@ -280,33 +226,17 @@ void ZatcaInvoicesScreenOnline::applyFilters() {
 }
 
 void ZatcaInvoicesScreenOnline::redrawChips() {
-    for (auto it = m_dateChips.begin(); it != m_dateChips.end(); ++it)
-        ZatcaListKit::paintChip(it.value(), it.key() == m_filter.dateFilter, KitPalette::navy);
+    ZatcaListKit::paintDateChips(m_dateChips, m_filter.dateFilter);
     const bool customRange = m_filter.dateFilter == QLatin1String("custom") && m_filter.customStart && m_filter.customEnd;
     m_dateChips.value(QStringLiteral("custom"))
         ->setText(customRange ? ZatcaOnlineInvoices::fmtDay(*m_filter.customStart) + QStringLiteral(" → ") +
                                     ZatcaOnlineInvoices::fmtDay(*m_filter.customEnd)
                               : onlineText("فترة مخصصة", "Custom"));
-    const QHash<QString, qint64> n = {{QStringLiteral("all"), m_counts.all},
-                                      {QStringLiteral("sent"), m_counts.sent},
-                                      {QStringLiteral("pending"), m_counts.pending},
-                                      {QStringLiteral("failed"), m_counts.failed}};
-    const QHash<QString, QString> label = {{QStringLiteral("all"), onlineText("الكل", "All")},
-                                           {QStringLiteral("sent"), onlineText("مرسلة", "Sent")},
-                                           {QStringLiteral("pending"), onlineText("معلقة", "Pending")},
-                                           {QStringLiteral("failed"), onlineText("فشل", "Failed")}};
-    for (auto it = m_statusChips.begin(); it != m_statusChips.end(); ++it) {
-        it.value()->setText(label.value(it.key()) + QStringLiteral("  ") + QString::number(n.value(it.key())));
-        ZatcaListKit::paintChip(it.value(), it.key() == m_filter.status,
-                                it.key() == QLatin1String("all") ? KitPalette::navy : ZatcaListKit::statusColor(it.key()));
-    }
+    ZatcaListKit::paintStatusChips(m_statusChips, m_counts, m_filter.status, onlineText("مرسلة", "Sent"));
 }
 
 void ZatcaInvoicesScreenOnline::redrawTotals() {
-    m_totalLabels.value(QStringLiteral("count"))->setText(QString::number(m_totals.count));
-    m_totalLabels.value(QStringLiteral("total"))->setText(onlineMoney(m_totals.total));
-    m_totalLabels.value(QStringLiteral("vat"))->setText(onlineMoney(m_totals.vat));
-    m_totalLabels.value(QStringLiteral("net"))->setText(onlineMoney(m_totals.net));
+    ZatcaListKit::showTotals(m_totalLabels, m_totals);
     const bool partial = m_counts.all > m_invoices.size();
     m_totalsNote->setVisible(partial);
     if (partial)
@@ -317,29 +247,14 @@ void ZatcaInvoicesScreenOnline::redrawTotals() {
 
 void ZatcaInvoicesScreenOnline::showDetails(int index) {
     m_selected = index;
-    while (QLayoutItem* item = m_detailsCol->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    ZatcaListKit::clearDetails(m_detailsCol);
     if (index < 0 || index >= m_invoices.size()) return;
     const QVariantMap inv = m_invoices[index];
-    const QString status = textOfKey(inv, "status");
-    const QColor c = ZatcaListKit::statusColor(status);
-    auto* frame = new QFrame;
-    frame->setObjectName(QStringLiteral("zatcaInvoiceCard"));
-    frame->setStyleSheet(QStringLiteral("QFrame#zatcaInvoiceCard { border: 1px solid %1; border-radius: 10px; }").arg(KitPalette::css(c)));
-    auto* fcol = new QVBoxLayout(frame);
-    auto* title = new QLabel(QStringLiteral("<b>%1</b>  <span style='color:%2'>%3</span>")
-                                 .arg(textOfKey(inv, "invoiceId").toHtmlEscaped(), c.name(),
-                                      ZatcaListKit::statusText(status).toHtmlEscaped()));
-    title->setObjectName(QStringLiteral("zatcaDetailTitle"));
-    fcol->addWidget(title);
+    QVBoxLayout* fcol = nullptr;
+    QFrame* frame = ZatcaListKit::detailsCard(textOfKey(inv, "invoiceId"), textOfKey(inv, "status"), fcol);
     auto* rows = new QFormLayout;
     auto add = [rows](const QString& label, const QString& value, const QString& name) {
-        auto* v = new QLabel(value);
-        v->setObjectName(name);
-        v->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        rows->addRow(label + QStringLiteral(":"), v);
+        ZatcaListKit::addDetailRow(rows, label, value, name);
     };
     const QString sentAt = textOfKey(inv, "sentAt");
     add(QStringLiteral("UUID"), textOfKey(inv, "uuid"), QStringLiteral("zatcaDetail_uuid"));
@@ -361,28 +276,12 @@ void ZatcaInvoicesScreenOnline::showDetails(int index) {
 
     const QString error = textOfKey(inv, "errorMessage");
     if (!error.isEmpty()) {
-        auto* box = new QFrame;
-        box->setObjectName(QStringLiteral("zatcaFailureBox"));
-        box->setStyleSheet(QStringLiteral("QFrame#zatcaFailureBox { background: %1; border-radius: 8px; }")
-                               .arg(KitPalette::css(KitPalette::alpha(KitPalette::red, 0.08))));
-        auto* bcol = new QVBoxLayout(box);
-        auto* head = new QHBoxLayout;
-        head->addWidget(new QLabel(QStringLiteral("⚠ ") + onlineText("سبب الفشل", "Failure reason")));
-        head->addStretch();
         auto* copy = new QToolButton;
-        copy->setObjectName(QStringLiteral("zatcaCopyFailure"));
         copy->setText(QStringLiteral("⧉"));
         copy->setToolTip(onlineText("نسخ", "Copy"));
         connect(copy, &QToolButton::clicked, this,
                 [error] { copied(error, onlineText("تم نسخ سبب الفشل", "Failure reason copied")); });
-        head->addWidget(copy);
-        bcol->addLayout(head);
-        auto* text = new QLabel(error);
-        text->setObjectName(QStringLiteral("zatcaFailureText"));
-        text->setWordWrap(true);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        bcol->addWidget(text);
-        fcol->addWidget(box);
+        fcol->addWidget(ZatcaListKit::failureBox(error, copy));
     }
     const QString hash = textOfKey(inv, "invoiceHash");
     if (!hash.isEmpty()) {

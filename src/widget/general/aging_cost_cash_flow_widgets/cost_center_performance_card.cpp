@@ -318,49 +318,5 @@ void PerformanceFilterBar::sync() {
     for (SortButton* s : m_sorts) s->setChosen(s->key() == m_c->sortBy(), m_c->sortAscending());
 }
 
-PerformanceSummaryCards::PerformanceSummaryCards(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("performanceSummaryCards"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    const struct {
-        const char* ar;
-        const char* en;
-        AppIcon icon;
-        QColor colour;
-        QColor ground;
-    } specs[] = {{"إجمالي الإيرادات", "Total Revenues", AppIcon::TrendingUp, RL::green, QColor(0xE8, 0xF5, 0xE0)},
-                 {"إجمالي المصروفات", "Total Expenses", AppIcon::TrendingDown, RL::red, QColor(0xFD, 0xED, 0xED)},
-                 {"صافي الدخل", "Net Income", AppIcon::Wallet, RL::navy, QColor(0xE8, 0xEF, 0xF8)}};
-    int i = 0;
-    for (const auto& s : specs) {
-        auto* card = RL::card(QStringLiteral("performanceCard%1").arg(i));
-        auto* h = new QHBoxLayout(card);
-        h->setContentsMargins(12, 10, 12, 10);
-        auto* icon = RL::iconSquare(s.icon, s.colour, 40);
-        h->addWidget(icon);
-        auto* v = new QVBoxLayout;
-        v->addWidget(RL::label(RL::arEn(QString::fromUtf8(s.ar), QString::fromLatin1(s.en)), RL::grey, 9));
-        auto* value = RL::label(ltrIsolate(RL::money(0)), s.colour, 14, true, QStringLiteral("performanceValue%1").arg(i));
-        v->addWidget(value);
-        h->addLayout(v, 1);
-        m_values.append(value);
-        m_cards.append(card);
-        if (i == 2) m_netIcon = icon;
-        row->addWidget(card, 1);
-        ++i;
-    }
-    setTotals(0, 0, 0);
-}
-
-void PerformanceSummaryCards::setTotals(double revenue, double expenses, double net) {
-    m_values.at(0)->setText(ltrIsolate(RL::money(revenue)));
-    m_values.at(1)->setText(ltrIsolate(RL::money(expenses)));
-    m_values.at(2)->setText(ltrIsolate(RL::money(net)));
-    m_netColour = net >= 0 ? RL::navy : RL::red;
-    const QColor ground = net >= 0 ? QColor(0xE8, 0xEF, 0xF8) : QColor(0xFD, 0xED, 0xED);
-    m_values.at(2)->setStyleSheet(QStringLiteral("color: %1; font-size: 14pt; font-weight: bold; background: transparent; border: none;")
-                                      .arg(m_netColour.name()));
-    m_netIcon->setPixmap(AppIcons::pixmap(net >= 0 ? AppIcon::Wallet : AppIcon::Info, m_netColour, 24));
-    m_netIcon->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; border: none;").arg(ground.name()));
-}
+PerformanceSummaryCards::PerformanceSummaryCards(QWidget* parent)
+    : CostCenterSummaryCards(QStringLiteral("performance"), "Total Revenues", parent) {}

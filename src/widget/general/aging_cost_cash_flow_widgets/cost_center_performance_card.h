@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/general/aging_cost_cash_flow_widgets/cost_center_summary_cards.h"
+
 #include <QAbstractListModel>
 #include <QColor>
 #include <QFrame>
@@ -109,18 +111,8 @@ private:
 };
 
 // The three totals side by side.
-class PerformanceSummaryCards : public QFrame {
+class PerformanceSummaryCards : public CostCenterSummaryCards {
     Q_OBJECT
 public:
     explicit PerformanceSummaryCards(QWidget* parent = nullptr);
-    void setTotals(double revenue, double expenses, double net);
-    QLabel* valueLabel(int card) const { return m_values.value(card); }
-    // The net card's text colour (navy from 0 on, red below).
-    QColor netColour() const { return m_netColour; }
-
-private:
-    QList<QLabel*> m_values;
-    QList<QFrame*> m_cards;
-    QLabel* m_netIcon = nullptr;
-    QColor m_netColour;
 };

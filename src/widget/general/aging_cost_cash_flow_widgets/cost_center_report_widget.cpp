@@ -91,6 +91,28 @@ void paintCardPill(QPainter* p, const QRect& r, const QString& text, const QColo
     p->drawText(r, Qt::AlignCenter, text);
 }
 
+// A list card: the row inset a little, laid out left to right and mirrored
+// into the view's direction.
+struct CardArea {
+    QRect card;
+    Qt::LayoutDirection dir;
+    QRect place(const QRect& ltr) const { return QStyle::visualRect(dir, card, ltr); }
+    // The painter follows the view's direction: absolute sides, not swapped again.
+    Qt::Alignment side() const { return (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute; }
+};
+
+// Saves the painter and draws the card's rounded frame on its ground; the
+// caller restores the painter when done.
+CardArea beginCard(QPainter* p, const QStyleOptionViewItem& option, const QColor& ground) {
+    const CardArea area{option.rect.adjusted(4, 3, -4, -3), option.direction};
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(QColor(0xE4, 0xE8, 0xEF), 1));
+    p->setBrush(ground);
+    p->drawRoundedRect(QRectF(area.card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    return area;
+}
+
 }  // namespace
 
 ReportDateFilterBar::ReportDateFilterBar(CostCenterReportController* c, QWidget* parent) : QFrame(parent), m_c(c) {
@@ -129,50 +151,8 @@ void ReportDateFilterBar::sync() {
     m_print->setPrinting(m_c->isPrinting());
 }
 
-ReportSummaryCards::ReportSummaryCards(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("reportSummaryCards"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    const struct {
-        const char* ar;
-        const char* en;
-        AppIcon icon;
-        QColor colour;
-    } specs[] = {{"إجمالي الإيرادات", "Total Revenue", AppIcon::TrendingUp, RL::green},
-                 {"إجمالي المصروفات", "Total Expenses", AppIcon::TrendingDown, RL::red},
-                 {"صافي الدخل", "Net Income", AppIcon::Wallet, RL::navy}};
-    int i = 0;
-    for (const auto& s : specs) {
-        auto* card = RL::card(QStringLiteral("reportCard%1").arg(i));
-        auto* h = new QHBoxLayout(card);
-        h->setContentsMargins(12, 10, 12, 10);
-        auto* icon = RL::iconSquare(s.icon, s.colour, 40);
-        h->addWidget(icon);
-        auto* v = new QVBoxLayout;
-        v->addWidget(RL::label(RL::arEn(QString::fromUtf8(s.ar), QString::fromLatin1(s.en)), RL::grey, 9));
-        auto* value = RL::label(ltrIsolate(RL::money(0)), s.colour, 14, true, QStringLiteral("reportValue%1").arg(i));
-        v->addWidget(value);
-        h->addLayout(v, 1);
-        m_values.append(value);
-        if (i == 2) m_netIcon = icon;
-        row->addWidget(card, 1);
-        ++i;
-    }
-    setTotals(0, 0, 0);
-}
-
-void ReportSummaryCards::setTotals(double revenue, double expenses, double net) {
-    m_values.at(0)->setText(ltrIsolate(RL::money(revenue)));
-    m_values.at(1)->setText(ltrIsolate(RL::money(expenses)));
-    m_values.at(2)->setText(ltrIsolate(RL::money(net)));
-    m_netColour = net >= 0 ? RL::navy : RL::red;
-    m_values.at(2)->setStyleSheet(QStringLiteral("color: %1; font-size: 14pt; font-weight: bold; background: transparent; border: none;")
-                                      .arg(m_netColour.name()));
-    m_netIcon->setPixmap(AppIcons::pixmap(net >= 0 ? AppIcon::Wallet : AppIcon::Info, m_netColour, 24));
-    m_netIcon->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; border: none;")
-                                 .arg((net >= 0 ? QColor(0xE8, 0xEF, 0xF8) : QColor(0xFD, 0xED, 0xED)).name()));
-}
+ReportSummaryCards::ReportSummaryCards(QWidget* parent)
+    : CostCenterSummaryCards(QStringLiteral("report"), "Total Revenue", parent) {}
 
 ReportTabBar::ReportTabBar(std::function<void(int)> onSelect, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("reportTabBar"));
@@ -380,16 +360,10 @@ QSize AccountCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
 
 void AccountCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariantMap r = index.data(ReportRowsModel::RowRole).toMap();
-    const Qt::LayoutDirection dir = option.direction;
-    const QRect card = option.rect.adjusted(4, 3, -4, -3);
-    const auto place = [dir, &card](const QRect& ltr) { return QStyle::visualRect(dir, card, ltr); };
-    // The painter follows the view's direction: absolute sides, not swapped again.
-    const Qt::Alignment side = (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(QColor(0xE4, 0xE8, 0xEF), 1));
-    p->setBrush(index.row() % 2 == 0 ? RL::tint(m_accent, 4) : QColor(Qt::white));
-    p->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    const CardArea area = beginCard(p, option, index.row() % 2 == 0 ? RL::tint(m_accent, 4) : QColor(Qt::white));
+    const QRect& card = area.card;
+    const auto place = [&area](const QRect& ltr) { return area.place(ltr); };
+    const Qt::Alignment side = area.side();
     const QRect icon = place(QRect(card.left() + 12, card.top() + 13, 36, 36));
     p->setPen(Qt::NoPen);
     p->setBrush(RL::tint(m_accent, 15));
@@ -418,16 +392,10 @@ QSize TransactionCardDelegate::sizeHint(const QStyleOptionViewItem& option, cons
 
 void TransactionCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariantMap r = index.data(ReportRowsModel::RowRole).toMap();
-    const Qt::LayoutDirection dir = option.direction;
-    const QRect card = option.rect.adjusted(4, 3, -4, -3);
-    const auto place = [dir, &card](const QRect& ltr) { return QStyle::visualRect(dir, card, ltr); };
-    // The painter follows the view's direction: absolute sides, not swapped again.
-    const Qt::Alignment side = (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(QColor(0xE4, 0xE8, 0xEF), 1));
-    p->setBrush(Qt::white);
-    p->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    const CardArea area = beginCard(p, option, Qt::white);
+    const QRect& card = area.card;
+    const auto place = [&area](const QRect& ltr) { return area.place(ltr); };
+    const Qt::Alignment side = area.side();
     QFont bold = option.font;
     bold.setBold(true);
     p->setFont(bold);

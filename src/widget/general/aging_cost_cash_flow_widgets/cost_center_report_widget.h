@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/general/aging_cost_cash_flow_widgets/cost_center_summary_cards.h"
+
 #include <QAbstractListModel>
 #include <QColor>
 #include <QFrame>
@@ -56,18 +58,10 @@ private:
 };
 
 // Total revenue, total expenses and net income.
-class ReportSummaryCards : public QFrame {
+class ReportSummaryCards : public CostCenterSummaryCards {
     Q_OBJECT
 public:
     explicit ReportSummaryCards(QWidget* parent = nullptr);
-    void setTotals(double revenue, double expenses, double net);
-    QLabel* valueLabel(int card) const { return m_values.value(card); }
-    QColor netColour() const { return m_netColour; }
-
-private:
-    QList<QLabel*> m_values;
-    QLabel* m_netIcon = nullptr;
-    QColor m_netColour;
 };
 
 // Summary, Revenue, Expenses, Transactions; the chosen one filled navy.
