@@ -14,6 +14,7 @@
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/payment/payment_kind_option.h"
 #include "widget/sales/pos/invoice_items_layout.h"
+#include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
 #include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
@@ -210,4 +211,39 @@ TEST_F(OnlinePosScreenTest, ASecondScanWhileTheFirstLoadsOpensOnlyTheSecond) {
     EXPECT_EQ(page->cartDialog()->findChild<QLabel*>("cartDialogItemName")->text(), "Cup");
     EXPECT_FALSE(page->isLoadingItem());
     EXPECT_EQ(server->count("/items/get_addons.php"), 1);
+}
+
+// The tile's pencil opens the line in the edit dialog: the quantity as
+// typed with its decimal, the keypad appends, and the change stays in the
+// same line.
+TEST_F(OnlinePosScreenTest, TheTilesPencilEditsTheLineInPlace) {
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WindowInput::ready(page));
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    WindowInput::type(page, QStringLiteral("123"));
+    WindowInput::key(page, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 5000));
+    WindowInput::click(page->cartDialog()->findChild<QPushButton*>("cartDialogKey_2"));
+    WindowInput::click(page->cartDialog()->findChild<QPushButton*>("cartDialogSubmit"));
+    OnlineSalesCartController& c = *page->cart();
+    ASSERT_EQ(c.cartItems.size(), 1);
+    ASSERT_DOUBLE_EQ(c.cartItems.first().quantity, 2);
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() == nullptr; }, 3000));
+
+    RealScreens::settle();
+    QListView* lines = page->items()->cartSummary()->lines();
+    const QRect tile = lines->visualRect(lines->model()->index(0, 0));
+    const QRect pencil = LocalCustomSalesCartItemsTile::buttonRect(tile, lines->layoutDirection(),
+                                                                   LocalCustomSalesCartItemsTile::Button::Edit);
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, pencil.center());
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 3000));
+    CartLineDialog* edit = page->cartDialog();
+    EXPECT_EQ(edit->findChild<QLineEdit*>("cartDialogQuantity")->text(), "2.0");
+    WindowInput::click(edit->findChild<QPushButton*>("cartDialogKey_5"));
+    EXPECT_EQ(edit->findChild<QLineEdit*>("cartDialogQuantity")->text(), "2.05");
+    WindowInput::click(edit->findChild<QPushButton*>("cartDialogSubmit"));
+    ASSERT_EQ(c.cartItems.size(), 1) << "an edited line is not merged";
+    EXPECT_DOUBLE_EQ(c.cartItems.first().quantity, 2.05);
+    EXPECT_DOUBLE_EQ(c.cartItems.first().price, 10);
 }

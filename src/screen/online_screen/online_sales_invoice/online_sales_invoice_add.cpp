@@ -96,8 +96,6 @@ QWidget* OnlineSalesInvoiceAdd::_buildBody() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // No line edit and no quick new item here yet: the tile's pencil and
-    // "Add Product" stay disabled. "use_barcode" shows the grid as well.
     m_items = new InvoiceItemsLayout(
         m_browser, m_cart,
         {.itemTapped = [this](int row) {
@@ -105,7 +103,7 @@ QWidget* OnlineSalesInvoiceAdd::_buildBody() {
          },
          .addItem = {},
          .pickCustomer = [this] { OnlineCustomSalesCustomerDialog::showFor(*m_cart, this); },
-         .editLine = {}},
+         .editLine = [this](int row) { _onEditLine(row); }},
         body);
     column->addWidget(m_items, 1);
     // The cards' pictures are the server's, fetched as cards come into view.
@@ -138,6 +136,12 @@ void OnlineSalesInvoiceAdd::showAddToCartDialog(const ItemsModel& item) {
             self->m_cartDialog = SalesCartDialogs::showAddToCartDialog(self, item, self->m_cart, choices);
         });
     });
+}
+
+void OnlineSalesInvoiceAdd::_onEditLine(int cartRow) {
+    if (cartRow < 0 || cartRow >= m_cart->cartItems.size()) return;
+    _closeOpenDialog();
+    m_cartDialog = SalesCartDialogs::showEditCartItemDialog(m_cart, cartRow, this);
 }
 
 void OnlineSalesInvoiceAdd::_showInvoiceOptionsDialog(SalesCartBase& cart) { showInvoiceOptionsDialog(cart, this); }

@@ -51,6 +51,8 @@ protected:
 private:
     QWidget* _buildCompactToolbar();
     QWidget* _buildBody();
+    // The tile's pencil: the line's quantity, price, unit and add-ons.
+    void _onEditLine(int cartRow);
     void _showInvoiceOptionsDialog(SalesCartBase& cart);
     void _closeOpenDialog();
     void _setLoadingItem(bool on);
