@@ -21,6 +21,7 @@
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
+#include "widget/sales/quick_item/sales_quick_item_dialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -114,7 +115,12 @@ QWidget* OnlineSalesInvoiceAdd::_buildBody() {
         {.itemTapped = [this](int row) {
              if (row >= 0 && row < m_browser->filteredCount()) showAddToCartDialog(m_browser->filteredAt(row));
          },
-         .addItem = {},
+         .addItem = [this] {
+             QPointer<OnlineSalesInvoiceAddControllerImp> browser = m_browser;
+             showOnlineAddItemDialog(this, [browser] {
+                 if (browser) browser->showAllItems();
+             });
+         },
          .pickCustomer = [this] { OnlineCustomSalesCustomerDialog::showFor(*m_cart, this); },
          .editLine = [this](int row) { _onEditLine(row); }},
         body);
