@@ -23,7 +23,7 @@ namespace {
 
 bool onlineArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
 
-QString companyText(const QVariantMap& row, const char* key) { return row.value(QString::fromUtf8(key)).toString(); }
+QString onlineCompanyText(const QVariantMap& row, const char* key) { return row.value(QString::fromUtf8(key)).toString(); }
 
 }  // namespace
 
@@ -46,11 +46,11 @@ PosSalePrintData OnlinePosSalesInvoicePrinter::gather(const QVariantMap& sale, c
     QDateTime at = sale.value(QStringLiteral("saved_at")).toDateTime();
     d.createdAt = at.isValid() ? at.toLocalTime() : QDateTime::currentDateTime();
     d.dateTimeFormat = QStringLiteral("yyyy-MM-dd H:m");
-    d.companyName = translateDatabase(companyText(company, "name_ar"), companyText(company, "name_en"));
-    d.companyPhone = companyText(company, "phone");
-    d.companyTaxNumber = companyText(company, "tax_number");
-    d.companyAddress = companyText(company, "address");
-    d.returnDays = companyText(company, "return_date").trimmed();
+    d.companyName = translateDatabase(onlineCompanyText(company, "name_ar"), onlineCompanyText(company, "name_en"));
+    d.companyPhone = onlineCompanyText(company, "phone");
+    d.companyTaxNumber = onlineCompanyText(company, "tax_number");
+    d.companyAddress = onlineCompanyText(company, "address");
+    d.returnDays = onlineCompanyText(company, "return_date").trimmed();
     d.logo = logo;
     d.qrText = ZatcaTlv::qrText(d.companyName, d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
     return d;
