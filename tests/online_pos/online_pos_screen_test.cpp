@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableView>
 
 namespace {
 
