@@ -100,10 +100,10 @@ protected:
                           {{"status", "success"},
                            {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "مطبخ"}, {"name_en", "Kitchen"},
                                                            {"printer_type", "network"}, {"printer_ip", "10.0.0.9"},
-                                                           {"printer_name", "Hot line"}, {"enable_printing", "1"}},
+                                                           {"printer_name", "Hot line"}, {"enable_printing", 1}},
                                                QJsonObject{{"id", "2"}, {"name_ar", "بار"}, {"name_en", "Bar"},
                                                            {"printer_type", "network"}, {"printer_ip", "10.0.0.8"},
-                                                           {"printer_name", "Bar"}, {"enable_printing", "0"}}}}});
+                                                           {"printer_name", "Bar"}, {"enable_printing", 0}}}}});
     }
     QStringList scan(const QByteArray& pdf) const {
         const QString zbar = QStandardPaths::findExecutable("zbarimg");
@@ -123,6 +123,7 @@ protected:
 // The printed form's QR is the plain TLV of the company's name and tax
 // number, the kept time of the sale and the totals; the time reads "9:5".
 TEST_F(OnlineSalePrintTest, GatheredSaleCarriesThePlainQrAndTheShortTime) {
+    setLanguage(QStringLiteral("ar"));
     const QDateTime at(QDate(2025, 3, 7), QTime(9, 5, 30));
     const QVariantMap sale{{"invoice_id", "57"}, {"final_amount", 115.0}, {"tax_amount", 15.0},
                            {"total_amount", 100.0}, {"tax_percent", 15}, {"saved_at", at},
@@ -198,7 +199,11 @@ TEST_F(OnlineSalePrintTest, DepartmentCopiesFromTheServersCategories) {
         c.addToCart(itemIn("9", "Rice", "1"), std::nullopt, 1, 8, std::nullopt, std::nullopt);
         saveCash(c, true);
         const int expected = static_cast<int>(k.kinds.split('|').size());
-        ASSERT_TRUE(jobsReach(expected));
+        ASSERT_TRUE(c.lastSavedSale.has_value());
+        const QVariantList kept = c.lastSavedSale->value("details").toList();
+        ASSERT_EQ(kept.size(), 3);
+        EXPECT_EQ(kept.at(0).toMap().value("category_id").toString(), "1");
+        ASSERT_TRUE(jobsReach(expected)) << output->jobs.size() << " " << (output->jobs.isEmpty() ? "" : output->jobs.first().name.toStdString()) << " " << messages().join('|').toStdString();
         QTest::qWait(150);
         ASSERT_EQ(output->jobs.size(), expected);
         QStringList names;
