@@ -294,6 +294,7 @@ TEST_F(OnlinePosScreenTest, TheBarcodeCartSellsFromTheServersUnits) {
 // the online item form; Add without a category is refused and the dialog
 // stays; with one the item goes to the server and "All" is read again.
 TEST_F(OnlinePosScreenTest, AddProductOpensTheOnlineQuickItem) {
+    prefs().setBool("show_images", false);
     server->replyJson("/items/additems.php", {{"status", "success"}});
     server->replyJson("/categories/viewcategories.php",
                       {{"status", "success"},
@@ -302,8 +303,12 @@ TEST_F(OnlinePosScreenTest, AddProductOpensTheOnlineQuickItem) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(WindowInput::ready(page));
     ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    QLineEdit* search = page->toolbar()->searchField();
+    WindowInput::click(search);
+    QTest::keyClicks(search, QStringLiteral("zzz"));
     auto* add = page->findChild<QPushButton*>("addProductButton");
     ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(waitFor([add] { return add->isVisible(); }, 3000));
     EXPECT_TRUE(add->isEnabled());
     WindowInput::click(add);
     SalesQuickItemDialog* dialog = nullptr;
@@ -312,14 +317,15 @@ TEST_F(OnlinePosScreenTest, AddProductOpensTheOnlineQuickItem) {
     EXPECT_EQ(dialog->form(), nullptr);
     dialog->onlineForm()->nameAr.setText(QStringLiteral("ماء"));
     WindowInput::click(dialog->addButton());
-    EXPECT_TRUE(shownId("173"));
+    EXPECT_TRUE(messages().contains(txt("173"))) << messages().join("|").toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(server->count("/items/additems.php"), 0);
 
     const int reads = server->count("/sales_invoice/viewallinvoiceitems.php");
     dialog->onlineForm()->setSelectedCategoryId(QStringLiteral("4"));
     WindowInput::click(dialog->addButton());
-    ASSERT_TRUE(waitFor([&] { return server->count("/items/additems.php") == 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return server->count("/items/additems.php") == 1; }, 5000))
+        << messages().join("|").toStdString();
     EXPECT_EQ(requestsTo("/items/additems.php").first().form.value("branch_id"), "3");
     ASSERT_TRUE(waitFor([&] { return server->count("/sales_invoice/viewallinvoiceitems.php") > reads; }, 5000));
     EXPECT_TRUE(waitFor([&] { return openDialog<SalesQuickItemDialog>() == nullptr; }, 3000));
