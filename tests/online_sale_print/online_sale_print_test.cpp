@@ -236,3 +236,34 @@ TEST_F(OnlineSalePrintTest, NoPrinterListedWarnsAndTheSaleStands) {
     EXPECT_TRUE(output->jobs.isEmpty());
     ASSERT_TRUE(c.lastSavedSale.has_value());
 }
+
+// The roll without straight printing: each of the copies is shared as one
+// two-page PDF (the customer's copy, then the cashier's), named after the
+// invoice in the interface language; with tax off there is no tax row and
+// no QR block.
+TEST_F(OnlineSalePrintTest, RollCopiesAreSharedWithTheirCashierPage) {
+    setRoll(3, true);
+    for (const QString& lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        output->jobs.clear();
+        OnlineSalesCartController& c = printingCart();
+        c.addToCart(item("7", "Tea"), std::nullopt, 2, 10, std::nullopt, std::nullopt);
+        c.taxEnabled = false;
+        saveCash(c, true);
+        ASSERT_TRUE(jobsReach(3));
+        QTest::qWait(100);
+        ASSERT_EQ(output->jobs.size(), 3);
+        for (const auto& j : output->jobs) {
+            EXPECT_EQ(j.kind, PosRecordingOutput::Kind::Share);
+            EXPECT_EQ(j.name, txt("408") + "41.pdf");
+            const QStringList pages = PdfText::pages(j.pdf);
+            ASSERT_EQ(pages.size(), 2);
+            EXPECT_FALSE(pages.first().contains(txt("205"))) << pages.first().toStdString();
+        }
+        EXPECT_TRUE(output->jobs.first().name.startsWith(lang == "ar" ? "فاتورة" : "Sales"))
+            << output->jobs.first().name.toStdString();
+        QStringList codes = scan(output->jobs.first().pdf);
+        for (const QString& s : codes) EXPECT_FALSE(s.startsWith("QR-Code:")) << s.toStdString();
+    }
+}
