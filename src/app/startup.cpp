@@ -22,6 +22,7 @@
 #include "screen/splash/splash_screen.h"
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/print/qt_print_output.h"
+#include "helper/sales_print/online_pos_sales_invoice_printer.h"
 #include "helper/sales_print/pos_sales_invoice_printer.h"
 #include "helper/purchases_print/purchase_invoice_printer.h"
 #include "widget/snackbar/snackbar_overlay.h"
@@ -149,6 +150,7 @@ QList<Launch::Step> Launch::steps() {
              MyApp* window = m_window.get();
              Services::put<PrintOutput>(new QtPrintOutput(window), true);
              Services::put<SalesInvoicePrinter>(new PosSalesInvoicePrinter(window), true);
+             Services::put<OnlineSalesInvoicePrinter>(new OnlinePosSalesInvoicePrinter(window), true);
              Services::put<PurchaseInvoicePrinter>(new PurchaseInvoicePrinter(window), true);
              LockScreens::install();
              if (window) new SnackbarOverlay(Services::put<SnackbarService>(new SnackbarService, true), window);

@@ -14,9 +14,14 @@
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/payment/payment_kind_option.h"
 #include "widget/sales/pos/invoice_items_layout.h"
+#include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
 #include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
+#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/pos/pos_toolbar.h"
+#include "widget/sales/quick_item/sales_quick_item_dialog.h"
+#include "widget/general/custom_text_form.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -28,6 +33,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableView>
 
 namespace {
 
@@ -210,4 +216,117 @@ TEST_F(OnlinePosScreenTest, ASecondScanWhileTheFirstLoadsOpensOnlyTheSecond) {
     EXPECT_EQ(page->cartDialog()->findChild<QLabel*>("cartDialogItemName")->text(), "Cup");
     EXPECT_FALSE(page->isLoadingItem());
     EXPECT_EQ(server->count("/items/get_addons.php"), 1);
+}
+
+// The tile's pencil opens the line in the edit dialog: the quantity as
+// typed with its decimal, the keypad appends, and the change stays in the
+// same line.
+TEST_F(OnlinePosScreenTest, TheTilesPencilEditsTheLineInPlace) {
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WindowInput::ready(page));
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    WindowInput::type(page, QStringLiteral("123"));
+    WindowInput::key(page, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 5000));
+    WindowInput::click(page->cartDialog()->findChild<QPushButton*>("cartDialogKey_2"));
+    WindowInput::click(page->cartDialog()->findChild<QPushButton*>("cartDialogSubmit"));
+    OnlineSalesCartController& c = *page->cart();
+    ASSERT_EQ(c.cartItems.size(), 1);
+    ASSERT_DOUBLE_EQ(c.cartItems.first().quantity, 2);
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() == nullptr; }, 3000));
+
+    RealScreens::settle();
+    QListView* lines = page->items()->cartSummary()->lines();
+    const QRect tile = lines->visualRect(lines->model()->index(0, 0));
+    const QRect pencil = LocalCustomSalesCartItemsTile::buttonRect(tile, lines->layoutDirection(),
+                                                                   LocalCustomSalesCartItemsTile::Button::Edit);
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, pencil.center());
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 3000));
+    CartLineDialog* edit = page->cartDialog();
+    EXPECT_EQ(edit->findChild<QLineEdit*>("cartDialogQuantity")->text(), "2.0");
+    WindowInput::click(edit->findChild<QPushButton*>("cartDialogKey_5"));
+    EXPECT_EQ(edit->findChild<QLineEdit*>("cartDialogQuantity")->text(), "2.05");
+    WindowInput::click(edit->findChild<QPushButton*>("cartDialogSubmit"));
+    ASSERT_EQ(c.cartItems.size(), 1) << "an edited line is not merged";
+    EXPECT_DOUBLE_EQ(c.cartItems.first().quantity, 2.05);
+    EXPECT_DOUBLE_EQ(c.cartItems.first().price, 10);
+}
+
+// With "use_barcode" the barcode cart takes the grid's place: a scan adds
+// one of the item at its server unit's price, a second scan merges, and the
+// line a scan touched is the one F11 edits ("." appends a point).
+TEST_F(OnlinePosScreenTest, TheBarcodeCartSellsFromTheServersUnits) {
+    prefs().setBool("use_barcode", true);
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WindowInput::ready(page));
+    auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(page->barcodeMode());
+    ASSERT_NE(mode, nullptr);
+    EXPECT_FALSE(page->items()->isVisible());
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    OnlineSalesCartController& c = *page->cart();
+    auto scanCode = [&](const QString& code, int lines) {
+        QTest::keyClicks(mode->codeField(), code);
+        QTest::keyClick(mode->codeField(), Qt::Key_Return);
+        return waitFor([&] { return c.cartItems.size() == lines && mode->state().hasSelected(); }, 5000);
+    };
+    ASSERT_TRUE(scanCode("123", 1));
+    ASSERT_TRUE(scanCode("123", 1));
+    ASSERT_TRUE(waitFor([&] { return c.cartItems.first().quantity == 2; }, 5000));
+    EXPECT_DOUBLE_EQ(c.cartItems.first().price, 10);
+    EXPECT_EQ(c.cartItems.first().unit.value_or(""), "box");
+    ASSERT_TRUE(scanCode("222", 2));
+    EXPECT_EQ(mode->state().selected(), 1);
+    ASSERT_TRUE(scanCode("123", 2));
+    ASSERT_TRUE(waitFor([&] { return c.cartItems.first().quantity == 3; }, 5000));
+    EXPECT_EQ(mode->state().selected(), 0) << "the line the scan merged into";
+
+    mode->table()->setFocus();
+    QTest::keyClick(mode->table(), Qt::Key_F11);
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_Period, Qt::Key_5}) QTest::keyClick(mode->table(), k);
+    QTest::keyClick(mode->table(), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(c.cartItems.at(0).quantity, 1.5);
+    EXPECT_DOUBLE_EQ(c.cartItems.at(1).quantity, 1);
+}
+
+// "Add Product" on a search that finds nothing opens the quick item over
+// the online item form; Add without a category is refused and the dialog
+// stays; with one the item goes to the server and "All" is read again.
+TEST_F(OnlinePosScreenTest, AddProductOpensTheOnlineQuickItem) {
+    prefs().setBool("show_images", false);
+    server->replyJson("/items/additems.php", {{"status", "success"}});
+    server->replyJson("/categories/viewcategories.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", "4"}, {"name_ar", "مشروبات"}, {"name_en", "Drinks"}}}}});
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WindowInput::ready(page));
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    QLineEdit* search = page->toolbar()->searchField();
+    WindowInput::click(search);
+    QTest::keyClicks(search, QStringLiteral("zzz"));
+    auto* add = page->findChild<QPushButton*>("addProductButton");
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(waitFor([add] { return add->isVisible(); }, 3000));
+    EXPECT_TRUE(add->isEnabled());
+    WindowInput::click(add);
+    SalesQuickItemDialog* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (dialog = openDialog<SalesQuickItemDialog>()) != nullptr; }, 3000));
+    ASSERT_NE(dialog->onlineForm(), nullptr);
+    EXPECT_EQ(dialog->form(), nullptr);
+    dialog->onlineForm()->nameAr.setText(QStringLiteral("ماء"));
+    WindowInput::click(dialog->addButton());
+    EXPECT_TRUE(messages().contains(txt("173"))) << messages().join("|").toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(server->count("/items/additems.php"), 0);
+
+    const int reads = server->count("/sales_invoice/viewallinvoiceitems.php");
+    dialog->onlineForm()->setSelectedCategoryId(QStringLiteral("4"));
+    WindowInput::click(dialog->addButton());
+    ASSERT_TRUE(waitFor([&] { return server->count("/items/additems.php") == 1; }, 5000))
+        << messages().join("|").toStdString();
+    EXPECT_EQ(requestsTo("/items/additems.php").first().form.value("branch_id"), "3");
+    ASSERT_TRUE(waitFor([&] { return server->count("/sales_invoice/viewallinvoiceitems.php") > reads; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return openDialog<SalesQuickItemDialog>() == nullptr; }, 3000));
 }

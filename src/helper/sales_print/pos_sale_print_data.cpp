@@ -84,20 +84,14 @@ PosPrintSettings PosPrintSettings::read() {
     return s;
 }
 
-PosSalePrintData PosSalePrintData::fromSavedSale(const QVariantMap& sale) {
+PosSalePrintData PosSalePrintData::fromSaleValues(const QVariantMap& sale) {
     PosSalePrintData d;
     d.invoiceNumber = sale.value(QStringLiteral("invoice_id")).toString();
-    d.createdAt = savedTimeOf(d.invoiceNumber);
-    const QVariantList details = sale.value(QStringLiteral("details")).toList();
-    const QHash<QString, PosItemFacts> facts = itemFactsOf(details);
-    for (const QVariant& v : details) {
+    for (const QVariant& v : sale.value(QStringLiteral("details")).toList()) {
         const QVariantMap m = v.toMap();
         PosPrintLine line;
-        const QString id = m.value(QStringLiteral("product_id")).toString();
-        const auto fact = facts.constFind(id);
-        line.name = fact != facts.cend() ? translateDatabase(fact->nameAr, fact->nameEn)
-                                         : m.value(QStringLiteral("product_name")).toString();
-        if (fact != facts.cend()) line.categoryId = fact->categoryId;
+        line.name = m.value(QStringLiteral("product_name")).toString();
+        line.categoryId = m.value(QStringLiteral("category_id")).toString().trimmed();
         line.unit = m.value(QStringLiteral("unit")).toString();
         line.quantity = m.value(QStringLiteral("quantity")).toDouble();
         line.price = m.value(QStringLiteral("unit_price")).toDouble();
@@ -123,6 +117,23 @@ PosSalePrintData PosSalePrintData::fromSavedSale(const QVariantMap& sale) {
     d.taxAmount = sale.value(QStringLiteral("tax_amount")).toDouble();
     d.discountAmount = sale.value(QStringLiteral("discount_amount")).toDouble();
     d.finalAmount = sale.value(QStringLiteral("final_amount")).toDouble();
+    d.currency = QImage::fromData(loadDynamicCurrencyImage());
+    d.userName = prefs().getString(QStringLiteral("name"));
+    return d;
+}
+
+PosSalePrintData PosSalePrintData::fromSavedSale(const QVariantMap& sale) {
+    PosSalePrintData d = fromSaleValues(sale);
+    d.createdAt = savedTimeOf(d.invoiceNumber);
+    const QVariantList details = sale.value(QStringLiteral("details")).toList();
+    const QHash<QString, PosItemFacts> facts = itemFactsOf(details);
+    for (qsizetype i = 0; i < details.size() && i < d.lines.size(); ++i) {
+        const QString id = details.at(i).toMap().value(QStringLiteral("product_id")).toString();
+        const auto fact = facts.constFind(id);
+        if (fact == facts.cend()) continue;
+        d.lines[i].name = translateDatabase(fact->nameAr, fact->nameEn);
+        d.lines[i].categoryId = fact->categoryId;
+    }
 
     const QVariantMap company = LocalAdvancedPrintHelper::_loadCompanyInfo().value_or(QVariantMap());
     d.companyName = translateDatabase(companyText(company, "name_ar"), companyText(company, "name_en"));
@@ -131,8 +142,6 @@ PosSalePrintData PosSalePrintData::fromSavedSale(const QVariantMap& sale) {
     d.companyAddress = companyText(company, "address");
     d.returnDays = companyText(company, "return_date").trimmed();
     d.logo = LocalAdvancedPrintHelper::_loadLogo(company);
-    d.currency = QImage::fromData(loadDynamicCurrencyImage());
-    d.userName = prefs().getString(QStringLiteral("name"));
     d.qrText = qrFor(d.companyName, d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
     return d;
 }

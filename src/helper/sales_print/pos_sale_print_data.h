@@ -74,11 +74,16 @@ struct PosSalePrintData {
     QImage currency;
     QString userName;
     QString qrText;
+    // How the documents write the sale's time.
+    QString dateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
     // Reads the company row, the invoice's created_at, each item's category
     // and the QR text from the database; the sale map is the cart's saved
     // copy (see sales_invoice_printer.h).
     static PosSalePrintData fromSavedSale(const QVariantMap& sale);
+    // Only what the sale map itself holds: the lines (names as kept, each
+    // detail's "category_id"), customer, payment and totals.
+    static PosSalePrintData fromSaleValues(const QVariantMap& sale);
 
     bool dividesTax() const { return taxInclusive && taxRate != 0.0; }
     // Without tax when prices include it and the rate is not 0.
@@ -87,7 +92,7 @@ struct PosSalePrintData {
     // Key "292", "442" or "143".
     QString paymentText() const;
     // "yyyy-MM-dd HH:mm".
-    QString dateTimeText() const { return createdAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
+    QString dateTimeText() const { return createdAt.toString(dateTimeFormat); }
     QString dateText() const { return createdAt.toString(QStringLiteral("yyyy-MM-dd")); }
 
     // The invoice's QR text: the e-invoicing service's when the company has a

@@ -109,10 +109,19 @@ QString PosSalesInvoicePrinter::print(const QVariantMap& savedSale) {
     if (!PrintOutput::get())
         return posArabic() ? QStringLiteral("لا توجد طابعة") : QStringLiteral("No printer available");
     try {
+        return printData(PosSalePrintData::fromSavedSale(savedSale));
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+QString PosSalesInvoicePrinter::printData(const PosSalePrintData& sale, const Categories* categories) {
+    if (!PrintOutput::get())
+        return posArabic() ? QStringLiteral("لا توجد طابعة") : QStringLiteral("No printer available");
+    try {
         const PosPrintSettings settings = PosPrintSettings::read();
-        const PosSalePrintData sale = PosSalePrintData::fromSavedSale(savedSale);
         const Print::PrintFont font = PrintHelper::loadArabicFont();
-        return settings.thermal ? printRoll(sale, settings, font) : printA4(sale, settings, font);
+        return settings.thermal ? printRoll(sale, settings, font, categories) : printA4(sale, settings, font);
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }
@@ -147,7 +156,7 @@ QString PosSalesInvoicePrinter::printA4(const PosSalePrintData& sale, const PosP
 }
 
 QString PosSalesInvoicePrinter::printRoll(const PosSalePrintData& sale, const PosPrintSettings& settings,
-                                          const Print::PrintFont& font) {
+                                          const Print::PrintFont& font, const Categories* given) {
     auto state = std::make_shared<PosRunState>(PosRunState{sale, settings, font, {}});
     m_run = std::make_unique<PosPrintRun>();
     PosPrintRun& run = *m_run;
@@ -217,7 +226,8 @@ QString PosSalesInvoicePrinter::printRoll(const PosSalePrintData& sale, const Po
 
     auto departmentCopies = [&, state] {
         const QList<KitchenGroup> groups = kitchenGroupsOf(state->sale.lines);
-        const QHash<QString, CategoriesModel> categories = storedCategories();
+        if (groups.isEmpty()) return;
+        const QHash<QString, CategoriesModel> categories = given ? *given : storedCategories();
         for (const KitchenGroup& group : groups) {
             const auto found = categories.constFind(group.categoryId);
             if (found == categories.cend() || !found->enablePrinting.value_or(false)) continue;

@@ -5,6 +5,9 @@
 #include "helper/print/print_output.h"
 #include "helper/sales_print/pos_sale_print_data.h"
 
+#include "data/model/categories_model.h"
+
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -28,6 +31,11 @@ public:
     // Starts the print; a failure met before the first wait (no printer,
     // no font, the output's refusal) is returned, a later one is shown.
     QString print(const QVariantMap& sale) override;
+    // The same for a sale gathered elsewhere (the online point of sale). The
+    // department printers are looked up in categories, by id; without them
+    // in the categories stored on this machine.
+    using Categories = QHash<QString, CategoriesModel>;
+    QString printData(const PosSalePrintData& sale, const Categories* categories = nullptr);
 
     // The pause before each cashier copy and between copies; tests shorten them.
     void setWaitsForTesting(int cashierWaitMs, int copyWaitMs);
@@ -40,7 +48,8 @@ Q_SIGNALS:
 
 private:
     QString printA4(const PosSalePrintData& sale, const PosPrintSettings& settings, const Print::PrintFont& font);
-    QString printRoll(const PosSalePrintData& sale, const PosPrintSettings& settings, const Print::PrintFont& font);
+    QString printRoll(const PosSalePrintData& sale, const PosPrintSettings& settings, const Print::PrintFont& font,
+                      const Categories* categories);
 
     int m_cashierWaitMs = 1000;
     int m_copyWaitMs = 500;

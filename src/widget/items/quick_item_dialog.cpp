@@ -26,6 +26,18 @@ CustomTextForm* quickItemField(TextEditingController* text, const char* label, c
 
 QuickItemDialog::QuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent)
     : ItemPanelDialog(AppIcon::Plus, txt("145"), 600, parent), m_form(form) {
+    build(form);
+    // The save succeeded: its success message shows over the screen.
+    if (form) connect(form, &LocalAddItemsControllerImp::itemAdded, this, &QDialog::accept);
+}
+
+QuickItemDialog::QuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent)
+    : ItemPanelDialog(AppIcon::Plus, txt("145"), 600, parent), m_online(form) {
+    build(form);
+    if (form) connect(form, &OnlineItemsAddControllerImp::itemAdded, this, &QDialog::accept);
+}
+
+void QuickItemDialog::build(Controller* form) {
     // The card grows with the sections up to the window; only the rest scrolls.
     m_scroll = new FittingScrollArea;
     m_scroll->setLeastHeight(240);
@@ -50,11 +62,7 @@ QuickItemDialog::QuickItemDialog(LocalAddItemsControllerImp* form, QWidget* pare
     footer->addWidget(m_add, 1);
     body()->addLayout(footer);
 
-    if (form) {
-        connect(form, &Controller::changed, this, &QuickItemDialog::refresh);
-        // The save succeeded: its success message shows over the screen.
-        connect(form, &LocalAddItemsControllerImp::itemAdded, this, &QDialog::accept);
-    }
+    if (form) connect(form, &Controller::changed, this, &QuickItemDialog::refresh);
     refresh();
 }
 
@@ -63,7 +71,7 @@ void QuickItemDialog::setSections(QWidget* sections) {
     m_scroll->setWidget(sections);
 }
 
-QWidget* QuickItemDialog::basicInformationCard(LocalAddItemsControllerImp* form) {
+QWidget* QuickItemDialog::basicInformationCard(LocalItemFormController* form) {
     auto* card = new ItemSectionCard(AppIcon::Info, txt("236"));
     card->setObjectName(QStringLiteral("basicSection"));
     auto* names = new QHBoxLayout;
@@ -116,15 +124,23 @@ bool QuickItemDialog::pricesAreNumbers() {
     return !firstRefused;
 }
 
+bool QuickItemDialog::formSaving() const {
+    if (m_form) return m_form->isSaving();
+    return m_online && m_online->isSaving();
+}
+
 void QuickItemDialog::save() {
-    if (!m_form || m_form->isSaving()) return;
+    if ((!m_form && !m_online) || formSaving()) return;
     if (!pricesAreNumbers()) return;
-    m_form->addItems(false);
+    if (m_form)
+        m_form->addItems(false);
+    else
+        m_online->addItems(false);
 }
 
 void QuickItemDialog::refresh() {
-    if (!m_form) return;
-    const bool saving = m_form->isSaving();
+    if (!m_form && !m_online) return;
+    const bool saving = formSaving();
     m_add->setEnabled(!saving);
     m_add->setIcon(AppIcons::icon(saving ? AppIcon::Refresh : AppIcon::Plus, Qt::white, 18));
 }

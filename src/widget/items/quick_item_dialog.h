@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/items/item_panel_dialog.h"
 
@@ -22,8 +23,12 @@ class QuickItemDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
     explicit QuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent = nullptr);
+    // The same over the online item form: the item goes to the company server.
+    explicit QuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent = nullptr);
 
+    // The local form; null over the online one.
     LocalAddItemsControllerImp* form() const { return m_form; }
+    OnlineItemsAddControllerImp* onlineForm() const { return m_online; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* cancelButton() const { return m_cancel; }
     // Refuses while a price shown is no number (the item save would store
@@ -35,7 +40,7 @@ public:
     bool pricesAreNumbers();
 
     // The names and descriptions, two by two.
-    static QWidget* basicInformationCard(LocalAddItemsControllerImp* form);
+    static QWidget* basicInformationCard(LocalItemFormController* form);
 
 protected:
     // Puts the sections in the scrolling body; once, from the constructor.
@@ -47,9 +52,12 @@ protected:
     void allowEmptyPrices() { m_emptyPriceAllowed = true; }
 
 private:
+    void build(Controller* form);
     void refresh();
+    bool formSaving() const;
 
     QPointer<LocalAddItemsControllerImp> m_form;
+    QPointer<OnlineItemsAddControllerImp> m_online;
     QWidget* m_sections = nullptr;
     FittingScrollArea* m_scroll = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -18,6 +18,7 @@
 #include "helper/posting/online_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_web_service.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -207,7 +208,19 @@ void OnlineSalesCartController::_post(bool print) {
 void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print, const QVariantMap& saleValues) {
     QVariantMap sale = saleValues;
     sale.insert(QStringLiteral("invoice_id"), invoiceId);
-    lastSavedSale = sale;
+    // The server answers no time of its own: the kept copy holds the moment
+    // it accepted the sale, and each line's category for department copies.
+    QVariantMap kept = sale;
+    kept.insert(QStringLiteral("saved_at"), QDateTime::currentDateTime());
+    QVariantList details = kept.value(QStringLiteral("details")).toList();
+    for (qsizetype i = 0; i < details.size() && i < cartItems.size(); ++i) {
+        QVariantMap d = details.at(i).toMap();
+        const ItemsModel& item = cartItems.at(i).items;
+        d.insert(QStringLiteral("category_id"), item.itemsCategoriesId.value_or(item.categoriesId.value_or(QString())));
+        details[i] = d;
+    }
+    kept.insert(QStringLiteral("details"), details);
+    lastSavedSale = kept;
     const double final = sale.value(QStringLiteral("final_amount")).toDouble();
     const double received = sale.value(QStringLiteral("received_amount")).toDouble();
     const double change = sale.value(QStringLiteral("change_amount")).toDouble();

@@ -12,6 +12,7 @@
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/online_items/online_item_image_loader.h"
 #include "widget/online_sales_cart/online_custom_sales_customer_dialog.h"
+#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/pos/barcode_scan_buffer.h"
@@ -20,9 +21,11 @@
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
+#include "widget/sales/quick_item/sales_quick_item_dialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,7 +58,19 @@ OnlineSalesInvoiceAdd::OnlineSalesInvoiceAdd(QWidget* parent) : QWidget(parent) 
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_frame);
     m_scanner = new PageScanner(this, {.onCode = [this](const QString& code) { _processScannedBarcode(code); },
-                                       .standsAside = [](QWidget*) { return false; }});
+                                       .standsAside = [this](QWidget* focus) {
+                                           // The barcode cart's code field reads its own codes,
+                                           // and a line's quantity or price being typed takes the keys.
+                                           auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(
+                                               m_barcodeMode.data());
+                                           return mode && mode->isVisible() &&
+                                                  (focus == mode->codeField() ||
+                                                   mode->state().mode() != BarcodeLineEditor::EditMode::None);
+                                       }});
+    if (auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(m_barcodeMode.data())) {
+        connect(mode, &LocalCustomSalesInvoiceCartBarcodeMode::scanStarting, m_scanner, &PageScanner::closeErrorDialog);
+        connect(mode, &LocalCustomSalesInvoiceCartBarcodeMode::scanRefused, m_scanner, &PageScanner::watchErrorDialog);
+    }
 }
 
 OnlineSalesInvoiceAdd::~OnlineSalesInvoiceAdd() {
@@ -96,18 +111,38 @@ QWidget* OnlineSalesInvoiceAdd::_buildBody() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // No line edit and no quick new item here yet: the tile's pencil and
-    // "Add Product" stay disabled. "use_barcode" shows the grid as well.
     m_items = new InvoiceItemsLayout(
         m_browser, m_cart,
         {.itemTapped = [this](int row) {
              if (row >= 0 && row < m_browser->filteredCount()) showAddToCartDialog(m_browser->filteredAt(row));
          },
-         .addItem = {},
+         .addItem = [this] {
+             QPointer<OnlineSalesInvoiceAddControllerImp> browser = m_browser;
+             showOnlineAddItemDialog(this, [browser] {
+                 if (browser) browser->showAllItems();
+             });
+         },
          .pickCustomer = [this] { OnlineCustomSalesCustomerDialog::showFor(*m_cart, this); },
-         .editLine = {}},
+         .editLine = [this](int row) { _onEditLine(row); }},
         body);
     column->addWidget(m_items, 1);
+    // The barcode cart ("use_barcode") takes the items' place; a scanned
+    // item's units come from the server.
+    if (prefs().getBool(QStringLiteral("use_barcode"), false)) {
+        auto* mode = new LocalCustomSalesInvoiceCartBarcodeMode(m_cart, m_browser, body);
+        QPointer<OnlineItemsAddControllerImp> units = m_units;
+        mode->setUnitsReader([units](const ItemsModel& item, LocalCustomSalesInvoiceCartBarcodeMode::UnitsDone done) {
+            if (!units) return done(std::nullopt);
+            units->getUnitsForItem(item.itemsId.value_or(QString()), [units, done] {
+                if (units) done(units->itemUnits());
+            });
+        });
+        mode->setOpenItem([this](const ItemsModel& item) { showAddToCartDialog(item); });
+        mode->setPickCustomer([this] { OnlineCustomSalesCustomerDialog::showFor(*m_cart, this); });
+        m_barcodeMode = mode;
+        m_items->hide();
+        column->addWidget(mode, 1);
+    }
     // The cards' pictures are the server's, fetched as cards come into view.
     PosItemsGrid* grid = m_items->grid();
     grid->cards()->pictures().setRemote(
@@ -140,6 +175,12 @@ void OnlineSalesInvoiceAdd::showAddToCartDialog(const ItemsModel& item) {
     });
 }
 
+void OnlineSalesInvoiceAdd::_onEditLine(int cartRow) {
+    if (cartRow < 0 || cartRow >= m_cart->cartItems.size()) return;
+    _closeOpenDialog();
+    m_cartDialog = SalesCartDialogs::showEditCartItemDialog(m_cart, cartRow, this);
+}
+
 void OnlineSalesInvoiceAdd::_showInvoiceOptionsDialog(SalesCartBase& cart) { showInvoiceOptionsDialog(cart, this); }
 
 void OnlineSalesInvoiceAdd::_closeOpenDialog() {
@@ -158,6 +199,11 @@ void OnlineSalesInvoiceAdd::showEvent(QShowEvent* e) {
 void OnlineSalesInvoiceAdd::_processScannedBarcode(const QString& code) {
     _closeOpenDialog();
     m_scanner->closeErrorDialog();
+    if (auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(m_barcodeMode.data());
+        mode && mode->isVisible()) {
+        mode->scan(code);
+        return;
+    }
     const ItemsModel* found = BarcodeScanBuffer::findByBarcode(m_browser->allItems(), code);
     if (!found) {
         // A pick still loading is not wanted any more.

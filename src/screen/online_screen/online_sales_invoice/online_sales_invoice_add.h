@@ -36,6 +36,8 @@ public:
     OnlineSalesCartController* cart() const { return m_cart; }
     OnlineSalesInvoiceAddControllerImp* browser() const { return m_browser; }
     PageScanner* scanner() const { return m_scanner; }
+    // The barcode cart, in the items' place while "use_barcode" is on.
+    QWidget* barcodeMode() const { return m_barcodeMode; }
     // An item's units and add-ons are being fetched for its dialog.
     bool isLoadingItem() const { return m_loadingItem; }
 
@@ -51,6 +53,8 @@ protected:
 private:
     QWidget* _buildCompactToolbar();
     QWidget* _buildBody();
+    // The tile's pencil: the line's quantity, price, unit and add-ons.
+    void _onEditLine(int cartRow);
     void _showInvoiceOptionsDialog(SalesCartBase& cart);
     void _closeOpenDialog();
     void _setLoadingItem(bool on);
@@ -64,6 +68,7 @@ private:
     InvoiceItemsLayout* m_items = nullptr;
     SalesBottomBar* m_bottomBar = nullptr;
     QPointer<CartLineDialog> m_cartDialog;
+    QPointer<QWidget> m_barcodeMode;
     PageScanner* m_scanner = nullptr;
     quint64 m_itemTicket = 0;
     bool m_loadingItem = false;

@@ -37,6 +37,8 @@ public:
 
     // After a scan: the cart's last line.
     void selectLast();
+    // After a scan: the line it added or merged into.
+    void selectLine(int index) { m_selected = index >= 0 && index < lineCount() ? index : -1; }
 
 private:
     bool commitTyped(bool leaveWhenRefused);

@@ -53,14 +53,15 @@ QString digitOf(const QKeyEvent* e) {
 }  // namespace
 
 LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(SalesCartBase* cart,
-                                                                               LocalSalesInvoiceAddControllerImp* browser,
+                                                                               PosItemBrowser* browser,
                                                                                QWidget* parent)
     : QWidget(parent),
       m_cart(cart ? cart
                   : (Services::find<LocalSalesCartController>() ? Services::find<LocalSalesCartController>()
                                                                  : Services::put<LocalSalesCartController>(
                                                                        new LocalSalesCartController))),
-      m_browser(browser ? browser : Services::find<LocalSalesInvoiceAddControllerImp>()),
+      m_browser(browser ? static_cast<PosItemBrowser*>(browser)
+                        : static_cast<PosItemBrowser*>(Services::find<LocalSalesInvoiceAddControllerImp>())),
       m_state(m_cart) {
     setObjectName(QStringLiteral("barcodeCartMode"));
     auto* column = new QVBoxLayout(this);
@@ -242,7 +243,10 @@ bool LocalCustomSalesInvoiceCartBarcodeMode::eventFilter(QObject* watched, QEven
             m_state.clearSelection();
             refresh();
         } else if (watched == m_customer && m_cart) {
-            showSalesCustomerDialog(*m_cart, this);
+            if (m_pickCustomer)
+                m_pickCustomer();
+            else
+                showSalesCustomerDialog(*m_cart, this);
             return true;
         }
     }
@@ -305,7 +309,10 @@ void LocalCustomSalesInvoiceCartBarcodeMode::scan(const QString& text) {
     }
     const ItemsModel item = *found;
     if (!isFixedPriceMode()) {
-        SalesCartDialogs::showAddToCartDialog(this, item, m_cart);
+        if (m_openItem)
+            m_openItem(item);
+        else
+            SalesCartDialogs::showAddToCartDialog(this, item, m_cart);
         focusCodeSoon();
         m_state.selectLast();
         refresh();
@@ -329,8 +336,19 @@ std::optional<QList<ItemUnit>> LocalCustomSalesInvoiceCartBarcodeMode::unitsFor(
 }
 
 void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPrice(const ItemsModel& picked) {
-    ItemsModel item = picked;
-    const std::optional<QList<ItemUnit>> read = unitsFor(item);
+    if (m_unitsReader && !(picked.units && !picked.units->isEmpty())) {
+        QPointer<LocalCustomSalesInvoiceCartBarcodeMode> self(this);
+        m_unitsReader(picked, [self, picked](const std::optional<QList<ItemUnit>>& read) {
+            if (self) self->addFixedPriceWith(picked, read);
+        });
+        return;
+    }
+    addFixedPriceWith(picked, unitsFor(picked));
+}
+
+void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPriceWith(ItemsModel item,
+                                                               const std::optional<QList<ItemUnit>>& read) {
+    if (!m_cart) return;
     if (!read) {
         CustomDefaultDialogs::error(txt("105"), translateDatabase("خطأ في تحميل بيانات الصنف", "Error loading item data"));
         focusCodeSoon();
@@ -358,8 +376,20 @@ void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPrice(const ItemsModel& pic
         emit scanRefused();
         return;
     }
+    // The line the scan adds or merges into is the one selected, so F11 and
+    // F12 act on what was just scanned.
+    QList<double> before;
+    before.reserve(m_cart->cartItems.size());
+    for (const CartItemsModel& l : m_cart->cartItems) before.append(l.quantity);
     m_cart->addToCart(item, translateDatabase(unit.unitNameAr, unit.unitNameEn), 1, price);
+    int touched = int(m_cart->cartItems.size()) - 1;
+    if (m_cart->cartItems.size() == before.size())
+        for (int i = 0; i < before.size(); ++i)
+            if (m_cart->cartItems.at(i).quantity != before.at(i)) {
+                touched = i;
+                break;
+            }
     focusCodeSoon();
-    m_state.selectLast();
+    m_state.selectLine(touched);
     refresh();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/services/sqlite/statement_cache.h"
 #include "widget/sales/barcode_mode/barcode_cart_state.h"
 
@@ -14,7 +16,7 @@ class BarcodeCartModel;
 class ItemsModel;
 class ItemUnit;
 class SalesCartBase;
-class LocalSalesInvoiceAddControllerImp;
+class PosItemBrowser;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,7 +40,7 @@ public:
     // cart / browser: the registered ones when not given (a cart is made and
     // registered when none is).
     explicit LocalCustomSalesInvoiceCartBarcodeMode(SalesCartBase* cart = nullptr,
-                                                    LocalSalesInvoiceAddControllerImp* browser = nullptr,
+                                                    PosItemBrowser* browser = nullptr,
                                                     QWidget* parent = nullptr);
 
     bool isFixedPriceMode() const;
@@ -55,6 +57,19 @@ public:
     // The item's own units, else its rows of "items_units" in stored order;
     // nullopt when the read fails.
     std::optional<QList<ItemUnit>> unitsFor(const ItemsModel& item);
+
+    // Where the units of a scanned item come from when they are not on this
+    // machine (the online point of sale asks the server); done gets nullopt
+    // when the read failed.
+    using UnitsDone = std::function<void(const std::optional<QList<ItemUnit>>&)>;
+    using UnitsReader = std::function<void(const ItemsModel& item, UnitsDone done)>;
+    void setUnitsReader(UnitsReader reader) { m_unitsReader = std::move(reader); }
+    // What a scan does outside fixed-price mode; the add-to-cart dialog of
+    // the item when not set.
+    void setOpenItem(std::function<void(const ItemsModel&)> open) { m_openItem = std::move(open); }
+    // What a click on the customer field opens; this machine's customers
+    // when not set.
+    void setPickCustomer(std::function<void()> pick) { m_pickCustomer = std::move(pick); }
 
 signals:
     // A code is about to be looked up (a refusal shown before may close).
@@ -75,10 +90,14 @@ private:
     bool handleKeyPress(QKeyEvent* event);
     void openEditForSelected();
     void addFixedPrice(const ItemsModel& item);
+    void addFixedPriceWith(ItemsModel item, const std::optional<QList<ItemUnit>>& read);
     void onRowClicked(const QModelIndex& index);
 
     QPointer<SalesCartBase> m_cart;
-    QPointer<LocalSalesInvoiceAddControllerImp> m_browser;
+    QPointer<PosItemBrowser> m_browser;
+    UnitsReader m_unitsReader;
+    std::function<void(const ItemsModel&)> m_openItem;
+    std::function<void()> m_pickCustomer;
     BarcodeCartState m_state;
     BarcodeCartModel* m_model = nullptr;
 

@@ -10,6 +10,8 @@ class QWidget;
 // belongs to and returns at once. `added` runs once an item was saved, while
 // `parent` lives, so the caller can reload its items.
 void showAddItemDialog(QWidget* parent, std::function<void()> added);
+// The same over the online item form; the item goes to the company server.
+void showOnlineAddItemDialog(QWidget* parent, std::function<void()> added);
 
 // A new catalogue item without leaving the sale, with the item form's own
 // sections (units and add-ons as their switches say).
@@ -17,4 +19,8 @@ class SalesQuickItemDialog : public QuickItemDialog {
     Q_OBJECT
 public:
     SalesQuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent = nullptr);
+    SalesQuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent = nullptr);
+
+private:
+    void placeSections(QWidget* sections, LocalItemFormController* form);
 };

@@ -1,0 +1,269 @@
+#include "online_pos/online_pos_fixture.h"
+#include "pos_print/pos_recording_output.h"
+
+#include "helper/sales_print/online_pos_sales_invoice_printer.h"
+#include "support/pdf_text.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+// The tag → bytes pairs of a base64 TLV text.
+QMap<int, QByteArray> tlvOf(const QString& base64) {
+    const QByteArray bytes = QByteArray::fromBase64(base64.toLatin1());
+    QMap<int, QByteArray> out;
+    for (qsizetype i = 0; i + 1 < bytes.size();) {
+        const int tag = static_cast<unsigned char>(bytes[i]);
+        const int len = static_cast<unsigned char>(bytes[i + 1]);
+        out.insert(tag, bytes.mid(i + 2, len));
+        i += 2 + len;
+    }
+    return out;
+}
+
+QByteArray pngLogo() {
+    QImage img(24, 24, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+// The online cart with the program's online printer over the recording
+// output: the company record, its logo and the categories come from the
+// loopback company server.
+class OnlineSalePrintTest : public OnlinePosTest {
+protected:
+    static inline const QString kCategories = QStringLiteral("/categories/viewcategories.php");
+
+    void SetUp() override {
+        OnlinePosTest::SetUp();
+        if (HasFatalFailure()) return;
+        server->replyJson(QStringLiteral("/company_info/viewcompanyinfo.php"),
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", "1"},
+                                                           {"name_ar", "شركة الواحة"},
+                                                           {"name_en", "Oasis"},
+                                                           {"tax_number", "310000000000003"},
+                                                           {"phone", "0550000000"},
+                                                           {"address", "Riyadh"},
+                                                           {"return_date", "7"},
+                                                           {"logo", "oasis.png"}}}}});
+        server->replyRaw(QStringLiteral("/upload/logo/oasis.png"), pngLogo(), 200, "image/png");
+        prefs().setString("name", "Sara");
+        output = new PosRecordingOutput;
+        Services::put<PrintOutput>(output, true);
+        printer = std::make_unique<OnlinePosSalesInvoicePrinter>();
+        printer->setWaitsForTesting(40, 20);
+    }
+    void TearDown() override {
+        cart.reset();
+        printer.reset();
+        OnlinePosTest::TearDown();
+    }
+
+    OnlineSalesCartController& printingCart() {
+        OnlineSalesCartController& c = makeCart();
+        c.setPrinter(printer.get());
+        return c;
+    }
+    static ItemsModel itemIn(const QString& id, const QString& en, const QString& category) {
+        ItemsModel m = item(id, en);
+        m.itemsCategoriesId = category;
+        return m;
+    }
+    void saveCash(OnlineSalesCartController& c, bool print) {
+        c.paymentKind = QStringLiteral("cash_payment");
+        c.receivedAmountController.setText(QString::number(c.finalAmount() + 100));
+        print ? c.saveAndPrintInvoice() : c.saveInvoice();
+        ASSERT_TRUE(saveEnds());
+    }
+    bool jobsReach(int n) {
+        return waitFor([&] { return output->jobs.size() >= n && !printer->runner().busy(); }, 8000);
+    }
+    void setRoll(int copies, bool cashier) {
+        prefs().setString("paper_size", QStringLiteral("حراري"));
+        prefs().setString("thermal_paper_size", "80mm");
+        prefs().setInt("number_of_copies", copies);
+        prefs().setBool("print_cashier_copy", cashier);
+    }
+    void serveCategories() {
+        server->replyJson(kCategories,
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "مطبخ"}, {"name_en", "Kitchen"},
+                                                           {"printer_type", "network"}, {"printer_ip", "10.0.0.9"},
+                                                           {"printer_name", "Hot line"}, {"enable_printing", 1}},
+                                               QJsonObject{{"id", "2"}, {"name_ar", "بار"}, {"name_en", "Bar"},
+                                                           {"printer_type", "network"}, {"printer_ip", "10.0.0.8"},
+                                                           {"printer_name", "Bar"}, {"enable_printing", 0}}}}});
+    }
+    QStringList scan(const QByteArray& pdf) const {
+        const QString zbar = QStandardPaths::findExecutable("zbarimg");
+        if (zbar.isEmpty()) return {QStringLiteral("zbarimg missing")};
+        const QString png = QDir(tempPath()).filePath(QStringLiteral("scan.png"));
+        if (!PdfText::render(pdf, 0, 6.0).save(png)) return {QStringLiteral("render failed")};
+        QProcess q;
+        q.start(zbar, {QStringLiteral("--quiet"), png});
+        q.waitForFinished(20000);
+        return QString::fromUtf8(q.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    PosRecordingOutput* output = nullptr;
+    std::unique_ptr<OnlinePosSalesInvoicePrinter> printer;
+};
+
+// The printed form's QR is the plain TLV of the company's name and tax
+// number, the kept time of the sale and the totals; the time reads "9:5".
+TEST_F(OnlineSalePrintTest, GatheredSaleCarriesThePlainQrAndTheShortTime) {
+    setLanguage(QStringLiteral("ar"));
+    const QDateTime at(QDate(2025, 3, 7), QTime(9, 5, 30));
+    const QVariantMap sale{{"invoice_id", "57"}, {"final_amount", 115.0}, {"tax_amount", 15.0},
+                           {"total_amount", 100.0}, {"tax_percent", 15}, {"saved_at", at},
+                           {"details", QVariantList{QVariantMap{{"product_name", "Tea"}, {"quantity", 2.0},
+                                                                {"unit_price", 50.0}, {"category_id", "4"}}}}};
+    const PosSalePrintData d =
+        OnlinePosSalesInvoicePrinter::gather(sale, {{"name_ar", "شركة"}, {"name_en", ""}}, QImage());
+    EXPECT_EQ(d.dateTimeText(), "2025-03-07 9:5");
+    ASSERT_EQ(d.lines.size(), 1);
+    EXPECT_EQ(d.lines.first().categoryId, "4");
+    const QMap<int, QByteArray> tlv = tlvOf(d.qrText);
+    EXPECT_EQ(tlv.value(1).size(), 8);
+    EXPECT_EQ(tlv.value(2).size(), 0);
+    EXPECT_EQ(tlv.value(3), at.toUTC().toString(Qt::ISODateWithMs).toLatin1());
+    EXPECT_EQ(tlv.value(4), "115.00");
+    EXPECT_EQ(tlv.value(5), "15.00");
+}
+
+// Save and print on A4 shares the invoice with the server's company record
+// and a QR a scanner reads; "213" afterwards prints the kept sale again
+// (the cart is empty by then) with the same QR.
+TEST_F(OnlineSalePrintTest, A4InvoiceFromTheServerAndReprintOfTheKeptSale) {
+    OnlineSalesCartController& c = printingCart();
+    c.addToCart(item("7", "Tea"), QStringLiteral("Box"), 2, 40, std::nullopt, std::nullopt);
+    saveCash(c, true);
+    ASSERT_TRUE(jobsReach(1));
+    ASSERT_EQ(output->jobs.size(), 1);
+    EXPECT_EQ(output->jobs.first().kind, PosRecordingOutput::Kind::Share);
+    EXPECT_EQ(output->jobs.first().name, txt("408") + "41.pdf");
+    const QString text = PdfText::text(output->jobs.first().pdf);
+    EXPECT_TRUE(text.contains("Oasis")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Tea")) << text.toStdString();
+    EXPECT_TRUE(text.contains("310000000000003")) << text.toStdString();
+    const QStringList codes = scan(output->jobs.first().pdf);
+    QString qr;
+    for (const QString& s : codes)
+        if (s.startsWith("QR-Code:")) qr = s.mid(8);
+    ASSERT_FALSE(qr.isEmpty()) << codes.join('|').toStdString();
+    EXPECT_EQ(tlvOf(qr).value(1), QByteArray("Oasis"));
+    EXPECT_EQ(tlvOf(qr).value(2), QByteArray("310000000000003"));
+
+    ASSERT_TRUE(c.cartItems.isEmpty());
+    EXPECT_EQ(c.printInvoice("41"), "");
+    ASSERT_TRUE(jobsReach(2));
+    const QStringList again = scan(output->jobs.at(1).pdf);
+    EXPECT_TRUE(again.contains("QR-Code:" + qr)) << again.join('|').toStdString();
+}
+
+// Department copies from the server's categories: the kitchen's lines in
+// cart order after the customer copy (or before it when asked), a category
+// with printing off gets none; a failed category read still lets the
+// customer copy out.
+TEST_F(OnlineSalePrintTest, DepartmentCopiesFromTheServersCategories) {
+    setRoll(1, false);
+    prefs().setBool("enable_department_printing", true);
+    serveCategories();
+    struct Case {
+        bool customerFirst;
+        bool categoriesFail;
+        QString kinds;  // job names, in order
+    };
+    const QList<Case> cases{{true, false, "customer|Hot line"},
+                            {false, false, "Hot line|customer"},
+                            {true, true, "customer"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kinds.toStdString());
+        prefs().setBool("print_customer_copy_first", k.customerFirst);
+        if (k.categoriesFail) server->replyStatus(kCategories, 404);
+        output->jobs.clear();
+        OnlineSalesCartController& c = printingCart();
+        c.addToCart(itemIn("7", "Soup", "1"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
+        c.addToCart(itemIn("8", "Juice", "2"), std::nullopt, 1, 5, std::nullopt, std::nullopt);
+        c.addToCart(itemIn("9", "Rice", "1"), std::nullopt, 1, 8, std::nullopt, std::nullopt);
+        saveCash(c, true);
+        const int expected = static_cast<int>(k.kinds.split('|').size());
+        ASSERT_TRUE(c.lastSavedSale.has_value());
+        const QVariantList kept = c.lastSavedSale->value("details").toList();
+        ASSERT_EQ(kept.size(), 3);
+        EXPECT_EQ(kept.at(0).toMap().value("category_id").toString(), "1");
+        ASSERT_TRUE(jobsReach(expected)) << output->jobs.size() << " " << (output->jobs.isEmpty() ? "" : output->jobs.first().name.toStdString()) << " " << messages().join('|').toStdString();
+        QTest::qWait(150);
+        ASSERT_EQ(output->jobs.size(), expected);
+        QStringList names;
+        for (const auto& j : output->jobs) {
+            const QString t = PdfText::text(j.pdf);
+            const bool department = j.name == "Hot line";
+            names << (department ? j.name : QStringLiteral("customer"));
+            if (department) {
+                EXPECT_TRUE(PdfText::inOrder(t, {"Soup", "Rice"})) << t.toStdString();
+                EXPECT_FALSE(t.contains("Juice")) << t.toStdString();
+            } else {
+                EXPECT_TRUE(PdfText::inOrder(t, {"Soup", "Juice", "Rice"})) << t.toStdString();
+            }
+        }
+        EXPECT_EQ(names.join('|'), k.kinds);
+    }
+}
+
+// Straight printing with no printer listed: the warning names why, and the
+// sale stands.
+TEST_F(OnlineSalePrintTest, NoPrinterListedWarnsAndTheSaleStands) {
+    prefs().setBool("auto_print", true);
+    prefs().setBool("printer_configured", true);
+    OnlineSalesCartController& c = printingCart();
+    c.addToCart(item("7", "Tea"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
+    saveCash(c, true);
+    ASSERT_TRUE(waitFor([&] { return messages().join('\n').contains(QStringLiteral("لا توجد طابعات متاحة.")); }, 6000))
+        << messages().join('\n').toStdString();
+    EXPECT_EQ(sales(), 1);
+    EXPECT_TRUE(output->jobs.isEmpty());
+    ASSERT_TRUE(c.lastSavedSale.has_value());
+}
+
+// The roll without straight printing: each of the copies is shared as one
+// two-page PDF (the customer's copy, then the cashier's), named after the
+// invoice in the interface language; with tax off there is no tax row and
+// no QR block.
+TEST_F(OnlineSalePrintTest, RollCopiesAreSharedWithTheirCashierPage) {
+    setRoll(3, true);
+    for (const QString& lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        output->jobs.clear();
+        OnlineSalesCartController& c = printingCart();
+        c.addToCart(item("7", "Tea"), std::nullopt, 2, 10, std::nullopt, std::nullopt);
+        c.taxEnabled = false;
+        saveCash(c, true);
+        ASSERT_TRUE(jobsReach(3));
+        QTest::qWait(100);
+        ASSERT_EQ(output->jobs.size(), 3);
+        for (const auto& j : output->jobs) {
+            EXPECT_EQ(j.kind, PosRecordingOutput::Kind::Share);
+            EXPECT_EQ(j.name, txt("408") + "41.pdf");
+            const QStringList pages = PdfText::pages(j.pdf);
+            ASSERT_EQ(pages.size(), 2);
+            EXPECT_FALSE(pages.first().contains(txt("205"))) << pages.first().toStdString();
+        }
+        EXPECT_TRUE(output->jobs.first().name.startsWith(lang == "ar" ? "فاتورة" : "Sales"))
+            << output->jobs.first().name.toStdString();
+        QStringList codes = scan(output->jobs.first().pdf);
+        for (const QString& s : codes) EXPECT_FALSE(s.startsWith("QR-Code:")) << s.toStdString();
+    }
+}
