@@ -181,6 +181,17 @@ const QHash<QString, QString>& mendedEnglish() {
         // asks ("متابعة", "إتمام الفاتورة"), the table's English reported.
         {QStringLiteral("389"), QStringLiteral("Continue")},
         {QStringLiteral("391"), QStringLiteral("Complete Invoice")},
+        // The backup security line named an encryption the backups do not
+        // use; it names the one they do.
+        {QStringLiteral("1815"), QStringLiteral("• Authenticated encryption (XChaCha20-Poly1305) with a slow key derivation")},
+    };
+    return mended;
+}
+
+// Arabic texts mended on purpose (the same reasons): key -> the Arabic we ship.
+const QHash<QString, QString>& mendedArabic() {
+    static const QHash<QString, QString> mended{
+        {QStringLiteral("1815"), QStringLiteral("• تشفير مصادق (XChaCha20-Poly1305) بمفتاح مشتق ببطء")},
     };
     return mended;
 }
@@ -188,6 +199,10 @@ const QHash<QString, QString>& mendedEnglish() {
 // The English a key must have: the mended text where there is one.
 QString expectedEnglish(const QString& key, const QString& reference) {
     return mendedEnglish().value(key, reference);
+}
+
+QString expectedArabic(const QString& key, const QString& reference) {
+    return mendedArabic().value(key, reference);
 }
 
 class ReferenceDocuments : public ::testing::Test {
@@ -216,8 +231,8 @@ TEST_F(ReferenceDocuments, EveryCitedTextIsTheTableText) {
                           << where(e.citedAt).toStdString();
             continue;
         }
-        if (ar.value(key) != e.ar) {
-            ADD_FAILURE() << "key " << key.toStdString() << " Arabic: expected \"" << e.ar.toStdString()
+        if (ar.value(key) != expectedArabic(key, e.ar)) {
+            ADD_FAILURE() << "key " << key.toStdString() << " Arabic: expected \"" << expectedArabic(key, e.ar).toStdString()
                           << "\", have \"" << ar.value(key).toStdString() << "\"; cited at "
                           << where(e.citedAt).toStdString();
         }
@@ -239,7 +254,7 @@ TEST_F(ReferenceDocuments, EveryTableRowIsKept) {
             EXPECT_EQ(en.value(it.key()), expectedEnglish(it.key(), r.en)) << "key " << key << " English, " << at;
         }
         if (r.hasAr) {
-            EXPECT_EQ(ar.value(it.key()), r.ar) << "key " << key << " Arabic, " << at;
+            EXPECT_EQ(ar.value(it.key()), expectedArabic(it.key(), r.ar)) << "key " << key << " Arabic, " << at;
         }
     }
 }
