@@ -25,8 +25,11 @@ struct UnitsOnConnection {
     std::vector<std::array<std::unique_ptr<QSqlQuery>, 3>> prepared;
 };
 
+// Per thread: a connection is used only by the thread that made it, and a
+// worker with a write connection of its own opens units beside the
+// interface thread's.
 std::map<QString, UnitsOnConnection>& unitsByConnection() {
-    static std::map<QString, UnitsOnConnection> units;
+    thread_local std::map<QString, UnitsOnConnection> units;
     return units;
 }
 
