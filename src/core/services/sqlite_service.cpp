@@ -27,7 +27,9 @@ namespace {
 struct State {
     QMutex mutex;
     QSqlDatabase connection;  // registered once, reopened after close()
-    QThread* owner = nullptr;  // the thread that registered the connection
+    // The thread that registered the connection; read without the lock by
+    // onOwnerThread, which every kept statement asks.
+    std::atomic<QThread*> owner{nullptr};
     bool open = false;
     bool opening = false;
     quint64 opens = 0;
@@ -196,9 +198,8 @@ QSqlDatabase SqliteService::readConnection() {
 }
 
 bool SqliteService::onOwnerThread() {
-    State& s = state();
-    QMutexLocker lock(&s.mutex);
-    return !s.owner || QThread::currentThread() == s.owner;
+    QThread* const owner = state().owner.load(std::memory_order_acquire);
+    return !owner || QThread::currentThread() == owner;
 }
 
 namespace {
