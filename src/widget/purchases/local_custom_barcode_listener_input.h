@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class LocalPurchasesInvoiceAddControllerImp;
+class PurchaseEntryController;
 class QLineEdit;
 
 // The invisible field under the purchase item grid that a keyboard-like
@@ -19,7 +19,7 @@ class LocalCustomBarcodeListenerInput : public QWidget {
 public:
     static constexpr int kKeepFocusMs = 2000;
 
-    explicit LocalCustomBarcodeListenerInput(LocalPurchasesInvoiceAddControllerImp* controller,
+    explicit LocalCustomBarcodeListenerInput(PurchaseEntryController* controller,
                                              QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
@@ -43,7 +43,7 @@ private:
     void applyFlag();
     void submit();
 
-    QPointer<LocalPurchasesInvoiceAddControllerImp> m_controller;
+    QPointer<PurchaseEntryController> m_controller;
     QLineEdit* m_field;
     QTimer m_focusTimer;
     bool m_placed = false;
