@@ -50,7 +50,9 @@ TEST_F(OnlinePurchasesTest, TheSaveSendsTheFieldsInOrder) {
         EXPECT_EQ(v["selected_payment_method"], "cash");
         EXPECT_EQ(v["items"], "[{\"product_id\":\"7\",\"product_name\":\"Tea\",\"quantity\":2.0,\"unit_price\":10.0,"
                               "\"total_price\":20.0,\"unit\":\"Box\"}]");
-        if (withSupplier) EXPECT_EQ(v["supplier_id"], "5");
+        if (withSupplier) {
+            EXPECT_EQ(v["supplier_id"], "5");
+        }
         EXPECT_TRUE(c.cartItems.isEmpty());
         EXPECT_TRUE(shownId("purchase_success"));
         dialogs->clear();
@@ -146,7 +148,7 @@ TEST_F(OnlinePurchasesTest, RefusalsBeforeTheRequestSendNothing) {
     c.saveAndPrintInvoice();
     EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1351"));
-    EXPECT_EQ(dialogs->lastRequest().helpTopic, "1351");
+    EXPECT_EQ(dialogs->lastRequest().helpTopic, "branchSetup");
 
     prefs().setString("selected_branch_id", "3");
     boxes({QJsonObject{{"id", "1"}, {"is_default", "1"}, {"current_balance", "300"}}});
@@ -174,7 +176,7 @@ TEST_F(OnlinePurchasesTest, TheCashBoxCheckReadsTheDefaultBox) {
         {"second box default 1", {low, QJsonObject{{"id", "2"}, {"is_default", 1}, {"current_balance", "1000"}}}, {}, true},
         {"default 'true'", {low, QJsonObject{{"id", "2"}, {"is_default", "true"}, {"current_balance", "1000.0"}}}, {}, true},
         {"no default: the first", {low, QJsonObject{{"id", "2"}, {"current_balance", "1000"}}}, {}, false},
-        {"negative allowed", {low}, [](OnlinePurchasesCartController&) { prefs().setBool("allow_negative_balance", true); }, true},
+        {"negative allowed", {low}, [this](OnlinePurchasesCartController&) { prefs().setBool("allow_negative_balance", true); }, true},
         {"credit", {low}, [](OnlinePurchasesCartController& c) { c.selectedPaymentMethod = "deferred"; }, true},
     };
     for (const Case& k : cases) {
