@@ -186,6 +186,18 @@ TEST_F(OnlinePurchaseScreenTest, ACreditPurchaseIsEnteredAndSavedThroughThePage)
     EXPECT_EQ(page->summary()->supplierField()->text(), "Delta");
     ASSERT_TRUE(waitFor([&] { return entry->barcodeListenerActive(); }));
 
+    // "Add Supplier", then leaving the supplier form unsaved: Delta stays.
+    QTest::mouseClick(page->summary()->supplierField(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return (picker = openDialog<OnlineCustomPurchasesSupplierDialog>()) != nullptr; }));
+    click(picker->addSupplierButton());
+    ASSERT_TRUE(waitFor([&] { return screens->nav()->currentRoute() == "/onlineSupplierAdd"; }));
+    EXPECT_TRUE(screens->nav()->arguments().toMap().value("fromInvoice").toBool());
+    screens->nav()->back();
+    RealScreens::settle();
+    EXPECT_EQ(c->selectedSupplier->id.value_or(""), "6");
+    EXPECT_EQ(page->summary()->supplierField()->text(), "Delta");
+    ASSERT_TRUE(waitFor([&] { return entry->barcodeListenerActive(); }));
+
     // Continue, Credit, Save.
     click(page->bottomBar()->continueButton());
     PurchaseCompletionDialog* done = nullptr;
