@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
@@ -204,7 +205,11 @@ void BM_Purchase_Ours(benchmark::State& state) {
         state.ResumeTiming();
         QEventLoop loop;
         bool saved = false;
+        QElapsedTimer clock;
+        clock.start();
         OnlinePurchasesCartController::setPointHookForTesting([&](const QString& point) {
+            if (qEnvironmentVariableIsSet("NAVO_BENCH_STEPS"))
+                fprintf(stderr, "%s %.2f ms\n", qPrintable(point), clock.nsecsElapsed() / 1e6);
             if (point == QLatin1String("saved")) {
                 saved = true;
                 loop.quit();

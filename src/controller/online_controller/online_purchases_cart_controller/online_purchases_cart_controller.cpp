@@ -179,6 +179,7 @@ void OnlinePurchasesCartController::save(bool print) {
     _checkDefaultLiquidBalanceOnline(branchId, [self, print](bool go) {
         if (!self) return;
         self->m_checking = false;
+        purchasePoint(QStringLiteral("cash_box_checked"));
         if (go) self->post(print);
     });
 }
@@ -243,6 +244,7 @@ void OnlinePurchasesCartController::post(bool print) {
         },
         this, [self, print, sent](const OnlineSaleGuard::Outcome& o) {
             if (!self) return;
+            purchasePoint(QStringLiteral("answered"));
             if (!print) Console::print(QStringLiteral("📄 Purchase body: ") + QString::fromUtf8(o.body));
             using K = OnlineSaleGuard::Outcome::Kind;
             switch (o.kind) {
