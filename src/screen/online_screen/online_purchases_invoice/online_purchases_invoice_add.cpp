@@ -13,6 +13,7 @@
 #include "widget/purchases/purchase_invoice_bottom_bar.h"
 #include "widget/purchases/purchase_items_picker.h"
 #include "widget/purchases/purchase_line_dialogs.h"
+#include "widget/purchases/purchase_quick_loader.h"
 #include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
 
 #include <QFrame>
@@ -80,6 +81,14 @@ OnlinePurchasesInvoiceAdd::OnlinePurchasesInvoiceAdd(QWidget* parent) : QWidget(
     if (!m_entry || !m_cart) return;
     installPurchaseLineDialogs(this, m_entry);
     QPointer<OnlinePurchasesInvoiceAdd> self(this);
+    m_entry->setQuickLoader([self](bool shown) {
+        if (!self) return;
+        if (shown) {
+            self->m_loader = PurchaseQuickLoader::showOver(self);
+        } else if (self->m_loader) {
+            self->m_loader->finish();
+        }
+    });
     QPointer<OnlinePurchasesInvoiceAddControllerImp> entry = m_entry;
     m_entry->setAddItemDialogOpener([self, entry] {
         if (self && entry) showOnlinePurchaseAddItemDialog(self, entry);
