@@ -313,6 +313,19 @@ TEST_F(OnlinePurchaseScreenTest, TheBarcodeModeWorksOnTheOnlineCart) {
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
     EXPECT_EQ(dialogs->lastRequest().message, txt("249"));
     EXPECT_EQ(view->codeField()->text(), "999");
+
+    // A row's delete button and "Delete All" correct the selection as Delete does.
+    QTableView* lines = view->table();
+    const int ops = view->model()->columnOf(BarcodeLinesModel::Column::Operations);
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(view->model()->index(1, 0)).center());
+    EXPECT_EQ(view->state().selected(), 1);
+    const QRect cell = lines->visualRect(view->model()->index(1, ops));
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    ASSERT_EQ(c->cartItems.size(), 1);
+    EXPECT_EQ(view->state().selected(), 0);
+    click(view->deleteAllButton());
+    EXPECT_TRUE(c->cartItems.isEmpty());
+    EXPECT_EQ(view->state().selected(), -1);
 }
 
 // The quick new item: a second opening keeps the category, an item saved

@@ -200,6 +200,7 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildTopBar() {
     connect(m_deleteAll, &QPushButton::clicked, this, [this] {
         if (!m_cart || m_cart->cartItems.isEmpty()) return;
         m_cart->clearCart();
+        m_state.afterClear();
         CustomDefaultDialogs::success(txt("127"), txt("250"));
         refresh();
     });
@@ -343,8 +344,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex&
         if (leading) {
             if (m_entry) m_entry->showEditCartItemDialog(m_cart, index.row());
         } else {
-            const CartItemsModel line = m_cart->cartItems.at(index.row());
-            m_cart->removeFromCart(line.items.itemsId.value_or(QString()), line.unit);
+            m_state.removeLine(index.row());
         }
         refresh();
         return;

@@ -101,3 +101,9 @@ void PurchaseBarcodeCartState::removeSelected() {
     m_cart->removeFromCart(line.items.itemsId.value_or(QString()), line.unit);
     keepSelectionInside();
 }
+
+void PurchaseBarcodeCartState::removeLine(int row) {
+    if (!m_cart || row < 0 || row >= m_cart->cartItems.size()) return;
+    m_cart->removeLineAt(row);
+    keepSelectionInside();
+}

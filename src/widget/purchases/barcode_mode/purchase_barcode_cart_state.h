@@ -33,6 +33,10 @@ public:
     bool backButton();
     // True when the edit-line dialog should open for the selected line.
     bool saveButton();
+    // A row's own delete button and "Delete All": the selection is corrected
+    // as the Delete key corrects it.
+    void removeLine(int row);
+    void afterClear() { keepSelectionInside(); }
 
 private:
     // Writes the typed value into the selected line when it is above 0.
