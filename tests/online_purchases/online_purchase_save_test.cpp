@@ -283,6 +283,24 @@ TEST_F(OnlinePurchasesTest, SaveAndPrintRunsThePrintStepAfterTheStore) {
     EXPECT_EQ(printed.lines.size(), 1);
     EXPECT_EQ(dialogs->shown().at(0).request.title, txt("392"));
     EXPECT_EQ(dialogs->count(), 1);
+
+    // After "Save", the success dialog's print prints what was stored, not
+    // the emptied cart.
+    dialogs->clear();
+    printed = {};
+    watch.saved = false;
+    c.addToCart(item("8", "Cup"), std::nullopt, 3, 4);
+    c.addToCart(item("9", "Pot"), std::nullopt, 1, 4);
+    c.saveInvoice();
+    ASSERT_TRUE(waitFor([&] { return watch.saved; }));
+    ASSERT_TRUE(c.cartItems.isEmpty());
+    const DialogPresenter::Request success = dialogs->shown().at(0).request;
+    EXPECT_EQ(success.title, txt("139"));
+    EXPECT_EQ(success.helpText, txt("213"));
+    ASSERT_TRUE(success.onHelp);
+    success.onHelp();
+    EXPECT_EQ(printed.lines.size(), 2);
+    EXPECT_DOUBLE_EQ(printed.totalAmount, 16);
 }
 
 // A reply with text ahead of the JSON is read from its first brace, and the

@@ -208,6 +208,12 @@ TEST_F(OnlinePurchaseScreenTest, ACreditPurchaseIsEnteredAndSavedThroughThePage)
     EXPECT_EQ(page->summary()->supplierField()->text(), "Delta");
     ASSERT_TRUE(waitFor([&] { return entry->barcodeListenerActive(); }));
 
+    // The discount field holds the keyboard while typed into.
+    PurchaseInvoiceBottomBar* bar = page->bottomBar();
+    retype(bar->discountField(), "10");
+    EXPECT_FALSE(entry->barcodeListenerActive());
+    EXPECT_TRUE(bar->netChip()->text().endsWith("24.84")) << bar->netChip()->text().toStdString();
+
     // Continue, Credit, Save.
     click(page->bottomBar()->continueButton());
     PurchaseCompletionDialog* done = nullptr;
@@ -220,6 +226,7 @@ TEST_F(OnlinePurchaseScreenTest, ACreditPurchaseIsEnteredAndSavedThroughThePage)
     const auto fields = sentFields(requestsTo(kSave).first());
     EXPECT_EQ(fields.last(), (std::pair<QString, QString>{"supplier_id", "6"}));
     EXPECT_EQ(fields.at(8), (std::pair<QString, QString>{"selected_payment_method", "deferred"}));
+    EXPECT_EQ(fields.at(4), (std::pair<QString, QString>{"discount_percent", "10"}));
     EXPECT_EQ(server->count(kBoxes), 0) << "credit skips the cash box";
     EXPECT_TRUE(c->cartItems.isEmpty());
     EXPECT_TRUE(page->summary()->supplierField()->text().isEmpty());
@@ -306,6 +313,14 @@ TEST_F(OnlinePurchaseScreenTest, TheBarcodeModeWorksOnTheOnlineCart) {
     click(view->findChild<QPushButton*>("purchaseBarcodeSave"));
     EXPECT_EQ(view->state().mode(), Mode::Price);
     QTest::keyClick(view->table(), Qt::Key_Escape);
+    // The numeric pad types the price of the selected line.
+    QTest::keyClick(view->table(), Qt::Key_F12);
+    click(view->findChild<QPushButton*>("purchaseBarcodeKey_8"));
+    click(view->findChild<QPushButton*>("purchaseBarcodeKey_."));
+    click(view->findChild<QPushButton*>("purchaseBarcodeKey_5"));
+    EXPECT_EQ(view->state().typed(), "8.5");
+    QTest::keyClick(view->table(), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(c->cartItems.at(0).price, 8.5);
 
     view->codeField()->setFocus();
     QTest::keyClicks(view->codeField(), "999");
@@ -357,7 +372,10 @@ TEST_F(OnlinePurchaseScreenTest, AQuickNewItemJoinsTheGrid) {
     click(d->addButton());
     ASSERT_TRUE(waitFor([this] { return server->count("/items/additems.php") == 1; }, 5000));
     const FakeCompanyServer::Request sent = requestsTo("/items/additems.php").first();
-    EXPECT_TRUE(QString::fromUtf8(sent.body).contains("0.0")) << sent.body.toStdString();
+    const QString units = sent.form.value("units");
+    EXPECT_TRUE(units.contains("\"unit_name_en\":\"Juice\"")) << units.toStdString();
+    EXPECT_TRUE(units.contains("\"unit_name_ar\":\"عصير\"")) << units.toStdString();
+    EXPECT_TRUE(units.contains("\"unit_price\":0.0")) << units.toStdString();
     ASSERT_TRUE(waitFor([&] { return entry->filteredItems().size() == 1; }, 5000));
     EXPECT_EQ(entry->filteredItems().first().itemsNameEn.value_or(""), "Juice");
 }
