@@ -79,3 +79,17 @@ TEST_F(OnlinePurchasesTest, TheStoredCartIsSharedWithTheLocalCart) {
     ASSERT_EQ(local.cartItems.size(), 2);
     EXPECT_EQ(local.cartItems.at(1).items.itemsId.value_or(""), "4");
 }
+
+// A line's name goes in the interface language, or in the other one when
+// the item has none in it.
+TEST_F(OnlinePurchasesTest, ALineNameMissingInTheLanguageSendsTheOtherOne) {
+    OnlinePurchasesCartController& c = makeCart();
+    ItemsModel noEnglish = item("7", "Tea");
+    noEnglish.itemsNameEn = QString();
+    c.addToCart(noEnglish, std::nullopt, 1, 10);
+    c.addToCart(item("8", "Cup"), std::nullopt, 1, 10);
+    const OnlinePurchaseInput in = c.purchaseInput();
+    EXPECT_EQ(in.lines.at(0).productName, "Tea ع");
+    EXPECT_EQ(in.lines.at(1).productName, "Cup");
+    EXPECT_FALSE(in.supplierId.has_value());
+}

@@ -242,7 +242,12 @@ TEST_F(OnlinePurchaseScreenTest, TheSearchFieldAndTheHiddenInputShareTheKeyboard
     ASSERT_FALSE(HasFatalFailure());
     entry->setResumeDelay(200);
     OnlineCustomBarcodeListenerInput* input = page->picker()->barcodeInput();
+    input->setKeepFocusInterval(100);
     ASSERT_TRUE(waitFor([&] { return input->field()->hasFocus(); }, 5000));
+    // Whatever else takes the keyboard, the input takes it back.
+    page->picker()->categoryStrip()->setFocus();
+    ASSERT_FALSE(input->field()->hasFocus());
+    ASSERT_TRUE(waitFor([&] { return input->field()->hasFocus(); }, 1000));
     QTest::mouseClick(page->picker()->searchField(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !entry->barcodeListenerActive(); }));
     EXPECT_FALSE(input->field()->isVisibleTo(page));

@@ -27,6 +27,8 @@ public:
     // Starts the focus keeper: every kKeepFocusMs the field takes the focus
     // back while it is listening.
     void keepFocus();
+    // kKeepFocusMs unless set (tests shorten it).
+    void setKeepFocusInterval(int ms) { m_focusTimer.setInterval(ms); }
     void addItemByBarcode(const QString& code);
     // Closes every dialog open over the window (an earlier scan's error, an
     // add-to-cart dialog left open).
