@@ -21,6 +21,7 @@
 #include "widget/general/kit_palette.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,12 @@ protected:
         ADD_FAILURE() << "no cell " << englishName.toStdString();
     }
     static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // NAVO_SHOTS=1 keeps a picture of the window in /tmp/kit_shots/.
+    void shot(const QString& name) const {
+        if (!qEnvironmentVariableIsSet("NAVO_SHOTS")) return;
+        QDir().mkpath("/tmp/kit_shots");
+        page->window()->grab().save("/tmp/kit_shots/" + name + ".png");
+    }
     static void retype(QLineEdit* e, const QString& text) {
         e->setFocus();
         e->selectAll();
@@ -151,6 +158,7 @@ TEST_F(OnlinePurchaseScreenTest, ACreditPurchaseIsEnteredAndSavedThroughThePage)
     ASSERT_EQ(c->cartItems.size(), 1);
     EXPECT_EQ(c->cartItems[0].unit.value_or(""), "box");
     EXPECT_DOUBLE_EQ(c->cartItems[0].quantity, 2);
+    shot("online_purchase_entry");
     EXPECT_TRUE(entry->barcodeListenerActive());
 
     // The edit dialog: 3 opens as "3.0", plus and minus step by one, a zero
@@ -286,6 +294,7 @@ TEST_F(OnlinePurchaseScreenTest, TheBarcodeModeWorksOnTheOnlineCart) {
     ASSERT_EQ(c->cartItems.size(), 2);
     EXPECT_EQ(c->cartItems.at(1).items.itemsNameEn.value_or(""), "Tea");
     EXPECT_EQ(view->state().selected(), 1);
+    shot("online_purchase_barcode_mode");
 
     QWidget* table = view->table();
     table->setFocus();
