@@ -15,15 +15,25 @@ void FixedAssetsViewController::applyFilters() {
     };
     const bool byCategory = categoryFilter != QLatin1String("all");
     const bool byStatus = statusFilter != QLatin1String("all");
-    QList<FixedAssetModel> out;
-    for (const FixedAssetModel& a : loadedAssets) {
+    // Positions only: the records stay where the loaded list holds them.
+    QList<int> rows;
+    const qsizetype count = loadedAssets.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const FixedAssetModel& a = loadedAssets.at(i);
         if (byCategory && differs(a.assetCategory, categoryFilter)) continue;
         if (byStatus && differs(a.status, statusFilter)) continue;
         if (!keepsAsset(a)) continue;
-        out.append(a);
+        rows.append(int(i));
     }
-    shownAssets = out;
+    shownAssets = FixedAssetSelection(loadedAssets, std::move(rows));
     emit changed();
+}
+
+QList<FixedAssetModel> FixedAssetSelection::toList() const {
+    QList<FixedAssetModel> out;
+    out.reserve(m_rows.size());
+    for (int r : m_rows) out.append(m_all.at(r));
+    return out;
 }
 
 void FixedAssetsViewController::filterByCategory(const QString& key) {
