@@ -93,13 +93,21 @@ public:
 // application and made at the first request (as the e-invoicing requests
 // share theirs): its connections to the company server stay open between
 // requests. A request made on any other thread gets a client of its own.
+// Its open connections were accepted under the trust of their day: a new
+// set of trusted authorities closes them.
 QNetworkAccessManager* sharedNetwork() {
     static QPointer<QNetworkAccessManager> network;
+    static quint64 trustSeen = 0;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return nullptr;
     if (!network) {
         network = new QNetworkAccessManager(app);
         network->setCookieJar(new NoCookies(network));
+    }
+    SecureHttpClient::configuration();  // loads the bundle on first use
+    if (const quint64 trust = SecureHttpClient::trustGeneration(); trust != trustSeen) {
+        network->clearConnectionCache();
+        trustSeen = trust;
     }
     return network;
 }
