@@ -9,20 +9,17 @@ double DisposalChoice::amount() const {
 }
 
 void FixedAssetsViewController::applyFilters() {
-    // Compared in place: an absent value counts as the empty text.
-    const auto differs = [](const std::optional<QString>& v, const QString& filter) {
-        return v ? *v != filter : !filter.isEmpty();
-    };
     const bool byCategory = categoryFilter != QLatin1String("all");
     const bool byStatus = statusFilter != QLatin1String("all");
+    const std::optional<QString> branch = branchShown();
     // Positions only: the records stay where the loaded list holds them.
     QList<int> rows;
-    const qsizetype count = loadedAssets.size();
+    const qsizetype count = qsizetype(m_filterKeys.size());
     for (qsizetype i = 0; i < count; ++i) {
-        const FixedAssetModel& a = loadedAssets.at(i);
-        if (byCategory && differs(a.assetCategory, categoryFilter)) continue;
-        if (byStatus && differs(a.status, statusFilter)) continue;
-        if (!keepsAsset(a)) continue;
+        const FilterKey& k = m_filterKeys[size_t(i)];
+        if (byCategory && k.category != categoryFilter) continue;
+        if (byStatus && k.status != statusFilter) continue;
+        if (branch && !k.branch.isEmpty() && k.branch != *branch) continue;
         rows.append(int(i));
     }
     shownAssets = FixedAssetSelection(loadedAssets, std::move(rows));
@@ -53,6 +50,10 @@ void FixedAssetsViewController::disposeAsset(const FixedAssetModel& asset) {
 
 void FixedAssetsViewController::setLoaded(QList<FixedAssetModel> assets) {
     loadedAssets = std::move(assets);
+    m_filterKeys.clear();
+    m_filterKeys.reserve(size_t(loadedAssets.size()));
+    for (const FixedAssetModel& a : std::as_const(loadedAssets))
+        m_filterKeys.push_back({a.assetCategory.value_or(QString()), a.status.value_or(QString()), a.branchId.value_or(QString())});
     ++m_listVersion;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 // What the disposal dialog collects.
 struct DisposalChoice {
@@ -114,11 +115,21 @@ public:
     int listVersion() const { return m_listVersion; }
 
 protected:
-    // Online registers also keep assets of the chosen branch.
-    virtual bool keepsAsset(const FixedAssetModel&) const { return true; }
+    // Online registers show only the chosen branch's assets (and those
+    // without a branch, which belong to every branch): the branch id, or
+    // nothing for every branch.
+    virtual std::optional<QString> branchShown() const { return std::nullopt; }
     void setLoaded(QList<FixedAssetModel> assets);
 
 private:
+    // What the filters compare, per loaded asset in its order (an absent
+    // value as the empty text): a scan reads these, not the whole records.
+    struct FilterKey {
+        QString category;
+        QString status;
+        QString branch;
+    };
+    std::vector<FilterKey> m_filterKeys;
     std::function<void(const FixedAssetModel&)> m_disposalOpener;
     int m_listVersion = 0;
 };
