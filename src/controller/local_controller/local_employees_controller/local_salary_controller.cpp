@@ -152,6 +152,11 @@ void LocalSalaryControllerImp::getActiveEmployees() {
     Q_EMIT changed();
 }
 
+void LocalSalaryControllerImp::loadActiveEmployees(std::function<void(bool)> then) {
+    getActiveEmployees();
+    if (then) then(true);
+}
+
 void LocalSalaryControllerImp::_calculateStatistics() {
     totalNetSalaries = totalPaid = totalRemaining = 0;
     pendingCount = paidCount = partiallyPaidCount = 0;
@@ -397,10 +402,22 @@ void LocalSalaryControllerImp::getEmployeeDeductions(const QString& employeeId) 
         employeeDeductions.clear();
         for (const QVariant& r : answer.value(QStringLiteral("data")).toList())
             employeeDeductions.append(EmployeeDeductionModel::fromJson(r.toMap()));
+        ++deductionsRevision;
     } else {
         CustomDefaultDialogs::error(txt("105"), messageOr(answer, "744"));
     }
     setStatus(StatusRequest::success);
+}
+
+void LocalSalaryControllerImp::loadEmployeeDeductions(const QString& employeeId, std::function<void()> then) {
+    getEmployeeDeductions(employeeId);
+    if (then) then();
+}
+
+bool LocalSalaryControllerImp::validDeductionAmount(const QString& text) {
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(d) && d > 0;
 }
 
 void LocalSalaryControllerImp::addEmployeeDeduction(const QVariantMap& request) {

@@ -9,6 +9,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/printing_overlay.h"
@@ -81,13 +82,23 @@ std::optional<QString> chosen(QComboBox* box, int i) {
 }  // namespace
 
 LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("LocalSalaryManagementView"));
     m_c = Services::find<LocalSalaryControllerImp>();
     if (!m_c) {
         auto* own = new LocalSalaryControllerImp(this);
         own->onInit();
         m_c = own;
     }
+    build(Flavour{});
+}
+
+LocalSalaryManagementView::LocalSalaryManagementView(LocalSalaryControllerImp* controller, const Flavour& flavour,
+                                                     QWidget* parent)
+    : QWidget(parent), m_c(controller) {
+    build(flavour);
+}
+
+void LocalSalaryManagementView::build(const Flavour& flavour) {
+    setObjectName(flavour.objectName);
     QPointer<LocalSalaryControllerImp> c = m_c;
 
     auto* content = new QWidget;
@@ -112,7 +123,7 @@ LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : QWidget(
     auto* buttons = new QHBoxLayout;
     m_run = salaryButton(AppIcon::ArrowDownCircle, txt("776"), KitPalette::navy, "salaryRunButton");
     connect(m_run, &QPushButton::clicked, this, [this, c] {
-        if (c && c->canDownloadSalaries) SalaryDialogs::showDownloadSalaries(c, this);
+        if (c && c->downloadButtonEnabled()) SalaryDialogs::showDownloadSalaries(c, this);
     });
     m_addDeduction = salaryButton(AppIcon::Minus, txt("761"), KitPalette::red, "salaryAddDeductionButton");
     connect(m_addDeduction, &QPushButton::clicked, this, [this, c] {
@@ -189,9 +200,12 @@ LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : QWidget(
     col->addWidget(m_table, 1);
 
     m_view = new HandlingDataView(content);
-    auto* frame = new CustomLocalMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("855"), .onBack = [] {
-        if (Navigator* nav = Navigator::get()) nav->off(QStringLiteral("/localHome"));
-    }});
+    const QString home = flavour.homeRoute;
+    const MainLayoutArgs args{.showBackButton = true, .title = QStringLiteral("855"), .onBack = [home] {
+        if (Navigator* nav = Navigator::get()) nav->off(home);
+    }};
+    QWidget* frame = flavour.online ? static_cast<QWidget*>(new CustomOnlineMainLayout(m_view, args))
+                                    : static_cast<QWidget*>(new CustomLocalMainLayout(m_view, args));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
@@ -219,7 +233,7 @@ void LocalSalaryManagementView::refresh() {
     m_cards[1]->setText(salaryWhole(m_c->totalPaid));
     m_cards[2]->setText(salaryWhole(m_c->totalRemaining));
     m_cards[3]->setText(QString::number(m_c->pendingCount));
-    m_run->setEnabled(m_c->canDownloadSalaries);
+    m_run->setEnabled(m_c->downloadButtonEnabled());
     m_print->setEnabled(!m_c->isPrinting);
     m_print->setText(m_c->isPrinting ? txt("258") : txt("1341"));
     if (m_search->text() != m_c->searchController.text()) m_search->setText(m_c->searchController.text());

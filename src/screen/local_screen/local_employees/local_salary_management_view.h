@@ -22,6 +22,13 @@ class LocalSalaryManagementView : public QWidget {
 public:
     explicit LocalSalaryManagementView(QWidget* parent = nullptr);
 
+    // What the online page changes: its name, frame and home.
+    struct Flavour {
+        QString objectName = QStringLiteral("LocalSalaryManagementView");
+        bool online = false;
+        QString homeRoute = QStringLiteral("/localHome");
+    };
+
     LocalSalaryControllerImp* controller() const { return m_c; }
     CustomDataTable* table() const { return m_table; }
     QLabel* cardValue(int i) const { return m_cards[i]; }
@@ -37,7 +44,11 @@ public:
 
     ItemPanelDialog* _showSalaryDetailsDialog(const EmployeeSalaryModel& salary);
 
+protected:
+    LocalSalaryManagementView(LocalSalaryControllerImp* controller, const Flavour& flavour, QWidget* parent);
+
 private:
+    void build(const Flavour& flavour);
     void refresh();
     const EmployeeSalaryModel* salaryAt(const QVariant& key) const;
 
