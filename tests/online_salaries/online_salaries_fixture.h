@@ -42,7 +42,7 @@ protected:
         year = QString::number(today.year());
         rows({row(11, 7, "E007", QStringLiteral("أحمد"), "Ahmed ALI", month, year, "3000", "1500", "1500", "pending"),
               row(12, 8, "E008", QStringLiteral("سارة"), "Sara", QStringLiteral("05"), year, 2000, 2000, 0, "paid"),
-              row(13, 9, "X100", QStringLiteral("خالد"), "Khalid", QStringLiteral("5"), QStringLiteral("2025"), "1000.5",
+              row(13, 9, "X100", QStringLiteral("خالد"), "Omar", QStringLiteral("5"), QStringLiteral("2025"), "1000.5",
                   "0", "1000.5", "on_hold")});
         server->replyJsonFor(kDeductions, QStringLiteral("get_deduction_types"),
                              {{"status", "success"},

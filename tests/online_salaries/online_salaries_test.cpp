@@ -75,7 +75,9 @@ TEST_F(OnlineSalariesTest, PayingAccountIsTheMainCashElseTheFirstElseNone) {
         waitFor([&] { return false; }, 300);
         EXPECT_EQ(c.liquidAccountId, k.paying);
         // Without a paying account there is no balance check.
-        if (!k.paying) EXPECT_TRUE(c._checkLiquidBalanceOnline(1e9));
+        if (!k.paying) {
+            EXPECT_TRUE(c._checkLiquidBalanceOnline(1e9));
+        }
     }
 
     // No branch: the guard warns and the accounts are asked for branch "1".
@@ -89,6 +91,7 @@ TEST_F(OnlineSalariesTest, PayingAccountIsTheMainCashElseTheFirstElseNone) {
 }
 
 TEST_F(OnlineSalariesTest, DownloadPermissionIsOnlyAJsonTrue) {
+    setLanguage("en");
     struct Case {
         QJsonValue can;
         bool allowed;
@@ -130,9 +133,9 @@ TEST_F(OnlineSalariesTest, DownloadSendsTheMonthThenReloadsRowsAndPermission) {
     EXPECT_EQ(sent.form.value("month"), "5");
     EXPECT_EQ(sent.form.value("year"), "2026");
     EXPECT_EQ(sent.form.value("send_emails"), "0");
-    EXPECT_EQ(trail(from), (QStringList{QStringLiteral(kDownload) + ":download_salaries",
-                                        QStringLiteral(kSalaries) + ":get_salaries_list",
-                                        QStringLiteral(kDownload) + ":check_download_permission"}));
+    EXPECT_EQ(trail(from), (QStringList{QString::fromLatin1(kDownload) + ":download_salaries",
+                                        QString::fromLatin1(kSalaries) + ":get_salaries_list",
+                                        QString::fromLatin1(kDownload) + ":check_download_permission"}));
     EXPECT_EQ(dialogs->shown()[0].request.message, txt("730") + " 5/2026 " + txt("731") + " 12");
     EXPECT_EQ(dialogs->shown()[0].request.kind, DialogPresenter::Kind::Success);
 
@@ -185,8 +188,8 @@ TEST_F(OnlineSalariesTest, PaymentsSendTheFormPostTheSummaryAndReloadTheRows) {
         else
             c->partialPayment(QStringLiteral("11"), QStringLiteral("TR-9"), QStringLiteral("first part"), k.amount);
         ASSERT_TRUE(waitFor([&] { return server->requests().size() >= from + 3 && c->statusRequest == StatusRequest::success; }));
-        EXPECT_EQ(trail(from), (QStringList{QStringLiteral(kPay) + ":" + (k.full ? "pay_salary_full" : "pay_salary_partial"),
-                                            QStringLiteral(kEntry) + ":", QStringLiteral(kSalaries) + ":get_salaries_list"}));
+        EXPECT_EQ(trail(from), (QStringList{QString::fromLatin1(kPay) + ":" + (k.full ? "pay_salary_full" : "pay_salary_partial"),
+                                            QString::fromLatin1(kEntry) + ":", QString::fromLatin1(kSalaries) + ":get_salaries_list"}));
         const auto pay = server->requests()[from];
         EXPECT_EQ(order(pay), (QStringList{"action", "salary_id", "payment_amount", "payment_method",
                                            "transaction_reference", "notes", "branch_id"}));
@@ -311,9 +314,9 @@ TEST_F(OnlineSalariesTest, DeductionChangesSendTheirFormsThenRowsThenTheList) {
         const int revision = c->deductionsRevision;
         k.act();
         ASSERT_TRUE(waitFor([&] { return c->deductionsRevision > revision; }));
-        EXPECT_EQ(trail(from), (QStringList{QStringLiteral(kDeductions) + ":" + k.action,
-                                            QStringLiteral(kSalaries) + ":get_salaries_list",
-                                            QStringLiteral(kDeductions) + ":get_employee_deductions"}));
+        EXPECT_EQ(trail(from), (QStringList{QString::fromLatin1(kDeductions) + ":" + k.action,
+                                            QString::fromLatin1(kSalaries) + ":get_salaries_list",
+                                            QString::fromLatin1(kDeductions) + ":get_employee_deductions"}));
         EXPECT_EQ(order(server->requests()[from]), k.fields);
         EXPECT_EQ(dialogs->shown().first().request.message, k.success);
         // The list was wrapped in server notices and still loaded.

@@ -260,7 +260,7 @@ void OnlineSalaryControllerImp::afterPayment(bool full, const QString& salaryId,
             break;
         }
     QPointer<OnlineSalaryControllerImp> guard(this);
-    const auto announce = [guard, full, amount, reply] {
+    const auto announce = [guard, full, amount, reply](const QString& warning) {
         if (!guard) return;
         const QJsonValue paidNow = reply.value(QStringLiteral("payment_amount"));
         const QJsonValue left = reply.value(QStringLiteral("remaining_balance"));
@@ -273,39 +273,38 @@ void OnlineSalaryControllerImp::afterPayment(bool full, const QString& salaryId,
             text += QStringLiteral("\n") + txt("739") +
                     getPaymentStatusText(reply.value(QStringLiteral("payment_status")).toString());
         CustomDefaultDialogs::success(txt("24"), text);
+        if (!warning.isEmpty()) CustomDefaultDialogs::warning(txt("105"), warning);
         guard->reloadSalaries({});
     };
     if (row && FeaturesHelper::journalAutoSalary()) return postSummary(*row, amount, announce);
-    announce();
+    announce(QString());
 }
 
-void OnlineSalaryControllerImp::postSummary(const EmployeeSalaryModel& row, double amount, std::function<void()> then) {
+void OnlineSalaryControllerImp::postSummary(const EmployeeSalaryModel& row, double amount,
+                                            std::function<void(const QString&)> then) {
     const QString salaryId = row.id.value_or(QString());
     const QString userId = prefs().getString(QStringLiteral("id"));
     // The payment stands whatever happens here; the user is told the books lack its entry.
     const auto failed = [salaryId](const QString& why) {
         ErrorLogService::logError(QStringLiteral("OnlineSalaryController.createSalaryEntry"),
                                   QStringLiteral("salary %1: %2").arg(salaryId, why));
-        CustomDefaultDialogs::warning(
-            txt("105"), translateDatabase(QStringLiteral("تم دفع الراتب رقم %1 دون قيد اليومية: %2"),
-                                          QStringLiteral("Salary %1 was paid without its journal entry: %2"))
-                            .arg(salaryId, why));
+        return translateDatabase(QStringLiteral("تم دفع الراتب رقم %1 دون قيد اليومية: %2"),
+                                 QStringLiteral("Salary %1 was paid without its journal entry: %2"))
+            .arg(salaryId, why);
     };
-    if (userId.isEmpty()) {
-        failed(translateDatabase(QStringLiteral("لا يوجد مستخدم مسجل"), QStringLiteral("no signed-in user")));
-        return then();
-    }
+    if (userId.isEmpty())
+        return then(failed(translateDatabase(QStringLiteral("لا يوجد مستخدم مسجل"), QStringLiteral("no signed-in user"))));
     const std::optional<qint64> employeeId = SalaryValues::toInt(row.employeeId.value_or(QString()));
     const std::optional<qint64> salaryNumber = SalaryValues::toInt(salaryId);
     OnlineJournalEntryHelper::createSalaryEntry(
         currentBranchId(), _getDefaultSalesCostCenter(), employeeId.value_or(0),
         liquidAccountId ? QString::number(*liquidAccountId) : QString(), salaryNumber.value_or(0), userId, amount,
         amount, this, [salaryId, failed, then](const OnlineJournalEntryHelper::Outcome& o) {
-            if (o.ok)
+            if (o.ok) {
                 JsonRead::console(QStringLiteral("✅ تم إنشاء قيد الراتب رقم ") + salaryId);
-            else
-                failed(o.error);
-            then();
+                return then(QString());
+            }
+            then(failed(o.error));
         });
 }
 

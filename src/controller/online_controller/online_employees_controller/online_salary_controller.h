@@ -73,7 +73,8 @@ private:
     enum class Change { Add, Update, Delete };
     void pay(bool full, const QString& salaryId, const QString& reference, const QString& notes, double amount);
     void afterPayment(bool full, const QString& salaryId, double amount, const QJsonObject& reply);
-    void postSummary(const EmployeeSalaryModel& row, double amount, std::function<void()> then);
+    // then gets the warning to show after the result ("" when the entry was made).
+    void postSummary(const EmployeeSalaryModel& row, double amount, std::function<void(const QString&)> then);
     void sendChange(Change change, const Crud::FormFields& fields);
     // A save without a reply: its dialog, and the page as the rows left it.
     void saveFailed();
