@@ -381,7 +381,10 @@ ItemPanelDialog* buildDeductionsList(LocalSalaryControllerImp* c, QWidget* from,
         if (!guard || *shown == guard->deductionsRevision) return;
         *shown = guard->deductionsRevision;
         if (QWidget* old = scroll->takeWidget()) old->deleteLater();
-        scroll->setWidget(deductionCards(guard, host));
+        QWidget* fresh = deductionCards(guard, host);
+        scroll->setWidget(fresh);
+        // A widget added to a shown scroll area is not shown with it.
+        fresh->show();
     });
     d->addFooterButton(txt("152"), [d] { d->close(); }, false)->setObjectName(QStringLiteral("deductionsListClose"));
     d->openOver(from);
