@@ -200,6 +200,11 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     col->addWidget(m_table, 1);
 
     m_view = new HandlingDataView(content);
+    // The server's rows can be asked again after a failed load.
+    if (flavour.online)
+        m_view->setRetry([c] {
+            if (c) c->getSalariesList();
+        });
     const QString home = flavour.homeRoute;
     const MainLayoutArgs args{.showBackButton = true, .title = QStringLiteral("855"), .onBack = [home] {
         if (Navigator* nav = Navigator::get()) nav->off(home);
@@ -275,6 +280,15 @@ void LocalSalaryManagementView::refresh() {
                                   if (const EmployeeSalaryModel* s = self->salaryAt(key))
                                       SalaryDialogs::showPartialPayment(self->m_c, *s, self);
                               }};
+    m_table->setRows(tableRows(m_c->filteredSalaries, details, full, partial));
+    m_overlay->setGeometry(rect());
+    m_overlay->setVisible(m_c->isPrinting);
+    if (m_c->isPrinting) m_overlay->raise();
+}
+
+QList<TableRow> LocalSalaryManagementView::tableRows(const QList<EmployeeSalaryModel>& salaries, const TableAction& details,
+                                                     const TableAction& full, const TableAction& partial) {
+    // An amount that is no number shows 0.
     auto amount = [](const std::optional<QString>& v, const QColor& colour = QColor(), bool bold = false) {
         TableCell cell(salaryWhole(SalaryValues::number(v)));
         if (colour.isValid()) cell.foreground = colour;
@@ -282,9 +296,9 @@ void LocalSalaryManagementView::refresh() {
         return cell;
     };
     QList<TableRow> rows;
-    rows.reserve(m_c->filteredSalaries.size());
-    for (int i = 0; i < m_c->filteredSalaries.size(); ++i) {
-        const EmployeeSalaryModel& s = m_c->filteredSalaries[i];
+    rows.reserve(salaries.size());
+    for (int i = 0; i < salaries.size(); ++i) {
+        const EmployeeSalaryModel& s = salaries[i];
         const QColor colour = SalaryDialogs::statusColour(s.paymentStatus);
         QList<TableAction> actions{details};
         if (SalaryValues::number(s.remainingBalance) > 0) actions << full << partial;
@@ -299,8 +313,5 @@ void LocalSalaryManagementView::refresh() {
                                                 KitPalette::alpha(colour, 0.15), colour),
                               TableCell::withActions(actions)}});
     }
-    m_table->setRows(std::move(rows));
-    m_overlay->setGeometry(rect());
-    m_overlay->setVisible(m_c->isPrinting);
-    if (m_c->isPrinting) m_overlay->raise();
+    return rows;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "core/table/table_cell.h"
+#include "core/table/table_row.h"
 #include "data/model/employee_salary_model.h"
 
 #include <QPointer>
@@ -43,6 +45,9 @@ public:
     QComboBox* statusFilter() const { return m_status; }
 
     ItemPanelDialog* _showSalaryDetailsDialog(const EmployeeSalaryModel& salary);
+    // The table's rows: keyed by position, details always, payments while something remains.
+    static QList<TableRow> tableRows(const QList<EmployeeSalaryModel>& salaries, const TableAction& details,
+                                     const TableAction& full, const TableAction& partial);
 
 protected:
     LocalSalaryManagementView(LocalSalaryControllerImp* controller, const Flavour& flavour, QWidget* parent);
