@@ -20,11 +20,10 @@
 #include "core/services/preferences.h"
 #include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
-#include "core/table/table_rows_model.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 #include "helper/posting/online_journal_entry_helper.h"
 #include "helper/salaries_print/salaries_report.h"
-#include "screen/local_screen/local_employees/local_salary_management_view.h"
+#include "widget/employees/salary_table_model.h"
 
 #include "bench_pdf.h"
 #include "bench_support.h"
@@ -98,16 +97,18 @@ public:
         clearApplied();
         _calculateStatistics();
     }
-    void redraw(TableRowsModel& model) const {
-        model.setRows(LocalSalaryManagementView::tableRows(filteredSalaries, action("details"), action("pay"),
-                                                           action("partial")));
+    // What the page does on each change: the shown rows into its model, and
+    // the rows a view of 30 lines paints.
+    void redraw(SalaryTableModel& model) const {
+        model.setSalaries(filteredSalaries);
+        for (int i = 0; i < std::min(30, model.rowCount()); ++i) benchmark::DoNotOptimize(model.rowAt(i));
     }
 };
 
 void BM_Load_Ours(benchmark::State& state) {
     for (auto _ : state) {
         BenchSalaries c;
-        TableRowsModel model;
+        SalaryTableModel model(action("details"), action("pay"), action("partial"));
         OnlineEmployeeData::SalaryListResult r = OnlineEmployeeData::readSalaries(replyBytes());
         c.load(std::move(r.rows));
         c.redraw(model);
@@ -178,7 +179,7 @@ void bareLike(benchmark::State& state, const QString& sql, const QVariantList& v
 
 void BM_Filter_Ours(benchmark::State& state) {
     BenchSalaries* c = loaded();
-    TableRowsModel model;
+    SalaryTableModel model(action("details"), action("pay"), action("partial"));
     c->clearFilters();
     for (auto _ : state) {
         c->selectedMonth = QStringLiteral("3");
@@ -197,7 +198,7 @@ void BM_Filter_Bare(benchmark::State& state) {
 
 void BM_Search_Ours(benchmark::State& state) {
     BenchSalaries* c = loaded();
-    TableRowsModel model;
+    SalaryTableModel model(action("details"), action("pay"), action("partial"));
     c->clearFilters();
     for (auto _ : state) {
         c->searchController.setText(QStringLiteral("123"));

@@ -181,13 +181,15 @@ void LocalSalaryControllerImp::filterSalaries() {
         Q_EMIT changed();
         return;
     }
-    const QString needle = search.toLower();
+    // Case-blind without lower-casing every name of every row on each keystroke.
+    const QString& needle = search;
+    const auto has = [&needle](const std::optional<QString>& text) {
+        return text && text->contains(needle, Qt::CaseInsensitive);
+    };
     QList<EmployeeSalaryModel> out;
     for (const EmployeeSalaryModel& s : std::as_const(salariesList)) {
         if (!needle.isEmpty()) {
-            const bool hit = (s.employeeNameAr && s.employeeNameAr->toLower().contains(needle)) ||
-                             (s.employeeNameEn && s.employeeNameEn->toLower().contains(needle)) ||
-                             (s.employeeCode && s.employeeCode->toLower().contains(needle));
+            const bool hit = has(s.employeeNameAr) || has(s.employeeNameEn) || has(s.employeeCode);
             if (!hit) continue;
         }
         if (selectedMonth && s.salaryMonth != *selectedMonth) continue;

@@ -6,6 +6,7 @@
 #include "core/services/service_registry.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/employees/salary_dialogs.h"
+#include "widget/employees/salary_table_model.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
@@ -197,6 +198,29 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     m_table->setObjectName(QStringLiteral("salariesTable"));
     m_table->setElasticColumn(1);
     m_table->setMinimumHeight(360);
+    QPointer<LocalSalaryManagementView> self(this);
+    const TableAction details{.id = QStringLiteral("details"), .icon = AppIcon::Info, .toolTip = txt("585"),
+                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
+                              .onTriggered = [self](const QVariant& key) {
+                                  if (!self) return;
+                                  if (const EmployeeSalaryModel* s = self->salaryAt(key)) self->_showSalaryDetailsDialog(*s);
+                              }};
+    const TableAction full{.id = QStringLiteral("pay"), .icon = AppIcon::Payments, .toolTip = txt("870"),
+                           .look = TableAction::Look::Icon, .color = KitPalette::green,
+                           .onTriggered = [self](const QVariant& key) {
+                               if (!self) return;
+                               if (const EmployeeSalaryModel* s = self->salaryAt(key))
+                                   SalaryDialogs::showPayment(self->m_c, *s, self);
+                           }};
+    const TableAction partial{.id = QStringLiteral("partial"), .icon = AppIcon::Money, .toolTip = txt("757"),
+                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
+                              .onTriggered = [self](const QVariant& key) {
+                                  if (!self) return;
+                                  if (const EmployeeSalaryModel* s = self->salaryAt(key))
+                                      SalaryDialogs::showPartialPayment(self->m_c, *s, self);
+                              }};
+    m_model = new SalaryTableModel(details, full, partial, this);
+    m_table->showModel(m_model);
     col->addWidget(m_table, 1);
 
     m_view = new HandlingDataView(content);
@@ -259,59 +283,9 @@ void LocalSalaryManagementView::refresh() {
         m_status->setCurrentIndex(at < 0 ? 0 : at);
     }
 
-    QPointer<LocalSalaryManagementView> self(this);
-    const TableAction details{.id = QStringLiteral("details"), .icon = AppIcon::Info, .toolTip = txt("585"),
-                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
-                              .onTriggered = [self](const QVariant& key) {
-                                  if (!self) return;
-                                  if (const EmployeeSalaryModel* s = self->salaryAt(key)) self->_showSalaryDetailsDialog(*s);
-                              }};
-    const TableAction full{.id = QStringLiteral("pay"), .icon = AppIcon::Payments, .toolTip = txt("870"),
-                           .look = TableAction::Look::Icon, .color = KitPalette::green,
-                           .onTriggered = [self](const QVariant& key) {
-                               if (!self) return;
-                               if (const EmployeeSalaryModel* s = self->salaryAt(key))
-                                   SalaryDialogs::showPayment(self->m_c, *s, self);
-                           }};
-    const TableAction partial{.id = QStringLiteral("partial"), .icon = AppIcon::Money, .toolTip = txt("757"),
-                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
-                              .onTriggered = [self](const QVariant& key) {
-                                  if (!self) return;
-                                  if (const EmployeeSalaryModel* s = self->salaryAt(key))
-                                      SalaryDialogs::showPartialPayment(self->m_c, *s, self);
-                              }};
-    m_table->setRows(tableRows(m_c->filteredSalaries, details, full, partial));
+    m_model->setSalaries(m_c->filteredSalaries);
     m_overlay->setGeometry(rect());
     m_overlay->setVisible(m_c->isPrinting);
     if (m_c->isPrinting) m_overlay->raise();
 }
 
-QList<TableRow> LocalSalaryManagementView::tableRows(const QList<EmployeeSalaryModel>& salaries, const TableAction& details,
-                                                     const TableAction& full, const TableAction& partial) {
-    // An amount that is no number shows 0.
-    auto amount = [](const std::optional<QString>& v, const QColor& colour = QColor(), bool bold = false) {
-        TableCell cell(salaryWhole(SalaryValues::number(v)));
-        if (colour.isValid()) cell.foreground = colour;
-        cell.bold = bold;
-        return cell;
-    };
-    QList<TableRow> rows;
-    rows.reserve(salaries.size());
-    for (int i = 0; i < salaries.size(); ++i) {
-        const EmployeeSalaryModel& s = salaries[i];
-        const QColor colour = SalaryDialogs::statusColour(s.paymentStatus);
-        QList<TableAction> actions{details};
-        if (SalaryValues::number(s.remainingBalance) > 0) actions << full << partial;
-        rows.append(TableRow{i,
-                             {s.employeeCode.value_or(QString()),
-                              translateDatabase(s.employeeNameAr.value_or(QString()), s.employeeNameEn.value_or(QString())),
-                              s.salaryMonth.value_or(QString()) + QStringLiteral("/") + s.salaryYear.value_or(QString()),
-                              amount(s.basicSalary), amount(s.allowances, KitPalette::green),
-                              amount(s.deductions, KitPalette::red), amount(s.netSalary, QColor(), true),
-                              amount(s.paidAmount, KitPalette::green), amount(s.remainingBalance, KitPalette::gold),
-                              TableCell::badged(LocalSalaryControllerImp::getPaymentStatusText(s.paymentStatus),
-                                                KitPalette::alpha(colour, 0.15), colour),
-                              TableCell::withActions(actions)}});
-    }
-    return rows;
-}

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
-#include "core/table/table_cell.h"
-#include "core/table/table_row.h"
 #include "data/model/employee_salary_model.h"
 
 #include <QPointer>
@@ -15,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SalaryTableModel;
 
 // The salary management page "/localSalaryManagementView": the journal
 // switch, four statistic cards, the run and deduction buttons, search,
@@ -45,9 +44,6 @@ public:
     QComboBox* statusFilter() const { return m_status; }
 
     ItemPanelDialog* _showSalaryDetailsDialog(const EmployeeSalaryModel& salary);
-    // The table's rows: keyed by position, details always, payments while something remains.
-    static QList<TableRow> tableRows(const QList<EmployeeSalaryModel>& salaries, const TableAction& details,
-                                     const TableAction& full, const TableAction& partial);
 
 protected:
     LocalSalaryManagementView(LocalSalaryControllerImp* controller, const Flavour& flavour, QWidget* parent);
@@ -60,6 +56,7 @@ private:
     QPointer<LocalSalaryControllerImp> m_c;
     HandlingDataView* m_view = nullptr;
     CustomDataTable* m_table = nullptr;
+    SalaryTableModel* m_model = nullptr;
     QLabel* m_cards[4] = {};
     QPushButton* m_run = nullptr;
     QPushButton* m_addDeduction = nullptr;
