@@ -43,6 +43,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <memory>
+
 namespace {
 
 constexpr int kRows = 100000;
@@ -323,8 +325,8 @@ void BM_Payment_Ours(benchmark::State& state) {
     }
 }
 
-void BM_Payment_Bare(benchmark::State& state) {
-    QNetworkAccessManager nam;
+void paymentBare(benchmark::State& state, bool freshClient) {
+    QNetworkAccessManager shared;
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(standInPort());
     const QByteArray payBytes = Crud::encodeFormInOrder(payBody());
     const QByteArray summaryBytes = Crud::encodeFormInOrder({{QStringLiteral("entry_type"), QStringLiteral("salary")},
@@ -332,6 +334,8 @@ void BM_Payment_Bare(benchmark::State& state) {
                                                              {QStringLiteral("amount"), QStringLiteral("3050.0")}});
     const QByteArray listBytes = Crud::encodeFormInOrder({{QStringLiteral("action"), QStringLiteral("get_salaries_list")}});
     const auto post = [&](const char* path, const QByteArray& bytes) {
+        std::unique_ptr<QNetworkAccessManager> own(freshClient ? new QNetworkAccessManager : nullptr);
+        QNetworkAccessManager& nam = freshClient ? *own : shared;
         QNetworkRequest req(QUrl(base + QString::fromLatin1(path)));
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         QNetworkReply* reply = nam.post(req, bytes);
@@ -348,6 +352,11 @@ void BM_Payment_Bare(benchmark::State& state) {
     }
 }
 
+void BM_Payment_Bare(benchmark::State& state) { paymentBare(state, false); }
+// The same with a new client per post, as the shared transport makes them:
+// shows how much of the gap is the client's set-up rather than our work.
+void BM_Payment_BareFreshClient(benchmark::State& state) { paymentBare(state, true); }
+
 BENCHMARK(BM_Load_Ours)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_Load_Bare)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_Filter_Ours)->Unit(benchmark::kMillisecond)->Repetitions(3);
@@ -357,6 +366,7 @@ BENCHMARK(BM_Search_Bare)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_Report_Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
 BENCHMARK(BM_Report_Bare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
 BENCHMARK(BM_Payment_Bare)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_Payment_BareFreshClient)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_Payment_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 struct RatioLine {
@@ -368,7 +378,8 @@ const RatioLine kRatios[] = {{"load", "BM_Load_Ours", "BM_Load_Bare"},
                              {"filter", "BM_Filter_Ours", "BM_Filter_Bare"},
                              {"search", "BM_Search_Ours", "BM_Search_Bare"},
                              {"report", "BM_Report_Ours", "BM_Report_Bare"},
-                             {"payment", "BM_Payment_Ours", "BM_Payment_Bare"}};
+                             {"payment", "BM_Payment_Ours", "BM_Payment_Bare"},
+                             {"payment_fresh_client", "BM_Payment_Ours", "BM_Payment_BareFreshClient"}};
 
 }  // namespace
 
