@@ -383,6 +383,13 @@ TEST_F(OnlineSalariesTest, ReportFiguresHeaderAndFailures) {
     EXPECT_EQ(f.pending, 1);
     EXPECT_EQ(f.paid, 1);
 
+    // The Arabic interface names the file in Arabic.
+    setLanguage("ar");
+    c->printSalariesReport();
+    ASSERT_TRUE(waitFor([&] { return !c->isPrinting && out->shares.size() == 3; }, 20000));
+    EXPECT_TRUE(out->shares[2].fileName.startsWith(QStringLiteral("تقرير_الرواتب_")));
+    setLanguage("en");
+
     // A cancelled print dialog says nothing; a row without name_en fails with "1012".
     prefs().setBool(QStringLiteral("auto_print"), true);
     dialogs->clear();

@@ -254,4 +254,31 @@ TEST_F(OnlineSalariesWindowTest, DeductionsDownloadAndPrintThroughThePage) {
                 PdfText::text(out->shares.last().pdf).contains("Ahmed"));
 }
 
+TEST_F(OnlineSalariesWindowTest, AddDeductionNeedsItsFieldsAndTheEmployees) {
+    OnlineSalaryManagementView* v = open();
+    ASSERT_TRUE(v);
+    // Nothing chosen: "766", the dialog stays and nothing is sent.
+    WindowInput::click(v->addDeductionButton());
+    ItemPanelDialog* add = dialog("addDeductionDialog");
+    ASSERT_TRUE(add);
+    WindowInput::typeInto(part<QLineEdit>(add, "deductionAmount"), "40");
+    WindowInput::click(part<QPushButton>(add, "deductionAdd"));
+    EXPECT_EQ(dialogs->lastRequest().message, txt("766"));
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_EQ(server->count(kDeductions), 1);
+    add->close();
+    RealScreens::settle();
+
+    // The employees cannot be loaded: "737" and no dialog.
+    server->replyStatus(kEmployees, 500);
+    WindowInput::click(v->addDeductionButton());
+    ASSERT_TRUE(waitFor([&] { return dialogs->lastRequest().message == txt("737"); }));
+    RealScreens::settle();
+    bool opened = false;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* d = qobject_cast<ItemPanelDialog*>(w); d && d->isVisible() && d->objectName() == "addDeductionDialog")
+            opened = true;
+    EXPECT_FALSE(opened);
+}
+
 }  // namespace
