@@ -255,6 +255,16 @@ TEST_F(OnlineSalariesTest, PaymentGuardsBalanceBranchSwitchAndFailures) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("salary 11"));
 
+    // A silent entry endpoint: the same warning once the request gives up.
+    server->replyNever(kEntry);
+    Crud::get()->setTimeoutMs(500);
+    dialogs->clear();
+    c->paySalary(QStringLiteral("11"), QString(), 100);
+    ASSERT_TRUE(waitFor([&] { return server->count(kSalaries) == 4; }, 8000));
+    ASSERT_EQ(dialogs->count(), 2);
+    EXPECT_EQ(dialogs->shown()[1].request.kind, DialogPresenter::Kind::Warning);
+    Crud::get()->setTimeoutMs(3000);
+
     // Refused without a message: "736"; no reply: "737", the page usable and the rows kept.
     server->replyJson(kPay, {{"status", "failure"}});
     dialogs->clear();
@@ -267,7 +277,7 @@ TEST_F(OnlineSalariesTest, PaymentGuardsBalanceBranchSwitchAndFailures) {
     EXPECT_EQ(dialogs->lastRequest().message, txt("737"));
     EXPECT_EQ(c->statusRequest, StatusRequest::success);
     EXPECT_EQ(c->salariesList.size(), 3);
-    EXPECT_EQ(server->count(kSalaries), 3);
+    EXPECT_EQ(server->count(kSalaries), 4);
 }
 
 TEST_F(OnlineSalariesTest, AFailedRowsLoadIsNotHiddenBySideLoads) {
