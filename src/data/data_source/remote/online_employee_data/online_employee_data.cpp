@@ -189,6 +189,9 @@ EmployeeSalaryModel OnlineEmployeeData::salaryFromRow(const CrudListReader::Row&
 OnlineEmployeeData::SalaryListResult OnlineEmployeeData::readSalaries(QByteArrayView body) {
     SalaryListResult out;
     QList<EmployeeSalaryModel> rows;
+    // A row takes some 400 bytes of JSON: growing a list of large records
+    // step by step would move every record several times.
+    rows.reserve(body.size() / 400 + 1);
     const CrudListReader::Outcome o =
         CrudListReader::read(body, [&rows](const CrudListReader::Row& row) { rows.append(salaryFromRow(row)); });
     if (!o.ok) {
