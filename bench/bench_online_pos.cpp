@@ -37,7 +37,6 @@
 #include <QNetworkRequest>
 #include <QTcpServer>
 
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -65,20 +64,6 @@ QByteArray generatedReply() {
         });
     }
     return QJsonDocument(QJsonObject{{"status", "success"}, {"data", data}}).toJson(QJsonDocument::Compact);
-}
-
-QString takeReplyArgument(int& argc, char** argv) {
-    QString file;
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--reply") == 0 && i + 1 < argc) {
-            file = QString::fromLocal8Bit(argv[++i]);
-            continue;
-        }
-        argv[out++] = argv[i];
-    }
-    argc = out;
-    return file;
 }
 
 CrudResult listResult() {
@@ -209,7 +194,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchDataFolder folder;
-    const QString replyFile = takeReplyArgument(argc, argv);
+    const QString replyFile = takeFileArgument(argc, argv, "--reply");
     if (!startBenchmarks(&argc, argv, [&replyFile] {
             if (replyFile.isEmpty()) {
                 allReply() = generatedReply();

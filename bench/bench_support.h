@@ -118,13 +118,13 @@ public:
     }
 };
 
-// Takes "--db FILE" (a database to measure instead of generated rows) out of
-// the arguments, so the rest can go to Google Benchmark; empty when absent.
-inline QString takeDbArgument(int& argc, char** argv) {
+// Takes "<flag> FILE" out of the arguments, so the rest can go to Google
+// Benchmark; empty when absent.
+inline QString takeFileArgument(int& argc, char** argv, const char* flag) {
     QString file;
     int out = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--db") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], flag) == 0 && i + 1 < argc) {
             file = QString::fromLocal8Bit(argv[++i]);
             continue;
         }
@@ -133,6 +133,9 @@ inline QString takeDbArgument(int& argc, char** argv) {
     argc = out;
     return file;
 }
+
+// "--db FILE": a database to measure instead of generated rows.
+inline QString takeDbArgument(int& argc, char** argv) { return takeFileArgument(argc, argv, "--db"); }
 
 // The start of every benchmark program: Google Benchmark's arguments, then
 // fill() with the database service's chatter kept off the table. False,

@@ -33,6 +33,7 @@
 #include "routes/warehouse_routes.h"
 #include "routes/home_routes.h"
 #include "routes/online_stock_routes.h"
+#include "routes/online_purchases_routes.h"
 
 using routes::historyRoute;
 using routes::route;
@@ -58,9 +59,7 @@ const QList<AppRoute>& onlineRoutes() {
         OnlineStockRoutes::onlineStockView(),
         OnlineStockRoutes::onlineStockAdjustmentsHistory(),
         OnlineStockRoutes::onlineStockTransfersHistory(),
-        route("/onlinePurchasesInvoiceAdd", "OnlinePurchasesInvoiceAdd", BindingKind::Lazy,
-              {"OnlineItemsAddControllerImp", "OnlinePurchasesInvoiceAddControllerImp",
-               "OnlinePurchasesCartController"}),
+        OnlinePurchasesRoutes::onlinePurchasesInvoiceAdd(),
         route("/onlinePurchasesInvoiceView", "OnlinePurchasesInvoiceView", BindingKind::Single,
               {"OnlinePurchasesInvoiceViewControllerImp"}),
         route("/onlineReturnsPurchasesInvoiceAdd", "OnlineReturnsPurchasesInvoiceAdd"),

@@ -102,6 +102,42 @@ TEST_F(OnlineVoucherListsTest, SearchMatchesNumberOrNameAndPassesOverVouchersWit
     EXPECT_EQ(ids(*c).size(), 3);
 }
 
+TEST_F(OnlineVoucherListsTest, ListRepliesAreReadFromTheirBytesWhateverComesAround) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeCompanyServer&)> script;
+        StatusRequest status;
+        int rows;
+    };
+    const QJsonObject two{{"status", "success"},
+                          {"data", QJsonArray{QJsonObject{{"id", 1}, {"voucher_number", "PV-1"}, {"amount", 12.0}, {"flag", true},
+                                                          {"extra", QJsonObject{{"a", 1}}}},
+                                              QJsonObject{{"id", 2}, {"voucher_number", "PV-\"2\""}}}}};
+    const QList<Case> cases{
+        {"a notice before the JSON", [&](FakeCompanyServer& s) { s.replyJson(kPaymentList, two, "Notice: x\n"); }, StatusRequest::success, 2},
+        {"an HTML page", [](FakeCompanyServer& s) { s.replyHtmlError(kPaymentList); }, StatusRequest::serverException, 0},
+        {"cut short", [](FakeCompanyServer& s) { s.replyRaw(kPaymentList, "{\"status\":\"success\",\"data\":[{\"id\":1"); },
+         StatusRequest::serverException, 0},
+        {"empty", [](FakeCompanyServer& s) { s.replyJson(kPaymentList, {{"status", "empty"}}); }, StatusRequest::empty, 0},
+    };
+    for (const Case& k : cases) {
+        k.script(*server);
+        OnlinePaymentVoucherControllerImp c;
+        c.onInit();
+        ASSERT_TRUE(waitFor([&] { return c.statusRequest() != StatusRequest::none && c.statusRequest() != StatusRequest::loading; })) << k.name;
+        EXPECT_EQ(c.statusRequest(), k.status) << k.name;
+        ASSERT_EQ(c.tableModel()->rowCount(), k.rows) << k.name;
+        if (k.rows == 2) {
+            const QList<QVariantMap> all = c.allVouchers();
+            EXPECT_EQ(all[0].value("amount").toString(), QStringLiteral("12")) << k.name;
+            EXPECT_EQ(all[0].value("flag").toString(), QStringLiteral("1")) << k.name;
+            EXPECT_EQ(all[0].value("extra").toString(), QStringLiteral("{\"a\":1}")) << k.name;
+            EXPECT_EQ(all[1].value("voucher_number").toString(), QStringLiteral("PV-\"2\"")) << k.name;
+            EXPECT_FALSE(all[1].value("amount").isValid()) << k.name;
+        }
+    }
+}
+
 TEST_F(OnlineVoucherListsTest, FailedDeletesSayWhyAndRemoveNothing) {
     struct Case {
         const char* name;

@@ -2,6 +2,7 @@
 #include "online_vouchers_fixture.h"
 #include "screen/online_screen/online_vouchers/online_payment_voucher_add.h"
 #include "screen/online_screen/online_vouchers/online_payment_voucher_view.h"
+#include "screen/online_screen/online_vouchers/online_receipt_voucher_add.h"
 #include "controller/online_controller/online_transfer/online_transfer_controller.h"
 #include "screen/online_screen/online_transfer/online_transfer_view.h"
 #include "widget/treasury/transfer_frame_page.h"
@@ -114,6 +115,49 @@ TEST_F(OnlineVoucherWindowTest, PayASuppliersInvoiceOnA5ThenReprintAndDeleteFrom
     RealScreens::clickAction(table, 1, table->model()->columnCount() - 1);
     ASSERT_TRUE(waitFor([&] { return table->model()->rowCount() == 1; }));
     EXPECT_EQ(to(QStringLiteral("/treasury_and_bank/delete_payment_voucher.php")).first().form.value("id"), "71");
+}
+
+TEST_F(OnlineVoucherWindowTest, ReceiptOnAccountFromTheWindowThenSkipPrinting) {
+    auto* printer = installPrintRecorder();
+    window = std::make_unique<AppWindow>();
+    setLanguage(QStringLiteral("en"));
+    window->open(QStringLiteral("/online-receipt-voucher-add"));
+    auto* add = window->page<OnlineReceiptVoucherAdd>();
+    ASSERT_TRUE(add);
+    auto* c = Services::find<OnlineReceiptVoucherAddControllerImp>();
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(waitFor([&] {
+        return !c->treasuries().isEmpty() && !c->banks().isEmpty() && !c->parties().isEmpty() && !c->accounts().isEmpty() &&
+               c->hasCompanyInfo() && c->voucherNumber.text() == QLatin1String("RV-5");
+    }));
+    RealScreens::settle();
+    auto* party = add->findChild<DropdownField*>(QStringLiteral("voucherPartyField"));
+    ASSERT_TRUE(party);
+    ASSERT_TRUE(choose(party, QStringLiteral("Ali")));
+    // No unpaid invoice: the receipt goes on the customer's account.
+    ASSERT_TRUE(waitFor([&] { return c->selectedInvoiceId() == VoucherFormController::kUnderAccount; }));
+    RealScreens::settle();  // the form is built again with the customer's invoices
+    QLineEdit* amount = nullptr;
+    for (CustomTextForm* f : add->form()->textFields())
+        if (f->lineEdit() && f->lineEdit()->placeholderText() == txt("280")) amount = f->lineEdit();
+    ASSERT_TRUE(amount);
+    // The closed list gives the window back, as it does on a desktop.
+    ASSERT_TRUE(WindowInput::ready(amount));
+    WindowInput::typeInto(amount, QStringLiteral("250"));
+    WindowInput::scrollTo(add->form()->submitButton());
+    EXPECT_EQ(c->amount.text(), QStringLiteral("250"));
+    WindowInput::click(add->form()->submitButton());
+    ASSERT_TRUE(waitFor([] { return paperDialog() != nullptr; })) << dialogs->lastRequest().message.toStdString();
+    WindowInput::click(paperDialog()->findChild<QPushButton*>(QStringLiteral("paperSkip")));
+    ASSERT_TRUE(waitFor([&] { return to(kJournal).size() == 1; }));
+    const auto sent = to(kReceiptAdd);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].form.value("under_account"), "1");
+    EXPECT_EQ(sent[0].form.value("customer_id"), "7");
+    EXPECT_EQ(sent[0].form.value("amount"), "250");
+    EXPECT_FALSE(sent[0].form.contains("invoice_id"));
+    RealScreens::settle();
+    EXPECT_EQ(printer->shares.size() + printer->dialogPdfs.size(), 0);
 }
 
 TEST_F(OnlineVoucherWindowTest, BoxToBankTransferFromTheWindow) {

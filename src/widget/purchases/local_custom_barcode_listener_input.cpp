@@ -1,6 +1,6 @@
 #include "widget/purchases/local_custom_barcode_listener_input.h"
 
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-LocalCustomBarcodeListenerInput::LocalCustomBarcodeListenerInput(LocalPurchasesInvoiceAddControllerImp* controller,
+LocalCustomBarcodeListenerInput::LocalCustomBarcodeListenerInput(PurchaseEntryController* controller,
                                                                  QWidget* parent)
     : QWidget(parent), m_controller(controller), m_field(new QLineEdit(this)) {
     setObjectName(QStringLiteral("purchaseBarcodeListener"));
@@ -32,7 +32,7 @@ LocalCustomBarcodeListenerInput::LocalCustomBarcodeListenerInput(LocalPurchasesI
     });
     connect(m_field, &QLineEdit::returnPressed, this, &LocalCustomBarcodeListenerInput::submit);
     if (m_controller)
-        connect(m_controller, &LocalPurchasesInvoiceAddControllerImp::barcodeListenerActiveChanged, this,
+        connect(m_controller, &PurchaseEntryController::barcodeListenerActiveChanged, this,
                 &LocalCustomBarcodeListenerInput::applyFlag);
     applyFlag();
 }

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class LocalPurchasesInvoiceAddControllerImp;
+class PurchaseEntryController;
 class QLineEdit;
 
 // The invisible field under the purchase item grid that a keyboard-like
@@ -19,7 +19,7 @@ class LocalCustomBarcodeListenerInput : public QWidget {
 public:
     static constexpr int kKeepFocusMs = 2000;
 
-    explicit LocalCustomBarcodeListenerInput(LocalPurchasesInvoiceAddControllerImp* controller,
+    explicit LocalCustomBarcodeListenerInput(PurchaseEntryController* controller,
                                              QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
@@ -27,6 +27,8 @@ public:
     // Starts the focus keeper: every kKeepFocusMs the field takes the focus
     // back while it is listening.
     void keepFocus();
+    // kKeepFocusMs unless set (tests shorten it).
+    void setKeepFocusInterval(int ms) { m_focusTimer.setInterval(ms); }
     void addItemByBarcode(const QString& code);
     // Closes every dialog open over the window (an earlier scan's error, an
     // add-to-cart dialog left open).
@@ -43,7 +45,7 @@ private:
     void applyFlag();
     void submit();
 
-    QPointer<LocalPurchasesInvoiceAddControllerImp> m_controller;
+    QPointer<PurchaseEntryController> m_controller;
     QLineEdit* m_field;
     QTimer m_focusTimer;
     bool m_placed = false;

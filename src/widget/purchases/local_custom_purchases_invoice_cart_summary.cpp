@@ -1,7 +1,7 @@
 #include "widget/purchases/local_custom_purchases_invoice_cart_summary.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/purchases/purchase_cart_base.h"
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
@@ -57,7 +57,7 @@ QPushButton* purchaseChip(const QString& name) {
 }  // namespace
 
 LocalCustomPurchasesInvoiceCartSummary::LocalCustomPurchasesInvoiceCartSummary(
-    LocalPurchasesCartController* cart, LocalPurchasesInvoiceAddControllerImp* entry, QWidget* parent)
+    PurchaseCartBase* cart, PurchaseEntryController* entry, QWidget* parent)
     : QWidget(parent), m_cart(cart), m_entry(entry) {
     setObjectName(QStringLiteral("purchaseCartSummary"));
     setFixedWidth(kWidth);
@@ -181,8 +181,8 @@ void LocalCustomPurchasesInvoiceCartSummary::rebuild() {
     m_count->setText(QString::number(items.size()));
     m_body->setCurrentIndex(any ? 1 : 0);
 
-    QPointer<LocalPurchasesCartController> cart = m_cart;
-    QPointer<LocalPurchasesInvoiceAddControllerImp> entry = m_entry;
+    QPointer<PurchaseCartBase> cart = m_cart;
+    QPointer<PurchaseEntryController> entry = m_entry;
     const TableAction edit{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("112"),
                            .look = TableAction::Look::Icon, .color = KitPalette::navy,
                            .onTriggered = [cart, entry](const QVariant& key) {
@@ -220,5 +220,5 @@ bool LocalCustomPurchasesInvoiceCartSummary::eventFilter(QObject* watched, QEven
 }
 
 void LocalCustomPurchasesInvoiceCartSummary::openSupplierPicker() {
-    if (m_cart) LocalCustomPurchasesSupplierDialog::openFor(m_cart, this);
+    if (m_cart) LocalCustomPurchasesSupplierDialog::openFor(m_cart, m_entry, this);
 }

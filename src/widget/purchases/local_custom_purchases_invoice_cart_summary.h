@@ -4,8 +4,8 @@
 #include <QWidget>
 
 class CustomDataTable;
-class LocalPurchasesCartController;
-class LocalPurchasesInvoiceAddControllerImp;
+class PurchaseCartBase;
+class PurchaseEntryController;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,8 +22,8 @@ class LocalCustomPurchasesInvoiceCartSummary : public QWidget {
 public:
     static constexpr int kWidth = 400;
 
-    LocalCustomPurchasesInvoiceCartSummary(LocalPurchasesCartController* cart,
-                                           LocalPurchasesInvoiceAddControllerImp* entry, QWidget* parent = nullptr);
+    LocalCustomPurchasesInvoiceCartSummary(PurchaseCartBase* cart,
+                                           PurchaseEntryController* entry, QWidget* parent = nullptr);
 
     CustomDataTable* lines() const { return m_table; }
     QLineEdit* supplierField() const { return m_supplier; }
@@ -45,8 +45,8 @@ private:
     void rebuild();
     void openSupplierPicker();
 
-    QPointer<LocalPurchasesCartController> m_cart;
-    QPointer<LocalPurchasesInvoiceAddControllerImp> m_entry;
+    QPointer<PurchaseCartBase> m_cart;
+    QPointer<PurchaseEntryController> m_entry;
     QPushButton* m_inclusive;
     QPushButton* m_delete;
     QLabel* m_note;

@@ -1,8 +1,7 @@
 #include "widget/purchases/local_custom_purchases_supplier_dialog.h"
 
-#include "controller/local_controller/parties/local_view_supplier_controller.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/purchases/purchase_cart_base.h"
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -22,11 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-LocalPurchasesInvoiceAddControllerImp* purchaseEntryController() {
-    if (auto* c = Services::find<LocalPurchasesInvoiceAddControllerImp>()) return c;
-    return Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp);
-}
 
 // Name on the first line; "Balance : ", amount and word in the balance's
 // colour on the second.
@@ -88,13 +82,17 @@ QWidget* purchaseSupplierState(AppIcon icon, const QString& text) {
 
 }  // namespace
 
-LocalCustomPurchasesSupplierDialog::LocalCustomPurchasesSupplierDialog(LocalPurchasesCartController* cart,
-                                                                       QWidget* parent)
+LocalCustomPurchasesSupplierDialog::LocalCustomPurchasesSupplierDialog(PurchaseCartBase* cart,
+                                                                       PurchaseEntryController* entry, QWidget* parent)
     : ItemPanelDialog(AppIcon::People, txt("115"), 480, parent), m_cart(cart) {
     setObjectName(QStringLiteral("purchaseSupplierDialog"));
     panel()->setMinimumWidth(480);
     setPanelMaxHeight(600);
-    m_suppliers = LocalViewSupplierControllerImp::findOrCreate();
+    if (entry) {
+        m_suppliers = entry->supplierList();
+        m_addRoute = entry->supplierAddRoute();
+        m_zeroOrange = entry->zeroBalanceInOrange();
+    }
 
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("purchaseSupplierSearch"));
@@ -147,10 +145,10 @@ QString LocalCustomPurchasesSupplierDialog::balanceText(double balance) {
     return QStringLiteral("0.00 ") + txt("317");
 }
 
-QColor LocalCustomPurchasesSupplierDialog::balanceColor(double balance) {
+QColor LocalCustomPurchasesSupplierDialog::balanceColor(double balance, bool zeroInOrange) {
     if (balance > 0) return KitPalette::red;
     if (balance < 0) return KitPalette::green;
-    return KitPalette::gold;
+    return zeroInOrange ? QColor(0xE6, 0x7E, 0x22) : KitPalette::gold;
 }
 
 void LocalCustomPurchasesSupplierDialog::rebuild() {
@@ -172,7 +170,7 @@ void LocalCustomPurchasesSupplierDialog::rebuild() {
         if (!ok) b = 0;
         auto* row = new QStandardItem(s.name.value_or(QString()));
         row->setData(balanceText(b), BalanceTextRole);
-        row->setData(balanceColor(b), BalanceColorRole);
+        row->setData(balanceColor(b, m_zeroOrange), BalanceColorRole);
         row->setData(i, IndexRole);
         m_rows->appendRow(row);
     }
@@ -186,12 +184,13 @@ void LocalCustomPurchasesSupplierDialog::choose(int supplierIndex) {
 }
 
 void LocalCustomPurchasesSupplierDialog::addSupplier() {
-    QPointer<LocalPurchasesCartController> cart = m_cart;
+    QPointer<PurchaseCartBase> cart = m_cart;
     reject();
     Navigator* nav = Navigator::get();
     if (!nav) return;
     // The add form returns the saved supplier's row to an invoice that opened it.
-    nav->to(QStringLiteral("/localSupplierAdd"), QVariantMap{{QStringLiteral("fromInvoice"), true}},
+    if (m_addRoute.isEmpty()) return;
+    nav->to(m_addRoute, QVariantMap{{QStringLiteral("fromInvoice"), true}},
             [cart](const QVariant& result) {
                 const QVariantMap row = result.toMap();
                 if (!cart || row.isEmpty() || !row.contains(QStringLiteral("id"))) return;
@@ -199,11 +198,12 @@ void LocalCustomPurchasesSupplierDialog::addSupplier() {
             });
 }
 
-LocalCustomPurchasesSupplierDialog* LocalCustomPurchasesSupplierDialog::openFor(LocalPurchasesCartController* cart,
+LocalCustomPurchasesSupplierDialog* LocalCustomPurchasesSupplierDialog::openFor(PurchaseCartBase* cart,
+                                                                                PurchaseEntryController* entryController,
                                                                                 QWidget* from) {
-    QPointer<LocalPurchasesInvoiceAddControllerImp> entry = purchaseEntryController();
+    QPointer<PurchaseEntryController> entry = entryController;
     // No parent inside the zoom frame: a dialog made there would be drawn into the scene.
-    auto* dialog = new LocalCustomPurchasesSupplierDialog(cart, nullptr);
+    auto* dialog = new LocalCustomPurchasesSupplierDialog(cart, entryController, nullptr);
     if (entry) entry->pauseBarcodeListener();
     connect(dialog, &QDialog::finished, entry, [entry] {
         QTimer::singleShot(0, entry, [entry] {

@@ -1,6 +1,6 @@
 #include "widget/purchases/purchase_completion_dialog.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/local_controller/purchases/purchase_cart_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -34,7 +34,7 @@ void paintPurchasePaymentCard(QPushButton* b, bool selected, const QColor& accen
 
 }  // namespace
 
-PurchaseCompletionDialog::PurchaseCompletionDialog(LocalPurchasesCartController* cart,
+PurchaseCompletionDialog::PurchaseCompletionDialog(PurchaseCartBase* cart,
                                                    std::function<void(bool print)> save, QWidget* parent)
     : ItemPanelDialog(AppIcon::Receipt, txt("391"), 420, parent), m_cart(cart) {
     setObjectName(QStringLiteral("purchaseCompletionDialog"));

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class LocalPurchasesCartController;
+class PurchaseCartBase;
 class QPushButton;
 
 // The purchase's completion dialog: the payment method ("cash" or
@@ -17,7 +17,7 @@ class PurchaseCompletionDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
     // save: runs after the dialog has closed; print tells which button.
-    PurchaseCompletionDialog(LocalPurchasesCartController* cart, std::function<void(bool print)> save,
+    PurchaseCompletionDialog(PurchaseCartBase* cart, std::function<void(bool print)> save,
                              QWidget* parent = nullptr);
 
     QPushButton* cashCard() const { return m_cash; }
@@ -32,7 +32,7 @@ protected:
 private:
     void rebuild();
 
-    QPointer<LocalPurchasesCartController> m_cart;
+    QPointer<PurchaseCartBase> m_cart;
     QPushButton* m_cash;
     QPushButton* m_credit;
     QPushButton* m_cancel;

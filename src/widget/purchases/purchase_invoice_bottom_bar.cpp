@@ -1,7 +1,7 @@
 #include "widget/purchases/purchase_invoice_bottom_bar.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/purchases/purchase_cart_base.h"
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/focus_binding.h"
@@ -66,7 +66,7 @@ QLabel* purchaseAmountChip(const QString& name, const QColor& accent, bool bold)
 
 // Keeps a field and a text controller equal without echoing a keystroke
 // back into the field (which would move the cursor).
-void bindPurchaseText(QLineEdit* field, TextEditingController* text, LocalPurchasesCartController* cart) {
+void bindPurchaseText(QLineEdit* field, TextEditingController* text, PurchaseCartBase* cart) {
     field->setText(text->text());
     QObject::connect(field, &QLineEdit::textEdited, cart, [text, cart](const QString& v) {
         text->setText(v);
@@ -79,8 +79,8 @@ void bindPurchaseText(QLineEdit* field, TextEditingController* text, LocalPurcha
 
 }  // namespace
 
-PurchaseInvoiceBottomBar::PurchaseInvoiceBottomBar(LocalPurchasesCartController* cart,
-                                                   LocalPurchasesInvoiceAddControllerImp* entry,
+PurchaseInvoiceBottomBar::PurchaseInvoiceBottomBar(PurchaseCartBase* cart,
+                                                   PurchaseEntryController* entry,
                                                    std::function<void()> onContinue, QWidget* parent)
     : QWidget(parent), m_cart(cart) {
     setObjectName(QStringLiteral("purchaseBottomBar"));
@@ -128,9 +128,7 @@ PurchaseInvoiceBottomBar::PurchaseInvoiceBottomBar(LocalPurchasesCartController*
     }
     connect(m_taxSwitch, &QToolButton::clicked, cart, [cart] {
         // The percent starts over at the default rate, whatever was typed.
-        cart->isTaxEnabled = !cart->isTaxEnabled;
-        cart->taxPercentController.setText(cart->isTaxEnabled ? QStringLiteral("15") : QStringLiteral("0"));
-        Q_EMIT cart->changed();
+        cart->setTaxEnabled(!cart->isTaxEnabled);
     });
     connect(m_changeSwitch, &QToolButton::clicked, cart, [cart] {
         cart->isChangeDiscount = !cart->isChangeDiscount;
@@ -145,7 +143,7 @@ PurchaseInvoiceBottomBar::PurchaseInvoiceBottomBar(LocalPurchasesCartController*
 
 void PurchaseInvoiceBottomBar::rebuild() {
     if (!m_cart) return;
-    const LocalPurchasesCartController& c = *m_cart;
+    const PurchaseCartBase& c = *m_cart;
     paintPurchaseSwitch(m_taxSwitch, c.isTaxEnabled, KitPalette::navy);
     paintPurchaseSwitch(m_changeSwitch, c.isChangeDiscount, KitPalette::gold);
     m_taxCaption->setVisible(c.isTaxEnabled);

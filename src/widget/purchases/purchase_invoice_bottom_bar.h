@@ -8,8 +8,8 @@
 #include <functional>
 
 class JournalAutoToggle;
-class LocalPurchasesCartController;
-class LocalPurchasesInvoiceAddControllerImp;
+class PurchaseCartBase;
+class PurchaseEntryController;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,7 +24,7 @@ class QToolButton;
 class PurchaseInvoiceBottomBar : public QWidget {
     Q_OBJECT
 public:
-    PurchaseInvoiceBottomBar(LocalPurchasesCartController* cart, LocalPurchasesInvoiceAddControllerImp* entry,
+    PurchaseInvoiceBottomBar(PurchaseCartBase* cart, PurchaseEntryController* entry,
                              std::function<void()> onContinue, QWidget* parent = nullptr);
 
     QToolButton* taxSwitch() const { return m_taxSwitch; }
@@ -40,7 +40,7 @@ public:
 private:
     void rebuild();
 
-    QPointer<LocalPurchasesCartController> m_cart;
+    QPointer<PurchaseCartBase> m_cart;
     FocusNode m_taxFocus;
     FocusNode m_discountFocus;
     QToolButton* m_taxSwitch;

@@ -1,6 +1,6 @@
 #include "widget/purchases/purchase_items_picker.h"
 
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_button.h"
@@ -18,7 +18,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-PurchaseItemsPicker::PurchaseItemsPicker(LocalPurchasesInvoiceAddControllerImp* entry, QWidget* parent)
+PurchaseItemsPicker::PurchaseItemsPicker(PurchaseEntryController* entry, QWidget* parent)
     : QWidget(parent), m_entry(entry) {
     setObjectName(QStringLiteral("purchaseItemsPicker"));
     auto* column = new QVBoxLayout(this);
@@ -58,7 +58,7 @@ PurchaseItemsPicker::PurchaseItemsPicker(LocalPurchasesInvoiceAddControllerImp* 
     auto* gridColumn = new QVBoxLayout(gridBox);
     gridColumn->setContentsMargins(0, 0, 0, 8);
     gridColumn->setSpacing(0);
-    QPointer<LocalPurchasesInvoiceAddControllerImp> guard(entry);
+    QPointer<PurchaseEntryController> guard(entry);
     m_grid = new PurchaseItemsGrid(entry ? entry->showImages() : true, [guard](const ItemsModel& item) {
         if (guard) guard->showAddToCartDialog(item);
     });

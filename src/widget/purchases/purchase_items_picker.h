@@ -6,7 +6,7 @@
 class CustomButton;
 class HandlingDataView;
 class LocalCustomBarcodeListenerInput;
-class LocalPurchasesInvoiceAddControllerImp;
+class PurchaseEntryController;
 class PurchaseItemsGrid;
 class QLineEdit;
 class QListView;
@@ -20,7 +20,7 @@ class QStandardItemModel;
 class PurchaseItemsPicker : public QWidget {
     Q_OBJECT
 public:
-    explicit PurchaseItemsPicker(LocalPurchasesInvoiceAddControllerImp* entry, QWidget* parent = nullptr);
+    explicit PurchaseItemsPicker(PurchaseEntryController* entry, QWidget* parent = nullptr);
 
     QListView* categoryStrip() const { return m_strip; }
     QStandardItemModel* chips() const { return m_chips; }
@@ -35,7 +35,7 @@ private:
     void rebuild();
     void chipClicked(int row);
 
-    QPointer<LocalPurchasesInvoiceAddControllerImp> m_entry;
+    QPointer<PurchaseEntryController> m_entry;
     QListView* m_strip;
     QStandardItemModel* m_chips;
     HandlingDataView* m_stripView;

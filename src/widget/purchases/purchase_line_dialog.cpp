@@ -1,6 +1,6 @@
 #include "widget/purchases/purchase_line_dialog.h"
 
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -87,7 +87,7 @@ PurchaseLineDialog::PurchaseLineDialog(Mode mode, const QString& itemName, const
     }
     body()->addLayout(buttons);
 
-    using Rules = LocalPurchasesInvoiceAddControllerImp;
+    using Rules = PurchaseEntryController;
     connect(m_plus, &QPushButton::clicked, this, [this] { m_quantity->setText(Rules::stepQuantity(m_quantity->text(), 1)); });
     connect(m_minus, &QPushButton::clicked, this,
             [this] { m_quantity->setText(Rules::stepQuantity(m_quantity->text(), -1)); });
@@ -116,7 +116,7 @@ void PurchaseLineDialog::setUnits(const QStringList& names, const QString& chose
 }
 
 void PurchaseLineDialog::refreshTotal() {
-    using Rules = LocalPurchasesInvoiceAddControllerImp;
+    using Rules = PurchaseEntryController;
     // The add dialog counts an unreadable quantity as one; the edit dialog as nothing.
     const double quantity = Rules::readNumber(m_quantity->text(), m_mode == Mode::Add ? 1 : 0);
     const double price = Rules::readNumber(m_price->text(), 0);

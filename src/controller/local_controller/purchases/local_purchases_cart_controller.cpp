@@ -27,10 +27,7 @@ bool purchasesArabic() {
 
 }  // namespace
 
-LocalPurchasesCartController::LocalPurchasesCartController(QObject* parent) : Controller(parent) {
-    bool ok = false;
-    const qint64 id = prefs().getString(SettingsKeys::defaultPurchasesCostCenter).trimmed().toLongLong(&ok);
-    if (ok) defaultCostCenterId = id;
+LocalPurchasesCartController::LocalPurchasesCartController(QObject* parent) : PurchaseCartBase(parent) {
     // The printed invoice is registered at start-up; a test sets its own.
     m_printer = PurchaseInvoicePrinter::registered();
 }
@@ -40,138 +37,6 @@ LocalPurchasesCartController::~LocalPurchasesCartController() = default;
 void LocalPurchasesCartController::onInit() {
     taxPercentController.setText(isTaxEnabled ? QStringLiteral("15") : QStringLiteral("0"));
     _loadCartFromPrefs();
-}
-
-double LocalPurchasesCartController::numberOf(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
-// ---- lines ----
-
-void LocalPurchasesCartController::addToCart(const ItemsModel& item, const std::optional<QString>& unit,
-                                             double quantity, double price) {
-    // A line is one item in one unit: the same item in another unit is
-    // another price list, so it gets its own line.
-    for (CartItemsModel& line : cartItems) {
-        if (line.items.itemsId == item.itemsId && line.unit.value_or(QString()) == unit.value_or(QString())) {
-            line.quantity += quantity;
-            line.price = price;
-            _saveCartToPrefs();
-            Q_EMIT changed();
-            return;
-        }
-    }
-    CartItemsModel line;
-    line.items = item;
-    line.quantity = quantity;
-    line.price = price;
-    line.unit = unit;
-    cartItems.append(line);
-    _saveCartToPrefs();
-    Q_EMIT changed();
-}
-
-void LocalPurchasesCartController::removeFromCart(const QString& itemId, const std::optional<QString>& unit) {
-    for (int i = 0; i < cartItems.size(); ++i) {
-        const CartItemsModel& line = cartItems[i];
-        if (line.items.itemsId.value_or(QString()) == itemId &&
-            line.unit.value_or(QString()) == unit.value_or(QString())) {
-            cartItems.removeAt(i);
-            break;
-        }
-    }
-    _saveCartToPrefs();
-    Q_EMIT changed();
-}
-
-void LocalPurchasesCartController::updateLine(int index, double quantity, double price) {
-    if (index < 0 || index >= cartItems.size()) return;
-    cartItems[index].quantity = quantity;
-    cartItems[index].price = price;
-    _saveCartToPrefs();
-    Q_EMIT changed();
-}
-
-void LocalPurchasesCartController::selectSupplier(const SupplierModel& supplier) {
-    selectedSupplier = supplier;
-    supplierNameController.setText(supplier.name.value_or(QString()));
-    Q_EMIT changed();
-}
-
-void LocalPurchasesCartController::toggleTaxInclusive() {
-    isTaxInclusive = !isTaxInclusive;
-    Q_EMIT changed();
-}
-
-void LocalPurchasesCartController::clearCart() {
-    cartItems.clear();
-    supplierNameController.setText(QString());
-    _clearCartFromPrefs();
-    Q_EMIT changed();
-}
-
-// ---- amounts ----
-
-double LocalPurchasesCartController::totalAmount() const {
-    const double t = rate();
-    double sum = 0;
-    for (const CartItemsModel& line : cartItems) {
-        const double amount = line.total();
-        sum += isTaxInclusive && t != 0.0 ? amount / (1 + t / 100) : amount;
-    }
-    return sum;
-}
-
-double LocalPurchasesCartController::taxAmount() const { return isTaxEnabled ? totalAmount() * rate() / 100 : 0.0; }
-
-double LocalPurchasesCartController::discountPercent() const {
-    const double p = numberOf(discountController.text());
-    return p >= 0.0 && p <= 100.0 ? p : 0.0;
-}
-
-double LocalPurchasesCartController::discountAmount() const {
-    return (totalAmount() + taxAmount()) * discountPercent() / 100;
-}
-
-double LocalPurchasesCartController::finalAmount() const {
-    const double net = totalAmount() + taxAmount() - discountAmount();
-    return isChangeDiscount ? std::floor(net) : net;
-}
-
-// ---- the stored copy ----
-
-void LocalPurchasesCartController::_saveCartToPrefs() const {
-    try {
-        prefs().setString(kCartKey, QString::fromUtf8(SalesCartJson::encode(cartItems)));
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("⚠️ خطأ في حفظ سلة المشتريات: ") + QString::fromUtf8(e.what()));
-    }
-}
-
-void LocalPurchasesCartController::_clearCartFromPrefs() const {
-    try {
-        prefs().remove(kCartKey);
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("⚠️ خطأ في مسح سلة المشتريات: ") + QString::fromUtf8(e.what()));
-    }
-}
-
-void LocalPurchasesCartController::_loadCartFromPrefs() {
-    const QString saved = prefs().getString(kCartKey);
-    if (saved.isEmpty()) return;
-    try {
-        const QVariantList elements = SalesCartJson::decodeArray(saved);
-        cartItems.clear();
-        for (const QVariant& element : elements) cartItems.append(SalesCartJson::lineFromJson(element));
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("⚠️ خطأ في تحميل سلة المشتريات: ") + QString::fromUtf8(e.what()));
-        return;
-    }
-    Console::print(QStringLiteral("✅ تم تحميل ") + QString::number(cartItems.size()) +
-                   QStringLiteral(" عنصر من سلة المشتريات المحفوظة"));
-    Q_EMIT changed();
 }
 
 // ---- the save ----
@@ -193,28 +58,6 @@ bool LocalPurchasesCartController::_ensureCompanyInfoComplete() const {
             QStringLiteral("Error"),
             QStringLiteral("Please enter company information (name and tax number) before creating invoices."));
     return false;
-}
-
-QString LocalPurchasesCartController::lineName(const CartItemsModel& line) const {
-    return (purchasesArabic() ? line.items.itemsNameAr : line.items.itemsNameEn).value_or(QString());
-}
-
-PurchaseInvoiceSnapshot LocalPurchasesCartController::snapshot(const QString& invoiceNumber) const {
-    PurchaseInvoiceSnapshot s;
-    s.invoiceNumber = invoiceNumber;
-    s.lines = cartItems;
-    s.supplier = selectedSupplier;
-    s.paymentMethod = selectedPaymentMethod;
-    s.taxPercent = rate();
-    s.taxPercentText = taxPercentController.text();
-    s.discountPercent = discountPercent();
-    s.taxEnabled = isTaxEnabled;
-    s.taxInclusive = isTaxInclusive;
-    s.totalAmount = totalAmount();
-    s.taxAmount = taxAmount();
-    s.discountAmount = discountAmount();
-    s.finalAmount = finalAmount();
-    return s;
 }
 
 void LocalPurchasesCartController::saveInvoice() { save(false); }
@@ -288,15 +131,4 @@ void LocalPurchasesCartController::announceSaved(const PurchaseInvoiceSnapshot& 
     isSaving = false;
     Q_EMIT invoiceSaved(saved.invoiceNumber, saved.paymentMethod, saved.finalAmount);
     Q_EMIT changed();
-}
-
-void LocalPurchasesCartController::setPrinter(Printer printer) {
-    if (!printer) {
-        m_printer = {};
-        return;
-    }
-    m_printer = [printer = std::move(printer)](const PurchaseInvoiceSnapshot& saved, std::function<void()> ended) {
-        printer(saved);
-        if (ended) ended();
-    };
 }

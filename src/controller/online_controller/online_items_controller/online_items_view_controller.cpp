@@ -18,16 +18,7 @@
 #include <QSet>
 #include <algorithm>
 #include <numeric>
-#include <QStringMatcher>
 
-namespace {
-QString onlineItemSearchKey(const ItemsModel& m) {
-    // A separator no typed text holds, so a match never spans two fields.
-    return (m.itemsNameAr.value_or(QString()) + QChar(0x1f) + m.itemsNameEn.value_or(QString()) + QChar(0x1f) +
-            m.itemsId.value_or(QString()))
-        .toLower();
-}
-}  // namespace
 
 OnlineItemsViewControllerImp::OnlineItemsViewControllerImp(QObject* parent)
     : Controller(parent), m_labels(new BarcodeLabelPrinter(this)), m_itemsData(sharedCrudOr(this)) {
@@ -112,13 +103,9 @@ void OnlineItemsViewControllerImp::takeItems(const QJsonArray& data) {
 
 void OnlineItemsViewControllerImp::rebuildSearchText() {
     m_searchText.clear();
-    m_keyStarts.clear();
-    m_keyStarts.reserve(m_items.size());
-    for (const ItemsModel& m : m_items) {
-        m_keyStarts.append(m_searchText.size());
-        m_searchText += onlineItemSearchKey(m);
-        m_searchText += QChar(0x1e);  // ends the item: no match runs into the next one
-    }
+    m_searchText.reserve(m_items.size());
+    for (const ItemsModel& m : m_items)
+        m_searchText.add({m.itemsNameAr.value_or(QString()), m.itemsNameEn.value_or(QString()), m.itemsId.value_or(QString())});
 }
 
 bool OnlineItemsViewControllerImp::passesFilters(const ItemsModel& m) const {
@@ -175,18 +162,10 @@ void OnlineItemsViewControllerImp::search(const QString& text) {
         applyAllFilters();
         return;
     }
-    const QStringMatcher needle(text.toLower());
     QList<int> kept;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = needle.indexIn(m_searchText, from);
-        if (at < 0) break;
-        const auto next = std::upper_bound(m_keyStarts.cbegin(), m_keyStarts.cend(), at);
-        const qsizetype i = (next - m_keyStarts.cbegin()) - 1;
+    m_searchText.forEachMatch(text, [&](qsizetype i) {
         if (passesFilters(m_items.at(i))) kept.append(int(i));
-        if (next == m_keyStarts.cend()) break;
-        from = *next;  // one hit per item is enough
-    }
+    });
     showPositions(std::move(kept));
     Q_EMIT changed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/functions/joined_search_text.h"
+
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/shared/branches_mixin.h"
@@ -98,10 +100,8 @@ private:
     QList<int> m_filteredPositions;
     QBitArray m_shown;
     quint64 m_itemsGeneration = 0;
-    // Names and id of every item of m_items, lower case, one after another:
-    // a keystroke is one scan of one text. m_keyStarts[i] is where item i begins.
-    QString m_searchText;
-    QList<qsizetype> m_keyStarts;
+    // Names and id of every item of m_items, entry i for item i.
+    JoinedSearchText m_searchText;
     StatusRequest m_statusRequest = StatusRequest::none;
     std::optional<QString> m_selectedCategoryId;
     QString m_currentBranchFilter = BranchesMixin::kAll;

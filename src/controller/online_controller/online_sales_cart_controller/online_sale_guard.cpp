@@ -35,6 +35,37 @@ OnlineSaleGuard::Outcome outcomeOf(const OnlineSalesInvoiceData::SaleReply& r) {
 
 }  // namespace
 
+const OnlineSaleGuard::Wording& OnlineSaleGuard::saleWording() {
+    static const Wording w{
+        "قد تكون الفاتورة محفوظة", "The invoice may already be saved",
+        "لم يصل رد الخادم على المحاولة السابقة، وتعذّرت قراءة قائمة الفواتير للتحقق منها. "
+        "هل تحفظها كبيعة جديدة؟",
+        "The server did not answer the last attempt, and the invoice list could not be read "
+        "to check it. Save it as a new sale?",
+        "لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع "
+        "والعميل نفسيهما منذ تلك المحاولة.",
+        "The server did not answer the last attempt. It holds an invoice with the same amounts, "
+        "payment method and customer made since then.",
+        "الفاتورة رقم %1 هي هذه البيعة", "Invoice %1 is this sale",
+        "حفظ كبيعة جديدة", "Save as a new sale"};
+    return w;
+}
+
+OnlineSaleGuard::OnlineSaleGuard(OnlineSalesInvoiceData* data, QString markKey)
+    : m_data(data),
+      m_list([data](const Crud::FormFields& f, QObject* r, Crud::Callback d) { data->getAllInvoices(f, r, std::move(d)); }),
+      m_rows(&OnlineSalesInvoiceData::invoiceRows),
+      m_key(std::move(markKey)),
+      m_wording(&saleWording()) {}
+
+OnlineSaleGuard::OnlineSaleGuard(Lister list, RowReader rows, QString markKey, const Wording& wording)
+    : m_list(std::move(list)), m_rows(std::move(rows)), m_key(std::move(markKey)), m_wording(&wording) {}
+
+OnlineSaleGuard::Mark OnlineSaleGuard::markOf(const OnlineSaleInput& sale, const QDateTime& at) {
+    return Mark{at, sale.branchId, sale.totalAmount, sale.taxAmount, sale.finalAmount, sale.paymentMethod,
+                sale.customerName};
+}
+
 std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::pending() const {
     const QString text = prefs().getString(m_key);
     if (text.isEmpty()) return std::nullopt;
@@ -52,13 +83,18 @@ std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::pending() const {
 }
 
 void OnlineSaleGuard::setPending(const OnlineSaleInput& sale, const QDateTime& at) const {
+    setPending(markOf(sale, at));
+}
+
+void OnlineSaleGuard::setPending(const Mark& mark) const {
+    const QDateTime at = mark.at.isValid() ? mark.at : QDateTime::currentDateTime();
     const QJsonObject o{{QStringLiteral("at"), at.toString(Qt::ISODateWithMs)},
-                        {QStringLiteral("branch_id"), sale.branchId},
-                        {QStringLiteral("total_amount"), sale.totalAmount},
-                        {QStringLiteral("tax_amount"), sale.taxAmount},
-                        {QStringLiteral("final_amount"), sale.finalAmount},
-                        {QStringLiteral("payment_method"), sale.paymentMethod},
-                        {QStringLiteral("customer_name"), sale.customerName}};
+                        {QStringLiteral("branch_id"), mark.branchId},
+                        {QStringLiteral("total_amount"), mark.totalAmount},
+                        {QStringLiteral("tax_amount"), mark.taxAmount},
+                        {QStringLiteral("final_amount"), mark.finalAmount},
+                        {QStringLiteral("payment_method"), mark.paymentMethod},
+                        {QStringLiteral("customer_name"), mark.customerName}};
     prefs().setString(m_key, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
 }
 
@@ -73,44 +109,53 @@ bool OnlineSaleGuard::matches(const Mark& mark, const OnlineInvoiceRow& row) {
 }
 
 void OnlineSaleGuard::submit(const OnlineSaleInput& sale, QObject* receiver, Done done) const {
-    if (const std::optional<Mark> mark = pending()) {
-        lookUp(*mark, sale, receiver, std::move(done));
-        return;
-    }
-    post(sale, receiver, std::move(done));
+    OnlineSalesInvoiceData* data = m_data;
+    submit(markOf(sale, QDateTime()),
+           [data, sale](QObject* r, OnlineSalesInvoiceData::SaleDone d) { data->addSalesInvoice(sale, r, std::move(d)); },
+           receiver, std::move(done));
 }
 
-void OnlineSaleGuard::post(const OnlineSaleInput& sale, QObject* receiver, Done done) const {
-    setPending(sale);
+void OnlineSaleGuard::submit(Mark mark, Poster poster, QObject* receiver, Done done) const {
+    if (const std::optional<Mark> earlier = pending()) {
+        lookUp(*earlier, mark, poster, receiver, std::move(done));
+        return;
+    }
+    post(mark, poster, receiver, std::move(done));
+}
+
+void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* receiver, Done done) const {
+    Mark stamped = mark;
+    stamped.at = QDateTime::currentDateTime();
+    setPending(stamped);
     const QString key = m_key;
-    m_data->addSalesInvoice(sale, receiver, [key, done](const OnlineSalesInvoiceData::SaleReply& reply) {
-        // A refusal means no invoice: the mark goes. An accepted sale keeps
-        // it until its caller has emptied the cart (clearPending), so a
-        // program stopped in between still finds the sale; silence keeps it.
+    poster(receiver, [key, done](const OnlineSalesInvoiceData::SaleReply& reply) {
+        // A refusal means no invoice: the mark goes. An accepted document
+        // keeps it until its caller has emptied the cart (clearPending), so a
+        // program stopped in between still finds it; silence keeps it.
         using K = OnlineSalesInvoiceData::SaleReply::Kind;
         if (reply.kind == K::Refused || reply.kind == K::CreditLimit) prefs().remove(key);
         if (done) done(outcomeOf(reply));
     });
 }
 
-void OnlineSaleGuard::lookUp(const Mark& mark, const OnlineSaleInput& sale, QObject* receiver, Done done) const {
+void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Poster& poster, QObject* receiver,
+                             Done done) const {
     const QString userType = prefs().getString(QStringLiteral("userType"));
     Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
-    if (!mark.branchId.isEmpty()) fields.append({QStringLiteral("branch_id"), mark.branchId});
+    if (!earlier.branchId.isEmpty()) fields.append({QStringLiteral("branch_id"), earlier.branchId});
     const OnlineSaleGuard self = *this;
+    const Wording* w = m_wording;
+    const Mark mark = earlier;
     QPointer<QObject> alive(receiver);
-    m_data->getAllInvoices(fields, receiver, [self, mark, sale, receiver, alive, done](const CrudResult& r) {
+    m_list(fields, receiver, [self, w, mark, markNow, poster, receiver, alive, done](const CrudResult& r) {
         const bool read = r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
         if (!read) {
             DialogPresenter::Request q;
             q.kind = DialogPresenter::Kind::Confirm;
             q.id = QStringLiteral("sale_retry_unchecked");
-            q.title = guardText("قد تكون الفاتورة محفوظة", "The invoice may already be saved");
-            q.message = guardText("لم يصل رد الخادم على المحاولة السابقة، وتعذّرت قراءة قائمة الفواتير للتحقق منها. "
-                                  "هل تحفظها كبيعة جديدة؟",
-                                  "The server did not answer the last attempt, and the invoice list could not be read "
-                                  "to check it. Save it as a new sale?");
-            q.confirmText = guardText("حفظ كبيعة جديدة", "Save as a new sale");
+            q.title = guardText(w->titleAr, w->titleEn);
+            q.message = guardText(w->uncheckedAr, w->uncheckedEn);
+            q.confirmText = guardText(w->newAr, w->newEn);
             q.cancelText = guardText("إلغاء", "Cancel");
             q.answerRequired = true;
             DialogPresenter* presenter = DialogPresenter::get();
@@ -118,31 +163,28 @@ void OnlineSaleGuard::lookUp(const Mark& mark, const OnlineSaleInput& sale, QObj
                 if (done) done(Outcome{Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
                 return;
             }
-            presenter->show(q, [self, sale, receiver, alive, done](bool go) {
+            presenter->show(q, [self, markNow, poster, receiver, alive, done](bool go) {
                 if (!alive) return;
-                if (go) self.post(sale, receiver, done);
+                if (go) self.post(markNow, poster, receiver, done);
                 else if (done) done(Outcome{Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
             });
             return;
         }
         std::optional<OnlineInvoiceRow> found;
-        for (const OnlineInvoiceRow& row : OnlineSalesInvoiceData::invoiceRows(r.data))
+        for (const OnlineInvoiceRow& row : self.m_rows(r.data))
             if (matches(mark, row) && (!found || row.createdAt > found->createdAt)) found = row;
         if (!found) {
-            self.post(sale, receiver, done);
+            self.post(markNow, poster, receiver, done);
             return;
         }
-        Console::print(QStringLiteral("🔁 Earlier sale found on the server: ") + found->id);
+        Console::print(QStringLiteral("🔁 Earlier invoice found on the server: ") + found->id);
         DialogPresenter::Request q;
         q.kind = DialogPresenter::Kind::Confirm;
         q.id = QStringLiteral("sale_retry_match");
-        q.title = guardText("قد تكون الفاتورة محفوظة", "The invoice may already be saved");
-        q.message = guardText("لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع "
-                              "والعميل نفسيهما منذ تلك المحاولة.",
-                              "The server did not answer the last attempt. It holds an invoice with the same amounts, "
-                              "payment method and customer made since then.");
-        q.confirmText = guardText("الفاتورة رقم %1 هي هذه البيعة", "Invoice %1 is this sale").arg(found->id);
-        q.cancelText = guardText("حفظ كبيعة جديدة", "Save as a new sale");
+        q.title = guardText(w->titleAr, w->titleEn);
+        q.message = guardText(w->matchAr, w->matchEn);
+        q.confirmText = guardText(w->sameAr, w->sameEn).arg(found->id);
+        q.cancelText = guardText(w->newAr, w->newEn);
         q.answerRequired = true;
         DialogPresenter* presenter = DialogPresenter::get();
         if (!presenter) {
@@ -150,10 +192,10 @@ void OnlineSaleGuard::lookUp(const Mark& mark, const OnlineSaleInput& sale, QObj
             return;
         }
         const QString id = found->id;
-        presenter->show(q, [self, sale, receiver, alive, done, id](bool same) {
+        presenter->show(q, [self, markNow, poster, receiver, alive, done, id](bool same) {
             if (!alive) return;
             if (!same) {
-                self.post(sale, receiver, done);
+                self.post(markNow, poster, receiver, done);
                 return;
             }
             if (done) done(Outcome{Outcome::Kind::Saved, id, {}, true, 0, {}});

@@ -44,11 +44,35 @@ public:
     };
     using Done = std::function<void(const Outcome&)>;
 
+    // Sends the document once; its reply read as a sale's.
+    using Poster = std::function<void(QObject* receiver, OnlineSalesInvoiceData::SaleDone done)>;
+    // Reads the server's list of such documents.
+    using Lister = std::function<void(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done)>;
+    using RowReader = std::function<QList<OnlineInvoiceRow>(const QJsonObject& reply)>;
+    // The questions' texts, Arabic and English ("%1": the invoice number).
+    struct Wording {
+        const char* titleAr;
+        const char* titleEn;
+        const char* uncheckedAr;
+        const char* uncheckedEn;
+        const char* matchAr;
+        const char* matchEn;
+        const char* sameAr;
+        const char* sameEn;
+        const char* newAr;
+        const char* newEn;
+    };
+    static const Wording& saleWording();
+
     // markKey: the preference that holds the mark (one per cart).
-    OnlineSaleGuard(OnlineSalesInvoiceData* data, QString markKey) : m_data(data), m_key(std::move(markKey)) {}
+    OnlineSaleGuard(OnlineSalesInvoiceData* data, QString markKey);
+    // Any other document guarded the same way (a purchase): its list, how
+    // the list's rows read, its mark key and its questions' texts.
+    OnlineSaleGuard(Lister list, RowReader rows, QString markKey, const Wording& wording);
 
     std::optional<Mark> pending() const;
     void setPending(const OnlineSaleInput& sale, const QDateTime& at = QDateTime::currentDateTime()) const;
+    void setPending(const Mark& mark) const;
     void clearPending() const;
 
     // An invoice of the list that is the marked sale.
@@ -57,11 +81,19 @@ public:
     // The whole road: the look-up under a mark, the question, the post. On
     // Saved the mark stays until the caller's clearPending.
     void submit(const OnlineSaleInput& sale, QObject* receiver, Done done) const;
+    // The same for any document: its mark (time left invalid: now) and how
+    // it is sent.
+    void submit(Mark mark, Poster post, QObject* receiver, Done done) const;
+
+    static Mark markOf(const OnlineSaleInput& sale, const QDateTime& at);
 
 private:
-    void post(const OnlineSaleInput& sale, QObject* receiver, Done done) const;
-    void lookUp(const Mark& mark, const OnlineSaleInput& sale, QObject* receiver, Done done) const;
+    void post(const Mark& mark, const Poster& poster, QObject* receiver, Done done) const;
+    void lookUp(const Mark& pending, const Mark& mark, const Poster& poster, QObject* receiver, Done done) const;
 
-    OnlineSalesInvoiceData* m_data;
+    OnlineSalesInvoiceData* m_data = nullptr;  // the sale's own road
+    Lister m_list;
+    RowReader m_rows;
     QString m_key;
+    const Wording* m_wording;
 };

@@ -17,18 +17,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
-namespace {
+#include <numeric>
 
-// A server value as the list keeps it: text, none when absent or null.
-QVariant listText(const QJsonValue& v) {
-    if (v.isUndefined() || v.isNull()) return QVariant();
-    if (v.isString()) return v.toString();
-    if (v.isDouble()) return BranchesMixin::idText(v);
-    if (v.isBool()) return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    return QString::fromUtf8(QJsonDocument(v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject())).toJson(QJsonDocument::Compact));
-}
-
-}  // namespace
 
 OnlineVoucherListController::OnlineVoucherListController(VoucherRegisterKind kind, QObject* parent)
     : VoucherRegisterController(kind, parent) {
@@ -77,36 +67,50 @@ TableRow OnlineVoucherListController::buildRow(const QVariantMap& voucher) const
     return row;
 }
 
-bool OnlineVoucherListController::takeReply(const QByteArray& json) {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
-    const QJsonObject reply = doc.object();
-    const QString status = reply.value(QStringLiteral("status")).toString();
-    m_all.clear();
-    if (status == QLatin1String("empty")) {
+QList<QVariantMap> OnlineVoucherListController::allVouchers() const {
+    QList<QVariantMap> out;
+    for (int i = 0; i < m_all.size(); ++i) out.append(m_all.map(i));
+    return out;
+}
+
+QList<QVariantMap> OnlineVoucherListController::shownVouchers() const {
+    QList<QVariantMap> out;
+    for (int i = 0; i < m_model->rowCount(); ++i) out.append(m_model->voucherAt(i));
+    return out;
+}
+
+void OnlineVoucherListController::showAll() {
+    QList<int> all(m_all.size());
+    std::iota(all.begin(), all.end(), 0);
+    m_model->setVouchers(&m_all, std::move(all));
+}
+
+bool OnlineVoucherListController::takeReply(QByteArrayView json) {
+    CrudListReader::Outcome o;
+    OnlineVoucherRows rows = OnlineVoucherRows::fromReply(json, &o);
+    const QString status = o.envelope.value(QStringLiteral("status")).toString();
+    m_all = {};
+    m_searchTextStale = true;
+    if (!o.ok) {
+        qWarning().noquote() << QStringLiteral("Error in getData: ") + o.error;
+        setStatus(StatusRequest::serverException);
+    } else if (status == QLatin1String("empty")) {
         setStatus(StatusRequest::empty);
     } else if (status == QLatin1String("success")) {
-        const QJsonArray rows = reply.value(QStringLiteral("data")).toArray();
-        m_all.reserve(rows.size());
-        for (const QJsonValue& r : rows) {
-            const QJsonObject o = r.toObject();
-            QVariantMap m;
-            for (auto it = o.begin(); it != o.end(); ++it) m.insert(it.key(), listText(it.value()));
-            m_all.append(std::move(m));
-        }
+        m_all = std::move(rows);
         setStatus(StatusRequest::success);
     } else {
         setStatus(StatusRequest::failure);
     }
     // A load shows every row; the filter choices keep their values.
-    m_model->setVouchers(m_all);
-    return true;
+    showAll();
+    return o.ok;
 }
 
 void OnlineVoucherListController::getData() {
-    m_all.clear();
-    m_model->setVouchers({});
+    m_all = {};
+    m_searchTextStale = true;
+    showAll();
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
@@ -118,7 +122,7 @@ void OnlineVoucherListController::getData() {
             qWarning().noquote() << QStringLiteral("Error in getData: ") + r.error;
             self->setStatus(r.status);
         } else {
-            self->takeReply(QJsonDocument(r.data).toJson(QJsonDocument::Compact));
+            self->takeReply(r.body);
         }
         Q_EMIT self->changed();
     });
@@ -129,15 +133,20 @@ void OnlineVoucherListController::goToAddVoucher() {
 }
 
 void OnlineVoucherListController::applyAllFilters() {
-    QList<QVariantMap> shown;
-    const QString party = partyField();
-    for (const QVariantMap& v : m_all) {
-        if (m_method != QLatin1String("all") && v.value(QStringLiteral("payment_method")).toString() != m_method) continue;
-        if (m_party != QLatin1String("all") && v.value(party).toString() != m_party) continue;
-        if (m_branch != QLatin1String("all") && v.value(QStringLiteral("branch_id")).toString() != m_branch) continue;
-        shown.append(v);
+    const int method = m_all.column(QStringLiteral("payment_method"));
+    const int party = m_all.column(partyField());
+    const int branch = m_all.column(QStringLiteral("branch_id"));
+    const bool anyMethod = m_method == QLatin1String("all");
+    const bool anyParty = m_party == QLatin1String("all");
+    const bool anyBranch = m_branch == QLatin1String("all");
+    QList<int> shown;
+    for (int i = 0; i < m_all.size(); ++i) {
+        if (!anyMethod && m_all.text(i, method) != m_method) continue;
+        if (!anyParty && m_all.text(i, party) != m_party) continue;
+        if (!anyBranch && m_all.text(i, branch) != m_branch) continue;
+        shown.append(i);
     }
-    m_model->setVouchers(std::move(shown));
+    m_model->setVouchers(&m_all, std::move(shown));
     Q_EMIT changed();
 }
 
@@ -161,7 +170,7 @@ void OnlineVoucherListController::applyBranchFilter(const QString& value) {
 
 void OnlineVoucherListController::clearFilters() {
     m_method = m_party = m_branch = QStringLiteral("all");
-    m_model->setVouchers(m_all);
+    showAll();
     Q_EMIT changed();
 }
 
@@ -175,20 +184,22 @@ QList<std::pair<QString, QString>> OnlineVoucherListController::branchChoices() 
 
 void OnlineVoucherListController::search(const QString& text) {
     if (text.isEmpty()) {
-        m_model->setVouchers(m_all);
+        showAll();
         Q_EMIT changed();
         return;
     }
-    const QString needle = text.toLower();
-    const QString name = nameField();
-    QList<QVariantMap> shown;
-    for (const QVariantMap& v : m_all) {
+    if (m_searchTextStale) {
+        const int number = m_all.column(QStringLiteral("voucher_number"));
+        const int name = m_all.column(nameField());
+        m_searchText.clear();
+        m_searchText.reserve(m_all.size());
         // A voucher without a number or a name is passed over on that field.
-        if (v.value(QStringLiteral("voucher_number")).toString().toLower().contains(needle) ||
-            v.value(name).toString().toLower().contains(needle))
-            shown.append(v);
+        for (int i = 0; i < m_all.size(); ++i) m_searchText.add({m_all.text(i, number), m_all.text(i, name)});
+        m_searchTextStale = false;
     }
-    m_model->setVouchers(std::move(shown));
+    QList<int> shown;
+    m_searchText.forEachMatch(text, [&shown](qsizetype i) { shown.append(int(i)); });
+    m_model->setVouchers(&m_all, std::move(shown));
     Q_EMIT changed();
 }
 
@@ -215,11 +226,12 @@ void OnlineVoucherListController::deleteVoucher(const QString& id) {
         if (!r.isSuccess()) {
             CustomDefaultDialogs::error(txt("105"), txt("479"));
         } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
-            self->m_all.erase(std::remove_if(self->m_all.begin(), self->m_all.end(),
-                                             [&id](const QVariantMap& v) { return v.value(QStringLiteral("id")).toString() == id; }),
-                              self->m_all.end());
+            const int idColumn = self->m_all.column(QStringLiteral("id"));
+            for (int i = self->m_all.size() - 1; i >= 0; --i)
+                if (self->m_all.text(i, idColumn) == id) self->m_all.removeAt(i);
+            self->m_searchTextStale = true;
             // Every remaining voucher shows; the filter choices keep their values.
-            self->m_model->setVouchers(self->m_all);
+            self->showAll();
             CustomDefaultDialogs::success(txt("24"), txt(self->isPayment() ? QStringLiteral("2025") : QStringLiteral("2048")));
         } else {
             const QString message = r.data.value(QStringLiteral("message")).toString();

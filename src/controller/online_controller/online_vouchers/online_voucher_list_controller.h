@@ -3,6 +3,7 @@
 #include "controller/local_controller/vouchers/voucher_register_view_controller.h"
 #include "controller/online_controller/online_vouchers/online_voucher_list_model.h"
 #include "core/class/crud.h"
+#include "core/functions/joined_search_text.h"
 #include "core/shared/branches_mixin.h"
 
 class OnlineVoucherFormController;
@@ -41,10 +42,13 @@ public:
     void deleteVoucher(const QString& id) override;
     void printVoucherFromModel(const QVariantMap& voucher) override;
 
-    const QList<QVariantMap>& allVouchers() const { return m_all; }
-    const QList<QVariantMap>& shownVouchers() const { return m_model->vouchers(); }
-    // Reads a list reply's bytes into the loaded vouchers (the load's last step).
-    bool takeReply(const QByteArray& json);
+    const OnlineVoucherRows& loadedVouchers() const { return m_all; }
+    // The vouchers as maps, made on each call: for a few rows, never a whole list.
+    QList<QVariantMap> allVouchers() const;
+    QList<QVariantMap> shownVouchers() const;
+    // Reads a list reply's bytes into the loaded vouchers (the load's last
+    // step); false, and a server exception, when the bytes are no reply.
+    bool takeReply(QByteArrayView json);
 
 protected:
     virtual void sendList(const Crud::FormFields& fields, Crud::Callback done) = 0;
@@ -54,10 +58,16 @@ protected:
     virtual QString addRoute() const = 0;
     QString partyField() const { return isPayment() ? QStringLiteral("payment_to") : QStringLiteral("payment_from"); }
     QString nameField() const { return isPayment() ? QStringLiteral("payee_name") : QStringLiteral("payer_name"); }
+    // Every loaded voucher shown, the filter choices kept.
+    void showAll();
 
     BranchesMixin m_branches{this};
     QString m_branch = QStringLiteral("all");
-    QList<QVariantMap> m_all;
+    OnlineVoucherRows m_all;
+    // Number and name of every loaded voucher, made at the first keystroke
+    // after a load or a delete.
+    JoinedSearchText m_searchText;
+    bool m_searchTextStale = true;
     OnlineVoucherListModel* m_model;
 };
 

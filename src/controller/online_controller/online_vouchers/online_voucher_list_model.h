@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/online_controller/online_vouchers/online_voucher_rows.h"
 #include "core/table/kit_table_model.h"
 
 #include <QHash>
@@ -7,9 +8,10 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <map>
 
-// The shown vouchers of an online list: the server's rows as they came, each
-// turned into a table row only when the view first draws it.
+// The shown vouchers of an online list: positions in the loaded vouchers,
+// each turned into a table row only when the view first draws it.
 class OnlineVoucherListModel : public KitTableModel {
     Q_OBJECT
 public:
@@ -17,10 +19,12 @@ public:
     explicit OnlineVoucherListModel(RowBuilder build, QObject* parent = nullptr)
         : KitTableModel(parent), m_build(std::move(build)) {}
 
-    void setVouchers(QList<QVariantMap> vouchers);
+    // rows outlives the model's use of it; shown: positions in rows.
+    void setVouchers(const OnlineVoucherRows* rows, QList<int> shown);
     // The drawn rows again (a row's look changed: printing, language).
     void rebuildRows();
-    const QList<QVariantMap>& vouchers() const { return m_vouchers; }
+    const QList<int>& shown() const { return m_shown; }
+    QVariantMap voucherAt(int row) const;
     const QVariantMap* voucherById(const QString& id) const;
 
     const TableRow* rowAt(int row) const override;
@@ -28,6 +32,9 @@ public:
 
 private:
     RowBuilder m_build;
-    QList<QVariantMap> m_vouchers;
+    const OnlineVoucherRows* m_rows = nullptr;
+    QList<int> m_shown;
     mutable QHash<int, TableRow> m_built;
+    // Vouchers handed out by id; a node map keeps their addresses.
+    mutable std::map<int, QVariantMap> m_maps;
 };

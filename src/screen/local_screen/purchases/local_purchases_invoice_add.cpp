@@ -19,7 +19,7 @@
 #include "widget/purchases/purchase_completion_dialog.h"
 #include "widget/purchases/purchase_invoice_bottom_bar.h"
 #include "widget/purchases/purchase_items_picker.h"
-#include "widget/purchases/purchase_line_dialog.h"
+#include "widget/purchases/purchase_line_dialogs.h"
 #include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
 
 #include <QFrame>
@@ -101,38 +101,7 @@ LocalPurchasesInvoiceAdd::LocalPurchasesInvoiceAdd(QWidget* parent) : QWidget(pa
     if (!m_entry || !m_cart) return;
     QPointer<LocalPurchasesInvoiceAdd> self(this);
     QPointer<LocalPurchasesInvoiceAddControllerImp> entry = m_entry;
-    m_entry->setDialogOpeners(
-        [self, entry](const ItemsModel& item) {
-            if (!self || !entry) return;
-            LocalAddItemsControllerImp* form = LocalAddItemsControllerImp::findOrCreate();
-            const QString name = translateDatabase(item.itemsNameAr.value_or(QString()), item.itemsNameEn.value_or(QString()));
-            auto* dialog = new PurchaseLineDialog(
-                PurchaseLineDialog::Mode::Add, name, QStringLiteral("1"), QString(),
-                [entry, item](const QString& q, const QString& p) { return entry && entry->submitAddToCart(item, q, p); });
-            QPointer<LocalAddItemsControllerImp> formGuard(form);
-            dialog->setUnits(LocalPurchasesInvoiceAddControllerImp::unitNames(form->itemUnits()),
-                             form->selectedUnit().value_or(QString()), [formGuard](const QString& unit) {
-                                 if (formGuard) formGuard->setSelectedUnit(unit);
-                             });
-            connect(dialog, &QDialog::finished, entry, [entry] { entry->dialogClosed(); });
-            dialog->openOver(self);
-            dialog->quantityField()->setFocus();
-        },
-        [self, entry](LocalPurchasesCartController* cart, int index) {
-            if (!self || !entry || !cart) return;
-            const CartItemsModel& line = cart->cartItems.at(index);
-            const QString name = translateDatabase(line.items.itemsNameAr.value_or(QString()),
-                                                   line.items.itemsNameEn.value_or(QString()));
-            QPointer<LocalPurchasesCartController> cartGuard(cart);
-            auto* dialog = new PurchaseLineDialog(
-                PurchaseLineDialog::Mode::Edit, name, LocalPurchasesInvoiceAddControllerImp::editQuantityText(line.quantity),
-                QString::number(line.price, 'f', 2), [entry, cartGuard, index](const QString& q, const QString& p) {
-                    return entry && cartGuard && entry->submitEditLine(cartGuard, index, q, p);
-                });
-            connect(dialog, &QDialog::finished, entry, [entry] { entry->dialogClosed(); });
-            dialog->openOver(self);
-            dialog->quantityField()->setFocus();
-        });
+    installPurchaseLineDialogs(this, m_entry);
     m_entry->setAddItemDialogOpener([self, entry] {
         if (self) showPurchaseAddItemDialog(self, entry);
     });

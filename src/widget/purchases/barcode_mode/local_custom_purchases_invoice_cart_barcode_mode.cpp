@@ -1,7 +1,7 @@
 #include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/purchases/purchase_cart_base.h"
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "controller/local_controller/sales/payment_options.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -68,13 +68,10 @@ QPushButton* purchaseShortcutButton(const char* ar, const char* en, const char* 
 }  // namespace
 
 LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarcodeMode(
-    LocalPurchasesCartController* cart, LocalPurchasesInvoiceAddControllerImp* entry, QWidget* parent)
+    PurchaseCartBase* cart, PurchaseEntryController* entry, QWidget* parent)
     : QWidget(parent),
-      m_cart(cart ? cart : LocalPurchasesInvoiceAddControllerImp::cart()),
-      m_entry(entry ? entry
-                    : (Services::find<LocalPurchasesInvoiceAddControllerImp>()
-                           ? Services::find<LocalPurchasesInvoiceAddControllerImp>()
-                           : Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp))),
+      m_cart(cart ? cart : (entry ? entry->purchaseCart() : nullptr)),
+      m_entry(entry),
       m_state(m_cart) {
     setObjectName(QStringLiteral("purchaseBarcodeModeCart"));
     setFocusPolicy(Qt::StrongFocus);
@@ -86,7 +83,7 @@ LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarco
     m_panelArea = buildPanels();
     row->addWidget(m_panelArea, 1);
 
-    QPointer<LocalPurchasesCartController> lines = m_cart;
+    QPointer<PurchaseCartBase> lines = m_cart;
     m_model = new BarcodeLinesModel([lines]() -> const QList<CartItemsModel>* { return lines ? &lines->cartItems : nullptr; },
                                     &m_state, this);
     m_model->setLayout(false, true);
@@ -203,6 +200,7 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildTopBar() {
     connect(m_deleteAll, &QPushButton::clicked, this, [this] {
         if (!m_cart || m_cart->cartItems.isEmpty()) return;
         m_cart->clearCart();
+        m_state.afterClear();
         CustomDefaultDialogs::success(txt("127"), txt("250"));
         refresh();
     });
@@ -327,7 +325,7 @@ bool LocalCustomPurchasesInvoiceCartBarcodeMode::eventFilter(QObject* watched, Q
             m_pending.reset();
             refresh();
         } else if (watched == m_supplier && m_cart) {
-            LocalCustomPurchasesSupplierDialog::openFor(m_cart, this);
+            LocalCustomPurchasesSupplierDialog::openFor(m_cart, m_entry, this);
             return true;
         }
     }
@@ -346,8 +344,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex&
         if (leading) {
             if (m_entry) m_entry->showEditCartItemDialog(m_cart, index.row());
         } else {
-            const CartItemsModel line = m_cart->cartItems.at(index.row());
-            m_cart->removeFromCart(line.items.itemsId.value_or(QString()), line.unit);
+            m_state.removeLine(index.row());
         }
         refresh();
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "widget/purchases/barcode_mode/purchase_barcode_cart_state.h"
 
 #include <QHash>
@@ -31,11 +31,9 @@ class LocalCustomPurchasesInvoiceCartBarcodeMode : public QWidget {
 public:
     static constexpr int kRefocusMs = 10000;
 
-    // cart / entry: the registered ones when not given (each made and
-    // registered when none is).
-    explicit LocalCustomPurchasesInvoiceCartBarcodeMode(LocalPurchasesCartController* cart = nullptr,
-                                                        LocalPurchasesInvoiceAddControllerImp* entry = nullptr,
-                                                        QWidget* parent = nullptr);
+    // cart: the entry controller's when not given.
+    LocalCustomPurchasesInvoiceCartBarcodeMode(PurchaseCartBase* cart, PurchaseEntryController* entry,
+                                               QWidget* parent = nullptr);
     ~LocalCustomPurchasesInvoiceCartBarcodeMode() override;
 
     const PurchaseBarcodeCartState& state() const { return m_state; }
@@ -76,8 +74,8 @@ private:
     void onCartChanged();
     void fitColumns();
 
-    QPointer<LocalPurchasesCartController> m_cart;
-    QPointer<LocalPurchasesInvoiceAddControllerImp> m_entry;
+    QPointer<PurchaseCartBase> m_cart;
+    QPointer<PurchaseEntryController> m_entry;
     PurchaseBarcodeCartState m_state;
     BarcodeLinesModel* m_model = nullptr;
 

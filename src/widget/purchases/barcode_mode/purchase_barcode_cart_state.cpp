@@ -1,7 +1,7 @@
 #include "widget/purchases/barcode_mode/purchase_barcode_cart_state.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/purchases/purchase_cart_base.h"
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
 
 int PurchaseBarcodeCartState::lineCount() const { return m_cart ? int(m_cart->cartItems.size()) : 0; }
 
@@ -87,7 +87,7 @@ bool PurchaseBarcodeCartState::saveButton() {
 
 bool PurchaseBarcodeCartState::applyTyped() {
     if (!hasSelected()) return false;
-    const double value = LocalPurchasesInvoiceAddControllerImp::readNumber(m_typed, 0);
+    const double value = PurchaseEntryController::readNumber(m_typed, 0);
     if (!(value > 0)) return false;
     const CartItemsModel& line = m_cart->cartItems.at(m_selected);
     const bool quantity = m_mode == EditMode::Quantity;
@@ -99,5 +99,11 @@ void PurchaseBarcodeCartState::removeSelected() {
     if (!hasSelected()) return;
     const CartItemsModel line = m_cart->cartItems.at(m_selected);
     m_cart->removeFromCart(line.items.itemsId.value_or(QString()), line.unit);
+    keepSelectionInside();
+}
+
+void PurchaseBarcodeCartState::removeLine(int row) {
+    if (!m_cart || row < 0 || row >= m_cart->cartItems.size()) return;
+    m_cart->removeLineAt(row);
     keepSelectionInside();
 }

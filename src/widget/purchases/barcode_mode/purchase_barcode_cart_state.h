@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/local_controller/purchases/purchase_cart_base.h"
 #include "widget/barcode_cart/barcode_line_editor.h"
 
 #include <QPointer>
@@ -16,7 +16,7 @@
 // same item in another unit is another line of the purchase.
 class PurchaseBarcodeCartState : public BarcodeLineEditor {
 public:
-    explicit PurchaseBarcodeCartState(LocalPurchasesCartController* cart) : m_cart(cart) {}
+    explicit PurchaseBarcodeCartState(PurchaseCartBase* cart) : m_cart(cart) {}
 
     int lineCount() const override;
 
@@ -33,11 +33,15 @@ public:
     bool backButton();
     // True when the edit-line dialog should open for the selected line.
     bool saveButton();
+    // A row's own delete button and "Delete All": the selection is corrected
+    // as the Delete key corrects it.
+    void removeLine(int row);
+    void afterClear() { keepSelectionInside(); }
 
 private:
     // Writes the typed value into the selected line when it is above 0.
     bool applyTyped();
     void removeSelected();
 
-    QPointer<LocalPurchasesCartController> m_cart;
+    QPointer<PurchaseCartBase> m_cart;
 };

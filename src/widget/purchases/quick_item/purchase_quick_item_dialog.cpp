@@ -2,9 +2,11 @@
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/items/custom_local_add_items_categories.h"
+#include "widget/online_items/custom_online_add_items_categorise.h"
 #include "widget/items/item_barcode_section.h"
 #include "widget/items/item_image_section.h"
 #include "widget/items/item_rows_section.h"
@@ -26,8 +28,29 @@ void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddController
     dialog->openOver(page);
 }
 
+void showOnlinePurchaseAddItemDialog(QWidget* page, PurchaseEntryController* entry) {
+    OnlineItemsAddControllerImp* form = OnlineItemsAddControllerImp::findOrCreate();
+    QPointer<PurchaseEntryController> guard(entry);
+    // The category stays from an earlier opening; the list comes from the server.
+    form->clearAddItemsForm(page, [guard] {
+        if (guard) guard->showAllItems();
+    });
+    form->getCategorise();
+    auto* dialog = new PurchaseQuickItemDialog(form);
+    dialog->openOver(page);
+}
+
 PurchaseQuickItemDialog::PurchaseQuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent)
     : QuickItemDialog(form, parent) {
+    placeSections(form, new CustomLocalAddItemsCategories);
+}
+
+PurchaseQuickItemDialog::PurchaseQuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent)
+    : QuickItemDialog(form, parent) {
+    placeSections(form, new CustomOnlineAddItemsCategorise);
+}
+
+void PurchaseQuickItemDialog::placeSections(LocalItemFormController* form, QWidget* categoryPicker) {
     setObjectName(QStringLiteral("purchaseQuickItemDialog"));
     allowEmptyPrices();
     auto* root = new QWidget;
@@ -37,7 +60,7 @@ PurchaseQuickItemDialog::PurchaseQuickItemDialog(LocalAddItemsControllerImp* for
     column->setSpacing(16);
     auto* category = new ItemSectionCard(AppIcon::Category, txt("235"));
     category->setObjectName(QStringLiteral("categorySection"));
-    category->content()->addWidget(new CustomLocalAddItemsCategories);
+    category->content()->addWidget(categoryPicker);
     column->addWidget(category);
     column->addWidget(basicInformationCard(form));
     column->addWidget(new ItemRowsSection(form, ItemRowsSection::Kind::Units));

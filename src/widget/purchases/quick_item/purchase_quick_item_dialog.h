@@ -3,6 +3,7 @@
 #include "widget/items/quick_item_dialog.h"
 
 class LocalPurchasesInvoiceAddControllerImp;
+class PurchaseEntryController;
 class QWidget;
 
 // Opens the quick new-item dialog of the purchase entry page over the
@@ -10,6 +11,9 @@ class QWidget;
 // entry controller reads its whole catalogue again, so the item can be
 // picked, searched or scanned at once.
 void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddControllerImp* entry);
+// The same over the online item form: the item goes to the company server,
+// and the entry controller reloads its items from there.
+void showOnlinePurchaseAddItemDialog(QWidget* page, PurchaseEntryController* entry);
 
 // A new catalogue item without leaving the purchase: category, names and
 // descriptions, the selling units (always shown, since a bought item needs
@@ -19,4 +23,8 @@ class PurchaseQuickItemDialog : public QuickItemDialog {
     Q_OBJECT
 public:
     explicit PurchaseQuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent = nullptr);
+    explicit PurchaseQuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent = nullptr);
+
+private:
+    void placeSections(LocalItemFormController* form, QWidget* categoryPicker);
 };

@@ -13,7 +13,8 @@ void postPaymentVoucher(Crud* crud, const QString& address, const Crud::FormFiel
 }  // namespace
 
 void OnlinePaymentVoucherData::getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    postPaymentVoucher(m_crud, AppLink::viewPaymentVouchers(), fields, receiver, std::move(done));
+    if (!m_crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
+    m_crud->postListData(AppLink::viewPaymentVouchers(), fields, receiver, std::move(done));
 }
 
 void OnlinePaymentVoucherData::generateVoucherNumber(const Crud::FormFields& fields, QObject* receiver,

@@ -13,7 +13,8 @@ void postReceiptVoucher(Crud* crud, const QString& address, const Crud::FormFiel
 }  // namespace
 
 void OnlineReceiptVoucherData::getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    postReceiptVoucher(m_crud, AppLink::viewReceiptVouchers(), fields, receiver, std::move(done));
+    if (!m_crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
+    m_crud->postListData(AppLink::viewReceiptVouchers(), fields, receiver, std::move(done));
 }
 
 void OnlineReceiptVoucherData::generateVoucherNumber(const Crud::FormFields& fields, QObject* receiver,

@@ -1,0 +1,202 @@
+#include "controller/local_controller/purchases/purchase_cart_base.h"
+
+#include "controller/local_controller/sales/sales_cart_json.h"
+#include "controller/local_controller/settings/settings_keys.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+
+#include <cmath>
+#include <exception>
+
+PurchaseCartBase::PurchaseCartBase(QObject* parent) : Controller(parent) {
+    bool ok = false;
+    const qint64 id = prefs().getString(SettingsKeys::defaultPurchasesCostCenter).trimmed().toLongLong(&ok);
+    if (ok) defaultCostCenterId = id;
+}
+
+PurchaseCartBase::~PurchaseCartBase() = default;
+
+double PurchaseCartBase::numberOf(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+// ---- lines ----
+
+void PurchaseCartBase::addToCart(const ItemsModel& item, const std::optional<QString>& unit, double quantity,
+                                 double price) {
+    // A line is one item in one unit: the same item in another unit is
+    // another price list, so it gets its own line.
+    for (CartItemsModel& line : cartItems) {
+        if (line.items.itemsId == item.itemsId && line.unit.value_or(QString()) == unit.value_or(QString())) {
+            line.quantity += quantity;
+            line.price = price;
+            _saveCartToPrefs();
+            Q_EMIT changed();
+            return;
+        }
+    }
+    CartItemsModel line;
+    line.items = item;
+    line.quantity = quantity;
+    line.price = price;
+    line.unit = unit;
+    cartItems.append(line);
+    _saveCartToPrefs();
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::removeFromCart(const QString& itemId, const std::optional<QString>& unit) {
+    for (int i = 0; i < cartItems.size(); ++i) {
+        const CartItemsModel& line = cartItems[i];
+        if (line.items.itemsId.value_or(QString()) == itemId &&
+            line.unit.value_or(QString()) == unit.value_or(QString())) {
+            cartItems.removeAt(i);
+            break;
+        }
+    }
+    _saveCartToPrefs();
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::removeLineAt(int index) {
+    if (index < 0 || index >= cartItems.size()) return;
+    const CartItemsModel line = cartItems.at(index);
+    removeFromCart(line.items.itemsId.value_or(QString()), line.unit);
+}
+
+void PurchaseCartBase::updateLine(int index, double quantity, double price) {
+    if (index < 0 || index >= cartItems.size()) return;
+    cartItems[index].quantity = quantity;
+    cartItems[index].price = price;
+    _saveCartToPrefs();
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::selectSupplier(const SupplierModel& supplier) {
+    selectedSupplier = supplier;
+    supplierNameController.setText(supplier.name.value_or(QString()));
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::toggleTaxInclusive() {
+    isTaxInclusive = !isTaxInclusive;
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::setTaxEnabled(bool on) {
+    isTaxEnabled = on;
+    taxPercentController.setText(on ? QStringLiteral("15") : QStringLiteral("0"));
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::clearCart() {
+    cartItems.clear();
+    supplierNameController.setText(QString());
+    if (dropsSupplierOnClear()) selectedSupplier.reset();
+    _clearCartFromPrefs();
+    Q_EMIT changed();
+}
+
+// ---- amounts ----
+
+double PurchaseCartBase::totalAmount() const {
+    const double t = rate();
+    double sum = 0;
+    for (const CartItemsModel& line : cartItems) {
+        const double amount = line.total();
+        sum += isTaxInclusive && t != 0.0 ? amount / (1 + t / 100) : amount;
+    }
+    return sum;
+}
+
+double PurchaseCartBase::taxAmount() const { return isTaxEnabled ? totalAmount() * rate() / 100 : 0.0; }
+
+double PurchaseCartBase::discountPercent() const {
+    const double p = numberOf(discountController.text());
+    return p >= 0.0 && p <= 100.0 ? p : 0.0;
+}
+
+double PurchaseCartBase::discountAmount() const { return (totalAmount() + taxAmount()) * discountPercent() / 100; }
+
+double PurchaseCartBase::finalAmount() const {
+    const double net = totalAmount() + taxAmount() - discountAmount();
+    return isChangeDiscount ? std::floor(net) : net;
+}
+
+// ---- the stored copy ----
+
+void PurchaseCartBase::_saveCartToPrefs() const {
+    try {
+        prefs().setString(kCartKey, QString::fromUtf8(SalesCartJson::encode(cartItems)));
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في حفظ سلة المشتريات: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void PurchaseCartBase::_clearCartFromPrefs() const {
+    try {
+        prefs().remove(kCartKey);
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في مسح سلة المشتريات: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void PurchaseCartBase::_loadCartFromPrefs() {
+    const QString saved = prefs().getString(kCartKey);
+    if (saved.isEmpty()) return;
+    try {
+        const QVariantList elements = SalesCartJson::decodeArray(saved);
+        cartItems.clear();
+        for (const QVariant& element : elements) cartItems.append(SalesCartJson::lineFromJson(element));
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في تحميل سلة المشتريات: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    Console::print(QStringLiteral("✅ تم تحميل ") + QString::number(cartItems.size()) +
+                   QStringLiteral(" عنصر من سلة المشتريات المحفوظة"));
+    Q_EMIT changed();
+}
+
+// ---- the saved copy ----
+
+QString PurchaseCartBase::lineName(const CartItemsModel& line) {
+    const QString ar = line.items.itemsNameAr.value_or(QString());
+    const QString en = line.items.itemsNameEn.value_or(QString());
+    const MyServices* services = MyServices::instance();
+    const bool arabic = !services || services->lang == QLatin1String("ar");
+    const QString& first = arabic ? ar : en;
+    return first.trimmed().isEmpty() ? (arabic ? en : ar) : first;
+}
+
+PurchaseInvoiceSnapshot PurchaseCartBase::snapshot(const QString& invoiceNumber) const {
+    PurchaseInvoiceSnapshot s;
+    s.invoiceNumber = invoiceNumber;
+    s.lines = cartItems;
+    s.supplier = selectedSupplier;
+    s.paymentMethod = selectedPaymentMethod;
+    s.taxPercent = rate();
+    s.taxPercentText = taxPercentController.text();
+    s.discountPercent = discountPercent();
+    s.taxEnabled = isTaxEnabled;
+    s.taxInclusive = isTaxInclusive;
+    s.changeDiscount = isChangeDiscount;
+    s.totalAmount = totalAmount();
+    s.taxAmount = taxAmount();
+    s.discountAmount = discountAmount();
+    s.finalAmount = finalAmount();
+    return s;
+}
+
+void PurchaseCartBase::setPrinter(Printer printer) {
+    if (!printer) {
+        m_printer = {};
+        return;
+    }
+    m_printer = [printer = std::move(printer)](const PurchaseInvoiceSnapshot& saved, std::function<void()> ended) {
+        printer(saved);
+        if (ended) ended();
+    };
+}

@@ -1,0 +1,390 @@
+#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+
+#include "core/class/branch_manager.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/features_helper.h"
+#include "core/services/my_services.h"
+#include "core/shared/no_branch_warning.h"
+#include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/data_source/remote/treasury/online_treasury_data.h"
+#include "data/model/json_read.h"
+#include "helper/posting/online_journal_entry_helper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+QString purchaseText(const char* ar, const char* en) {
+    return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
+}
+
+std::function<void(const QString&)>& purchasePointHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void purchasePoint(const QString& name) {
+    if (purchasePointHook()) purchasePointHook()(name);
+}
+
+const OnlineSaleGuard::Wording& purchaseWording() {
+    static const OnlineSaleGuard::Wording w{
+        "قد تكون الفاتورة محفوظة", "The invoice may already be saved",
+        "لم يصل رد الخادم على المحاولة السابقة، وتعذّرت قراءة قائمة فواتير المشتريات للتحقق منها. "
+        "هل تحفظها كفاتورة مشتريات جديدة؟",
+        "The server did not answer the last attempt, and the purchase invoice list could not be read "
+        "to check it. Save it as a new purchase?",
+        "لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع "
+        "والمورد نفسيهما منذ تلك المحاولة.",
+        "The server did not answer the last attempt. It holds a purchase invoice with the same amounts, "
+        "payment method and supplier made since then.",
+        "الفاتورة رقم %1 هي هذه المشتريات", "Invoice %1 is this purchase",
+        "حفظ كفاتورة جديدة", "Save as a new purchase"};
+    return w;
+}
+
+// "is_default" as the server sends it: "1", "true", 1 or true.
+bool isDefaultBox(const QJsonValue& v) {
+    if (v.isBool()) return v.toBool();
+    if (v.isDouble()) return v.toDouble() == 1.0;
+    const QString s = v.toString().trimmed().toLower();
+    return s == QLatin1String("1") || s == QLatin1String("true");
+}
+
+double boxBalance(const QJsonValue& v) {
+    if (v.isDouble()) return v.toDouble();
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0.0;
+}
+
+std::optional<qint64> wholeNumberOf(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+}  // namespace
+
+OnlinePurchasesCartController::OnlinePurchasesCartController(QObject* parent)
+    : PurchaseCartBase(parent),
+      m_data(Crud::get()),
+      m_guard(
+          [this](const Crud::FormFields& f, QObject* r, Crud::Callback d) { m_data.getAllInvoices(f, r, std::move(d)); },
+          &OnlinePurchasesInvoiceData::invoiceRows, kPendingKey, purchaseWording()) {}
+
+OnlinePurchasesCartController::~OnlinePurchasesCartController() = default;
+
+void OnlinePurchasesCartController::setPointHookForTesting(std::function<void(const QString&)> hook) {
+    purchasePointHook() = std::move(hook);
+}
+
+void OnlinePurchasesCartController::onInit() {
+    loadCompanyInfo();
+    checkBranchAvailability();
+    taxPercentController.setText(isTaxEnabled ? QStringLiteral("15") : QStringLiteral("0"));
+    _loadCartFromPrefs();
+}
+
+QString OnlinePurchasesCartController::currentBranchId() {
+    return BranchManager::getSelectedBranchId().value_or(QStringLiteral("1"));
+}
+
+void OnlinePurchasesCartController::checkBranchAvailability() {
+    // After the page's first frame, so the warning covers the page.
+    QTimer::singleShot(0, this, [] { NoBranchWarning::showIfMissing(QStringLiteral("purchasesCartNoBranch")); });
+}
+
+void OnlinePurchasesCartController::loadCompanyInfo() {
+    QPointer<OnlinePurchasesCartController> self(this);
+    CompanyInfoRemote::viewCompanyInfo(this, [self](const std::optional<CompanyInfoModel>& info, const QString& error) {
+        if (!self) return;
+        if (!info) {
+            Console::print(QStringLiteral("⚠️ company information: ") + error);
+            return;
+        }
+        self->m_companyInfo = info;
+        Q_EMIT self->changed();
+    });
+}
+
+void OnlinePurchasesCartController::_clearCartFromPrefs() const {
+    if (!m_dropMarkWithCart) {
+        PurchaseCartBase::_clearCartFromPrefs();
+        return;
+    }
+    // The stored purchase's mark goes with its cart in one write.
+    prefs().removeAll({kCartKey, kPendingKey});
+}
+
+// ---- the save ----
+
+void OnlinePurchasesCartController::saveInvoice() { save(false); }
+void OnlinePurchasesCartController::saveAndPrintInvoice() { save(true); }
+
+OnlinePurchaseInput OnlinePurchasesCartController::purchaseInput() const {
+    OnlinePurchaseInput in;
+    in.branchId = currentBranchId();
+    in.userId = prefs().getString(QStringLiteral("id"));
+    in.totalAmount = totalAmount();
+    in.taxPercentText = taxPercentController.text();
+    in.discountPercentText = discountController.text();
+    in.taxAmount = taxAmount();
+    in.discountAmount = discountAmount();
+    in.finalAmount = finalAmount();
+    in.paymentMethod = selectedPaymentMethod;
+    in.lines.reserve(cartItems.size());
+    for (const CartItemsModel& line : cartItems) {
+        OnlinePurchaseLine l;
+        l.productId = line.items.itemsId.value_or(QString());
+        l.productName = lineName(line);
+        l.quantity = line.quantity;
+        l.unitPrice = line.price;
+        l.totalPrice = line.total();
+        l.unit = line.unit.value_or(QString());
+        in.lines.append(l);
+    }
+    if (selectedSupplier) {
+        in.supplierId = selectedSupplier->id.value_or(QString());
+        in.supplierName = selectedSupplier->name.value_or(QString());
+    }
+    return in;
+}
+
+void OnlinePurchasesCartController::save(bool print) {
+    if (isSaving || m_checking) return;
+    if (cartItems.isEmpty()) {
+        CustomDefaultDialogs::warning(txt("123"), txt("176"), QStringLiteral("176"));
+        return;
+    }
+    const QString branchId = currentBranchId();
+    if (branchId == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {
+        if (print)
+            CustomDefaultDialogs::error(txt("105"), txt("1351"), QStringLiteral("1351"));
+        else
+            CustomDefaultDialogs::error(purchaseText("خطأ", "Error"),
+                                        purchaseText("لم يتم تعيين فرع. يرجى الاتصال بالمدير.",
+                                                     "No branch assigned. Please contact the administrator."));
+        return;
+    }
+    m_checking = true;
+    QPointer<OnlinePurchasesCartController> self(this);
+    _checkDefaultLiquidBalanceOnline(branchId, [self, print](bool go) {
+        if (!self) return;
+        self->m_checking = false;
+        purchasePoint(QStringLiteral("cash_box_checked"));
+        if (go) self->post(print);
+    });
+}
+
+void OnlinePurchasesCartController::_checkDefaultLiquidBalanceOnline(const QString& branchId,
+                                                                     std::function<void(bool)> decided) {
+    if (prefs().getBool(QStringLiteral("allow_negative_balance"), false) ||
+        selectedPaymentMethod == QLatin1String("deferred")) {
+        decided(true);
+        return;
+    }
+    const double needed = finalAmount();
+    const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
+                                  {QStringLiteral("branch_id"), branchId}};
+    OnlineTreasuryData(Crud::get()).getData(fields, this, [needed, decided](const CrudResult& r) {
+        // A list that cannot be read never blocks a purchase.
+        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success") ||
+            !r.data.value(QStringLiteral("data")).isArray()) {
+            decided(true);
+            return;
+        }
+        const QJsonArray boxes = r.data.value(QStringLiteral("data")).toArray();
+        QJsonObject chosen;
+        for (const QJsonValue& v : boxes) {
+            if (!v.isObject()) continue;
+            if (chosen.isEmpty()) chosen = v.toObject();
+            if (isDefaultBox(v.toObject().value(QStringLiteral("is_default")))) {
+                chosen = v.toObject();
+                break;
+            }
+        }
+        if (chosen.isEmpty()) {
+            decided(true);
+            return;
+        }
+        const double balance = boxBalance(chosen.value(QStringLiteral("current_balance")));
+        if (balance >= needed) {
+            decided(true);
+            return;
+        }
+        CustomDefaultDialogs::error(txt("105"), QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ") +
+                                                    JsonRead::realText(balance));
+        decided(false);
+    });
+}
+
+void OnlinePurchasesCartController::post(bool print) {
+    if (cartItems.isEmpty()) return;
+    isSaving = true;
+    Q_EMIT changed();
+    const OnlinePurchaseInput input = purchaseInput();
+    // Kept before the request: the cart may not change meanwhile, but nothing relies on that.
+    const PurchaseInvoiceSnapshot sent = snapshot(QString());
+    const OnlineSaleGuard::Mark mark{QDateTime(), input.branchId, input.totalAmount, input.taxAmount,
+                                     input.finalAmount, input.paymentMethod, input.supplierName};
+    OnlinePurchasesInvoiceData* data = &m_data;
+    QPointer<OnlinePurchasesCartController> self(this);
+    m_guard.submit(
+        mark,
+        [data, input](QObject* receiver, OnlineSalesInvoiceData::SaleDone done) {
+            data->addPurchaseInvoice(input, receiver, std::move(done));
+        },
+        this, [self, print, sent](const OnlineSaleGuard::Outcome& o) {
+            if (!self) return;
+            purchasePoint(QStringLiteral("answered"));
+            if (!print) Console::print(QStringLiteral("📄 Purchase body: ") + QString::fromUtf8(o.body));
+            using K = OnlineSaleGuard::Outcome::Kind;
+            switch (o.kind) {
+            case K::Saved:
+                if (o.invoiceId.isEmpty()) {
+                    CustomDefaultDialogs::error(txt("105"), purchaseText("ردّ الخادم بلا رقم فاتورة",
+                                                                         "The server answered without an invoice number"));
+                    break;
+                }
+                self->afterSave(sent, o.invoiceId, print);
+                return;
+            case K::Cancelled:
+                break;
+            case K::CreditLimit:
+            case K::Refused:
+                CustomDefaultDialogs::error(txt("105"), txt("177"));
+                break;
+            case K::NoAnswer:
+                Console::print(QStringLiteral("⚠️ no answer to a purchase: ") + o.message);
+                CustomDefaultDialogs::error(
+                    txt("105"), purchaseText("لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة: %1",
+                                             "The server did not answer; the invoice may already be saved: %1")
+                                    .arg(o.message));
+                break;
+            }
+            self->endSaving();
+        });
+}
+
+void OnlinePurchasesCartController::afterSave(const PurchaseInvoiceSnapshot& sent, const QString& invoiceId,
+                                              bool print) {
+    PurchaseInvoiceSnapshot saved = sent;
+    saved.invoiceNumber = invoiceId;
+    m_lastSaved = saved;
+    if (!print) {
+        finishSaved(saved, false, QString());
+        return;
+    }
+    // The purchase is on the server: the print's outcome only decides what
+    // is told after the success, never whether the cart empties.
+    if (!m_printStep) {
+        finishSaved(saved, true, purchaseText("لا توجد طابعة", "No printer available"));
+        return;
+    }
+    QPointer<OnlinePurchasesCartController> self(this);
+    m_printStep(saved, [self, saved](const QString& failure) {
+        if (self) self->finishSaved(saved, true, failure);
+    });
+}
+
+void OnlinePurchasesCartController::finishSaved(const PurchaseInvoiceSnapshot& saved, bool print,
+                                                const QString& printFailure) {
+    const QString branchId = currentBranchId();
+    if (FeaturesHelper::journalAutoPurchases()) postJournal(saved, branchId);
+    const bool printed = print && printFailure.isEmpty();
+    showSuccessDialog(saved.invoiceNumber, printed, saved.paymentMethod, saved.finalAmount);
+    m_dropMarkWithCart = true;
+    clearCart();
+    m_dropMarkWithCart = false;
+    if (print && !printed) {
+        CustomDefaultDialogs::error(txt("105"), purchaseText("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2",
+                                                             "Invoice %1 was saved, but printing failed: %2")
+                                                    .arg(saved.invoiceNumber, printFailure));
+    }
+    endSaving();
+    Q_EMIT invoiceSaved(saved.invoiceNumber, saved.paymentMethod, saved.finalAmount);
+    Q_EMIT purchaseSaved(saved.invoiceNumber);
+    purchasePoint(QStringLiteral("saved"));
+}
+
+void OnlinePurchasesCartController::postJournal(const PurchaseInvoiceSnapshot& saved, const QString& branchId) {
+    const std::optional<qint64> supplierId =
+        saved.supplier ? wholeNumberOf(saved.supplier->id.value_or(QString())) : std::nullopt;
+    const QString invoiceId = saved.invoiceNumber;
+    OnlineJournalEntryHelper::createPurchaseInvoiceEntry(
+        branchId, defaultCostCenterId, invoiceId, saved.paymentMethod, supplierId,
+        prefs().getString(QStringLiteral("id")), saved.totalAmount, saved.taxAmount, saved.finalAmount, this,
+        [invoiceId](const OnlineJournalEntryHelper::Outcome& o) {
+            if (o.ok) {
+                Console::print(QStringLiteral("✅ تم إنشاء قيد المشتريات تلقائياً"));
+                return;
+            }
+            Console::print(QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + o.error);
+            // Told once (the dialog logs it); the purchase stands and nothing is retried.
+            CustomDefaultDialogs::error(txt("105"),
+                                        purchaseText("تم حفظ الفاتورة رقم %1 ولكن لم يُسجَّل قيدها المحاسبي: %2",
+                                                     "Invoice %1 was saved, but its journal entry was not posted: %2")
+                                            .arg(invoiceId, o.error));
+        });
+}
+
+void OnlinePurchasesCartController::showSuccessDialog(const QString& invoiceId, bool printed, const QString& method,
+                                                      double finalAmount) {
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return;
+    QString company;
+    if (m_companyInfo)
+        company = translateDatabase(m_companyInfo->nameAr.value_or(QString()), m_companyInfo->nameEn.value_or(QString()));
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Success;
+    r.id = QStringLiteral("purchase_success");
+    r.title = txt(printed ? "392" : "139");
+    QStringList lines;
+    if (!company.trimmed().isEmpty()) lines.append(company);
+    lines << txt("210") + invoiceId << txt("103") + QString::number(finalAmount, 'f', 2) << txt("187") + method;
+    r.message = lines.join(QLatin1Char('\n'));
+    r.confirmText = txt("10");
+    r.cancelText = txt("388");
+    if (!printed) {
+        r.helpTopic = QStringLiteral("print_saved_purchase");
+        r.helpText = txt("213");
+        QPointer<OnlinePurchasesCartController> self(this);
+        r.onHelp = [self] {
+            if (self) self->printSaved();
+        };
+    } else {
+        r.note = txt("387");
+    }
+    QPointer<OnlinePurchasesCartController> self(this);
+    presenter->show(r, [self](bool home) {
+        if (!home) {
+            if (self) self->clearCart();
+            return;
+        }
+        if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/onlineHome"));
+    });
+}
+
+void OnlinePurchasesCartController::printSaved() const {
+    if (!m_lastSaved || m_lastSaved->invoiceNumber.isEmpty()) return;
+    if (!m_printStep) {
+        CustomDefaultDialogs::error(txt("105"), purchaseText("لا توجد طابعة", "No printer available"));
+        return;
+    }
+    m_printStep(*m_lastSaved, [](const QString& failure) {
+        if (!failure.isEmpty()) CustomDefaultDialogs::error(txt("105"), failure);
+    });
+}
+
+void OnlinePurchasesCartController::endSaving() {
+    isSaving = false;
+    Q_EMIT changed();
+}

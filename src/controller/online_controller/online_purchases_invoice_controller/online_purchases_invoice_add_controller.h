@@ -1,0 +1,62 @@
+#pragma once
+
+#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "core/shared/branches_mixin.h"
+#include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
+
+class OnlinePurchasesCartController;
+
+// The item side of the online purchase entry page: the shared entry rules
+// over the company server's lists of the user's scope ("branch_id" only for
+// users bound to a branch). "All" is read from the reply's bytes in one
+// pass; a reply that comes after a newer request of its kind is dropped.
+// The units of an item come from the online item form controller.
+class OnlinePurchasesInvoiceAddControllerImp : public PurchaseEntryController {
+    Q_OBJECT
+public:
+    explicit OnlinePurchasesInvoiceAddControllerImp(QObject* parent = nullptr);
+    ~OnlinePurchasesInvoiceAddControllerImp() override;
+
+    // Once the branch state is known: the categories and every item; the
+    // search field is watched.
+    void onInit() override;
+
+    void getCategories() override;
+    void showAllItems() override;
+    void getItems(const QString& categoryId) override;
+    // An "All" reply (bytes in CrudResult::body) read into the grid.
+    void takeAllItemsReply(const CrudResult& reply);
+
+    // Shows the loader while the item's units come from the server, chooses
+    // the first one (in the interface language) and opens the dialog.
+    void showAddToCartDialog(const ItemsModel& item) override;
+
+    PurchaseCartBase* purchaseCart() const override;
+    QStringList offeredUnits() const override;
+    std::optional<QString> chosenUnit() const override;
+    void chooseUnit(const QString& unit) override;
+    PartyListOf<SupplierModel>* supplierList() const override;
+    QString supplierAddRoute() const override { return QStringLiteral("/onlineSupplierAdd"); }
+    bool zeroBalanceInOrange() const override { return true; }
+
+    // The loader shown while an item's units load (the page shows it).
+    void setQuickLoader(std::function<void(bool shown)> loader) { m_loader = std::move(loader); }
+    bool isLoadingUnits() const { return m_loadingUnits; }
+
+    Crud::FormFields requestFields() const;
+    OnlinePurchasesInvoiceData& data() { return m_data; }
+
+    static OnlinePurchasesCartController* cart();
+    // The registered controller, or a new one registered on the spot.
+    static OnlinePurchasesInvoiceAddControllerImp* findOrCreate();
+
+private:
+    OnlinePurchasesInvoiceData m_data;
+    BranchesMixin m_branches{this};
+    quint64 m_allLoad = 0;
+    quint64 m_categoryLoad = 0;
+    bool m_loadingUnits = false;
+    std::function<void(bool)> m_loader;
+};
+
+using OnlinePurchasesInvoiceAddController = OnlinePurchasesInvoiceAddControllerImp;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringMatcher>
+#include <QStringView>
+
+#include <algorithm>
+#include <initializer_list>
+
+// The searchable texts of a list, lower case, one entry after another in one
+// string: a keystroke is one scan of one text instead of a case-blind compare
+// per field of every row. Separators no typed text holds keep a match inside
+// one field of one entry.
+class JoinedSearchText {
+public:
+    void clear() {
+        m_text.clear();
+        m_starts.clear();
+    }
+    void reserve(qsizetype entries) { m_starts.reserve(entries); }
+    qsizetype entries() const { return m_starts.size(); }
+
+    // The next entry's fields, in the order a caller wants them scanned.
+    void add(std::initializer_list<QStringView> fields) {
+        m_starts.append(m_text.size());
+        bool first = true;
+        for (QStringView f : fields) {
+            if (!first) m_text += QChar(0x1f);
+            first = false;
+            m_text += f.toString().toLower();
+        }
+        m_text += QChar(0x1e);
+    }
+
+    // Calls onEntry(i) once for each entry holding text (any case), in order.
+    template <class F>
+    void forEachMatch(const QString& text, F&& onEntry) const {
+        const QStringMatcher needle(text.toLower());
+        qsizetype from = 0;
+        while (true) {
+            const qsizetype at = needle.indexIn(m_text, from);
+            if (at < 0) break;
+            const auto next = std::upper_bound(m_starts.cbegin(), m_starts.cend(), at);
+            onEntry(qsizetype(next - m_starts.cbegin()) - 1);
+            if (next == m_starts.cend()) break;
+            from = *next;  // one hit per entry is enough
+        }
+    }
+
+private:
+    QString m_text;
+    QList<qsizetype> m_starts;
+};

@@ -1,0 +1,214 @@
+#include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
+
+#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/app_link.h"
+#include "core/functions/console_print.h"
+#include "core/services/my_services.h"
+#include "data/model/json_read.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// A JSON string literal, escaped by Qt's own writer.
+QByteArray purchaseJsonText(const QString& text) {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+QByteArray purchaseJsonNumber(double v) { return JsonRead::realText(v).toUtf8(); }
+
+QString purchaseRowText(const QJsonValue& v) {
+    if (v.isString()) return v.toString();
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        return d == double(qint64(d)) ? QString::number(qint64(d)) : JsonRead::realText(d);
+    }
+    return {};
+}
+
+double purchaseRowNumber(const QJsonValue& v) {
+    if (v.isDouble()) return v.toDouble();
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+}  // namespace
+
+// ---- the purchase's fields ----
+
+QByteArray OnlinePurchaseInput::itemsJson() const {
+    // Written by hand: QJsonObject would sort the keys, and Qt writes 2.0 as 2.
+    QByteArray out("[");
+    for (int i = 0; i < lines.size(); ++i) {
+        const OnlinePurchaseLine& l = lines.at(i);
+        if (i) out += ',';
+        out += "{\"product_id\":" + purchaseJsonText(l.productId);
+        out += ",\"product_name\":" + purchaseJsonText(l.productName);
+        out += ",\"quantity\":" + purchaseJsonNumber(l.quantity);
+        out += ",\"unit_price\":" + purchaseJsonNumber(l.unitPrice);
+        out += ",\"total_price\":" + purchaseJsonNumber(l.totalPrice);
+        out += ",\"unit\":" + purchaseJsonText(l.unit) + "}";
+    }
+    out += ']';
+    return out;
+}
+
+Crud::FormFields OnlinePurchaseInput::fields() const {
+    const auto amount = [](double v) { return QVariant(JsonRead::realText(v)); };
+    Crud::FormFields f{
+        {QStringLiteral("branch_id"), branchId},
+        {QStringLiteral("user_id"), userId},
+        {QStringLiteral("total_amount"), amount(totalAmount)},
+        {QStringLiteral("tax_percent"), taxPercentText},
+        {QStringLiteral("discount_percent"), discountPercentText},
+        {QStringLiteral("tax_amount"), amount(taxAmount)},
+        {QStringLiteral("discount_amount"), amount(discountAmount)},
+        {QStringLiteral("final_amount"), amount(finalAmount)},
+        {QStringLiteral("selected_payment_method"), paymentMethod},
+        {QStringLiteral("notes"), QString()},
+        {QStringLiteral("items"), QString::fromUtf8(itemsJson())},
+    };
+    if (supplierId) f.append({QStringLiteral("supplier_id"), *supplierId});
+    return f;
+}
+
+// ---- the requests ----
+
+OnlinePurchasesInvoiceData::OnlinePurchasesInvoiceData(Crud* crud) : m_crud(crud) {
+    bool ok = false;
+    const qint64 id = prefs().getString(SettingsKeys::defaultPurchasesCostCenter).trimmed().toLongLong(&ok);
+    m_costCenter = ok ? QString::number(id) : QStringLiteral("null");
+}
+
+void OnlinePurchasesInvoiceData::post(const QString& address, const Crud::FormFields& fields, QObject* receiver,
+                                      Done done) const {
+    Crud* c = crud();
+    if (!c) {
+        QTimer::singleShot(0, receiver, [done] {
+            if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no server client")));
+        });
+        return;
+    }
+    c->postDataInOrder(address, fields, receiver, std::move(done));
+}
+
+void OnlinePurchasesInvoiceData::getAllItemsData(const Crud::FormFields& fields, QObject* receiver, Done done) const {
+    Crud* c = crud();
+    if (!c) return post(QString(), fields, receiver, std::move(done));
+    c->postListData(AppLink::itemsAllPurchasesInvoiceView(), fields, receiver, std::move(done));
+}
+
+void OnlinePurchasesInvoiceData::getItemsData(const Crud::FormFields& fields, QObject* receiver, Done done) const {
+    post(AppLink::itemsPurchasesInvoiceView(), fields, receiver, std::move(done));
+}
+
+void OnlinePurchasesInvoiceData::getCategoriesData(const Crud::FormFields& fields, QObject* receiver,
+                                                   Done done) const {
+    post(AppLink::viewPurchasesInvoiceCategories(), fields, receiver, std::move(done));
+}
+
+void OnlinePurchasesInvoiceData::getAllInvoices(const Crud::FormFields& fields, QObject* receiver, Done done) const {
+    post(AppLink::purchasesInvoicesView(), fields, receiver, std::move(done));
+}
+
+void OnlinePurchasesInvoiceData::getInvoiceById(const QString& invoiceId, QObject* receiver, Done done) const {
+    post(AppLink::purchasesInvoiceDetailsView(), {{QStringLiteral("id"), invoiceId}}, receiver, std::move(done));
+}
+
+void OnlinePurchasesInvoiceData::addInvoiceItem(const QString& branchId, const QString& invoiceId,
+                                                const QString& productId, const QString& productName,
+                                                const QString& unit, double quantity, double totalPrice,
+                                                double unitPrice, const QString& userId, QObject* receiver,
+                                                Done done) const {
+    post(AppLink::addPurchasesInvoiceDetails(),
+         {{QStringLiteral("invoice_id"), invoiceId},
+          {QStringLiteral("branch_id"), branchId},
+          {QStringLiteral("user_id"), userId},
+          {QStringLiteral("product_id"), productId},
+          {QStringLiteral("product_name"), productName},
+          {QStringLiteral("quantity"), JsonRead::realText(quantity)},
+          {QStringLiteral("unit_price"), JsonRead::realText(unitPrice)},
+          {QStringLiteral("total_price"), JsonRead::realText(totalPrice)},
+          {QStringLiteral("unit"), unit},
+          {QStringLiteral("cost_center_id"), m_costCenter}},
+         receiver, std::move(done));
+}
+
+void OnlinePurchasesInvoiceData::updateInvoiceDetail(const QString& detailId, const QString& userId, double quantity,
+                                                     double unitPrice, QObject* receiver, Done done) const {
+    post(AppLink::purchasesInvoiceDetailUpdate(),
+         {{QStringLiteral("detailId"), detailId},
+          {QStringLiteral("user_id"), userId},
+          {QStringLiteral("quantity"), JsonRead::realText(quantity)},
+          {QStringLiteral("unitPrice"), JsonRead::realText(unitPrice)},
+          {QStringLiteral("cost_center_id"), m_costCenter}},
+         receiver, std::move(done));
+}
+
+void OnlinePurchasesInvoiceData::deleteInvoiceDetail(const QString& detailId, const QString& userId,
+                                                     QObject* receiver, Done done) const {
+    post(AppLink::purchasesInvoiceDetailDelete(),
+         {{QStringLiteral("detailId"), detailId},
+          {QStringLiteral("user_id"), userId},
+          {QStringLiteral("cost_center_id"), m_costCenter}},
+         receiver, std::move(done));
+}
+
+QList<OnlineInvoiceRow> OnlinePurchasesInvoiceData::invoiceRows(const QJsonObject& reply) {
+    QList<OnlineInvoiceRow> out;
+    const QJsonArray data = reply.value(QStringLiteral("data")).toArray();
+    out.reserve(data.size());
+    for (const QJsonValue& v : data) {
+        if (!v.isObject()) continue;
+        const QJsonObject o = v.toObject();
+        OnlineInvoiceRow row;
+        row.id = purchaseRowText(o.value(QStringLiteral("id")));
+        row.customerName = purchaseRowText(o.value(QStringLiteral("supplier_name")));
+        row.paymentMethod = purchaseRowText(o.value(QStringLiteral("selected_payment_method")));
+        if (row.paymentMethod.isEmpty()) row.paymentMethod = purchaseRowText(o.value(QStringLiteral("payment_method")));
+        const QString created = purchaseRowText(o.value(QStringLiteral("created_at"))).trimmed();
+        row.createdAt = QDateTime::fromString(created, Qt::ISODate);
+        if (!row.createdAt.isValid())
+            row.createdAt = QDateTime::fromString(created, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        row.totalAmount = purchaseRowNumber(o.value(QStringLiteral("total_amount")));
+        row.taxAmount = purchaseRowNumber(o.value(QStringLiteral("tax_amount")));
+        row.finalAmount = purchaseRowNumber(o.value(QStringLiteral("final_amount")));
+        out.append(row);
+    }
+    return out;
+}
+
+QString OnlinePurchasesInvoiceData::addPurchaseInvoiceUrl() {
+    return AppLink::url(QStringLiteral("/purchases_invoice/add_purchases_invoice.php"));
+}
+
+void OnlinePurchasesInvoiceData::addPurchaseInvoice(const OnlinePurchaseInput& purchase, QObject* receiver,
+                                                    OnlineSalesInvoiceData::SaleDone done) const {
+    const QUrl url(addPurchaseInvoiceUrl());
+    Crud* c = crud();
+    const int idle = c ? c->timeoutMs() : Crud::kDefaultTimeoutMs;
+    const int overall = c ? c->overallLimitMs() : Crud::kDefaultOverallLimitMs;
+    using Reply = OnlineSalesInvoiceData::SaleReply;
+    Crud::sendFormInOrder(url, purchase.fields(), idle, receiver, [done](QNetworkReply* reply, bool timedOut) {
+        Reply out;
+        const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (timedOut || !code.isValid()) {
+            out.kind = Reply::Kind::NoAnswer;
+            out.message = timedOut ? Crud::timeLimitText(reply) : reply->errorString();
+        } else {
+            // The status code is not judged: a body of "success" is a stored purchase.
+            out = OnlineSalesInvoiceData::readSaleReply(reply->readAll(),
+                                                        reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+            if (out.kind == Reply::Kind::CreditLimit) out.kind = Reply::Kind::Refused;
+            out.httpStatus = code.toInt();
+        }
+        if (done) done(out);
+    }, overall);
+}

@@ -1,0 +1,74 @@
+#include "online_purchases_fixture.h"
+
+namespace {
+
+QJsonObject entryItem(int id, const QString& en, const QString& barcode) {
+    return {{"items_id", id}, {"items_name_ar", en + " ع"}, {"items_name_en", en}, {"items_barcode", barcode},
+            {"items_image", ""}, {"items_categories_id", "1"}};
+}
+
+CrudResult allReply(const QJsonObject& reply) {
+    CrudResult r;
+    r.status = StatusRequest::success;
+    r.body = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    return r;
+}
+
+}  // namespace
+
+// "All" read from its bytes: the barcode rules (the first item of a code,
+// trimmed codes, letter case kept), the search, and what a reply that is no
+// list leaves.
+TEST_F(OnlinePurchasesTest, TheEntryControllerReadsAllItemsAndFindsCodes) {
+    OnlinePurchasesInvoiceAddControllerImp entry;
+    entry.takeAllItemsReply(allReply({{"status", "success"},
+                                      {"data", QJsonArray{entryItem(1, "Tea", " 123 "), entryItem(2, "Cup", "123"),
+                                                          entryItem(3, "Salt", "AbC")}}}));
+    EXPECT_EQ(entry.statusRequest(), StatusRequest::success);
+    ASSERT_EQ(entry.allItems().size(), 3);
+    EXPECT_EQ(entry.itemByBarcode("123")->itemsId.value_or(""), "1");
+    EXPECT_EQ(entry.itemByBarcode("  123")->itemsId.value_or(""), "1");
+    EXPECT_TRUE(entry.itemByBarcode("AbC").has_value());
+    EXPECT_FALSE(entry.itemByBarcode("abc").has_value());
+    entry.setSearchQuery("SAL");
+    ASSERT_EQ(entry.filteredItems().size(), 1) << "the query is lower-cased, the names too";
+    entry.setSearchQuery(" sal");
+    EXPECT_EQ(entry.filteredItems().size(), 0) << "the query is not trimmed";
+    entry.setSearchQuery("abc");
+    EXPECT_EQ(entry.filteredItems().size(), 1) << "barcodes are searched lower-cased";
+    entry.setSearchQuery("");
+    EXPECT_EQ(entry.filteredItems().size(), 3);
+
+    entry.takeAllItemsReply(allReply({{"status", "success"}, {"data", QJsonObject{}}}));
+    EXPECT_EQ(entry.statusRequest(), StatusRequest::failure);
+    EXPECT_TRUE(entry.allItems().isEmpty());
+    entry.takeAllItemsReply(allReply({{"status", "failure"}}));
+    EXPECT_EQ(entry.statusRequest(), StatusRequest::failure);
+}
+
+// A category's reply may carry one object under "data"; the request names
+// the user's type and the category; the categories come from "categories".
+TEST_F(OnlinePurchasesTest, TheEntryControllerLoadsCategoriesAndOneCategory) {
+    server->replyJson(kCategories, {{"status", "success"},
+                                    {"categories", QJsonObject{{"data", QJsonArray{QJsonObject{{"id", 4}, {"name_en", "Drinks"}}}}}}});
+    server->replyJson("/purchases_invoice/viewinvoiceitems.php", {{"status", "success"}, {"data", entryItem(5, "Juice", "")}});
+    OnlinePurchasesInvoiceAddControllerImp entry;
+    entry.getCategories();
+    ASSERT_TRUE(waitFor([&] { return entry.categories().size() == 1; }));
+    entry.changeCategories(0, "4");
+    ASSERT_TRUE(waitFor([&] { return entry.statusRequest() == StatusRequest::success && entry.filteredItems().size() == 1; }));
+    EXPECT_EQ(entry.filteredItems().first().itemsNameEn.value_or(""), "Juice");
+    EXPECT_EQ(entry.selectedCategoryIndex(), 0);
+    const FakeCompanyServer::Request r = requestsTo("/purchases_invoice/viewinvoiceitems.php").first();
+    EXPECT_EQ(r.form.value("user_type"), "user");
+    EXPECT_EQ(r.form.value("id"), "4");
+}
+
+// Opening the entry page's cart without a branch on this device warns and
+// leads home.
+TEST_F(OnlinePurchasesTest, ACartWithoutABranchWarns) {
+    prefs().remove("selected_branch_id");
+    makeCart();
+    ASSERT_TRUE(waitFor([this] { return shownId("purchasesCartNoBranch"); }));
+    EXPECT_EQ(dialogs->lastRequest().message, txt("1352"));
+}
