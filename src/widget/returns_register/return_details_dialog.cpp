@@ -276,11 +276,12 @@ void ReturnDetailsDialog::mousePressEvent(QMouseEvent* e) {
 void ReturnDetailsDialog::_handlePrintReturnDetails() {
     if (!m_c || m_c->isPrintingReturn()) return;
     QPointer<ReturnDetailsDialog> self(this);
-    const QString error = m_c->printSelectedReturn();
-    if (!error.isEmpty()) {
-        CustomDefaultDialogs::error(txt("105"), error);
-        return;
-    }
-    // This dialog only: when it is gone already there is nothing to close.
-    if (self) self->accept();
+    m_c->printSelectedReturn([self](const QString& error) {
+        if (!error.isEmpty()) {
+            CustomDefaultDialogs::error(txt("105"), error);
+            return;
+        }
+        // This dialog only: when it is gone already there is nothing to close.
+        if (self) self->accept();
+    });
 }
