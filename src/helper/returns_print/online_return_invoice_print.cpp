@@ -50,42 +50,52 @@ StoredReturn storedOf(const Form& f) {
 
 namespace {
 
-void buildAndDeliver(const Form& form, const CompanyInfoModel& company, const QByteArray& logo, PrintOutput::Done done) {
-    try {
-        const ReturnPrintSetup setup = ReturnPrintSetup::fromCompany(company, logo);
-        const StoredReturn r = storedOf(form);
-        const Print::PrintDocument doc = ReturnInvoiceDocument::build(r, setup);
-        RegisterPrintOutput::deliver(doc, setup.thermal, ReturnInvoiceDocument::fileName(r), std::move(done));
-    } catch (const std::exception& e) {
-        done(PrintOutcome::failure(QString::fromUtf8(e.what())));
-    }
-}
-
-void withLogo(const Form& form, const CompanyInfoModel& company, QObject* receiver, PrintOutput::Done done) {
+void setupWithLogo(const CompanyInfoModel& company, QObject* receiver, SetupDone done) {
     CompanyInfoRemote::loadLogo(company.logo.value_or(QString()), receiver,
-                                [form, company, done](const QByteArray& bytes, const QString& error) {
+                                [company, done](const QByteArray& bytes, const QString& error) {
                                     if (!error.isEmpty()) qDebug() << "Error loading logo:" << error;
-                                    buildAndDeliver(form, company, bytes, done);
+                                    try {
+                                        const ReturnPrintSetup setup = ReturnPrintSetup::fromCompany(company, bytes);
+                                        done(&setup, QString());
+                                    } catch (const std::exception& e) {
+                                        done(nullptr, QString::fromUtf8(e.what()));
+                                    }
                                 });
 }
 
 }  // namespace
 
-void print(const Form& form, const std::optional<CompanyInfoModel>& company, QObject* receiver, PrintOutput::Done done) {
+void withSetup(const std::optional<CompanyInfoModel>& company, QObject* receiver, SetupDone done) {
     if (company) {
-        withLogo(form, *company, receiver, std::move(done));
+        setupWithLogo(*company, receiver, std::move(done));
         return;
     }
     CompanyInfoRemote::viewCompanyInfo(
-        receiver, [form, receiver = QPointer<QObject>(receiver), done](const std::optional<CompanyInfoModel>& info,
-                                                                      const QString& error) {
-            // The QR names the seller: without the company there is no document.
+        receiver, [receiver = QPointer<QObject>(receiver), done](const std::optional<CompanyInfoModel>& info,
+                                                                const QString& error) {
+            // The documents name the seller: without the company there is none.
             if (!info) {
-                done(PrintOutcome::failure(error.isEmpty() ? QStringLiteral("company information unavailable") : error));
+                done(nullptr, error.isEmpty() ? QStringLiteral("company information unavailable") : error);
                 return;
             }
-            if (receiver) withLogo(form, *info, receiver, done);
+            if (receiver) setupWithLogo(*info, receiver, done);
         });
+}
+
+void print(const Form& form, const std::optional<CompanyInfoModel>& company, QObject* receiver, PrintOutput::Done done) {
+    withSetup(company, receiver, [form, done](const ReturnPrintSetup* setup, const QString& error) {
+        if (!setup) {
+            done(PrintOutcome::failure(error));
+            return;
+        }
+        try {
+            const StoredReturn r = storedOf(form);
+            const Print::PrintDocument doc = ReturnInvoiceDocument::build(r, *setup);
+            RegisterPrintOutput::deliver(doc, setup->thermal, ReturnInvoiceDocument::fileName(r), done);
+        } catch (const std::exception& e) {
+            done(PrintOutcome::failure(QString::fromUtf8(e.what())));
+        }
+    });
 }
 
 }  // namespace OnlineReturnInvoicePrint

@@ -4,12 +4,14 @@
 #include "data/model/company_info_model.h"
 #include "data/model/returns/return_invoice_item_model.h"
 #include "helper/print/print_output.h"
+#include "helper/returns_print/return_print_setup.h"
 #include "helper/returns_print/stored_return.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The return invoice right after an online return was stored: built from
@@ -29,6 +31,12 @@ struct Form {
     QString notes;
     bool pricesIncludeTax = false;
 };
+
+// The print setup from the company's server: company (when the caller holds
+// it; otherwise asked for once more) and its logo. A server that cannot give
+// the company fails with why (setup null); a missing logo only leaves it out.
+using SetupDone = std::function<void(const ReturnPrintSetup* setup, const QString& error)>;
+void withSetup(const std::optional<CompanyInfoModel>& company, QObject* receiver, SetupDone done);
 
 // The form as the return documents read a return.
 StoredReturn storedOf(const Form& form);

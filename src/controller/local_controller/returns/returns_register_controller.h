@@ -119,6 +119,7 @@ protected:
     // The same register over another store (the company's server).
     ReturnsRegisterController(ReturnSide side, std::unique_ptr<ReturnsRegisterStore> store, QObject* parent);
 
+    void setStore(std::unique_ptr<ReturnsRegisterStore> store) { m_store = std::move(store); }
     // Whether a load may go out now (it shows why not itself).
     virtual bool mayLoad() { return true; }
     // A load shows every row again and forgets what was applied (the
