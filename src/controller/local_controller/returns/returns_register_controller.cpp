@@ -112,6 +112,11 @@ bool ReturnsRegisterController::refundMatches(ReturnSide side, const QString& st
     return false;
 }
 
+QString ReturnsRegisterController::detailsRefundText(const QVariant& stored) const {
+    if (!stored.isValid() || stored.isNull()) return QStringLiteral("غير محدد");
+    return stored.toString();
+}
+
 void ReturnsRegisterController::setPrinting(bool on) {
     if (m_isPrinting == on) return;
     m_isPrinting = on;

@@ -108,6 +108,9 @@ public:
     // Whether a stored refund method is the chosen value; on the purchases
     // side the English label of the same method also matches.
     static bool refundMatches(ReturnSide side, const QString& stored, const QString& chosen);
+    // The refund method's row of the details dialog: as stored, "غير محدد"
+    // when missing.
+    virtual QString detailsRefundText(const QVariant& stored) const;
 
 Q_SIGNALS:
     void printingChanged(bool printing);

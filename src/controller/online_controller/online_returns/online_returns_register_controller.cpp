@@ -99,6 +99,22 @@ void OnlineReturnsRegisterController::keepFilterChoices(const QString& period, c
     searchController.setText(search);
 }
 
+QString OnlineReturnsRegisterController::detailsRefundText(const QVariant& stored) const {
+    if (purchases()) return ReturnsRegisterController::detailsRefundText(stored);
+    const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
+    if (!stored.isValid() || stored.isNull()) return arabic ? QStringLiteral("غير محدد") : QStringLiteral("Not specified");
+    static const struct {
+        const char* stored;
+        const char* english;
+    } labels[] = {{"نقدي", "Cash"}, {"تحويل بنكي", "Bank Transfer"}, {"رصيد عميل", "Customer Credit"},
+                  {"إستبدال", "Replacement"}};
+    const QString text = stored.toString();
+    if (!arabic)
+        for (const auto& l : labels)
+            if (text == QString::fromUtf8(l.stored)) return QString::fromLatin1(l.english);
+    return text;
+}
+
 QString OnlineReturnsRegisterController::loadFailureMessage(const QString& why) const {
     return purchases() ? txt("479") : txt("502") + why;
 }
