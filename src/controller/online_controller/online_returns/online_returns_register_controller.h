@@ -20,6 +20,7 @@ public:
     BranchesMixin& branches() { return m_branches; }
     const std::optional<CompanyInfoModel>& companyInfo() const { return m_companyInfo; }
     void loadCompanyInfo();
+    void setCompanyInfo(const std::optional<CompanyInfoModel>& info) { m_companyInfo = info; }
     // Sales: the method's label in the interface language; purchases as stored.
     QString detailsRefundText(const QVariant& stored) const override;
     void keepFilterChoices(const QString& period, const QString& refundMethod, const QString& search) override;
