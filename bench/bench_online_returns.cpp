@@ -245,6 +245,8 @@ void BM_Report_Ours(benchmark::State& state) {
     for (auto _ : state) {
         QString error = QStringLiteral("unset");
         c.printFilteredResults([&error](const QString& e) { error = e; });
+        // The logo step answers through the event loop.
+        while (error == QLatin1String("unset")) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (!error.isEmpty()) state.SkipWithError(error.toStdString().c_str());
     }
 }
@@ -263,6 +265,9 @@ int main(int argc, char** argv) {
     const BenchDataFolder folder;
     Services::put<MyServices>((new MyServices)->init(), true);
     Services::put<PrintOutput>(new DiscardingOutput, true);
+    // The reply and the bare table are made before anything is timed.
+    benchmark::DoNotOptimize(replyBytes().size());
+    benchmark::DoNotOptimize(bareRows().isOpen());
     benchmark::Initialize(&argc, argv);
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
