@@ -3,6 +3,7 @@
 #include "app/app_navigator.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/returns/return_entry_page.h"
+#include "screen/local_screen/returns_register/returns_register_page.h"
 #include "screen/online_screen/online_returns_purchases_invoice/online_returns_purchases_invoice_add.h"
 #include "screen/online_screen/online_returns_sales_invoice/online_returns_sales_invoice_add.h"
 #include "support/real_screens.h"
@@ -136,4 +137,52 @@ TEST_F(OnlineReturnsScreensTest, FromTheRegisterThroughAReturnAndItsPrintOnBothS
         EXPECT_FALSE(p->controller()->isBarcodeListening());
         EXPECT_EQ(to(k.side.path(), "invoice_barcode").last().form.value("invoice_barcode"), "41");
     }
+}
+
+TEST_F(OnlineReturnsScreensTest, CancelKeepsTheChoicesButThePrintNamesOnlyWhatIsShownAndAFailedPrintKeepsTheDialog) {
+    const ReturnSideCase side = kReturnSides[1];
+    server->replyJsonWhen(side.path(), "get_returns",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 1}, {"original_invoice_number", 12},
+                                                           {"created_at", "2025-03-07 14:30:00"},
+                                                           {"final_return_amount", "10"}, {"refund_method", "نقدي"}},
+                                               QJsonObject{{"id", 2}, {"original_invoice_number", 13},
+                                                           {"created_at", "2025-03-07 14:31:00"},
+                                                           {"final_return_amount", "abc"}, {"refund_method", "رصيد عميل"}}}},
+                           {"statistics", QJsonObject{{"total_returns", "7.0"}, {"total_amount", "10"}}}});
+    screens->nav()->offAllNamed("/onlineReturnsPurchasesInvoiceView");
+    RealScreens::settle();
+    QWidget* reg = screens->nav()->currentPage();
+    ASSERT_TRUE(waitFor([reg] { return reg->findChild<QLabel*>("returnsFigureCount")->text() == "2"; }));
+    auto* c = qobject_cast<ReturnsRegisterPage*>(reg)->registerController();
+
+    // The filter dialog: a period chosen, then Cancel.
+    QTest::mouseClick(reg->findChild<QPushButton*>("returnsFilter"), Qt::LeftButton);
+    RealScreens::settle();
+    QWidget* filter = visible<QWidget>("returnsFilterDialog");
+    ASSERT_NE(filter, nullptr);
+    auto* period = filter->findChild<QComboBox*>("returnsFilterPeriod");
+    period->setCurrentIndex(period->findData("today"));
+    QTest::mouseClick(filter->findChild<QPushButton*>("returnsFilterCancel"), Qt::LeftButton);
+    RealScreens::settle();
+    EXPECT_EQ(c->selectedDateFilter, "today") << "Cancel keeps the choice";
+    EXPECT_EQ(c->filteredReturns.size(), 2) << "and applies nothing";
+
+    // The print dialog names no filter; a print with no printer fails and
+    // the dialog stays with Print usable.
+    prefs().setBool("auto_print", true);
+    prefs().setBool("printer_configured", true);
+    QTest::mouseClick(reg->findChild<QPushButton*>("returnsPrint"), Qt::LeftButton);
+    RealScreens::settle();
+    QWidget* printDialog = visible<QWidget>("returnsPrintResultsDialog");
+    ASSERT_NE(printDialog, nullptr);
+    EXPECT_EQ(printDialog->findChild<QWidget*>("returnsPrintFiltersHeading"), nullptr);
+    EXPECT_EQ(printDialog->findChild<QLabel*>("returnsPrintTotal")->text(), "10.00");
+    dialogs->clear();
+    QTest::mouseClick(printDialog->findChild<QPushButton*>("returnsPrintStart"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([this] { return dialogs->count() > 0; }, 6000));
+    EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
+    EXPECT_EQ(dialogs->lastRequest().message, txt("604") + "لا توجد طابعات متاحة.");
+    EXPECT_TRUE(printDialog->isVisible());
+    EXPECT_TRUE(printDialog->findChild<QPushButton*>("returnsPrintStart")->isEnabled());
 }
