@@ -80,6 +80,9 @@ TEST_F(OnlineReturnsTest, TheSubmitSendsTheElevenFieldsOfEachSide) {
         ASSERT_TRUE(waitFor([&] { return c->pendingPrintReturnId() == "57"; }));
         EXPECT_TRUE(sawDialog(txt("24"), txt("493")));
         EXPECT_EQ(dialogs->lastRequest().title, txt("495"));
+        const int shown = dialogs->count();
+        c->processReturn();
+        EXPECT_EQ(dialogs->count(), shown) << "Confirm waits while the print question is open";
         ASSERT_TRUE(answerDialog(txt("495"), false));
         EXPECT_FALSE(c->invoice());
         EXPECT_TRUE(c->returnItems().isEmpty());

@@ -87,6 +87,16 @@ TEST_F(OnlineReturnPrintTest, TheA4ReturnInvoiceIsTheFormWithTheServersCompany) 
     ASSERT_FALSE(purchases.isEmpty());
     EXPECT_EQ(out->shares.last().name, "Purchase Return Invoice57.pdf");
     EXPECT_FALSE(flat(PdfText::text(purchases)).contains(colon));
+
+    // In Arabic the seller's name is counted in UTF-8 bytes, not letters.
+    setLanguage("ar");
+    const QByteArray arabic = printed(false, smallInvoice(), [](ReturnEntryController& c) {
+        c.addToReturn(c.invoiceItems().at(0));
+    });
+    ASSERT_FALSE(arabic.isEmpty());
+    const QMap<int, QByteArray> arabicTags = tagsOf(symbolOf(arabic, "qrcode"));
+    EXPECT_EQ(QString::fromUtf8(arabicTags.value(1)), "شركة نافو");
+    EXPECT_EQ(arabicTags.value(4), "5.98");
 }
 
 TEST_F(OnlineReturnPrintTest, TheRollIsFiftyEightMillimetresAndKeepsFractions) {
