@@ -221,6 +221,7 @@ TEST_F(OnlineReturnsRegisterTest, PrintsTakeTheServersCompanyAndFiguresAsSent) {
     EXPECT_TRUE(text.contains("07/03/2025")) << text.toStdString();
     EXPECT_TRUE(text.contains("10.00"));
     EXPECT_TRUE(text.contains("Navo Co"));
+    EXPECT_TRUE(text.contains("Customer Credit")) << "the sales list names the method in English";
 
     // The details of a return of 100 at 15 %: the tax as 15.0.
     c->selectedReturn = QVariantMap{{"id", 9},
@@ -229,7 +230,7 @@ TEST_F(OnlineReturnsRegisterTest, PrintsTakeTheServersCompanyAndFiguresAsSent) {
                                     {"total_return_amount", "100"},
                                     {"tax_return_percent", "15"},
                                     {"final_return_amount", "115"},
-                                    {"refund_method", "نقدي"}};
+                                    {"refund_method", "رصيد عميل"}};
     c->selectedReturnLines = {};
     error = "unset";
     c->printSelectedReturn([&error](const QString& e) { error = e; });
@@ -238,6 +239,7 @@ TEST_F(OnlineReturnsRegisterTest, PrintsTakeTheServersCompanyAndFiguresAsSent) {
     EXPECT_EQ(out->shares.last().name, "Sales_Return_Invoice9.pdf");
     text = PdfText::text(out->shares.last().pdf);
     EXPECT_TRUE(text.contains("15.0")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Customer Credit"));
     EXPECT_FALSE(c->isPrintingReturn());
     const QMap<int, QByteArray> tags = tagsOf(symbolOf(out->shares.last().pdf, "qrcode"));
     EXPECT_TRUE(tags.value(3).endsWith('Z')) << tags.value(3).toStdString();

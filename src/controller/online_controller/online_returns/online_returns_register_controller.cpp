@@ -121,9 +121,18 @@ QString OnlineReturnsRegisterController::loadFailureMessage(const QString& why) 
 
 QString OnlineReturnsRegisterController::detailsMissingMessage() const { return purchases() ? txt("502") : txt("503"); }
 
-void OnlineReturnsRegisterController::printList(const QVariantList& rows, const QVariantMap& filters,
+void OnlineReturnsRegisterController::printList(const QVariantList& shown, const QVariantMap& filters,
                                                 ReturnsRegisterStore::Printed done) {
     const bool purch = purchases();
+    // The sales list names each refund method in the interface language;
+    // the purchases list prints it as stored.
+    QVariantList rows = shown;
+    if (!purch)
+        for (QVariant& r : rows) {
+            QVariantMap m = r.toMap();
+            m.insert(QStringLiteral("refund_method"), detailsRefundText(m.value(QStringLiteral("refund_method"))));
+            r = m;
+        }
     OnlineReturnInvoicePrint::withSetup(
         m_companyInfo, this, [purch, rows, filters, done](const ReturnPrintSetup* setup, const QString& error) {
             if (!setup) return done(error);
@@ -138,8 +147,14 @@ void OnlineReturnsRegisterController::printList(const QVariantList& rows, const 
         });
 }
 
-void OnlineReturnsRegisterController::printDetails(const QVariantMap& details, ReturnsRegisterStore::Printed done) {
+void OnlineReturnsRegisterController::printDetails(const QVariantMap& loaded, ReturnsRegisterStore::Printed done) {
     const bool purch = purchases();
+    QVariantMap details = loaded;
+    if (!purch) {
+        QVariantMap info = details.value(QStringLiteral("return_info")).toMap();
+        info.insert(QStringLiteral("refund_method"), detailsRefundText(info.value(QStringLiteral("refund_method"))));
+        details.insert(QStringLiteral("return_info"), info);
+    }
     OnlineReturnInvoicePrint::withSetup(
         m_companyInfo, this, [purch, details, done](const ReturnPrintSetup* setup, const QString& error) {
             if (!setup) return done(error);
