@@ -255,8 +255,8 @@ BENCHMARK(BM_Load_Bare)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(
 BENCHMARK(BM_Load_Ours)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(3);
 BENCHMARK(BM_Filter_Bare)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3);
 BENCHMARK(BM_Filter_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3);
-BENCHMARK(BM_Report_Bare)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(2);
-BENCHMARK(BM_Report_Ours)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(2);
+BENCHMARK(BM_Report_Bare)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_Report_Ours)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 
 }  // namespace
 
