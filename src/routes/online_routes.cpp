@@ -19,6 +19,7 @@
 #include "screen/online_screen/devices/devices_management_screen.h"
 #include "screen/online_screen/devices/pending_approval_screen.h"
 #include "routes/employees_routes.h"
+#include "routes/returns_routes.h"
 #include "routes/route_builder.h"
 #include "routes/sales_routes.h"
 #include "routes/settings_routes.h"
@@ -62,16 +63,14 @@ const QList<AppRoute>& onlineRoutes() {
         OnlinePurchasesRoutes::onlinePurchasesInvoiceAdd(),
         route("/onlinePurchasesInvoiceView", "OnlinePurchasesInvoiceView", BindingKind::Single,
               {"OnlinePurchasesInvoiceViewControllerImp"}),
-        route("/onlineReturnsPurchasesInvoiceAdd", "OnlineReturnsPurchasesInvoiceAdd"),
-        route("/onlineReturnsPurchasesInvoiceView", "OnlineReturnsPurchasesInvoiceView", BindingKind::Single,
-              {"OnlineReturnsPurchasesInvoiceViewControllerImp"}),
+        ReturnsRoutes::onlineReturnsPurchasesInvoiceAdd(),
+        ReturnsRoutes::onlineReturnsPurchasesInvoiceView(),
         SalesRoutes::onlineSalesInvoiceAdd(),
         route("/onlineSalesInvoiceView", "OnlineSalesInvoiceView", BindingKind::Lazy,
               {"OnlineSalesInvoiceViewControllerImp", "OnlineSalesInvoiceAddControllerImp",
                "OnlineItemsAddControllerImp"}),
-        route("/onlineReturnsSalesInvoiceAdd", "OnlineReturnsSalesInvoiceAdd"),
-        route("/onlineReturnsSalesInvoiceView", "OnlineReturnsSalesInvoiceView", BindingKind::Single,
-              {"OnlineReturnsSalesInvoiceViewControllerImp"}),
+        ReturnsRoutes::onlineReturnsSalesInvoiceAdd(),
+        ReturnsRoutes::onlineReturnsSalesInvoiceView(),
         CatalogueRoutes::onlineBranchesView(),
         CatalogueRoutes::onlineBranchesAdd(),
         CatalogueRoutes::onlineBranchesEdit(),
