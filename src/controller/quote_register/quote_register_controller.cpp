@@ -44,8 +44,8 @@ QVariantList QuoteRegisterController::invoiceLines(const QList<QuoteInvoiceDetai
     QVariantList out;
     out.reserve(lines.size());
     for (const QuoteInvoiceDetailModel& d : lines)
-        out.append(QVariantMap{{QStringLiteral("product_id"), d.productId.value_or(QString())},
-                               {QStringLiteral("product_name"), d.productName.value_or(QString())},
+        out.append(QVariantMap{{QStringLiteral("product_id"), d.productId.value_or(QStringLiteral(""))},
+                               {QStringLiteral("product_name"), d.productName.value_or(QStringLiteral(""))},
                                {QStringLiteral("quantity"), d.quantity},
                                {QStringLiteral("unit_price"), d.unitPrice},
                                {QStringLiteral("total_price"), d.totalPrice},

@@ -26,6 +26,9 @@ SqlStatementCache& quoteStatements() {
 
 QVariant quoteTextOrNull(const QVariant& v) { return JsonRead::isNull(v) ? QVariant() : QVariant(JsonRead::textOf(v)); }
 
+// An empty text that the driver binds as '' (a null QString would be NULL).
+const QString kNoText = QStringLiteral("");
+
 }  // namespace
 
 QuoteRegisterRow QuoteRegisterRow::of(const QuoteInvoiceModel& m) {
@@ -101,7 +104,7 @@ QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId
             QStringLiteral("INSERT INTO quote_invoices (customer_id, customer_name, delivery_number, total_amount, "
                            "tax_percent, discount_percent, tax_amount, discount_amount, final_amount, notes, "
                            "created_at, converted_to_invoice) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 0)"),
-            {quoteTextOrNull(customerId), customerName, quoteTextOrNull(deliveryNumber), totalAmount, taxPercent,
+            {quoteTextOrNull(customerId), customerName.isNull() ? kNoText : customerName, quoteTextOrNull(deliveryNumber), totalAmount, taxPercent,
              discountPercent, taxAmount, discountAmount, finalAmount, createdAt});
         const qint64 quoteId = header.lastInsertId().toLongLong();
         writePoint("header");
@@ -116,7 +119,7 @@ QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId
                 {quoteId, quoteTextOrNull(item.value(QStringLiteral("product_id"))),
                  item.value(QStringLiteral("product_name")), item.value(QStringLiteral("quantity")),
                  item.value(QStringLiteral("unit_price")), item.value(QStringLiteral("total_price")),
-                 JsonRead::isNull(unit) ? QVariant(QString()) : unit,
+                 JsonRead::isNull(unit) ? QVariant(kNoText) : unit,
                  JsonRead::isNull(addonsPrice) ? QVariant(0.0) : addonsPrice});
             const qint64 lineId = line.lastInsertId().toLongLong();
             writePoint("line");
