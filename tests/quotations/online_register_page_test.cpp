@@ -102,4 +102,28 @@ TEST_F(OnlineRegisterPageTest, ATapLoadsTheLinesAndConvertingClosesTheDialog) {
     EXPECT_FALSE(p->deleteButton()->isVisible());
 }
 
+TEST_F(OnlineRegisterPageTest, AConversionWhoseDialogWasClosedClosesNothingElse) {
+    listReply({quote(7)});
+    detailsReply(quote(7, QJsonValue(), "3", {line("Green tea", 1, 100)}));
+    QuoteRegisterPage* p = open();
+    ASSERT_NE(p, nullptr);
+    server->hold(kSale);
+    click(p->convertButton());
+    QuoteConvertDialog* d = p->window()->findChild<QuoteConvertDialog*>();
+    ASSERT_NE(d, nullptr);
+    QPointer<QuoteConvertDialog> alive(d);
+    click(d->convertButton());
+    ASSERT_TRUE(waitFor([&] { return server->heldCount(kSale) == 1; }));
+    EXPECT_EQ(d->convertButton()->text(), "Converting...");
+    EXPECT_FALSE(d->convertButton()->isEnabled());
+    click(d->cancelButton());
+    EXPECT_TRUE(!alive || !alive->isVisible());
+    server->release(kSale);
+    ASSERT_TRUE(waitFor([&] { return to(kMark).size() == 1 && !p->registerController()->isConverting; }, 4000));
+    RealScreens::settle();
+    EXPECT_EQ(screens->nav()->currentPage(), p);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(messages().contains("Converted | Quote #7 converted to sales invoice #41 successfully"));
+}
+
 }  // namespace

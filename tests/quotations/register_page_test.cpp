@@ -171,6 +171,7 @@ TEST_F(LocalRegisterPageTest, DeleteAsksThenReloadsAndACashierNeedsTheRight) {
 
     prefs().setString("userType", "cashier");
     prefs().setBool("can_delete_invoice", false);
+
     dialogs->clear();
     click(p->deleteButton());
     dialogs->answer(true);
@@ -178,6 +179,15 @@ TEST_F(LocalRegisterPageTest, DeleteAsksThenReloadsAndACashierNeedsTheRight) {
     ASSERT_EQ(dialogs->count(), 2);
     EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::PermissionDenied);
     EXPECT_EQ(listed(p), (QList<qint64>{keep}));
+
+    // The last one deleted: nothing stays on show to be converted.
+    prefs().setString("userType", "admin");
+    dialogs->clear();
+    click(p->deleteButton());
+    dialogs->answer(true);
+    RealScreens::settle();
+    EXPECT_TRUE(listed(p).isEmpty());
+    EXPECT_EQ(shownText(p->detailsEmpty()), "Select a quotation to view details");
 }
 
 TEST_F(LocalRegisterPageTest, TheConversionDialogConvertsAndClosesItselfOnly) {

@@ -90,6 +90,12 @@ void QuoteRegisterController::setConverting(bool on) {
 bool QuoteRegisterController::takeRows(QList<QuoteRegisterRow> rows) {
     allQuotes = std::move(rows);
     filteredQuotes = allQuotes;
+    // With nothing left (the last one deleted) nothing stays selected: a
+    // quotation that is gone must not keep offering Delete and Convert.
+    if (allQuotes.isEmpty()) {
+        selectedQuote.reset();
+        selectedIndex = 0;
+    }
     return !allQuotes.isEmpty();
 }
 

@@ -64,8 +64,8 @@ protected:
     static void warnConverted(std::optional<qint64> salesInvoiceId);
     static void showConverted(qint64 quoteId, const QString& invoiceId);
     void setConverting(bool on);
-    // Replaces the lists after a load; selects the first row of a list that
-    // is not empty. Returns whether it did.
+    // Replaces the lists after a load; an empty list clears the selection.
+    // Returns whether the list has rows (the caller then selects the first).
     bool takeRows(QList<QuoteRegisterRow> rows);
     // Prints the document through the system print dialog, with the loading
     // layer up meanwhile; a failure says why ("105").
