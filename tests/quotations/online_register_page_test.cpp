@@ -10,6 +10,7 @@
 #include "widget/quote_register/quote_register_page.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -94,7 +95,10 @@ TEST_F(OnlineRegisterPageTest, ATapLoadsTheLinesAndConvertingClosesTheDialog) {
     EXPECT_EQ(field(to(kSale).first(), "selected_network_or_cash_payment"), "network_payment");
     EXPECT_EQ(screens->nav()->currentPage(), p);
 
-    // The converted one keeps only Print.
+    // The converted one keeps only Print (once the reload after the conversion is in).
+    ASSERT_TRUE(waitFor([&] { return to(kList).size() == 2 && !p->registerController()->isConverting; }));
+    QTest::qWait(100);
+    RealScreens::settle();
     tapTile(p, 1);
     EXPECT_EQ(p->convertedBadge()->text(), "Converted to Invoice #");
     EXPECT_TRUE(p->convertedBadge()->isVisible());
