@@ -322,12 +322,12 @@ void BM_Convert_Bare(benchmark::State& state) {
     account.prepare(QStringLiteral("UPDATE accounts SET current_balance = current_balance + ? WHERE code = ?"));
     box.prepare(QStringLiteral("UPDATE treasuries SET current_balance = current_balance + 57.5 WHERE is_default = 1"));
     boxLog.prepare(QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, balance_before, "
-                                  "balance_after, reference_type, reference_id, description, created_by, created_at) "
-                                  "VALUES (1, 'in', 57.5, 0, 57.5, 'sales_invoice', ?, '', 7, ?)"));
+                                  "balance_after, reference_type, reference_id, description, created_at) "
+                                  "VALUES (1, 'in', 57.5, 0, 57.5, 'adjustment', ?, '', ?)"));
     posted.prepare(QStringLiteral("UPDATE sales_invoices SET journal_posted = 1 WHERE id = ?"));
     mark.prepare(QStringLiteral("UPDATE quote_invoices SET converted_to_invoice = 1, sales_invoice_id = ? WHERE id = ?"));
     const QString pieces = QStringLiteral("حبة");
-    int entryNumber = 900000000;
+    static int entryNumber = 900000000;
     for (auto _ : state) {
         const qint64 id = nextToConvert();
         const QString now = LocalStockFunctions::nowText();
@@ -371,7 +371,11 @@ void BM_Convert_Bare(benchmark::State& state) {
         bareExec(state, boxLog, {invoiceId, now});
         bareExec(state, posted, {invoiceId});
         bareExec(state, mark, {invoiceId, id});
-        if (!db.commit() && !state.error_occurred()) state.SkipWithError("bare commit failed");
+        if (state.error_occurred()) {
+            db.rollback();
+            break;
+        }
+        if (!db.commit()) state.SkipWithError("bare commit failed");
     }
 }
 
