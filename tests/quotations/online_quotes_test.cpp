@@ -96,6 +96,38 @@ TEST_F(OnlineRegisterTest, DeleteNeedsTheRightThenReloads) {
     EXPECT_EQ(to(kDelete).size(), 1);
 }
 
+TEST_F(OnlineRegisterTest, EveryReplyEndsAsAnObjectOrTheErrorMap) {
+    Services::find<Crud>()->setTimeoutMs(500);
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        const char* status;
+    };
+    const QList<Case> cases = {
+        {"a warning before the JSON",
+         [this] { server->replyRaw(kDetails, "Warning: x in y.php\n{\"status\":\"success\",\"data\":{}}"); }, "success"},
+        {"a bracket first", [this] { server->replyRaw(kDetails, "[1] {\"status\":\"success\"}"); }, "error"},
+        {"an HTML page", [this] { server->replyHtmlError(kDetails); }, "error"},
+        {"500 with JSON", [this] { server->replyRaw(kDetails, "{\"status\":\"fail\",\"message\":\"db\"}", 500, "application/json"); },
+         "fail"},
+        {"no answer", [this] { server->replyNever(kDetails); }, "error"},
+    };
+    OnlineQuoteInvoiceData data;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.script();
+        std::optional<QVariantMap> reply;
+        QObject receiver;
+        data.getQuoteDetails(7, &receiver, [&reply](const QVariantMap& r) { reply = r; });
+        ASSERT_TRUE(waitFor([&] { return reply.has_value(); }, 3000));
+        EXPECT_EQ(reply->value("status").toString(), c.status);
+        if (QString(c.status) == "error") {
+            EXPECT_FALSE(reply->value("message").toString().isEmpty());
+        }
+        EXPECT_EQ(field(to(kDetails).last(), "id"), "7");
+    }
+}
+
 using OnlineConversionTest = OnlineQuotesTest;
 
 TEST_F(OnlineConversionTest, TheSaleGoesThroughTheOnlineSalesRequestWithTheQuotationsValues) {
