@@ -1,5 +1,6 @@
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 
+#include "core/functions/console_print.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -206,5 +207,11 @@ QVariantMap LocalQuoteInvoiceData::convertQuoteToInvoice(qint64 id, qint64 sales
 }
 
 bool LocalQuoteInvoiceData::deleteQuote(qint64 id) const {
-    return SqlRunner::tryExec(SqliteService::db(), QStringLiteral("DELETE FROM quote_invoices WHERE id = ?"), {id});
+    try {
+        quoteStatements().run(SqliteService::db(), QStringLiteral("DELETE FROM quote_invoices WHERE id = ?"), {id}).finish();
+        return true;
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ quotation not deleted: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
 }
