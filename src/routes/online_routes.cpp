@@ -1,3 +1,4 @@
+#include "routes/quote_routes.h"
 #include "routes/purchase_orders_routes.h"
 #include "routes/accounts_reports_routes.h"
 #include "routes/expenses_routes.h"
@@ -146,8 +147,7 @@ const QList<AppRoute>& onlineRoutes() {
         PurchaseOrdersRoutes::onlinePurchaseOrderPrint(),
         route("/online_quote-invoice-add", "OnlineScreenQuoteInvoiceAdd", BindingKind::Lazy,
               {"OnlineSalesInvoiceAddControllerImp", "OnlineQuoteCartController", "OnlineItemsAddControllerImp"}),
-        route("/online_quote-invoice-view", "OnlineScreenQuoteInvoiceView", BindingKind::Lazy,
-              {"OnlineQuoteInvoiceViewControllerImp"}),
+        QuoteRoutes::onlineQuoteInvoiceView(),
         HelpRoutes::onlineAboutPage(),
         UsersRoutes::onlineLoginLog(),
         AdvancedReportsRoutes::onlineTaxReport(),
