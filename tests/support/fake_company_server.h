@@ -76,6 +76,10 @@ public:
     // reply; other actions on the path get the path's reply.
     void setActionReply(const QString& path, const QString& action, const Reply& reply);
     void replyJsonFor(const QString& path, const QString& action, const QJsonObject& obj);
+    // Answers a GET whose query item "table" has that value on path (the
+    // data transfer's "/migrate/export_table.php?table=...").
+    void setTableReply(const QString& path, const QString& table, const Reply& reply);
+    void replyJsonForTable(const QString& path, const QString& table, const QJsonObject& obj);
 
     // Requests on a held path wait unanswered (in arrival order) until
     // release, which answers them with the reply scripted at that moment and
@@ -107,6 +111,7 @@ private:
     };
     Reply replyFor(const Request& r) const;
     QHash<QString, QHash<QString, Reply>> m_actionReplies;
+    QHash<QString, QHash<QString, Reply>> m_tableReplies;
     QSet<QString> m_holding;
     std::vector<Waiting> m_waiting;
     quint16 m_port = 0;
