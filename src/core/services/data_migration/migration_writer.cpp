@@ -86,8 +86,10 @@ MigrationWriter::Outcome MigrationWriter::write(const QSqlDatabase& db, const QL
         }
         QSet<QString> written;
         for (const Table& t : tables) {
+            // No rows keep the local ones; no such local table takes none.
+            if (t.rows.isEmpty()) continue;
             const QSet<QString> columns = columnsOf(db, t.name);
-            if (columns.isEmpty()) continue;  // no such local table
+            if (columns.isEmpty()) continue;
             QSqlQuery del(db);
             if (!del.exec(QStringLiteral("DELETE FROM %1").arg(quoted(t.name)))) {
                 out.errors.append(t.name + QStringLiteral(": ") + del.lastError().text());
