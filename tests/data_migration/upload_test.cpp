@@ -1,5 +1,8 @@
 #include "migration_fixture.h"
 
+#include "core/class/secure_http_client.h"
+#include "support/test_certificates.h"
+
 #include <QHash>
 
 // The upload: every local table in slices of 50 rows with branch_id 1.
@@ -133,4 +136,33 @@ TEST_F(MigrationTest, CancelStopsAtTheNextTableWithoutSummary) {
     EXPECT_EQ(events, 3);
     EXPECT_FALSE(finished);
     EXPECT_FALSE(service.lastSummary().has_value());
+}
+
+// Over TLS the server must be one our shipped authorities vouch for.
+TEST_F(MigrationTest, HttpsUploadTrustsOnlyTheShippedAuthorities) {
+    emptyAll();
+    ASSERT_TRUE(fill("categories", 2));
+    const TestIdentity ca = TestCertificates::makeAuthority("NAVO Test CA");
+    const TestIdentity other = TestCertificates::makeAuthority("Unrelated CA");
+    const TestIdentity leaf = TestCertificates::makeServer("127.0.0.1", ca);
+    ASSERT_FALSE(leaf.isNull());
+    FakeCompanyServer tls;
+    tls.useTls(leaf.certificate, leaf.key);
+    ASSERT_TRUE(tls.listen());
+    tls.setDefaultReply({200, R"({"inserted":2})", "application/json"});
+    struct Case {
+        const TestIdentity* trusted;
+        int failed;
+    };
+    for (const Case c : {Case{&ca, 0}, Case{&other, 1}}) {
+        SecureHttpClient::setTrustedCertificates({c.trusted->certificate});
+        run(service.migrateLocalToOnline(tls.baseUrl()));
+        ASSERT_TRUE(service.lastSummary());
+        EXPECT_EQ(service.lastSummary()->tablesFailed, c.failed);
+        if (c.failed) {
+            EXPECT_TRUE(service.lastSummary()->errors.value(0).startsWith("categories: Exception: "));
+        }
+    }
+    EXPECT_EQ(tls.count("/migrate/import_table.php"), 1);
+    SecureHttpClient::reset();
 }
