@@ -170,12 +170,24 @@ QWidget* MigrationScreen::buildSummaryView() {
 }
 
 void MigrationScreen::fillSummary() {
+    // The last summary's parts leave the page at once (not only when the
+    // event loop deletes them).
+    const auto drop = [](QWidget* w) {
+        w->hide();
+        w->setParent(nullptr);
+        w->deleteLater();
+    };
     while (QLayoutItem* item = m_summaryLayout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        if (item->layout()) {
-            while (QLayoutItem* inner = item->layout()->takeAt(0)) {
-                if (inner->widget()) inner->widget()->deleteLater();
-                delete inner;
+        if (item->widget()) drop(item->widget());
+        if (QLayout* l = item->layout()) {
+            while (QLayoutItem* box = l->takeAt(0)) {
+                if (QLayout* inner = box->layout())
+                    while (QLayoutItem* leaf = inner->takeAt(0)) {
+                        if (leaf->widget()) drop(leaf->widget());
+                        delete leaf;
+                    }
+                if (box->widget()) drop(box->widget());
+                delete box;
             }
         }
         delete item;
