@@ -13,6 +13,8 @@ const QString kExport = QStringLiteral("/migrate/export_table.php");
 // in one transaction.
 
 TEST_F(MigrationTest, DownloadReplacesTablesAndKeepsWhatMustNotMove) {
+    // Run from the online system: the safety backup is still of the local file.
+    prefs().setString("mode", "online");
     ASSERT_TRUE(fill("categories", 3));
     ASSERT_TRUE(fill("items", 3));
     ASSERT_TRUE(fill("warehouse_categories", 2));
@@ -67,7 +69,8 @@ TEST_F(MigrationTest, DownloadReplacesTablesAndKeepsWhatMustNotMove) {
     EXPECT_EQ(first.query.queryItemValue("table"), "account_types");
     EXPECT_EQ(first.header("authorization"), QString::fromLatin1(ServerCredential::basicAuthorization()));
     // The data as it was is in a backup.
-    EXPECT_EQ(BackupManager::instance().getBackupsList().size(), 1);
+    ASSERT_EQ(BackupManager::instance().getBackupsList().size(), 1);
+    EXPECT_TRUE(BackupManager::instance().getBackupsList().first().fileName.startsWith("backup_sqlite_"));
 }
 
 TEST_F(MigrationTest, AFailedTableOrRowLeavesTheLocalDataExactlyAsItWas) {

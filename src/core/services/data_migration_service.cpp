@@ -111,7 +111,7 @@ void MigrationRun::start() {
     }
     if (m_direction == Direction::Download) {
         // Whatever the download does, the data as it was stays in a backup.
-        const BackupResult safety = BackupManager::instance().createBackup();
+        const BackupResult safety = BackupManager::instance().createBackup(DatabaseType::sqlite);
         if (!safety.isSuccess) {
             fail(safety.errorMessage.isEmpty() ? QStringLiteral("فشل إنشاء النسخة") : safety.errorMessage);
             return;

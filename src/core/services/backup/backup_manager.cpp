@@ -326,8 +326,10 @@ QList<BackupInfo> BackupManager::getBackupsList() const {
     return out;
 }
 
-BackupResult BackupManager::createBackup() {
-    return getCurrentDatabaseType() == DatabaseType::sqlite ? createSQLiteBackup() : createMySQLBackup();
+BackupResult BackupManager::createBackup() { return createBackup(getCurrentDatabaseType()); }
+
+BackupResult BackupManager::createBackup(DatabaseType type) {
+    return type == DatabaseType::sqlite ? createSQLiteBackup() : createMySQLBackup();
 }
 
 BackupResult BackupManager::createSQLiteBackup() {

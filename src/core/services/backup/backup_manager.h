@@ -44,6 +44,10 @@ public:
     DatabaseType getCurrentDatabaseType() const;
 
     BackupResult createBackup();
+    // A plain backup of that kind whatever the mode: the data transfer keeps
+    // the local file before a download replaces its rows, even when the
+    // installation runs online.
+    BackupResult createBackup(DatabaseType type);
     BackupResult createEnhancedBackup(bool compress, bool encrypt, const QString& password = {});
     // A backup encrypted under the key the secret store keeps for the backup
     // password (the automatic backups: nobody is there to type it). Fails,

@@ -119,7 +119,14 @@ BackupScreenOnline::BackupScreenOnline(QWidget* parent) : QWidget(parent) {
     v->addLayout(fab);
     connect(create, &QPushButton::clicked, this, [this] { _createNow(); });
 
-    auto* page = new CustomOnlineMainLayout(body, {.showBackButton = true, .title = "440"});
+    // Reloads the list (the pull-to-refresh of a touch screen).
+    auto* reload = new QToolButton;
+    reload->setObjectName(QStringLiteral("onlineBackupRefresh"));
+    reload->setText(QStringLiteral("⟳"));
+    reload->setToolTip(translateDatabase("تحديث", "Refresh"));
+    reload->setAutoRaise(true);
+    connect(reload, &QToolButton::clicked, this, [this] { _load(); });
+    auto* page = new CustomOnlineMainLayout(body, {.showBackButton = true, .title = "440", .actions = reload});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(page);
