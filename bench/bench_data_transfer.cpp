@@ -55,8 +55,70 @@ qint64 g_rowCount = 0;
 
 QString quotedName(const QString& n) { return QLatin1Char('"') + n + QLatin1Char('"'); }
 
+// A stored value as JSON: SQL NULL comes back as a null QVariant of the
+// column's type, which QJsonValue::fromVariant would turn into "" or 0.
+QJsonValue jsonOf(const QVariant& v) { return v.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue::fromVariant(v); }
+
 // Every transferred table filled from its own columns; rows whose
 // references point nowhere are dropped afterwards, so the data is clean.
+// Fills table t with n rows made from its columns; the rows it took.
+qint64 fillTable(const QSqlDatabase& db, const QString& t, qint64 n, qint64 firstRow, bool* hasReferences) {
+    QSqlQuery info(db);
+    info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(t)));
+    QStringList names, marks, types;
+    QList<bool> notNull;
+    while (info.next()) {
+        if (info.value(5).toInt() == 1) continue;
+        names << quotedName(info.value(1).toString());
+        marks << QStringLiteral("?");
+        types << info.value(2).toString().toUpper();
+        notNull << (info.value(3).toInt() == 1);
+    }
+    QSqlQuery fk(db);
+    fk.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(quotedName(t)));
+    QSet<QString> refs;
+    while (fk.next()) refs.insert(quotedName(fk.value(3).toString()));
+    if (hasReferences) *hasReferences = !refs.isEmpty();
+    QSqlQuery ins(db);
+    if (!ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quotedName(t), names.join(','), marks.join(','))))
+        return 0;
+    qint64 made = 0;
+    for (qint64 r = firstRow; r < firstRow + n; ++r) {
+        for (int i = 0; i < names.size(); ++i) {
+            QVariant v;
+            if (refs.contains(names[i]))
+                v = notNull[i] ? QVariant(qint64(1)) : QVariant();
+            else if (!notNull[i] && i % 4 == 3)
+                v = QVariant();
+            else if (types[i].contains("INT"))
+                v = qint64(r % 2);
+            else if (types[i].contains("REAL") || types[i].contains("NUM") || types[i].contains("DEC"))
+                v = double(r) * 1.25;
+            else if (names[i].contains("date"))
+                v = QStringLiteral("2026-03-%1").arg(1 + r % 28, 2, 10, QLatin1Char('0'));
+            else
+                v = QStringLiteral("قيمة %1 value").arg(r);
+            ins.bindValue(i, v);
+        }
+        if (!ins.exec()) break;  // a CHECK the made-up values miss: fewer rows there
+        ++made;
+    }
+    return made;
+}
+
+qint64 transferredRows(const QSqlDatabase& db) {
+    qint64 n = 0;
+    for (const QString& t : MigrationTables::runList()) {
+        if (!DataMigrationService::_tableExists(db, t)) continue;
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quotedName(t))) && q.next()) n += q.value(0).toLongLong();
+    }
+    return n;
+}
+
+// Every transferred table filled from its own columns; rows whose
+// references point nowhere are dropped afterwards, so the data is clean;
+// tables without references then take rows until the million is reached.
 bool fillTransfer() {
     QSqlDatabase db = SqliteService::db();
     QSqlQuery(db).exec("PRAGMA foreign_keys = OFF");
@@ -65,46 +127,12 @@ bool fillTransfer() {
     for (const QString& t : MigrationTables::runList())
         if (DataMigrationService::_tableExists(db, t)) tables << t;
     const qint64 perTable = kRows / tables.size() + 1;
+    QStringList free;
     for (const QString& t : tables) {
-        QSqlQuery info(db);
-        info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(t)));
-        QStringList names, marks, types;
-        QList<bool> notNull;
-        while (info.next()) {
-            if (info.value(5).toInt() == 1) continue;
-            names << quotedName(info.value(1).toString());
-            marks << QStringLiteral("?");
-            types << info.value(2).toString().toUpper();
-            notNull << (info.value(3).toInt() == 1);
-        }
-        QSqlQuery fk(db);
-        fk.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(quotedName(t)));
-        QSet<QString> refs;
-        while (fk.next()) refs.insert(quotedName(fk.value(3).toString()));
-        QSqlQuery ins(db);
-        if (!ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quotedName(t), names.join(','), marks.join(','))))
-            continue;
-        for (qint64 r = 1; r <= perTable; ++r) {
-            for (int i = 0; i < names.size(); ++i) {
-                QVariant v;
-                if (refs.contains(names[i]))
-                    v = notNull[i] ? QVariant(qint64(1)) : QVariant();
-                else if (!notNull[i] && i % 4 == 3)
-                    v = QVariant();
-                else if (types[i].contains("INT"))
-                    v = qint64(r % 2);
-                else if (types[i].contains("REAL") || types[i].contains("NUM") || types[i].contains("DEC"))
-                    v = double(r) * 1.25;
-                else if (names[i].contains("date"))
-                    v = QStringLiteral("2026-03-%1").arg(1 + r % 28, 2, 10, QLatin1Char('0'));
-                else
-                    v = QStringLiteral("قيمة %1 value").arg(r);
-                ins.bindValue(i, v);
-            }
-            if (!ins.exec()) break;  // a CHECK the made-up values miss: fewer rows there
-        }
+        bool refs = false;
+        if (fillTable(db, t, perTable, 1, &refs) > 0 && !refs) free << t;
     }
-    for (int pass = 0; pass < 4; ++pass) {
+    for (int pass = 0; pass < 64; ++pass) {
         QSqlQuery check(db);
         check.exec("PRAGMA foreign_key_check");
         QList<QPair<QString, qint64>> bad;
@@ -112,6 +140,11 @@ bool fillTransfer() {
         if (bad.isEmpty()) break;
         QSqlQuery del(db);
         for (const auto& b : bad) del.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = %2").arg(quotedName(b.first)).arg(b.second));
+    }
+    qint64 have = transferredRows(db);
+    for (int round = 1; have < kRows && !free.isEmpty() && round < 50; ++round) {
+        const qint64 each = (kRows - have) / free.size() + 1;
+        for (const QString& t : free) have += fillTable(db, t, each, round * 10'000'000LL, nullptr);
     }
     const bool ok = db.commit();
     QSqlQuery(db).exec("PRAGMA foreign_keys = ON");
@@ -130,7 +163,7 @@ bool prepare() {
         QJsonArray rows;
         while (q.next()) {
             QJsonObject o;
-            for (int i = 0; i < rec.count(); ++i) o.insert(rec.fieldName(i), QJsonValue::fromVariant(q.value(i)));
+            for (int i = 0; i < rec.count(); ++i) o.insert(rec.fieldName(i), jsonOf(q.value(i)));
             o.insert(QStringLiteral("branch_id"), 1);
             rows.append(o);
         }
@@ -209,7 +242,7 @@ void BM_UploadSlices_Bare(benchmark::State& state) {
             QJsonArray rows;
             while (q.next()) {
                 QJsonObject o;
-                for (int i = 0; i < rec.count(); ++i) o.insert(rec.fieldName(i), QJsonValue::fromVariant(q.value(i)));
+                for (int i = 0; i < rec.count(); ++i) o.insert(rec.fieldName(i), jsonOf(q.value(i)));
                 rows.append(o);
             }
             bytes += QJsonDocument(rows).toJson(QJsonDocument::Compact).size();
