@@ -173,8 +173,17 @@ bool prepare() {
     return g_rowCount > 0;
 }
 
+// The last write's log folded into the file, outside the timing: each
+// write starts from the same disk state.
+void checkpoint(benchmark::State& state) {
+    state.PauseTiming();
+    QSqlQuery(SqliteService::db()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    state.ResumeTiming();
+}
+
 void BM_DownloadWrite_Ours(benchmark::State& state) {
     for (auto _ : state) {
+        checkpoint(state);
         const MigrationWriter::Outcome o = MigrationWriter::write(SqliteService::db(), g_download);
         if (!o.ok) state.SkipWithError(qPrintable(o.errors.join("; ")));
     }
@@ -184,6 +193,7 @@ void BM_DownloadWrite_Ours(benchmark::State& state) {
 void BM_DownloadWrite_Bare(benchmark::State& state) {
     QSqlDatabase db = SqliteService::db();
     for (auto _ : state) {
+        checkpoint(state);
         QSqlQuery(db).exec("PRAGMA foreign_keys = OFF");
         db.transaction();
         for (const MigrationWriter::Table& t : g_download) {
@@ -251,10 +261,18 @@ void BM_UploadSlices_Bare(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_DownloadWrite_Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_DownloadWrite_Bare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_UploadSlices_Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_UploadSlices_Bare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+// Ours and bare take turns, three rounds each; the best run of each counts
+// (BestRunReporter), so neither always meets the disk after the other.
+void registerRounds() {
+    for (int round = 0; round < 3; ++round) {
+        benchmark::RegisterBenchmark("BM_DownloadWrite_Ours", BM_DownloadWrite_Ours)->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark("BM_DownloadWrite_Bare", BM_DownloadWrite_Bare)->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+    for (int round = 0; round < 3; ++round) {
+        benchmark::RegisterBenchmark("BM_UploadSlices_Ours", BM_UploadSlices_Ours)->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark("BM_UploadSlices_Bare", BM_UploadSlices_Bare)->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+}
 
 // Accepts every question (the page's confirmation).
 class AcceptAll : public DialogPresenter {
@@ -312,6 +330,7 @@ int main(int argc, char** argv) {
                          "the transferred tables"))
         return 1;
     std::printf("rows: %lld over %lld tables\n", (long long)g_rowCount, (long long)g_download.size());
+    registerRounds();
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("download_write", "BM_DownloadWrite_Ours", "BM_DownloadWrite_Bare");
