@@ -48,7 +48,8 @@
 
 namespace {
 
-constexpr qint64 kRows = 1000000;
+// NAVO_BENCH_ROWS makes a smaller run (a quick look at the whole runs).
+const qint64 kRows = qEnvironmentVariableIsSet("NAVO_BENCH_ROWS") ? qEnvironmentVariable("NAVO_BENCH_ROWS").toLongLong() : 1000000;
 
 QList<MigrationWriter::Table> g_download;
 qint64 g_rowCount = 0;
@@ -306,7 +307,11 @@ double wholeRun(bool upload) {
     QElapsedTimer t;
     t.start();
     page.findChild<QPushButton*>(upload ? "migrationStartUpload" : "migrationStartDownload")->click();
-    while (!page.isDone() && t.elapsed() < 3'600'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!page.isRunning()) {
+        std::printf("%s_run: did not start\n", upload ? "upload" : "download");
+        return -1;
+    }
+    while (!page.isDone() && t.elapsed() < 1'800'000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double seconds = double(t.elapsed()) / 1000.0;
     const auto& s = page.service()->lastSummary();
     std::printf("%s_run: %.2f s, %lld rows, %d tables failed\n", upload ? "upload" : "download", seconds,
