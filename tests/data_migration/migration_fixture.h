@@ -122,6 +122,20 @@ protected:
         return ok;
     }
 
+    // Drops the rows whose references point nowhere (the fill makes up ids).
+    static void dropBrokenReferences() {
+        for (int pass = 0; pass < 32; ++pass) {
+            QSqlQuery check(db());
+            check.exec("PRAGMA foreign_key_check");
+            QList<QPair<QString, qint64>> bad;
+            while (check.next()) bad.append({check.value(0).toString(), check.value(1).toLongLong()});
+            if (bad.isEmpty()) return;
+            exec("PRAGMA foreign_keys = OFF");
+            for (const auto& b : bad) exec(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = %2").arg(b.first).arg(b.second));
+            exec("PRAGMA foreign_keys = ON");
+        }
+    }
+
     // Runs a transfer to its end; the events it emitted.
     QList<MigrationProgress> run(MigrationRun* r, QString* failure = nullptr) {
         QList<MigrationProgress> events;
