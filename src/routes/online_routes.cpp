@@ -1,5 +1,6 @@
 #include "routes/quote_routes.h"
 #include "routes/purchase_orders_routes.h"
+#include "screen/online_screen/backup/backup_screen_online.h"
 #include "routes/accounts_reports_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/fixed_assets_routes.h"
@@ -100,7 +101,10 @@ const QList<AppRoute>& onlineRoutes() {
         ExpensesRoutes::onlineExpensesAdd(),
         ExpensesRoutes::onlineExpensesEdit(),
         WarehouseRoutes::onlineWarehouseView(),
-        route("/onlineBackup", "BackupScreenOnline"),
+        // The page keeps its own state; administrators only (restore and
+        // delete act on the whole company's data).
+        AppRoute{"/onlineBackup", "BackupScreenOnline", BindingKind::None, {}, pageOf<BackupScreenOnline>(),
+                 {UsersRoutes::adminOnly(true)}},
         TreasuryRoutes::onlineTreasuryView(),
         TreasuryRoutes::onlineTreasuryAdd(),
         TreasuryRoutes::onlineTreasuryEdit(),

@@ -111,7 +111,22 @@ FakeCompanyServer::Reply FakeCompanyServer::replyFor(const Request& r) const {
             if (it->value && r.form.value(it->field) != *it->value) continue;
             return it->reply;
         }
+    const auto byTable = m_tableReplies.constFind(r.path);
+    if (byTable != m_tableReplies.constEnd()) {
+        const auto it = byTable->constFind(r.query.queryItemValue(QStringLiteral("table")));
+        if (it != byTable->constEnd()) return *it;
+    }
     return m_replies.value(r.path, m_default);
+}
+
+void FakeCompanyServer::setTableReply(const QString& path, const QString& table, const Reply& reply) {
+    m_tableReplies[path].insert(table, reply);
+}
+
+void FakeCompanyServer::replyJsonForTable(const QString& path, const QString& table, const QJsonObject& obj) {
+    Reply r;
+    r.body = QJsonDocument(obj).toJson(QJsonDocument::Compact);
+    setTableReply(path, table, r);
 }
 
 void FakeCompanyServer::setActionReply(const QString& path, const QString& action, const Reply& reply) {

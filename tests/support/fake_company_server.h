@@ -83,6 +83,10 @@ public:
                        const std::optional<QString>& value = std::nullopt);
     void replyJsonWhen(const QString& path, const QString& field, const QJsonObject& obj,
                        const QByteArray& textBefore = {});
+    // Answers a GET whose query item "table" has that value on path (the
+    // data transfer's "/migrate/export_table.php?table=...").
+    void setTableReply(const QString& path, const QString& table, const Reply& reply);
+    void replyJsonForTable(const QString& path, const QString& table, const QJsonObject& obj);
 
     // Requests on a held path wait unanswered (in arrival order) until
     // release, which answers them with the reply scripted at that moment and
@@ -119,6 +123,7 @@ private:
         Reply reply;
     };
     QHash<QString, QList<FieldReply>> m_fieldReplies;
+    QHash<QString, QHash<QString, Reply>> m_tableReplies;
     QSet<QString> m_holding;
     std::vector<Waiting> m_waiting;
     quint16 m_port = 0;

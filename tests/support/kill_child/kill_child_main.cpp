@@ -6,6 +6,8 @@
 // operation exits 2.
 
 #include "core/services/backup/backup_manager.h"
+#include "core/services/data_migration/migration_writer.h"
+#include "core/services/sqlite_service.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
@@ -44,6 +46,7 @@
 #include <QTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonArray>
 #include <QVariantMap>
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 
@@ -542,6 +545,18 @@ const std::map<QString, Operation>& operations() {
              return QVariantMap{{"status", c.converted ? "success" : "error"}, {"invoice_id", c.invoiceId},
                                 {"message", c.error}};
          }},
+        // A downloaded company written into the database ("tables": a list of
+        // {name, rows}); points table_cleared, rows_written, before_commit.
+        {QStringLiteral("migration_download_write"),
+         [](const QVariantMap& a) {
+             QList<MigrationWriter::Table> tables;
+             for (const QVariant& t : a.value("tables").toList()) {
+                 const QVariantMap m = t.toMap();
+                 tables.append({m.value("name").toString(), QJsonArray::fromVariantList(m.value("rows").toList())});
+             }
+             const MigrationWriter::Outcome o = MigrationWriter::write(SqliteService::db(), tables);
+             return QVariantMap{{"status", o.ok ? "success" : "error"}, {"errors", o.errors}, {"rows", o.rowsWritten}};
+         }},
         {QStringLiteral("delete_line"),
          [](const QVariantMap& a) { return LocalSalesInvoiceData().deleteInvoiceItem(a.value("line_id").toLongLong()); }},
     };
@@ -573,6 +588,7 @@ int main(int argc, char** argv) {
     LocalPeriodClosingHelper::setWritePointHookForTesting(killAt);
     OnlineSalesCartController::setPointHookForTesting(killAt);
     BackupManager::setWritePointHookForTesting(killAt);
+    MigrationWriter::setWritePointHookForTesting(killAt);
     const QVariantMap reply =
         op->second(QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap());
     std::fputs(QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson(QJsonDocument::Compact).constData(), stdout);
