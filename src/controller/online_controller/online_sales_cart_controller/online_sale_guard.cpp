@@ -100,7 +100,11 @@ void OnlineSaleGuard::lookUp(const Mark& mark, const OnlineSaleInput& sale, QObj
     const OnlineSaleGuard self = *this;
     QPointer<QObject> alive(receiver);
     m_data->getAllInvoices(fields, receiver, [self, mark, sale, receiver, alive, done](const CrudResult& r) {
-        const bool read = r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+        CrudListReader::Outcome outcome;
+        const QList<OnlineInvoiceRow> rows =
+            r.isSuccess() ? OnlineSalesInvoiceData::invoiceRows(r.body, &outcome) : QList<OnlineInvoiceRow>();
+        const bool read = r.isSuccess() && outcome.ok &&
+                          outcome.envelope.value(QStringLiteral("status")).toString() == QLatin1String("success");
         if (!read) {
             DialogPresenter::Request q;
             q.kind = DialogPresenter::Kind::Confirm;
@@ -126,7 +130,7 @@ void OnlineSaleGuard::lookUp(const Mark& mark, const OnlineSaleInput& sale, QObj
             return;
         }
         std::optional<OnlineInvoiceRow> found;
-        for (const OnlineInvoiceRow& row : OnlineSalesInvoiceData::invoiceRows(r.data))
+        for (const OnlineInvoiceRow& row : rows)
             if (matches(mark, row) && (!found || row.createdAt > found->createdAt)) found = row;
         if (!found) {
             self.post(sale, receiver, done);
