@@ -20,6 +20,7 @@
 #include "screen/online_screen/devices/pending_approval_screen.h"
 #include "routes/employees_routes.h"
 #include "routes/route_builder.h"
+#include "routes/sales_register_routes.h"
 #include "routes/sales_routes.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
@@ -67,9 +68,7 @@ const QList<AppRoute>& onlineRoutes() {
         route("/onlineReturnsPurchasesInvoiceView", "OnlineReturnsPurchasesInvoiceView", BindingKind::Single,
               {"OnlineReturnsPurchasesInvoiceViewControllerImp"}),
         SalesRoutes::onlineSalesInvoiceAdd(),
-        route("/onlineSalesInvoiceView", "OnlineSalesInvoiceView", BindingKind::Lazy,
-              {"OnlineSalesInvoiceViewControllerImp", "OnlineSalesInvoiceAddControllerImp",
-               "OnlineItemsAddControllerImp"}),
+        SalesRoutes::onlineSalesInvoiceView(),
         route("/onlineReturnsSalesInvoiceAdd", "OnlineReturnsSalesInvoiceAdd"),
         route("/onlineReturnsSalesInvoiceView", "OnlineReturnsSalesInvoiceView", BindingKind::Single,
               {"OnlineReturnsSalesInvoiceViewControllerImp"}),
