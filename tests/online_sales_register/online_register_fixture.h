@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -145,7 +146,9 @@ protected:
         const int before = server->count(kDetails);
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return c->statusRequest != StatusRequest::loading && c->statusRequest != StatusRequest::none; }, 8000));
-        if (!c->invoices.isEmpty()) EXPECT_TRUE(waitFor([&] { return server->count(kDetails) > before && c->currentInvoice; }, 8000));
+        if (!c->invoices.isEmpty()) {
+            EXPECT_TRUE(waitFor([&] { return server->count(kDetails) > before && c->currentInvoice; }, 8000));
+        }
         EXPECT_TRUE(waitFor([&] { return c->companyInfo.has_value() || server->count(kCompany) > 0; }, 8000));
         settle();
         return *c;

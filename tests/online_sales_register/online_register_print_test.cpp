@@ -95,7 +95,7 @@ TEST_F(OnlineRegisterPrintTest, DetailedTemplateNetsTaxOnlyFromTaxInclusiveLines
     m.details.first().totalPrice = 84;
     const QList<TaxInvoiceLine> lines = RegisterInvoicePrint::_detailedTaxLines(m, true);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_NEAR(lines.last().unitPrice, 23, 1e-9);
+    EXPECT_NEAR(lines.last().price, 23, 1e-9);
 }
 
 TEST_F(OnlineRegisterPrintTest, RollIs58mmWhileTheDialogIsOffered72mm) {
@@ -103,15 +103,17 @@ TEST_F(OnlineRegisterPrintTest, RollIs58mmWhileTheDialogIsOffered72mm) {
     serveList({row(13, createdAt, 115)});
     prefs().setString("paper_size", "حراري");
     prefs().setString("thermal_paper_size", "80mm");
-    prefs().setBool("auto_print", true);
     open();
+    const QByteArray roll = reprint();
+    EXPECT_NEAR(PdfText::pageSizePoints(roll).width(), 164.41, 0.5);
+    EXPECT_TRUE(PdfText::text(roll).contains("2.5")) << PdfText::text(roll).toStdString();
+    EXPECT_FALSE(qrOf(roll).isEmpty());
+    prefs().setBool("auto_print", true);
     bool done = false;
     c->printInvoice([&done] { done = true; });
     ASSERT_TRUE(waitFor([&] { return done; }, 8000));
     ASSERT_EQ(printer->dialogs.size(), 1);
     EXPECT_NEAR(printer->dialogs.first().pagePoints.width(), 72 * 72 / 25.4, 0.05);
-    EXPECT_NEAR(PdfText::pageSizePoints(printer->dialogs.first().pdf).width(), 164.41, 0.5);
-    EXPECT_TRUE(PdfText::text(printer->dialogs.first().pdf).contains("2.5"));
     EXPECT_TRUE(prefs().getBool("printer_configured", false));
 }
 
@@ -152,6 +154,8 @@ TEST_F(OnlineRegisterPrintTest, ListPrintsStoredWordsPlainAmountsAndTwoDecimalTo
     ASSERT_TRUE(waitFor([&] { return done; }));
     EXPECT_EQ(dialogTexts(), QStringList({txt("105") + " | " + txt("1012")}));
     EXPECT_FALSE(c->isPrintingList);
+    c->filterByInvoiceNumber("1");
+    ASSERT_TRUE(shows(1));
     dialogs->clear();
     done = false;
     c->printInvoice([&done] { done = true; });

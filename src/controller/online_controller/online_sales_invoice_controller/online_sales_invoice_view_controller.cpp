@@ -101,9 +101,17 @@ void OnlineSalesInvoiceViewControllerImp::loadCompanyInfo() {
 }
 
 void OnlineSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
+    // Only the last invoice asked for is shown: a search typed digit by
+    // digit must not end on the answer for its first digit.
+    const quint64 load = ++m_detailLoad;
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    data.getInvoiceDetails(invoiceId, this, [self, invoiceId](const OnlineSalesInvoiceData::DetailReply& reply) {
-        if (self) self->takeDetailReply(invoiceId, reply);
+    data.getInvoiceDetails(invoiceId, this, [self, invoiceId, load](const OnlineSalesInvoiceData::DetailReply& reply) {
+        if (!self) return;
+        if (load != self->m_detailLoad) {
+            Q_EMIT self->detailsLoaded();
+            return;
+        }
+        self->takeDetailReply(invoiceId, reply);
     });
 }
 

@@ -117,6 +117,7 @@ private:
     BranchesMixin m_branches{this};
     Clock m_clock;
     int m_filterDelayMs = 500;
+    quint64 m_detailLoad = 0;
 };
 
 using OnlineSalesInvoiceViewController = OnlineSalesInvoiceViewControllerImp;
