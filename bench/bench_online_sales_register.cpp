@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     BenchDataFolder folder;
-    Services::put<MyServices>(new MyServices, true);
+    Services::put<MyServices>((new MyServices)->init(), true);
     const QString file = takeReplyArgument(argc, argv);
     if (!file.isEmpty()) {
         QFile f(file);

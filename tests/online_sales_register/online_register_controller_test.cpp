@@ -28,9 +28,9 @@ TEST_F(OnlineRegisterTest, ListRequestKeepsTheServersOrderAndReadsEveryRowShape)
     for (const OnlineInvoiceRow& i : r.filteredInvoices) order << i.number;
     EXPECT_EQ(order, QList<qint64>({3, 5, 7, 9, 8, 6}));
     EXPECT_DOUBLE_EQ(r.invoices.at(1).finalAmount, 115.5);
-    EXPECT_EQ(r.invoices.at(1).createdAt, QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
-    EXPECT_FALSE(r.invoices.at(2).createdAt.isValid());
-    EXPECT_FALSE(r.invoices.at(3).createdAt.isValid());
+    EXPECT_EQ(r.invoices.at(1).stamp, InvoiceRegisterRules::wallMs(QDateTime(QDate(2024, 5, 1), QTime(10, 0))));
+    EXPECT_FALSE(r.invoices.at(2).stamp.has_value());
+    EXPECT_FALSE(r.invoices.at(3).stamp.has_value());
     ASSERT_TRUE(shows(3));
     EXPECT_EQ(r.currentIndex, 0);
 
@@ -71,6 +71,20 @@ TEST_F(OnlineRegisterTest, EditWindowEndsAtExactly1440Minutes) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.createdAt.toStdString() + " +" + std::to_string(k.secondsLater));
         EXPECT_EQ(InvoiceRegisterRules::pastEditWindow(k.createdAt, created.addSecs(k.secondsLater)), k.locked);
+    }
+    // The list's one-number reading of created_at agrees with the full reader.
+    for (const QString& text : {QString("2024-05-01T10:00:00"), QString("2024-05-01 10:00:00"), QString("2024-05-01T10:00:00.250"),
+                                QString("2024-05-01 10:00:00.5"), QString("2024-05-01T07:00:00Z"),
+                                QString("2024-05-01T12:00:00+02:00"), QString(" 2024-12-31T23:59:59 "),
+                                QString("2024-02-30T10:00:00"), QString("2024-05-01T25:00:00"), QString("2024-05-01"),
+                                QString(""), QString("soon")}) {
+        SCOPED_TRACE(text.toStdString());
+        const QDateTime full = InvoiceRegisterRules::readCreatedAt(text);
+        const std::optional<qint64> wall = InvoiceRegisterRules::wallMs(text);
+        ASSERT_EQ(wall.has_value(), full.isValid());
+        if (wall) {
+            EXPECT_EQ(*wall, InvoiceRegisterRules::wallMs(full));
+        }
     }
     // The controller measures on its clock.
     serveList({row(1, created.toString(Qt::ISODate), 10)});

@@ -9,6 +9,7 @@
 #include "widget/sales_register/register_add_item_dialog.h"
 #include "widget/sales_register/register_keyboard.h"
 #include "widget/sales_register/register_lines_section.h"
+#include "widget/sales_register/register_payments_section.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -148,6 +149,10 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
     serveList({row(1, recent, 25), closed});
     details[1]["details"] = QJsonArray{line(10, "Tea", 2.5, 10), line(11, "Cake", 1, 0)};
     details[2]["closure_id"] = "4";
+    details[1]["payments"] = QJsonArray{QJsonObject{{"id", 1}, {"paid_amount", 20}, {"payment_method", "cash"},
+                                                    {"payment_date", "2026-01-02"}},
+                                        QJsonObject{{"id", 2}, {"paid_amount", 5}, {"payment_method", "BANK"},
+                                                    {"payment_date", "2026-01-03"}}};
     server->replyJson(kUpdate, {{"status", "success"}});
     server->replyJson(kDelete, {{"status", "success"}});
     auto* v = openPage();
@@ -156,6 +161,10 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
     CustomDataTable* lines = v->linesSection()->table();
     ASSERT_EQ(lines->rowCount(), 2);
     EXPECT_EQ(lines->cellText(0, 2), "2.5");
+    // The server's payment record under the card.
+    ASSERT_TRUE(v->paymentsSection()->isVisible());
+    EXPECT_EQ(v->paymentsSection()->countBadge()->text(), "2");
+    EXPECT_EQ(v->paymentsSection()->rowText(1), "5.0 Bank Transfer 2026-01-03");
 
     // Edit: the dialog starts from 2.5; an unchanged save sends 2.5.
     RealScreens::clickAction(lines, 0, 7);

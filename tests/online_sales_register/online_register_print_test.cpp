@@ -56,6 +56,7 @@ TEST_F(OnlineRegisterPrintTest, ReprintKeepsFractionsTitleByTaxAndOneQrForEveryP
     QString text = PdfText::text(pdf);
     EXPECT_TRUE(text.contains(txt("409"))) << text.toStdString();
     EXPECT_FALSE(text.contains(txt("410")));
+    EXPECT_FALSE(text.contains(txt("205").trimmed())) << "no tax row";
     EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2.5"), {"20.00", "8.00", "2.5"})) << text.toStdString();
     EXPECT_TRUE(qrOf(pdf).isEmpty());
 
@@ -64,6 +65,7 @@ TEST_F(OnlineRegisterPrintTest, ReprintKeepsFractionsTitleByTaxAndOneQrForEveryP
     pdf = reprint();
     text = PdfText::text(pdf);
     EXPECT_TRUE(text.contains(txt("410"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(txt("205").trimmed())) << text.toStdString();
     const QString first = qrOf(pdf);
     clock = clock.addSecs(3600);
     const QString second = qrOf(reprint());

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <algorithm>
 #include <optional>
@@ -39,17 +40,38 @@ struct Filters {
 // invoice fails as soon as either bound is set.
 bool passesDates(const QDateTime& at, const Filters& f);
 
+// created_at as local wall-clock milliseconds (the local date and time
+// counted from 1970-01-01 00:00 as if it were UTC): one number per invoice,
+// read once, compared without a time-zone look-up per comparison. Plain
+// local text is read by hand; a UTC mark or offset goes through
+// readCreatedAt. None when unreadable.
+std::optional<qint64> wallMs(QStringView createdAt);
+qint64 wallMs(const QDateTime& local);
+
+// The date bounds of a filter pass as wall-clock milliseconds.
+struct WallBounds {
+    std::optional<qint64> from;   // exclusive
+    std::optional<qint64> toEnd;  // exclusive: the day after `to`
+    static WallBounds of(const Filters& f);
+    bool any() const { return from || toEnd; }
+    bool passes(const std::optional<qint64>& at) const {
+        if (!any()) return true;
+        if (!at) return false;
+        return (!from || *at > *from) && (!toEnd || *at < *toEnd);
+    }
+};
+
 // The rows that pass every filter, highest number first. Accessors:
-// at(row) -> QDateTime, customer(row), payment(row), branch(row) -> QString,
-// number(row) -> qint64.
-template <class Row, class At, class Customer, class Payment, class Branch, class Number>
-QList<Row> filter(const QList<Row>& rows, const Filters& f, At at, Customer customer, Payment payment, Branch branch,
-                  Number number) {
+// datesOk(row) -> bool (the date bounds), customer(row), payment(row),
+// branch(row) -> QString, number(row) -> qint64.
+template <class Row, class DatesOk, class Customer, class Payment, class Branch, class Number>
+QList<Row> filter(const QList<Row>& rows, const Filters& f, DatesOk datesOk, Customer customer, Payment payment,
+                  Branch branch, Number number) {
     QList<Row> kept;
     const bool dated = f.from || f.to;
     const bool allBranches = f.branch == QLatin1String("all");
     for (const Row& row : rows) {
-        if (dated && !passesDates(at(row), f)) continue;
+        if (dated && !datesOk(row)) continue;
         if (f.customer && customer(row) != *f.customer) continue;
         if (f.payment && payment(row) != *f.payment) continue;
         if (!allBranches && branch(row) != f.branch) continue;

@@ -129,7 +129,7 @@ void LocalSalesInvoiceViewControllerImp::applyFilters() {
         namespace R = InvoiceRegisterRules;
         const R::Filters f{c->fromDate, c->toDate, c->customerFilter, c->paymentFilter};
         QList<SalesRegisterRow> kept = R::filter(
-            c->invoices, f, [](const SalesRegisterRow& r) { return readCreatedAt(r.createdAt); },
+            c->invoices, f, [&f](const SalesRegisterRow& r) { return R::passesDates(readCreatedAt(r.createdAt), f); },
             [](const SalesRegisterRow& r) -> const QString& { return r.customerName; },
             [](const SalesRegisterRow& r) -> const QString& { return r.selectedPaymentMethod; },
             [](const SalesRegisterRow& r) -> const QString& { return r.branchId; },

@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 
+#include "core/shared/invoice_register_rules.h"
+
 #include "core/class/dialog_presenter.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -130,8 +132,8 @@ void OnlineSaleGuard::lookUp(const Mark& mark, const OnlineSaleInput& sale, QObj
             return;
         }
         std::optional<OnlineInvoiceRow> found;
-        for (const OnlineInvoiceRow& row : rows)
-            if (matches(mark, row) && (!found || row.createdAt > found->createdAt)) found = row;
+        for (OnlineInvoiceRow row : rows)
+            if (row.createdAt = InvoiceRegisterRules::readCreatedAt(row.createdAtText); matches(mark, row) && (!found || row.createdAt > found->createdAt)) found = row;
         if (!found) {
             self.post(sale, receiver, done);
             return;

@@ -133,7 +133,7 @@ void OnlineSalesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, cons
                 row.deliveryNumber = invoice.deliveryNumber.value_or(QString());
                 row.paymentMethod = invoice.selectedPaymentMethod.value_or(QString());
                 row.createdAtText = invoice.createdAt.value_or(QString());
-                row.createdAt = InvoiceRegisterRules::readCreatedAt(row.createdAtText);
+                row.stamp = InvoiceRegisterRules::wallMs(row.createdAtText);
                 row.totalAmount = invoice.totalAmount.value_or(0);
                 row.taxAmount = invoice.taxAmount.value_or(0);
                 row.finalAmount = invoice.finalAmount.value_or(0);
@@ -181,8 +181,9 @@ void OnlineSalesInvoiceViewControllerImp::applyFilters() {
         auto* c = self.data();
         namespace R = InvoiceRegisterRules;
         const R::Filters f{c->fromDate, c->toDate, c->customerFilter, c->paymentFilter, c->branchFilter};
+        const R::WallBounds bounds = R::WallBounds::of(f);
         c->filteredInvoices = R::filter(
-            c->invoices, f, [](const OnlineInvoiceRow& r) -> const QDateTime& { return r.createdAt; },
+            c->invoices, f, [&bounds](const OnlineInvoiceRow& r) { return bounds.passes(r.stamp); },
             [](const OnlineInvoiceRow& r) -> const QString& { return r.customerName; },
             [](const OnlineInvoiceRow& r) -> const QString& { return r.paymentMethod; },
             [](const OnlineInvoiceRow& r) -> const QString& { return r.branchId; },

@@ -162,7 +162,7 @@ struct InvoiceRowReader {
         r.customerName = row.textOrNull(QLatin1StringView("customer_name"), &hints[1]).value_or(QString());
         r.paymentMethod = row.textOrNull(QLatin1StringView("selected_payment_method"), &hints[2]).value_or(QString());
         r.createdAtText = row.textOrNull(QLatin1StringView("created_at"), &hints[3], false).value_or(QString());
-        r.createdAt = InvoiceRegisterRules::readCreatedAt(r.createdAtText);
+        r.stamp = InvoiceRegisterRules::wallMs(r.createdAtText);
         r.totalAmount = number(row, "total_amount", &hints[4]);
         r.taxAmount = number(row, "tax_amount", &hints[5]);
         r.finalAmount = number(row, "final_amount", &hints[6]);

@@ -19,15 +19,18 @@ struct OnlineInvoiceRow {
     QString id;
     QString customerName;
     QString paymentMethod;
-    QDateTime createdAt;  // invalid when the server sent none or no date
+    // Invalid when the server sent none or no date; the list reader leaves it
+    // invalid (it reads `stamp`): readCreatedAt(createdAtText) fills it.
+    QDateTime createdAt;
     double totalAmount = 0;
     double taxAmount = 0;
     double finalAmount = 0;
     // What the register reads besides (all empty when the server sent none).
     qint64 number = 0;  // id as a number; 0 when it is none
-    QString branchId;
-    QString deliveryNumber;
-    QString createdAtText;  // as sent
+    QString branchId{};
+    QString deliveryNumber{};
+    QString createdAtText{};  // as sent
+    std::optional<qint64> stamp{};  // created_at as InvoiceRegisterRules::wallMs
 
     // The row as the register's results table and list printout read it.
     SalesRegisterRow registerRow() const;
