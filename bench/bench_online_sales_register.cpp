@@ -110,6 +110,12 @@ QString takeReplyArgument(int& argc, char** argv) {
     return file;
 }
 
+// The list and filter passes ask for their first invoice's details; the
+// server's answer is not part of those targets.
+OnlineSalesInvoiceViewControllerImp::DetailLoader noDetails() {
+    return [](qint64, QObject*, OnlineSalesInvoiceData::DetailDone) {};
+}
+
 CrudResult listResult() {
     CrudResult r;
     r.status = StatusRequest::success;
@@ -122,6 +128,7 @@ OnlineSalesInvoiceViewControllerImp* loaded() {
     if (!c) {
         c = std::make_unique<OnlineSalesInvoiceViewControllerImp>();
         c->setFilterDelayForTesting(0);
+        c->setDetailLoaderForTesting(noDetails());
         c->takeListReply(listResult());
     }
     return c.get();
@@ -136,6 +143,7 @@ void BM_List_Bare(benchmark::State& state) {
 
 void BM_List_Ours(benchmark::State& state) {
     OnlineSalesInvoiceViewControllerImp c;
+    c.setDetailLoaderForTesting(noDetails());
     for (auto _ : state) {
         c.takeListReply(listResult());
         benchmark::DoNotOptimize(c.filteredInvoices.size());
@@ -199,15 +207,16 @@ void BM_Step_Bare(benchmark::State& state) {
 void BM_Step_Ours(benchmark::State& state) {
     OnlineSalesInvoiceViewControllerImp* c = loaded();
     c->filterByInvoiceNumber(QString());
+    // The reply as the transport hands it over: parsed, then taken in.
+    c->setDetailLoaderForTesting([](qint64, QObject*, OnlineSalesInvoiceData::DetailDone done) {
+        done(OnlineSalesInvoiceData::readDetailReply(detailReply(), 200));
+    });
     for (auto _ : state) {
         c->currentIndex = 0;
         c->previousInvoice();
-        OnlineSalesInvoiceData::DetailReply r;
-        r.httpStatus = 200;
-        r.body = QJsonDocument::fromJson(detailReply()).object();
-        c->takeDetailReply(c->filteredInvoices.at(c->currentIndex).number, r);
         benchmark::DoNotOptimize(c->currentInvoice->details.size());
     }
+    c->setDetailLoaderForTesting(noDetails());
 }
 
 RegisterListPrintData printedList() {

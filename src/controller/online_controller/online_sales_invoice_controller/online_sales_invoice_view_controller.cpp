@@ -36,7 +36,8 @@ void OnlineSalesInvoiceViewControllerImp::onInit() {
 }
 
 QDateTime OnlineSalesInvoiceViewControllerImp::now() const {
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
+    // UTC: the window compares instants, and no time-zone file is read per step.
+    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
 }
 
 bool OnlineSalesInvoiceViewControllerImp::currentLinesLocked() const {
@@ -105,25 +106,26 @@ void OnlineSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
     // digit must not end on the answer for its first digit.
     const quint64 load = ++m_detailLoad;
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    data.getInvoiceDetails(invoiceId, this, [self, invoiceId, load](const OnlineSalesInvoiceData::DetailReply& reply) {
+    OnlineSalesInvoiceData::DetailDone done = [self, invoiceId, load](const OnlineSalesInvoiceData::DetailReply& reply) {
         if (!self) return;
         if (load != self->m_detailLoad) {
             Q_EMIT self->detailsLoaded();
             return;
         }
         self->takeDetailReply(invoiceId, reply);
-    });
+    };
+    if (m_detailLoader) m_detailLoader(invoiceId, this, std::move(done));
+    else data.getInvoiceDetails(invoiceId, this, std::move(done));
 }
 
 void OnlineSalesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, const OnlineSalesInvoiceData::DetailReply& reply) {
     try {
         if (reply.httpStatus != 200) {
             qDebug().noquote() << QStringLiteral("HTTP Error: ") + QString::number(reply.httpStatus) + QLatin1Char(' ') + reply.error;
-        } else if (onlineRegisterStatus(reply.body) != QLatin1String("success")) {
-            qDebug().noquote() << QStringLiteral("API Error: ") + reply.body.value(QStringLiteral("message")).toString();
+        } else if (reply.status != QLatin1String("success") || !reply.data) {
+            qDebug().noquote() << QStringLiteral("API Error: ") + (reply.error.isEmpty() ? reply.message : reply.error);
         } else {
-            SalesInvoiceModel invoice =
-                SalesInvoiceModel::fromJson(reply.body.value(QStringLiteral("data")).toObject().toVariantMap());
+            SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(*reply.data);
             // The list holds the full record from now on; a late answer for
             // another invoice never overwrites the row shown now.
             if (currentIndex >= 0 && currentIndex < filteredInvoices.size() &&

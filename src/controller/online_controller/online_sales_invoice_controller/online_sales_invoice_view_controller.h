@@ -41,6 +41,9 @@ public:
     QDateTime now() const;
     // The pause of a filter pass (500 ms in the program).
     void setFilterDelayForTesting(int ms) { m_filterDelayMs = ms; }
+    // Where the detail request goes (the data source in the program).
+    using DetailLoader = std::function<void(qint64 invoiceId, QObject* receiver, OnlineSalesInvoiceData::DetailDone done)>;
+    void setDetailLoaderForTesting(DetailLoader loader) { m_detailLoader = std::move(loader); }
 
     // --- state the page reads (and, for the filters, sets) ------------------
     OnlineSalesInvoiceData data;
@@ -118,6 +121,7 @@ private:
     Clock m_clock;
     int m_filterDelayMs = 500;
     quint64 m_detailLoad = 0;
+    DetailLoader m_detailLoader;
 };
 
 using OnlineSalesInvoiceViewController = OnlineSalesInvoiceViewControllerImp;

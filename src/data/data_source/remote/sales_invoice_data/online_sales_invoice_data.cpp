@@ -123,6 +123,22 @@ void OnlineSalesInvoiceData::deleteInvoiceDetail(qint64 detailId, QObject* r, Do
     c->postDataInOrder(AppLink::salesInvoiceDetailDelete(), deleteInvoiceDetailFields(detailId), r, std::move(d));
 }
 
+OnlineSalesInvoiceData::DetailReply OnlineSalesInvoiceData::readDetailReply(QByteArrayView body, int httpStatus) {
+    DetailReply out;
+    out.httpStatus = httpStatus;
+    // Straight from the bytes into the record's map: no JSON document first.
+    const CrudListReader::Outcome o = CrudListReader::readRecord(body, [&out](const CrudListReader::Row& row) {
+        out.data = row.toVariantMap();
+    });
+    if (!o.ok) {
+        out.error = o.error;
+        return out;
+    }
+    out.status = o.envelope.value(QStringLiteral("status")).toString();
+    out.message = o.envelope.value(QStringLiteral("message")).toString();
+    return out;
+}
+
 void OnlineSalesInvoiceData::getInvoiceDetails(qint64 invoiceId, QObject* receiver, DetailDone done) const {
     const QUrl url(AppLink::url(QStringLiteral("/sales_invoice/get_invoice_details.php")));
     Crud* c = crud();
@@ -135,15 +151,10 @@ void OnlineSalesInvoiceData::getInvoiceDetails(qint64 invoiceId, QObject* receiv
                               if (timedOut || !code.isValid()) {
                                   out.error = timedOut ? Crud::timeLimitText(reply) : reply->errorString();
                               } else {
-                                  out.httpStatus = code.toInt();
-                                  QJsonParseError err{};
-                                  const QJsonDocument doc = QJsonDocument::fromJson(
-                                      Crud::jsonBytes(reply->readAll(),
-                                                      reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()),
-                                      &err);
-                                  if (doc.isObject()) out.body = doc.object();
-                                  else out.error = err.error != QJsonParseError::NoError ? err.errorString()
-                                                                                         : QStringLiteral("not a JSON object");
+                                  out = readDetailReply(Crud::jsonBytes(reply->readAll(),
+                                                                        reply->header(QNetworkRequest::ContentTypeHeader)
+                                                                            .toByteArray()),
+                                                        code.toInt());
                               }
                               if (done) done(out);
                           },

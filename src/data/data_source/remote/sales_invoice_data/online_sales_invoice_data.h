@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -81,15 +82,19 @@ public:
     const std::optional<qint64>& defaultCostCenterId() const { return m_defaultCostCenterId; }
 
     // One invoice with its lines, add-ons and payments, posted straight to
-    // the transport (no connectivity check): the HTTP status and the
-    // decoded body (empty when it is none).
+    // the transport (no connectivity check): the HTTP status, the reply's
+    // "status" and "message", and its "data" record read from the bytes.
     struct DetailReply {
         int httpStatus = 0;  // 0: no answer
-        QJsonObject body;
-        QString error;
+        QString status;
+        QString message;
+        std::optional<QVariantMap> data;
+        QString error;  // no answer, or bytes that are no reply
     };
     using DetailDone = std::function<void(const DetailReply&)>;
     void getInvoiceDetails(qint64 invoiceId, QObject* receiver, DetailDone done) const;
+    // A detail reply's bytes (text before its JSON dropped).
+    static DetailReply readDetailReply(QByteArrayView body, int httpStatus);
 
     // What the sale's request came to.
     struct SaleReply {
