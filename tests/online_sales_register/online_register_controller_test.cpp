@@ -332,3 +332,38 @@ TEST_F(OnlineRegisterTest, AdministratorsListNamesTheFirstBranchAndAFailedLoadIs
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OnlineRegisterDetailReply, ReadsTheRecordFromTheBytesAsTheDecodedReplyWouldGiveIt) {
+    const QByteArray body =
+        R"(Notice: x {"status":"success","message":"ok","data":{"id":7,"final_amount":"62.10","closure_id":null,)"
+        R"("details":[{"id":1,"product_name":"Tea","quantity":2.5,"unit_price":8,"addons_price":3,"total_price":23,)"
+        R"("unit":"Cup","addons":[{"addons_name":"Milk","addons_price":1.5,"addons_quantity":2}]}],"payments":[]}})";
+    const OnlineSalesInvoiceData::DetailReply r = OnlineSalesInvoiceData::readDetailReply(body, 200);
+    EXPECT_EQ(r.status, "success");
+    EXPECT_EQ(r.message, "ok");
+    ASSERT_TRUE(r.data.has_value());
+    const QByteArray json = body.mid(body.indexOf('{'));
+    // The same record (a null is an empty QVariant here, which JsonRead reads as null too).
+    EXPECT_EQ(QJsonObject::fromVariantMap(*r.data), QJsonDocument::fromJson(json).object().value("data").toObject());
+    const SalesInvoiceModel m = SalesInvoiceModel::fromJson(*r.data);
+    EXPECT_EQ(m.id, 7);
+    EXPECT_DOUBLE_EQ(m.finalAmount.value_or(0), 62.10);
+    ASSERT_EQ(m.details.size(), 1);
+    EXPECT_DOUBLE_EQ(m.details.first().quantity.value_or(0), 2.5);
+    ASSERT_TRUE(m.details.first().addons.has_value());
+    EXPECT_EQ(m.details.first().addons->first().addonsName, "Milk");
+
+    for (const QByteArray& bad : {QByteArray("<html>Fatal error</html>"), QByteArray(R"({"status":"success","data":{"id":)")}) {
+        const OnlineSalesInvoiceData::DetailReply b = OnlineSalesInvoiceData::readDetailReply(bad, 200);
+        EXPECT_FALSE(b.error.isEmpty());
+        EXPECT_FALSE(b.data.has_value());
+    }
+    const OnlineSalesInvoiceData::DetailReply refused =
+        OnlineSalesInvoiceData::readDetailReply(R"({"status":"error","message":"none"})", 200);
+    EXPECT_EQ(refused.status, "error");
+    EXPECT_FALSE(refused.data.has_value());
+}
+
+}  // namespace

@@ -161,6 +161,8 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
     CustomDataTable* lines = v->linesSection()->table();
     ASSERT_EQ(lines->rowCount(), 2);
     EXPECT_EQ(lines->cellText(0, 2), "2.5");
+    ASSERT_TRUE(lines->rowAt(0));
+    EXPECT_FALSE(lines->rowAt(0)->background.isValid());
     // The server's payment record under the card.
     ASSERT_TRUE(v->paymentsSection()->isVisible());
     EXPECT_EQ(v->paymentsSection()->countBadge()->text(), "2");
@@ -188,6 +190,8 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
     ASSERT_TRUE(showsOn(v, 2));
     settle();
     ASSERT_TRUE(v->controller()->currentLinesLocked());
+    ASSERT_TRUE(lines->rowAt(0));
+    EXPECT_EQ(lines->rowAt(0)->background, QColor(0xE8, 0xEF, 0xF8));  // grey-blue rows
     server->clearRequests();
     for (int column : {7, 8}) {
         dialogs->clear();
