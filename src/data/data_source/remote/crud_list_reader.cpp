@@ -305,16 +305,43 @@ void crudScanMembers(CrudCursor& c, QVarLengthArray<CrudField, 24>* fields) {
     }
 }
 
+// One pass: a nested object or list is parsed where it stands, never
+// skipped first and read again (a record's lines and their add-ons would be
+// scanned once per level otherwise).
 QVariant crudParseAny(CrudCursor& c, CrudListReader::TextPool* pool) {
     c.skipBlanks();
     if (c.p < c.end && *c.p == '{') {
         ++c.p;
-        QVarLengthArray<CrudField, 24> fields;
-        crudScanMembers(c, &fields);
         QVariantMap map;
-        // Member names repeat on every row: shared through the pool.
-        for (const CrudField& f : fields)
-            map.insert(pool ? pool->text(f.key) : QString::fromUtf8(f.key), crudFieldVariant(f, pool));
+        if (c.at('}')) {
+            ++c.p;
+            return map;
+        }
+        while (!c.failed) {
+            if (!c.at('"')) {
+                c.fail("a member without a name");
+                break;
+            }
+            ++c.p;
+            bool escapedKey = false;
+            const QByteArrayView key = crudScanString(c, &escapedKey);
+            if (!c.at(':')) {
+                c.fail("a member without a colon");
+                break;
+            }
+            ++c.p;
+            // Member names repeat on every row: shared through the pool.
+            map.insert(pool ? pool->text(key) : QString::fromUtf8(key), crudParseAny(c, pool));
+            if (c.at(',')) {
+                ++c.p;
+                continue;
+            }
+            if (c.at('}')) {
+                ++c.p;
+                break;
+            }
+            c.fail("members not parted by a comma");
+        }
         return map;
     }
     if (c.p < c.end && *c.p == '[') {
@@ -325,9 +352,7 @@ QVariant crudParseAny(CrudCursor& c, CrudListReader::TextPool* pool) {
             return list;
         }
         while (!c.failed) {
-            CrudField f;
-            crudScanValue(c, &f);
-            list.append(crudFieldVariant(f, pool));
+            list.append(crudParseAny(c, pool));
             if (c.at(',')) {
                 ++c.p;
                 continue;
