@@ -33,6 +33,9 @@ TEST_F(OnlineRegisterTest, ListRequestKeepsTheServersOrderAndReadsEveryRowShape)
     EXPECT_FALSE(r.invoices.at(3).stamp.has_value());
     ASSERT_TRUE(shows(3));
     EXPECT_EQ(r.currentIndex, 0);
+    const auto detail = lastOn(kDetails);
+    EXPECT_EQ(detail.form.value("id"), "3");
+    EXPECT_TRUE(detail.header("content-type").startsWith("application/x-www-form-urlencoded")) << detail.header("content-type").toStdString();
 
     // closure_id "null" is no closure; a set one locks a 3-hour-old invoice.
     clock = QDateTime::currentDateTime();
