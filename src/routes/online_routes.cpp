@@ -23,6 +23,7 @@
 #include "routes/employees_routes.h"
 #include "routes/returns_routes.h"
 #include "routes/route_builder.h"
+#include "routes/sales_register_routes.h"
 #include "routes/sales_routes.h"
 #include "routes/settings_routes.h"
 #include "routes/shared_routes.h"
@@ -68,9 +69,7 @@ const QList<AppRoute>& onlineRoutes() {
         ReturnsRoutes::onlineReturnsPurchasesInvoiceAdd(),
         ReturnsRoutes::onlineReturnsPurchasesInvoiceView(),
         SalesRoutes::onlineSalesInvoiceAdd(),
-        route("/onlineSalesInvoiceView", "OnlineSalesInvoiceView", BindingKind::Lazy,
-              {"OnlineSalesInvoiceViewControllerImp", "OnlineSalesInvoiceAddControllerImp",
-               "OnlineItemsAddControllerImp"}),
+        SalesRoutes::onlineSalesInvoiceView(),
         ReturnsRoutes::onlineReturnsSalesInvoiceAdd(),
         ReturnsRoutes::onlineReturnsSalesInvoiceView(),
         CatalogueRoutes::onlineBranchesView(),

@@ -3,7 +3,11 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
 #include "screen/local_screen/sales_register/local_sales_invoice_view.h"
+#include "screen/online_screen/online_sales_invoice/online_sales_invoice_view.h"
 
 namespace SalesRoutes {
 
@@ -12,6 +16,13 @@ AppRoute localSalesInvoiceView() {
             {controllerOf<LocalSalesInvoiceViewControllerImp>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
              controllerOf<LocalAddItemsControllerImp>()},
             pageOf<LocalSalesInvoiceView>(), {}};
+}
+
+AppRoute onlineSalesInvoiceView() {
+    return {QStringLiteral("/onlineSalesInvoiceView"), QStringLiteral("OnlineSalesInvoiceView"), BindingKind::Lazy,
+            {controllerOf<OnlineSalesInvoiceViewControllerImp>(), controllerOf<OnlineSalesInvoiceAddControllerImp>(),
+             controllerOf<OnlineItemsAddControllerImp>()},
+            pageOf<OnlineSalesInvoiceView>(), {}};
 }
 
 }  // namespace SalesRoutes

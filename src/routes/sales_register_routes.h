@@ -8,5 +8,8 @@
 namespace SalesRoutes {
 
 AppRoute localSalesInvoiceView();
+// The online register: its controller, and lazily the point of sale's item
+// browser and the item form controller its add-line dialog borrows.
+AppRoute onlineSalesInvoiceView();
 
 }  // namespace SalesRoutes

@@ -192,6 +192,8 @@ double realStrict(const QVariantMap& map, const QString& key) {
 std::optional<double> realOrNull(const QVariantMap& map, const QString& key) {
     const QVariant v = map.value(key);
     if (isNull(v)) return std::nullopt;
+    // A number's text form always reads back as the same number: skip the round trip.
+    if (isNumber(v) && v.typeId() != QMetaType::ULongLong && v.typeId() != QMetaType::ULong) return v.toDouble();
     return parseReal(textOf(v));
 }
 

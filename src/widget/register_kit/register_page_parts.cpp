@@ -4,6 +4,7 @@
 #include "helper/print/print_format.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/date_field.h"
 #include "widget/general/field_label.h"
 #include "widget/general/handling_data_view.h"
@@ -142,6 +143,7 @@ TopBar buildTopBar(const TopBarSpec& spec) {
     bar.payment->addItem(Print::arEn(QStringLiteral("نقدي"), QStringLiteral("Cash")), QStringLiteral("cash"));
     bar.payment->addItem(Print::arEn(QStringLiteral("آجل"), QStringLiteral("Deferred")), QStringLiteral("deferred"));
     row3->addWidget(bar.payment, 1);
+    if (spec.extraFilter) row3->addWidget(spec.extraFilter, 1);
     bar.printResults = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white, 18), txt("273"));
     bar.printResults->setObjectName(p + QStringLiteral("PrintResults"));
     bar.printResults->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px; }"
@@ -316,13 +318,14 @@ QFrame* buildEmpty(const QString& prefix) {
     return empty;
 }
 
-HandlingDataView* mountPage(QWidget* page, QWidget* body, const QString& titleKey) {
+HandlingDataView* mountPage(QWidget* page, QWidget* body, const QString& titleKey, bool online) {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
     auto* view = new HandlingDataView(scroll);
-    auto* frame = new CustomLocalMainLayout(view, {.showBackButton = true, .title = titleKey});
+    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(view, {.showBackButton = true, .title = titleKey}))
+                            : new CustomLocalMainLayout(view, {.showBackButton = true, .title = titleKey});
     auto* root = new QVBoxLayout(page);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);

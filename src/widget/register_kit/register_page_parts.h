@@ -46,6 +46,8 @@ struct TopBarSpec {
     AppIcon partyIcon = AppIcon::None;
     std::function<void(const QDate&)> onFromPicked;
     std::function<void(const QDate&)> onToPicked;
+    // An extra filter box before "Print Results" (the online branch filter).
+    QWidget* extraFilter = nullptr;
 };
 
 struct TopBar {
@@ -131,6 +133,7 @@ QFrame* buildEmpty(const QString& prefix);
 
 // Puts `body` in a scroll area under the page frame titled by `titleKey`,
 // filling `page`; the returned view shows the loading and error states.
-HandlingDataView* mountPage(QWidget* page, QWidget* body, const QString& titleKey);
+// online: the online system's frame.
+HandlingDataView* mountPage(QWidget* page, QWidget* body, const QString& titleKey, bool online = false);
 
 }  // namespace RegisterPageParts

@@ -30,7 +30,7 @@
 // search narrowed it to nothing.
 class RegisterItemListModel : public QAbstractListModel {
 public:
-    explicit RegisterItemListModel(LocalSalesInvoiceAddControllerImp* source, QObject* parent = nullptr)
+    explicit RegisterItemListModel(PosItemBrowser* source, QObject* parent = nullptr)
         : QAbstractListModel(parent), m_source(source) {}
 
     bool usesFullList() const { return m_source->filteredCount() == 0; }
@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    LocalSalesInvoiceAddControllerImp* m_source;
+    PosItemBrowser* m_source;
 };
 
 namespace {
@@ -84,17 +84,50 @@ double addItemDecimal(const QString& text) {
 
 }  // namespace
 
-RegisterAddItemDialog::RegisterAddItemDialog(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent)
-    : ItemPanelDialog(AppIcon::ShoppingCart, txt("48"), 760, parent), m_c(controller) {
-    setObjectName(QStringLiteral("registerAddItemDialog"));
-    m_source = Services::find<LocalSalesInvoiceAddControllerImp>();
-    if (!m_source) {
-        m_source = new LocalSalesInvoiceAddControllerImp(this);
-        m_source->onInit();
+RegisterAddItemDialog::Source RegisterAddItemDialog::localSource(LocalSalesInvoiceViewControllerImp* controller,
+                                                                QObject* owner) {
+    Source src;
+    auto* browser = Services::find<LocalSalesInvoiceAddControllerImp>();
+    if (!browser) {
+        browser = new LocalSalesInvoiceAddControllerImp(owner);
+        browser->onInit();
     }
-    m_itemsCtl = Services::find<LocalAddItemsControllerImp>();
-    if (!m_itemsCtl) m_itemsCtl = new LocalAddItemsControllerImp(this);
-    m_source->setSearchQuery(QString());
+    auto* items = Services::find<LocalAddItemsControllerImp>();
+    if (!items) items = new LocalAddItemsControllerImp(owner);
+    src.browser = browser;
+    src.unitsOwner = items;
+    src.units = [items]() -> const QList<ItemUnit>& { return items->itemUnits(); };
+    src.addons = [items]() -> const QList<ItemAddons>& { return items->itemAddons(); };
+    src.selectedUnit = [items]() -> std::optional<QString> { return items->selectedUnit(); };
+    src.setSelectedUnit = [items](const std::optional<QString>& u) { items->setSelectedUnit(u); };
+    src.load = [items](const QString& id, std::function<void()> done) {
+        items->getUnitsForItemLocal(id);
+        items->getAddonsForItemLocal(id);
+        done();
+    };
+    const QPointer<LocalSalesInvoiceViewControllerImp> c = controller;
+    src.invoiceId = [c]() -> qint64 { return c && c->currentInvoice ? c->currentInvoice->id.value_or(0) : 0; };
+    src.add = [c](const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& name, const QString& unit,
+                  double addonsTotal, double quantity, double lineTotal, double unitPrice) {
+        if (c) c->addNewItemToInvoice(addons, invoiceId, itemId, name, unit, addonsTotal, quantity, lineTotal, unitPrice);
+    };
+    return src;
+}
+
+RegisterAddItemDialog::RegisterAddItemDialog(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent)
+    : ItemPanelDialog(AppIcon::ShoppingCart, txt("48"), 760, parent) {
+    m_s = localSource(controller, this);
+    build();
+}
+
+RegisterAddItemDialog::RegisterAddItemDialog(Source source, QWidget* parent)
+    : ItemPanelDialog(AppIcon::ShoppingCart, txt("48"), 760, parent), m_s(std::move(source)) {
+    build();
+}
+
+void RegisterAddItemDialog::build() {
+    setObjectName(QStringLiteral("registerAddItemDialog"));
+    m_s.browser->setSearchQuery(QString());
     m_keyboardOn = prefs().getBool(QStringLiteral("use_custom_keyboard"), true);
     // Only a stored "off" makes the price a field.
     m_priceEditable = !prefs().getBool(QStringLiteral("use_fixed_price"), true);
@@ -117,7 +150,12 @@ RegisterAddItemDialog::RegisterAddItemDialog(LocalSalesInvoiceViewControllerImp*
     });
     col->addWidget(m_searchField);
 
-    m_model = new RegisterItemListModel(m_source, this);
+    m_model = new RegisterItemListModel(m_s.browser, this);
+    // An online browser's lists may arrive while the dialog is open.
+    connect(m_s.browser, &Controller::changed, this, [this] {
+        m_model->reload();
+        redraw();
+    });
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("registerAddItemList"));
     m_list->setModel(m_model);
@@ -153,7 +191,9 @@ RegisterAddItemDialog::RegisterAddItemDialog(LocalSalesInvoiceViewControllerImp*
     auto* unitCol = new QVBoxLayout(m_unitSection);
     unitCol->setContentsMargins(0, 0, 0, 0);
     unitCol->addWidget(new QLabel(txt("197")));
-    m_units = new CustomLocalSalesChoseUnits(m_itemsCtl, [this](const QString& n) { chooseUnit(n); });
+    m_units = new CustomLocalSalesChoseUnits(
+        CustomLocalSalesChoseUnits::Units{m_s.unitsOwner, m_s.units, m_s.selectedUnit, m_s.setSelectedUnit},
+        [this](const QString& n) { chooseUnit(n); });
     m_units->setObjectName(QStringLiteral("registerAddUnits"));
     m_units->setPlaceholderText(txt("216"));
     unitCol->addWidget(m_units);
@@ -287,7 +327,7 @@ void RegisterAddItemDialog::setTarget(Target target) {
 
 void RegisterAddItemDialog::setSearch(const QString& text) {
     m_search = text;
-    m_source->setSearchQuery(text);
+    m_s.browser->setSearchQuery(text);
     m_model->reload();
     redraw();
 }
@@ -303,7 +343,7 @@ void RegisterAddItemDialog::setPriceText(const QString& text) {
 }
 
 QString RegisterAddItemDialog::addonShownName(int index) const {
-    const ItemAddons& a = m_itemsCtl->itemAddons().at(index);
+    const ItemAddons& a = m_s.addons().at(index);
     return translateDatabase(a.addonsNameAr, a.addonsNameEn);
 }
 
@@ -311,16 +351,20 @@ void RegisterAddItemDialog::selectItemAt(int row) {
     if (row < 0 || row >= m_model->rowCount()) return;
     m_item = m_model->itemAt(row);
     const QString id = m_item->itemsId.value_or(QString());
-    m_itemsCtl->getUnitsForItemLocal(id);
-    const QList<ItemUnit>& units = m_itemsCtl->itemUnits();
-    if (!units.isEmpty()) {
-        const QString name = translateDatabase(units.first().unitNameAr, units.first().unitNameEn);
-        m_unit = name;
-        m_price = units.first().unitPrice;
-        m_itemsCtl->setSelectedUnit(name);
-    }
-    m_itemsCtl->getAddonsForItemLocal(id);
-    rebuildAddons();
+    // The dialog redraws once both lists are in (at once for the store).
+    QPointer<RegisterAddItemDialog> self(this);
+    m_s.load(id, [self, id] {
+        if (!self || !self->m_item || self->m_item->itemsId.value_or(QString()) != id) return;
+        const QList<ItemUnit>& units = self->m_s.units();
+        if (!units.isEmpty()) {
+            const QString name = translateDatabase(units.first().unitNameAr, units.first().unitNameEn);
+            self->m_unit = name;
+            self->m_price = units.first().unitPrice;
+            self->m_s.setSelectedUnit(name);
+        }
+        self->rebuildAddons();
+        self->redraw();
+    });
     redraw();
 }
 
@@ -336,7 +380,7 @@ void RegisterAddItemDialog::clearItem() {
 }
 
 void RegisterAddItemDialog::chooseUnit(const QString& name) {
-    const QList<ItemUnit>& units = m_itemsCtl->itemUnits();
+    const QList<ItemUnit>& units = m_s.units();
     if (units.isEmpty()) return;
     const ItemUnit* chosen = &units.first();
     for (const ItemUnit& u : units)
@@ -344,7 +388,7 @@ void RegisterAddItemDialog::chooseUnit(const QString& name) {
             chosen = &u;
             break;
         }
-    m_itemsCtl->setSelectedUnit(name);
+    m_s.setSelectedUnit(name);
     m_unit = name;
     m_price = chosen->unitPrice;
     redraw();
@@ -414,7 +458,7 @@ void RegisterAddItemDialog::pressKey(const QString& key) {
         text += key;
     }
     if (m_target == Target::Search) {
-        m_source->setSearchQuery(m_search);
+        m_s.browser->setSearchQuery(m_search);
         m_model->reload();
     }
     redraw();
@@ -441,15 +485,15 @@ void RegisterAddItemDialog::submit() {
         addons.append(QVariantMap{{QStringLiteral("addons_name"), a.first},
                                   {QStringLiteral("addons_quantity"), a.second.value(QStringLiteral("quantity")).toInt()},
                                   {QStringLiteral("addons_price"), a.second.value(QStringLiteral("price")).toDouble()}});
-    const QPointer<LocalSalesInvoiceViewControllerImp> c = m_c;
-    const qint64 invoiceId = c && c->currentInvoice ? c->currentInvoice->id.value_or(0) : 0;
+    const qint64 invoiceId = m_s.invoiceId ? m_s.invoiceId() : 0;
     const qint64 itemId = m_item->itemsId.value_or(QString()).toLongLong();
     const QString name = translateDatabase(m_item->itemsNameAr.value_or(QString()), m_item->itemsNameEn.value_or(QString()));
     const QString unit = m_unit.value_or(QString());
     const double addonsTotal = m_addonsTotal;
     // Closed first: the controller's own message is the one the user sees.
+    const auto add = m_s.add;
     accept();
-    if (c) c->addNewItemToInvoice(addons, invoiceId, itemId, name, unit, addonsTotal, q, q * p + addonsTotal, p);
+    if (add) add(addons, invoiceId, itemId, name, unit, addonsTotal, q, q * p + addonsTotal, p);
 }
 
 QLabel* RegisterAddItemDialog::addonBadge(const QString& shownName) const {
@@ -467,7 +511,7 @@ void RegisterAddItemDialog::rebuildAddons() {
     m_addonRows = new QWidget;
     auto* col = new QVBoxLayout(m_addonRows);
     col->setContentsMargins(0, 0, 0, 0);
-    const QList<ItemAddons>& all = m_itemsCtl->itemAddons();
+    const QList<ItemAddons>& all = m_s.addons();
     for (int i = 0; i < all.size(); ++i) {
         const QString name = addonShownName(i);
         const double price = addItemDecimal(all.at(i).addonsPrice);
@@ -520,9 +564,9 @@ void RegisterAddItemDialog::redraw() {
     m_selectedCard->setVisible(selected);
     if (selected)
         m_selectedName->setText(translateDatabase(m_item->itemsNameAr.value_or(QString()), m_item->itemsNameEn.value_or(QString())));
-    m_unitSection->setVisible(selected && !m_itemsCtl->itemUnits().isEmpty());
+    m_unitSection->setVisible(selected && !m_s.units().isEmpty());
     if (m_unitSection->isVisibleTo(this)) m_units->rebuild();
-    m_addonsSection->setVisible(selected && !m_itemsCtl->itemAddons().isEmpty());
+    m_addonsSection->setVisible(selected && !m_s.addons().isEmpty());
     m_addonsBadge->setText(m_addonsTotal > 0 ? Print::money(m_addonsTotal) : QStringLiteral("▾"));
     m_quantityRow->setVisible(selected);
     m_totalLabel->setVisible(selected);

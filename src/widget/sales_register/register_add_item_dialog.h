@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "data/model/item_addons.h"
+#include "data/model/item_unit.h"
 #include "data/model/items_model.h"
 #include "widget/items/item_panel_dialog.h"
 
@@ -10,11 +12,12 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class CustomLocalSalesChoseUnits;
-class LocalAddItemsControllerImp;
-class LocalSalesInvoiceAddControllerImp;
+class PosItemBrowser;
+class Controller;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -23,8 +26,8 @@ class QToolButton;
 class RegisterItemListModel;
 class RegisterKeyboard;
 
-// Adds one line to the invoice the register shows: an item from the point
-// of sale's item source, its unit, its add-ons, a quantity and a price. The
+// Adds one line to the invoice a register shows (local store or company
+// server): an item from the point of sale's item browser, its unit, its add-ons, a quantity and a price. The
 // dialog checks the line only; the register controller adds it (lock,
 // stock, totals, journal) and tells the outcome, so the dialog shows no
 // message of its own on success.
@@ -39,7 +42,26 @@ public:
     // Add-ons in the order ticked: shown name -> {"quantity", "price"}.
     using AddonsSelection = QList<QPair<QString, QVariantMap>>;
 
+    // What the dialog works with: the item browser, the item form
+    // controller's units and add-ons of the chosen item, and the register.
+    struct Source {
+        PosItemBrowser* browser = nullptr;
+        Controller* unitsOwner = nullptr;  // its changed() redraws the unit list
+        std::function<const QList<ItemUnit>&()> units;
+        std::function<const QList<ItemAddons>&()> addons;
+        std::function<std::optional<QString>()> selectedUnit;
+        std::function<void(const std::optional<QString>&)> setSelectedUnit;
+        // Reads the item's units, then its add-ons; done once both are in.
+        std::function<void(const QString& itemId, std::function<void()> done)> load;
+        std::function<qint64()> invoiceId;
+        // The register's addNewItemToInvoice.
+        std::function<void(const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& name,
+                           const QString& unit, double addonsTotal, double quantity, double lineTotal, double unitPrice)>
+            add;
+    };
+
     explicit RegisterAddItemDialog(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
+    RegisterAddItemDialog(Source source, QWidget* parent = nullptr);
 
     // --- state ---------------------------------------------------------------
     Target target() const { return m_target; }
@@ -93,9 +115,10 @@ private:
     void rebuildAddons();
     void recomputeAddons();
 
-    QPointer<LocalSalesInvoiceViewControllerImp> m_c;
-    LocalSalesInvoiceAddControllerImp* m_source = nullptr;
-    LocalAddItemsControllerImp* m_itemsCtl = nullptr;
+    static Source localSource(LocalSalesInvoiceViewControllerImp* controller, QObject* owner);
+    void build();
+
+    Source m_s;
 
     Target m_target = Target::Search;
     QString m_search;

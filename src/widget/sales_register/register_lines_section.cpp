@@ -24,8 +24,31 @@ const QColor kLockedRowTint{0xE8, 0xEF, 0xF8};
 
 }  // namespace
 
+RegisterLinesSection::Host RegisterLinesSection::localHost(LocalSalesInvoiceViewControllerImp* controller) {
+    const QPointer<LocalSalesInvoiceViewControllerImp> c = controller;
+    Host h;
+    h.owner = controller;
+    h.invoice = [c]() -> const SalesInvoiceModel* { return c && c->currentInvoice ? &*c->currentInvoice : nullptr; };
+    h.locked = [c] { return c && c->currentLinesLocked(); };
+    h.update = [c](qint64 lineId, double q, double p) {
+        if (c) c->updateInvoiceDetail(lineId, q, p);
+    };
+    h.remove = [c](qint64 lineId) {
+        if (c) c->deleteInvoiceDetail(lineId);
+    };
+    h.makeAddDialog = [c]() -> QWidget* { return c ? new RegisterAddItemDialog(c.data()) : nullptr; };
+    return h;
+}
+
 RegisterLinesSection::RegisterLinesSection(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent)
-    : QWidget(parent), m_c(controller) {
+    : RegisterLinesSection(localHost(controller), parent) {}
+
+const SalesInvoiceModel* RegisterLinesSection::invoice() const {
+    return m_owner && m_h.invoice ? m_h.invoice() : nullptr;
+}
+
+RegisterLinesSection::RegisterLinesSection(Host host, QWidget* parent)
+    : QWidget(parent), m_h(std::move(host)), m_owner(m_h.owner) {
     const RegisterLinesParts::LinesFrame frame = RegisterLinesParts::buildLinesFrame(this, QStringLiteral("register"));
     m_add = frame.add;
     m_table = frame.table;
@@ -35,19 +58,20 @@ RegisterLinesSection::RegisterLinesSection(LocalSalesInvoiceViewControllerImp* c
 void RegisterLinesSection::lockWarning() { RegisterLinesParts::closedInvoiceWarning(); }
 
 const SalesInvoiceDetailModel* RegisterLinesSection::lineOf(qint64 lineId) const {
-    if (!m_c || !m_c->currentInvoice) return nullptr;
-    for (const SalesInvoiceDetailModel& d : m_c->currentInvoice->details)
+    const SalesInvoiceModel* inv = invoice();
+    if (!inv) return nullptr;
+    for (const SalesInvoiceDetailModel& d : inv->details)
         if (d.id && *d.id == lineId) return &d;
     return nullptr;
 }
 
 void RegisterLinesSection::refresh() {
-    const bool shown = m_c && m_c->currentInvoice.has_value();
-    setVisible(shown);
-    if (!shown) return;
+    const SalesInvoiceModel* inv = invoice();
+    setVisible(inv != nullptr);
+    if (!inv) return;
     const bool useUnits = prefs().getBool(QStringLiteral("use_units"), true);
     const bool useAdditions = prefs().getBool(QStringLiteral("use_additions"), true);
-    const bool locked = m_c->currentLinesLocked();
+    const bool locked = m_h.locked();
     QStringList columns{txt("188")};
     if (useUnits) columns << txt("197");
     columns << txt("59") << txt("58");
@@ -77,7 +101,7 @@ void RegisterLinesSection::refresh() {
                                  else self->showDeleteConfirmation(key.toLongLong());
                              }};
     QList<TableRow> rows;
-    for (const SalesInvoiceDetailModel& d : m_c->currentInvoice->details) {
+    for (const SalesInvoiceDetailModel& d : inv->details) {
         TableRow r{.key = d.id.value_or(0), .background = locked ? kLockedRowTint : QColor()};
         r.cells << d.productName.value_or(QString());
         if (useUnits) r.cells << d.unit.value_or(QString());
@@ -127,11 +151,12 @@ ItemPanelDialog* RegisterLinesSection::showAddonsDialog(qint64 lineId) {
 ItemPanelDialog* RegisterLinesSection::showEditDialog(qint64 lineId) {
     const SalesInvoiceDetailModel* line = lineOf(lineId);
     if (!line) return nullptr;
-    QPointer<LocalSalesInvoiceViewControllerImp> c = m_c;
+    QPointer<QObject> owner = m_owner;
+    const auto update = m_h.update;
     return LocalCustomQuantityPriceEditDialog::showFor(
         *line,
-        [c, lineId](double quantity, double price) {
-            if (c) c->updateInvoiceDetail(lineId, quantity, price);
+        [owner, update, lineId](double quantity, double price) {
+            if (owner) update(lineId, quantity, price);
         },
         this);
 }
@@ -139,20 +164,21 @@ ItemPanelDialog* RegisterLinesSection::showEditDialog(qint64 lineId) {
 ItemPanelDialog* RegisterLinesSection::showDeleteConfirmation(qint64 lineId) {
     const SalesInvoiceDetailModel* line = lineOf(lineId);
     if (!line) return nullptr;
-    QPointer<LocalSalesInvoiceViewControllerImp> c = m_c;
+    QPointer<QObject> owner = m_owner;
+    const auto remove = m_h.remove;
     return RegisterLinesParts::showDeleteQuestion(QStringLiteral("register"), line->productName.value_or(QString()), this,
-                                                  [c, lineId] {
-                                                      if (c) c->deleteInvoiceDetail(lineId);
+                                                  [owner, remove, lineId] {
+                                                      if (owner) remove(lineId);
                                                   });
 }
 
 QWidget* RegisterLinesSection::showAddItemDialog() {
-    if (!m_c || !m_c->currentInvoice) return nullptr;
-    if (m_c->currentLinesLocked()) {
+    if (!invoice()) return nullptr;
+    if (m_h.locked()) {
         lockWarning();
         return nullptr;
     }
-    auto* d = new RegisterAddItemDialog(m_c);
-    d->openOver(this);
+    QWidget* d = m_h.makeAddDialog();
+    if (auto* panel = qobject_cast<ItemPanelDialog*>(d)) panel->openOver(this);
     return d;
 }

@@ -4,19 +4,33 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class CustomDataTable;
 class ItemPanelDialog;
 class QPushButton;
 class SalesInvoiceDetailModel;
 
-// The lines of the invoice the register shows: item, unit, quantity, price,
+// The lines of the invoice a register (local store or company server) shows: item, unit, quantity, price,
 // add-ons and total, with the add-ons view, the edit and the delete of a
 // line and the "Add Item" button. A locked invoice (past its window or
 // counted by a closed shift) answers the changing actions with one warning.
 class RegisterLinesSection : public QWidget {
     Q_OBJECT
 public:
+    // What the section reads and asks of its register.
+    struct Host {
+        QObject* owner = nullptr;  // the register controller; the section lives no longer than it
+        std::function<const SalesInvoiceModel*()> invoice;
+        std::function<bool()> locked;
+        std::function<void(qint64 lineId, double quantity, double unitPrice)> update;
+        std::function<void(qint64 lineId)> remove;
+        // The add-line dialog for the shown invoice (not yet opened).
+        std::function<QWidget*()> makeAddDialog;
+    };
+
     explicit RegisterLinesSection(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
+    RegisterLinesSection(Host host, QWidget* parent = nullptr);
 
     void refresh();
     CustomDataTable* table() const { return m_table; }
@@ -34,7 +48,11 @@ public:
 private:
     const SalesInvoiceDetailModel* lineOf(qint64 lineId) const;
 
-    QPointer<LocalSalesInvoiceViewControllerImp> m_c;
+    static Host localHost(LocalSalesInvoiceViewControllerImp* controller);
+    const SalesInvoiceModel* invoice() const;
+
+    Host m_h;
+    QPointer<QObject> m_owner;
     CustomDataTable* m_table = nullptr;
     QPushButton* m_add = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
+#include "core/shared/invoice_register_rules.h"
 #include "data/data_source/local/sales/sales_register_rows.h"
 
 #include <QDebug>
@@ -14,8 +15,6 @@
 #include <exception>
 
 namespace {
-
-constexpr qint64 kRegisterEditWindowMinutes = 1440;
 
 QString registerReplyStatus(const QVariantMap& reply) { return reply.value(QStringLiteral("status")).toString(); }
 
@@ -32,20 +31,11 @@ QDateTime LocalSalesInvoiceViewControllerImp::now() const {
 }
 
 QDateTime LocalSalesInvoiceViewControllerImp::readCreatedAt(const QString& createdAt) {
-    const QString text = createdAt.trimmed();
-    if (text.isEmpty()) return {};
-    QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!at.isValid()) at = QDateTime::fromString(text, Qt::ISODate);
-    if (!at.isValid()) at = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!at.isValid()) return {};
-    if (at.timeSpec() != Qt::LocalTime) at = at.toLocalTime();
-    return at;
+    return InvoiceRegisterRules::readCreatedAt(createdAt);
 }
 
 std::optional<qint64> LocalSalesInvoiceViewControllerImp::minutesSince(const QString& createdAt, const QDateTime& now) {
-    const QDateTime at = readCreatedAt(createdAt);
-    if (!at.isValid()) return std::nullopt;
-    return at.secsTo(now) / 60;
+    return InvoiceRegisterRules::minutesSince(createdAt, now);
 }
 
 bool LocalSalesInvoiceViewControllerImp::currentLinesLocked() const {
@@ -88,8 +78,7 @@ void LocalSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
         if (registerReplyStatus(reply) != QLatin1String("success")) return;
         SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(reply.value(QStringLiteral("data")).toMap());
         if (currentIndex >= 0 && currentIndex < filteredInvoices.size()) writeBack(invoice);
-        const std::optional<qint64> minutes = minutesSince(invoice.createdAt.value_or(QString()), now());
-        isInvoiceLocked = minutes && *minutes >= kRegisterEditWindowMinutes;
+        isInvoiceLocked = InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), now());
         currentInvoice = std::move(invoice);
     } catch (const std::exception& e) {
         qWarning().noquote() << QStringLiteral("❌ ") + QString::fromUtf8(e.what());
@@ -126,14 +115,7 @@ void LocalSalesInvoiceViewControllerImp::showFirstOf() {
 // --- filters -----------------------------------------------------------------
 
 void LocalSalesInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
-    if (text.isEmpty()) {
-        filteredInvoices = invoices;
-    } else {
-        QList<SalesRegisterRow> kept;
-        for (const SalesRegisterRow& inv : invoices)
-            if (QString::number(inv.id) == text) kept.append(inv);
-        filteredInvoices = std::move(kept);
-    }
+    filteredInvoices = InvoiceRegisterRules::byNumber(invoices, text, [](const SalesRegisterRow& r) { return r.id; });
     showFirstOf();
 }
 
@@ -144,23 +126,15 @@ void LocalSalesInvoiceViewControllerImp::applyFilters() {
     QTimer::singleShot(m_filterDelayMs, this, [self] {
         if (!self) return;
         auto* c = self.data();
-        QList<SalesRegisterRow> kept;
-        const std::optional<QDateTime> toEnd =
-            c->toDate ? std::optional<QDateTime>(c->toDate->addSecs(24 * 3600)) : std::nullopt;
-        for (const SalesRegisterRow& inv : c->invoices) {
-            if (c->fromDate || toEnd) {
-                const QDateTime at = readCreatedAt(inv.createdAt);
-                if (!at.isValid()) continue;
-                if (c->fromDate && !(at > *c->fromDate)) continue;
-                if (toEnd && !(at < *toEnd)) continue;
-            }
-            if (c->customerFilter && inv.customerName != *c->customerFilter) continue;
-            if (c->paymentFilter && inv.selectedPaymentMethod != *c->paymentFilter) continue;
-            kept.append(inv);
-        }
-        c->hasActiveFilters = c->fromDate || c->toDate || c->customerFilter || c->paymentFilter;
-        std::stable_sort(kept.begin(), kept.end(),
-                         [](const SalesRegisterRow& a, const SalesRegisterRow& b) { return a.id > b.id; });
+        namespace R = InvoiceRegisterRules;
+        const R::Filters f{c->fromDate, c->toDate, c->customerFilter, c->paymentFilter};
+        QList<SalesRegisterRow> kept = R::filter(
+            c->invoices, f, [&f](const SalesRegisterRow& r) { return R::passesDates(readCreatedAt(r.createdAt), f); },
+            [](const SalesRegisterRow& r) -> const QString& { return r.customerName; },
+            [](const SalesRegisterRow& r) -> const QString& { return r.selectedPaymentMethod; },
+            [](const SalesRegisterRow& r) -> const QString& { return r.branchId; },
+            [](const SalesRegisterRow& r) { return r.id; });
+        c->hasActiveFilters = f.anySet();
         c->filteredInvoices = std::move(kept);
         c->showFirstOf();
         c->isFiltering = false;
@@ -180,29 +154,18 @@ void LocalSalesInvoiceViewControllerImp::clearAllFilters() {
 
 // --- stepping ----------------------------------------------------------------
 
-void LocalSalesInvoiceViewControllerImp::nextInvoice() {
-    if (currentIndex <= 0 || filteredInvoices.isEmpty()) return;
-    --currentIndex;
+void LocalSalesInvoiceViewControllerImp::stepTo(int s) {
+    const std::optional<int> to =
+        InvoiceRegisterRules::step(InvoiceRegisterRules::Step(s), currentIndex, filteredInvoices.size());
+    if (!to) return;
+    currentIndex = *to;
     loadInvoiceDetails(filteredInvoices.at(currentIndex).id);
 }
 
-void LocalSalesInvoiceViewControllerImp::previousInvoice() {
-    if (currentIndex >= filteredInvoices.size() - 1) return;
-    ++currentIndex;
-    loadInvoiceDetails(filteredInvoices.at(currentIndex).id);
-}
-
-void LocalSalesInvoiceViewControllerImp::firstInvoice() {
-    if (filteredInvoices.isEmpty()) return;
-    currentIndex = int(filteredInvoices.size()) - 1;
-    loadInvoiceDetails(filteredInvoices.at(currentIndex).id);
-}
-
-void LocalSalesInvoiceViewControllerImp::lastInvoice() {
-    if (filteredInvoices.isEmpty()) return;
-    currentIndex = 0;
-    loadInvoiceDetails(filteredInvoices.first().id);
-}
+void LocalSalesInvoiceViewControllerImp::nextInvoice() { stepTo(int(InvoiceRegisterRules::Step::Next)); }
+void LocalSalesInvoiceViewControllerImp::previousInvoice() { stepTo(int(InvoiceRegisterRules::Step::Previous)); }
+void LocalSalesInvoiceViewControllerImp::firstInvoice() { stepTo(int(InvoiceRegisterRules::Step::First)); }
+void LocalSalesInvoiceViewControllerImp::lastInvoice() { stepTo(int(InvoiceRegisterRules::Step::Last)); }
 
 void LocalSalesInvoiceViewControllerImp::goToAddInvoice() {
     // A refusal shows the permission dialog there.

@@ -78,7 +78,11 @@ OnlinePurchasesCartController::OnlinePurchasesCartController(QObject* parent)
       m_data(Crud::get()),
       m_guard(
           [this](const Crud::FormFields& f, QObject* r, Crud::Callback d) { m_data.getAllInvoices(f, r, std::move(d)); },
-          &OnlinePurchasesInvoiceData::invoiceRows, kPendingKey, purchaseWording()) {}
+          [](const CrudResult& r) -> std::optional<QList<OnlineInvoiceRow>> {
+              if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return std::nullopt;
+              return OnlinePurchasesInvoiceData::invoiceRows(r.data);
+          },
+          kPendingKey, purchaseWording()) {}
 
 OnlinePurchasesCartController::~OnlinePurchasesCartController() = default;
 

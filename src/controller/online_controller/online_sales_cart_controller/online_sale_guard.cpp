@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 
+#include "core/shared/invoice_register_rules.h"
+
 #include "core/class/dialog_presenter.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -58,9 +60,18 @@ const OnlineSaleGuard::Wording& OnlineSaleGuard::saleWording() {
 OnlineSaleGuard::OnlineSaleGuard(OnlineSalesInvoiceData* data, QString markKey)
     : m_data(data),
       m_list([data](const Crud::FormFields& f, QObject* r, Crud::Callback d) { data->getAllInvoices(f, r, std::move(d)); }),
-      m_rows(&OnlineSalesInvoiceData::invoiceRows),
+      m_rows(&OnlineSaleGuard::saleRows),
       m_key(std::move(markKey)),
       m_wording(&saleWording()) {}
+
+std::optional<QList<OnlineInvoiceRow>> OnlineSaleGuard::saleRows(const CrudResult& reply) {
+    CrudListReader::Outcome outcome;
+    QList<OnlineInvoiceRow> rows = OnlineSalesInvoiceData::invoiceRows(reply.body, &outcome);
+    if (!outcome.ok || outcome.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success"))
+        return std::nullopt;
+    for (OnlineInvoiceRow& row : rows) row.createdAt = InvoiceRegisterRules::readCreatedAt(row.createdAtText);
+    return rows;
+}
 
 OnlineSaleGuard::OnlineSaleGuard(Lister list, RowReader rows, QString markKey, const Wording& wording)
     : m_list(std::move(list)), m_rows(std::move(rows)), m_key(std::move(markKey)), m_wording(&wording) {}
@@ -173,7 +184,8 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
     const Mark mark = earlier;
     QPointer<QObject> alive(receiver);
     m_list(fields, receiver, [self, w, mark, markNow, poster, receiver, alive, done](const CrudResult& r) {
-        const bool read = r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+        const std::optional<QList<OnlineInvoiceRow>> rows = r.isSuccess() ? self.m_rows(r) : std::nullopt;
+        const bool read = rows.has_value();
         if (!read) {
             DialogPresenter::Request q;
             q.kind = DialogPresenter::Kind::Confirm;
@@ -196,7 +208,7 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
             return;
         }
         std::optional<OnlineInvoiceRow> found;
-        for (const OnlineInvoiceRow& row : self.m_rows(r.data))
+        for (const OnlineInvoiceRow& row : *rows)
             if (matches(mark, row) && (!found || row.createdAt > found->createdAt)) found = row;
         if (!found) {
             self.post(markNow, poster, receiver, done);

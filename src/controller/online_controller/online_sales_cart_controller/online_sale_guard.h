@@ -52,7 +52,11 @@ public:
     using Poster = std::function<void(QObject* receiver, OnlineSalesInvoiceData::SaleDone done)>;
     // Reads the server's list of such documents.
     using Lister = std::function<void(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done)>;
-    using RowReader = std::function<QList<OnlineInvoiceRow>(const QJsonObject& reply)>;
+    // The rows of a list reply; nullopt when it is no list that was read
+    // ("status" other than "success", or bytes that are no reply).
+    using RowReader = std::function<std::optional<QList<OnlineInvoiceRow>>(const CrudResult& reply)>;
+    // The sales invoices' list, kept as bytes by its request.
+    static std::optional<QList<OnlineInvoiceRow>> saleRows(const CrudResult& reply);
     // The questions' texts, Arabic and English ("%1": the invoice number).
     struct Wording {
         const char* titleAr;

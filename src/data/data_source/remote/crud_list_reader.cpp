@@ -1,5 +1,7 @@
 #include "data/data_source/remote/crud_list_reader.h"
 
+#include <vector>
+
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QVariantList>
@@ -17,10 +19,15 @@
 // cache at any list size.
 class CrudListReader::TextPool {
 public:
+    // 2^bits slots: a list's thousands of repeated texts, or the few
+    // member names of one record (a table that size costs more to make
+    // than a record takes to read).
+    explicit TextPool(int bits = 12) : m_shift(64 - bits), m_slots(size_t(1) << bits) {}
+
     QString text(QByteArrayView raw) {
         if (raw.size() > 64) return QString::fromUtf8(raw);
         const quint64 h = quickHash(raw);
-        Slot& slot = m_slots[size_t(h >> 52)];
+        Slot& slot = m_slots[size_t(h >> m_shift)];
         if (slot.hash == h && slot.key == raw) return slot.text;
         slot.hash = h;
         slot.key = raw;
@@ -54,7 +61,8 @@ private:
         QByteArrayView key;
         QString text;
     };
-    std::array<Slot, 4096> m_slots{};
+    int m_shift;
+    std::vector<Slot> m_slots;
 };
 
 namespace {
@@ -297,14 +305,43 @@ void crudScanMembers(CrudCursor& c, QVarLengthArray<CrudField, 24>* fields) {
     }
 }
 
+// One pass: a nested object or list is parsed where it stands, never
+// skipped first and read again (a record's lines and their add-ons would be
+// scanned once per level otherwise).
 QVariant crudParseAny(CrudCursor& c, CrudListReader::TextPool* pool) {
     c.skipBlanks();
     if (c.p < c.end && *c.p == '{') {
         ++c.p;
-        QVarLengthArray<CrudField, 24> fields;
-        crudScanMembers(c, &fields);
         QVariantMap map;
-        for (const CrudField& f : fields) map.insert(QString::fromUtf8(f.key), crudFieldVariant(f, pool));
+        if (c.at('}')) {
+            ++c.p;
+            return map;
+        }
+        while (!c.failed) {
+            if (!c.at('"')) {
+                c.fail("a member without a name");
+                break;
+            }
+            ++c.p;
+            bool escapedKey = false;
+            const QByteArrayView key = crudScanString(c, &escapedKey);
+            if (!c.at(':')) {
+                c.fail("a member without a colon");
+                break;
+            }
+            ++c.p;
+            // Member names repeat on every row: shared through the pool.
+            map.insert(pool ? pool->text(key) : QString::fromUtf8(key), crudParseAny(c, pool));
+            if (c.at(',')) {
+                ++c.p;
+                continue;
+            }
+            if (c.at('}')) {
+                ++c.p;
+                break;
+            }
+            c.fail("members not parted by a comma");
+        }
         return map;
     }
     if (c.p < c.end && *c.p == '[') {
@@ -315,9 +352,7 @@ QVariant crudParseAny(CrudCursor& c, CrudListReader::TextPool* pool) {
             return list;
         }
         while (!c.failed) {
-            CrudField f;
-            crudScanValue(c, &f);
-            list.append(crudFieldVariant(f, pool));
+            list.append(crudParseAny(c, pool));
             if (c.at(',')) {
                 ++c.p;
                 continue;
@@ -339,6 +374,16 @@ QVariant crudParseAny(CrudCursor& c, CrudListReader::TextPool* pool) {
 
 // Fills rows in place: one Row (and its field array) serves every object.
 struct CrudRowBuilder {
+    // One object (its "{" already passed) handed over as a row.
+    static void scanOne(CrudCursor& c, CrudListReader::TextPool* pool,
+                        const std::function<void(const CrudListReader::Row&)>& onRow, qsizetype* rows) {
+        CrudListReader::Row row;
+        row.m_pool = pool;
+        crudScanMembers(c, &row.m_fields);
+        if (c.failed) return;
+        ++*rows;
+        if (onRow) onRow(row);
+    }
     static void scanList(CrudCursor& c, CrudListReader::TextPool* pool,
                          const std::function<void(const CrudListReader::Row&)>& onRow, qsizetype* rows,
                          qsizetype* skipped) {
@@ -448,11 +493,20 @@ bool CrudListReader::Row::forEachObject(QLatin1StringView key, const std::functi
 
 QVariantMap CrudListReader::Row::toVariantMap() const {
     QVariantMap map;
-    for (const Field& f : m_fields) map.insert(QString::fromUtf8(f.key), valueOf(f));
+    for (const Field& f : m_fields) map.insert(m_pool ? m_pool->text(f.key) : QString::fromUtf8(f.key), valueOf(f));
     return map;
 }
 
 CrudListReader::Outcome CrudListReader::read(QByteArrayView body, const std::function<void(const Row&)>& onRow) {
+    return read(body, onRow, false);
+}
+
+CrudListReader::Outcome CrudListReader::readRecord(QByteArrayView body, const std::function<void(const Row&)>& onData) {
+    return read(body, onData, true);
+}
+
+CrudListReader::Outcome CrudListReader::read(QByteArrayView body, const std::function<void(const Row&)>& onRow,
+                                             bool dataObjectAsRow) {
     Outcome out;
     qsizetype start = 0;
     while (start < body.size() && body[start] != '{' && body[start] != '[') ++start;
@@ -464,7 +518,7 @@ CrudListReader::Outcome CrudListReader::read(QByteArrayView body, const std::fun
         out.error = QStringLiteral("the reply is not an object");
         return out;
     }
-    auto pool = std::make_unique<TextPool>();
+    auto pool = std::make_unique<TextPool>(dataObjectAsRow ? 7 : 12);
     CrudCursor c{body.data() + start + 1, body.data() + body.size()};
     if (c.at('}')) {
         ++c.p;
@@ -486,6 +540,9 @@ CrudListReader::Outcome CrudListReader::read(QByteArrayView body, const std::fun
                 ++c.p;
                 out.dataIsList = true;
                 CrudRowBuilder::scanList(c, pool.get(), onRow, &out.rows, &out.skipped);
+            } else if (dataObjectAsRow && key == QByteArrayView("data") && c.at('{')) {
+                ++c.p;
+                CrudRowBuilder::scanOne(c, pool.get(), onRow, &out.rows);
             } else {
                 CrudField f;
                 crudScanValue(c, &f);

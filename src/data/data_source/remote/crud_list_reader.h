@@ -81,6 +81,13 @@ public:
     // body: the reply as sent; text before its first "{" or "[" is dropped,
     // as the server may print notices ahead of its JSON.
     static Outcome read(QByteArrayView body, const std::function<void(const Row&)>& onRow);
+    // A one-record reply ({"status": ..., "data": {...}}): the record under
+    // "data" handed to onData as a row (rows is 1 then); a list under "data"
+    // is read as read() does.
+    static Outcome readRecord(QByteArrayView body, const std::function<void(const Row&)>& onData);
     // The same rows from a reply that was already decoded.
     static void forEachRow(const QJsonArray& data, const std::function<void(const Row&)>& onRow);
+
+private:
+    static Outcome read(QByteArrayView body, const std::function<void(const Row&)>& onRow, bool dataObjectAsRow);
 };

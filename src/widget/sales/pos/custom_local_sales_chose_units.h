@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/class/controller.h"
+#include "data/model/item_unit.h"
+
 #include <QComboBox>
+#include <QList>
 
 #include <functional>
+#include <optional>
 
 class LocalAddItemsControllerImp;
 
@@ -15,13 +20,30 @@ class CustomLocalSalesChoseUnits : public QComboBox {
 public:
     using Chosen = std::function<void(const QString& unitName)>;
 
+    // The units and the chosen unit of an item form controller (local or
+    // online: both hold them under the same names).
+    struct Units {
+        Controller* owner = nullptr;  // its changed() redraws the list
+        std::function<const QList<ItemUnit>&()> units;
+        std::function<std::optional<QString>()> selected;
+        std::function<void(const std::optional<QString>&)> setSelected;
+
+        template <class C>
+        static Units of(C* c) {
+            return {c, [c]() -> const QList<ItemUnit>& { return c->itemUnits(); },
+                    [c]() -> std::optional<QString> { return c->selectedUnit(); },
+                    [c](const std::optional<QString>& u) { c->setSelectedUnit(u); }};
+        }
+    };
+
     CustomLocalSalesChoseUnits(LocalAddItemsControllerImp* units, Chosen onChosen, QWidget* parent = nullptr);
+    CustomLocalSalesChoseUnits(Units units, Chosen onChosen, QWidget* parent = nullptr);
 
     // Reads the units and the chosen unit again.
     void rebuild();
 
 private:
-    LocalAddItemsControllerImp* m_units;
+    Units m_units;
     Chosen m_onChosen;
     bool m_rebuilding = false;
 };

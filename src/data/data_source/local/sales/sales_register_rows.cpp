@@ -7,7 +7,8 @@
 
 SalesRegisterRow SalesRegisterRow::of(const SalesInvoiceModel& m) {
     return {m.id.value_or(0), m.customerName.value_or(QString()), m.deliveryNumber.value_or(QString()),
-            m.createdAt.value_or(QString()), m.selectedPaymentMethod.value_or(QString()), m.finalAmount.value_or(0)};
+            m.createdAt.value_or(QString()), m.selectedPaymentMethod.value_or(QString()), m.finalAmount.value_or(0),
+            QString()};
 }
 
 namespace SalesRegisterRows {

@@ -17,6 +17,8 @@ struct SalesRegisterRow {
     QString createdAt;
     QString selectedPaymentMethod;
     double finalAmount = 0;
+    // The server's branch of an online invoice; empty for the local store.
+    QString branchId;
 
     static SalesRegisterRow of(const SalesInvoiceModel& invoice);
 };

@@ -2,6 +2,9 @@
 
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
+#include "core/services/my_services.h"
+#include "core/shared/invoice_register_rules.h"
+#include "data/model/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,13 +22,6 @@ QString saleRowText(const QJsonValue& v) {
         return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d, 'g', 17);
     }
     return QString();
-}
-
-double saleRowNumber(const QJsonValue& v) {
-    if (v.isDouble()) return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? d : 0.0;
 }
 
 void failNoCrud(QObject* receiver, Crud::Callback done) {
@@ -54,28 +50,176 @@ void OnlineSalesInvoiceData::getItemsData(const Crud::FormFields& f, QObject* r,
 void OnlineSalesInvoiceData::getAllInvoices(const Crud::FormFields& f, QObject* r, Done d) const {
     Crud* c = crud();
     if (!c) return failNoCrud(r, std::move(d));
-    c->postDataInOrder(AppLink::salesInvoicesView(), f, r, std::move(d));
+    c->postListData(AppLink::salesInvoicesView(), f, r, std::move(d));
+}
+
+OnlineSalesInvoiceData::OnlineSalesInvoiceData(Crud* crud) : m_crud(crud) {
+    if (!MyServices::instance()) return;
+    bool ok = false;
+    const qint64 id = prefs().getString(QStringLiteral("default_sales_cost_center")).trimmed().toLongLong(&ok);
+    if (ok) m_defaultCostCenterId = id;
+}
+
+Crud::FormFields OnlineSalesInvoiceData::lineTail(bool withStock) const {
+    Crud::FormFields f;
+    if (withStock)
+        f.append({QStringLiteral("allow_negative_stock"),
+                  prefs().getBool(QStringLiteral("allow_negative_stock"), false) ? QStringLiteral("true") : QStringLiteral("false")});
+    f.append({QStringLiteral("user_id"), prefs().getString(QStringLiteral("id"))});
+    f.append({QStringLiteral("journal_mode"), prefs().getBool(QStringLiteral("journal_on_invoice"), true)
+                                                  ? QStringLiteral("immediate")
+                                                  : QStringLiteral("deferred")});
+    f.append({QStringLiteral("cost_center_id"),
+              m_defaultCostCenterId ? QString::number(*m_defaultCostCenterId) : QStringLiteral("null")});
+    return f;
+}
+
+Crud::FormFields OnlineSalesInvoiceData::addInvoiceItemFields(const NewLine& l) const {
+    Crud::FormFields f{{QStringLiteral("invoice_id"), QString::number(l.invoiceId)},
+                       {QStringLiteral("product_id"), QString::number(l.productId)},
+                       {QStringLiteral("product_name"), l.productName},
+                       {QStringLiteral("quantity"), JsonRead::realText(l.quantity)},
+                       {QStringLiteral("unit_price"), JsonRead::realText(l.unitPrice)},
+                       {QStringLiteral("addons_price"), JsonRead::realText(l.addonsPrice)},
+                       {QStringLiteral("total_price"), JsonRead::realText(l.totalPrice)},
+                       {QStringLiteral("unit"), l.unit},
+                       {QStringLiteral("addons"), QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(l.addons))
+                                                                       .toJson(QJsonDocument::Compact))}};
+    f.append(lineTail(true));
+    return f;
+}
+
+Crud::FormFields OnlineSalesInvoiceData::updateInvoiceDetailFields(qint64 detailId, double quantity, double unitPrice) const {
+    Crud::FormFields f{{QStringLiteral("detailId"), QString::number(detailId)},
+                       {QStringLiteral("quantity"), JsonRead::realText(quantity)},
+                       {QStringLiteral("unitPrice"), JsonRead::realText(unitPrice)}};
+    f.append(lineTail(true));
+    return f;
+}
+
+Crud::FormFields OnlineSalesInvoiceData::deleteInvoiceDetailFields(qint64 detailId) const {
+    Crud::FormFields f{{QStringLiteral("detailId"), QString::number(detailId)}};
+    f.append(lineTail(false));
+    return f;
+}
+
+void OnlineSalesInvoiceData::addInvoiceItem(const NewLine& line, QObject* r, Done d) const {
+    Crud* c = crud();
+    if (!c) return failNoCrud(r, std::move(d));
+    c->postDataInOrder(AppLink::addSalesInvoiceDetails(), addInvoiceItemFields(line), r, std::move(d));
+}
+
+void OnlineSalesInvoiceData::updateInvoiceDetail(qint64 detailId, double quantity, double unitPrice, QObject* r,
+                                                 Done d) const {
+    Crud* c = crud();
+    if (!c) return failNoCrud(r, std::move(d));
+    c->postDataInOrder(AppLink::salesInvoiceDetailUpdate(), updateInvoiceDetailFields(detailId, quantity, unitPrice), r,
+                       std::move(d));
+}
+
+void OnlineSalesInvoiceData::deleteInvoiceDetail(qint64 detailId, QObject* r, Done d) const {
+    Crud* c = crud();
+    if (!c) return failNoCrud(r, std::move(d));
+    c->postDataInOrder(AppLink::salesInvoiceDetailDelete(), deleteInvoiceDetailFields(detailId), r, std::move(d));
+}
+
+OnlineSalesInvoiceData::DetailReply OnlineSalesInvoiceData::readDetailReply(QByteArrayView body, int httpStatus) {
+    DetailReply out;
+    out.httpStatus = httpStatus;
+    // Straight from the bytes into the record's map: no JSON document first.
+    const CrudListReader::Outcome o = CrudListReader::readRecord(body, [&out](const CrudListReader::Row& row) {
+        out.data = row.toVariantMap();
+    });
+    if (!o.ok) {
+        out.error = o.error;
+        return out;
+    }
+    out.status = o.envelope.value(QStringLiteral("status")).toString();
+    out.message = o.envelope.value(QStringLiteral("message")).toString();
+    return out;
+}
+
+void OnlineSalesInvoiceData::getInvoiceDetails(qint64 invoiceId, QObject* receiver, DetailDone done) const {
+    const QUrl url(AppLink::url(QStringLiteral("/sales_invoice/get_invoice_details.php")));
+    Crud* c = crud();
+    const int idle = c ? c->timeoutMs() : Crud::kDefaultTimeoutMs;
+    const int overall = c ? c->overallLimitMs() : Crud::kDefaultOverallLimitMs;
+    Crud::sendFormInOrder(url, {{QStringLiteral("id"), QString::number(invoiceId)}}, idle, receiver,
+                          [done](QNetworkReply* reply, bool timedOut) {
+                              DetailReply out;
+                              const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                              if (timedOut || !code.isValid()) {
+                                  out.error = timedOut ? Crud::timeLimitText(reply) : reply->errorString();
+                              } else {
+                                  out = readDetailReply(Crud::jsonBytes(reply->readAll(),
+                                                                        reply->header(QNetworkRequest::ContentTypeHeader)
+                                                                            .toByteArray()),
+                                                        code.toInt());
+                              }
+                              if (done) done(out);
+                          },
+                          overall);
+}
+
+namespace {
+
+// One row of the list; hints keep each key's place between rows.
+struct InvoiceRowReader {
+    int hints[9] = {};
+    OnlineInvoiceRow read(const CrudListReader::Row& row) {
+        OnlineInvoiceRow r;
+        r.number = row.wholeNumber(QLatin1StringView("id"), &hints[0]).value_or(0);
+        r.id = row.textOrNull(QLatin1StringView("id"), &hints[0], false).value_or(QString());
+        r.customerName = row.textOrNull(QLatin1StringView("customer_name"), &hints[1]).value_or(QString());
+        r.paymentMethod = row.textOrNull(QLatin1StringView("selected_payment_method"), &hints[2]).value_or(QString());
+        r.createdAtText = row.textOrNull(QLatin1StringView("created_at"), &hints[3], false).value_or(QString());
+        r.stamp = InvoiceRegisterRules::wallMs(r.createdAtText);
+        r.totalAmount = number(row, "total_amount", &hints[4]);
+        r.taxAmount = number(row, "tax_amount", &hints[5]);
+        r.finalAmount = number(row, "final_amount", &hints[6]);
+        r.branchId = row.textOrNull(QLatin1StringView("branch_id"), &hints[7]).value_or(QString());
+        r.deliveryNumber = row.textOrNull(QLatin1StringView("delivery_number"), &hints[8], false).value_or(QString());
+        return r;
+    }
+    // A number or its text ("115.50"); 0 for anything else.
+    static double number(const CrudListReader::Row& row, const char* key, int* hint) {
+        const CrudListReader::Row::Field* f = row.find(QLatin1StringView(key), hint);
+        if (!f || (f->kind != 'n' && f->kind != 's')) return 0;
+        bool ok = false;
+        const double d = QByteArray::fromRawData(f->raw.data(), f->raw.size()).trimmed().toDouble(&ok);
+        return ok ? d : 0.0;
+    }
+};
+
+}  // namespace
+
+SalesRegisterRow OnlineInvoiceRow::registerRow() const {
+    SalesRegisterRow r;
+    r.id = number;
+    r.customerName = customerName;
+    r.deliveryNumber = deliveryNumber;
+    r.createdAt = createdAtText;
+    r.selectedPaymentMethod = paymentMethod;
+    r.finalAmount = finalAmount;
+    r.branchId = branchId;
+    return r;
+}
+
+QList<OnlineInvoiceRow> OnlineSalesInvoiceData::invoiceRows(QByteArrayView body, CrudListReader::Outcome* outcome) {
+    QList<OnlineInvoiceRow> out;
+    InvoiceRowReader reader;
+    const CrudListReader::Outcome o = CrudListReader::read(body, [&](const CrudListReader::Row& row) {
+        out.append(reader.read(row));
+    });
+    if (outcome) *outcome = o;
+    return out;
 }
 
 QList<OnlineInvoiceRow> OnlineSalesInvoiceData::invoiceRows(const QJsonObject& reply) {
     QList<OnlineInvoiceRow> out;
-    const QJsonArray data = reply.value(QStringLiteral("data")).toArray();
-    out.reserve(data.size());
-    for (const QJsonValue& v : data) {
-        if (!v.isObject()) continue;
-        const QJsonObject o = v.toObject();
-        OnlineInvoiceRow row;
-        row.id = saleRowText(o.value(QStringLiteral("id")));
-        row.customerName = saleRowText(o.value(QStringLiteral("customer_name")));
-        row.paymentMethod = saleRowText(o.value(QStringLiteral("selected_payment_method")));
-        const QString created = saleRowText(o.value(QStringLiteral("created_at"))).trimmed();
-        row.createdAt = QDateTime::fromString(created, Qt::ISODate);
-        if (!row.createdAt.isValid()) row.createdAt = QDateTime::fromString(created, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        row.totalAmount = saleRowNumber(o.value(QStringLiteral("total_amount")));
-        row.taxAmount = saleRowNumber(o.value(QStringLiteral("tax_amount")));
-        row.finalAmount = saleRowNumber(o.value(QStringLiteral("final_amount")));
-        out.append(row);
-    }
+    InvoiceRowReader reader;
+    CrudListReader::forEachRow(reply.value(QStringLiteral("data")).toArray(),
+                               [&](const CrudListReader::Row& row) { out.append(reader.read(row)); });
     return out;
 }
 

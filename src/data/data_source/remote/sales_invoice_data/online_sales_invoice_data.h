@@ -1,24 +1,40 @@
 #pragma once
 
 #include "core/class/crud.h"
+#include "data/data_source/local/sales/sales_register_rows.h"
+#include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/sales_invoice_data/online_sale_input.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 // One invoice of the server's invoice list, as the retry guard compares it.
 struct OnlineInvoiceRow {
     QString id;
     QString customerName;
     QString paymentMethod;
-    QDateTime createdAt;  // invalid when the server sent none or no date
+    // Invalid when the server sent none or no date; the list reader leaves it
+    // invalid (it reads `stamp`): readCreatedAt(createdAtText) fills it.
+    QDateTime createdAt;
     double totalAmount = 0;
     double taxAmount = 0;
     double finalAmount = 0;
+    // What the register reads besides (all empty when the server sent none).
+    qint64 number = 0;  // id as a number; 0 when it is none
+    QString branchId{};
+    QString deliveryNumber{};
+    QString createdAtText{};  // as sent
+    std::optional<qint64> stamp{};  // created_at as InvoiceRegisterRules::wallMs
+
+    // The row as the register's results table and list printout read it.
+    SalesRegisterRow registerRow() const;
 };
 
 // The company server's sales-invoice requests: the point-of-sale browser's
@@ -28,7 +44,7 @@ struct OnlineInvoiceRow {
 // answers it with a body whatever the code.
 class OnlineSalesInvoiceData {
 public:
-    explicit OnlineSalesInvoiceData(Crud* crud) : m_crud(crud) {}
+    explicit OnlineSalesInvoiceData(Crud* crud);
 
     using Done = Crud::Callback;
 
@@ -36,10 +52,49 @@ public:
     void getAllItemsData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
     void getCategoriesData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
     void getItemsData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
+    // The reply kept as bytes (CrudResult::body): invoiceRows reads it once.
     void getAllInvoices(const Crud::FormFields& fields, QObject* receiver, Done done) const;
-    // The rows of an invoice-list reply ("data"); entries that are no object
-    // are skipped.
+    // The rows of an invoice-list reply ("data"), straight from its bytes or
+    // from a decoded reply; entries that are no object are skipped. outcome:
+    // whether the bytes were a reply, and its other members ("status").
+    static QList<OnlineInvoiceRow> invoiceRows(QByteArrayView body, CrudListReader::Outcome* outcome = nullptr);
     static QList<OnlineInvoiceRow> invoiceRows(const QJsonObject& reply);
+
+    // --- a saved invoice's lines (form fields in the server's order) --------
+    struct NewLine {
+        qint64 invoiceId = 0;
+        qint64 productId = 0;
+        QString productName;
+        double quantity = 0;
+        double unitPrice = 0;
+        double addonsPrice = 0;
+        double totalPrice = 0;
+        QString unit;
+        QVariantList addons;  // maps: addons_name, addons_quantity, addons_price
+    };
+    void addInvoiceItem(const NewLine& line, QObject* receiver, Done done) const;
+    void updateInvoiceDetail(qint64 detailId, double quantity, double unitPrice, QObject* receiver, Done done) const;
+    void deleteInvoiceDetail(qint64 detailId, QObject* receiver, Done done) const;
+    Crud::FormFields addInvoiceItemFields(const NewLine& line) const;
+    Crud::FormFields updateInvoiceDetailFields(qint64 detailId, double quantity, double unitPrice) const;
+    Crud::FormFields deleteInvoiceDetailFields(qint64 detailId) const;
+    // "cost_center_id": default_sales_cost_center as read when this source was made.
+    const std::optional<qint64>& defaultCostCenterId() const { return m_defaultCostCenterId; }
+
+    // One invoice with its lines, add-ons and payments, posted straight to
+    // the transport (no connectivity check): the HTTP status, the reply's
+    // "status" and "message", and its "data" record read from the bytes.
+    struct DetailReply {
+        int httpStatus = 0;  // 0: no answer
+        QString status;
+        QString message;
+        std::optional<QVariantMap> data;
+        QString error;  // no answer, or bytes that are no reply
+    };
+    using DetailDone = std::function<void(const DetailReply&)>;
+    void getInvoiceDetails(qint64 invoiceId, QObject* receiver, DetailDone done) const;
+    // A detail reply's bytes (text before its JSON dropped).
+    static DetailReply readDetailReply(QByteArrayView body, int httpStatus);
 
     // What the sale's request came to.
     struct SaleReply {
@@ -65,5 +120,8 @@ public:
     Crud* crud() const { return m_crud ? m_crud : Crud::get(); }
 
 private:
+    Crud::FormFields lineTail(bool withStock) const;
+
     Crud* m_crud;
+    std::optional<qint64> m_defaultCostCenterId;
 };

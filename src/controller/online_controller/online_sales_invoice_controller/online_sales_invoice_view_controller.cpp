@@ -1,0 +1,311 @@
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/permission_service.h"
+#include "core/shared/invoice_register_rules.h"
+#include "data/data_source/remote/company_info/company_info_remote.h"
+#include "helper/print/print_format.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+QString onlineRegisterStatus(const QJsonObject& reply) { return reply.value(QStringLiteral("status")).toString(); }
+
+}  // namespace
+
+OnlineSalesInvoiceViewControllerImp::OnlineSalesInvoiceViewControllerImp(QObject* parent)
+    : Controller(parent), data(nullptr) {}
+
+OnlineSalesInvoiceViewControllerImp::~OnlineSalesInvoiceViewControllerImp() = default;
+
+void OnlineSalesInvoiceViewControllerImp::onInit() {
+    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
+    m_branches.ensureBranchesInitialized([self] {
+        if (!self) return;
+        self->getData();
+        self->loadCompanyInfo();
+    });
+}
+
+QDateTime OnlineSalesInvoiceViewControllerImp::now() const {
+    // UTC: the window compares instants, and no time-zone file is read per step.
+    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+}
+
+bool OnlineSalesInvoiceViewControllerImp::currentLinesLocked() const {
+    if (isPastEditWindow) return true;
+    return currentInvoice && currentInvoice->closureId && !currentInvoice->closureId->isEmpty();
+}
+
+// --- loading -----------------------------------------------------------------
+
+Crud::FormFields OnlineSalesInvoiceViewControllerImp::listFields() const {
+    const QString userType = prefs().getString(QStringLiteral("userType"));
+    Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
+    if (const std::optional<QString>& branch = m_branches.selectedBranchId(); branch && !branch->isEmpty())
+        fields.append({QStringLiteral("branch_id"), *branch});
+    return fields;
+}
+
+void OnlineSalesInvoiceViewControllerImp::getData() {
+    statusRequest = StatusRequest::loading;
+    Q_EMIT changed();
+    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
+    data.getAllInvoices(listFields(), this, [self](const CrudResult& r) {
+        if (self) self->takeListReply(r);
+    });
+}
+
+void OnlineSalesInvoiceViewControllerImp::takeListReply(const CrudResult& r) {
+    if (!r.isSuccess()) {
+        statusRequest = r.status;
+        Q_EMIT changed();
+        Q_EMIT listLoaded();
+        return;
+    }
+    CrudListReader::Outcome outcome;
+    QList<OnlineInvoiceRow> rows = OnlineSalesInvoiceData::invoiceRows(r.body, &outcome);
+    if (!outcome.ok) {
+        // Bytes that are no reply at all: a failed load, never "no data".
+        qWarning().noquote() << QStringLiteral("❌ Unreadable invoice list: ") + outcome.error;
+        statusRequest = StatusRequest::serverException;
+    } else if (onlineRegisterStatus(outcome.envelope) == QLatin1String("success")) {
+        statusRequest = StatusRequest::success;
+        invoices = std::move(rows);
+        filteredInvoices = invoices;
+        if (!filteredInvoices.isEmpty()) {
+            currentIndex = 0;
+            loadInvoiceDetails(filteredInvoices.first().number);
+        }
+    } else {
+        statusRequest = StatusRequest::empty;
+    }
+    Q_EMIT changed();
+    Q_EMIT listLoaded();
+}
+
+void OnlineSalesInvoiceViewControllerImp::loadCompanyInfo() {
+    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
+    CompanyInfoRemote::viewCompanyInfo(this, [self](const std::optional<CompanyInfoModel>& info, const QString& error) {
+        if (!self) return;
+        if (info) self->companyInfo = info;
+        else qDebug().noquote() << QStringLiteral("Company information not loaded: ") + error;
+    });
+}
+
+void OnlineSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
+    // Only the last invoice asked for is shown: a search typed digit by
+    // digit must not end on the answer for its first digit.
+    const quint64 load = ++m_detailLoad;
+    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
+    OnlineSalesInvoiceData::DetailDone done = [self, invoiceId, load](const OnlineSalesInvoiceData::DetailReply& reply) {
+        if (!self) return;
+        if (load != self->m_detailLoad) {
+            Q_EMIT self->detailsLoaded();
+            return;
+        }
+        self->takeDetailReply(invoiceId, reply);
+    };
+    if (m_detailLoader) m_detailLoader(invoiceId, this, std::move(done));
+    else data.getInvoiceDetails(invoiceId, this, std::move(done));
+}
+
+void OnlineSalesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, const OnlineSalesInvoiceData::DetailReply& reply) {
+    try {
+        if (reply.httpStatus != 200) {
+            qDebug().noquote() << QStringLiteral("HTTP Error: ") + QString::number(reply.httpStatus) + QLatin1Char(' ') + reply.error;
+        } else if (reply.status != QLatin1String("success") || !reply.data) {
+            qDebug().noquote() << QStringLiteral("API Error: ") + (reply.error.isEmpty() ? reply.message : reply.error);
+        } else {
+            SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(*reply.data);
+            // The list holds the full record from now on; a late answer for
+            // another invoice never overwrites the row shown now.
+            if (currentIndex >= 0 && currentIndex < filteredInvoices.size() &&
+                filteredInvoices.at(currentIndex).number == invoice.id.value_or(invoiceId)) {
+                OnlineInvoiceRow& row = filteredInvoices[currentIndex];
+                row.customerName = invoice.customerName.value_or(QString());
+                row.deliveryNumber = invoice.deliveryNumber.value_or(QString());
+                row.paymentMethod = invoice.selectedPaymentMethod.value_or(QString());
+                row.createdAtText = invoice.createdAt.value_or(QString());
+                row.stamp = InvoiceRegisterRules::wallMs(row.createdAtText);
+                row.totalAmount = invoice.totalAmount.value_or(0);
+                row.taxAmount = invoice.taxAmount.value_or(0);
+                row.finalAmount = invoice.finalAmount.value_or(0);
+                if (invoice.branchId && *invoice.branchId != QLatin1String("null")) row.branchId = *invoice.branchId;
+            }
+            isPastEditWindow = InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), now());
+            currentInvoice = std::move(invoice);
+        }
+    } catch (const std::exception& e) {
+        qDebug().noquote() << QStringLiteral("Exception in loadInvoiceDetails: ") + QString::fromUtf8(e.what());
+    }
+    Q_EMIT changed();
+    Q_EMIT detailsLoaded();
+}
+
+void OnlineSalesInvoiceViewControllerImp::showFirstOf() {
+    currentIndex = 0;
+    if (filteredInvoices.isEmpty()) {
+        currentInvoice.reset();
+        isPastEditWindow = false;
+        Q_EMIT changed();
+        return;
+    }
+    loadInvoiceDetails(filteredInvoices.first().number);
+}
+
+// --- filters -----------------------------------------------------------------
+
+void OnlineSalesInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
+    filteredInvoices = InvoiceRegisterRules::byNumber(invoices, text, [](const OnlineInvoiceRow& r) { return r.number; });
+    showFirstOf();
+}
+
+void OnlineSalesInvoiceViewControllerImp::applyBranchFilter(const QString& branch) {
+    branchFilter = branch.isEmpty() ? QStringLiteral("all") : branch;
+    applyFilters();
+}
+
+void OnlineSalesInvoiceViewControllerImp::applyFilters() {
+    isFiltering = true;
+    Q_EMIT changed();
+    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
+    QTimer::singleShot(m_filterDelayMs, this, [self] {
+        if (!self) return;
+        auto* c = self.data();
+        namespace R = InvoiceRegisterRules;
+        const R::Filters f{c->fromDate, c->toDate, c->customerFilter, c->paymentFilter, c->branchFilter};
+        const R::WallBounds bounds = R::WallBounds::of(f);
+        c->filteredInvoices = R::filter(
+            c->invoices, f, [&bounds](const OnlineInvoiceRow& r) { return bounds.passes(r.stamp); },
+            [](const OnlineInvoiceRow& r) -> const QString& { return r.customerName; },
+            [](const OnlineInvoiceRow& r) -> const QString& { return r.paymentMethod; },
+            [](const OnlineInvoiceRow& r) -> const QString& { return r.branchId; },
+            [](const OnlineInvoiceRow& r) { return r.number; });
+        c->hasActiveFilters = f.anySet();
+        c->showFirstOf();
+        c->isFiltering = false;
+        Q_EMIT c->changed();
+        Q_EMIT c->filtered();
+    });
+}
+
+void OnlineSalesInvoiceViewControllerImp::clearAllFilters() {
+    // The working list stays: the steps keep walking the last result.
+    fromDate.reset();
+    toDate.reset();
+    customerFilter.reset();
+    paymentFilter.reset();
+    branchFilter = QStringLiteral("all");
+    hasActiveFilters = false;
+    Q_EMIT changed();
+}
+
+// --- stepping ----------------------------------------------------------------
+
+void OnlineSalesInvoiceViewControllerImp::stepTo(int s) {
+    const std::optional<int> to =
+        InvoiceRegisterRules::step(InvoiceRegisterRules::Step(s), currentIndex, filteredInvoices.size());
+    if (!to) return;
+    currentIndex = *to;
+    loadInvoiceDetails(filteredInvoices.at(currentIndex).number);
+}
+
+void OnlineSalesInvoiceViewControllerImp::nextInvoice() { stepTo(int(InvoiceRegisterRules::Step::Next)); }
+void OnlineSalesInvoiceViewControllerImp::previousInvoice() { stepTo(int(InvoiceRegisterRules::Step::Previous)); }
+void OnlineSalesInvoiceViewControllerImp::firstInvoice() { stepTo(int(InvoiceRegisterRules::Step::First)); }
+void OnlineSalesInvoiceViewControllerImp::lastInvoice() { stepTo(int(InvoiceRegisterRules::Step::Last)); }
+
+void OnlineSalesInvoiceViewControllerImp::goToAddInvoice() {
+    if (!PermissionService::guard(PermissionService::canEditInvoice())) return;
+    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlineSalesInvoiceAdd"));
+}
+
+// --- line changes ------------------------------------------------------------
+
+bool OnlineSalesInvoiceViewControllerImp::lineEditAllowed(const QString& permission) const {
+    if (currentLinesLocked()) return false;
+    return PermissionService::guard(PermissionService::can(permission));
+}
+
+void OnlineSalesInvoiceViewControllerImp::reloadCurrent() {
+    if (currentInvoice && currentInvoice->id) loadInvoiceDetails(*currentInvoice->id);
+}
+
+void OnlineSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
+    if (!lineEditAllowed(QStringLiteral("can_delete_invoice"))) return;
+    if (prefs().getString(QStringLiteral("id")).isEmpty()) return;  // nobody signed in: nothing is sent
+    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
+    data.deleteInvoiceDetail(lineId, this, [self](const CrudResult& r) {
+        if (!self) return;
+        const QString status = r.isSuccess() ? onlineRegisterStatus(r.data) : QString();
+        if (status == QLatin1String("success")) {
+            const QJsonValue id = r.data.value(QStringLiteral("invoice_id"));
+            bool ok = false;
+            qint64 invoiceId = id.isDouble() ? qint64(id.toDouble()) : id.toString().toLongLong(&ok);
+            if (id.isDouble()) ok = true;
+            if (ok && invoiceId > 0) self->loadInvoiceDetails(invoiceId);
+            else self->reloadCurrent();
+            CustomDefaultDialogs::warning(txt("127"), txt("265"));
+        } else {
+            const QString message = status == QLatin1String("error") ? r.data.value(QStringLiteral("message")).toString()
+                                                                      : QString();
+            CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("266") : message);
+        }
+        Q_EMIT self->lineAnswered();
+    });
+}
+
+void OnlineSalesInvoiceViewControllerImp::updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) {
+    if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
+    if (!(quantity > 0) || !(unitPrice > 0)) {
+        CustomDefaultDialogs::error(txt("105"), txt("106"));
+        return;
+    }
+    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
+    data.updateInvoiceDetail(lineId, quantity, unitPrice, this, [self](const CrudResult& r) {
+        if (!self) return;
+        if (r.isSuccess() && onlineRegisterStatus(r.data) == QLatin1String("success")) {
+            self->reloadCurrent();
+        } else {
+            // The line keeps what the server holds; say why it did not change.
+            const QString message = r.isSuccess() ? r.data.value(QStringLiteral("message")).toString() : QString();
+            CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? Print::arEn(QStringLiteral("تعذّر تعديل الصنف"),
+                                                                                     QStringLiteral("The line could not be changed"))
+                                                                      : message);
+        }
+        Q_EMIT self->lineAnswered();
+    });
+}
+
+void OnlineSalesInvoiceViewControllerImp::addNewItemToInvoice(const QVariantList& addons, qint64 invoiceId, qint64 itemId,
+                                                              const QString& itemName, const QString& unit,
+                                                              double addonsTotal, double quantity, double lineTotal,
+                                                              double unitPrice) {
+    if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
+    OnlineSalesInvoiceData::NewLine line{invoiceId, itemId, itemName, quantity, unitPrice, addonsTotal, lineTotal, unit, addons};
+    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
+    data.addInvoiceItem(line, this, [self, invoiceId](const CrudResult& r) {
+        if (!self) return;
+        if (r.isSuccess() && onlineRegisterStatus(r.data) == QLatin1String("success")) {
+            self->loadInvoiceDetails(invoiceId);
+            CustomDefaultDialogs::success(txt("24"), txt("237"));
+        } else if (r.status == StatusRequest::serverException) {
+            // Sent, but no readable answer: the line may be there already.
+            self->loadInvoiceDetails(invoiceId);
+            CustomDefaultDialogs::error(txt("105"), Print::arEn(QStringLiteral("لم يصل رد الخادم؛ راجع الأصناف قبل الإضافة مجدداً"),
+                                                                QStringLiteral("The server did not answer; check the lines before adding again")));
+        } else {
+            CustomDefaultDialogs::error(txt("105"), txt("238"));
+        }
+        Q_EMIT self->lineAnswered();
+    });
+}

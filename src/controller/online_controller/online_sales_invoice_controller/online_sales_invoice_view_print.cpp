@@ -1,0 +1,150 @@
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/shared/invoice_register_rules.h"
+#include "data/data_source/remote/company_info/company_info_remote.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "helper/print/print_format.h"
+#include "helper/print/print_helper.h"
+#include "helper/sales_register_print/register_invoice_print.h"
+#include "helper/sales_register_print/register_invoice_qr.h"
+#include "helper/sales_register_print/register_list_print.h"
+#include "helper/sales_register_print/register_print_output.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <exception>
+
+namespace {
+
+bool onlineRegisterThermal() {
+    return prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
+}
+
+// The company's logo from the server; a failed fetch only drops it.
+void onlineRegisterLogo(const std::optional<CompanyInfoModel>& company, QObject* receiver,
+                        std::function<void(const QImage&)> next) {
+    const QString name = company ? company->logo.value_or(QString()) : QString();
+    if (name.isEmpty()) {
+        next(QImage());
+        return;
+    }
+    CompanyInfoRemote::loadLogo(name, receiver, [next](const QByteArray& bytes, const QString& error) {
+        if (!error.isEmpty()) qDebug().noquote() << QStringLiteral("Error loading logo: ") + error;
+        next(QImage::fromData(bytes));
+    });
+}
+
+}  // namespace
+
+void OnlineSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done) {
+    if (!currentInvoice) {
+        if (done) done();
+        return;
+    }
+    isPrinting = true;
+    Q_EMIT changed();
+    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
+    const auto finish = [self, done](const QString& error) {
+        if (!error.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("خطأ في طباعة الفاتورة: ") + error;
+            CustomDefaultDialogs::error(txt("105"), Print::arEn(QStringLiteral("خطأ في طباعة الفاتورة"),
+                                                                QStringLiteral("Invoice print error")));
+        }
+        if (self) {
+            self->isPrinting = false;
+            Q_EMIT self->changed();
+        }
+        if (done) done();
+    };
+    if (!companyInfo) {
+        finish(QStringLiteral("no company record loaded"));
+        return;
+    }
+    const SalesInvoiceModel invoice = *currentInvoice;
+    const CompanyInfoModel company = *companyInfo;
+    onlineRegisterLogo(company, this, [self, invoice, company, finish](const QImage& logo) {
+        if (!self) return finish(QString());
+        try {
+            RegisterInvoicePrintData d;
+            d.invoice = invoice;
+            d.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+            d.address = company.address.value_or(QString());
+            d.phone = company.phone.value_or(QString());
+            d.taxNumber = company.taxNumber.value_or(QString());
+            d.returnDays = company.returnDate.value_or(QString());
+            d.logo = logo;
+            d.currency = QImage::fromData(loadDynamicCurrencyImage());
+            d.employee = prefs().getString(QStringLiteral("name"));
+            d.detailed = prefs().getString(QStringLiteral("invoice_template_type"), QStringLiteral("standard")) ==
+                         QLatin1String("detailed");
+            d.useAdditions = prefs().getBool(QStringLiteral("use_additions"), true);
+            d.useStamp = prefs().getBool(QStringLiteral("use_stamp"), true);
+            d.useBarcode = prefs().getBool(QStringLiteral("use_invoice_barcode"), true);
+            d.printReturnPolicy = prefs().getBool(QStringLiteral("print_return_policy"), true);
+            // The invoice's own time: every reprint carries the same code.
+            QDateTime created = InvoiceRegisterRules::readCreatedAt(d.invoice.createdAt.value_or(QString()));
+            if (!created.isValid()) created = self->now();
+            d.qrText = RegisterInvoiceQr::local(d.companyName, d.taxNumber, created, d.invoice.finalAmount.value_or(0),
+                                                d.invoice.taxAmount.value_or(0));
+            const Print::PrintFont font = PrintHelper::loadArabicFont();
+            const bool thermal = onlineRegisterThermal();
+            const Print::PrintDocument doc =
+                thermal ? RegisterInvoicePrint::buildRoll(d, font) : RegisterInvoicePrint::buildA4(d, font);
+            RegisterPrintOutput::deliver(doc, thermal, RegisterInvoicePrint::fileName(d.invoice),
+                                         [finish](const PrintOutcome& o) { finish(o.ok ? QString() : o.error); });
+        } catch (const std::exception& e) {
+            finish(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+void OnlineSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<void()> done) {
+    isPrintingList = true;
+    Q_EMIT changed();
+    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
+    const auto finish = [self, done](const QString& error) {
+        if (!error.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("خطأ في طباعة التقرير: ") + error;
+            CustomDefaultDialogs::error(txt("105"), txt("1012"));
+        }
+        if (self) {
+            self->isPrintingList = false;
+            Q_EMIT self->changed();
+        }
+        if (done) done();
+    };
+    if (!companyInfo) {
+        finish(QStringLiteral("no company record loaded"));
+        return;
+    }
+    const CompanyInfoModel company = *companyInfo;
+    onlineRegisterLogo(company, this, [self, company, finish](const QImage& logo) {
+        if (!self) return finish(QString());
+        try {
+            RegisterListPrintData d;
+            d.invoices.reserve(self->filteredInvoices.size());
+            for (const OnlineInvoiceRow& row : std::as_const(self->filteredInvoices)) d.invoices.append(row.registerRow());
+            d.fromDate = self->fromDate;
+            d.toDate = self->toDate;
+            d.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+            d.address = company.address.value_or(QString());
+            d.phone = company.phone.value_or(QString());
+            d.returnDays = company.returnDate.value_or(QString());
+            d.logo = logo;
+            d.currency = QImage::fromData(loadDynamicCurrencyImage());
+            d.employee = prefs().getString(QStringLiteral("name"));
+            const Print::PrintFont font = PrintHelper::loadArabicFont();
+            const bool thermal = onlineRegisterThermal();
+            const Print::PrintDocument doc =
+                thermal ? RegisterListPrint::buildRoll(d, font) : RegisterListPrint::buildA4(d, font);
+            RegisterPrintOutput::deliver(doc, thermal, RegisterListPrint::fileName(),
+                                         [finish](const PrintOutcome& o) { finish(o.ok ? QString() : o.error); });
+        } catch (const std::exception& e) {
+            finish(QString::fromUtf8(e.what()));
+        }
+    });
+}
