@@ -278,6 +278,8 @@ void OnlinePurchasesCartController::afterSave(const PurchaseInvoiceSnapshot& sen
                                               bool print) {
     PurchaseInvoiceSnapshot saved = sent;
     saved.invoiceNumber = invoiceId;
+    // The server answers no time of its own: its acceptance is the invoice's moment.
+    saved.savedAt = QDateTime::currentDateTime();
     m_lastSaved = saved;
     if (!print) {
         finishSaved(saved, false, QString());
