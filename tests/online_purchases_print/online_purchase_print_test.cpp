@@ -149,7 +149,7 @@ TEST_F(OnlinePurchasePrintTest, A4SheetFollowsTheStoredAmounts) {
              l.quantity = 5;
              i.details = {l, l, l};
          },
-         {"Item Count : 3"}, {}, true},
+         {"Item Count"}, {}, true},
     };
     setLanguage("en");
     for (const Case& k : cases) {
@@ -163,6 +163,7 @@ TEST_F(OnlinePurchasePrintTest, A4SheetFollowsTheStoredAmounts) {
         for (const QString& p : k.present) EXPECT_TRUE(text.contains(p)) << p.toStdString() << "\n" << text.toStdString();
         for (const QString& a : k.absent) EXPECT_FALSE(text.contains(a)) << a.toStdString() << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains("2024-05-01T07:00:00Z")) << "the date as the server sent it";
+        EXPECT_TRUE(PdfText::lineWith(text, "Item Count").contains(QString::number(inv.details.size())));
         EXPECT_EQ(scan(lastPdf()).size(), k.qr ? 1 : 0);
         EXPECT_EQ(PdfText::pageSizePoints(lastPdf()).toSize(), QSize(595, 842));
     }
@@ -199,7 +200,8 @@ TEST_F(OnlinePurchasePrintTest, RollIsFiftyEightMillimetresWithEachCopysRate) {
     c.saveAndPrintInvoice();
     ASSERT_TRUE(waitFor([&] { return output->shares.size() == 2; }, 8000));
     const QString text = textOf(lastPdf());
-    EXPECT_TRUE(text.contains("Tax (15.0%):")) << text.toStdString();
+    // pdftotext may set the point as a blank among Latin words.
+    EXPECT_TRUE(text.contains(QRegularExpression("Tax \\(15[. ]0%\\):"))) << text.toStdString();
     EXPECT_TRUE(text.contains("Nile Foods"));
     EXPECT_FALSE(text.contains("Supplier Tax Number"));
     EXPECT_NEAR(PdfText::pageSizePoints(lastPdf()).width(), 164.41, 0.5);

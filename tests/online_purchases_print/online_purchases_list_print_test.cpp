@@ -33,16 +33,21 @@ protected:
 // Payment beside "Subtotal", and the key's name with ".pdf" once more.
 TEST_F(OnlinePurchasesListPrintTest, A4TableStandsFromTheLeftWithItsSumUnderPayment) {
     setLanguage("en");
-    ASSERT_TRUE(printList({listed(12, QString("ABC Trading"), 115, "cash"), listed(11, std::nullopt, 20.5, "deferred")},
-                          company(), QDateTime(QDate(2024, 5, 1), QTime(0, 0)), QDateTime(QDate(2024, 5, 31), QTime(0, 0))));
-    ASSERT_EQ(output->shares.size(), 1);
+    const QList<PurchaseInvoiceModel> list{listed(12, QString("ABC Trading"), 115, "cash"),
+                                           listed(11, std::nullopt, 20.5, "deferred")};
+    ASSERT_TRUE(printList(list, company(), QDateTime(QDate(2024, 5, 1), QTime(0, 0)),
+                          QDateTime(QDate(2024, 5, 31), QTime(0, 0))));
+    EXPECT_TRUE(textOf(lastPdf()).contains("2024-05-01") && textOf(lastPdf()).contains("2024-05-31")) << "the period";
+    // Only one date: no period line.
+    ASSERT_TRUE(printList(list, company(), QDateTime(QDate(2024, 5, 1), QTime(0, 0))));
+    ASSERT_EQ(output->shares.size(), 2);
     EXPECT_EQ(output->shares.last().fileName, "Purchase_Invoices_List.pdf.pdf");
     const QByteArray pdf = lastPdf();
     const QString text = textOf(pdf);
     EXPECT_TRUE(text.contains("Not Specified")) << text.toStdString();
     EXPECT_TRUE(hasNumber(text, "115.0")) << text.toStdString();
     EXPECT_TRUE(hasNumber(text, "135.50")) << text.toStdString();
-    EXPECT_TRUE(text.contains("2024-05-01") && text.contains("2024-05-31")) << "the period";
+    EXPECT_FALSE(text.contains("From")) << text.toStdString();
     const QStringList titles{"Date", "Supplier", "Amount", "Payment", "Number"};
     double lastX = -1;
     for (const QString& t : titles) {
