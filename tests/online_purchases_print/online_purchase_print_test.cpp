@@ -129,8 +129,9 @@ TEST_F(OnlinePurchasePrintTest, A4SheetFollowsTheStoredAmounts) {
         bool qr;
     };
     const QList<Case> cases{
-        {"tax charged", [](PurchaseInvoiceModel&) {}, {"Tax Purchase Invoice", "Paid", "Cash", "Supplier Tax Number"},
-         {"Credit"}, true},
+        {"tax charged, a fraction kept",
+         [](PurchaseInvoiceModel& i) { i.details.first().quantity = 1.5; },
+         {"Tax Purchase Invoice", "Paid", "Cash", "Supplier Tax Number"}, {"Credit"}, true},
         {"tax 0",
          [](PurchaseInvoiceModel& i) {
              i.taxAmount = 0;
@@ -164,6 +165,9 @@ TEST_F(OnlinePurchasePrintTest, A4SheetFollowsTheStoredAmounts) {
         for (const QString& a : k.absent) EXPECT_FALSE(text.contains(a)) << a.toStdString() << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains("2024-05-01T07:00:00Z")) << "the date as the server sent it";
         EXPECT_TRUE(PdfText::lineWith(text, "Item Count").contains(QString::number(inv.details.size())));
+        if (inv.details.first().quantity == 1.5) {
+            EXPECT_TRUE(hasNumber(text, "1.5")) << text.toStdString();
+        }
         EXPECT_EQ(scan(lastPdf()).size(), k.qr ? 1 : 0);
         EXPECT_EQ(PdfText::pageSizePoints(lastPdf()).toSize(), QSize(595, 842));
     }
