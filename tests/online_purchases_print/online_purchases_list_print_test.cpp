@@ -60,9 +60,13 @@ TEST_F(OnlinePurchasesListPrintTest, A4TableStandsFromTheLeftWithItsSumUnderPaym
     const QRectF amount = PdfText::boxOf(pdf, "Amount");
     EXPECT_NEAR(subtotal.center().x(), amount.center().x(), 40);
     const QRectF sum = PdfText::boxOf(pdf, "135.50");
-    if (!sum.isNull()) {
-        EXPECT_NEAR(sum.center().x(), PdfText::boxOf(pdf, "Payment").center().x(), 50);
-    }
+    ASSERT_FALSE(sum.isNull());
+    EXPECT_NEAR(sum.center().x(), PdfText::boxOf(pdf, "Payment").center().x(), 50);
+
+    setLanguage("ar");
+    ASSERT_TRUE(printList(list));
+    EXPECT_EQ(output->shares.last().fileName, QStringLiteral("قائمة_بفواتير_المشتريات.pdf.pdf"));
+    EXPECT_TRUE(textOf(lastPdf()).contains(QStringLiteral("غير محدد"))) << textOf(lastPdf()).toStdString();
 }
 
 // The roll: one entry per invoice, no supplier line without one, the count
