@@ -173,6 +173,21 @@ TEST_F(OnlinePurchasePrintTest, A4SheetFollowsTheStoredAmounts) {
     }
 }
 
+// The Arabic interface: the same sheet in Arabic, under the Arabic name.
+TEST_F(OnlinePurchasePrintTest, ArabicSheetAndRollReadInArabic) {
+    setLanguage("ar");
+    ASSERT_TRUE(reprint(invoice()));
+    EXPECT_EQ(output->shares.last().fileName, QStringLiteral("فاتورة_مشتريات_57.pdf"));
+    QString text = textOf(lastPdf());
+    EXPECT_TRUE(text.contains(txt("181"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(txt("288")));
+    setRoll();
+    ASSERT_TRUE(reprint(invoice()));
+    text = textOf(lastPdf());
+    EXPECT_TRUE(text.contains(txt("181"))) << text.toStdString();
+    EXPECT_TRUE(hasNumber(text, "115.00"));
+}
+
 // The cart's A4 copy shows its QR while tax is on, also at a rate of 0.
 TEST_F(OnlinePurchasePrintTest, CartSheetShowsTheCodeWhileTaxIsOnEvenAtZero) {
     OnlinePurchasesCartController& c = printingCart();
