@@ -29,6 +29,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -167,17 +168,36 @@ void BM_A4_Ours(benchmark::State& state) {
     }
 }
 
-// One keystroke on the page: the load and the page's repaint, in milliseconds.
+// One keystroke on the page. The rows are read on a worker: the window is
+// held only while the keystroke starts the read and repaints, and again
+// while the rows that came back are shown and painted. Prints both (each
+// against a 16 ms frame) and the time until the rows show.
 double keystrokeMs(LocalClosuresHistoryControllerImp* c, ClosuresHistoryPage& page, const QString& typed) {
+    QElapsedTimer total;
+    total.start();
     QElapsedTimer timer;
     timer.start();
     c->cashierFilterController->setText(typed);
     c->applyFilters();
     page.repaint();
-    QApplication::processEvents();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("keystroke \"%s\": %d rows, load and repaint %.1f ms\n", qPrintable(typed), int(c->closures.size()), ms);
-    return ms;
+    const double keyMs = double(timer.nsecsElapsed()) / 1e6;
+    // The turn of the event loop that takes the rows: the reply read into
+    // the list, the totals and the table, and the page painted.
+    double arrivalMs = 0;
+    QMetaObject::Connection shown = QObject::connect(c, &Controller::changed, &page, [&] {
+        if (!c->isLoadPending()) page.repaint();
+    });
+    while (c->isLoadPending()) {
+        QElapsedTimer turn;
+        turn.start();
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (!c->isLoadPending()) arrivalMs = double(turn.nsecsElapsed()) / 1e6;
+    }
+    QObject::disconnect(shown);
+    const double wallMs = double(total.nsecsElapsed()) / 1e6;
+    std::printf("keystroke \"%s\": %d rows; window held %.1f ms at the key, %.1f ms showing the rows; rows shown after %.1f ms\n",
+                qPrintable(typed), int(c->closures.size()), keyMs, arrivalMs, wallMs);
+    return std::max(keyMs, arrivalMs);
 }
 
 void keystrokes() {

@@ -60,6 +60,24 @@ bool AppNavigator::open(const QString& requested, const QVariant& args, ResultCa
     return true;
 }
 
+void AppNavigator::pushPage(const QString& name, PageBuilder build) {
+    if (!build) return;
+    Entry e;
+    e.id = m_nextId++;
+    e.name = name;
+    e.build = build;
+    Services::setCurrentScope(e.id);
+    const int id = e.id;
+    m_entries.append(e);
+    QWidget* page = build({});
+    for (Entry& entry : m_entries) {
+        if (entry.id == id) entry.page = page;
+    }
+    if (page) m_stack->addWidget(page);
+    showTop();
+    Q_EMIT routeChanged(name);
+}
+
 void AppNavigator::popTop() {
     if (m_entries.isEmpty()) return;
     Entry e = m_entries.takeLast();
@@ -126,10 +144,11 @@ QWidget* AppNavigator::currentPage() const { return m_entries.isEmpty() ? nullpt
 void AppNavigator::rebuildPages() {
     const int scope = Services::currentScope();
     for (Entry& e : m_entries) {
-        const AppRoute* r = route(e.name);
-        if (!r || !r->page) continue;
+        const AppRoute* r = e.build ? nullptr : route(e.name);
+        const PageBuilder build = e.build ? e.build : (r ? r->page : PageBuilder());
+        if (!build) continue;
         Services::setCurrentScope(e.id);
-        QWidget* fresh = r->page(e.args);
+        QWidget* fresh = build(e.args);
         if (e.page) {
             m_stack->removeWidget(e.page);
             e.page->deleteLater();

@@ -30,6 +30,10 @@ public:
     QVariant arguments() const override;
     QStringList stack() const override;
 
+    // Opens a page that has no named route on top (a page of its own, such
+    // as the data transfer); name is what currentRoute() reports for it.
+    void pushPage(const QString& name, PageBuilder build);
+
     QWidget* currentPage() const;
     // Builds every open page again (after a language switch); controllers stay.
     void rebuildPages();
@@ -43,6 +47,7 @@ private:
         QVariant args;
         QPointer<QWidget> page;
         ResultCallback onResult;
+        PageBuilder build;  // pages without a route
     };
     bool open(const QString& name, const QVariant& args, ResultCallback onResult);
     void popTop();

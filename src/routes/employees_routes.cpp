@@ -7,6 +7,8 @@
 #include "controller/online_controller/online_employees_controller/online_employees_edit_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "controller/online_controller/online_employees_controller/online_salary_controller.h"
+#include "screen/online_screen/online_employees/online_salary_management_view.h"
 #include "routes/route_builder.h"
 #include "screen/local_screen/local_employees/local_employees_add.h"
 #include "screen/local_screen/local_employees/local_employees_edit.h"
@@ -52,6 +54,14 @@ AppRoute localSalaryManagementView() {
     return {QStringLiteral("/localSalaryManagementView"), QStringLiteral("LocalSalaryManagementView"), BindingKind::Single,
             {controllerOf<LocalSalaryControllerImp>()}, pageOf<LocalSalaryManagementView>(),
             {UsersRoutes::adminOnly(false)}};
+}
+
+// Administrators only, as the menu and the registry show it: opened any
+// other way it would let anyone pay salaries.
+AppRoute onlineSalaryManagementView() {
+    return {QStringLiteral("/onlineSalaryManagementView"), QStringLiteral("OnlineSalaryManagementView"), BindingKind::Single,
+            {controllerOf<OnlineSalaryControllerImp>()}, pageOf<OnlineSalaryManagementView>(),
+            {UsersRoutes::adminOnly(true)}};
 }
 
 }  // namespace EmployeesRoutes

@@ -12,4 +12,5 @@ AppRoute onlineEmployeesAdd();
 AppRoute onlineEmployeesEdit();
 // Administrators only, as the online salary page.
 AppRoute localSalaryManagementView();
+AppRoute onlineSalaryManagementView();
 }  // namespace EmployeesRoutes

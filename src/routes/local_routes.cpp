@@ -28,6 +28,7 @@
 #include "routes/period_closing_routes.h"
 #include "routes/purchases_routes.h"
 #include "routes/purchases_register_routes.h"
+#include "routes/quote_routes.h"
 #include "routes/users_routes.h"
 #include "screen/local_screen/backup/backup_screen_local.h"
 #include "routes/voucher_register_routes.h"
@@ -139,8 +140,7 @@ const QList<AppRoute>& localRoutes() {
         PurchaseOrdersRoutes::localPurchaseOrderPrint(),
         route("/local_quote-invoice-add", "LocalScreenQuoteInvoiceAdd", BindingKind::Lazy,
               {"LocalSalesInvoiceAddControllerImp", "LocalQuoteCartController", "LocalAddItemsControllerImp"}),
-        route("/local_quote-invoice-view", "LocalScreenQuoteInvoiceView", BindingKind::Lazy,
-              {"LocalQuoteInvoiceViewControllerImp"}),
+        QuoteRoutes::localQuoteInvoiceView(),
         HelpRoutes::localAboutPage(),
         UsersRoutes::localLoginLog(),
         AdvancedReportsRoutes::localTaxReport(),

@@ -1,4 +1,6 @@
+#include "routes/quote_routes.h"
 #include "routes/purchase_orders_routes.h"
+#include "screen/online_screen/backup/backup_screen_online.h"
 #include "routes/accounts_reports_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/fixed_assets_routes.h"
@@ -19,6 +21,7 @@
 #include "screen/online_screen/devices/devices_management_screen.h"
 #include "screen/online_screen/devices/pending_approval_screen.h"
 #include "routes/employees_routes.h"
+#include "routes/returns_routes.h"
 #include "routes/route_builder.h"
 #include "routes/sales_routes.h"
 #include "routes/settings_routes.h"
@@ -62,16 +65,14 @@ const QList<AppRoute>& onlineRoutes() {
         OnlinePurchasesRoutes::onlinePurchasesInvoiceAdd(),
         route("/onlinePurchasesInvoiceView", "OnlinePurchasesInvoiceView", BindingKind::Single,
               {"OnlinePurchasesInvoiceViewControllerImp"}),
-        route("/onlineReturnsPurchasesInvoiceAdd", "OnlineReturnsPurchasesInvoiceAdd"),
-        route("/onlineReturnsPurchasesInvoiceView", "OnlineReturnsPurchasesInvoiceView", BindingKind::Single,
-              {"OnlineReturnsPurchasesInvoiceViewControllerImp"}),
+        ReturnsRoutes::onlineReturnsPurchasesInvoiceAdd(),
+        ReturnsRoutes::onlineReturnsPurchasesInvoiceView(),
         SalesRoutes::onlineSalesInvoiceAdd(),
         route("/onlineSalesInvoiceView", "OnlineSalesInvoiceView", BindingKind::Lazy,
               {"OnlineSalesInvoiceViewControllerImp", "OnlineSalesInvoiceAddControllerImp",
                "OnlineItemsAddControllerImp"}),
-        route("/onlineReturnsSalesInvoiceAdd", "OnlineReturnsSalesInvoiceAdd"),
-        route("/onlineReturnsSalesInvoiceView", "OnlineReturnsSalesInvoiceView", BindingKind::Single,
-              {"OnlineReturnsSalesInvoiceViewControllerImp"}),
+        ReturnsRoutes::onlineReturnsSalesInvoiceAdd(),
+        ReturnsRoutes::onlineReturnsSalesInvoiceView(),
         CatalogueRoutes::onlineBranchesView(),
         CatalogueRoutes::onlineBranchesAdd(),
         CatalogueRoutes::onlineBranchesEdit(),
@@ -94,14 +95,16 @@ const QList<AppRoute>& onlineRoutes() {
         EmployeesRoutes::onlineEmployeesView(),
         EmployeesRoutes::onlineEmployeesAdd(),
         EmployeesRoutes::onlineEmployeesEdit(),
-        route("/onlineSalaryManagementView", "OnlineSalaryManagementView", BindingKind::Single,
-              {"OnlineSalaryControllerImp"}),
+        EmployeesRoutes::onlineSalaryManagementView(),
         FinancialReportsRoutes::onlineFinancialReportsView(),
         ExpensesRoutes::onlineExpensesView(),
         ExpensesRoutes::onlineExpensesAdd(),
         ExpensesRoutes::onlineExpensesEdit(),
         WarehouseRoutes::onlineWarehouseView(),
-        route("/onlineBackup", "BackupScreenOnline"),
+        // The page keeps its own state; administrators only (restore and
+        // delete act on the whole company's data).
+        AppRoute{"/onlineBackup", "BackupScreenOnline", BindingKind::None, {}, pageOf<BackupScreenOnline>(),
+                 {UsersRoutes::adminOnly(true)}},
         TreasuryRoutes::onlineTreasuryView(),
         TreasuryRoutes::onlineTreasuryAdd(),
         TreasuryRoutes::onlineTreasuryEdit(),
@@ -148,8 +151,7 @@ const QList<AppRoute>& onlineRoutes() {
         PurchaseOrdersRoutes::onlinePurchaseOrderPrint(),
         route("/online_quote-invoice-add", "OnlineScreenQuoteInvoiceAdd", BindingKind::Lazy,
               {"OnlineSalesInvoiceAddControllerImp", "OnlineQuoteCartController", "OnlineItemsAddControllerImp"}),
-        route("/online_quote-invoice-view", "OnlineScreenQuoteInvoiceView", BindingKind::Lazy,
-              {"OnlineQuoteInvoiceViewControllerImp"}),
+        QuoteRoutes::onlineQuoteInvoiceView(),
         HelpRoutes::onlineAboutPage(),
         UsersRoutes::onlineLoginLog(),
         AdvancedReportsRoutes::onlineTaxReport(),

@@ -10,4 +10,9 @@ AppRoute localReturnsPurchasesInvoiceAdd();
 AppRoute localReturnsSalesInvoiceView();
 AppRoute localReturnsPurchasesInvoiceView();
 
+AppRoute onlineReturnsSalesInvoiceAdd();
+AppRoute onlineReturnsPurchasesInvoiceAdd();
+AppRoute onlineReturnsSalesInvoiceView();
+AppRoute onlineReturnsPurchasesInvoiceView();
+
 }  // namespace ReturnsRoutes

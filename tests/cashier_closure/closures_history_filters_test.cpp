@@ -86,6 +86,11 @@ protected:
         window->open(QStringLiteral("/localClosuresHistoryView"));
         return Services::find<LocalClosuresHistoryControllerImp>();
     }
+    // Applies the filters and waits for the rows read on a worker.
+    static bool applyAndWait(LocalClosuresHistoryControllerImp* c) {
+        c->applyFilters();
+        return waitFor([c] { return !c->isLoadPending(); }, 5000);
+    }
     template <class W> W* find(const char* name) const { return window->page()->findChild<W*>(QLatin1String(name)); }
     ClosuresHistoryPage* page() const { return window->page<LocalClosuresHistoryView>()->page(); }
     static ClosureDetailsDialog* openDialog() {
@@ -154,17 +159,17 @@ TEST_F(ClosuresHistoryTest, AdministratorsSeeEveryClosureOthersTheirOwn) {
     auto* c = openPage();
     ASSERT_TRUE(c);
     c->fromDate = QDate(2025, 3, 1);
-    c->applyFilters();
+    ASSERT_TRUE(applyAndWait(c));
     QList<qint64> seen;
     for (const QVariantMap& r : c->closures) seen.append(r.value("id").toLongLong());
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, (QList<qint64>{1, 2, 12, 30}));  // the signed-in cashier 7
     prefs().setString("userType", "admin");
-    c->applyFilters();
+    ASSERT_TRUE(applyAndWait(c));
     EXPECT_EQ(c->closures.size(), 5);  // 21's date does not read as one
     // No user in the preferences: "1489", nothing loaded.
     prefs().setString("id", "");
-    c->applyFilters();
+    ASSERT_TRUE(applyAndWait(c));
     EXPECT_EQ(c->status, StatusRequest::failure);
     EXPECT_EQ(dialogs->lastRequest().message, txt("1489"));
     EXPECT_EQ(c->closures.size(), 5);
@@ -188,6 +193,7 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
     auto* number = find<QLineEdit>("closuresIdSearch");
     ASSERT_TRUE(number && number->isVisible());
     WindowInput::typeInto(number, "1");
+    ASSERT_TRUE(waitFor([c] { return !c->isLoadPending(); }, 5000));
     QApplication::processEvents();
     CustomDataTable* table = page()->table();
     ASSERT_EQ(table->rowCount(), 4);
@@ -246,6 +252,7 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
     WindowInput::click(number);
     WindowInput::key(number, Qt::Key_End);
     WindowInput::key(number, Qt::Key_Backspace);
+    ASSERT_TRUE(waitFor([c] { return !c->isLoadPending(); }, 5000));
     QApplication::processEvents();
     EXPECT_FALSE(c->filtersApplied);
     EXPECT_EQ(c->status, StatusRequest::success);
@@ -266,6 +273,7 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
         ASSERT_TRUE(picker);
         picker->findChild<QCalendarWidget*>("datePickerCalendar")->setSelectedDate(day);
         WindowInput::click(picker->findChild<QPushButton*>("datePickerOk"));
+        ASSERT_TRUE(waitFor([c] { return !c->isLoadPending(); }, 5000));
         QApplication::processEvents();
     };
     pick("closuresFromDate", QDate(2025, 3, 5));
@@ -320,7 +328,7 @@ TEST_F(ClosuresHistoryTest, PrintedHistoryA4AndRoll) {
     auto* c = openPage(QStringLiteral("en"));
     ASSERT_TRUE(c);
     c->cashierFilterController->setText("Ali");
-    c->applyFilters();
+    ASSERT_TRUE(applyAndWait(c));
     ASSERT_EQ(c->closures.size(), 3);  // 1, 10, 21
     WindowInput::click(find<QPushButton>("closuresPrintButton"));
     ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 1; }, 8000));

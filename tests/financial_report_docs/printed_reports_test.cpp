@@ -204,6 +204,22 @@ TEST_F(LocalPrintedReportsTest, StockListsAndTheBestSellersComeFromTheLocalFile)
     check({"top_selling", {"Tea", "مشروبات", "10", "50.00"}, {"{966}"}}, printed(*controller, output, QStringLiteral("top_selling")));
 }
 
+// The printed sample of invoices is read when printing, for the period its
+// map was loaded for: a period picked since (not loaded) changes nothing.
+TEST_F(LocalPrintedReportsTest, PrintedInvoicesKeepThePeriodTheMapWasLoadedFor) {
+    const qint64 vendor = supplier(QStringLiteral("Vendor B"));
+    sale({QStringLiteral("2025-03-05 10:00:00"), 40});
+    sale({QStringLiteral("2025-04-07 10:00:00"), 70});
+    purchase(QStringLiteral("2025-03-06 11:00:00"), 90, vendor);
+    purchase(QStringLiteral("2025-04-08 11:00:00"), 80, vendor);
+    loadMarch();
+    controller->setCustomDateRange(QDate(2025, 4, 1), QDate(2025, 4, 30));
+    setLanguage(QStringLiteral("en"));
+    check({"sales", {"2025-03-05", "40.00"}, {"2025-04-07", "{1027}"}}, printed(*controller, output, QStringLiteral("sales")));
+    check({"purchases", {"2025-03-06", "Vendor B"}, {"2025-04-08", "{1026}"}},
+          printed(*controller, output, QStringLiteral("purchases")));
+}
+
 class OnlinePrintedReportsTest : public NavoTest {
 protected:
     void SetUp() override {

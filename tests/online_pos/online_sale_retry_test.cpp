@@ -5,6 +5,9 @@
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 QJsonObject invoiceRow(const QString& id, double total, double tax, double final, const QString& method,
@@ -135,4 +138,40 @@ TEST_F(OnlinePosTest, ARetryWithoutAMatchPostsAndAnUnreadableListAsks) {
         EXPECT_EQ(c.cartItems.isEmpty(), k.sales == 1);
         EXPECT_EQ(c.guard().pending().has_value(), k.sales == 0);
     }
+}
+
+// The mark is a file of its own beside the preferences, owner-only, and the
+// preferences file is not rewritten for it; a mark an earlier version left
+// among the preferences is still found, and clearing removes both.
+TEST_F(OnlinePosTest, TheMarkIsAFileOfItsOwnAndAnEarlierPreferenceMarkStillCounts) {
+    OnlineSalesCartController& c = makeCart();
+    c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
+    const OnlineSaleGuard& guard = c.guard();
+    const QString prefsFile = prefs().filePath();
+    const QDateTime prefsWritten = QFileInfo(prefsFile).lastModified();
+    const QByteArray prefsBefore = [&] {
+        QFile f(prefsFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    guard.setPending(c.saleInput());
+    ASSERT_TRUE(QFileInfo::exists(guard.markPath()));
+    EXPECT_EQ(QFileInfo(guard.markPath()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_FALSE(prefs().contains(OnlineSalesCartController::kPendingKey));
+    QFile after(prefsFile);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), prefsBefore);
+    EXPECT_EQ(QFileInfo(prefsFile).lastModified(), prefsWritten);
+    ASSERT_TRUE(guard.pending().has_value());
+    EXPECT_DOUBLE_EQ(guard.pending()->finalAmount, 115);
+    guard.clearPending();
+    EXPECT_FALSE(QFileInfo::exists(guard.markPath()));
+    EXPECT_FALSE(guard.pending().has_value());
+
+    prefs().setString(OnlineSalesCartController::kPendingKey,
+                      R"({"at":"2026-01-05T10:00:00.000","branch_id":"3","final_amount":80,"payment_method":"cash"})");
+    ASSERT_TRUE(guard.pending().has_value());
+    EXPECT_DOUBLE_EQ(guard.pending()->finalAmount, 80);
+    guard.clearPending();
+    EXPECT_FALSE(prefs().contains(OnlineSalesCartController::kPendingKey));
+    EXPECT_FALSE(guard.pending().has_value());
 }

@@ -104,16 +104,47 @@ void FakeCompanyServer::replyNever(const QString& path) {
 FakeCompanyServer::Reply FakeCompanyServer::replyFor(const Request& r) const {
     if (m_resolver)
         if (std::optional<Reply> resolved = m_resolver(r)) return *resolved;
-    const auto byAction = m_actionReplies.constFind(r.path);
-    if (byAction != m_actionReplies.constEnd()) {
-        const auto it = byAction->constFind(r.form.value(QStringLiteral("action")));
-        if (it != byAction->constEnd()) return *it;
+    const auto byField = m_fieldReplies.constFind(r.path);
+    if (byField != m_fieldReplies.constEnd())
+        for (auto it = byField->crbegin(); it != byField->crend(); ++it) {
+            if (!r.form.contains(it->field)) continue;
+            if (it->value && r.form.value(it->field) != *it->value) continue;
+            return it->reply;
+        }
+    const auto byTable = m_tableReplies.constFind(r.path);
+    if (byTable != m_tableReplies.constEnd()) {
+        const auto it = byTable->constFind(r.query.queryItemValue(QStringLiteral("table")));
+        if (it != byTable->constEnd()) return *it;
     }
     return m_replies.value(r.path, m_default);
 }
 
+void FakeCompanyServer::setTableReply(const QString& path, const QString& table, const Reply& reply) {
+    m_tableReplies[path].insert(table, reply);
+}
+
+void FakeCompanyServer::replyJsonForTable(const QString& path, const QString& table, const QJsonObject& obj) {
+    Reply r;
+    r.body = QJsonDocument(obj).toJson(QJsonDocument::Compact);
+    setTableReply(path, table, r);
+}
+
 void FakeCompanyServer::setActionReply(const QString& path, const QString& action, const Reply& reply) {
-    m_actionReplies[path].insert(action, reply);
+    setFieldReply(path, QStringLiteral("action"), reply, action);
+}
+
+void FakeCompanyServer::setFieldReply(const QString& path, const QString& field, const Reply& reply,
+                                      const std::optional<QString>& value) {
+    QList<FieldReply>& list = m_fieldReplies[path];
+    list.removeIf([&](const FieldReply& f) { return f.field == field && f.value == value; });
+    list.append({field, value, reply});
+}
+
+void FakeCompanyServer::replyJsonWhen(const QString& path, const QString& field, const QJsonObject& obj,
+                                      const QByteArray& textBefore) {
+    Reply r;
+    r.body = textBefore + QJsonDocument(obj).toJson(QJsonDocument::Compact);
+    setFieldReply(path, field, r);
 }
 
 void FakeCompanyServer::replyJsonFor(const QString& path, const QString& action, const QJsonObject& obj) {

@@ -76,6 +76,17 @@ public:
     // reply; other actions on the path get the path's reply.
     void setActionReply(const QString& path, const QString& action, const Reply& reply);
     void replyJsonFor(const QString& path, const QString& action, const QJsonObject& obj);
+    // The same choice by any form field: a request on path that carries
+    // field (with that value, or any value when value is unset) gets reply.
+    // The reply set last wins when several match; "action" is one such field.
+    void setFieldReply(const QString& path, const QString& field, const Reply& reply,
+                       const std::optional<QString>& value = std::nullopt);
+    void replyJsonWhen(const QString& path, const QString& field, const QJsonObject& obj,
+                       const QByteArray& textBefore = {});
+    // Answers a GET whose query item "table" has that value on path (the
+    // data transfer's "/migrate/export_table.php?table=...").
+    void setTableReply(const QString& path, const QString& table, const Reply& reply);
+    void replyJsonForTable(const QString& path, const QString& table, const QJsonObject& obj);
 
     // Requests on a held path wait unanswered (in arrival order) until
     // release, which answers them with the reply scripted at that moment and
@@ -106,7 +117,13 @@ private:
         std::unique_ptr<QHttpServerResponder> responder;
     };
     Reply replyFor(const Request& r) const;
-    QHash<QString, QHash<QString, Reply>> m_actionReplies;
+    struct FieldReply {
+        QString field;
+        std::optional<QString> value;
+        Reply reply;
+    };
+    QHash<QString, QList<FieldReply>> m_fieldReplies;
+    QHash<QString, QHash<QString, Reply>> m_tableReplies;
     QSet<QString> m_holding;
     std::vector<Waiting> m_waiting;
     quint16 m_port = 0;

@@ -259,7 +259,7 @@ void FinancialReportsController::printFinancialReport(const QString& kind) {
                 header.title = FinancialReportPrint::reportTitle(kind);
                 header.printDate = FinancialReportPrint::printDateText(at);
                 // The period the printed map was loaded for, not the one picked since.
-                const QVariantMap map = c->report(kind);
+                const QVariantMap map = c->printMap(kind, c->report(kind));
                 const auto loaded = c->m_loadedPeriods.constFind(kind);
                 if (loaded != c->m_loadedPeriods.constEnd() && loaded->first.isValid() && loaded->second.isValid())
                     header.period = FinancialReportPrint::periodText(loaded->first, loaded->second);

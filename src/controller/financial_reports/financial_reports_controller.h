@@ -154,6 +154,10 @@ protected:
     virtual void gatherPrintCompany(std::function<void(const PrintCompany&)> done) = 0;
     // Local: the company row is read before the printing state is raised.
     virtual void beforePrinting() {}
+    // The map a kind prints: the loaded one, with the lists only the document
+    // shows when a system reads those at print time rather than with every
+    // load (local). Throws std::exception when they cannot be read.
+    virtual QVariantMap printMap(const QString& kind, const QVariantMap& loaded) const { Q_UNUSED(kind); return loaded; }
 
     void clearMaps();
     void setStatus(StatusRequest s) { m_status = s; }

@@ -9,21 +9,28 @@ double DisposalChoice::amount() const {
 }
 
 void FixedAssetsViewController::applyFilters() {
-    // Compared in place: an absent value counts as the empty text.
-    const auto differs = [](const std::optional<QString>& v, const QString& filter) {
-        return v ? *v != filter : !filter.isEmpty();
-    };
     const bool byCategory = categoryFilter != QLatin1String("all");
     const bool byStatus = statusFilter != QLatin1String("all");
-    QList<FixedAssetModel> out;
-    for (const FixedAssetModel& a : loadedAssets) {
-        if (byCategory && differs(a.assetCategory, categoryFilter)) continue;
-        if (byStatus && differs(a.status, statusFilter)) continue;
-        if (!keepsAsset(a)) continue;
-        out.append(a);
+    const std::optional<QString> branch = branchShown();
+    // Positions only: the records stay where the loaded list holds them.
+    QList<int> rows;
+    const qsizetype count = qsizetype(m_filterKeys.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const FilterKey& k = m_filterKeys[size_t(i)];
+        if (byCategory && k.category != categoryFilter) continue;
+        if (byStatus && k.status != statusFilter) continue;
+        if (branch && !k.branch.isEmpty() && k.branch != *branch) continue;
+        rows.append(int(i));
     }
-    shownAssets = out;
+    shownAssets = FixedAssetSelection(loadedAssets, std::move(rows));
     emit changed();
+}
+
+QList<FixedAssetModel> FixedAssetSelection::toList() const {
+    QList<FixedAssetModel> out;
+    out.reserve(m_rows.size());
+    for (int r : m_rows) out.append(m_all.at(r));
+    return out;
 }
 
 void FixedAssetsViewController::filterByCategory(const QString& key) {
@@ -43,6 +50,10 @@ void FixedAssetsViewController::disposeAsset(const FixedAssetModel& asset) {
 
 void FixedAssetsViewController::setLoaded(QList<FixedAssetModel> assets) {
     loadedAssets = std::move(assets);
+    m_filterKeys.clear();
+    m_filterKeys.reserve(size_t(loadedAssets.size()));
+    for (const FixedAssetModel& a : std::as_const(loadedAssets))
+        m_filterKeys.push_back({a.assetCategory.value_or(QString()), a.status.value_or(QString()), a.branchId.value_or(QString())});
     ++m_listVersion;
 }
 

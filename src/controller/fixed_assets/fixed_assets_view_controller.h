@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 // What the disposal dialog collects.
 struct DisposalChoice {
@@ -25,6 +27,53 @@ struct DisposalChoice {
     double amount() const;
 };
 
+// The assets a register shows: positions in its loaded list, which the
+// selection shares (implicitly, never copied), so a filter over thousands of
+// assets copies no record. Reads like a list of the shown assets.
+class FixedAssetSelection {
+public:
+    FixedAssetSelection() = default;
+    FixedAssetSelection(QList<FixedAssetModel> all, QList<int> rows) : m_all(std::move(all)), m_rows(std::move(rows)) {}
+
+    qsizetype size() const { return m_rows.size(); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    const FixedAssetModel& at(qsizetype i) const { return m_all.at(m_rows.at(i)); }
+    const FixedAssetModel& operator[](qsizetype i) const { return at(i); }
+    const FixedAssetModel& first() const { return at(0); }
+    void clear() { *this = FixedAssetSelection(); }
+    // The shown assets as a list of their own (printing).
+    QList<FixedAssetModel> toList() const;
+    operator QList<FixedAssetModel>() const { return toList(); }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = FixedAssetModel;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const FixedAssetModel*;
+        using reference = const FixedAssetModel&;
+        const_iterator(const FixedAssetSelection* s, qsizetype i) : m_s(s), m_i(i) {}
+        reference operator*() const { return m_s->at(m_i); }
+        pointer operator->() const { return &m_s->at(m_i); }
+        const_iterator& operator++() {
+            ++m_i;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
+        bool operator!=(const const_iterator& o) const { return m_i != o.m_i; }
+
+    private:
+        const FixedAssetSelection* m_s;
+        qsizetype m_i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    QList<FixedAssetModel> m_all;
+    QList<int> m_rows;
+};
+
 // The asset register of either system: the loaded and shown lists, the
 // filters, the category look, and the openers of the other asset screens.
 // A system's register loads, prints and disposes.
@@ -34,7 +83,7 @@ public:
     using Controller::Controller;
 
     QList<FixedAssetModel> loadedAssets;
-    QList<FixedAssetModel> shownAssets;
+    FixedAssetSelection shownAssets;
     QString categoryFilter = QStringLiteral("all");
     QString statusFilter = QStringLiteral("active");
     StatusRequest statusRequest = StatusRequest::none;
@@ -66,11 +115,21 @@ public:
     int listVersion() const { return m_listVersion; }
 
 protected:
-    // Online registers also keep assets of the chosen branch.
-    virtual bool keepsAsset(const FixedAssetModel&) const { return true; }
+    // Online registers show only the chosen branch's assets (and those
+    // without a branch, which belong to every branch): the branch id, or
+    // nothing for every branch.
+    virtual std::optional<QString> branchShown() const { return std::nullopt; }
     void setLoaded(QList<FixedAssetModel> assets);
 
 private:
+    // What the filters compare, per loaded asset in its order (an absent
+    // value as the empty text): a scan reads these, not the whole records.
+    struct FilterKey {
+        QString category;
+        QString status;
+        QString branch;
+    };
+    std::vector<FilterKey> m_filterKeys;
     std::function<void(const FixedAssetModel&)> m_disposalOpener;
     int m_listVersion = 0;
 };

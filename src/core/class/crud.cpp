@@ -16,9 +16,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 
 #include <utility>
@@ -78,12 +81,48 @@ constexpr char kTimeLimitProperty[] = "navoTimeLimit";
 
 int clampMs(qint64 ms) { return int(std::clamp<qint64>(ms, 1, std::numeric_limits<int>::max())); }
 
-// Each request gets its own client, owned by the receiver so that a closed
-// screen takes its requests with it. Two limits end it: idleMs without any
-// progress, and overallMs in all, which progress never extends.
+// A jar that keeps nothing: the shared client sends no cookie a former
+// answer set, as a client of its own per request never did.
+class NoCookies : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+// One client for the requests of the interface thread, owned by the
+// application and made at the first request (as the e-invoicing requests
+// share theirs): its connections to the company server stay open between
+// requests. A request made on any other thread gets a client of its own.
+// Its open connections were accepted under the trust of their day: a new
+// set of trusted authorities closes them.
+QNetworkAccessManager* sharedNetwork() {
+    static QPointer<QNetworkAccessManager> network;
+    static quint64 trustSeen = 0;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return nullptr;
+    if (!network) {
+        network = new QNetworkAccessManager(app);
+        network->setCookieJar(new NoCookies(network));
+    }
+    SecureHttpClient::configuration();  // loads the bundle on first use
+    if (const quint64 trust = SecureHttpClient::trustGeneration(); trust != trustSeen) {
+        network->clearConnectionCache();
+        trustSeen = trust;
+    }
+    return network;
+}
+
+// Each request belongs to its receiver: a closed screen takes its requests
+// with it (aborted, no answer delivered). Two limits end it: idleMs without
+// any progress, and overallMs in all, which progress never extends.
 void send(QObject* ctx, int idleMs, int overallMs, const std::function<QNetworkReply*(QNetworkAccessManager*)>& start,
           std::function<void(QNetworkReply*, bool timedOut)> onDone) {
-    auto* nam = new QNetworkAccessManager(ctx);
+    QNetworkAccessManager* nam = sharedNetwork();
+    QNetworkAccessManager* own = nullptr;
+    if (!nam) {
+        own = new QNetworkAccessManager(ctx);
+        nam = own;
+    }
     QNetworkReply* reply = start(nam);
     auto abortFor = [reply](const QString& why) {
         if (!reply->property(kTimeLimitProperty).isValid()) reply->setProperty(kTimeLimitProperty, why);
@@ -104,12 +143,23 @@ void send(QObject* ctx, int idleMs, int overallMs, const std::function<QNetworkR
     QObject::connect(reply, &QNetworkReply::downloadProgress, idle, restart);
     idle->start(idleMs);
     overall->start(overallMs);
-    QObject::connect(reply, &QNetworkReply::finished, ctx, [reply, nam, idle, overall, onDone = std::move(onDone)] {
-        idle->stop();
-        overall->stop();
-        onDone(reply, !Crud::timeLimitText(reply).isEmpty());
-        nam->deleteLater();
-    });
+    const QMetaObject::Connection answered =
+        QObject::connect(reply, &QNetworkReply::finished, ctx, [reply, own, idle, overall, onDone = std::move(onDone)] {
+            idle->stop();
+            overall->stop();
+            onDone(reply, !Crud::timeLimitText(reply).isEmpty());
+            reply->deleteLater();
+            if (own) own->deleteLater();
+        });
+    if (!own) {
+        // The receiver going first ends the request; nothing is delivered
+        // to it (its destructor is running).
+        QObject::connect(ctx, &QObject::destroyed, reply, [reply, answered] {
+            QObject::disconnect(answered);
+            reply->abort();
+            reply->deleteLater();
+        });
+    }
 }
 
 int httpStatus(QNetworkReply* reply) {

@@ -7,6 +7,8 @@
 
 namespace {
 
+quint64 g_trustGeneration = 0;
+
 struct TrustContext {
     bool loaded = false;  // the bundle's authorities are read
     QList<QSslCertificate> cas;
@@ -61,6 +63,12 @@ void SecureHttpClient::setTrustedCertificates(const QList<QSslCertificate>& cas)
     c.cas = cas;
     c.loaded = true;
     c.config.reset();
+    ++g_trustGeneration;
 }
 
-void SecureHttpClient::reset() { context() = TrustContext{}; }
+void SecureHttpClient::reset() {
+    context() = TrustContext{};
+    ++g_trustGeneration;
+}
+
+quint64 SecureHttpClient::trustGeneration() { return g_trustGeneration; }

@@ -28,4 +28,8 @@ public:
     static void setTrustedCertificates(const QList<QSslCertificate>& cas);
     // Forgets the context; the next request loads the shipped bundle again.
     static void reset();
+    // Changes whenever the trusted authorities change: a client that keeps
+    // its connections open drops them then, since they were accepted under
+    // the former trust.
+    static quint64 trustGeneration();
 };

@@ -1,14 +1,73 @@
 #include "helper/print/plain_list_cell.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QThread>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr double kPlainCellImageGap = 3;
+
+// The face and its metrics for one style on one kind of device, shared by
+// every cell of this thread (a long list has thousands of cells of a few
+// styles): metrics depend on the device's resolution only.
+struct PlainFace {
+    QFont font;
+    QFontMetricsF metrics{QFont()};
+};
+
+struct FaceKey {
+    QString family;
+    double size;
+    bool bold;
+    int dpi;
+    bool operator==(const FaceKey& o) const { return size == o.size && bold == o.bold && dpi == o.dpi && family == o.family; }
+};
+using FaceList = std::vector<std::pair<FaceKey, std::shared_ptr<const PlainFace>>>;
+
+FaceList& threadFaces() {
+    thread_local FaceList faces;
+    return faces;
+}
+
+thread_local bool t_dropOnQuit = false;
+
+// Fonts must go before the application object does: the interface
+// thread's faces are dropped by its destructor, not at the program's exit.
+void dropInterfaceFaces() {
+    threadFaces().clear();
+    t_dropOnQuit = false;
+}
+
+std::shared_ptr<const PlainFace> plainFace(const QString& family, double pointSize, bool bold, QPaintDevice* device) {
+    FaceList& faces = threadFaces();
+    const FaceKey key{family, pointSize, bold, device ? device->logicalDpiY() : 0};
+    for (const auto& [k, face] : faces)
+        if (k == key) return face;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!t_dropOnQuit && app && QThread::currentThread() == app->thread()) {
+        qAddPostRoutine(dropInterfaceFaces);
+        t_dropOnQuit = true;
+    }
+    auto face = std::make_shared<PlainFace>();
+    face->font = QFont(family);
+    face->font.setPointSizeF(pointSize);
+    face->font.setBold(bold);
+    face->font.setStyleStrategy(QFont::PreferOutline);
+    face->metrics = QFontMetricsF(face->font, device);
+    // A handful of styles per document; a long-lived thread keeps the newest.
+    if (faces.size() >= 32) faces.erase(faces.begin());
+    faces.emplace_back(key, face);
+    return face;
+}
 
 class PlainListCell : public Print::Block {
 public:
@@ -17,20 +76,21 @@ public:
           m_imageSize(m_image.isNull() ? 0 : imageSize), m_align(align) {}
 
     double naturalWidth(Print::LayoutContext& ctx) override {
-        return QFontMetricsF(font(ctx), ctx.device()).horizontalAdvance(m_text) + 2 * m_pad + imageWidth();
+        measure(ctx);
+        return m_textWidth + 2 * m_pad + imageWidth();
     }
     double heightFor(Print::LayoutContext& ctx, double) override {
-        return std::max(QFontMetricsF(font(ctx), ctx.device()).height(), m_imageSize) + 2 * m_pad;
+        measure(ctx);
+        return std::max(m_lineHeight, m_imageSize) + 2 * m_pad;
     }
     void paint(Print::LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
-        const QFont& f = font(ctx);
-        const QFontMetricsF metrics(f, ctx.device());
+        measure(ctx);
         const double room = std::max(0.0, rect.width() - 2 * m_pad - imageWidth());
         QString shown = m_text;
-        double textWidth = metrics.horizontalAdvance(shown);
+        double textWidth = m_textWidth;
         if (textWidth > room) {
-            shown = metrics.elidedText(m_text, Qt::ElideRight, room);
-            textWidth = metrics.horizontalAdvance(shown);
+            shown = m_face->metrics.elidedText(m_text, Qt::ElideRight, room);
+            textWidth = m_face->metrics.horizontalAdvance(shown);
         }
         const double used = textWidth + imageWidth();
         const double start = m_align & Qt::AlignRight  ? rect.right() - m_pad - used
@@ -43,7 +103,7 @@ public:
             const double imageLeft = rtl ? start : start + textWidth + kPlainCellImageGap;
             painter.drawImage(QRectF(imageLeft, rect.center().y() - m_imageSize / 2, m_imageSize, m_imageSize), m_image);
         }
-        painter.setFont(f);
+        painter.setFont(m_face->font);
         painter.setPen(m_style.color);
         painter.drawText(QRectF(textLeft, rect.top(), textWidth + 1, rect.height()), Qt::AlignCenter | Qt::TextSingleLine,
                          shown);
@@ -51,18 +111,18 @@ public:
 
 private:
     double imageWidth() const { return m_image.isNull() ? 0 : m_imageSize + kPlainCellImageGap; }
-    // The face at the size that the painter's points give the document's size.
-    const QFont& font(Print::LayoutContext& ctx) {
+    // The face at the size that the painter's points give the document's
+    // size, and this cell's text measured in it, once per face.
+    void measure(Print::LayoutContext& ctx) {
         const double scale = ctx.deviceScale();
-        if (m_family != ctx.font().family || m_scale != scale) {
-            m_family = ctx.font().family;
-            m_scale = scale;
-            m_font = QFont(m_family);
-            m_font.setPointSizeF(m_style.size / scale);
-            m_font.setBold(m_style.bold);
-            m_font.setStyleStrategy(QFont::PreferOutline);
-        }
-        return m_font;
+        const int dpi = ctx.device() ? ctx.device()->logicalDpiY() : 0;
+        if (m_face && m_family == ctx.font().family && m_scale == scale && m_dpi == dpi) return;
+        m_family = ctx.font().family;
+        m_scale = scale;
+        m_dpi = dpi;
+        m_face = plainFace(m_family, m_style.size / scale, m_style.bold, ctx.device());
+        m_lineHeight = m_face->metrics.height();
+        m_textWidth = m_face->metrics.horizontalAdvance(m_text);
     }
 
     QString m_text;
@@ -73,7 +133,11 @@ private:
     Qt::Alignment m_align;
     QString m_family;
     double m_scale = 0;
-    QFont m_font;
+    int m_dpi = 0;
+    // Shared with the thread's faces; kept alive here should those drop it.
+    std::shared_ptr<const PlainFace> m_face;
+    double m_lineHeight = 0;
+    double m_textWidth = 0;
 };
 
 }  // namespace

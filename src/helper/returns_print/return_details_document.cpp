@@ -8,6 +8,8 @@
 #include "helper/sales_print/code39_block.h"
 #include "helper/sales_print/qr_code_block.h"
 
+#include "data/model/json_read.h"
+
 #include <cmath>
 
 namespace {
@@ -28,7 +30,20 @@ QString detTitle(const ReturnDetailsData& d) { return txt(d.purchases ? "533" : 
 QString detPercent(const ReturnDetailsData& d) {
     return QString::number(static_cast<qint64>(std::llround(ReturnPrintText::number(detField(d, "tax_return_percent")))));
 }
-QString detFinal(const ReturnDetailsData& d) { return Print::money(d.figures().finalAmount); }
+QString detFinal(const ReturnDetailsData& d) {
+    if (d.amountsAsSent) return ReturnPrintText::plain(detField(d, "final_return_amount"));
+    return Print::money(d.figures().finalAmount);
+}
+QString detNet(const ReturnDetailsData& d) {
+    if (d.amountsAsSent) return ReturnPrintText::plain(detField(d, "total_return_amount"));
+    return Print::money(d.figures().net);
+}
+QString detTax(const ReturnDetailsData& d) {
+    if (d.amountsAsSent)
+        return JsonRead::realText(ReturnPrintText::number(detField(d, "total_return_amount")) *
+                                  ReturnPrintText::number(detField(d, "tax_return_percent")) / 100);
+    return Print::money(d.figures().tax);
+}
 
 }  // namespace
 
@@ -125,7 +140,6 @@ BlockPtr ReturnDetailsDocument::_buildReturnItemsTable(const ReturnDetailsData& 
 }
 
 BlockPtr ReturnDetailsDocument::_buildReturnInvoiceSummary(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
-    const ReturnFigures f = d.figures();
     const auto sumRow = [&setup](const QString& label, const QString& value) {
         return Print::box(summaryRow(label, value, setup.currency, 10, 15), {.padding = Print::Edges::symmetric(0, 2)});
     };
@@ -133,10 +147,10 @@ BlockPtr ReturnDetailsDocument::_buildReturnInvoiceSummary(const ReturnDetailsDa
     if (!d.purchases)
         box << Print::rule(0.5, QColor(0x9E, 0x9E, 0x9E))
             << sumRow(txt("517"), ReturnPrintText::plain(detField(d, "original_invoice_amount")))
-            << sumRow(txt("510"), Print::money(f.net));
+            << sumRow(txt("510"), detNet(d));
     else
-        box << sumRow(txt("280"), Print::money(f.net));
-    box << sumRow(txt("205") + QStringLiteral(" (") + detPercent(d) + QStringLiteral("%)"), Print::money(f.tax))
+        box << sumRow(txt("280"), detNet(d));
+    box << sumRow(txt("205") + QStringLiteral(" (") + detPercent(d) + QStringLiteral("%)"), detTax(d))
         << Print::gap(5)
         << Print::row(Blocks{say(d.purchases ? txt("133") : txt("135") + QStringLiteral(" "), 14, true),
                              amount(detFinal(d), setup.currency, 14, 15, true)},
@@ -151,7 +165,6 @@ BlockPtr ReturnDetailsDocument::_buildReturnInvoiceSummary(const ReturnDetailsDa
 }
 
 Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
-    const ReturnFigures f = d.figures();
     const QString invoiceNo = detText(d, "original_invoice_number");
     Blocks c{Print::image(setup.logo, 40, 40), Print::gap(3), say(setup.companyName, 10, true, Qt::black, Qt::AlignHCenter),
              say(ltrIsolate(setup.phone), 7, false, Qt::black, Qt::AlignHCenter), Print::gap(5),
@@ -178,10 +191,10 @@ Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData
                         Print::Spread::SpaceBetween)
           << Print::gap(2);
     }
-    c << Print::rule(0.5, Qt::black) << Print::gap(3) << summaryRow(txt("191"), Print::money(f.net), setup.currency, 9, 12, true)
+    c << Print::rule(0.5, Qt::black) << Print::gap(3) << summaryRow(txt("191"), detNet(d), setup.currency, 9, 12, true)
       << Print::gap(2)
       << summaryRow(QStringLiteral(" ") + txt("205") + QStringLiteral(" (") + detPercent(d) + QStringLiteral("%) :"),
-                    Print::money(f.tax), setup.currency, 9, 12, true)
+                    detTax(d), setup.currency, 9, 12, true)
       << Print::gap(2) << summaryRow(txt(d.purchases ? "103" : "194"), detFinal(d), setup.currency, 9, 12, true)
       << Print::gap(5)
       << say(d.purchases ? txt("512") + QStringLiteral(" : ") + detOr(d, "return_reason", kUnset)

@@ -35,7 +35,7 @@ QList<InvLine> invLines(const StoredReturn& r) {
         x.price = ReturnPrintText::number(l.value(QStringLiteral("unit_price")));
         x.quantity = r.returnedQuantity(l.value(QStringLiteral("id")).toLongLong());
         // Only what this return gave back: a line it left alone is no part of it.
-        if (x.quantity > 0) out.append(x);
+        if (x.quantity > 0 || r.everyInvoiceLine) out.append(x);
     }
     return out;
 }

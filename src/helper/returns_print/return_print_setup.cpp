@@ -39,6 +39,20 @@ ReturnPrintSetup ReturnPrintSetup::load() {
     return s;
 }
 
+ReturnPrintSetup ReturnPrintSetup::fromCompany(const CompanyInfoModel& company, const QByteArray& logo) {
+    ReturnPrintSetup s;
+    s.printTime = QDateTime::currentDateTime();
+    s.thermal = prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
+    s.font = PrintHelper::loadArabicFont();
+    s.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    s.phone = company.phone.value_or(QString());
+    s.address = company.address.value_or(QString());
+    s.taxNumber = company.taxNumber.value_or(QString());
+    if (!logo.isEmpty()) s.logo = QImage::fromData(logo);  // unreadable: no logo
+    s.currency = QImage::fromData(loadDynamicCurrencyImage());
+    return s;
+}
+
 Print::PageFormat ReturnPrintSetup::pageFormat() const {
     return thermal ? Print::PageFormat::rollOf(58, 0) : Print::PageFormat::a4(15);
 }

@@ -2,6 +2,7 @@
 
 #include "helper/print/print_blocks.h"
 #include "helper/print/print_document.h"
+#include "data/model/company_info_model.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -25,6 +26,9 @@ struct ReturnPrintSetup {
     // Throws PrintError when the face or the company row cannot be read; a
     // missing company row gives empty texts.
     static ReturnPrintSetup load();
+    // The same from the company's server's record and logo bytes (empty: no
+    // logo); nothing is read from the local file.
+    static ReturnPrintSetup fromCompany(const CompanyInfoModel& company, const QByteArray& logo);
 
     // A4 with 15-point margins, or the 58 mm roll whatever the roll setting says.
     Print::PageFormat pageFormat() const;

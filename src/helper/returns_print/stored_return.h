@@ -19,6 +19,13 @@ struct StoredReturn {
     QVariantMap row;
     QVariantList lines;         // return lines, in id order
     QVariantList invoiceLines;  // the returned invoice's lines, in id order
+    // List the invoice lines this return left alone too, with 0 (the online
+    // entry's printout: the whole invoice with what came back of each line).
+    bool everyInvoiceLine = false;
+    // The amounts print as the company's server sent them (the online
+    // register's details): subtotal and final as received, the tax worked
+    // out from them in its shortest form (100 at 15 % prints 15.0).
+    bool amountsAsSent = false;
 
     QString id() const;
     ReturnFigures figures() const;

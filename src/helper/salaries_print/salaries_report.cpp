@@ -178,6 +178,9 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
                        {.padding = Edges::all(3)});
         });
         const QString period = s.salaryMonth.value_or(QString()) + QLatin1Char('/') + s.salaryYear.value_or(QString());
+        // The server's rows carry both names: one missing is a broken row, not a blank cell.
+        if (in.namesRequired && (!s.employeeNameAr || !s.employeeNameEn))
+            throw PrintError(QStringLiteral("row %1: an employee name is missing").arg(i + 1));
         const QString name = arabic ? s.employeeNameAr.value_or(QString()) : s.employeeNameEn.value_or(QString());
         body.rows.append(
             {.cells = {status, amountCell("p|", paid, {.size = 7, .bold = true, .color = kSalariesGreen}), netCell,

@@ -22,6 +22,8 @@ struct SalariesReportInput {
     QImage logo;
     QImage currency;
     QDateTime printedAt = QDateTime::currentDateTime();
+    // Both names must be present on every row (the company server's rows).
+    bool namesRequired = false;
 };
 
 namespace SalariesReport {

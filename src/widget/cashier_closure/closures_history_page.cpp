@@ -7,6 +7,7 @@
 #include "widget/cashier_closure/closure_details_dialog.h"
 #include "widget/cashier_closure/closure_parts.h"
 #include "widget/cashier_closure/closures_history_filters.h"
+#include "widget/cashier_closure/closures_history_rows.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/handling_data_view.h"
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -80,6 +82,22 @@ ClosuresHistoryPage::ClosuresHistoryPage(ClosuresHistoryControllerBase* controll
     m_table->setObjectName(QStringLiteral("closuresTable"));
     QStringList columns{QStringLiteral("#"), txt("1456"), txt("1470"), txt("665"), txt("1424"), txt("869")};
     if (online) columns = {QStringLiteral("#"), txt("95"), txt("1456"), txt("665"), txt("1424"), txt("869")};
+    {
+        QPointer<ClosuresHistoryControllerBase> c(m_c);
+        // One pair of actions serves every row: each gets the row's key.
+        TableAction view{.id = QStringLiteral("view"), .icon = AppIcon::Visibility, .toolTip = txt("585"),
+                         .look = TableAction::Look::Icon, .color = KitPalette::navy,
+                         .onTriggered = [c](const QVariant& key) {
+                             if (c) c->viewClosureDetails(key.toLongLong());
+                         }};
+        TableAction print{.id = QStringLiteral("print"), .icon = AppIcon::Print, .toolTip = txt("319"),
+                          .look = TableAction::Look::Icon, .color = KitPalette::green,
+                          .onTriggered = [c](const QVariant& key) {
+                              if (c) c->printClosure(key.toLongLong());
+                          }};
+        m_rows = new ClosuresHistoryRows(online, {view, print}, this);
+    }
+    m_table->showModel(m_rows);
     m_table->setColumns(columns);
     m_table->setMinimumHeight(300);
     tableCol->addWidget(m_table);
@@ -194,46 +212,7 @@ void ClosuresHistoryPage::refresh() {
     m_empty->setVisible(list.isEmpty());
     m_tableCard->setVisible(!list.isEmpty());
     m_tableTitle->setText(txt("1304") + QStringLiteral(" (") + QString::number(list.size()) + u')');
-    QList<TableRow> rows;
-    rows.reserve(list.size());
-    QPointer<ClosuresHistoryControllerBase> c(m_c);
-    // One pair of actions serves every row: each gets the row's key.
-    TableAction view{.id = QStringLiteral("view"), .icon = AppIcon::Visibility, .toolTip = txt("585"),
-                     .look = TableAction::Look::Icon, .color = KitPalette::navy,
-                     .onTriggered = [c](const QVariant& key) {
-                         if (c) c->viewClosureDetails(key.toLongLong());
-                     }};
-    TableAction print{.id = QStringLiteral("print"), .icon = AppIcon::Print, .toolTip = txt("319"),
-                      .look = TableAction::Look::Icon, .color = KitPalette::green,
-                      .onTriggered = [c](const QVariant& key) {
-                          if (c) c->printClosure(key.toLongLong());
-                      }};
-    const QList<TableAction> actions{view, print};
-    for (int i = 0; i < list.size(); ++i) {
-        const QVariantMap& r = list.at(i);
-        const qint64 id = qint64(ClosureFigures::number(r.value(QStringLiteral("id"))));
-        const double diff = ClosureFigures::number(r.value(QStringLiteral("cash_difference")));
-        TableCell number(QString::number(i + 1));
-        number.foreground = KitPalette::grey;
-        const QVariant name = r.value(QStringLiteral("cashier_name"));
-        TableCell difference(ClosureFigures::money(diff));
-        difference.badge = KitPalette::alpha(diff < 0 ? kDiffRed : kDiffGreen, 0.18);
-        difference.foreground = diff < 0 ? kDiffRed : kDiffGreen;
-        QList<TableCell> cells{number,
-                               TableCell(name.isNull() || name.toString().isEmpty() ? QStringLiteral("-") : name.toString()),
-                               TableCell(_fmtDate(r.value(QStringLiteral("shift_end_date")))),
-                               TableCell(ClosureFigures::money(double(id))),
-                               difference,
-                               TableCell::withActions(actions)};
-        if (m_online) {
-            // Online: the branch in place of the shift's end.
-            cells[2] = TableCell(translateDatabase(r.value(QStringLiteral("branch_name_ar")).toString(),
-                                                   r.value(QStringLiteral("branch_name_en")).toString()));
-            std::swap(cells[1], cells[2]);
-        }
-        rows.append(TableRow{id, cells});
-    }
-    m_table->setRows(rows);
+    m_rows->setClosures(list);
 
     const QVariantMap& t = m_c->totals;
     m_totals->setVisible(!list.isEmpty() && !t.isEmpty());

@@ -7,6 +7,7 @@ class ClosureDetailsDialog;
 class ClosuresHistoryControllerBase;
 class ClosuresHistoryFilters;
 class HandlingDataView;
+class ClosuresHistoryRows;
 class CustomDataTable;
 class PrintingOverlay;
 class QLabel;
@@ -46,6 +47,7 @@ private:
     QWidget* m_empty = nullptr;
     QLabel* m_tableTitle = nullptr;
     CustomDataTable* m_table = nullptr;
+    ClosuresHistoryRows* m_rows = nullptr;
     QWidget* m_totals = nullptr;
     QLabel* m_cash = nullptr;
     QLabel* m_network = nullptr;

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace SalaryDialogs {
 
 namespace {
@@ -188,10 +190,11 @@ ItemPanelDialog* showDownloadSalaries(LocalSalaryControllerImp* c, QWidget* from
     return d;
 }
 
-ItemPanelDialog* showAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
+namespace {
+
+ItemPanelDialog* buildAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
     QPointer<LocalSalaryControllerImp> guard(c);
     const QDate opened = QDate::currentDate();
-    c->getActiveEmployees();
     c->deductionAmountController.clear();
     c->deductionReasonController.clear();
     auto* d = card(AppIcon::Minus, txt("761"), 460, "addDeductionDialog");
@@ -216,7 +219,9 @@ ItemPanelDialog* showAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
         if (!guard) return;
         guard->deductionAmountController.setText(amount->text());
         guard->deductionReasonController.setText(reason->toPlainText());
-        if (employee->currentIndex() < 0 || type->currentIndex() < 0 || amount->text().isEmpty()) {
+        // The amount must be a number above 0: "abc" or "-50" never reach the books.
+        if (employee->currentIndex() < 0 || type->currentIndex() < 0 ||
+            !LocalSalaryControllerImp::validDeductionAmount(amount->text())) {
             CustomDefaultDialogs::error(txt("105"), txt("766"));
             return;
         }
@@ -231,6 +236,20 @@ ItemPanelDialog* showAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
     });
     d->openOver(from);
     return d;
+}
+
+}  // namespace
+
+ItemPanelDialog* showAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
+    QPointer<LocalSalaryControllerImp> guard(c);
+    QPointer<QWidget> host(from);
+    auto opened = std::make_shared<QPointer<ItemPanelDialog>>();
+    // The dialog opens once the employees are in; when they cannot be
+    // loaded the controller has said why and nothing opens.
+    c->loadActiveEmployees([guard, host, opened](bool ok) {
+        if (ok && guard && host) *opened = buildAddDeduction(guard, host);
+    });
+    return *opened;
 }
 
 ItemPanelDialog* showEditDeduction(LocalSalaryControllerImp* c, const EmployeeDeductionModel& entry, QWidget* from) {
@@ -249,7 +268,7 @@ ItemPanelDialog* showEditDeduction(LocalSalaryControllerImp* c, const EmployeeDe
         if (!guard) return;
         guard->deductionAmountController.setText(amount->text());
         guard->deductionReasonController.setText(reason->toPlainText());
-        if (amount->text().isEmpty()) {
+        if (!LocalSalaryControllerImp::validDeductionAmount(amount->text())) {
             CustomDefaultDialogs::error(txt("105"), txt("774"));
             return;
         }
@@ -260,11 +279,85 @@ ItemPanelDialog* showEditDeduction(LocalSalaryControllerImp* c, const EmployeeDe
     return d;
 }
 
-ItemPanelDialog* showDeductionsList(LocalSalaryControllerImp* c, QWidget* from, const QString& employeeId) {
+namespace {
+
+// The cards of the loaded deductions, or the "no deductions" line.
+QWidget* deductionCards(LocalSalaryControllerImp* c, QWidget* host) {
+    QPointer<LocalSalaryControllerImp> guard(c);
+    QPointer<QWidget> from(host);
+    auto* content = new QWidget;
+    auto* list = new QVBoxLayout(content);
+    if (c->employeeDeductions.isEmpty()) {
+        auto* none = salaryLabel(txt("770"), "noDeductions");
+        none->setAlignment(Qt::AlignCenter);
+        none->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+        list->addWidget(none);
+    }
+    for (const EmployeeDeductionModel& e : c->employeeDeductions) {
+        auto* item = new QFrame;
+        item->setObjectName(QStringLiteral("deductionCard"));
+        item->setProperty("deductionId", e.id.value_or(QString()));
+        item->setStyleSheet(QStringLiteral("#deductionCard { border: 1px solid %1; border-radius: 8px; }")
+                                .arg(KitPalette::css(KitPalette::line)));
+        auto* h = new QHBoxLayout(item);
+        auto* text = new QVBoxLayout;
+        auto* title = salaryLabel(e.employeeName ? *e.employeeName : txt("457"));
+        title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        text->addWidget(title);
+        auto* amountRow = new QHBoxLayout;
+        amountRow->addWidget(salaryLabel(translateDatabase(e.deductionNameAr.value_or(QString()),
+                                                           e.deductionNameEn.value_or(QString())) +
+                                         QStringLiteral(" - ") + e.deductionAmount.value_or(QString())));
+        amountRow->addWidget(new DynamicCurrencyImage(14, 14));
+        amountRow->addStretch(1);
+        text->addLayout(amountRow);
+        const QString grey = QStringLiteral("color: %1; font-size: 11px;").arg(KitPalette::css(KitPalette::grey));
+        if (e.deductionReason && !e.deductionReason->isEmpty()) {
+            auto* r = salaryLabel(txt("771") + *e.deductionReason, "deductionReasonLine");
+            r->setStyleSheet(grey);
+            text->addWidget(r);
+        }
+        auto* m = salaryLabel(txt("752") + e.salaryMonth.value_or(QString()) + QStringLiteral("/") + e.salaryYear.value_or(QString()));
+        m->setStyleSheet(grey);
+        text->addWidget(m);
+        h->addLayout(text, 1);
+        auto* edit = new QPushButton(AppIcons::icon(AppIcon::Edit, KitPalette::gold), QString());
+        edit->setObjectName(QStringLiteral("deductionEdit"));
+        edit->setToolTip(txt("773"));
+        QObject::connect(edit, &QPushButton::clicked, content, [guard, from, e] {
+            if (guard && from) showEditDeduction(guard, e, from);
+        });
+        h->addWidget(edit);
+        auto* del = new QPushButton(AppIcons::icon(AppIcon::Delete, KitPalette::red), QString());
+        del->setObjectName(QStringLiteral("deductionDelete"));
+        del->setToolTip(txt("34"));
+        const QString id = e.id.value_or(QString());
+        QObject::connect(del, &QPushButton::clicked, content, [guard, id] {
+            DialogPresenter* dialogs = DialogPresenter::get();
+            if (!dialogs) return;
+            DialogPresenter::Request r;
+            r.kind = DialogPresenter::Kind::Confirm;
+            r.title = txt("125");
+            r.message = txt("772");
+            r.confirmText = txt("34");
+            r.cancelText = txt("141");
+            r.id = QStringLiteral("deductionDelete");
+            r.destructive = true;
+            dialogs->show(r, [guard, id](bool accepted) {
+                if (accepted && guard) guard->deleteDeduction(id);
+            });
+        });
+        h->addWidget(del);
+        list->addWidget(item);
+    }
+    list->addStretch(1);
+    return content;
+}
+
+ItemPanelDialog* buildDeductionsList(LocalSalaryControllerImp* c, QWidget* from, const QString& employeeId) {
     QPointer<LocalSalaryControllerImp> guard(c);
     QPointer<QWidget> host(from);
-    c->getEmployeeDeductions(employeeId);
-    auto* d = card(AppIcon::Minus, employeeId.isEmpty() ? txt("768") : txt("767"), 560, "deductionsListDialog");
+    auto* d = card(AppIcon::Minus, employeeId.isEmpty() ? txt("768") : txt("767"), 600, "deductionsListDialog");
     d->setClosesOnOutsideTap(true);
     auto* add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white), txt("769"));
     add->setObjectName(QStringLiteral("deductionsListAdd"));
@@ -275,78 +368,39 @@ ItemPanelDialog* showDeductionsList(LocalSalaryControllerImp* c, QWidget* from, 
         if (guard && host) showAddDeduction(guard, host);
     });
     d->body()->addWidget(add);
-    if (c->employeeDeductions.isEmpty()) {
-        auto* none = salaryLabel(txt("770"), "noDeductions");
-        none->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
-        d->body()->addWidget(none);
-    } else {
-        auto* content = new QWidget;
-        auto* list = new QVBoxLayout(content);
-        for (const EmployeeDeductionModel& e : c->employeeDeductions) {
-            auto* item = new QFrame;
-            item->setObjectName(QStringLiteral("deductionCard"));
-            item->setProperty("deductionId", e.id.value_or(QString()));
-            item->setStyleSheet(QStringLiteral("#deductionCard { border: 1px solid %1; border-radius: 8px; }")
-                                    .arg(KitPalette::css(KitPalette::line)));
-            auto* h = new QHBoxLayout(item);
-            auto* text = new QVBoxLayout;
-            auto* title = salaryLabel(e.employeeName ? *e.employeeName : txt("457"));
-            title->setStyleSheet(QStringLiteral("font-weight: bold;"));
-            text->addWidget(title);
-            auto* amountRow = new QHBoxLayout;
-            amountRow->addWidget(salaryLabel(e.deductionNameAr.value_or(QString()) + QStringLiteral(" - ") +
-                                             e.deductionAmount.value_or(QString())));
-            amountRow->addWidget(new DynamicCurrencyImage(14, 14));
-            amountRow->addStretch(1);
-            text->addLayout(amountRow);
-            const QString grey = QStringLiteral("color: %1; font-size: 11px;").arg(KitPalette::css(KitPalette::grey));
-            if (e.deductionReason && !e.deductionReason->isEmpty()) {
-                auto* r = salaryLabel(txt("771") + *e.deductionReason, "deductionReasonLine");
-                r->setStyleSheet(grey);
-                text->addWidget(r);
-            }
-            auto* m = salaryLabel(txt("752") + e.salaryMonth.value_or(QString()) + QStringLiteral("/") + e.salaryYear.value_or(QString()));
-            m->setStyleSheet(grey);
-            text->addWidget(m);
-            h->addLayout(text, 1);
-            auto* edit = new QPushButton(AppIcons::icon(AppIcon::Edit, KitPalette::gold), QString());
-            edit->setObjectName(QStringLiteral("deductionEdit"));
-            edit->setToolTip(txt("773"));
-            QObject::connect(edit, &QPushButton::clicked, d, [guard, host, e] {
-                if (guard && host) showEditDeduction(guard, e, host);
-            });
-            h->addWidget(edit);
-            auto* del = new QPushButton(AppIcons::icon(AppIcon::Delete, KitPalette::red), QString());
-            del->setObjectName(QStringLiteral("deductionDelete"));
-            del->setToolTip(txt("34"));
-            const QString id = e.id.value_or(QString());
-            QObject::connect(del, &QPushButton::clicked, d, [guard, id] {
-                DialogPresenter* dialogs = DialogPresenter::get();
-                if (!dialogs) return;
-                DialogPresenter::Request r;
-                r.kind = DialogPresenter::Kind::Confirm;
-                r.title = txt("125");
-                r.message = txt("772");
-                r.confirmText = txt("34");
-                r.cancelText = txt("141");
-                r.id = QStringLiteral("deductionDelete");
-                r.destructive = true;
-                dialogs->show(r, [guard, id](bool accepted) {
-                    if (accepted && guard) guard->deleteDeduction(id);
-                });
-            });
-            h->addWidget(del);
-            list->addWidget(item);
-        }
-        list->addStretch(1);
-        auto* scroll = new FittingScrollArea;
-        scroll->setWidget(content);
-        scroll->setWidgetResizable(true);
-        d->body()->addWidget(scroll);
-    }
+    auto* scroll = new FittingScrollArea;
+    scroll->setObjectName(QStringLiteral("deductionsListScroll"));
+    scroll->setWidget(deductionCards(c, from));
+    scroll->setWidgetResizable(true);
+    d->body()->addWidget(scroll);
+    // Edits and deletions reload the list while the dialog stays open: it
+    // shows the reloaded entries, never more. The old cards go once the
+    // click that led here has returned.
+    auto shown = std::make_shared<int>(c->deductionsRevision);
+    QObject::connect(c, &Controller::changed, d, [guard, host, scroll, shown] {
+        if (!guard || *shown == guard->deductionsRevision) return;
+        *shown = guard->deductionsRevision;
+        if (QWidget* old = scroll->takeWidget()) old->deleteLater();
+        QWidget* fresh = deductionCards(guard, host);
+        scroll->setWidget(fresh);
+        // A widget added to a shown scroll area is not shown with it.
+        fresh->show();
+    });
     d->addFooterButton(txt("152"), [d] { d->close(); }, false)->setObjectName(QStringLiteral("deductionsListClose"));
     d->openOver(from);
     return d;
+}
+
+}  // namespace
+
+ItemPanelDialog* showDeductionsList(LocalSalaryControllerImp* c, QWidget* from, const QString& employeeId) {
+    QPointer<LocalSalaryControllerImp> guard(c);
+    QPointer<QWidget> host(from);
+    auto opened = std::make_shared<QPointer<ItemPanelDialog>>();
+    c->loadEmployeeDeductions(employeeId, [guard, host, employeeId, opened] {
+        if (guard && host) *opened = buildDeductionsList(guard, host, employeeId);
+    });
+    return *opened;
 }
 
 ItemPanelDialog* showSalaryDetails(const EmployeeSalaryModel& s, QWidget* from) {

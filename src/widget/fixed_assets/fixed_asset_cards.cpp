@@ -15,7 +15,7 @@ constexpr int kButtonHeight = 30;
 
 }  // namespace
 
-void FixedAssetCardsModel::setAssets(const QList<FixedAssetModel>& assets) {
+void FixedAssetCardsModel::setAssets(const FixedAssetSelection& assets) {
     beginResetModel();
     m_assets = assets;
     endResetModel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/fixed_assets/fixed_assets_view_controller.h"
 #include "data/model/fixed_asset_model.h"
 
 #include <QAbstractListModel>
@@ -26,7 +27,7 @@ public:
     };
     using QAbstractListModel::QAbstractListModel;
 
-    void setAssets(const QList<FixedAssetModel>& assets);
+    void setAssets(const FixedAssetSelection& assets);
     const FixedAssetModel& assetAt(int row) const { return m_assets.at(row); }
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -37,7 +38,7 @@ public:
     static QString glyphOf(const QString& category);
 
 private:
-    QList<FixedAssetModel> m_assets;
+    FixedAssetSelection m_assets;
 };
 
 // One asset card: the category strip, icon, name and number, the status

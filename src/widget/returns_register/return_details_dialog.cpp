@@ -186,7 +186,8 @@ QWidget* ReturnDetailsDialog::_buildInfoCard() {
     col->addWidget(_buildInfoRow(txt("509"), _formatDate(r.value(QStringLiteral("original_invoice_date")))));
     col->addWidget(_buildInfoRow(txt("510"), plainNumber(r.value(QStringLiteral("final_return_amount"))), true));
     const QVariant method = r.value(QStringLiteral("refund_method"));
-    col->addWidget(_buildInfoRow(txt("511"), missing(method) ? QStringLiteral("غير محدد") : method.toString()));
+    col->addWidget(_buildInfoRow(txt("511"), m_c ? m_c->detailsRefundText(missing(method) ? QVariant() : method)
+                                                 : QStringLiteral("غير محدد")));
     const QVariant reason = r.value(QStringLiteral("return_reason"));
     col->addWidget(_buildInfoRow(txt("512"), missing(reason) ? txt("457") : reason.toString()));
     const QString notes = r.value(QStringLiteral("notes")).toString();
@@ -276,11 +277,12 @@ void ReturnDetailsDialog::mousePressEvent(QMouseEvent* e) {
 void ReturnDetailsDialog::_handlePrintReturnDetails() {
     if (!m_c || m_c->isPrintingReturn()) return;
     QPointer<ReturnDetailsDialog> self(this);
-    const QString error = m_c->printSelectedReturn();
-    if (!error.isEmpty()) {
-        CustomDefaultDialogs::error(txt("105"), error);
-        return;
-    }
-    // This dialog only: when it is gone already there is nothing to close.
-    if (self) self->accept();
+    m_c->printSelectedReturn([self](const QString& error) {
+        if (!error.isEmpty()) {
+            CustomDefaultDialogs::error(txt("105"), error);
+            return;
+        }
+        // This dialog only: when it is gone already there is nothing to close.
+        if (self) self->accept();
+    });
 }

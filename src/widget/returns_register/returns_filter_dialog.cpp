@@ -78,6 +78,11 @@ ReturnsFilterDialog::ReturnsFilterDialog(ReturnsRegisterController* controller, 
     body()->addLayout(row);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Closed without Apply: the online register keeps the choices for next time.
+    connect(this, &QDialog::rejected, this, [this] {
+        if (m_c) m_c->keepFilterChoices(m_period->currentData().toString(), m_method->currentData().toString(),
+                                        m_search->text());
+    });
     connect(clear, &QPushButton::clicked, this, [this] {
         if (m_c) m_c->clearFilters();
         accept();

@@ -59,16 +59,18 @@ ReturnsPrintResultsDialog::ReturnsPrintResultsDialog(ReturnsRegisterController* 
     s->addLayout(totalRow);
     col->addWidget(summary);
 
-    if (controller->hasActiveFilters()) {
+    // The filters that made the shown rows, not choices not (or no longer) applied.
+    if (controller->hasAppliedFilters()) {
+        const QVariantMap applied = controller->filterMap();
+        const QString period = applied.value(QStringLiteral("date_filter")).toString();
+        const QString method = applied.value(QStringLiteral("refund_method")).toString();
+        const QString search = applied.value(QStringLiteral("search")).toString();
         auto* heading = summaryText(txt("602"), true);
         heading->setObjectName(QStringLiteral("returnsPrintFiltersHeading"));
         col->addWidget(heading);
-        if (controller->selectedDateFilter != QLatin1String("all"))
-            col->addWidget(_buildFilterInfo(txt("587"), _getDateFilterText(controller->selectedDateFilter)));
-        if (controller->selectedRefundMethod != QLatin1String("all"))
-            col->addWidget(_buildFilterInfo(txt("511"), controller->selectedRefundMethod));
-        if (!controller->searchController.text().isEmpty())
-            col->addWidget(_buildFilterInfo(txt("230"), controller->searchController.text()));
+        if (period != QLatin1String("all")) col->addWidget(_buildFilterInfo(txt("587"), _getDateFilterText(period)));
+        if (method != QLatin1String("all")) col->addWidget(_buildFilterInfo(txt("511"), method));
+        if (!search.isEmpty()) col->addWidget(_buildFilterInfo(txt("230"), search));
     }
     auto* note = new QFrame;
     note->setObjectName(QStringLiteral("returnsPrintNote"));
@@ -163,17 +165,19 @@ void ReturnsPrintResultsDialog::mousePressEvent(QMouseEvent* e) {
 void ReturnsPrintResultsDialog::_executePrint() {
     if (!m_c || m_c->isPrinting()) return;
     m_c->setPrinting(true);
-    const QString error = m_c->printFilteredResults();
-    if (!error.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("❌ ") + error;
-        m_c->setPrinting(false);
-        CustomDefaultDialogs::error(txt("105"), txt("604") + error);
-        return;
-    }
     QPointer<ReturnsPrintResultsDialog> self(this);
     QPointer<ReturnsRegisterController> c(m_c);
-    QTimer::singleShot(m_c->printPauseMs(), m_c.data(), [self, c] {
-        if (c) c->setPrinting(false);
-        if (self) self->accept();
+    m_c->printFilteredResults([self, c](const QString& error) {
+        if (!c) return;
+        if (!error.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("❌ ") + error;
+            c->setPrinting(false);
+            CustomDefaultDialogs::error(txt("105"), txt("604") + error);
+            return;
+        }
+        QTimer::singleShot(c->printPauseMs(), c.data(), [self, c] {
+            if (c) c->setPrinting(false);
+            if (self) self->accept();
+        });
     });
 }

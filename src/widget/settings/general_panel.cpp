@@ -6,6 +6,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
+#include "migration/screen/migration_screen.h"
 #include "widget/dynamic_currency_image/country_currency_dropdown.h"
 #include "widget/general/kit_palette.h"
 #include "widget/settings/payment_section.h"
@@ -54,10 +55,7 @@ QWidget* build(GeneralSettingsController* c, SettingsScreenState* state, std::fu
     if (c->isAdmin()) {
         QFrame* transfer = buildSection(
             {buildNavTile(AppIcon::Swap, KitPalette::navy,
-                          [] {
-                              CustomDefaultDialogs::info(txt("2185"), translateDatabase("نقل البيانات سيتوفر في إصدار قادم",
-                                                                              "Data transfer comes in a later version"));
-                          },
+                          [] { MigrationScreen::open(); },
                           txt("2211"), txt("2185"))},
             AppIcon::Swap, txt("2185"));
         transfer->setObjectName(QStringLiteral("dataTransferSection"));

@@ -6,10 +6,14 @@
 // operation exits 2.
 
 #include "core/services/backup/backup_manager.h"
+#include "core/services/data_migration/migration_writer.h"
+#include "core/services/sqlite_service.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "controller/local_controller/sales/sale_completion.h"
+#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
@@ -42,6 +46,7 @@
 #include <QTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonArray>
 #include <QVariantMap>
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 
@@ -520,6 +525,38 @@ const std::map<QString, Operation>& operations() {
                                                                                   a.value("password").toString());
              return QVariantMap{{"status", r.isSuccess ? "success" : "error"}, {"message", r.errorMessage}};
          }},
+        // A quotation saved (points header, line, addon, before_commit) and a
+        // quotation converted into a sale in one commit (the sale's points
+        // entry_written, posted_mark, committed, then quote_mark and
+        // before_commit).
+        {QStringLiteral("create_quote"),
+         [](const QVariantMap& a) {
+             return LocalQuoteInvoiceData().createQuoteInvoice(
+                 a.value("customer_id"), a.value("customer_name").toString(), a.value("delivery_number"),
+                 a.value("items").toList(), a.value("total_amount").toDouble(), a.value("tax_percent").toDouble(),
+                 a.value("discount_percent").toDouble(), a.value("tax_amount").toDouble(),
+                 a.value("discount_amount").toDouble(), a.value("final_amount").toDouble());
+         }},
+        {QStringLiteral("convert_quote"),
+         [](const QVariantMap& a) {
+             const LocalQuoteInvoiceViewControllerImp::Conversion c = LocalQuoteInvoiceViewControllerImp::convertInOneCommit(
+                 a.value("quote_id").toLongLong(), a.value("type", QStringLiteral("network_payment")).toString(),
+                 a.value("method", QStringLiteral("cash")).toString(), QStringLiteral("7"), std::nullopt);
+             return QVariantMap{{"status", c.converted ? "success" : "error"}, {"invoice_id", c.invoiceId},
+                                {"message", c.error}};
+         }},
+        // A downloaded company written into the database ("tables": a list of
+        // {name, rows}); points table_cleared, rows_written, before_commit.
+        {QStringLiteral("migration_download_write"),
+         [](const QVariantMap& a) {
+             QList<MigrationWriter::Table> tables;
+             for (const QVariant& t : a.value("tables").toList()) {
+                 const QVariantMap m = t.toMap();
+                 tables.append({m.value("name").toString(), QJsonArray::fromVariantList(m.value("rows").toList())});
+             }
+             const MigrationWriter::Outcome o = MigrationWriter::write(SqliteService::db(), tables);
+             return QVariantMap{{"status", o.ok ? "success" : "error"}, {"errors", o.errors}, {"rows", o.rowsWritten}};
+         }},
         {QStringLiteral("delete_line"),
          [](const QVariantMap& a) { return LocalSalesInvoiceData().deleteInvoiceItem(a.value("line_id").toLongLong()); }},
     };
@@ -546,10 +583,12 @@ int main(int argc, char** argv) {
     };
     LocalSalesInvoiceData::setWritePointHookForTesting(killAt);
     SaleCompletion::setPointHookForTesting(killAt);
+    LocalQuoteInvoiceData::setWritePointHookForTesting(killAt);
     LocalCashierClosureData::setWritePointHookForTesting(killAt);
     LocalPeriodClosingHelper::setWritePointHookForTesting(killAt);
     OnlineSalesCartController::setPointHookForTesting(killAt);
     BackupManager::setWritePointHookForTesting(killAt);
+    MigrationWriter::setWritePointHookForTesting(killAt);
     const QVariantMap reply =
         op->second(QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap());
     std::fputs(QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson(QJsonDocument::Compact).constData(), stdout);

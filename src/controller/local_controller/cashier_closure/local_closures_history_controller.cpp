@@ -4,10 +4,14 @@
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "core/services/worker_threads.h"
 #include "helper/closure_print/closure_report_print.h"
 #include "helper/closure_print/closures_history_report.h"
 
 #include <QLocale>
+#include <QPointer>
+
+#include <memory>
 
 LocalClosuresHistoryControllerImp::LocalClosuresHistoryControllerImp(QObject* parent)
     : ClosuresHistoryControllerBase(parent) {
@@ -20,10 +24,9 @@ bool LocalClosuresHistoryControllerImp::showsSearchFields() const {
 
 void LocalClosuresHistoryControllerImp::getData() {
     const int seq = ++m_loadSeq;
-    status = StatusRequest::loading;
-    Q_EMIT changed();
     const QString userId = prefs().getString(QStringLiteral("id"));
     if (userId.isEmpty()) {
+        m_pending = false;
         status = StatusRequest::failure;
         CustomDefaultDialogs::error(txt("105"), txt("1489"));
         Q_EMIT changed();
@@ -35,9 +38,37 @@ void LocalClosuresHistoryControllerImp::getData() {
     };
     // Administrators see every user's closures; others their own.
     const QString whose = showsSearchFields() ? QString() : userId;
-    const QVariantMap reply = m_data.getClosuresHistory(optional(cashierFilterText()), optional(closureIdFilterText()),
-                                                        date(fromDate), date(toDate), whose);
-    if (seq != m_loadSeq) return;
+    const auto cashier = optional(cashierFilterText());
+    const auto number = optional(closureIdFilterText());
+    const auto from = date(fromDate);
+    const auto to = date(toDate);
+    if (m_readHere) {
+        status = StatusRequest::loading;
+        Q_EMIT changed();
+        finishLoad(m_data.getClosuresHistory(cashier, number, from, to, whose));
+        return;
+    }
+    // The rows are read on a worker; only the newest load's answer is shown.
+    // The page stays as it is meanwhile (no loading layer over the search
+    // field being typed in): a read takes a moment, and the rows then change.
+    auto reply = std::make_shared<QVariantMap>();
+    const LocalClosuresHistoryData data = m_data;
+    QPointer<LocalClosuresHistoryControllerImp> self(this);
+    m_pending = true;
+    WorkerThreads::start([data, cashier, number, from, to, whose, reply] {
+        *reply = data.getClosuresHistory(cashier, number, from, to, whose);
+    }, this, [self, seq, reply] {
+        if (self && seq == self->m_loadSeq) self->finishLoad(*reply);
+    });
+}
+
+void LocalClosuresHistoryControllerImp::clearFilters() {
+    m_pending = false;  // a read still running is dropped
+    ClosuresHistoryControllerBase::clearFilters();
+}
+
+void LocalClosuresHistoryControllerImp::finishLoad(const QVariantMap& reply) {
+    m_pending = false;
     if (reply.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
         takeReply(reply);
     } else {

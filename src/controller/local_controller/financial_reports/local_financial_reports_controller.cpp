@@ -178,3 +178,19 @@ void LocalFinancialReportsControllerImp::gatherPrintCompany(std::function<void(c
     }
     done(company);
 }
+
+QVariantMap LocalFinancialReportsControllerImp::printMap(const QString& kind, const QVariantMap& loaded) const {
+    // Read on the interface thread's connection: one short statement each.
+    QVariantMap map = loaded;
+    const bool purchases = kind == QLatin1String("purchases");
+    if (purchases || kind == QLatin1String("sales")) {
+        // The period the map itself was computed for.
+        const QString from = loaded.value(QStringLiteral("from_date")).toString();
+        const QString to = loaded.value(QStringLiteral("to_date")).toString();
+        if (!from.isEmpty() && !to.isEmpty())
+            map.insert(QStringLiteral("invoices"), LocalFinancialReportsData().newestInvoices(purchases, from, to));
+    } else if (kind == QLatin1String("inventory") && !loaded.isEmpty()) {
+        map.insert(QStringLiteral("zero_stock_items"), LocalFinancialReportsData().zeroStockItems());
+    }
+    return map;
+}

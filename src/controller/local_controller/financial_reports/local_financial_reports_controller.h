@@ -32,6 +32,7 @@ protected:
     QString consoleSuffix() const override { return QStringLiteral(" (Local)"); }
     void beforePrinting() override;
     void gatherPrintCompany(std::function<void(const PrintCompany&)> done) override;
+    QVariantMap printMap(const QString& kind, const QVariantMap& loaded) const override;
 
 private:
     QThread* m_worker = nullptr;

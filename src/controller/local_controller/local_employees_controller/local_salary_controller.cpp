@@ -152,6 +152,11 @@ void LocalSalaryControllerImp::getActiveEmployees() {
     Q_EMIT changed();
 }
 
+void LocalSalaryControllerImp::loadActiveEmployees(std::function<void(bool)> then) {
+    getActiveEmployees();
+    if (then) then(true);
+}
+
 void LocalSalaryControllerImp::_calculateStatistics() {
     totalNetSalaries = totalPaid = totalRemaining = 0;
     pendingCount = paidCount = partiallyPaidCount = 0;
@@ -176,13 +181,15 @@ void LocalSalaryControllerImp::filterSalaries() {
         Q_EMIT changed();
         return;
     }
-    const QString needle = search.toLower();
+    // Case-blind without lower-casing every name of every row on each keystroke.
+    const QString& needle = search;
+    const auto has = [&needle](const std::optional<QString>& text) {
+        return text && text->contains(needle, Qt::CaseInsensitive);
+    };
     QList<EmployeeSalaryModel> out;
     for (const EmployeeSalaryModel& s : std::as_const(salariesList)) {
         if (!needle.isEmpty()) {
-            const bool hit = (s.employeeNameAr && s.employeeNameAr->toLower().contains(needle)) ||
-                             (s.employeeNameEn && s.employeeNameEn->toLower().contains(needle)) ||
-                             (s.employeeCode && s.employeeCode->toLower().contains(needle));
+            const bool hit = has(s.employeeNameAr) || has(s.employeeNameEn) || has(s.employeeCode);
             if (!hit) continue;
         }
         if (selectedMonth && s.salaryMonth != *selectedMonth) continue;
@@ -397,10 +404,22 @@ void LocalSalaryControllerImp::getEmployeeDeductions(const QString& employeeId) 
         employeeDeductions.clear();
         for (const QVariant& r : answer.value(QStringLiteral("data")).toList())
             employeeDeductions.append(EmployeeDeductionModel::fromJson(r.toMap()));
+        ++deductionsRevision;
     } else {
         CustomDefaultDialogs::error(txt("105"), messageOr(answer, "744"));
     }
     setStatus(StatusRequest::success);
+}
+
+void LocalSalaryControllerImp::loadEmployeeDeductions(const QString& employeeId, std::function<void()> then) {
+    getEmployeeDeductions(employeeId);
+    if (then) then();
+}
+
+bool LocalSalaryControllerImp::validDeductionAmount(const QString& text) {
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(d) && d > 0;
 }
 
 void LocalSalaryControllerImp::addEmployeeDeduction(const QVariantMap& request) {

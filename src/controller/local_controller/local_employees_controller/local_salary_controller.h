@@ -54,8 +54,11 @@ public:
     bool isPrinting = false;
 
     void _initData();
-    void getSalariesList();
-    void getActiveEmployees();
+    virtual void getSalariesList();
+    virtual void getActiveEmployees();
+    // The active employees for the add-deduction dialog, then `then` with
+    // whether they could be loaded (here at once).
+    virtual void loadActiveEmployees(std::function<void(bool ok)> then);
     void _calculateStatistics();
     void filterSalaries();
     void clearFilters();
@@ -68,24 +71,33 @@ public:
     // Empty when the full dialog may pay amountText of this row; else the message.
     static QString fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText);
     static QString partialPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText);
-    void paySalary(const QString& salaryId, const QString& reference, double amount);
-    void partialPayment(const QString& salaryId, const QString& reference, const QString& notes, double amount);
+    virtual void paySalary(const QString& salaryId, const QString& reference, double amount);
+    virtual void partialPayment(const QString& salaryId, const QString& reference, const QString& notes, double amount);
     bool _checkLiquidBalance(double amount);
     static std::optional<qint64> _getDefaultSalesCostCenter();
 
     // The monthly run.
     void checkCanDownloadSalaries(int month, int year);
-    void downloadSalaries(int month, int year, bool sendEmails);
+    virtual void downloadSalaries(int month, int year, bool sendEmails);
+    // Whether the page's download button opens its dialog (here: only while
+    // the month may still be run).
+    virtual bool downloadButtonEnabled() const { return canDownloadSalaries; }
 
     // Deductions.
-    void getDeductionTypes();
-    void getEmployeeDeductions(const QString& employeeId = QString());
-    void addEmployeeDeduction(const QVariantMap& request);
-    void updateDeduction(const QString& deductionId, const QVariantMap& fields);
-    void deleteDeduction(const QString& deductionId);
+    virtual void getDeductionTypes();
+    virtual void getEmployeeDeductions(const QString& employeeId = QString());
+    // Loads the deductions, then `then` (here at once).
+    virtual void loadEmployeeDeductions(const QString& employeeId, std::function<void()> then);
+    virtual void addEmployeeDeduction(const QVariantMap& request);
+    virtual void updateDeduction(const QString& deductionId, const QVariantMap& fields);
+    virtual void deleteDeduction(const QString& deductionId);
+    // A deduction amount the dialogs accept: a plain number above 0.
+    static bool validDeductionAmount(const QString& text);
+    // Counts the replacements of employeeDeductions: an open list redraws when it moves.
+    int deductionsRevision = 0;
 
     // The report over filteredSalaries.
-    void printSalariesReport();
+    virtual void printSalariesReport();
     double _getTotalNetSalariesForFiltered() const;
     double _getTotalPaidForFiltered() const;
     double _getTotalRemainingForFiltered() const;
@@ -103,13 +115,15 @@ Q_SIGNALS:
     // The run's e-mails have all been tried.
     void emailsFinished(int notified);
 
-private:
+protected:
     void setStatus(StatusRequest s);
-    void pay(const QString& action, const QString& salaryId, const QString& reference, const QString& notes,
-             double amount);
-    void clearApplied();
-    SalaryEmails::Sender m_sender;
     // The filters that produced filteredSalaries (none while it holds every row).
     std::optional<QString> m_appliedMonth, m_appliedYear, m_appliedStatus;
+    void clearApplied();
+
+private:
+    void pay(const QString& action, const QString& salaryId, const QString& reference, const QString& notes,
+             double amount);
+    SalaryEmails::Sender m_sender;
 };
 using LocalSalaryController = LocalSalaryControllerImp;

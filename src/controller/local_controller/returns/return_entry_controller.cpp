@@ -5,8 +5,6 @@
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
-#include "core/services/features_helper.h"
-#include "core/services/my_services.h"
 #include "data/model/json_read.h"
 
 #include <QPointer>
@@ -17,21 +15,13 @@ namespace {
 
 QString returnMoney2(double v) { return QString::number(v, 'f', 2); }
 
-std::optional<qint64> returnCostCenter(ReturnSide side) {
-    bool ok = false;
-    const qint64 id = prefs()
-                          .getString(side == ReturnSide::Sales ? QStringLiteral("default_sales_cost_center")
-                                                               : QStringLiteral("default_purchases_cost_center"))
-                          .trimmed()
-                          .toLongLong(&ok);
-    if (!ok || id == 0) return std::nullopt;
-    return id;
-}
-
 }  // namespace
 
 ReturnEntryController::ReturnEntryController(ReturnSide side, QObject* parent)
-    : Controller(parent), m_side(side), m_store(side) {}
+    : ReturnEntryController(side, std::make_unique<LocalReturnEntryStore>(side), parent) {}
+
+ReturnEntryController::ReturnEntryController(ReturnSide side, std::unique_ptr<ReturnEntryStore> store, QObject* parent)
+    : Controller(parent), m_side(side), m_store(std::move(store)) {}
 
 void ReturnEntryController::onInit() {
     const QStringList reasons = returnReasons();
@@ -65,16 +55,59 @@ void ReturnEntryController::searchInvoiceByBarcode(const QString& text) {
     if (m_loading) return;
     m_loading = true;
     Q_EMIT changed();
-    const QVariantMap answer = m_store.searchInvoice(number);
-    m_loading = false;
-    if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-        Q_EMIT changed();
-        _handleSearchError(answer);
+    QPointer<ReturnEntryController> self(this);
+    m_store->searchInvoice(number, this, [self](const QVariant& reply) {
+        if (self) self->takeSearchReply(reply);
+    });
+}
+
+void ReturnEntryController::searchFailed(bool malformed) {
+    setBarcodeListening(false);
+    Q_EMIT changed();
+    if (malformed) {
+        CustomDefaultDialogs::error(txt("482"), txt("480"));
         return;
     }
-    m_invoice = ReturnInvoiceView::fromRow(answer.value(QStringLiteral("invoice")).toMap());
+    CustomDefaultDialogs::error(txt("105"), txt("479"));
+    CustomDefaultDialogs::success(txt("480"), txt("481"));
+}
+
+void ReturnEntryController::takeSearchReply(const QVariant& reply) {
+    m_loading = false;
+    if (reply.typeId() != QMetaType::QVariantMap) {
+        searchFailed(false);
+        return;
+    }
+    const QVariantMap answer = reply.toMap();
+    const QString status = answer.value(QStringLiteral("status")).toString();
+    if (status != QLatin1String("success")) {
+        Q_EMIT changed();
+        if (status == QLatin1String("error"))
+            _handleSearchError(answer);
+        else
+            searchFailed(false);
+        return;
+    }
+    // A reply that is no invoice with its lines changes nothing on the form.
+    const QVariant invoiceRow = answer.value(QStringLiteral("invoice"));
+    const QVariant itemRows = answer.value(QStringLiteral("items"));
+    const auto isList = [](const QVariant& v) {
+        return v.typeId() == QMetaType::QVariantList || JsonRead::isNull(v);
+    };
+    if (invoiceRow.typeId() != QMetaType::QVariantMap || !isList(itemRows)) {
+        searchFailed(true);
+        return;
+    }
+    for (const char* key : {"final_amount", "tax_percent", "tax_amount"}) {
+        const QVariant v = invoiceRow.toMap().value(QString::fromLatin1(key));
+        if (!JsonRead::isNull(v) && !JsonRead::realOrNull(invoiceRow.toMap(), QString::fromLatin1(key))) {
+            searchFailed(true);
+            return;
+        }
+    }
+    m_invoice = ReturnInvoiceView::fromRow(invoiceRow.toMap());
     m_lines.clear();
-    for (const QVariant& row : answer.value(QStringLiteral("items")).toList())
+    for (const QVariant& row : itemRows.toList())
         if (const auto line = ReturnInvoiceLine::fromRow(row.toMap())) m_lines.append(*line);
     m_picked.clear();
     setBarcodeListening(false);
@@ -84,6 +117,20 @@ void ReturnEntryController::searchInvoiceByBarcode(const QString& text) {
 
 void ReturnEntryController::_handleSearchError(const QVariantMap& answer) {
     const QString message = answer.value(QStringLiteral("message")).toString();
+    if (answer.value(QStringLiteral("has_previous_return")) == QVariant(true)) {
+        DialogPresenter* presenter = DialogPresenter::get();
+        if (!presenter) return;
+        DialogPresenter::Request r;
+        r.kind = DialogPresenter::Kind::Warning;
+        r.id = QStringLiteral("return_one_per_invoice");
+        r.title = QStringLiteral("⚠️ ") + txt("483");
+        r.message = message.isEmpty() ? txt("484") : message;
+        r.note = QStringLiteral("ℹ️ ") + txt("485");
+        r.confirmText = txt("486");
+        r.answerRequired = true;
+        presenter->show(r);
+        return;
+    }
     CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("487") : message);
 }
 
@@ -157,11 +204,11 @@ double ReturnEntryController::calculateReturnTotal() const {
 ReturnAmounts ReturnEntryController::returnAmounts() const {
     if (!m_invoice) return ReturnAmounts::of(calculateReturnTotal(), 0, false, false);
     return ReturnAmounts::of(calculateReturnTotal(), m_invoice->taxPercent, m_invoice->taxAmount != 0,
-                             m_store.isTaxInclusive(QString::number(m_invoice->id)));
+                             m_store->pricesIncludeTax(*m_invoice, m_lines));
 }
 
 void ReturnEntryController::processReturn() {
-    if (m_confirming || m_loading || m_printing) return;
+    if (m_confirming || m_loading || m_printing || !m_printReturnId.isEmpty()) return;
     if (!m_invoice || m_picked.isEmpty()) {
         CustomDefaultDialogs::error(txt("105"), txt("488"));
         return;
@@ -174,7 +221,7 @@ void ReturnEntryController::processReturn() {
     r.title = txt("489");
     r.message = QStringList{txt("490") + QStringLiteral(" : ") + QString::number(m_invoice->id),
                             txt("491") + QString::number(m_picked.size()),
-                            txt("492") + returnMoney2(returnAmounts().finalAmount)}
+                            txt("492") + returnMoney2(shownTotal())}
                     .join(QLatin1Char('\n'));
     r.confirmText = txt("14");
     r.cancelText = txt("141");
@@ -185,12 +232,6 @@ void ReturnEntryController::processReturn() {
         self->m_confirming = false;
         if (accepted) self->_submitReturn();
     });
-}
-
-std::optional<ReturnEntryInput> ReturnEntryController::entryInput(const ReturnAmounts& a) const {
-    if (!FeaturesHelper::journalAutoReturns()) return std::nullopt;
-    return ReturnEntryInput{a.net, a.tax, a.finalAmount, prefs().getString(QStringLiteral("id")),
-                            returnCostCenter(m_side)};
 }
 
 void ReturnEntryController::_submitReturn() {
@@ -209,11 +250,23 @@ void ReturnEntryController::_submitReturn() {
     request.taxPercent = returnMoney2(m_invoice->taxPercent);
     request.totalAmount = JsonRead::realText(amounts.total);
     request.userId = storedUserId();
-    const QVariantMap answer = m_store.processReturn(request, entryInput(amounts));
+    QPointer<ReturnEntryController> self(this);
+    m_store->processReturn(request, amounts, this, [self](const QVariant& reply) {
+        if (self) self->takeSubmitReply(reply);
+    });
+}
+
+void ReturnEntryController::takeSubmitReply(const QVariant& reply) {
     m_loading = false;
     Q_EMIT changed();
+    if (reply.typeId() != QMetaType::QVariantMap) {
+        CustomDefaultDialogs::error(txt("105"), txt("479"));
+        return;
+    }
+    const QVariantMap answer = reply.toMap();
     if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-        const QString message = answer.value(QStringLiteral("message")).toString();
+        QString message = answer.value(QStringLiteral("message")).toString();
+        if (message.isEmpty() && m_side == ReturnSide::Sales) message = answer.value(QStringLiteral("error")).toString();
         CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("494") : message);
         return;
     }
@@ -225,7 +278,19 @@ void ReturnEntryController::_submitReturn() {
             translateDatabase(QStringLiteral("حُفظ المرتجع دون قيده المحاسبي: "),
                               QStringLiteral("The return was saved without its journal entry: ")) +
                 warning);
-    _showPrintDialog(answer.value(QStringLiteral("return_invoice_id")).toString());
+    const QVariant id = answer.value(QStringLiteral("return_invoice_id"));
+    // A number stands for its digits (57, never 57.0).
+    QString returnId;
+    if (id.typeId() == QMetaType::Double && id.toDouble() == double(qint64(id.toDouble())))
+        returnId = QString::number(qint64(id.toDouble()));
+    else if (!JsonRead::isNull(id))
+        returnId = JsonRead::textOf(id).trimmed();
+    // Without the new return's number there is nothing to print.
+    if (returnId.isEmpty()) {
+        _resetReturnForm();
+        return;
+    }
+    _showPrintDialog(returnId);
 }
 
 void ReturnEntryController::_showPrintDialog(const QString& returnId) {
@@ -287,7 +352,11 @@ void ReturnEntryController::_printInvoice(const QString& returnId) {
     if (m_printStep)
         m_printStep(returnId, done);
     else
-        ReturnInvoicePrintStep::print(m_side, returnId, done);
+        printReturnInvoice(returnId, done);
+}
+
+void ReturnEntryController::printReturnInvoice(const QString& returnId, PrintOutput::Done done) {
+    ReturnInvoicePrintStep::print(m_side, returnId, std::move(done));
 }
 
 void ReturnEntryController::_resetReturnForm() {

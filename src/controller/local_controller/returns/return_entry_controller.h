@@ -3,7 +3,7 @@
 #include "controller/local_controller/returns/return_amounts.h"
 #include "controller/local_controller/returns/return_invoice_view.h"
 #include "core/class/controller.h"
-#include "data/data_source/local/returns/local_returns_store.h"
+#include "controller/local_controller/returns/return_entry_store.h"
 #include "data/model/returns/return_invoice_item_model.h"
 #include "helper/print/print_output.h"
 
@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // What both return entry pages hold and do: find the invoice by its number,
@@ -58,8 +59,12 @@ public:
     // What the picked lines come to with the invoice's tax, as the return
     // books them (the page and the confirmation show its final amount).
     ReturnAmounts returnAmounts() const;
+    // What the page shows as the return's total and the confirmation names:
+    // what the return books (the lines with the invoice's tax).
+    virtual double shownTotal() const { return returnAmounts().finalAmount; }
     // Checks, asks for confirmation, then submits; does nothing while a
-    // confirmation, a submission or a print is under way.
+    // search, a confirmation, a submission, the print question or a print
+    // is under way.
     void processReturn();
     void answerPrintQuestion(PrintAnswer answer);
 
@@ -76,6 +81,15 @@ Q_SIGNALS:
 
 protected:
     ReturnEntryController(ReturnSide side, QObject* parent);
+    // The same form over another store (the company's server).
+    ReturnEntryController(ReturnSide side, std::unique_ptr<ReturnEntryStore> store, QObject* parent);
+
+    ReturnSide side() const { return m_side; }
+    // Whether the found invoice's prices hold its tax (the store's rule).
+    bool invoicePricesIncludeTax() const { return m_invoice && m_store->pricesIncludeTax(*m_invoice, m_lines); }
+    // Prints the return invoice of that return number (the saved return,
+    // read back from the file, unless a print step is set).
+    virtual void printReturnInvoice(const QString& returnId, PrintOutput::Done done);
 
     // The signed-in user's id for the stored return (sales only).
     virtual QString storedUserId() const = 0;
@@ -83,13 +97,15 @@ protected:
 private:
     void _submitReturn();
     void _handleSearchError(const QVariantMap& answer);
+    void takeSearchReply(const QVariant& reply);
+    void takeSubmitReply(const QVariant& reply);
+    void searchFailed(bool malformed);
     void _showPrintDialog(const QString& returnId);
     void _printInvoice(const QString& returnId);
     void _resetReturnForm();
-    std::optional<ReturnEntryInput> entryInput(const ReturnAmounts& amounts) const;
 
     ReturnSide m_side;
-    LocalReturnsStore m_store;
+    std::unique_ptr<ReturnEntryStore> m_store;
     bool m_listening = false;
     bool m_loading = false;
     bool m_printing = false;

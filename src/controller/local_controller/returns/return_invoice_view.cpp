@@ -11,6 +11,8 @@ ReturnInvoiceView ReturnInvoiceView::fromRow(const QVariantMap& row) {
     v.taxPercent = JsonRead::realOrNull(row, QStringLiteral("tax_percent")).value_or(0);
     v.taxAmount = JsonRead::realOrNull(row, QStringLiteral("tax_amount")).value_or(0);
     v.paymentMethod = row.value(QStringLiteral("selected_payment_method")).toString();
+    v.totalAmount = JsonRead::realOrNull(row, QStringLiteral("total_amount")).value_or(0);
+    v.row = row;
     return v;
 }
 
@@ -27,6 +29,7 @@ std::optional<ReturnInvoiceLine> ReturnInvoiceLine::fromRow(const QVariantMap& r
     l.unitPrice = *price;
     const QVariant unit = row.value(QStringLiteral("unit"));
     if (!JsonRead::isNull(unit)) l.unit = unit.toString();
+    l.totalPrice = JsonRead::realOrNull(row, QStringLiteral("total_price")).value_or(0);
     l.addons = row.value(QStringLiteral("addons")).toList();
     return l;
 }

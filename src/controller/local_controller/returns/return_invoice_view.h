@@ -16,6 +16,9 @@ struct ReturnInvoiceView {
     double taxPercent = 0;  // 0 when absent
     double taxAmount = 0;   // 0 when absent: no tax on the invoice
     QString paymentMethod;
+    double totalAmount = 0;  // total_amount: the lines' sum before tax (0 when absent)
+    // The whole record as found, for the printed return's party and date.
+    QVariantMap row;
 
     static ReturnInvoiceView fromRow(const QVariantMap& row);
 };
@@ -28,6 +31,7 @@ struct ReturnInvoiceLine {
     double quantity = 0;
     double unitPrice = 0;
     std::optional<QString> unit;
+    double totalPrice = 0;  // total_price: the line's amount as invoiced (0 when absent)
     QVariantList addons;  // sales lines: their add-on rows (never part of the amount)
 
     static std::optional<ReturnInvoiceLine> fromRow(const QVariantMap& row);

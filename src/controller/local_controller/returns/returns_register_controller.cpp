@@ -5,6 +5,7 @@
 #include "helper/returns_print/returns_print.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include <exception>
 
@@ -69,7 +70,13 @@ std::optional<qint64> registerPlainLocalKey(const QString& s) {
 }  // namespace
 
 ReturnsRegisterController::ReturnsRegisterController(ReturnSide side, QObject* parent)
-    : Controller(parent), m_side(side) {}
+    : ReturnsRegisterController(side, std::make_unique<LocalReturnsRegisterStore>(side), parent) {}
+
+ReturnsRegisterController::ReturnsRegisterController(ReturnSide side, std::unique_ptr<ReturnsRegisterStore> store,
+                                                     QObject* parent)
+    : Controller(parent), m_side(side), m_store(std::move(store)) {}
+
+ReturnsRegisterController::~ReturnsRegisterController() = default;
 
 void ReturnsRegisterController::onInit() { getData(); }
 
@@ -105,6 +112,11 @@ bool ReturnsRegisterController::refundMatches(ReturnSide side, const QString& st
     return false;
 }
 
+QString ReturnsRegisterController::detailsRefundText(const QVariant& stored) const {
+    if (!stored.isValid() || stored.isNull()) return QStringLiteral("غير محدد");
+    return stored.toString();
+}
+
 void ReturnsRegisterController::setPrinting(bool on) {
     if (m_isPrinting == on) return;
     m_isPrinting = on;
@@ -120,31 +132,14 @@ void ReturnsRegisterController::setPrintingReturn(bool on) {
 // --- loading -------------------------------------------------------------
 
 void ReturnsRegisterController::getData() {
+    if (!mayLoad()) return;
     isLoading = true;
     Q_EMIT changed();
+    QPointer<ReturnsRegisterController> self(this);
     try {
-        QString why;
-        std::optional<QList<ReturnRegisterRow>> rows = ReturnsRegisterRows::readAll(m_side, &why);
-        std::optional<ReturnRegisterStatistics> stats;
-        if (rows) stats = ReturnsRegisterRows::statistics(m_side, &why);
-        isLoading = false;
-        if (!rows || !stats) {
-            Q_EMIT changed();
-            CustomDefaultDialogs::error(txt("105"), why.isEmpty() ? txt("502") : why);
-            return;
-        }
-        allReturns = std::move(*rows);
-        if (hasActiveFilters()) {
-            // What the page says is applied stays applied after a reload.
-            applyFilters();
-            return;
-        }
-        filteredReturns = allReturns;
-        ++m_listVersion;
-        totalReturns = stats->totalReturns;
-        totalReturnsAmount = stats->totalAmount;
-        todayReturns = stats->todayReturns;
-        Q_EMIT changed();
+        m_store->load(this, [self](const ReturnsRegisterLoad& load) {
+            if (self) self->takeLoad(load);
+        });
     } catch (const std::exception& e) {
         isLoading = false;
         Q_EMIT changed();
@@ -152,7 +147,49 @@ void ReturnsRegisterController::getData() {
     }
 }
 
+void ReturnsRegisterController::takeLoad(const ReturnsRegisterLoad& load) {
+    isLoading = false;
+    if (!load.ok) {
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), load.error.isEmpty() ? txt("502") : load.error);
+        return;
+    }
+    allReturns = load.rows;
+    if (!showsAllAfterLoad() && hasActiveFilters()) {
+        // What the page says is applied stays applied after a reload.
+        applyFilters();
+        return;
+    }
+    filteredReturns = allReturns;
+    ++m_listVersion;
+    // Every row is shown again: nothing narrows them now, whatever the
+    // filter dialog still holds.
+    m_appliedPeriod = QStringLiteral("all");
+    m_appliedMethod = QStringLiteral("all");
+    m_appliedSearch.clear();
+    if (load.statistics) {
+        totalReturns = load.statistics->totalReturns;
+        totalReturnsAmount = load.statistics->totalAmount;
+        todayReturns = load.statistics->todayReturns;
+    } else {
+        calculateStatistics();
+    }
+    Q_EMIT changed();
+}
+
 // --- filters -------------------------------------------------------------
+
+void ReturnsRegisterController::keepFilterChoices(const QString&, const QString&, const QString&) {}
+
+bool ReturnsRegisterController::hasAppliedFilters() const {
+    return m_appliedPeriod != QLatin1String("all") || m_appliedMethod != QLatin1String("all") || !m_appliedSearch.isEmpty();
+}
+
+void ReturnsRegisterController::markApplied() {
+    m_appliedPeriod = selectedDateFilter;
+    m_appliedMethod = selectedRefundMethod;
+    m_appliedSearch = searchController.text();
+}
 
 bool ReturnsRegisterController::hasActiveFilters() const {
     return selectedDateFilter != QLatin1String("all") || selectedRefundMethod != QLatin1String("all") ||
@@ -176,7 +213,7 @@ void ReturnsRegisterController::filterInto(QList<ReturnRegisterRow>& out) const 
     // The cheap tests first: reading a date is the dearest step. No
     // reserve: a filter usually keeps a small part of a shop's history.
     for (const ReturnRegisterRow& r : allReturns) {
-        if (byMethod && !refundMatches(m_side, r.refundMethod, selectedRefundMethod)) continue;
+        if (byMethod && !matchesRefund(r.refundMethod, selectedRefundMethod)) continue;
         if (!search.isEmpty()) {
             if (!r.originalInvoiceNumber) continue;
             if (!QString::number(*r.originalInvoiceNumber).contains(search)) continue;
@@ -195,6 +232,7 @@ void ReturnsRegisterController::applyFilters() {
     filterInto(kept);
     filteredReturns = std::move(kept);
     ++m_listVersion;
+    markApplied();
     calculateStatistics();
     Q_EMIT changed();
 }
@@ -213,6 +251,7 @@ void ReturnsRegisterController::clearFilters() {
     searchController.clear();
     filteredReturns = allReturns;
     ++m_listVersion;
+    markApplied();
     calculateStatistics();
     Q_EMIT changed();
 }
@@ -239,29 +278,48 @@ double ReturnsRegisterController::filteredTotal() const {
 
 void ReturnsRegisterController::getReturnDetails(const QString& returnId) {
     Q_EMIT changed();
+    QPointer<ReturnsRegisterController> self(this);
     try {
-        const QVariantMap reply = ReturnsRegisterRows::getReturnDetails(m_side, returnId);
-        if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            const QString message = reply.value(QStringLiteral("message")).toString();
-            CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? detailsMissingMessage() : message);
-            return;
-        }
-        selectedReturn = reply.value(QStringLiteral("return_info")).toMap();
-        selectedReturnLines = reply.value(QStringLiteral("return_details")).toList();
-        Q_EMIT changed();
-        Q_EMIT showReturnDetailsDialog();
+        m_store->details(returnId, this, [self](const QVariant& reply, const QString& failure) {
+            if (self) self->takeDetails(reply, failure);
+        });
     } catch (const std::exception& e) {
         Q_EMIT changed();
         CustomDefaultDialogs::error(txt("105"), loadFailureMessage(QString::fromUtf8(e.what())));
     }
 }
 
+void ReturnsRegisterController::takeDetails(const QVariant& replyValue, const QString& failure) {
+    if (replyValue.typeId() != QMetaType::QVariantMap) {
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), loadFailureMessage(failure));
+        return;
+    }
+    const QVariantMap reply = replyValue.toMap();
+    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        const QString message = reply.value(QStringLiteral("message")).toString();
+        CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? detailsMissingMessage() : message);
+        return;
+    }
+    const QVariant info = reply.value(QStringLiteral("return_info"));
+    selectedReturnLines = reply.value(QStringLiteral("return_details")).toList();
+    // A reply without the return itself has nothing to show.
+    if (info.typeId() != QMetaType::QVariantMap) {
+        selectedReturn.reset();
+        Q_EMIT changed();
+        return;
+    }
+    selectedReturn = info.toMap();
+    Q_EMIT changed();
+    Q_EMIT showReturnDetailsDialog();
+}
+
 // --- printing ------------------------------------------------------------
 
 QVariantMap ReturnsRegisterController::filterMap() const {
-    return {{QStringLiteral("date_filter"), selectedDateFilter},
-            {QStringLiteral("refund_method"), selectedRefundMethod},
-            {QStringLiteral("search"), searchController.text()}};
+    return {{QStringLiteral("date_filter"), m_appliedPeriod},
+            {QStringLiteral("refund_method"), m_appliedMethod},
+            {QStringLiteral("search"), m_appliedSearch}};
 }
 
 QString ReturnsRegisterController::printFilteredResults() {
@@ -290,4 +348,49 @@ QString ReturnsRegisterController::printSelectedReturn() {
     }
     setPrintingReturn(false);
     return error;
+}
+
+void ReturnsRegisterController::printList(const QVariantList& rows, const QVariantMap& filters,
+                                          ReturnsRegisterStore::Printed done) {
+    QString error;
+    try {
+        error = m_listPrinter ? m_listPrinter(purchases(), rows, filters)
+                              : ReturnsPrint::printReturnsList(purchases(), rows, filters);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    done(error);
+}
+
+void ReturnsRegisterController::printDetails(const QVariantMap& details, ReturnsRegisterStore::Printed done) {
+    QString error;
+    try {
+        error = m_detailsPrinter ? m_detailsPrinter(purchases(), details)
+                                 : ReturnsPrint::printReturnDetails(purchases(), details);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    done(error);
+}
+
+void ReturnsRegisterController::printFilteredResults(ReturnsRegisterStore::Printed done) {
+    QVariantList rows;
+    rows.reserve(filteredReturns.size());
+    for (const ReturnRegisterRow& r : filteredReturns) rows.append(r.toMap(m_side));
+    printList(rows, filterMap(), std::move(done));
+}
+
+void ReturnsRegisterController::printSelectedReturn(ReturnsRegisterStore::Printed done) {
+    if (!selectedReturn) {
+        done(txt("606"));
+        return;
+    }
+    const QVariantMap details{{QStringLiteral("return_info"), *selectedReturn},
+                              {QStringLiteral("return_details"), selectedReturnLines}};
+    setPrintingReturn(true);
+    QPointer<ReturnsRegisterController> self(this);
+    printDetails(details, [self, done = std::move(done)](const QString& error) {
+        if (self) self->setPrintingReturn(false);
+        done(error);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/controller.h"
+#include "controller/local_controller/returns/returns_register_store.h"
 #include "core/class/text_editing_controller.h"
 #include "data/data_source/local/returns/return_side.h"
 #include "data/data_source/local/returns/returns_register_rows.h"
@@ -12,6 +13,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // A register of one side's returns: every return held in memory newest
@@ -29,6 +31,7 @@ public:
     using Clock = std::function<QDateTime()>;
 
     ReturnsRegisterController(ReturnSide side, QObject* parent = nullptr);
+    ~ReturnsRegisterController() override;
 
     void onInit() override;
     void onClose() override;
@@ -77,12 +80,22 @@ public:
     // The filter dialog's Apply: the three choices become the applied filters.
     void applyFilterChoices(const QString& period, const QString& refundMethod, const QString& search);
     void clearFilters();
+    // The filter dialog closed without Apply: what it held (kept as the
+    // next choices online; dropped by the local register).
+    virtual void keepFilterChoices(const QString& period, const QString& refundMethod, const QString& search);
     bool hasActiveFilters() const;
+    // Whether the shown rows were narrowed by any filter (what the print
+    // dialog and the printed list name; filterMap() gives them).
+    bool hasAppliedFilters() const;
     void getReturnDetails(const QString& returnId);
 
     // The printouts; each answers an empty text when done, else the error.
     QString printFilteredResults();
     QString printSelectedReturn();
+    // The same, for dialogs that wait for the outcome: done gets the error
+    // (empty when printed), now or once the company's server has answered.
+    void printFilteredResults(ReturnsRegisterStore::Printed done);
+    void printSelectedReturn(ReturnsRegisterStore::Printed done);
     // The applied filters as the list printout names them.
     QVariantMap filterMap() const;
     // Count and sum of final_return_amount of the shown rows.
@@ -95,6 +108,9 @@ public:
     // Whether a stored refund method is the chosen value; on the purchases
     // side the English label of the same method also matches.
     static bool refundMatches(ReturnSide side, const QString& stored, const QString& chosen);
+    // The refund method's row of the details dialog: as stored, "غير محدد"
+    // when missing.
+    virtual QString detailsRefundText(const QVariant& stored) const;
 
 Q_SIGNALS:
     void printingChanged(bool printing);
@@ -103,6 +119,23 @@ Q_SIGNALS:
     void showReturnDetailsDialog();
 
 protected:
+    // The same register over another store (the company's server).
+    ReturnsRegisterController(ReturnSide side, std::unique_ptr<ReturnsRegisterStore> store, QObject* parent);
+
+    void setStore(std::unique_ptr<ReturnsRegisterStore> store) { m_store = std::move(store); }
+    // Whether a load may go out now (it shows why not itself).
+    virtual bool mayLoad() { return true; }
+    // A load shows every row again and forgets what was applied (the
+    // online register) rather than applying the filters again.
+    virtual bool showsAllAfterLoad() const { return false; }
+    // Whether a row's stored refund method is the chosen one.
+    virtual bool matchesRefund(const QString& stored, const QString& chosen) const {
+        return refundMatches(m_side, stored, chosen);
+    }
+    // The printouts with their outcome in done (the file's by default).
+    virtual void printList(const QVariantList& rows, const QVariantMap& filters, ReturnsRegisterStore::Printed done);
+    virtual void printDetails(const QVariantMap& details, ReturnsRegisterStore::Printed done);
+
     // The texts that differ by side when a load or details read fails.
     virtual QString loadFailureMessage(const QString& why) const = 0;
     virtual QString detailsMissingMessage() const = 0;
@@ -110,6 +143,9 @@ protected:
 private:
     void calculateStatistics();
     void filterInto(QList<ReturnRegisterRow>& out) const;
+    void takeLoad(const ReturnsRegisterLoad& load);
+    void takeDetails(const QVariant& reply, const QString& failure);
+    void markApplied();
 
     ReturnSide m_side;
     Clock m_clock;
@@ -119,4 +155,8 @@ private:
     quint64 m_listVersion = 0;
     ListPrinter m_listPrinter;
     DetailsPrinter m_detailsPrinter;
+    std::unique_ptr<ReturnsRegisterStore> m_store;
+    QString m_appliedPeriod = QStringLiteral("all");
+    QString m_appliedMethod = QStringLiteral("all");
+    QString m_appliedSearch;
 };

@@ -102,10 +102,10 @@ void OnlineFixedAssetsViewControllerImp::filterByBranch(const QString& id) {
     applyFilters();
 }
 
-bool OnlineFixedAssetsViewControllerImp::keepsAsset(const FixedAssetModel& a) const {
-    if (branchFilter == BranchesMixin::kAll) return true;
+std::optional<QString> OnlineFixedAssetsViewControllerImp::branchShown() const {
     // Assets the server gives without a branch belong to every branch.
-    return !a.branchId || a.branchId->isEmpty() || *a.branchId == branchFilter;
+    if (branchFilter == BranchesMixin::kAll) return std::nullopt;
+    return branchFilter;
 }
 
 void OnlineFixedAssetsViewControllerImp::goToAddAsset() {

@@ -40,7 +40,7 @@ public:
     Crud::FormFields disposalFields(const FixedAssetModel& asset, const DisposalChoice& choice) const;
 
 protected:
-    bool keepsAsset(const FixedAssetModel& a) const override;
+    std::optional<QString> branchShown() const override;
 
 private:
     BranchesMixin m_branches{this};

@@ -5,9 +5,13 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -66,10 +70,18 @@ OnlineSaleGuard::Mark OnlineSaleGuard::markOf(const OnlineSaleInput& sale, const
                 sale.customerName};
 }
 
+QString OnlineSaleGuard::markPath() const {
+    return QFileInfo(prefs().filePath()).absoluteDir().filePath(m_key + QStringLiteral(".json"));
+}
+
 std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::pending() const {
-    const QString text = prefs().getString(m_key);
+    QByteArray text;
+    QFile file(markPath());
+    if (file.open(QIODevice::ReadOnly)) text = file.readAll();
+    // A mark an earlier version kept among the preferences.
+    if (text.isEmpty()) text = prefs().getString(m_key).toUtf8();
     if (text.isEmpty()) return std::nullopt;
-    const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QJsonObject o = QJsonDocument::fromJson(text).object();
     if (o.isEmpty()) return std::nullopt;
     Mark m;
     m.at = QDateTime::fromString(o.value(QStringLiteral("at")).toString(), Qt::ISODateWithMs);
@@ -95,10 +107,23 @@ void OnlineSaleGuard::setPending(const Mark& mark) const {
                         {QStringLiteral("final_amount"), mark.finalAmount},
                         {QStringLiteral("payment_method"), mark.paymentMethod},
                         {QStringLiteral("customer_name"), mark.customerName}};
-    prefs().setString(m_key, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    // QSaveFile writes a new file, flushes it to the disk and renames it over
+    // the old one on commit.
+    const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    QSaveFile file(markPath());
+    // Owner-only, as the preferences file: it names the customer.
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        file.write(bytes) == bytes.size() && file.commit())
+        return;
+    // The folder refused the file: the preferences keep the mark instead.
+    Console::print(QStringLiteral("⚠️ the sale's pending mark went to the preferences: ") + file.errorString());
+    prefs().setString(m_key, QString::fromUtf8(bytes));
 }
 
-void OnlineSaleGuard::clearPending() const { prefs().remove(m_key); }
+void OnlineSaleGuard::clearPending() const {
+    QFile::remove(markPath());
+    if (prefs().contains(m_key)) prefs().remove(m_key);
+}
 
 bool OnlineSaleGuard::matches(const Mark& mark, const OnlineInvoiceRow& row) {
     if (!row.createdAt.isValid() || !mark.at.isValid()) return false;
@@ -127,13 +152,13 @@ void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* rece
     Mark stamped = mark;
     stamped.at = QDateTime::currentDateTime();
     setPending(stamped);
-    const QString key = m_key;
-    poster(receiver, [key, done](const OnlineSalesInvoiceData::SaleReply& reply) {
+    const OnlineSaleGuard self = *this;
+    poster(receiver, [self, done](const OnlineSalesInvoiceData::SaleReply& reply) {
         // A refusal means no invoice: the mark goes. An accepted document
         // keeps it until its caller has emptied the cart (clearPending), so a
         // program stopped in between still finds it; silence keeps it.
         using K = OnlineSalesInvoiceData::SaleReply::Kind;
-        if (reply.kind == K::Refused || reply.kind == K::CreditLimit) prefs().remove(key);
+        if (reply.kind == K::Refused || reply.kind == K::CreditLimit) self.clearPending();
         if (done) done(outcomeOf(reply));
     });
 }

@@ -11,7 +11,11 @@
 
 // Posts a sale so that a retry never records it twice. Before the request
 // goes out a mark of the sale (time, branch, amounts, method, customer) is
-// stored beside the cart; a refusal removes it, and an accepted sale's
+// stored beside the cart, in a small file of its own next to the preferences
+// file ("<markKey>.json": written whole to a new file, flushed to the disk
+// once and renamed over the old one, so a stop at any moment leaves the old
+// mark or the new one, never a part; the preferences file with the cart is
+// not rewritten for it); a refusal removes it, and an accepted sale's
 // caller removes it (clearPending) once its cart is emptied. A sale whose answer
 // never came (no reply, the time limit, a body that is no JSON) leaves the
 // mark, and the next post under it first reads the server's invoice list:
@@ -64,7 +68,8 @@ public:
     };
     static const Wording& saleWording();
 
-    // markKey: the preference that holds the mark (one per cart).
+    // markKey: names the mark's file (one per cart); earlier versions kept
+    // the mark under this preference key, which is still read and removed.
     OnlineSaleGuard(OnlineSalesInvoiceData* data, QString markKey);
     // Any other document guarded the same way (a purchase): its list, how
     // the list's rows read, its mark key and its questions' texts.
@@ -74,6 +79,8 @@ public:
     void setPending(const OnlineSaleInput& sale, const QDateTime& at = QDateTime::currentDateTime()) const;
     void setPending(const Mark& mark) const;
     void clearPending() const;
+    // The mark's file.
+    QString markPath() const;
 
     // An invoice of the list that is the marked sale.
     static bool matches(const Mark& mark, const OnlineInvoiceRow& row);

@@ -287,7 +287,11 @@ void OnlineSalesCartController::_clearCartFromPrefs() const {
         SalesCartBase::_clearCartFromPrefs();
         return;
     }
-    prefs().removeAll({kCartKey, kPendingKey});
+    // The cart first: a stop in between leaves a mark without its cart, and
+    // the next sale then only asks the server first; never a cart without
+    // its mark, which a retry could sell twice.
+    SalesCartBase::_clearCartFromPrefs();
+    m_guard.clearPending();
 }
 
 void OnlineSalesCartController::_endSaving() {

@@ -326,8 +326,10 @@ QList<BackupInfo> BackupManager::getBackupsList() const {
     return out;
 }
 
-BackupResult BackupManager::createBackup() {
-    return getCurrentDatabaseType() == DatabaseType::sqlite ? createSQLiteBackup() : createMySQLBackup();
+BackupResult BackupManager::createBackup() { return createBackup(getCurrentDatabaseType()); }
+
+BackupResult BackupManager::createBackup(DatabaseType type) {
+    return type == DatabaseType::sqlite ? createSQLiteBackup() : createMySQLBackup();
 }
 
 BackupResult BackupManager::createSQLiteBackup() {
@@ -501,6 +503,16 @@ bool BackupManager::checkRestoreRateLimit() const {
 }
 
 BackupResult BackupManager::createEnhancedBackup(bool compress, bool encrypt, const QString& password) {
+    return createEnhanced(compress, encrypt && !password.isEmpty() ? Encryption::Password : Encryption::None, password);
+}
+
+BackupResult BackupManager::createStoredKeyBackup(bool compress) {
+    if (!BackupSecurityService::instance().hasStoredKey())
+        return BackupResult::fail(QStringLiteral("لا يوجد مفتاح تشفير للنسخ الاحتياطية"));
+    return createEnhanced(compress, Encryption::StoredKey, QString());
+}
+
+BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption, const QString& password) {
     if (!checkBackupRateLimit()) return BackupResult::fail(QStringLiteral("يجب الانتظار قبل إنشاء نسخة جديدة"));
     BackupProgressService& progress = BackupProgressService::instance();
     BackupSecurityService& security = BackupSecurityService::instance();
@@ -523,14 +535,22 @@ BackupResult BackupManager::createEnhancedBackup(bool compress, bool encrypt, co
             compressed = true;
         }
     }
-    if (encrypt && !password.isEmpty()) {
+    if (encryption != Encryption::None) {
         progress.updateProgress(60, translateDatabase("جاري تشفير النسخة...", "The copy is being encrypted..."));
         const QString enc = current + QStringLiteral(".encrypted");
-        if (security.encryptFile(current, enc, password)) {
+        QString why;
+        // An encryption asked for and not made is a failed backup: a clear
+        // copy left behind would be the very file the password was to guard.
+        if (!security.encryptFile(current, enc, encryption == Encryption::Password ? password : QString(), &why)) {
             QFile::remove(current);
-            current = enc;
-            encrypted = true;
+            QFile::remove(enc);
+            const QString message = QStringLiteral("فشل تشفير النسخة: ") + why;
+            progress.failOperation(message);
+            return BackupResult::fail(message);
         }
+        QFile::remove(current);
+        current = enc;
+        encrypted = true;
     }
     progress.updateProgress(80, translateDatabase("جاري التحقق من سلامة البيانات...", "Data integrity is being verified..."));
     BackupSecurityService::saveBackupMetadata(

@@ -44,7 +44,15 @@ public:
     DatabaseType getCurrentDatabaseType() const;
 
     BackupResult createBackup();
+    // A plain backup of that kind whatever the mode: the data transfer keeps
+    // the local file before a download replaces its rows, even when the
+    // installation runs online.
+    BackupResult createBackup(DatabaseType type);
     BackupResult createEnhancedBackup(bool compress, bool encrypt, const QString& password = {});
+    // A backup encrypted under the key the secret store keeps for the backup
+    // password (the automatic backups: nobody is there to type it). Fails,
+    // leaving no file, when there is no key or the encryption fails.
+    BackupResult createStoredKeyBackup(bool compress);
     BackupResult createBackupWithRetry(bool compress, bool encrypt, const QString& password = {});
 
     BackupResult restoreWithRollback(const QString& path, const QString& password = {});
@@ -61,6 +69,8 @@ private:
     qint64 nowMs() const;
     bool checkBackupRateLimit() const;
     bool checkRestoreRateLimit() const;
+    enum class Encryption { None, Password, StoredKey };
+    BackupResult createEnhanced(bool compress, Encryption encryption, const QString& password);
     BackupResult createSQLiteBackup();
     BackupResult createMySQLBackup();
     // swapped: the database file was replaced (a later failure needs the

@@ -132,6 +132,8 @@ void BackupSecurityService::removePasswordProtection() {
 
 bool BackupSecurityService::isPasswordProtected() const { return prefs().contains(kHashKey); }
 
+bool BackupSecurityService::hasStoredKey() const { return readStoredKey().has_value(); }
+
 bool BackupSecurityService::isEncryptedFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;

@@ -41,6 +41,8 @@ public:
     bool changePassword(const QString& current, const QString& next);
     void removePasswordProtection();
     bool isPasswordProtected() const;
+    // The secret store holds the key derived when the password was set.
+    bool hasStoredKey() const;
 
     // Encrypts src into dst under a key derived from the password (a fresh
     // salt), or under the stored "backup_key" when password is empty and

@@ -106,6 +106,12 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_purchase_orders_status", "purchase_orders", "status, created_at"},
         {"ext_idx_purchase_order_items_order", "purchase_order_items", "order_id, id"},
         {"ext_idx_purchase_orders_number_value", "purchase_orders", "CAST(replace(order_number, 'PO-', '') AS INTEGER)"},
+        // Quotations: the register reads every quotation newest first; one
+        // quotation's lines and their add-ons are read by their owner, and a
+        // delete cascades down the same columns.
+        {"ext_idx_quote_invoices_created_at", "quote_invoices", "created_at"},
+        {"ext_idx_quote_invoice_details_quote", "quote_invoice_details", "quote_id, id"},
+        {"ext_idx_quote_invoice_addons_detail", "quote_invoice_addons", "quote_detail_id"},
         // A period's amounts are summed over the daily totals of its days.
         {"ext_idx_account_daily_totals_date", "ext_account_daily_totals", "is_closing, entry_date"},
         // A period's entry count reads its posted entries from this index alone.

@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -71,6 +72,9 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BackupScreenLocal"));
     m_c = Services::find<BackupController>();
     if (!m_c) m_c = Services::put<BackupController>(new BackupController);
+    // Kept to the end of the run: the schedule goes on after the page closes.
+    m_auto = Services::find<AutoBackupService>();
+    if (!m_auto) m_auto = Services::put<AutoBackupService>(new AutoBackupService, true);
     m_c->setPasswordAsker([this](BackupController::PasswordMode m, BackupController::PasswordAnswer a) {
         askPassword(m, std::move(a));
     });
@@ -107,6 +111,7 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
     il->addWidget(m_dbType, 1);
     v->addWidget(info);
     v->addWidget(buildSettingsCard());
+    v->addWidget(buildAutoBackupCard());
 
     auto* head = new QHBoxLayout;
     QLabel* heading = backupLabel(txt("1757"), KitPalette::darkNavy, true);
@@ -231,6 +236,46 @@ QWidget* BackupScreenLocal::buildSettingsCard() {
     });
     connect(m_compress, &QCheckBox::clicked, m_c, [c = m_c](bool on) { c->setCompression(on); });
     return card;
+}
+
+QWidget* BackupScreenLocal::buildAutoBackupCard() {
+    auto* card = backupCard(KitPalette::line);
+    card->setObjectName(QStringLiteral("autoBackupCard"));
+    auto* h = new QHBoxLayout(card);
+    auto* icon = backupLabel(QStringLiteral("🕒"), KitPalette::gold, true);
+    icon->setWordWrap(false);
+    h->addWidget(icon);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(backupLabel(txt("1752"), KitPalette::navy, true));
+    m_autoStatus = backupLabel({}, KitPalette::grey);
+    m_autoStatus->setObjectName(QStringLiteral("autoBackupStatus"));
+    texts->addWidget(m_autoStatus);
+    h->addLayout(texts, 1);
+    m_autoSwitch = new QCheckBox;
+    m_autoSwitch->setObjectName(QStringLiteral("autoBackupSwitch"));
+    m_autoSwitch->setAccessibleName(txt("1752"));
+    h->addWidget(m_autoSwitch);
+    // The switch only shows the service: a click toggles it whatever the
+    // switch offers.
+    connect(m_autoSwitch, &QCheckBox::clicked, this, [this] {
+        if (!m_auto) return;
+        m_autoSwitch->setChecked(m_auto->isEnabled());
+        m_auto->toggleAutoBackup();
+    });
+    connect(m_auto, &Controller::changed, this, &BackupScreenLocal::refreshAutoBackup);
+    // "Last backup since 5 Minutes" moves on while the page stays open.
+    auto* minute = new QTimer(card);
+    minute->setInterval(60'000);
+    connect(minute, &QTimer::timeout, this, &BackupScreenLocal::refreshAutoBackup);
+    minute->start();
+    refreshAutoBackup();
+    return card;
+}
+
+void BackupScreenLocal::refreshAutoBackup() {
+    if (!m_auto) return;
+    m_autoSwitch->setChecked(m_auto->isEnabled());
+    m_autoStatus->setText(m_auto->getStatusText());
 }
 
 void BackupScreenLocal::refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/backup/backup_controller.h"
+#include "core/services/backup/auto_backup_service.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,10 +21,13 @@ class BackupScreenLocal : public QWidget {
 public:
     explicit BackupScreenLocal(QWidget* parent = nullptr);
     BackupController* controller() const { return m_c; }
+    AutoBackupService* autoBackup() const { return m_auto; }
 
 private:
     QWidget* buildTopActionsBar();
     QWidget* buildSettingsCard();
+    QWidget* buildAutoBackupCard();
+    void refreshAutoBackup();
     void refresh();
     void refreshBusy();
     void askPassword(BackupController::PasswordMode mode, BackupController::PasswordAnswer answer);
@@ -32,6 +36,9 @@ private:
     void showStatistics();
 
     QPointer<BackupController> m_c;
+    QPointer<AutoBackupService> m_auto;
+    QCheckBox* m_autoSwitch = nullptr;
+    QLabel* m_autoStatus = nullptr;
     QLabel* m_dbType = nullptr;
     QCheckBox* m_encrypt = nullptr;
     QLabel* m_encryptNote = nullptr;

@@ -6,9 +6,11 @@
 #include "core/services/service_registry.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/employees/salary_dialogs.h"
+#include "widget/employees/salary_table_model.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/printing_overlay.h"
@@ -81,13 +83,23 @@ std::optional<QString> chosen(QComboBox* box, int i) {
 }  // namespace
 
 LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("LocalSalaryManagementView"));
     m_c = Services::find<LocalSalaryControllerImp>();
     if (!m_c) {
         auto* own = new LocalSalaryControllerImp(this);
         own->onInit();
         m_c = own;
     }
+    build(Flavour{});
+}
+
+LocalSalaryManagementView::LocalSalaryManagementView(LocalSalaryControllerImp* controller, const Flavour& flavour,
+                                                     QWidget* parent)
+    : QWidget(parent), m_c(controller) {
+    build(flavour);
+}
+
+void LocalSalaryManagementView::build(const Flavour& flavour) {
+    setObjectName(flavour.objectName);
     QPointer<LocalSalaryControllerImp> c = m_c;
 
     auto* content = new QWidget;
@@ -112,7 +124,7 @@ LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : QWidget(
     auto* buttons = new QHBoxLayout;
     m_run = salaryButton(AppIcon::ArrowDownCircle, txt("776"), KitPalette::navy, "salaryRunButton");
     connect(m_run, &QPushButton::clicked, this, [this, c] {
-        if (c && c->canDownloadSalaries) SalaryDialogs::showDownloadSalaries(c, this);
+        if (c && c->downloadButtonEnabled()) SalaryDialogs::showDownloadSalaries(c, this);
     });
     m_addDeduction = salaryButton(AppIcon::Minus, txt("761"), KitPalette::red, "salaryAddDeductionButton");
     connect(m_addDeduction, &QPushButton::clicked, this, [this, c] {
@@ -186,12 +198,43 @@ LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : QWidget(
     m_table->setObjectName(QStringLiteral("salariesTable"));
     m_table->setElasticColumn(1);
     m_table->setMinimumHeight(360);
+    QPointer<LocalSalaryManagementView> self(this);
+    const TableAction details{.id = QStringLiteral("details"), .icon = AppIcon::Info, .toolTip = txt("585"),
+                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
+                              .onTriggered = [self](const QVariant& key) {
+                                  if (!self) return;
+                                  if (const EmployeeSalaryModel* s = self->salaryAt(key)) self->_showSalaryDetailsDialog(*s);
+                              }};
+    const TableAction full{.id = QStringLiteral("pay"), .icon = AppIcon::Payments, .toolTip = txt("870"),
+                           .look = TableAction::Look::Icon, .color = KitPalette::green,
+                           .onTriggered = [self](const QVariant& key) {
+                               if (!self) return;
+                               if (const EmployeeSalaryModel* s = self->salaryAt(key))
+                                   SalaryDialogs::showPayment(self->m_c, *s, self);
+                           }};
+    const TableAction partial{.id = QStringLiteral("partial"), .icon = AppIcon::Money, .toolTip = txt("757"),
+                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
+                              .onTriggered = [self](const QVariant& key) {
+                                  if (!self) return;
+                                  if (const EmployeeSalaryModel* s = self->salaryAt(key))
+                                      SalaryDialogs::showPartialPayment(self->m_c, *s, self);
+                              }};
+    m_model = new SalaryTableModel(details, full, partial, this);
+    m_table->showModel(m_model);
     col->addWidget(m_table, 1);
 
     m_view = new HandlingDataView(content);
-    auto* frame = new CustomLocalMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("855"), .onBack = [] {
-        if (Navigator* nav = Navigator::get()) nav->off(QStringLiteral("/localHome"));
-    }});
+    // The server's rows can be asked again after a failed load.
+    if (flavour.online)
+        m_view->setRetry([c] {
+            if (c) c->getSalariesList();
+        });
+    const QString home = flavour.homeRoute;
+    const MainLayoutArgs args{.showBackButton = true, .title = QStringLiteral("855"), .onBack = [home] {
+        if (Navigator* nav = Navigator::get()) nav->off(home);
+    }};
+    QWidget* frame = flavour.online ? static_cast<QWidget*>(new CustomOnlineMainLayout(m_view, args))
+                                    : static_cast<QWidget*>(new CustomLocalMainLayout(m_view, args));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);
@@ -219,7 +262,7 @@ void LocalSalaryManagementView::refresh() {
     m_cards[1]->setText(salaryWhole(m_c->totalPaid));
     m_cards[2]->setText(salaryWhole(m_c->totalRemaining));
     m_cards[3]->setText(QString::number(m_c->pendingCount));
-    m_run->setEnabled(m_c->canDownloadSalaries);
+    m_run->setEnabled(m_c->downloadButtonEnabled());
     m_print->setEnabled(!m_c->isPrinting);
     m_print->setText(m_c->isPrinting ? txt("258") : txt("1341"));
     if (m_search->text() != m_c->searchController.text()) m_search->setText(m_c->searchController.text());
@@ -240,53 +283,9 @@ void LocalSalaryManagementView::refresh() {
         m_status->setCurrentIndex(at < 0 ? 0 : at);
     }
 
-    QPointer<LocalSalaryManagementView> self(this);
-    const TableAction details{.id = QStringLiteral("details"), .icon = AppIcon::Info, .toolTip = txt("585"),
-                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
-                              .onTriggered = [self](const QVariant& key) {
-                                  if (!self) return;
-                                  if (const EmployeeSalaryModel* s = self->salaryAt(key)) self->_showSalaryDetailsDialog(*s);
-                              }};
-    const TableAction full{.id = QStringLiteral("pay"), .icon = AppIcon::Payments, .toolTip = txt("870"),
-                           .look = TableAction::Look::Icon, .color = KitPalette::green,
-                           .onTriggered = [self](const QVariant& key) {
-                               if (!self) return;
-                               if (const EmployeeSalaryModel* s = self->salaryAt(key))
-                                   SalaryDialogs::showPayment(self->m_c, *s, self);
-                           }};
-    const TableAction partial{.id = QStringLiteral("partial"), .icon = AppIcon::Money, .toolTip = txt("757"),
-                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
-                              .onTriggered = [self](const QVariant& key) {
-                                  if (!self) return;
-                                  if (const EmployeeSalaryModel* s = self->salaryAt(key))
-                                      SalaryDialogs::showPartialPayment(self->m_c, *s, self);
-                              }};
-    auto amount = [](const std::optional<QString>& v, const QColor& colour = QColor(), bool bold = false) {
-        TableCell cell(salaryWhole(SalaryValues::number(v)));
-        if (colour.isValid()) cell.foreground = colour;
-        cell.bold = bold;
-        return cell;
-    };
-    QList<TableRow> rows;
-    rows.reserve(m_c->filteredSalaries.size());
-    for (int i = 0; i < m_c->filteredSalaries.size(); ++i) {
-        const EmployeeSalaryModel& s = m_c->filteredSalaries[i];
-        const QColor colour = SalaryDialogs::statusColour(s.paymentStatus);
-        QList<TableAction> actions{details};
-        if (SalaryValues::number(s.remainingBalance) > 0) actions << full << partial;
-        rows.append(TableRow{i,
-                             {s.employeeCode.value_or(QString()),
-                              translateDatabase(s.employeeNameAr.value_or(QString()), s.employeeNameEn.value_or(QString())),
-                              s.salaryMonth.value_or(QString()) + QStringLiteral("/") + s.salaryYear.value_or(QString()),
-                              amount(s.basicSalary), amount(s.allowances, KitPalette::green),
-                              amount(s.deductions, KitPalette::red), amount(s.netSalary, QColor(), true),
-                              amount(s.paidAmount, KitPalette::green), amount(s.remainingBalance, KitPalette::gold),
-                              TableCell::badged(LocalSalaryControllerImp::getPaymentStatusText(s.paymentStatus),
-                                                KitPalette::alpha(colour, 0.15), colour),
-                              TableCell::withActions(actions)}});
-    }
-    m_table->setRows(std::move(rows));
+    m_model->setSalaries(m_c->filteredSalaries);
     m_overlay->setGeometry(rect());
     m_overlay->setVisible(m_c->isPrinting);
     if (m_c->isPrinting) m_overlay->raise();
 }
+

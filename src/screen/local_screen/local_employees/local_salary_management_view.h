@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SalaryTableModel;
 
 // The salary management page "/localSalaryManagementView": the journal
 // switch, four statistic cards, the run and deduction buttons, search,
@@ -21,6 +22,13 @@ class LocalSalaryManagementView : public QWidget {
     Q_OBJECT
 public:
     explicit LocalSalaryManagementView(QWidget* parent = nullptr);
+
+    // What the online page changes: its name, frame and home.
+    struct Flavour {
+        QString objectName = QStringLiteral("LocalSalaryManagementView");
+        bool online = false;
+        QString homeRoute = QStringLiteral("/localHome");
+    };
 
     LocalSalaryControllerImp* controller() const { return m_c; }
     CustomDataTable* table() const { return m_table; }
@@ -37,13 +45,18 @@ public:
 
     ItemPanelDialog* _showSalaryDetailsDialog(const EmployeeSalaryModel& salary);
 
+protected:
+    LocalSalaryManagementView(LocalSalaryControllerImp* controller, const Flavour& flavour, QWidget* parent);
+
 private:
+    void build(const Flavour& flavour);
     void refresh();
     const EmployeeSalaryModel* salaryAt(const QVariant& key) const;
 
     QPointer<LocalSalaryControllerImp> m_c;
     HandlingDataView* m_view = nullptr;
     CustomDataTable* m_table = nullptr;
+    SalaryTableModel* m_model = nullptr;
     QLabel* m_cards[4] = {};
     QPushButton* m_run = nullptr;
     QPushButton* m_addDeduction = nullptr;

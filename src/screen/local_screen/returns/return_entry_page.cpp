@@ -8,6 +8,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/reading_alignment.h"
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/items/item_panel_dialog.h"
@@ -102,12 +103,14 @@ void setChoices(QComboBox* box, const QStringList& entries, const QString& value
 ReturnEntryPage::ReturnEntryPage(ReturnEntryController* controller, Texts texts, QWidget* parent)
     : QWidget(parent), m_c(controller), m_texts(texts) {
     const QString registerRoute = QString::fromLatin1(texts.registerRoute);
-    auto* frame = new CustomLocalMainLayout(buildContent(), {.showBackButton = true,
-                                                             .title = QString::fromLatin1(texts.title),
-                                                             .onBack = [registerRoute] {
-                                                                 if (Navigator* nav = Navigator::get())
-                                                                     nav->offAllNamed(registerRoute);
-                                                             }});
+    MainLayoutArgs args{.showBackButton = true,
+                        .title = QString::fromLatin1(texts.title),
+                        .onBack = [registerRoute] {
+                            // The register's route makes its controller, which loads the list.
+                            if (Navigator* nav = Navigator::get()) nav->offAllNamed(registerRoute);
+                        }};
+    QWidget* frame = texts.online ? static_cast<QWidget*>(new CustomOnlineMainLayout(buildContent(), std::move(args)))
+                                  : new CustomLocalMainLayout(buildContent(), std::move(args));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
@@ -378,7 +381,7 @@ void ReturnEntryPage::redraw() {
     m_side->setVisible(picked);
     m_count->setText(QString::number(m_c->returnItems().size()));
     // What the return books: the lines with the invoice's tax.
-    m_total->setText(QString::number(m_c->returnAmounts().finalAmount, 'f', 2));
+    m_total->setText(QString::number(m_c->shownTotal(), 'f', 2));
     setChoices(m_reason, m_c->returnReasons(), m_c->returnReason);
     setChoices(m_refund, m_c->returnRefundMethod(), m_c->refundMethod);
     if (m_notes->toPlainText() != m_c->notes) {

@@ -28,6 +28,7 @@ public:
     struct Texts {
         const char* title;          // "469" / "471"
         const char* registerRoute;  // where the back arrow leads
+        bool online = false;        // the online system's frame
     };
 
     // The parts tests drive.

@@ -5,6 +5,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
+#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/status_animation.h"
 #include "widget/returns/return_instructions_dialog.h"
@@ -39,7 +40,7 @@ QPushButton* registerActionButton(const QString& name, const QColor& color, AppI
 }  // namespace
 
 ReturnsRegisterPage::ReturnsRegisterPage(ReturnsRegisterController* controller, const char* title,
-                                         const QString& entryRoute, QWidget* parent)
+                                         const QString& entryRoute, QWidget* parent, bool online)
     : QWidget(parent), m_c(controller), m_entryRoute(entryRoute) {
     auto* body = new QWidget;
     auto* col = new QVBoxLayout(body);
@@ -48,7 +49,9 @@ ReturnsRegisterPage::ReturnsRegisterPage(ReturnsRegisterController* controller, 
     col->addWidget(buildHeader());
     col->addWidget(buildActions());
     col->addWidget(buildList(), 1);
-    auto* frame = new CustomLocalMainLayout(body, {.showBackButton = true, .title = QString::fromLatin1(title)});
+    MainLayoutArgs args{.showBackButton = true, .title = QString::fromLatin1(title)};
+    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(body, std::move(args)))
+                            : new CustomLocalMainLayout(body, std::move(args));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(frame);

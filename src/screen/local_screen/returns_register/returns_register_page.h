@@ -25,8 +25,9 @@ public:
 
 protected:
     // title: "468" / "470"; entryRoute: the return entry page of the side.
+    // online: the online system's frame.
     ReturnsRegisterPage(ReturnsRegisterController* controller, const char* title, const QString& entryRoute,
-                        QWidget* parent);
+                        QWidget* parent, bool online = false);
 
 private:
     QWidget* buildHeader();

@@ -40,7 +40,8 @@ QString tolerantNumber(const QString& column) {
 bool filterGiven(const std::optional<QString>& v) { return v && !v->isEmpty(); }
 
 QSqlQuery runHistory(const QString& sql, const QVariantList& values) {
-    QSqlQuery q(SqliteService::db());
+    // A worker reads on its own connection; the owner thread on the main handle.
+    QSqlQuery q(SqliteService::readConnection());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
     for (const QVariant& v : values) q.addBindValue(v);

@@ -307,22 +307,6 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
                            "AVG(final_amount) AS daily_average FROM %2 %3 GROUP BY DATE(created_at) ORDER BY %1 ASC")
                 .arg(dayKey, table, where),
             range);
-        // The period's 20 newest invoices, for the printed sample.
-        const QVariantList invoices = purchases
-            ? ReportSql::list(db,
-                              QStringLiteral("SELECT i.id, i.created_at, i.final_amount, s.name AS supplier_name, "
-                                             "i.selected_payment_method FROM purchases_invoices i "
-                                             "LEFT JOIN supplier s ON s.id = i.supplier_id "
-                                             "WHERE i.created_at >= ? AND i.created_at < ? "
-                                             "ORDER BY i.created_at DESC LIMIT 20"),
-                              range)
-            : ReportSql::list(db,
-                              QStringLiteral("SELECT i.id, i.created_at, i.final_amount, c.name AS customer_name, "
-                                             "i.selected_payment_method FROM sales_invoices i "
-                                             "LEFT JOIN customers c ON c.id = i.customer_id "
-                                             "WHERE i.created_at >= ? AND i.created_at < ? "
-                                             "ORDER BY i.created_at DESC LIMIT 20"),
-                              range);
         const QVariantList monthly = ReportSql::list(
             db,
             QStringLiteral("SELECT strftime('%Y', created_at) AS year, strftime('%m', created_at) AS month, "
@@ -355,10 +339,30 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         m.insert(purchases ? QStringLiteral("daily_purchases") : QStringLiteral("daily_sales"), daily);
         m.insert(purchases ? QStringLiteral("monthly_purchases") : QStringLiteral("monthly_sales"), monthly);
         m.insert(purchases ? QStringLiteral("hourly_purchases") : QStringLiteral("hourly_sales"), hourly);
-        m.insert(QStringLiteral("invoices"), invoices);
         m.insert(QStringLiteral("current_period_total"), total);
         m.insert(QStringLiteral("previous_period_total"), previous);
         insertPeriod(m, p);
         return m;
     });
+}
+
+QVariantList LocalFinancialReportsData::newestInvoices(bool purchases, const QString& from, const QString& to) const {
+    const QSqlDatabase db = connection();
+    const Period p = periodOf(from, to);
+    const QVariantList range{p.from, p.toNext};
+    // Walked down the date index: the newest first, no sort.
+    return purchases ? ReportSql::list(db,
+                                       QStringLiteral("SELECT i.id, i.created_at, i.final_amount, s.name AS supplier_name, "
+                                                      "i.selected_payment_method FROM purchases_invoices i "
+                                                      "LEFT JOIN supplier s ON s.id = i.supplier_id "
+                                                      "WHERE i.created_at >= ? AND i.created_at < ? "
+                                                      "ORDER BY i.created_at DESC LIMIT 20"),
+                                       range)
+                     : ReportSql::list(db,
+                                       QStringLiteral("SELECT i.id, i.created_at, i.final_amount, c.name AS customer_name, "
+                                                      "i.selected_payment_method FROM sales_invoices i "
+                                                      "LEFT JOIN customers c ON c.id = i.customer_id "
+                                                      "WHERE i.created_at >= ? AND i.created_at < ? "
+                                                      "ORDER BY i.created_at DESC LIMIT 20"),
+                                       range);
 }

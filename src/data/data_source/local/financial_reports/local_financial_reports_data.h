@@ -58,6 +58,13 @@ public:
     QVariantMap getCashFlowReport(const QString& from, const QString& to) const;
     QVariantMap getEmployeePerformanceReport(const QString& from, const QString& to) const;
 
+    // Lists only the printed documents show, read when printing rather than
+    // with every load of the screen: the period's 20 newest invoices (sales or
+    // purchases; from and to "yyyy-MM-dd", both ends inclusive) and up to 20
+    // units out of stock. Throw SqlRunner::Error.
+    QVariantList newestInvoices(bool purchases, const QString& from, const QString& to) const;
+    QVariantList zeroStockItems() const;
+
     // "d/M/yyyy" or "yyyy-MM-dd" to "yyyy-MM-dd"; today for anything else.
     static QString parseDate(const QString& text, const QDate& today);
     QString parseDate(const QString& text) const { return parseDate(text, today()); }

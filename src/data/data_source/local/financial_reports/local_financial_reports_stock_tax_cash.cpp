@@ -78,12 +78,6 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
             return real(a.toMap().value(QStringLiteral("quantity"))) < real(b.toMap().value(QStringLiteral("quantity")));
         });
         if (lowStock.size() > 20) lowStock.resize(20);
-        // Out of stock: the level analysis's own rule (a quantity of 0).
-        const QVariantList zeroStock = ReportSql::list(
-            db,
-            QStringLiteral("SELECT it.name_ar AS product_name, c.name_ar AS category_name, u.unit_price "
-                           "FROM items_units u JOIN items it ON it.id = u.items_id LEFT JOIN categories c ON c.id = it.categories_id "
-                           "WHERE u.quantity = 0 ORDER BY it.name_ar LIMIT 20"));
         qint64 zeroStockCount = 0;
         for (const QVariant& r : levels)
             if (r.toMap().value(QStringLiteral("stock_level")).toString() == QStringLiteral("نفاد المخزون"))
@@ -121,7 +115,6 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
         m.insert(QStringLiteral("stock_analysis"), withShares(levels, "level_value", levelsValue));
         m.insert(QStringLiteral("top_valuable_items"), valuable);
         m.insert(QStringLiteral("low_stock_items"), lowStock);
-        m.insert(QStringLiteral("zero_stock_items"), zeroStock);
         return stockSuccess(m);
     } catch (const SqlRunner::Error& e) {
         return stockFailure(QStringLiteral("خطأ في استرداد تقرير تقييم المخزون: "), e.message());
@@ -275,4 +268,13 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
     } catch (const SqlRunner::Error& e) {
         return stockFailure(QStringLiteral("خطأ في استرداد تقرير التدفق النقدي: "), e.message());
     }
+}
+
+QVariantList LocalFinancialReportsData::zeroStockItems() const {
+    // Out of stock: the level analysis's own rule (a quantity of 0).
+    return ReportSql::list(
+        connection(),
+        QStringLiteral("SELECT it.name_ar AS product_name, c.name_ar AS category_name, u.unit_price "
+                       "FROM items_units u JOIN items it ON it.id = u.items_id LEFT JOIN categories c ON c.id = it.categories_id "
+                       "WHERE u.quantity = 0 ORDER BY it.name_ar LIMIT 20"));
 }

@@ -1,7 +1,14 @@
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 
 #include "core/constant/app_link.h"
+#include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
 
 void OnlineEmployeeData::send(const QString& address, const Crud::FormFields& fields,
                               const std::optional<QString>& image, QObject* receiver, Crud::Callback done) const {
@@ -131,4 +138,144 @@ void OnlineEmployeeData::editData(const Crud::FormFields& fields, const std::opt
 void OnlineEmployeeData::deleteData(const QString& employeeId, QObject* receiver, Crud::Callback done) const {
     send(AppLink::employeeDelete(), {{QStringLiteral("employee_id"), employeeId}}, std::nullopt, receiver,
          std::move(done));
+}
+
+// --- payroll ---------------------------------------------------------------------
+
+void OnlineEmployeeData::getSalariesList(QObject* receiver, std::function<void(const SalaryListResult&)> done) const {
+    if (!m_crud) {
+        SalaryListResult r;
+        r.error = QStringLiteral("no Crud");
+        return done(r);
+    }
+    m_crud->postListData(AppLink::employeeSalariesView(), {{QStringLiteral("action"), QStringLiteral("get_salaries_list")}},
+                         receiver, [done](const CrudResult& r) {
+                             if (!r.isSuccess()) {
+                                 SalaryListResult out;
+                                 out.status = r.status;
+                                 out.error = r.error;
+                                 return done(out);
+                             }
+                             done(readSalaries(r.body));
+                         });
+}
+
+EmployeeSalaryModel OnlineEmployeeData::salaryFromRow(const CrudListReader::Row& row) {
+    // Where each key stood in the last row: rows of one reply list their keys alike.
+    static thread_local int hints[16] = {};
+    EmployeeSalaryModel m;
+    int h = 0;
+    // Names and codes seldom repeat; months, years, statuses and round amounts do.
+    const auto once = [&](const char* key) { return row.textOrNull(QLatin1StringView(key), &hints[h++], false); };
+    const auto shared = [&](const char* key) { return row.textOrNull(QLatin1StringView(key), &hints[h++], true); };
+    m.id = once("id");
+    m.employeeId = once("employee_id");
+    m.employeeNameAr = once("name_ar");
+    m.employeeNameEn = once("name_en");
+    m.employeeCode = once("employee_code");
+    m.basicSalary = shared("basic_salary");
+    m.allowances = shared("allowances");
+    m.bonuses = shared("bonuses");
+    m.deductions = shared("deductions");
+    m.netSalary = shared("net_salary");
+    m.paidAmount = shared("paid_amount");
+    m.remainingBalance = shared("remaining_balance");
+    m.salaryMonth = shared("salary_month");
+    m.salaryYear = shared("salary_year");
+    m.paymentStatus = shared("payment_status");
+    return m;
+}
+
+OnlineEmployeeData::SalaryListResult OnlineEmployeeData::readSalaries(QByteArrayView body) {
+    SalaryListResult out;
+    QList<EmployeeSalaryModel> rows;
+    // A row takes some 400 bytes of JSON: growing a list of large records
+    // step by step would move every record several times.
+    rows.reserve(body.size() / 400 + 1);
+    const CrudListReader::Outcome o =
+        CrudListReader::read(body, [&rows](const CrudListReader::Row& row) { rows.append(salaryFromRow(row)); });
+    if (!o.ok) {
+        out.status = StatusRequest::serverException;
+        out.error = o.error;
+        return out;
+    }
+    out.status = StatusRequest::success;
+    out.replyStatus = o.envelope.value(QStringLiteral("status")).toString();
+    out.message = o.envelope.value(QStringLiteral("message")).toString();
+    if (out.replyStatus == QLatin1String("success")) out.rows = std::move(rows);
+    return out;
+}
+
+void OnlineEmployeeData::getDeductionTypes(QObject* receiver, Crud::Callback done) const {
+    send(AppLink::deductionsManagement(), {{QStringLiteral("action"), QStringLiteral("get_deduction_types")}},
+         std::nullopt, receiver, std::move(done));
+}
+
+void OnlineEmployeeData::addEmployeeDeduction(const Crud::FormFields& fields, QObject* receiver,
+                                              Crud::Callback done) const {
+    send(AppLink::deductionsManagement(), fields, std::nullopt, receiver, std::move(done));
+}
+
+void OnlineEmployeeData::deleteEmployeeDeduction(const QString& deductionId, QObject* receiver,
+                                                 Crud::Callback done) const {
+    send(AppLink::deductionsManagement(),
+         {{QStringLiteral("action"), QStringLiteral("delete_employee_deduction")},
+          {QStringLiteral("deduction_id"), deductionId}},
+         std::nullopt, receiver, std::move(done));
+}
+
+void OnlineEmployeeData::checkDownloadPermission(QObject* receiver, Crud::Callback done) const {
+    send(AppLink::downloadSalaries(), {{QStringLiteral("action"), QStringLiteral("check_download_permission")}},
+         std::nullopt, receiver, std::move(done));
+}
+
+void OnlineEmployeeData::downloadSalaries(int month, int year, bool sendEmails, QObject* receiver,
+                                          Crud::Callback done) const {
+    send(AppLink::downloadSalaries(),
+         {{QStringLiteral("action"), QStringLiteral("download_salaries")},
+          {QStringLiteral("month"), QString::number(month)},
+          {QStringLiteral("year"), QString::number(year)},
+          {QStringLiteral("send_emails"), sendEmails ? QStringLiteral("1") : QStringLiteral("0")}},
+         std::nullopt, receiver, std::move(done));
+}
+
+void OnlineEmployeeData::paySalary(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
+    send(AppLink::salaryProcessing(), fields, std::nullopt, receiver, std::move(done));
+}
+
+OnlineEmployeeData::DeductionsReply OnlineEmployeeData::readDeductionsBody(const QByteArray& raw) {
+    DeductionsReply out;
+    const QByteArray body = raw.trimmed();
+    const qsizetype from = body.indexOf('{');
+    const qsizetype to = body.lastIndexOf('}');
+    if (from < 0 || to < 0 || to < from) {
+        out.error = txt("743") + QString::fromUtf8(body);
+        return out;
+    }
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body.mid(from, to - from + 1), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        out.error = err.error != QJsonParseError::NoError ? err.errorString() : QStringLiteral("not an object");
+        return out;
+    }
+    out.ok = true;
+    out.reply = doc.object();
+    return out;
+}
+
+void OnlineEmployeeData::getEmployeeDeductions(const QString& employeeId, QObject* receiver,
+                                               std::function<void(const DeductionsReply&)> done, int timeoutMs) {
+    Crud::FormFields fields{{QStringLiteral("action"), QStringLiteral("get_employee_deductions")}};
+    if (!employeeId.isEmpty()) fields.append({QStringLiteral("employee_id"), employeeId});
+    Crud::sendFormInOrder(QUrl(AppLink::deductionsManagement()), fields, timeoutMs, receiver,
+                          [done](QNetworkReply* reply, bool timedOut) {
+                              // The HTTP status is not looked at: only no answer at all fails here.
+                              const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                              if (timedOut || http == 0) {
+                                  DeductionsReply out;
+                                  out.error = timedOut ? Crud::timeLimitText(reply) : reply->errorString();
+                                  return done(out);
+                              }
+                              done(readDeductionsBody(reply->readAll()));
+                          });
 }

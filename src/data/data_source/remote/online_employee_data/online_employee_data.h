@@ -3,6 +3,9 @@
 #include "core/class/crud.h"
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/model/employee_model.h"
+#include "data/model/employee_salary_model.h"
+
+#include <QJsonObject>
 
 #include <QList>
 #include <functional>
@@ -11,9 +14,11 @@
 
 #include <optional>
 
-// The company server's employee register: list, add, edit and delete. Each
-// operation is one form POST, fields in the order given; an add or edit with
-// a picked photo is one multipart POST whose file part is "files".
+// The company server's employee register (list, add, edit, delete) and its
+// payroll (the month's salary rows, deductions, the salary download and
+// payments). Each operation is one form POST, fields in the order given; an
+// add or edit with a picked photo is one multipart POST whose file part is
+// "files". Nothing is checked here: the controllers build the fields.
 class OnlineEmployeeData {
 public:
     explicit OnlineEmployeeData(Crud* crud) : m_crud(crud) {}
@@ -39,6 +44,46 @@ public:
     void editData(const Crud::FormFields& fields, const std::optional<QString>& image, QObject* receiver,
                   Crud::Callback done) const;
     void deleteData(const QString& employeeId, QObject* receiver, Crud::Callback done) const;
+
+    // --- payroll ---
+    // The salary rows read straight from the reply's bytes: the failure of the
+    // request, or the reply's "status" and "message" with its rows (only for
+    // "success").
+    struct SalaryListResult {
+        StatusRequest status = StatusRequest::serverException;
+        QString replyStatus;
+        QString message;
+        QList<EmployeeSalaryModel> rows;
+        QString error;
+    };
+    // action "get_salaries_list" alone: the server decides which rows come.
+    void getSalariesList(QObject* receiver, std::function<void(const SalaryListResult&)> done) const;
+    static SalaryListResult readSalaries(QByteArrayView body);
+    // One salary row: every value as text (numbers in their shortest form).
+    static EmployeeSalaryModel salaryFromRow(const CrudListReader::Row& row);
+
+    void getDeductionTypes(QObject* receiver, Crud::Callback done) const;
+    // The add form or the update form; fields begin with their "action".
+    void addEmployeeDeduction(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    void deleteEmployeeDeduction(const QString& deductionId, QObject* receiver, Crud::Callback done) const;
+    void checkDownloadPermission(QObject* receiver, Crud::Callback done) const;
+    void downloadSalaries(int month, int year, bool sendEmails, QObject* receiver, Crud::Callback done) const;
+    // The payment form, in its order, "action" first.
+    void paySalary(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+
+    // The deduction list: a plain form POST of its own (no connectivity
+    // check, any HTTP status read), the reply cut from its first "{" to its
+    // last "}". error holds "743" and the body when there is no brace, or
+    // why the request or the decoding failed.
+    struct DeductionsReply {
+        bool ok = false;
+        QJsonObject reply;
+        QString error;
+    };
+    static void getEmployeeDeductions(const QString& employeeId, QObject* receiver,
+                                      std::function<void(const DeductionsReply&)> done, int timeoutMs = 30000);
+    // The body of a deduction-list reply decoded (tests, the request above).
+    static DeductionsReply readDeductionsBody(const QByteArray& body);
 
 private:
     void send(const QString& address, const Crud::FormFields& fields, const std::optional<QString>& image,

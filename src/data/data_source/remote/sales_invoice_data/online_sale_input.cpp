@@ -58,7 +58,7 @@ Crud::FormFields OnlineSaleInput::fields() const {
         {QStringLiteral("selected_payment_method"), paymentMethod},
         {QStringLiteral("selected_network_or_cash_payment"), paymentKind},
         {QStringLiteral("delivery_number"), deliveryNumber},
-        {QStringLiteral("notes"), QString()},
+        {QStringLiteral("notes"), notes},
         {QStringLiteral("items"), QString::fromUtf8(itemsJson())},
         {QStringLiteral("exchange_amount"), amount(exchangeAmount)},
         {QStringLiteral("exchange_invoice_id"), exchangeInvoiceId},

@@ -38,6 +38,7 @@ struct OnlineSaleInput {
     QString paymentMethod;  // "cash" or "deferred"
     QString paymentKind;    // "network_payment", "cash_payment" or "exchange_payment"
     QString deliveryNumber;
+    QString notes;  // empty at the till
     QList<OnlineSaleLine> lines;
     double exchangeAmount = 0;
     QString exchangeInvoiceId;

@@ -1,4 +1,4 @@
-#include "recording_print_output.h"
+#include "support/recording_print_output.h"
 
 void RecordingPrintOutput::share(const QByteArray& pdf, const QString& fileName, Done done) {
     shares.append({pdf, fileName});

@@ -1,0 +1,145 @@
+#include "backup/backup_online_service.h"
+
+#include "core/class/secure_http_client.h"
+#include "core/class/server_credential.h"
+#include "core/constant/app_link.h"
+#include "core/localization/my_translation.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include <utility>
+
+namespace {
+
+int& testLimit() {
+    static int ms = 0;
+    return ms;
+}
+
+QVariantMap errorMap(const QString& message) {
+    return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), message}};
+}
+
+// One request, its own client; the client outlives the page that asked, so
+// a closed page only drops the answer.
+void post(const QString& address, const QList<QPair<QString, QString>>& fields, int limitMs, bool download,
+          QObject* receiver, BackupOnlineService::Done done) {
+    QPointer<QObject> alive(receiver);
+    const auto answer = [alive, done = std::move(done)](const QVariantMap& m) {
+        if (alive && done) done(m);
+    };
+    auto* net = new QNetworkAccessManager(QCoreApplication::instance());
+    QNetworkRequest request{QUrl(address)};
+    SecureHttpClient::prepare(request);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QByteArray form;
+    for (const auto& f : fields) {
+        if (!form.isEmpty()) form += '&';
+        form += QUrl::toPercentEncoding(f.first) + '=' + QUrl::toPercentEncoding(f.second);
+    }
+    QNetworkReply* reply = net->post(request, form);
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply] {
+        reply->setProperty("navoTimedOut", true);
+        reply->abort();
+    });
+    timer->start(testLimit() > 0 ? testLimit() : limitMs);
+    QObject::connect(reply, &QNetworkReply::finished, net, [net, reply, download, answer] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray body = reply->readAll();
+        QVariantMap result;
+        if (status == 0 || reply->property("navoTimedOut").toBool()) {
+            result = errorMap(QStringLiteral("تعذّر الاتصال"));
+            result.insert(QStringLiteral("detail"), reply->property("navoTimedOut").toBool()
+                                                        ? QStringLiteral("TimeoutException")
+                                                        : reply->errorString());
+        } else if (download &&
+                   !reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
+                                                                                         Qt::CaseInsensitive)) {
+            result = {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("bytes"), body}};
+        } else {
+            // The status code is not looked at: the server's JSON says.
+            result = BackupOnlineService::_decode(body);
+        }
+        reply->deleteLater();
+        net->deleteLater();
+        answer(result);
+    });
+}
+
+void postWithPassword(const QString& address, const QString& fileName, const QString& password,
+                      const QString& userName, int limitMs, bool download, QObject* receiver,
+                      BackupOnlineService::Done done) {
+    if (!BackupOnlineService::mayCarryPassword()) {
+        QPointer<QObject> alive(receiver);
+        // Answered from the event loop, as a reply would be.
+        QTimer::singleShot(0, QCoreApplication::instance(), [alive, done] {
+            if (alive && done) done(errorMap(BackupOnlineService::insecureMessage()));
+        });
+        return;
+    }
+    post(address,
+         {{QStringLiteral("userName"), userName},
+          {QStringLiteral("password"), password},
+          {QStringLiteral("fileName"), fileName}},
+         limitMs, download, receiver, std::move(done));
+}
+
+}  // namespace
+
+void BackupOnlineService::setTimeLimitForTesting(int ms) { testLimit() = ms; }
+
+bool BackupOnlineService::mayCarryPassword() { return ServerCredential::mayCarryCredential(QUrl(AppLink::server())); }
+
+QString BackupOnlineService::insecureMessage() {
+    return translateDatabase("الاتصال غير آمن: يجب أن يبدأ رابط الخادم بـ https",
+                             "Insecure connection: the server address must use https");
+}
+
+QVariantMap BackupOnlineService::_decode(const QByteArray& body) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return {{QStringLiteral("status"), QStringLiteral("error")},
+                {QStringLiteral("message"), QStringLiteral("رد غير صالح")},
+                {QStringLiteral("raw"), QString::fromUtf8(body)}};
+    if (!doc.isObject())
+        return {{QStringLiteral("status"), QStringLiteral("error")},
+                {QStringLiteral("message"), QStringLiteral("رد غير متوقع")},
+                {QStringLiteral("raw"), QString::fromUtf8(body)}};
+    return doc.object().toVariantMap();
+}
+
+void BackupOnlineService::getBackupsList(QObject* receiver, Done done) {
+    post(AppLink::backupList(), {}, 30'000, false, receiver, std::move(done));
+}
+
+void BackupOnlineService::createBackup(QObject* receiver, Done done) {
+    post(AppLink::backupCreate(), {}, 120'000, false, receiver, std::move(done));
+}
+
+void BackupOnlineService::restoreBackup(const QString& fileName, const QString& password, const QString& userName,
+                                        QObject* receiver, Done done) {
+    postWithPassword(AppLink::backupRestore(), fileName, password, userName, 300'000, false, receiver,
+                     std::move(done));
+}
+
+void BackupOnlineService::deleteBackup(const QString& fileName, const QString& password, const QString& userName,
+                                       QObject* receiver, Done done) {
+    postWithPassword(AppLink::backupDelete(), fileName, password, userName, 30'000, false, receiver, std::move(done));
+}
+
+void BackupOnlineService::downloadBackup(const QString& fileName, const QString& password, const QString& userName,
+                                         QObject* receiver, Done done) {
+    postWithPassword(AppLink::backupDownload(), fileName, password, userName, 300'000, true, receiver,
+                     std::move(done));
+}

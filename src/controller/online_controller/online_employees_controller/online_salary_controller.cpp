@@ -1,0 +1,452 @@
+#include "controller/online_controller/online_employees_controller/online_salary_controller.h"
+
+#include "core/class/branch_manager.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/features_helper.h"
+#include "core/services/my_services.h"
+#include "core/shared/no_branch_warning.h"
+#include "data/data_source/remote/accounts/online_accounts_data.h"
+#include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/model/json_read.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "helper/posting/online_journal_entry_helper.h"
+#include "helper/salaries_print/salaries_report.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QPointer>
+
+namespace {
+
+bool replySucceeded(const QJsonObject& reply) { return reply.value(QStringLiteral("status")).toString() == QLatin1String("success"); }
+
+QString replyMessageOr(const QJsonObject& reply, const char* key) {
+    const QString m = reply.value(QStringLiteral("message")).toString();
+    return m.isEmpty() ? txt(key) : m;
+}
+
+// A reply value as the server wrote it: text as is, a number in its shortest form.
+QString replyText(const QJsonValue& v) {
+    if (v.isString()) return v.toString();
+    if (v.isDouble()) return QString::number(v.toDouble(), 'g', 15);
+    if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString();
+}
+
+}  // namespace
+
+OnlineSalaryControllerImp::OnlineSalaryControllerImp(QObject* parent)
+    : LocalSalaryControllerImp(parent), onlineEmployeeData(Crud::get()) {}
+
+QString OnlineSalaryControllerImp::currentBranchId() {
+    const std::optional<QString> id = BranchManager::getSelectedBranchId();
+    return id && !id->isEmpty() ? *id : QStringLiteral("1");
+}
+
+void OnlineSalaryControllerImp::checkBranchAvailability() {
+    NoBranchWarning::showIfMissing(QStringLiteral("onlineSalaryManagementView"));
+}
+
+void OnlineSalaryControllerImp::onInit() {
+    checkBranchAvailability();
+    const QDate today = QDate::currentDate();
+    selectedMonth = QString::number(today.month());
+    selectedYear = QString::number(today.year());
+    getSalariesList();
+    getDeductionTypes();
+    getActiveEmployees();
+    checkIfCanDownloadSalaries();
+    loadCompanyInfo();
+    _loadAccounts();
+}
+
+void OnlineSalaryControllerImp::onRevisit() {
+    checkBranchAvailability();
+    getSalariesList();
+}
+
+// --- loads ------------------------------------------------------------------------
+
+void OnlineSalaryControllerImp::getSalariesList() { reloadSalaries({}); }
+
+void OnlineSalaryControllerImp::reloadSalaries(std::function<void()> then) {
+    setStatus(StatusRequest::loading);
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    onlineEmployeeData.getSalariesList(this, [guard, then](const OnlineEmployeeData::SalaryListResult& r) {
+        if (!guard) return;
+        if (r.status != StatusRequest::success) {
+            if (!r.error.isEmpty()) qWarning().noquote() << "salary rows:" << r.error;
+            guard->m_rowsStatus = r.status;
+            guard->setStatus(r.status);
+            if (then) then();
+            return;
+        }
+        guard->m_rowsStatus = guard->statusRequest = StatusRequest::success;
+        if (r.replyStatus == QLatin1String("success")) {
+            guard->salariesList = r.rows;
+            guard->filteredSalaries = guard->salariesList;
+            guard->clearApplied();
+            guard->_calculateStatistics();
+        } else {
+            CustomDefaultDialogs::error(txt("105"), r.message.isEmpty() ? txt("625") : r.message);
+        }
+        Q_EMIT guard->changed();
+        if (then) then();
+    });
+}
+
+void OnlineSalaryControllerImp::getDeductionTypes() {
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    onlineEmployeeData.getDeductionTypes(this, [guard](const CrudResult& r) {
+        if (!guard) return;
+        if (!r.isSuccess()) return CustomDefaultDialogs::error(txt("105"), txt("737"));
+        if (replySucceeded(r.data)) {
+            guard->deductionTypes.clear();
+            for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
+                guard->deductionTypes.append(EmployeeDeductionTypeModel::fromJson(v.toObject().toVariantMap()));
+        } else {
+            CustomDefaultDialogs::error(txt("105"), replyMessageOr(r.data, "740"));
+        }
+        Q_EMIT guard->changed();
+    });
+}
+
+void OnlineSalaryControllerImp::getActiveEmployees() { loadActiveEmployees({}); }
+
+void OnlineSalaryControllerImp::loadActiveEmployees(std::function<void(bool)> then) {
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    onlineEmployeeData.getData(this, [guard, then](const OnlineEmployeeData::ListResult& r) {
+        if (!guard) return;
+        if (r.status != StatusRequest::success) {
+            // Only the add dialog, which waits for the list, tells of it.
+            if (then) {
+                CustomDefaultDialogs::error(txt("105"), txt("737"));
+                then(false);
+            }
+            return;
+        }
+        if (r.replyStatus == QLatin1String("success")) {
+            QList<EmployeeModel> active;
+            for (const EmployeeModel& e : r.employees)
+                if (e.employeeStatus == QLatin1String("active")) active.append(e);
+            guard->activeEmployees = std::move(active);
+            Q_EMIT guard->changed();
+        }
+        if (then) then(true);
+    });
+}
+
+void OnlineSalaryControllerImp::checkIfCanDownloadSalaries(std::function<void()> then) {
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    onlineEmployeeData.checkDownloadPermission(this, [guard, then](const CrudResult& r) {
+        if (!guard) return;
+        if (!r.isSuccess()) {
+            guard->canDownload = false;
+        } else if (replySucceeded(r.data)) {
+            // Only a JSON true allows: 1 or "true" do not.
+            const QJsonValue v = r.data.value(QStringLiteral("can_download"));
+            guard->canDownload = v.isBool() && v.toBool();
+        }
+        Q_EMIT guard->changed();
+        if (then) then();
+    });
+}
+
+void OnlineSalaryControllerImp::loadCompanyInfo(std::function<void()> then) {
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    CompanyInfoRemote::viewCompanyInfo(this, [guard, then](const std::optional<CompanyInfoModel>& info, const QString&) {
+        if (!guard) return;
+        if (info) guard->companyInfo = info;
+        if (then) then();
+    });
+}
+
+void OnlineSalaryControllerImp::_loadAccounts() {
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    OnlineAccountsData().getData({{QStringLiteral("branch_id"), currentBranchId()}, {QStringLiteral("account_type"), QStringLiteral("asset")}},
+                                 this, [guard](const CrudResult& r) {
+                                     if (!guard || !r.isSuccess() || !replySucceeded(r.data)) return;
+                                     QList<QVariantMap> accounts;
+                                     for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
+                                         accounts.append(v.toObject().toVariantMap());
+                                     guard->liquidAccounts = accounts;
+                                     if (!accounts.isEmpty()) {
+                                         QVariantMap chosen = accounts.first();
+                                         for (const QVariantMap& a : accounts)
+                                             if (a.value(QStringLiteral("code")).toString() == QLatin1String("1111")) {
+                                                 chosen = a;
+                                                 break;
+                                             }
+                                         const std::optional<qint64> id = SalaryValues::toInt(chosen.value(QStringLiteral("id")));
+                                         guard->liquidAccountId = id;
+                                     }
+                                     Q_EMIT guard->changed();
+                                 });
+}
+
+// --- payments -----------------------------------------------------------------------
+
+bool OnlineSalaryControllerImp::_checkLiquidBalanceOnline(double amount) {
+    if (prefs().getBool(QStringLiteral("allow_negative_balance"), false)) return true;
+    if (!liquidAccountId) return true;
+    const QVariantMap* account = nullptr;
+    for (const QVariantMap& a : std::as_const(liquidAccounts))
+        if (SalaryValues::toInt(a.value(QStringLiteral("id"))) == liquidAccountId) {
+            account = &a;
+            break;
+        }
+    if (!account || !account->contains(QStringLiteral("current_balance"))) return true;
+    const double balance = SalaryValues::toDouble(account->value(QStringLiteral("current_balance")));
+    if (amount <= balance) return true;
+    CustomDefaultDialogs::error(txt("105"), QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ") + JsonRead::realText(balance));
+    return false;
+}
+
+void OnlineSalaryControllerImp::paySalary(const QString& salaryId, const QString& reference, double amount) {
+    pay(true, salaryId, reference, QString(), amount);
+}
+
+void OnlineSalaryControllerImp::partialPayment(const QString& salaryId, const QString& reference, const QString& notes,
+                                               double amount) {
+    pay(false, salaryId, reference, notes, amount);
+}
+
+void OnlineSalaryControllerImp::saveFailed() {
+    statusRequest = m_rowsStatus;
+    Q_EMIT changed();
+    CustomDefaultDialogs::error(txt("105"), txt("737"));
+}
+
+void OnlineSalaryControllerImp::pay(bool full, const QString& salaryId, const QString& reference, const QString& notes,
+                                    double amount) {
+    const QString branchId = currentBranchId();
+    if (branchId == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {
+        CustomDefaultDialogs::error(txt("105"), txt("1351"));
+        return;
+    }
+    if (!_checkLiquidBalanceOnline(amount)) return;
+    setStatus(StatusRequest::loading);
+    const Crud::FormFields fields{
+        {QStringLiteral("action"), full ? QStringLiteral("pay_salary_full") : QStringLiteral("pay_salary_partial")},
+        {QStringLiteral("salary_id"), salaryId},
+        {QStringLiteral("payment_amount"), JsonRead::realText(amount)},
+        {QStringLiteral("payment_method"), QStringLiteral("bank_transfer")},
+        {QStringLiteral("transaction_reference"), reference},
+        {QStringLiteral("notes"), full ? QString() : notes},
+        {QStringLiteral("branch_id"), branchId}};
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    onlineEmployeeData.paySalary(fields, this, [guard, full, salaryId, amount](const CrudResult& r) {
+        if (!guard) return;
+        if (!r.isSuccess()) return guard->saveFailed();
+        guard->statusRequest = StatusRequest::success;
+        if (!replySucceeded(r.data)) {
+            CustomDefaultDialogs::error(txt("105"), replyMessageOr(r.data, "736"));
+            Q_EMIT guard->changed();
+            return;
+        }
+        guard->afterPayment(full, salaryId, amount, r.data);
+    });
+}
+
+void OnlineSalaryControllerImp::afterPayment(bool full, const QString& salaryId, double amount, const QJsonObject& reply) {
+    const EmployeeSalaryModel* row = nullptr;
+    for (const EmployeeSalaryModel& s : std::as_const(salariesList))
+        if (s.id.value_or(QString()) == salaryId) {
+            row = &s;
+            break;
+        }
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    const auto announce = [guard, full, amount, reply](const QString& warning) {
+        if (!guard) return;
+        const QJsonValue paidNow = reply.value(QStringLiteral("payment_amount"));
+        const QJsonValue left = reply.value(QStringLiteral("remaining_balance"));
+        QString text = txt(full ? "733" : "738") + txt("734") +
+                       (paidNow.isUndefined() || paidNow.isNull() ? QString::number(amount, 'f', 2) : replyText(paidNow)) +
+                       QStringLiteral(" \n") + txt("735") + replyText(reply.value(QStringLiteral("total_paid"))) +
+                       QStringLiteral(" \n") + txt("298") +
+                       (left.isUndefined() || left.isNull() ? QStringLiteral("0") : replyText(left)) + QStringLiteral(" ");
+        if (!full)
+            text += QStringLiteral("\n") + txt("739") +
+                    getPaymentStatusText(reply.value(QStringLiteral("payment_status")).toString());
+        CustomDefaultDialogs::success(txt("24"), text);
+        if (!warning.isEmpty()) CustomDefaultDialogs::warning(txt("105"), warning);
+        guard->reloadSalaries({});
+    };
+    if (row && FeaturesHelper::journalAutoSalary()) return postSummary(*row, amount, announce);
+    announce(QString());
+}
+
+void OnlineSalaryControllerImp::postSummary(const EmployeeSalaryModel& row, double amount,
+                                            std::function<void(const QString&)> then) {
+    const QString salaryId = row.id.value_or(QString());
+    const QString userId = prefs().getString(QStringLiteral("id"));
+    // The payment stands whatever happens here; the user is told the books lack its entry.
+    const auto failed = [salaryId](const QString& why) {
+        ErrorLogService::logError(QStringLiteral("OnlineSalaryController.createSalaryEntry"),
+                                  QStringLiteral("salary %1: %2").arg(salaryId, why));
+        return translateDatabase(QStringLiteral("تم دفع الراتب رقم %1 دون قيد اليومية: %2"),
+                                 QStringLiteral("Salary %1 was paid without its journal entry: %2"))
+            .arg(salaryId, why);
+    };
+    if (userId.isEmpty())
+        return then(failed(translateDatabase(QStringLiteral("لا يوجد مستخدم مسجل"), QStringLiteral("no signed-in user"))));
+    const std::optional<qint64> employeeId = SalaryValues::toInt(row.employeeId.value_or(QString()));
+    const std::optional<qint64> salaryNumber = SalaryValues::toInt(salaryId);
+    OnlineJournalEntryHelper::createSalaryEntry(
+        currentBranchId(), _getDefaultSalesCostCenter(), employeeId.value_or(0),
+        liquidAccountId ? QString::number(*liquidAccountId) : QString(), salaryNumber.value_or(0), userId, amount,
+        amount, this, [salaryId, failed, then](const OnlineJournalEntryHelper::Outcome& o) {
+            if (o.ok) {
+                JsonRead::console(QStringLiteral("✅ تم إنشاء قيد الراتب رقم ") + salaryId);
+                return then(QString());
+            }
+            then(failed(o.error));
+        });
+}
+
+// --- the download ---------------------------------------------------------------------
+
+void OnlineSalaryControllerImp::downloadSalaries(int month, int year, bool sendEmails) {
+    if (!canDownload) {
+        CustomDefaultDialogs::warning(txt("105"), translateDatabase(QStringLiteral("تم تنزيل رواتب هذا الشهر"),
+                                                                    QStringLiteral("This month's salaries are already downloaded")));
+        return;
+    }
+    setStatus(StatusRequest::loading);
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    onlineEmployeeData.downloadSalaries(month, year, sendEmails, this, [guard, month, year](const CrudResult& r) {
+        if (!guard) return;
+        if (!r.isSuccess()) return guard->saveFailed();
+        guard->statusRequest = StatusRequest::success;
+        if (!replySucceeded(r.data)) {
+            CustomDefaultDialogs::error(txt("105"), replyMessageOr(r.data, "732"));
+            Q_EMIT guard->changed();
+            return;
+        }
+        const QJsonValue processed = r.data.value(QStringLiteral("processed_count"));
+        const QString count = processed.isUndefined() || processed.isNull() ? QStringLiteral("0") : replyText(processed);
+        JsonRead::console(QStringLiteral("✅ processed: ") + count + QStringLiteral(", emails: ") +
+                          replyText(r.data.value(QStringLiteral("emails_sent"))));
+        if (r.data.value(QStringLiteral("company_email_sent")).toBool())
+            JsonRead::console(QStringLiteral("✅ company report e-mail sent"));
+        CustomDefaultDialogs::success(txt("24"), txt("730") + QStringLiteral(" %1/%2 ").arg(month).arg(year) + txt("731") +
+                                                     QStringLiteral(" ") + count);
+        Q_EMIT guard->changed();
+        guard->reloadSalaries([guard] {
+            if (guard) guard->checkIfCanDownloadSalaries();
+        });
+    });
+}
+
+// --- deductions -------------------------------------------------------------------------
+
+void OnlineSalaryControllerImp::getEmployeeDeductions(const QString& employeeId) { loadEmployeeDeductions(employeeId, {}); }
+
+void OnlineSalaryControllerImp::loadEmployeeDeductions(const QString& employeeId, std::function<void()> then) {
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    OnlineEmployeeData::getEmployeeDeductions(employeeId, this, [guard, then](const OnlineEmployeeData::DeductionsReply& r) {
+        if (!guard) return;
+        if (!r.ok) {
+            CustomDefaultDialogs::error(txt("105"), txt("744") + QStringLiteral(": ") + r.error);
+        } else if (replySucceeded(r.reply)) {
+            guard->employeeDeductions.clear();
+            for (const QJsonValue& v : r.reply.value(QStringLiteral("data")).toArray())
+                guard->employeeDeductions.append(EmployeeDeductionModel::fromJson(v.toObject().toVariantMap()));
+            ++guard->deductionsRevision;
+        } else {
+            CustomDefaultDialogs::error(txt("105"), replyMessageOr(r.reply, "744"));
+        }
+        Q_EMIT guard->changed();
+        if (then) then();
+    });
+}
+
+void OnlineSalaryControllerImp::addEmployeeDeduction(const QVariantMap& request) {
+    Crud::FormFields fields{{QStringLiteral("action"), QStringLiteral("add_employee_deduction")}};
+    for (const char* key : {"employee_id", "deduction_type_id", "deduction_amount", "deduction_reason", "salary_month",
+                            "salary_year"})
+        fields.append({QString::fromLatin1(key), request.value(QString::fromLatin1(key)).toString()});
+    sendChange(Change::Add, fields);
+}
+
+void OnlineSalaryControllerImp::updateDeduction(const QString& deductionId, const QVariantMap& values) {
+    sendChange(Change::Update, {{QStringLiteral("action"), QStringLiteral("update_employee_deduction")},
+                                {QStringLiteral("deduction_id"), deductionId},
+                                {QStringLiteral("deduction_amount"), values.value(QStringLiteral("deduction_amount")).toString()},
+                                {QStringLiteral("deduction_reason"), values.value(QStringLiteral("deduction_reason")).toString()}});
+}
+
+void OnlineSalaryControllerImp::deleteDeduction(const QString& deductionId) {
+    sendChange(Change::Delete, {{QStringLiteral("deduction_id"), deductionId}});
+}
+
+void OnlineSalaryControllerImp::sendChange(Change change, const Crud::FormFields& fields) {
+    setStatus(StatusRequest::loading);
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    auto done = [guard, change](const CrudResult& r) {
+        if (!guard) return;
+        if (!r.isSuccess()) return guard->saveFailed();
+        guard->statusRequest = StatusRequest::success;
+        if (replySucceeded(r.data)) {
+            CustomDefaultDialogs::success(txt("24"), txt(change == Change::Add      ? "741"
+                                                         : change == Change::Update ? "746"
+                                                                                    : "748"));
+            Q_EMIT guard->changed();
+            guard->reloadSalaries([guard] {
+                if (guard) guard->loadEmployeeDeductions(QString(), {});
+            });
+            return;
+        }
+        CustomDefaultDialogs::error(txt("105"), replyMessageOr(r.data, change == Change::Add      ? "742"
+                                                                      : change == Change::Update ? "716"
+                                                                                                 : "749"));
+        Q_EMIT guard->changed();
+    };
+    if (change == Change::Delete)
+        onlineEmployeeData.deleteEmployeeDeduction(fields.first().second.toString(), this, std::move(done));
+    else
+        onlineEmployeeData.addEmployeeDeduction(fields, this, std::move(done));
+}
+
+// --- the report ---------------------------------------------------------------------------
+
+void OnlineSalaryControllerImp::printSalariesReport() {
+    if (isPrinting) return;
+    // Busy from the first request on: a second press while the logo comes starts nothing.
+    isPrinting = true;
+    Q_EMIT changed();
+    QPointer<OnlineSalaryControllerImp> guard(this);
+    const QString logoName = companyInfo ? companyInfo->logo.value_or(QString()) : QString();
+    CompanyInfoRemote::loadLogo(logoName, this, [guard, logoName](const QByteArray& logoBytes, const QString& error) {
+        if (!guard) return;
+        if (!logoName.isEmpty() && !error.isEmpty()) qDebug().noquote() << "Error loading logo: " + error;
+        guard->loadCompanyInfo([guard, logoBytes] {
+            if (!guard) return;
+            SalariesReportInput in;
+            if (guard->companyInfo) {
+                const CompanyInfoModel& c = *guard->companyInfo;
+                in.companyName = translateDatabase(c.nameAr.value_or(QString()), c.nameEn.value_or(QString()));
+                in.address = c.address.value_or(QString());
+                in.phone = c.phone.value_or(QString());
+                in.email = c.email.value_or(QString());
+            }
+            if (!logoBytes.isEmpty()) in.logo = QImage::fromData(logoBytes);
+            in.salaries = guard->filteredSalaries;
+            // Only the filters that produced the rows are named.
+            in.month = guard->m_appliedMonth;
+            in.year = guard->m_appliedYear;
+            in.status = guard->m_appliedStatus;
+            in.namesRequired = true;
+            in.currency = QImage::fromData(loadDynamicCurrencyImage());
+            SalariesReport::print(in, [guard](bool) {
+                if (!guard) return;
+                guard->isPrinting = false;
+                Q_EMIT guard->changed();
+            });
+        });
+    });
+}

@@ -1,0 +1,336 @@
+#include "core/services/data_migration_service.h"
+
+#include "core/class/secure_http_client.h"
+#include "core/class/server_credential.h"
+#include "core/localization/my_translation.h"
+#include "core/services/backup/backup_manager.h"
+#include "core/services/data_migration/migration_json.h"
+#include "core/services/sqlite_service.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+int& timeLimit() {
+    static int ms = 60'000;
+    return ms;
+}
+
+const char* kTimedOutProperty = "navoTimedOut";
+
+QString insecureText() {
+    return translateDatabase("الاتصال غير آمن: يجب أن يبدأ رابط الخادم بـ https",
+                             "Insecure connection: the server address must use https");
+}
+
+// The reply as text, from its first "{" or "[".
+QString replyText(QNetworkReply* reply, const QByteArray& body) {
+    return MigrationJson::cleanJson(
+        MigrationJson::decodeBody(body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
+}
+
+QString transportError(QNetworkReply* reply) {
+    if (reply->property(kTimedOutProperty).toBool())
+        return QStringLiteral("Exception: TimeoutException after %1 s").arg(timeLimit() / 1000);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status > 0) return QStringLiteral("Exception: HTTP %1").arg(status);
+    return QStringLiteral("Exception: ") + reply->errorString();
+}
+
+// "inserted"/"updated": a number (a real is cut), missing or null as 0.
+bool readCount(const QJsonObject& o, const char* key, qint64* out, QString* error) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull()) {
+        *out = 0;
+        return true;
+    }
+    if (!v.isDouble()) {
+        *error = QStringLiteral("Exception: \"%1\" is not a number").arg(QLatin1String(key));
+        return false;
+    }
+    *out = qint64(std::trunc(v.toDouble()));
+    return true;
+}
+
+}  // namespace
+
+DataMigrationService::DataMigrationService(QObject* parent) : QObject(parent) {}
+
+void DataMigrationService::setRequestTimeLimitForTesting(int ms) { timeLimit() = ms > 0 ? ms : 60'000; }
+int DataMigrationService::requestTimeLimitMs() { return timeLimit(); }
+
+MigrationRun* DataMigrationService::migrateLocalToOnline(const QString& apiUrl) {
+    return new MigrationRun(this, MigrationRun::Direction::Upload, apiUrl);
+}
+
+MigrationRun* DataMigrationService::migrateOnlineToLocal(const QString& apiUrl) {
+    return new MigrationRun(this, MigrationRun::Direction::Download, apiUrl);
+}
+
+bool DataMigrationService::_tableExists(const QSqlDatabase& db, const QString& table) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"));
+    q.addBindValue(table);
+    return q.exec() && q.next();
+}
+
+MigrationRun::MigrationRun(DataMigrationService* service, Direction direction, const QString& apiUrl)
+    : QObject(service), m_service(service), m_direction(direction), m_apiUrl(apiUrl) {}
+
+QByteArray MigrationRun::authorization() {
+    if (!m_authMade) {
+        m_auth = ServerCredential::basicAuthorization();
+        m_authMade = true;
+    }
+    return m_auth;
+}
+
+void MigrationRun::start() {
+    if (m_started) return;
+    m_started = true;
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isValid() || !db.isOpen()) {
+        fail(QStringLiteral("Exception: ") + SqliteService::lastError());
+        return;
+    }
+    const QUrl base(m_apiUrl);
+    if (!base.isValid() || base.host().isEmpty() || !ServerCredential::mayCarryCredential(base)) {
+        fail(insecureText());
+        return;
+    }
+    if (m_direction == Direction::Download) {
+        // Whatever the download does, the data as it was stays in a backup.
+        const BackupResult safety = BackupManager::instance().createBackup(DatabaseType::sqlite);
+        if (!safety.isSuccess) {
+            fail(safety.errorMessage.isEmpty() ? QStringLiteral("فشل إنشاء النسخة") : safety.errorMessage);
+            return;
+        }
+    }
+    m_tables = MigrationTables::runList();
+    m_net = new QNetworkAccessManager(this);
+    nextTable();
+}
+
+void MigrationRun::fail(const QString& error) {
+    if (m_service) m_service->m_lastSummary.reset();
+    Q_EMIT failed(error);
+    Q_EMIT finished();
+}
+
+void MigrationRun::nextTable() {
+    if (m_cancelled) return;
+    ++m_index;
+    if (m_index >= m_tables.size()) {
+        if (m_direction == Direction::Download)
+            writeDownload();
+        else
+            endRun();
+        return;
+    }
+    const QString table = m_tables.at(m_index);
+    Q_EMIT progress(MigrationProgress{table, m_index, int(m_tables.size()), m_totalRows, false});
+    if (m_cancelled) return;
+    if (m_direction == Direction::Upload)
+        uploadTable(table);
+    else
+        downloadTable(table);
+}
+
+void MigrationRun::tableDone(bool ok, qint64 rows, const QString& error) {
+    if (ok) {
+        ++m_ok;
+        m_totalRows += rows;
+    } else {
+        ++m_failed;
+        m_errors.append(m_tables.at(m_index) + QStringLiteral(": ") + error);
+    }
+    // The next table starts from the event loop, so a long run never
+    // nests one table's work inside the last one's.
+    QTimer::singleShot(0, this, &MigrationRun::nextTable);
+}
+
+void MigrationRun::endRun() {
+    MigrationSummary s{m_ok, m_failed, m_totalRows, m_errors, false};
+    if (m_service) m_service->m_lastSummary = s;
+    const int total = int(m_tables.size());
+    Q_EMIT progress(MigrationProgress{QString(), total, total, m_totalRows, true});
+    Q_EMIT finished();
+}
+
+QNetworkReply* MigrationRun::send(QNetworkReply* reply) {
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(kTimedOutProperty, true);
+        reply->abort();
+    });
+    timer->start(timeLimit());
+    return reply;
+}
+
+// ---- upload ----
+
+void MigrationRun::uploadTable(const QString& table) {
+    QSqlDatabase db = SqliteService::db();
+    if (!DataMigrationService::_tableExists(db, table)) {
+        tableDone(true, 0, {});
+        return;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // The name comes from the fixed list, never from input.
+    if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
+        tableDone(false, 0, QStringLiteral("Exception: ") + q.lastError().text());
+        return;
+    }
+    MigrationJson::SliceWriter writer(table, DataMigrationService::kSliceRows);
+    writer.addRows(q);
+    m_table = table;
+    m_slices = writer.takeSlices();
+    m_slice = 0;
+    m_tableCount = 0;
+    if (m_slices.isEmpty()) {
+        tableDone(true, 0, {});
+        return;
+    }
+    sendSlice();
+}
+
+void MigrationRun::sendSlice() {
+    QNetworkRequest request(QUrl(m_apiUrl + QStringLiteral("/migrate/import_table.php")));
+    SecureHttpClient::prepare(request);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
+    request.setRawHeader("Accept", "application/json");
+    const QByteArray auth = authorization();
+    if (!auth.isEmpty()) request.setRawHeader("Authorization", auth);
+    QNetworkReply* reply = send(m_net->post(request, m_slices.at(m_slice)));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray body = reply->readAll();
+        if (reply->error() != QNetworkReply::NoError && status == 0) {
+            tableDone(false, 0, transportError(reply));
+            return;
+        }
+        if (status != 200 && status != 201) {
+            tableDone(false, 0, QStringLiteral("Exception: HTTP %1").arg(status));
+            return;
+        }
+        QJsonParseError pe;
+        const QJsonDocument doc = QJsonDocument::fromJson(replyText(reply, body).toUtf8(), &pe);
+        if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
+            tableDone(false, 0,
+                      QStringLiteral("FormatException: ") +
+                          (pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("not an object")));
+            return;
+        }
+        qint64 inserted = 0, updated = 0;
+        QString error;
+        if (!readCount(doc.object(), "inserted", &inserted, &error) ||
+            !readCount(doc.object(), "updated", &updated, &error)) {
+            tableDone(false, 0, error);
+            return;
+        }
+        m_tableCount += inserted + updated;
+        if (++m_slice < m_slices.size()) {
+            sendSlice();
+            return;
+        }
+        m_slices.clear();
+        tableDone(true, m_tableCount, {});
+    });
+}
+
+// ---- download ----
+
+void MigrationRun::downloadTable(const QString& table) {
+    QNetworkRequest request(QUrl(m_apiUrl + QStringLiteral("/migrate/export_table.php?table=") + table));
+    SecureHttpClient::prepare(request);
+    request.setRawHeader("Accept", "application/json");
+    const QByteArray auth = authorization();
+    if (!auth.isEmpty()) request.setRawHeader("Authorization", auth);
+    QNetworkReply* reply = send(m_net->get(request));
+    connect(reply, &QNetworkReply::finished, this, [this, reply, table] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray body = reply->readAll();
+        if (reply->error() != QNetworkReply::NoError && status == 0) {
+            tableDone(false, 0, transportError(reply));
+            return;
+        }
+        if (status != 200) {
+            tableDone(false, 0, QStringLiteral("Exception: HTTP %1").arg(status));
+            return;
+        }
+        QJsonParseError pe;
+        const QJsonDocument doc = QJsonDocument::fromJson(replyText(reply, body).toUtf8(), &pe);
+        if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
+            tableDone(false, 0,
+                      QStringLiteral("FormatException: ") +
+                          (pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("not an object")));
+            return;
+        }
+        const QJsonObject o = doc.object();
+        // The server could not export it: the local table stays as it is.
+        if (o.value(QLatin1String("status")).toString() != QLatin1String("success")) {
+            tableDone(true, 0, {});
+            return;
+        }
+        const QJsonValue rowsValue = o.value(QLatin1String("rows"));
+        if (!rowsValue.isArray() && !rowsValue.isNull() && !rowsValue.isUndefined()) {
+            tableDone(false, 0, QStringLiteral("FormatException: \"rows\" is not a list"));
+            return;
+        }
+        const QJsonArray rows = rowsValue.toArray();
+        if (rows.isEmpty() || !DataMigrationService::_tableExists(SqliteService::db(), table)) {
+            tableDone(true, 0, {});
+            return;
+        }
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (!rows.at(i).isObject()) {
+                tableDone(false, 0, QStringLiteral("FormatException: row %1 is not an object").arg(i + 1));
+                return;
+            }
+        }
+        m_fetched.append(MigrationWriter::Table{table, rows});
+        // Received so far; the summary counts what the write committed.
+        tableDone(true, rows.size(), {});
+    });
+}
+
+void MigrationRun::writeDownload() {
+    if (m_failed > 0) {
+        // A table that could not be fetched: nothing is written, so the
+        // local data never mixes old and new tables.
+        m_totalRows = 0;
+        MigrationSummary s{0, m_failed, 0, m_errors, true};
+        if (m_service) m_service->m_lastSummary = s;
+    } else {
+        const MigrationWriter::Outcome w = MigrationWriter::write(SqliteService::db(), m_fetched);
+        if (w.ok) {
+            m_totalRows = w.rowsWritten;
+            MigrationSummary s{m_ok, 0, m_totalRows, {}, false};
+            if (m_service) m_service->m_lastSummary = s;
+        } else {
+            m_totalRows = 0;
+            const int failed = qMax(1, int(w.failedTables.size()));
+            MigrationSummary s{0, failed, 0, w.errors, true};
+            if (m_service) m_service->m_lastSummary = s;
+        }
+    }
+    m_fetched.clear();
+    const int total = int(m_tables.size());
+    Q_EMIT progress(MigrationProgress{QString(), total, total, m_totalRows, true});
+    Q_EMIT finished();
+}

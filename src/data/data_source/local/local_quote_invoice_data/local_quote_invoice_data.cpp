@@ -1,0 +1,217 @@
+#include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
+
+#include "core/functions/console_print.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
+#include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <exception>
+
+namespace {
+
+std::function<void(const QString&)>& quotePointHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+SqlStatementCache& quoteStatements() {
+    static SqlStatementCache cache;
+    return cache;
+}
+
+QVariant quoteTextOrNull(const QVariant& v) { return JsonRead::isNull(v) ? QVariant() : QVariant(JsonRead::textOf(v)); }
+
+// An empty text that the driver binds as '' (a null QString would be NULL).
+const QString kNoText = QStringLiteral("");
+
+}  // namespace
+
+QuoteRegisterRow QuoteRegisterRow::of(const QuoteInvoiceModel& m) {
+    QuoteRegisterRow r;
+    r.id = m.id.value_or(0);
+    r.hasCustomerName = m.customerName.has_value();
+    r.customerName = m.customerName.value_or(QString());
+    r.createdAt = m.createdAt.value_or(QString());
+    r.branchId = m.branchId;
+    r.finalAmount = m.finalAmount;
+    r.converted = m.isConverted();
+    return r;
+}
+
+void LocalQuoteInvoiceData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
+    quotePointHook() = std::move(hook);
+}
+
+void LocalQuoteInvoiceData::writePoint(const char* name) {
+    if (quotePointHook()) quotePointHook()(QString::fromLatin1(name));
+}
+
+QList<QVariantMap> LocalQuoteInvoiceData::getAllQuotes() const {
+    QSqlQuery q(SqliteService::db());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM quote_invoices ORDER BY created_at DESC"))) return {};
+    return SqlRunner::rows(q);
+}
+
+std::optional<QList<QuoteRegisterRow>> LocalQuoteInvoiceData::registerRows(QString* error) {
+    QSqlQuery q(SqliteService::db());
+    q.setForwardOnly(true);
+    qsizetype expected = 0;
+    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM quote_invoices")) && q.next()) expected = q.value(0).toLongLong();
+    q.finish();
+    if (!q.exec(QStringLiteral("SELECT id, customer_name, created_at, final_amount, converted_to_invoice "
+                               "FROM quote_invoices ORDER BY created_at DESC"))) {
+        if (error) *error = q.lastError().text();
+        return std::nullopt;
+    }
+    QList<QuoteRegisterRow> out;
+    out.reserve(expected);
+    while (q.next()) {
+        QuoteRegisterRow r;
+        r.id = q.value(0).toLongLong();
+        const QVariant name = q.value(1);
+        r.hasCustomerName = !name.isNull();
+        r.customerName = name.toString();
+        r.createdAt = q.value(2).toString();
+        r.finalAmount = q.value(3).toDouble();
+        r.converted = q.value(4).toLongLong() == 1;
+        out.append(std::move(r));
+    }
+    if (q.lastError().isValid()) {
+        if (error) *error = q.lastError().text();
+        return std::nullopt;
+    }
+    return out;
+}
+
+QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId, const QString& customerName,
+                                                      const QVariant& deliveryNumber, const QVariantList& items,
+                                                      double totalAmount, double taxPercent, double discountPercent,
+                                                      double taxAmount, double discountAmount, double finalAmount) const {
+    const QSqlDatabase db = SqliteService::db();
+    try {
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        SqlStatementCache& statements = quoteStatements();
+        const QString createdAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000"));
+        QSqlQuery& header = statements.run(
+            db,
+            QStringLiteral("INSERT INTO quote_invoices (customer_id, customer_name, delivery_number, total_amount, "
+                           "tax_percent, discount_percent, tax_amount, discount_amount, final_amount, notes, "
+                           "created_at, converted_to_invoice) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 0)"),
+            {quoteTextOrNull(customerId), customerName.isNull() ? kNoText : customerName, quoteTextOrNull(deliveryNumber), totalAmount, taxPercent,
+             discountPercent, taxAmount, discountAmount, finalAmount, createdAt});
+        const qint64 quoteId = header.lastInsertId().toLongLong();
+        writePoint("header");
+        for (const QVariant& v : items) {
+            const QVariantMap item = v.toMap();
+            const QVariant unit = item.value(QStringLiteral("unit"));
+            const QVariant addonsPrice = item.value(QStringLiteral("addons_price"));
+            QSqlQuery& line = statements.run(
+                db,
+                QStringLiteral("INSERT INTO quote_invoice_details (quote_id, product_id, product_name, quantity, "
+                               "unit_price, total_price, unit, addons_price) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {quoteId, quoteTextOrNull(item.value(QStringLiteral("product_id"))),
+                 item.value(QStringLiteral("product_name")), item.value(QStringLiteral("quantity")),
+                 item.value(QStringLiteral("unit_price")), item.value(QStringLiteral("total_price")),
+                 JsonRead::isNull(unit) ? QVariant(kNoText) : unit,
+                 JsonRead::isNull(addonsPrice) ? QVariant(0.0) : addonsPrice});
+            const qint64 lineId = line.lastInsertId().toLongLong();
+            writePoint("line");
+            const QVariant addons = item.value(QStringLiteral("addons"));
+            if (!JsonRead::isList(addons)) continue;
+            for (const QVariant& a : addons.toList()) {
+                const QVariantMap addon = a.toMap();
+                statements.run(db,
+                               QStringLiteral("INSERT INTO quote_invoice_addons (quote_detail_id, addons_name, "
+                                              "addons_price, addons_quantity) VALUES (?, ?, ?, ?)"),
+                               {lineId, addon.value(QStringLiteral("addons_name")),
+                                addon.value(QStringLiteral("addons_price")),
+                                addon.value(QStringLiteral("addons_quantity"))});
+                writePoint("addon");
+            }
+        }
+        writePoint("before_commit");
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+        return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("quote_id"), quoteId}};
+    } catch (const SqlRunner::Error& e) {
+        return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), e.message()}};
+    } catch (const std::exception& e) {
+        return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), QString::fromUtf8(e.what())}};
+    }
+}
+
+std::optional<QVariantMap> LocalQuoteInvoiceData::getQuoteHeader(qint64 id) const {
+    try {
+        QSqlQuery& q = quoteStatements().run(SqliteService::db(), QStringLiteral("SELECT * FROM quote_invoices WHERE id = ?"), {id});
+        if (!q.next()) {
+            q.finish();
+            return std::nullopt;
+        }
+        QVariantMap row = SqlRunner::row(q);
+        q.finish();
+        return row;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QVariantMap> LocalQuoteInvoiceData::getQuoteWithDetails(qint64 id) const {
+    std::optional<QVariantMap> quote = getQuoteHeader(id);
+    if (!quote) return std::nullopt;
+    try {
+        const QSqlDatabase db = SqliteService::db();
+        QSqlQuery& lines = quoteStatements().run(
+            db, QStringLiteral("SELECT * FROM quote_invoice_details WHERE quote_id = ? ORDER BY id"), {id});
+        QList<QVariantMap> lineRows = SqlRunner::rows(lines);
+        lines.finish();
+        // The add-ons of every line in one read, not one read per line.
+        QSqlQuery& addons = quoteStatements().run(
+            db,
+            QStringLiteral("SELECT a.* FROM quote_invoice_addons a JOIN quote_invoice_details d "
+                           "ON a.quote_detail_id = d.id WHERE d.quote_id = ? ORDER BY a.id"),
+            {id});
+        QHash<qint64, QVariantList> byLine;
+        for (const QVariantMap& a : SqlRunner::rows(addons))
+            byLine[a.value(QStringLiteral("quote_detail_id")).toLongLong()].append(a);
+        addons.finish();
+        QVariantList details;
+        details.reserve(lineRows.size());
+        for (QVariantMap& line : lineRows) {
+            line.insert(QStringLiteral("addons"), byLine.value(line.value(QStringLiteral("id")).toLongLong()));
+            details.append(line);
+        }
+        quote->insert(QStringLiteral("details"), details);
+        return quote;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+QVariantMap LocalQuoteInvoiceData::convertQuoteToInvoice(qint64 id, qint64 salesInvoiceId) const {
+    try {
+        SqlRunner::exec(SqliteService::db(),
+                        QStringLiteral("UPDATE quote_invoices SET converted_to_invoice = 1, sales_invoice_id = ? WHERE id = ?"),
+                        {salesInvoiceId, id});
+        writePoint("quote_mark");
+        return {{QStringLiteral("status"), QStringLiteral("success")}};
+    } catch (const SqlRunner::Error& e) {
+        return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), e.message()}};
+    }
+}
+
+bool LocalQuoteInvoiceData::deleteQuote(qint64 id) const {
+    try {
+        quoteStatements().run(SqliteService::db(), QStringLiteral("DELETE FROM quote_invoices WHERE id = ?"), {id}).finish();
+        return true;
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ quotation not deleted: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}

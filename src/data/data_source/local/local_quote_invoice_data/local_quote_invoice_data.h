@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/data_source/local/local_quote_invoice_data/quote_register_row.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// The local system's quotations: the three tables quote_invoices,
+// quote_invoice_details and quote_invoice_addons. Synchronous on the shared
+// handle; a creation is one unit of work, and every call joins a unit its
+// caller holds (the conversion re-reads and marks inside the sale's).
+class LocalQuoteInvoiceData {
+public:
+    // Every row of quote_invoices, all columns, newest created_at first; an
+    // empty list when the read fails.
+    QList<QVariantMap> getAllQuotes() const;
+    // The register's list straight from SQL, in the same order; nullopt,
+    // with why, when the read failed.
+    static std::optional<QList<QuoteRegisterRow>> registerRows(QString* error = nullptr);
+
+    // {"status": "success", "quote_id": id} or {"status": "error", "message"}.
+    // items: maps with "product_id", "product_name", "quantity", "unit_price",
+    // "total_price", "unit", "addons" (a list of maps with "addons_name",
+    // "addons_price", "addons_quantity") and "addons_price".
+    QVariantMap createQuoteInvoice(const QVariant& customerId, const QString& customerName,
+                                   const QVariant& deliveryNumber, const QVariantList& items, double totalAmount,
+                                   double taxPercent, double discountPercent, double taxAmount, double discountAmount,
+                                   double finalAmount) const;
+    // The row with its lines under "details", each line's add-ons under
+    // "addons"; nullopt when there is no such quotation or the read failed.
+    std::optional<QVariantMap> getQuoteWithDetails(qint64 id) const;
+    // The header row alone (no "details"); nullopt as above.
+    std::optional<QVariantMap> getQuoteHeader(qint64 id) const;
+    // Sets converted_to_invoice 1 and sales_invoice_id; checks nothing.
+    QVariantMap convertQuoteToInvoice(qint64 id, qint64 salesInvoiceId) const;
+    // Deletes the quotation, its lines and their add-ons; false on an error.
+    bool deleteQuote(qint64 id) const;
+
+    // Test seam: called with "header", "line", "addon" and "before_commit" as a
+    // creation passes them, and "quote_mark" after a mark. Null in the program.
+    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
+    static void writePoint(const char* name);
+};

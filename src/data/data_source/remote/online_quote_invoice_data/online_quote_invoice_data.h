@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/class/crud.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// The company server's quotation requests, under "/quote_invoice": the
+// list, one quotation with its lines, the mark after a conversion, saving
+// and deleting. Each is a form POST straight to the transport (no
+// connectivity check), within the registered Crud's limits; the reply is
+// cleaned of whatever the script printed before its JSON and decoded. Every
+// failure (no answer, a time limit, a body that is no JSON object) comes
+// back as {"status": "error", "message": why}, so callers test "status" alone.
+class OnlineQuoteInvoiceData {
+public:
+    using Done = std::function<void(const QVariantMap& reply)>;
+
+    // The server's base address followed by "/quote_invoice".
+    static QString _base();
+
+    // branchId: left out when absent.
+    void getAllQuotes(const std::optional<QString>& branchId, const QString& userType, QObject* receiver,
+                      Done done) const;
+    void getQuoteDetails(qint64 id, QObject* receiver, Done done) const;
+    void convertQuoteToInvoice(const QString& quoteId, const QString& salesInvoiceId, QObject* receiver,
+                               Done done) const;
+
+    struct NewQuote {
+        QString branchId;
+        std::optional<QString> customerId;
+        QString customerName;
+        std::optional<QString> deliveryNumber;
+        QVariantList items;  // the item maps of the local store
+        double totalAmount = 0;
+        double taxPercent = 0;
+        double discountPercent = 0;
+        double taxAmount = 0;
+        double discountAmount = 0;
+        double finalAmount = 0;
+        QString userId;
+    };
+    // "/add_quote_invoice.php": the decoded reply ("status", "quote_id", "message").
+    void createQuoteInvoice(const NewQuote& quote, QObject* receiver, Done done) const;
+    // The fields of that request, in the order the server reads them.
+    static Crud::FormFields createFields(const NewQuote& quote);
+    // "/delete_quote_invoice.php": true when the reply's "status" is "success".
+    void deleteQuote(qint64 id, QObject* receiver, std::function<void(bool)> done) const;
+
+    // A reply body as the requests read it: cleaned, decoded, an object.
+    static QVariantMap decode(const QByteArray& body, const QByteArray& contentType);
+    static QVariantMap errorMap(const QString& message);
+
+    // The one road of every request above.
+    static void post(const QString& url, const Crud::FormFields& fields, QObject* receiver, Done done);
+};

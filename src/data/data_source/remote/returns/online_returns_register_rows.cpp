@@ -1,0 +1,86 @@
+#include "data/data_source/remote/returns/online_returns_register_rows.h"
+
+#include "data/data_source/remote/crud_list_reader.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+namespace {
+
+double rowNumber(const CrudListReader::Row& row, QLatin1StringView key, int* hint) {
+    const CrudListReader::Row::Field* f = row.find(key, hint);
+    if (!f) return 0;
+    if (f->kind != 'n' && f->kind != 's') return 0;
+    bool ok = false;
+    const double v = f->kind == 'n' ? QByteArray(f->raw.data(), f->raw.size()).toDouble(&ok)
+                                    : QString::fromUtf8(f->raw.data(), f->raw.size()).trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+QString rowText(const CrudListReader::Row& row, QLatin1StringView key, int* hint, bool shared) {
+    const std::optional<QString> t = row.textOrNull(key, hint, shared);
+    return t ? *t : QString();
+}
+
+// A whole number's text ("7"); "7.0" or anything else is none.
+std::optional<qint64> wholeText(const QJsonValue& v) {
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (d == double(qint64(d))) return qint64(d);
+        return std::nullopt;
+    }
+    if (!v.isString()) return std::nullopt;
+    bool ok = false;
+    const qint64 n = v.toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+double numberText(const QJsonValue& v) {
+    if (v.isDouble()) return v.toDouble();
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? d : 0;
+}
+
+}  // namespace
+
+namespace OnlineReturnsRegisterRows {
+
+Reply read(ReturnSide side, QByteArrayView body) {
+    Reply out;
+    const QLatin1StringView party(side == ReturnSide::Sales ? "customer_name" : "supplier_name");
+    int hId = -1, hInv = -1, hAt = -1, hFinal = -1, hTotal = -1, hRate = -1, hMethod = -1, hReason = -1, hNotes = -1,
+        hCount = -1, hParty = -1;
+    const CrudListReader::Outcome o = CrudListReader::read(body, [&](const CrudListReader::Row& row) {
+        ReturnRegisterRow r;
+        r.id = row.wholeNumber(QLatin1StringView("id"), &hId).value_or(0);
+        r.originalInvoiceNumber = row.wholeNumber(QLatin1StringView("original_invoice_number"), &hInv);
+        r.createdAt = rowText(row, QLatin1StringView("created_at"), &hAt, false);
+        r.finalReturnAmount = rowNumber(row, QLatin1StringView("final_return_amount"), &hFinal);
+        r.totalReturnAmount = rowNumber(row, QLatin1StringView("total_return_amount"), &hTotal);
+        r.taxReturnPercent = rowNumber(row, QLatin1StringView("tax_return_percent"), &hRate);
+        r.refundMethod = rowText(row, QLatin1StringView("refund_method"), &hMethod, true);
+        r.returnReason = rowText(row, QLatin1StringView("return_reason"), &hReason, true);
+        r.notes = rowText(row, QLatin1StringView("notes"), &hNotes, false);
+        r.itemsCount = row.wholeNumber(QLatin1StringView("items_count"), &hCount).value_or(0);
+        r.partyName = rowText(row, party, &hParty, true);
+        out.rows.append(std::move(r));
+    });
+    if (!o.ok) return out;
+    out.readable = true;
+    out.status = o.envelope.value(QStringLiteral("status")).toString();
+    out.message = o.envelope.value(QStringLiteral("message")).toString();
+    const QJsonValue stats = o.envelope.value(QStringLiteral("statistics"));
+    if (stats.isObject()) {
+        const QJsonObject s = stats.toObject();
+        ReturnRegisterStatistics st;
+        if (s.contains(QStringLiteral("total_returns")))
+            st.totalReturns = wholeText(s.value(QStringLiteral("total_returns"))).value_or(out.rows.size());
+        st.totalAmount = numberText(s.value(QStringLiteral("total_amount")));
+        st.todayReturns = wholeText(s.value(QStringLiteral("today_returns"))).value_or(0);
+        out.statistics = st;
+    }
+    return out;
+}
+
+}  // namespace OnlineReturnsRegisterRows

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screen/local_screen/local_employees/local_salary_management_view.h"
+
+class OnlineSalaryControllerImp;
+
+// The online salary page "/onlineSalaryManagementView": the local salary
+// page in the online frame over OnlineSalaryControllerImp, whose download
+// button always opens its dialog (the refusal comes from the download).
+class OnlineSalaryManagementView : public LocalSalaryManagementView {
+    Q_OBJECT
+public:
+    explicit OnlineSalaryManagementView(QWidget* parent = nullptr);
+
+    OnlineSalaryControllerImp* onlineController() const;
+
+private:
+    static OnlineSalaryControllerImp* controllerFor();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "screen/local_screen/returns_register/returns_register_page.h"
+
+// The online purchases returns register: the shared register page over the
+// controller its route registered.
+class OnlineReturnsPurchasesInvoiceView : public ReturnsRegisterPage {
+    Q_OBJECT
+public:
+    explicit OnlineReturnsPurchasesInvoiceView(QWidget* parent = nullptr);
+};

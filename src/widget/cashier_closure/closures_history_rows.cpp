@@ -1,0 +1,60 @@
+#include "widget/cashier_closure/closures_history_rows.h"
+
+#include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
+#include "core/localization/my_translation.h"
+#include "helper/closure_print/closure_figures.h"
+#include "widget/cashier_closure/closure_parts.h"
+#include "widget/general/kit_palette.h"
+
+using namespace ClosureParts;
+
+void ClosuresHistoryRows::setClosures(const QList<QVariantMap>& closures) {
+    // The page refreshes on every change of the controller (printing, a
+    // status); the same list keeps its rows and the view its place.
+    if (closures.constData() == m_closures.constData() && closures.size() == m_closures.size()) return;
+    beginResetModel();
+    m_closures = closures;
+    m_built.clear();
+    endResetModel();
+}
+
+void ClosuresHistoryRows::rebuild() {
+    m_built.clear();
+    if (!m_closures.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+const TableRow* ClosuresHistoryRows::rowAt(int row) const {
+    if (row < 0 || row >= m_closures.size()) return nullptr;
+    auto it = m_built.find(row);
+    if (it == m_built.end()) it = m_built.insert(row, build(row));
+    return &it.value();
+}
+
+int ClosuresHistoryRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_closures.size());
+}
+
+TableRow ClosuresHistoryRows::build(int i) const {
+    const QVariantMap& r = m_closures.at(i);
+    const qint64 id = qint64(ClosureFigures::number(r.value(QStringLiteral("id"))));
+    const double diff = ClosureFigures::number(r.value(QStringLiteral("cash_difference")));
+    TableCell number(QString::number(i + 1));
+    number.foreground = KitPalette::grey;
+    const QVariant name = r.value(QStringLiteral("cashier_name"));
+    TableCell difference(ClosureFigures::money(diff));
+    difference.badge = KitPalette::alpha(diff < 0 ? kDiffRed : kDiffGreen, 0.18);
+    difference.foreground = diff < 0 ? kDiffRed : kDiffGreen;
+    QList<TableCell> cells{number,
+                           TableCell(name.isNull() || name.toString().isEmpty() ? QStringLiteral("-") : name.toString()),
+                           TableCell(ClosuresHistoryControllerBase::_formatDateTime(r.value(QStringLiteral("shift_end_date")))),
+                           TableCell(ClosureFigures::money(double(id))),
+                           difference,
+                           TableCell::withActions(m_actions)};
+    if (m_online) {
+        // Online: the branch in place of the shift's end.
+        cells[2] = TableCell(translateDatabase(r.value(QStringLiteral("branch_name_ar")).toString(),
+                                               r.value(QStringLiteral("branch_name_en")).toString()));
+        std::swap(cells[1], cells[2]);
+    }
+    return TableRow{id, cells};
+}
