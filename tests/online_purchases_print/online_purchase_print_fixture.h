@@ -1,7 +1,7 @@
 #pragma once
 
 #include "online_purchases/online_purchases_fixture.h"
-#include "print/recording_print_output.h"
+#include "support/recording_print_output.h"
 
 #include "helper/purchases_print/online_purchase_print.h"
 #include "helper/purchases_print/purchase_print_data.h"
