@@ -116,12 +116,9 @@ void OnlinePurchasesCartController::loadCompanyInfo() {
 }
 
 void OnlinePurchasesCartController::_clearCartFromPrefs() const {
-    if (!m_dropMarkWithCart) {
-        PurchaseCartBase::_clearCartFromPrefs();
-        return;
-    }
-    // The stored purchase's mark goes with its cart in one write.
-    prefs().removeAll({kCartKey, kPendingKey});
+    PurchaseCartBase::_clearCartFromPrefs();
+    // The stored purchase's mark (a file of its own) goes once its cart is emptied.
+    if (m_dropMarkWithCart) m_guard.clearPending();
 }
 
 // ---- the save ----
