@@ -3,15 +3,31 @@
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
+#include "helper/purchases_print/online_purchase_print.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_add.h"
 
 namespace OnlinePurchasesRoutes {
+
+namespace {
+
+// The cart prints what it saves through the online purchase print.
+ControllerSpec printingCart() {
+    ControllerSpec spec = controllerOf<OnlinePurchasesCartController>();
+    spec.create = [] {
+        auto* cart = new OnlinePurchasesCartController;
+        cart->setPrintStep(OnlinePurchasePrint::cartStep(cart));
+        return static_cast<QObject*>(cart);
+    };
+    return spec;
+}
+
+}  // namespace
 
 // Created at first lookup; the cart restores its stored lines then.
 AppRoute onlinePurchasesInvoiceAdd() {
     return {QStringLiteral("/onlinePurchasesInvoiceAdd"), QStringLiteral("OnlinePurchasesInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<OnlineItemsAddControllerImp>(), controllerOf<OnlinePurchasesInvoiceAddControllerImp>(),
-             controllerOf<OnlinePurchasesCartController>()},
+             printingCart()},
             pageOf<OnlinePurchasesInvoiceAdd>(), {}};
 }
 

@@ -5,6 +5,7 @@
 #include "helper/print/print_format.h"
 #include "helper/print/tax_invoice_print_helper.h"
 #include "helper/purchases_print/purchase_print_pieces.h"
+#include "helper/sales_print/code39_block.h"
 #include "helper/sales_print/qr_code_block.h"
 #include "helper/sales_register_print/register_stamp_block.h"
 
@@ -36,8 +37,12 @@ BlockPtr purchaseA4Header(const PurchasePrintData& d) {
     if (left.isEmpty()) left << gap(1);
     const BlockPtr leftBox = box(column(left, Qt::AlignHCenter),
                                  {.padding = Edges::all(8), .border = P::navy, .borderWidth = 1});
-    return column(Blocks{row(QList<RowItem>{{right, 3}, {hgap(20), 0}, {leftBox, 2}}, Spread::Start, Qt::AlignTop),
-                         gap(8), rule(2, P::gold), gap(12)});
+    Blocks head;
+    if (d.online)
+        head << aligned(Code39Block::make(d.invoiceNumber, 120, 38, 8), Qt::AlignHCenter) << gap(5);
+    head << row(QList<RowItem>{{right, 3}, {hgap(20), 0}, {leftBox, 2}}, Spread::Start, Qt::AlignTop) << gap(8)
+         << rule(2, P::gold) << gap(12);
+    return column(head);
 }
 
 BlockPtr purchaseSupplierLine(const QString& label, BlockPtr value) {

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "helper/print/print_format.h"
 #include "helper/print/tax_invoice_print_helper.h"
+#include "helper/sales_print/code39_block.h"
 #include "helper/sales_print/qr_code_block.h"
 #include "helper/sales_register_print/register_stamp_block.h"
 
@@ -131,7 +132,9 @@ Print::PrintDocument build(const PurchasePrintData& d, const Print::PrintFont& f
     doc.format.margins = QMarginsF(8, 5, 8, 5);
     doc.font = font;
     doc.title = d.fileName();
-    doc.body = {rollHeader(d), gap(8), rollSupplier(d), gap(8), rollItems(d, font), gap(8), rollTotals(d), gap(10)};
+    if (d.online) doc.body << aligned(Code39Block::make(d.invoiceNumber, 120, 38, 8), Qt::AlignHCenter) << gap(5);
+    doc.body << rollHeader(d) << gap(8);
+    doc.body << Blocks{rollSupplier(d), gap(8), rollItems(d, font), gap(8), rollTotals(d), gap(10)};
     if (d.showQr)
         doc.body << box(column(Blocks{rollText(txt("233"), 8, true), gap(5),
                                       aligned(QrCodeBlock::make(d.qrText, 60, QrCodeBlock::Level::Low), Qt::AlignHCenter)}),

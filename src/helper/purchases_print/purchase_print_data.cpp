@@ -71,15 +71,12 @@ QString PurchasePrintData::dateTimeLabel(const QDateTime& at) {
            QLatin1Char(':') + QString::number(at.time().minute());
 }
 
-std::optional<PurchasePrintData> PurchasePrintData::fromSnapshot(const PurchaseInvoiceSnapshot& s) {
-    const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
-    if (!company) return std::nullopt;
-    PurchasePrintData d;
-    readPurchasePrintPrefs(d);
-    readPurchaseCompany(d, *company);
+namespace {
+
+void readCartLines(PurchasePrintData& d, const PurchaseInvoiceSnapshot& s) {
     d.invoiceNumber = s.invoiceNumber;
     const QDateTime now = QDateTime::currentDateTime();
-    d.headerDate = dateTimeLabel(now);
+    d.headerDate = PurchasePrintData::dateTimeLabel(now);
     d.stampDate = now.toString(QStringLiteral("yyyy-MM-dd"));
     const bool arabic = Print::isArabic();
     const double divisor = s.taxInclusive && s.taxPercent > 0 ? 1 + s.taxPercent / 100 : 1;
@@ -101,25 +98,11 @@ std::optional<PurchasePrintData> PurchasePrintData::fromSnapshot(const PurchaseI
     d.taxAmount = s.taxAmount;
     d.discountAmount = s.discountAmount;
     d.finalAmount = s.finalAmount;
-    d.qrText = purchaseQr(d, storedCreatedAt(s.invoiceNumber));
-    return d;
 }
 
-std::optional<PurchasePrintData> PurchasePrintData::fromStored(const PurchaseInvoiceModel& inv) {
-    const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
-    if (!company || company->value(QStringLiteral("name_ar")).isNull() ||
-        company->value(QStringLiteral("name_en")).isNull())
-        return std::nullopt;
-    PurchasePrintData d;
+void readStoredLines(PurchasePrintData& d, const PurchaseInvoiceModel& inv) {
     d.reprint = true;
-    readPurchasePrintPrefs(d);
-    readPurchaseCompany(d, *company);
     d.invoiceNumber = QString::number(inv.id.value_or(0));
-    const QString created = inv.createdAt.value_or(QString());
-    const qsizetype t = created.indexOf(QLatin1Char('T'));
-    d.headerDate = t < 0 ? created : created.left(t);
-    d.stampDate = d.headerDate;
-
     const double rate = inv.taxPercent.value_or(0);
     const double subtotal = inv.totalAmount.value_or(0);
     double sum = 0;
@@ -146,7 +129,74 @@ std::optional<PurchasePrintData> PurchasePrintData::fromStored(const PurchaseInv
     d.finalAmount = inv.finalAmount.value_or(0);
     d.showQr = d.taxAmount != 0;
     d.taxRateText = QString::number(static_cast<qint64>(std::floor(rate + 0.5)));
+}
+
+void readServerCompany(PurchasePrintData& d, const CompanyInfoModel& company, const QImage& logo) {
+    d.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    d.companyPhone = company.phone.value_or(QString());
+    d.companyTaxNumber = company.taxNumber.value_or(QString());
+    d.companyAddress = company.address.value_or(QString());
+    d.logo = logo;
+    d.currency = QImage::fromData(loadDynamicCurrencyImage());
+}
+
+QString onlineQr(const PurchasePrintData& d, const QDateTime& at) {
+    return ZatcaTlv::qrText(d.companyName, d.companyTaxNumber, (at.isValid() ? at : QDateTime::currentDateTime()).toUTC(),
+                            d.finalAmount, d.taxAmount);
+}
+
+}  // namespace
+
+std::optional<PurchasePrintData> PurchasePrintData::fromSnapshot(const PurchaseInvoiceSnapshot& s) {
+    const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
+    if (!company) return std::nullopt;
+    PurchasePrintData d;
+    readPurchasePrintPrefs(d);
+    readPurchaseCompany(d, *company);
+    readCartLines(d, s);
+    d.qrText = purchaseQr(d, storedCreatedAt(s.invoiceNumber));
+    return d;
+}
+
+std::optional<PurchasePrintData> PurchasePrintData::fromStored(const PurchaseInvoiceModel& inv) {
+    const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
+    if (!company || company->value(QStringLiteral("name_ar")).isNull() ||
+        company->value(QStringLiteral("name_en")).isNull())
+        return std::nullopt;
+    PurchasePrintData d;
+    readPurchasePrintPrefs(d);
+    readPurchaseCompany(d, *company);
+    readStoredLines(d, inv);
+    const QString created = inv.createdAt.value_or(QString());
+    const qsizetype t = created.indexOf(QLatin1Char('T'));
+    d.headerDate = t < 0 ? created : created.left(t);
+    d.stampDate = d.headerDate;
     d.qrText = purchaseQr(d, created);
+    return d;
+}
+
+PurchasePrintData PurchasePrintData::fromSnapshot(const PurchaseInvoiceSnapshot& s, const CompanyInfoModel& company,
+                                                  const QImage& logo) {
+    PurchasePrintData d;
+    d.online = true;
+    readPurchasePrintPrefs(d);
+    readServerCompany(d, company, logo);
+    readCartLines(d, s);
+    d.qrText = onlineQr(d, s.savedAt);
+    return d;
+}
+
+PurchasePrintData PurchasePrintData::fromStored(const PurchaseInvoiceModel& inv, const CompanyInfoModel& company,
+                                                const QImage& logo) {
+    PurchasePrintData d;
+    d.online = true;
+    readPurchasePrintPrefs(d);
+    readServerCompany(d, company, logo);
+    readStoredLines(d, inv);
+    d.headerDate = inv.createdAt.value_or(QString());
+    const QDateTime at = savedMoment(d.headerDate);
+    d.stampDate = at.isValid() ? at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    d.qrText = onlineQr(d, at);
     return d;
 }
 

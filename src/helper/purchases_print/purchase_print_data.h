@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/company_info_model.h"
 #include "helper/print/tax_invoice_line.h"
 
 #include <QColor>
@@ -39,6 +40,7 @@ inline const QColor reprintMuted{0x6B, 0x72, 0x80};   // the register's document
 // only where these values do.
 struct PurchasePrintData {
     bool reprint = false;
+    bool online = false;  // the company server's invoice: its number's barcode heads the sheet and the roll
     bool thermal = false;
     bool wideRoll = false;
     bool detailed = false;
@@ -74,6 +76,15 @@ struct PurchasePrintData {
     // A stored invoice with its lines, as the store reads it; nullopt when
     // the company row or its names are missing.
     static std::optional<PurchasePrintData> fromStored(const PurchaseInvoiceModel& invoice);
+
+    // The online purchase just stored by the company server, with the
+    // server's company record and logo; tax QR time: its acceptance.
+    static PurchasePrintData fromSnapshot(const PurchaseInvoiceSnapshot& saved, const CompanyInfoModel& company,
+                                          const QImage& logo);
+    // An invoice as the company server sends it, with the server's company
+    // record and logo: the date as sent, the QR time its created_at.
+    static PurchasePrintData fromStored(const PurchaseInvoiceModel& invoice, const CompanyInfoModel& company,
+                                        const QImage& logo);
 
     // "Purchase_Invoice_12.pdf" in the interface language.
     QString fileName() const;

@@ -21,6 +21,23 @@ const QColor kPlMuted{0x6B, 0x72, 0x80};
 
 namespace WL = WorkingListPieces;
 
+// The colours of one register's list: the local one's navy, the online one's greys.
+struct PlLook {
+    QColor badge, filterFill, frame, name, rule, head, alternate, totalRow;
+};
+
+const PlLook& plLook(const PurchasesListPrintData& d) {
+    static const PlLook local{kPlNavy, kPlCream, kPlLine, kPlNavyDark, kPlNavyDark, kPlNavy, kPlCream, kPlCream};
+    static const PlLook online{QColor(0x2D, 0x2D, 0x2D), QColor(0xF5, 0xF5, 0xF5), QColor(0xD1, 0xD1, 0xD1),
+                               QColor(0x40, 0x40, 0x40), QColor(0x40, 0x40, 0x40), QColor(0x40, 0x40, 0x40),
+                               QColor(0xFA, 0xFA, 0xFA), QColor(0xD1, 0xD1, 0xD1)};
+    return d.online ? online : local;
+}
+
+QString plSupplier(const PurchasesListPrintData& d, const QString& name) {
+    return d.online && name.isEmpty() ? txt("457") : name;
+}
+
 Print::TextStyle plStyle(double size, bool bold = false, const QColor& color = Qt::black) { return WL::style(size, bold, color); }
 
 bool plHasPeriod(const PurchasesListPrintData& d) { return d.fromDate && d.toDate; }
@@ -28,24 +45,27 @@ bool plHasPeriod(const PurchasesListPrintData& d) { return d.fromDate && d.toDat
 QString plPeriod(const PurchasesListPrintData& d) { return WL::period(*d.fromDate, *d.toDate); }
 
 BlockPtr plHeader(const PurchasesListPrintData& d) {
+    const PlLook& look = plLook(d);
     Blocks titleCol{Print::box(Print::text(txt("283"), plStyle(14, true, Qt::white)),
-                               {.padding = Print::Edges::symmetric(10, 6), .background = kPlNavy, .radius = 4})};
-    if (plHasPeriod(d))
+                               {.padding = Print::Edges::symmetric(10, 6), .background = look.badge, .radius = 4})};
+    if (plHasPeriod(d)) {
+        Blocks line;
+        if (d.online) line << Print::box(Print::gap(12), {.background = look.rule, .width = 3}) << Print::hgap(4);
+        line << Print::text(txt("183"), plStyle(8, true)) << Print::hgap(4) << Print::text(plPeriod(d), plStyle(8));
         titleCol << Print::gap(8)
-                 << Print::box(Print::row(Blocks{Print::text(txt("183"), plStyle(8, true)), Print::hgap(4),
-                                                 Print::text(plPeriod(d), plStyle(8))}),
-                               {.padding = Print::Edges::all(4), .background = kPlCream, .border = kPlLine,
-                                .borderWidth = 0.5, .radius = 3});
+                 << Print::box(Print::row(line), {.padding = Print::Edges::all(4), .background = look.filterFill,
+                                                  .border = look.frame, .borderWidth = 0.5, .radius = 3});
+    }
     Blocks company;
     if (!d.logo.isNull()) company << Print::aligned(Print::image(d.logo, 50, 50), Qt::AlignHCenter) << Print::gap(6);
-    if (!d.companyName.isEmpty()) company << Print::text(d.companyName, plStyle(12, true, kPlNavyDark), {Qt::AlignHCenter});
+    if (!d.companyName.isEmpty()) company << Print::text(d.companyName, plStyle(12, true, look.name), {Qt::AlignHCenter});
     if (!d.address.isEmpty())
         company << Print::gap(2) << Print::text(d.address, plStyle(7, false, kPlMuted), {Qt::AlignHCenter});
     const BlockPtr companyBox =
-        Print::box(Print::column(company), {.padding = Print::Edges::all(6), .border = kPlLine, .borderWidth = 1, .radius = 6});
+        Print::box(Print::column(company), {.padding = Print::Edges::all(6), .border = look.frame, .borderWidth = 1, .radius = 6});
     return Print::column(Blocks{Print::row(QList<Print::RowItem>{{Print::column(titleCol), 3}, {Print::hgap(20), 0}, {companyBox, 2}},
                                            Print::Spread::Start, Qt::AlignTop),
-                                Print::gap(8), Print::rule(2, kPlNavyDark), Print::gap(12)});
+                                Print::gap(8), Print::rule(2, look.rule), Print::gap(12)});
 }
 
 BlockPtr plRowCell(const QString& text, bool bold = false) { return Print::plainCell(text, plStyle(9, bold)); }
@@ -55,27 +75,28 @@ BlockPtr plCell(const QString& text, double size = 9, bool bold = false, const Q
 }
 
 BlockPtr plTable(const PurchasesListPrintData& d) {
+    const PlLook& look = plLook(d);
     Print::TableSpec spec;
     spec.columnShares = {1.5, 2, 2, 1.5, 1};
     spec.borderWidth = 0.3;
-    spec.borderColor = kPlLine;
-    spec.repeatHeader = true;
-    Print::TableRow head{.background = kPlNavy};
+    spec.borderColor = look.frame;
+    spec.repeatHeader = !d.online;  // the online list names its columns once, at the top
+    Print::TableRow head{.background = look.head};
     for (const char* key : {"231", "279", "280", "281", "45"}) head.cells << plCell(txt(key), 10, true, Qt::white);
     spec.headerRows = {head};
     spec.rows.reserve(d.invoices.size() + 1);
     int i = 0;
     for (const PurchaseRegisterRow& inv : d.invoices) {
-        spec.rows << Print::TableRow{{plRowCell(WL::datePart(inv.createdAt)), plRowCell(inv.supplierName),
+        spec.rows << Print::TableRow{{plRowCell(WL::datePart(inv.createdAt)), plRowCell(plSupplier(d, inv.supplierName)),
                                       Print::plainCell(RegisterListPrint::plainAmount(inv.finalAmount), plStyle(9, true), 5,
                                                        d.currency, 14),
                                       plRowCell(inv.selectedPaymentMethod), plRowCell(QString::number(inv.id))},
-                                     i % 2 ? kPlCream : QColor(Qt::white)};
+                                     i % 2 ? look.alternate : QColor(Qt::white)};
         ++i;
     }
     spec.rows << Print::TableRow{{plCell(QString()), plCell(QString()), plCell(txt("198"), 10, true),
                                   WL::amountCell(Print::money(WL::total(d.invoices)), d.currency, 10, 10), plCell(QString())},
-                                 kPlCream};
+                                 look.totalRow};
     return Print::table(spec);
 }
 
@@ -86,6 +107,8 @@ BlockPtr plDot(double size) {
 }  // namespace
 
 QString PurchasesListPrint::fileName() { return txt("290"); }
+
+QString PurchasesListPrint::onlineFileName() { return txt("290") + QStringLiteral(".pdf"); }
 
 BlockPtr PurchasesListPrint::footer(const QString& phone) {
     Blocks lines;
@@ -110,9 +133,9 @@ Print::PrintDocument PurchasesListPrint::buildA4(const PurchasesListPrintData& d
     Print::PrintDocument doc;
     doc.format = Print::PageFormat::a4(15);
     doc.font = font;
-    doc.title = fileName();
+    doc.title = d.online ? onlineFileName() : fileName();
     doc.header = [d](const Print::PageContext&) { return plHeader(d); };
-    doc.body = {Print::box(plTable(d), {.border = kPlLine, .borderWidth = 0.5}), Print::gap(20), footer(d.phone)};
+    doc.body = {Print::box(plTable(d), {.border = plLook(d).frame, .borderWidth = 0.5}), Print::gap(20), footer(d.phone)};
     return doc;
 }
 
@@ -121,13 +144,16 @@ Print::PrintDocument PurchasesListPrint::buildRoll(const PurchasesListPrintData&
     // 58 mm whatever the preference says: only the print dialog's paper follows it.
     doc.format = Print::PageFormat::rollOf(58, 0);
     doc.font = font;
-    doc.title = fileName();
+    doc.title = d.online ? onlineFileName() : fileName();
     QList<Print::Blocks> entries;
     entries.reserve(d.invoices.size());
-    for (const PurchaseRegisterRow& inv : d.invoices)
-        entries << Blocks{WL::labelled(txt("175"), QString::number(inv.id)), WL::labelled(txt("187"), inv.selectedPaymentMethod),
-                          WL::labelled(txt("183"), WL::datePart(inv.createdAt)), WL::labelled(txt("185"), inv.supplierName),
-                          WL::rollAmountLine(txt("285"), inv.finalAmount, d.currency)};
+    for (const PurchaseRegisterRow& inv : d.invoices) {
+        Blocks entry{WL::labelled(txt("175"), QString::number(inv.id)), WL::labelled(txt("187"), inv.selectedPaymentMethod),
+                     WL::labelled(txt("183"), WL::datePart(inv.createdAt))};
+        if (!d.online || !inv.supplierName.isEmpty()) entry << WL::labelled(txt("185"), inv.supplierName);
+        entry << WL::rollAmountLine(txt("285"), inv.finalAmount, d.currency);
+        entries << entry;
+    }
     const Blocks body{WL::rollHead(d.logo, d.companyName, d.address, txt("283"),
                                    plHasPeriod(d) ? std::optional<QString>(plPeriod(d)) : std::nullopt),
                       Print::gap(8), WL::rollEntries(entries), Print::gap(8),

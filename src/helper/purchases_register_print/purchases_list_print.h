@@ -21,6 +21,9 @@ struct PurchasesListPrintData {
     QString phone;
     QImage logo;
     QImage currency;
+    // The online register's list: grey look, "Not Specified" for a missing
+    // supplier, no supplier line on the roll then.
+    bool online = false;
 };
 
 // The purchase register's working list as an A4 table with a total row, or
@@ -29,6 +32,8 @@ class PurchasesListPrint {
 public:
     // "قائمة_بفواتير_المشتريات.pdf" / "Purchase_Invoices_List.pdf".
     static QString fileName();
+    // The online register's shared name: the key's text and ".pdf" once more.
+    static QString onlineFileName();
     static Print::PrintDocument buildA4(const PurchasesListPrintData& d, const Print::PrintFont& font);
     static Print::PrintDocument buildRoll(const PurchasesListPrintData& d, const Print::PrintFont& font);
     // The closing lines of the purchase documents: thanks and the phone.

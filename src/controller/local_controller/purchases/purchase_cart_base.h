@@ -6,6 +6,7 @@
 #include "data/model/items_model.h"
 #include "data/model/supplier_model.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -29,6 +30,7 @@ struct PurchaseInvoiceSnapshot {
     double taxAmount = 0;
     double discountAmount = 0;
     double finalAmount = 0;
+    QDateTime savedAt;  // when the company server accepted it (online); invalid locally
 };
 
 // The purchase being entered, shared by the local and the online entry

@@ -120,12 +120,9 @@ void OnlinePurchasesCartController::loadCompanyInfo() {
 }
 
 void OnlinePurchasesCartController::_clearCartFromPrefs() const {
-    if (!m_dropMarkWithCart) {
-        PurchaseCartBase::_clearCartFromPrefs();
-        return;
-    }
-    // The stored purchase's mark goes with its cart in one write.
-    prefs().removeAll({kCartKey, kPendingKey});
+    PurchaseCartBase::_clearCartFromPrefs();
+    // The stored purchase's mark (a file of its own) goes once its cart is emptied.
+    if (m_dropMarkWithCart) m_guard.clearPending();
 }
 
 // ---- the save ----
@@ -282,6 +279,8 @@ void OnlinePurchasesCartController::afterSave(const PurchaseInvoiceSnapshot& sen
                                               bool print) {
     PurchaseInvoiceSnapshot saved = sent;
     saved.invoiceNumber = invoiceId;
+    // The server answers no time of its own: its acceptance is the invoice's moment.
+    saved.savedAt = QDateTime::currentDateTime();
     m_lastSaved = saved;
     if (!print) {
         finishSaved(saved, false, QString());

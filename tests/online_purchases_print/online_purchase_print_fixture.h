@@ -1,0 +1,124 @@
+#pragma once
+
+#include "online_purchases/online_purchases_fixture.h"
+#include "support/recording_print_output.h"
+
+#include "helper/purchases_print/online_purchase_print.h"
+#include "helper/purchases_print/purchase_print_data.h"
+#include "helper/purchases_register_print/online_purchases_list_print.h"
+#include "support/pdf_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+// The online purchase cart and the server's invoices printed into a
+// recording output, the company record and logo from the loopback server.
+class OnlinePurchasePrintTest : public OnlinePurchasesTest {
+protected:
+    void SetUp() override {
+        OnlinePurchasesTest::SetUp();
+        if (HasFatalFailure()) return;
+        output = new RecordingPrintOutput;
+        Services::put<PrintOutput>(output, true);
+    }
+
+    OnlinePurchasesCartController& printingCart() {
+        OnlinePurchasesCartController& c = makeCart();
+        c.setPrintStep(OnlinePurchasePrint::cartStep(&c));
+        return c;
+    }
+
+    // The company record the register holds.
+    static CompanyInfoModel company(const QString& name = QStringLiteral("Oasis"), const QString& taxNumber = {},
+                                    const QString& logo = {}) {
+        CompanyInfoModel c;
+        c.nameAr = name;
+        c.nameEn = name;
+        c.taxNumber = taxNumber;
+        c.logo = logo;
+        c.phone = QStringLiteral("0501234567");
+        return c;
+    }
+
+    // A server invoice of one line, cash, 15 % charged on 100.
+    static PurchaseInvoiceModel invoice(qint64 id = 57) {
+        QVariantMap m{{"id", id},
+                      {"supplier_name", "ABC Trading"},
+                      {"supplier_tax_number", "300000000000003"},
+                      {"created_at", "2024-05-01T07:00:00Z"},
+                      {"selected_payment_method", "cash"},
+                      {"total_amount", 100},
+                      {"tax_percent", 15},
+                      {"tax_amount", 15},
+                      {"discount_amount", 0},
+                      {"final_amount", 115},
+                      {"details", QVariantList{QVariantMap{{"product_name", "Tea"},
+                                                           {"quantity", 2},
+                                                           {"unit_price", 50},
+                                                           {"total_price", 100},
+                                                           {"unit", "Box"}}}}};
+        return PurchaseInvoiceModel::fromJson(m);
+    }
+
+    // Reprints and waits for its end; whether it printed.
+    bool reprint(const PurchaseInvoiceModel& inv, const std::optional<CompanyInfoModel>& c = company()) {
+        bool over = false, printed = false;
+        QObject receiver;
+        OnlinePurchasePrint::reprint(inv, c, &receiver, [&](bool ok) {
+            over = true;
+            printed = ok;
+        });
+        EXPECT_TRUE(waitFor([&] { return over; }));
+        return printed;
+    }
+
+    QByteArray lastPdf() const {
+        if (!output->shares.isEmpty()) return output->shares.last().pdf;
+        return {};
+    }
+    static QString textOf(const QByteArray& pdf) { return PdfText::text(pdf); }
+    static bool hasNumber(const QString& text, const QString& expected) {
+        QString pattern = QRegularExpression::escape(expected);
+        pattern.replace(QStringLiteral("\\."), QStringLiteral("[. ]"));
+        return text.contains(QRegularExpression(QStringLiteral("(^|[^0-9])") + pattern + QStringLiteral("($|[^0-9])")));
+    }
+
+    // The codes a scanner reads off the first page (pdftoppm, then zbarimg).
+    QStringList scan(const QByteArray& pdf, const QString& symbology = QStringLiteral("qrcode")) const {
+        const QString dir = tempPath();
+        const QString pdfPath = QDir(dir).filePath("scan.pdf");
+        QFile f(pdfPath);
+        if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size()) return {"write failed"};
+        f.close();
+        QProcess render;
+        render.start("pdftoppm", {"-r", "400", "-png", "-singlefile", "-f", "1", pdfPath, QDir(dir).filePath("scan")});
+        if (!render.waitForFinished(60000) || render.exitCode() != 0) return {"pdftoppm failed"};
+        QProcess zbar;
+        zbar.start("zbarimg",
+                   {"--quiet", "--raw", "-Sdisable", "-S" + symbology + ".enable", QDir(dir).filePath("scan.png")});
+        zbar.waitForFinished(60000);
+        return QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+    struct Tlv {
+        int tag;
+        QByteArray value;
+    };
+    static QList<Tlv> readTlv(const QString& base64) {
+        const QByteArray b = QByteArray::fromBase64(base64.trimmed().toLatin1());
+        QList<Tlv> out;
+        for (int i = 0; i + 1 < b.size();) {
+            const int len = static_cast<unsigned char>(b.at(i + 1));
+            out.append({static_cast<unsigned char>(b.at(i)), b.mid(i + 2, len)});
+            i += 2 + len;
+        }
+        return out;
+    }
+    void setRoll(const QString& size = "80mm") {
+        prefs().setString("paper_size", QStringLiteral("حراري"));
+        prefs().setString("thermal_paper_size", size);
+    }
+
+    RecordingPrintOutput* output = nullptr;
+};
