@@ -1,0 +1,104 @@
+#include "data/model/depreciation_entry_model.h"
+
+#include "data/model/json_read.h"
+
+#include <QJsonValue>
+
+namespace {
+
+// The same reading over a map or a reply object: get(key) gives the value
+// (null when missing).
+template <typename Get>
+std::optional<qint64> entryInteger(const Get& get, const QString& key) {
+    const QVariant v = get(key);
+    if (JsonRead::isNull(v)) return std::nullopt;
+    if (!JsonRead::isInteger(v)) throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be an integer").arg(key));
+    return v.toLongLong();
+}
+
+template <typename Get>
+std::optional<QString> entryString(const Get& get, const QString& key) {
+    const QVariant v = get(key);
+    if (JsonRead::isNull(v)) return std::nullopt;
+    if (v.typeId() != QMetaType::QString) throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be a text").arg(key));
+    return v.toString();
+}
+
+// Absent or null: 0; otherwise the text form as a decimal number, empty
+// when it is not one.
+std::optional<double> entryAmount(const QVariant& v) {
+    if (JsonRead::isNull(v)) return 0.0;
+    bool ok = false;
+    const double d = JsonRead::textOf(v).trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+template <typename Get>
+DepreciationEntryModel readEntry(const Get& get) {
+    DepreciationEntryModel e;
+    e.id = entryInteger(get, QStringLiteral("id"));
+    e.journalEntryId = entryInteger(get, QStringLiteral("journal_entry_id"));
+    e.isPosted = entryInteger(get, QStringLiteral("is_posted"));
+    e.periodDate = entryString(get, QStringLiteral("period_date"));
+    e.notes = entryString(get, QStringLiteral("notes"));
+    e.createdAt = entryString(get, QStringLiteral("created_at"));
+    e.assetId = JsonRead::isNull(get(QStringLiteral("asset_id"))) ? entryInteger(get, QStringLiteral("fixed_asset_id"))
+                                                                   : entryInteger(get, QStringLiteral("asset_id"));
+    e.depreciationAmount = entryAmount(get(QStringLiteral("depreciation_amount")));
+    const QVariant accumulated = get(QStringLiteral("accumulated"));
+    e.accumulatedDepreciation =
+        entryAmount(JsonRead::isNull(accumulated) ? get(QStringLiteral("accumulated_depreciation")) : accumulated);
+    e.netBookValue = entryAmount(get(QStringLiteral("net_book_value")));
+
+    FixedAssetModel& a = e.asset;
+    a.id = e.assetId;
+    a.assetNumber = entryString(get, QStringLiteral("asset_number"));
+    const auto assetName = entryString(get, QStringLiteral("asset_name"));
+    const auto nameAr = entryString(get, QStringLiteral("name_ar"));
+    const auto nameEn = entryString(get, QStringLiteral("name_en"));
+    a.nameAr = assetName ? assetName : nameAr;
+    a.nameEn = nameEn ? nameEn : assetName;
+    a.accumulatedDepreciation = e.accumulatedDepreciation;
+    a.netBookValue = e.netBookValue;
+    return e;
+}
+
+}  // namespace
+
+DepreciationEntryModel DepreciationEntryModel::fromJson(const QVariantMap& map) {
+    return readEntry([&map](const QString& key) { return map.value(key); });
+}
+
+DepreciationEntryModel DepreciationEntryModel::fromJsonObject(const QJsonObject& object) {
+    return readEntry([&object](const QString& key) {
+        const auto it = object.constFind(key);
+        return it == object.constEnd() ? QVariant() : it->toVariant();
+    });
+}
+
+const QStringList& DepreciationEntryModel::keys() {
+    static const QStringList list = {QStringLiteral("id"),
+                                     QStringLiteral("fixed_asset_id"),
+                                     QStringLiteral("period_date"),
+                                     QStringLiteral("depreciation_amount"),
+                                     QStringLiteral("accumulated_depreciation"),
+                                     QStringLiteral("net_book_value"),
+                                     QStringLiteral("journal_entry_id"),
+                                     QStringLiteral("is_posted"),
+                                     QStringLiteral("notes"),
+                                     QStringLiteral("created_at")};
+    return list;
+}
+
+QVariantMap DepreciationEntryModel::toJson() const {
+    return {{QStringLiteral("id"), JsonRead::value(id)},
+            {QStringLiteral("fixed_asset_id"), JsonRead::value(assetId)},
+            {QStringLiteral("period_date"), JsonRead::value(periodDate)},
+            {QStringLiteral("depreciation_amount"), JsonRead::value(depreciationAmount)},
+            {QStringLiteral("accumulated_depreciation"), JsonRead::value(accumulatedDepreciation)},
+            {QStringLiteral("net_book_value"), JsonRead::value(netBookValue)},
+            {QStringLiteral("journal_entry_id"), JsonRead::value(journalEntryId)},
+            {QStringLiteral("is_posted"), JsonRead::value(isPosted)},
+            {QStringLiteral("notes"), JsonRead::value(notes)},
+            {QStringLiteral("created_at"), JsonRead::value(createdAt)}};
+}
