@@ -8,15 +8,7 @@
 // The fixed-asset books with the depreciation switch on, and assets put in
 // through their store at a chosen age, method and totals.
 class DepreciationTest : public FixedAssetsTest {
-protected:
-    void SetUp() override {
-        FixedAssetsTest::SetUp();
-        prefs().setBool(QStringLiteral("journal_auto_depreciation"), true);
-    }
-
-    static QString month() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM")); }
-    static QString monthsAgo(int n) { return QDate::currentDate().addMonths(-n).toString(QStringLiteral("yyyy-MM")); }
-
+public:
     struct AssetSpec {
         QString name;
         double cost = 1200;
@@ -28,6 +20,16 @@ protected:
         double accumulated = 0;
         QString acquisition{};  // overrides the age when set
     };
+
+protected:
+    void SetUp() override {
+        FixedAssetsTest::SetUp();
+        prefs().setBool(QStringLiteral("journal_auto_depreciation"), true);
+    }
+
+    static QString month() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM")); }
+    static QString monthsAgo(int n) { return QDate::currentDate().addMonths(-n).toString(QStringLiteral("yyyy-MM")); }
+
     // Stored through the store, then given its totals as earlier postings would.
     static qint64 addAsset(const AssetSpec& s) {
         static int serial = 0;

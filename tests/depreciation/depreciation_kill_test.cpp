@@ -43,13 +43,13 @@ TEST_F(DepreciationKillTest, KilledRunKeepsWholeRecordsAndTheNextPostsTheRest) {
         const QString point = QString::fromLatin1(name) + (attempt++ == 0 ? QStringLiteral("#7") : QStringLiteral("#1"));
         SqliteService::close();
         const KillRun r = KillHarness::run(QStringLiteral("depreciation_post"), point, args);
-        ASSERT_TRUE(r.killed) << point << " " << r.output.toStdString();
+        ASSERT_TRUE(r.killed) << point.toStdString() << " " << r.output.toStdString();
         ASSERT_TRUE(SqliteService::db().isOpen());
         EXPECT_EQ(KillHarness::integrityCheck(SqliteService::db()), "ok");
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(traceOf(assets[i]), QStringLiteral("1/1|1|2|%1").arg(10 * (i + 1))) << point << " record " << i + 1;
-        for (int i = 6; i < 20; ++i) EXPECT_EQ(traceOf(assets[i]), QStringLiteral("0/0|0|0|0")) << point << " record " << i + 1;
-        EXPECT_DOUBLE_EQ(accountBalance("5700"), expense + 10 * (1 + 2 + 3 + 4 + 5 + 6)) << point;
+            EXPECT_EQ(traceOf(assets[i]), QStringLiteral("1/1|1|2|%1").arg(10 * (i + 1))) << point.toStdString() << " record " << i + 1;
+        for (int i = 6; i < 20; ++i) EXPECT_EQ(traceOf(assets[i]), QStringLiteral("0/0|0|0|0")) << point.toStdString() << " record " << i + 1;
+        EXPECT_DOUBLE_EQ(accountBalance("5700"), expense + 10 * (1 + 2 + 3 + 4 + 5 + 6)) << point.toStdString();
         expectBooksBalance();
     }
     const qint64 lastBefore = scalar("SELECT MAX(id) FROM journal_entries").toLongLong();

@@ -91,5 +91,5 @@ TEST(DepreciationRecord, FreshRecordWritesNullsAndNotPosted) {
     EXPECT_EQ(m.value("fixed_asset_id").toLongLong(), 5);
     EXPECT_DOUBLE_EQ(m.value("depreciation_amount").toDouble(), 5);
     EXPECT_FALSE(m.contains("asset"));
-    for (const QString& k : DepreciationEntryModel::keys()) EXPECT_TRUE(m.contains(k)) << k;
+    for (const QString& k : DepreciationEntryModel::keys()) EXPECT_TRUE(m.contains(k)) << k.toStdString();
 }

@@ -90,7 +90,7 @@ TEST_F(DepreciationScreensTest, CalculatePostAndPrintThroughTheWindow) {
     WindowInput::click(p->printButton());
     ASSERT_TRUE(waitFor([&] { return !recorder->shares.isEmpty(); }, 15000));
     EXPECT_TRUE(recorder->shares.first().second.startsWith("depreciation_" + QString(month()).remove('-')))
-        << recorder->shares.first().second;
+        << recorder->shares.first().second.toStdString();
     const QString text = PdfText::text(recorder->shares.first().first);
     for (const char* want : {"Desk", "Van", "20.00", "2380.00", "30.00"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(want))) << want << "\n" << text.toStdString();

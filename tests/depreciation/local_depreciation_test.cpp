@@ -212,7 +212,7 @@ TEST_F(LocalDepreciationTest, RefusedLinesStopTheRunAndTheRetryPostsWhatIsLeft) 
     post(*c);
     EXPECT_EQ(c->statusRequest, StatusRequest::failure);
     EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Error);
-    EXPECT_TRUE(dialogs->lastRequest().message.contains(QStringLiteral("lines refused"))) << dialogs->lastRequest().message;
+    EXPECT_TRUE(dialogs->lastRequest().message.contains(QStringLiteral("lines refused"))) << dialogs->lastRequest().message.toStdString();
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(n) FROM (SELECT a.name_ar n FROM depreciation_entries d JOIN fixed_assets a "
                      "ON a.id = d.fixed_asset_id WHERE d.is_posted = 1 ORDER BY d.id)")
                   .toString(),

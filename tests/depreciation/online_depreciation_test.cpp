@@ -3,6 +3,7 @@
 #include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
 #include "core/services/error_log_service.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,9 +56,11 @@ protected:
         if (!dialogs->answer(true)) return false;
         return waitFor([&] { return !c.isRunning(); }, 8000);
     }
+    // What was shown, the confirmations left out.
     QStringList messages() const {
         QStringList out;
-        for (const auto& s : dialogs->shown()) out << s.request.title + QStringLiteral(" | ") + s.request.message;
+        for (const auto& s : dialogs->shown())
+            if (s.request.kind != DialogPresenter::Kind::Confirm) out << s.request.title + QStringLiteral(" | ") + s.request.message;
         return out;
     }
 };
@@ -183,11 +186,11 @@ TEST_F(OnlineDepreciationTest, MissingAssetsAndFailedSummariesAreNamedAfterTheSu
     const QStringList shown = messages();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], QStringLiteral("Success | Depreciation entries posted successfully"));
-    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Warning | "))) << shown[1];
-    for (const char* named : {"(11)", "(99)", "(12)"}) EXPECT_TRUE(shown[1].contains(QString::fromLatin1(named))) << shown[1];
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Warning | "))) << shown[1].toStdString();
+    for (const char* named : {"(11)", "(99)", "(12)"}) EXPECT_TRUE(shown[1].contains(QString::fromLatin1(named))) << shown[1].toStdString();
     const QString log = ErrorLogService::getEntries().join(u'\n');
-    EXPECT_TRUE(log.contains(QStringLiteral("depreciation #11"))) << log;
-    EXPECT_TRUE(log.contains(QStringLiteral("depreciation #99"))) << log;
+    EXPECT_TRUE(log.contains(QStringLiteral("depreciation #11"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("depreciation #99"))) << log.toStdString();
 }
 
 TEST_F(OnlineDepreciationTest, RefusedOrDisabledPostKeepsTheList) {
