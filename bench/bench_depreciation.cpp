@@ -279,12 +279,12 @@ const QByteArray& calculateReply() {
 void BM_OnlineRead_Ours(benchmark::State& state) {
     const QByteArray& bytes = calculateReply();
     for (auto _ : state) {
-        const QJsonObject reply = QJsonDocument::fromJson(bytes).object();
-        double total = 0;
-        const auto records =
-            OnlineDepreciationCalculateControllerImp::readEntries(reply.value(QStringLiteral("data")).toObject(), &total);
-        benchmark::DoNotOptimize(records.size());
-        benchmark::DoNotOptimize(total);
+        const auto reply = OnlineDepreciationCalculateControllerImp::readCalculateReply(bytes);
+        if (reply.entries.size() != kAssets) {
+            state.SkipWithError("not every record was read");
+            break;
+        }
+        benchmark::DoNotOptimize(reply.total);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_button.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,12 @@ protected:
         run(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, "
                            "gmail_email, logo) VALUES ('شركة النور', 'Noor Co', '', '', '', '', '', '', ?)"),
             {logo});
+    }
+    // NAVO_SHOTS=1 keeps pictures of the screen in /tmp/kit_shots/.
+    static void shot(QWidget* w, const QString& name) {
+        if (!qEnvironmentVariableIsSet("NAVO_SHOTS") || !w) return;
+        QDir().mkpath(QStringLiteral("/tmp/kit_shots"));
+        w->window()->grab().save(QStringLiteral("/tmp/kit_shots/depreciation_%1.png").arg(name));
     }
     static QString cardText(QListView* list, int row, int role) { return list->model()->index(row, 0).data(role).toString(); }
     std::unique_ptr<RealScreens> screens;
@@ -86,6 +93,7 @@ TEST_F(DepreciationScreensTest, CalculatePostAndPrintThroughTheWindow) {
     EXPECT_EQ(cardText(p->list(), 1, DepreciationCardsModel::BookValueRole), QStringLiteral("Book Value: 2380.00"));
     ASSERT_TRUE(p->printButton()->isVisible());
     EXPECT_TRUE(p->printButton()->isEnabled());
+    shot(p, QStringLiteral("calculated"));
 
     WindowInput::click(p->printButton());
     ASSERT_TRUE(waitFor([&] { return !recorder->shares.isEmpty(); }, 15000));

@@ -102,6 +102,10 @@ TEST_F(OnlineDepreciationTest, CalculateRepliesThatAreNotRecords) {
          {"Error | \"asset_id\" must be an integer"}},
         {"no data", [&] { server->replyJson(kCalculate, {{"status", "success"}}); }, StatusRequest::failure,
          {"Error | the reply has no \"data\""}},
+        {"an entry that is no object", [&] { calculateReply(QJsonArray{5}, 5); }, StatusRequest::failure,
+         {"Error | an element of \"entries\" is not an object"}},
+        {"an HTML page", [&] { server->replyRaw(kCalculate, "<html><body>Maintenance</body></html>", 200); },
+         StatusRequest::failure, {}},
         {"HTTP 500", [&] { server->replyStatus(kCalculate, 500); }, StatusRequest::serverFailure, {}},
     };
     auto c = controller();

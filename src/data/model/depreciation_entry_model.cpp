@@ -8,19 +8,21 @@ namespace {
 
 // The same reading over a map or a reply object: get(key) gives the value
 // (null when missing).
-template <typename Get>
-std::optional<qint64> entryInteger(const Get& get, const QString& key) {
+using Get = DepreciationEntryModel::Getter;
+
+std::optional<qint64> entryInteger(const Get& get, const char* key) {
     const QVariant v = get(key);
     if (JsonRead::isNull(v)) return std::nullopt;
-    if (!JsonRead::isInteger(v)) throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be an integer").arg(key));
+    if (!JsonRead::isInteger(v))
+        throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be an integer").arg(QLatin1StringView(key)));
     return v.toLongLong();
 }
 
-template <typename Get>
-std::optional<QString> entryString(const Get& get, const QString& key) {
+std::optional<QString> entryString(const Get& get, const char* key) {
     const QVariant v = get(key);
     if (JsonRead::isNull(v)) return std::nullopt;
-    if (v.typeId() != QMetaType::QString) throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be a text").arg(key));
+    if (v.typeId() != QMetaType::QString)
+        throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be a text").arg(QLatin1StringView(key)));
     return v.toString();
 }
 
@@ -33,29 +35,28 @@ std::optional<double> entryAmount(const QVariant& v) {
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 
-template <typename Get>
 DepreciationEntryModel readEntry(const Get& get) {
     DepreciationEntryModel e;
-    e.id = entryInteger(get, QStringLiteral("id"));
-    e.journalEntryId = entryInteger(get, QStringLiteral("journal_entry_id"));
-    e.isPosted = entryInteger(get, QStringLiteral("is_posted"));
-    e.periodDate = entryString(get, QStringLiteral("period_date"));
-    e.notes = entryString(get, QStringLiteral("notes"));
-    e.createdAt = entryString(get, QStringLiteral("created_at"));
-    e.assetId = JsonRead::isNull(get(QStringLiteral("asset_id"))) ? entryInteger(get, QStringLiteral("fixed_asset_id"))
-                                                                   : entryInteger(get, QStringLiteral("asset_id"));
-    e.depreciationAmount = entryAmount(get(QStringLiteral("depreciation_amount")));
-    const QVariant accumulated = get(QStringLiteral("accumulated"));
+    e.id = entryInteger(get, "id");
+    e.journalEntryId = entryInteger(get, "journal_entry_id");
+    e.isPosted = entryInteger(get, "is_posted");
+    e.periodDate = entryString(get, "period_date");
+    e.notes = entryString(get, "notes");
+    e.createdAt = entryString(get, "created_at");
+    e.assetId = JsonRead::isNull(get("asset_id")) ? entryInteger(get, "fixed_asset_id")
+                                                                   : entryInteger(get, "asset_id");
+    e.depreciationAmount = entryAmount(get("depreciation_amount"));
+    const QVariant accumulated = get("accumulated");
     e.accumulatedDepreciation =
-        entryAmount(JsonRead::isNull(accumulated) ? get(QStringLiteral("accumulated_depreciation")) : accumulated);
-    e.netBookValue = entryAmount(get(QStringLiteral("net_book_value")));
+        entryAmount(JsonRead::isNull(accumulated) ? get("accumulated_depreciation") : accumulated);
+    e.netBookValue = entryAmount(get("net_book_value"));
 
     FixedAssetModel& a = e.asset;
     a.id = e.assetId;
-    a.assetNumber = entryString(get, QStringLiteral("asset_number"));
-    const auto assetName = entryString(get, QStringLiteral("asset_name"));
-    const auto nameAr = entryString(get, QStringLiteral("name_ar"));
-    const auto nameEn = entryString(get, QStringLiteral("name_en"));
+    a.assetNumber = entryString(get, "asset_number");
+    const auto assetName = entryString(get, "asset_name");
+    const auto nameAr = entryString(get, "name_ar");
+    const auto nameEn = entryString(get, "name_en");
     a.nameAr = assetName ? assetName : nameAr;
     a.nameEn = nameEn ? nameEn : assetName;
     a.accumulatedDepreciation = e.accumulatedDepreciation;
@@ -66,15 +67,17 @@ DepreciationEntryModel readEntry(const Get& get) {
 }  // namespace
 
 DepreciationEntryModel DepreciationEntryModel::fromJson(const QVariantMap& map) {
-    return readEntry([&map](const QString& key) { return map.value(key); });
+    return readEntry([&map](const char* key) { return map.value(QLatin1StringView(key)); });
 }
 
 DepreciationEntryModel DepreciationEntryModel::fromJsonObject(const QJsonObject& object) {
-    return readEntry([&object](const QString& key) {
-        const auto it = object.constFind(key);
+    return readEntry([&object](const char* key) {
+        const auto it = object.constFind(QLatin1StringView(key));
         return it == object.constEnd() ? QVariant() : it->toVariant();
     });
 }
+
+DepreciationEntryModel DepreciationEntryModel::fromGetter(const Getter& get) { return readEntry(get); }
 
 const QStringList& DepreciationEntryModel::keys() {
     static const QStringList list = {QStringLiteral("id"),

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 // One asset's depreciation for one month: the month's charge, the asset's
@@ -38,6 +39,10 @@ public:
     // The same rules straight over one object of a server reply (no map per
     // record on a long reply).
     static DepreciationEntryModel fromJsonObject(const QJsonObject& object);
+    // The same rules over any source: get(key) gives the value as
+    // QJsonValue::toVariant would (invalid when missing).
+    using Getter = std::function<QVariant(const char* key)>;
+    static DepreciationEntryModel fromGetter(const Getter& get);
     // The ten column keys; absent members as null, the asset left out.
     QVariantMap toJson() const;
     static const QStringList& keys();

@@ -40,16 +40,20 @@ QList<DepreciationEntryModel> LocalDepreciationHelper::calculateAllAssetsDepreci
     const QSet<qint64> posted = postedAssetIds(db, month);
     QList<DepreciationEntryModel> out;
     out.reserve(assets.size());
+    // One line per skipped asset, written in one go at the end.
+    QString skipped;
     for (const FixedAssetModel& asset : assets) {
-        if (asset.status.value_or(QString()) != QLatin1String("active")) continue;
+        if (!asset.status || *asset.status != QLatin1String("active")) continue;
         if (asset.getRemainingMonths(today) <= 0) continue;
         if (asset.id && posted.contains(*asset.id)) {
-            qDebug().noquote() << QStringLiteral("⚠️ تم تخطي ") + asset.nameAr.value_or(QString()) +
-                                      QStringLiteral(" - مرحّل مسبقاً لفترة ") + month;
+            if (!skipped.isEmpty()) skipped += u'\n';
+            skipped += QStringLiteral("⚠️ تم تخطي ") + asset.nameAr.value_or(QString()) +
+                       QStringLiteral(" - مرحّل مسبقاً لفترة ") + month;
             continue;
         }
         out.append(calculateMonthlyDepreciation(asset, month));
     }
+    if (!skipped.isEmpty()) qDebug().noquote() << skipped;
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
+#include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 #include "data/model/json_read.h"
@@ -63,25 +64,38 @@ Crud::FormFields OnlineDepreciationCalculateControllerImp::postFields(const QLis
             {QStringLiteral("user_id"), userId}};
 }
 
-QList<DepreciationEntryModel> OnlineDepreciationCalculateControllerImp::readEntries(const QJsonObject& data, double* total) {
-    QList<DepreciationEntryModel> out;
-    const QJsonValue list = data.value(QStringLiteral("entries"));
-    if (list.isArray()) {
-        const QJsonArray array = list.toArray();
-        out.reserve(array.size());
-        for (const QJsonValue& v : array) {
-            if (!v.isObject()) throw JsonRead::RecordReadError(QStringLiteral("an element of \"entries\" is not an object"));
-            out.append(DepreciationEntryModel::fromJsonObject(v.toObject()));
-        }
-    } else if (!list.isNull() && !list.isUndefined()) {
-        throw JsonRead::RecordReadError(QStringLiteral("\"entries\" must be a list"));
-    }
-    if (total) {
-        const QJsonValue t = data.value(QStringLiteral("total_depreciation"));
-        bool ok = false;
-        const double v = (t.isUndefined() || t.isNull()) ? 0 : JsonRead::textOf(t.toVariant()).trimmed().toDouble(&ok);
-        *total = ok ? v : 0;
-    }
+OnlineDepreciationCalculateControllerImp::CalculateReply OnlineDepreciationCalculateControllerImp::readCalculateReply(
+    QByteArrayView body) {
+    CalculateReply out;
+    out.readable = CrudListReader::readObject(
+        body,
+        [&out](const CrudListReader::Row& reply) {
+            out.status = JsonRead::textOf(reply.value(QLatin1StringView("status")));
+            if (out.status != QLatin1String("success")) return;
+            const bool hasData = reply.withObject(QLatin1StringView("data"), [&out](const CrudListReader::Row& data) {
+                const CrudListReader::Row::Field* list = data.find(QLatin1StringView("entries"));
+                if (list && list->kind == 'a') {
+                    int others = 0;
+                    data.forEachObject(
+                        QLatin1StringView("entries"),
+                        [&out](const CrudListReader::Row& row) {
+                            out.entries.append(DepreciationEntryModel::fromGetter(
+                                [&row](const char* key) { return row.value(QLatin1StringView(key)); }));
+                        },
+                        &others);
+                    if (others > 0)
+                        throw JsonRead::RecordReadError(QStringLiteral("an element of \"entries\" is not an object"));
+                } else if (list && list->kind != 'z') {
+                    throw JsonRead::RecordReadError(QStringLiteral("\"entries\" must be a list"));
+                }
+                const QVariant total = data.value(QLatin1StringView("total_depreciation"));
+                bool ok = false;
+                const double v = JsonRead::isNull(total) ? 0 : JsonRead::textOf(total).trimmed().toDouble(&ok);
+                out.total = ok ? v : 0;
+            });
+            if (!hasData) throw JsonRead::RecordReadError(QStringLiteral("the reply has no \"data\""));
+        },
+        &out.error);
     return out;
 }
 
@@ -94,46 +108,46 @@ void OnlineDepreciationCalculateControllerImp::calculateDepreciation() {
     entries.clear();
     totalDepreciation = 0;
     emit changed();
-    crud->postDataInOrder(AppLink::depreciationCalculate(), calculateFields(branchId(), periodDate.text()), this,
-                          [this](const CrudResult& r) {
-                              m_running = false;
-                              if (!r.isSuccess()) {
-                                  statusRequest = r.status;
-                                  emit changed();
-                                  return;
-                              }
-                              try {
-                                  if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
-                                      const QJsonValue data = r.data.value(QStringLiteral("data"));
-                                      if (!data.isObject())
-                                          throw JsonRead::RecordReadError(QStringLiteral("the reply has no \"data\""));
-                                      double total = 0;
-                                      entries = readEntries(data.toObject(), &total);
-                                      totalDepreciation = total;
-                                      if (!entries.isEmpty()) {
-                                          statusRequest = StatusRequest::success;
-                                          CustomDefaultDialogs::success(
-                                              translateDatabase("نجاح", "Success"),
-                                              translateDatabase("تم حساب الإهلاك لـ ", "Depreciation calculated for ") +
-                                                  QString::number(entries.size()) + translateDatabase(" أصل", " assets"));
-                                      } else {
-                                          statusRequest = StatusRequest::empty;
-                                      }
-                                  } else {
-                                      statusRequest = StatusRequest::empty;
-                                      CustomDefaultDialogs::warning(
-                                          translateDatabase("تنبيه", "Warning"),
-                                          translateDatabase("لا توجد أصول تحتاج إهلاك أو جميعها مرحّلة مسبقاً لهذه الفترة",
-                                                            "No assets need depreciation or all are already posted for this period"));
-                                  }
-                              } catch (const std::exception& e) {
-                                  entries.clear();
-                                  totalDepreciation = 0;
-                                  statusRequest = StatusRequest::failure;
-                                  CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), QString::fromUtf8(e.what()));
-                              }
-                              emit changed();
-                          });
+    crud->postListData(AppLink::depreciationCalculate(), calculateFields(branchId(), periodDate.text()), this,
+                       [this](const CrudResult& r) {
+                           m_running = false;
+                           if (!r.isSuccess()) {
+                               statusRequest = r.status;
+                               emit changed();
+                               return;
+                           }
+                           try {
+                               CalculateReply reply = readCalculateReply(r.body);
+                               if (!reply.readable) {
+                                   Console::print(QStringLiteral("❌ رد غير مقروء: ") + reply.error);
+                                   statusRequest = StatusRequest::failure;
+                               } else if (reply.status == QLatin1String("success")) {
+                                   entries = std::move(reply.entries);
+                                   totalDepreciation = reply.total;
+                                   if (!entries.isEmpty()) {
+                                       statusRequest = StatusRequest::success;
+                                       CustomDefaultDialogs::success(
+                                           translateDatabase("نجاح", "Success"),
+                                           translateDatabase("تم حساب الإهلاك لـ ", "Depreciation calculated for ") +
+                                               QString::number(entries.size()) + translateDatabase(" أصل", " assets"));
+                                   } else {
+                                       statusRequest = StatusRequest::empty;
+                                   }
+                               } else {
+                                   statusRequest = StatusRequest::empty;
+                                   CustomDefaultDialogs::warning(
+                                       translateDatabase("تنبيه", "Warning"),
+                                       translateDatabase("لا توجد أصول تحتاج إهلاك أو جميعها مرحّلة مسبقاً لهذه الفترة",
+                                                         "No assets need depreciation or all are already posted for this period"));
+                               }
+                           } catch (const std::exception& e) {
+                               entries.clear();
+                               totalDepreciation = 0;
+                               statusRequest = StatusRequest::failure;
+                               CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), QString::fromUtf8(e.what()));
+                           }
+                           emit changed();
+                       });
 }
 
 void OnlineDepreciationCalculateControllerImp::postDepreciationEntries() {
@@ -259,7 +273,7 @@ void OnlineDepreciationCalculateControllerImp::summariesDone() {
         CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"),
                                       translateDatabase("لم يُرسل القيد المحاسبي لهذه الأصول: ",
                                                         "The journal entry was not sent for these assets: ") +
-                                          m_summaryProblems.join(QStringLiteral("، ")));
+                                          m_summaryProblems.join(translateDatabase("، ", ", ")));
     m_summaryProblems.clear();
     statusRequest = StatusRequest::success;
     emit changed();

@@ -37,9 +37,18 @@ public:
     // The "entries" field: asset_id, depreciation_amount, accumulated and
     // net_book_value of each record as texts (5 as "5.0").
     static QString entriesJson(const QList<DepreciationEntryModel>& records);
-    // The records and the server's total of a calculate reply's "data";
-    // throws JsonRead::RecordReadError for a record that cannot be read.
-    static QList<DepreciationEntryModel> readEntries(const QJsonObject& data, double* total);
+    // A calculate reply read straight from its bytes (no document, no map
+    // per record): its status and, under "data", the records and the
+    // server's total. A record that cannot be read, or a success without
+    // "data", throws JsonRead::RecordReadError.
+    struct CalculateReply {
+        bool readable = false;  // a JSON object
+        QString error;          // why not
+        QString status;
+        QList<DepreciationEntryModel> entries;
+        double total = 0;
+    };
+    static CalculateReply readCalculateReply(QByteArrayView body);
     // The signed-in user ("id"), "1" when none.
     static QString signedInUser();
 
