@@ -136,10 +136,13 @@ bool fillDepreciation(QSqlDatabase db) {
     return db.commit();
 }
 
-const QList<FixedAssetModel>& loadedAssets() {
-    static const QList<FixedAssetModel> assets = [] {
-        QList<FixedAssetModel> out;
-        for (const QVariantMap& r : LocalFixedAssetsData().getActiveAssets()) out.append(FixedAssetModel::fromJson(r));
+using AssetRef = LocalDepreciationHelper::AssetRef;
+
+const QList<AssetRef>& loadedAssets() {
+    static const QList<AssetRef> assets = [] {
+        QList<AssetRef> out;
+        for (const QVariantMap& r : LocalFixedAssetsData().getActiveAssets())
+            out.append(std::make_shared<const FixedAssetModel>(FixedAssetModel::fromJson(r)));
         return out;
     }();
     return assets;
@@ -148,7 +151,7 @@ const QList<FixedAssetModel>& loadedAssets() {
 // ==== calculate ===============================================================
 
 void BM_Calculate_Ours(benchmark::State& state) {
-    const QList<FixedAssetModel>& assets = loadedAssets();
+    const QList<AssetRef>& assets = loadedAssets();
     const QString month = monthKey(QDate::currentDate());
     for (auto _ : state) {
         const auto records = LocalDepreciationHelper::calculateAllAssetsDepreciation(assets, month, SqliteService::db());
@@ -165,11 +168,13 @@ void BM_Calculate_Bare(benchmark::State& state) {
         bool straight;
     };
     QList<Bare> bare;
-    for (const FixedAssetModel& a : loadedAssets())
+    for (const AssetRef& held : loadedAssets()) {
+        const FixedAssetModel& a = *held;
         bare.append({*a.id, a.purchaseCost.value_or(0), a.salvageValue.value_or(0), a.accumulatedDepreciation.value_or(0),
                      a.netBookValue.value_or(0), a.depreciationRate.value_or(0),
                      int(a.usefulLifeYears.value_or(0) * 12 + a.usefulLifeMonths.value_or(0)),
                      a.depreciationMethod == QStringLiteral("straight_line")});
+    }
     const QString month = monthKey(QDate::currentDate());
     QSqlQuery q(SqliteService::db());
     q.setForwardOnly(true);
@@ -179,17 +184,19 @@ void BM_Calculate_Bare(benchmark::State& state) {
         QSet<qint64> posted;
         while (q.next()) posted.insert(q.value(0).toLongLong());
         q.finish();
-        double total = 0;
-        qsizetype n = 0;
+        struct Figures {
+            qint64 id;
+            double amount, accumulated, book;
+        };
+        QList<Figures> records;
+        records.reserve(bare.size());
         for (const Bare& b : bare) {
             if (posted.contains(b.id)) continue;
             double amount = b.straight ? (b.cost - b.salvage) / b.months : b.rate / 100 * b.book / 12;
             if (b.cost - (b.accumulated + amount) < b.salvage) amount = b.cost - b.accumulated - b.salvage;
-            total += amount;
-            ++n;
+            records.append({b.id, amount, b.accumulated + amount, b.cost - b.accumulated - amount});
         }
-        benchmark::DoNotOptimize(total);
-        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(records.size());
     }
 }
 
@@ -232,7 +239,7 @@ void BM_Post_Bare(benchmark::State& state) {
         state.ResumeTiming();
         for (const DepreciationEntryModel& r : records) {
             const double amount = r.amountOr0();
-            const QString name = r.asset.nameAr.value_or(QString());
+            const QString name = r.asset->nameAr.value_or(QString());
             const QString now = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
             db.transaction();
             bareExec(state, row, {*r.assetId, month, amount, *r.accumulatedDepreciation, *r.netBookValue});
@@ -240,10 +247,10 @@ void BM_Post_Bare(benchmark::State& state) {
             bareExec(state, header, {QStringLiteral("BJE-%1").arg(++number, 7, 10, QLatin1Char('0')), month + "-01",
                                      QStringLiteral("إهلاك ") + name + " - " + month, rowId, amount, amount, now});
             const qint64 entry = header.lastInsertId().toLongLong();
-            bareExec(state, line, {entry, *r.asset.depreciationExpenseAccountId, amount, 0.0, QStringLiteral("مصروف إهلاك: ") + name, 1});
-            bareExec(state, line, {entry, *r.asset.accumulatedDepreciationAccountId, 0.0, amount, QStringLiteral("مجمع إهلاك: ") + name, 2});
-            bareExec(state, account, {amount, now, *r.asset.depreciationExpenseAccountId});
-            bareExec(state, account, {amount, now, *r.asset.accumulatedDepreciationAccountId});
+            bareExec(state, line, {entry, *r.asset->depreciationExpenseAccountId, amount, 0.0, QStringLiteral("مصروف إهلاك: ") + name, 1});
+            bareExec(state, line, {entry, *r.asset->accumulatedDepreciationAccountId, 0.0, amount, QStringLiteral("مجمع إهلاك: ") + name, 2});
+            bareExec(state, account, {amount, now, *r.asset->depreciationExpenseAccountId});
+            bareExec(state, account, {amount, now, *r.asset->accumulatedDepreciationAccountId});
             bareExec(state, asset, {*r.accumulatedDepreciation, *r.netBookValue, now, *r.assetId});
             bareExec(state, mark, {entry, rowId});
             if (!db.commit()) {
@@ -334,11 +341,15 @@ double longestPauseWhilePosting() {
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
+    int longestAt = -1;
     QTimer tick;
     tick.setInterval(5);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        longest = qMax(longest, now - last);
+        if (now - last > longest) {
+            longest = now - last;
+            longestAt = c.postingDone;
+        }
         last = now;
     });
     QEventLoop loop;
@@ -349,7 +360,8 @@ double longestPauseWhilePosting() {
     tick.start();
     c.postDepreciationEntries();
     if (c.isRunning()) loop.exec();
-    std::printf("posting through the screen: %lld records in %lld ms\n", qlonglong(kAssets), qlonglong(clock.elapsed()));
+    std::printf("posting through the screen: %lld records in %lld ms; longest pause after record %d\n", qlonglong(kAssets),
+                qlonglong(clock.elapsed()), longestAt);
     return double(longest);
 }
 
@@ -363,6 +375,8 @@ int main(int argc, char** argv) {
     if (!startBenchmarks(&argc, argv,
                          [&given] {
                              const bool ok = BenchFill::openOrFill(given, [] { return fillDepreciation(SqliteService::db()); });
+                             // The fill's log is written back now, not by the first timed commit.
+                             QSqlQuery(SqliteService::db()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
                              Services::put<MyServices>((new MyServices)->init(), true);
                              prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
                              prefs().setBool(QStringLiteral("journal_auto_enabled"), true);

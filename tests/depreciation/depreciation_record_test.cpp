@@ -38,11 +38,11 @@ TEST(DepreciationRecord, ReadsIdsAndAmountsTolerantly) {
              {DepreciationEntryModel::fromJson(mapOf(c.json)),
               DepreciationEntryModel::fromJsonObject(QJsonDocument::fromJson(QByteArray(c.json)).object())}) {
             EXPECT_EQ(e.assetId, c.assetId) << c.json;
-            EXPECT_EQ(e.asset.id, c.assetId) << c.json;
+            EXPECT_EQ(e.asset->id, c.assetId) << c.json;
             EXPECT_EQ(e.depreciationAmount, c.amount) << c.json;
             EXPECT_EQ(e.accumulatedDepreciation, c.accumulated) << c.json;
             EXPECT_EQ(e.netBookValue, c.book) << c.json;
-            EXPECT_EQ(e.asset.accumulatedDepreciation, c.accumulated) << c.json;
+            EXPECT_EQ(e.asset->accumulatedDepreciation, c.accumulated) << c.json;
         }
     }
 }
@@ -60,19 +60,19 @@ TEST(DepreciationRecord, WrongKindsFailTheRead) {
 TEST(DepreciationRecord, NestedAssetHoldsOnlyNumberNamesAndTotals) {
     const DepreciationEntryModel only = DepreciationEntryModel::fromJson(
         mapOf(R"({"asset_id": 4, "asset_name": "Van", "asset_number": "FA-1", "accumulated": 30, "net_book_value": 70})"));
-    EXPECT_EQ(only.asset.nameAr, QStringLiteral("Van"));
-    EXPECT_EQ(only.asset.nameEn, QStringLiteral("Van"));
-    EXPECT_EQ(only.asset.assetNumber, QStringLiteral("FA-1"));
-    EXPECT_FALSE(only.asset.purchaseCost);
-    EXPECT_FALSE(only.asset.salvageValue);
-    EXPECT_FALSE(only.asset.depreciationExpenseAccountId);
-    EXPECT_FALSE(only.asset.accumulatedDepreciationAccountId);
-    EXPECT_FALSE(only.asset.assetAccountId);
+    EXPECT_EQ(only.asset->nameAr, QStringLiteral("Van"));
+    EXPECT_EQ(only.asset->nameEn, QStringLiteral("Van"));
+    EXPECT_EQ(only.asset->assetNumber, QStringLiteral("FA-1"));
+    EXPECT_FALSE(only.asset->purchaseCost);
+    EXPECT_FALSE(only.asset->salvageValue);
+    EXPECT_FALSE(only.asset->depreciationExpenseAccountId);
+    EXPECT_FALSE(only.asset->accumulatedDepreciationAccountId);
+    EXPECT_FALSE(only.asset->assetAccountId);
 
     const DepreciationEntryModel both =
         DepreciationEntryModel::fromJson(mapOf(R"({"asset_id": 4, "name_ar": "سيارة", "name_en": "Car"})"));
-    EXPECT_EQ(both.asset.nameAr, QStringLiteral("سيارة"));
-    EXPECT_EQ(both.asset.nameEn, QStringLiteral("Car"));
+    EXPECT_EQ(both.asset->nameAr, QStringLiteral("سيارة"));
+    EXPECT_EQ(both.asset->nameEn, QStringLiteral("Car"));
 }
 
 TEST(DepreciationRecord, FreshRecordWritesNullsAndNotPosted) {

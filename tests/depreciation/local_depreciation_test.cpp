@@ -74,7 +74,7 @@ TEST_F(LocalDepreciationTest, PostedRowsOfThisMonthOnlyAreSkipped) {
         {otherMonth, month()});  // an unposted row counts for nothing
     QStringList names;
     for (const auto& e : LocalDepreciationHelper::calculateAllAssetsDepreciation(activeAssets(), month(), SqliteService::db()))
-        names << e.asset.nameAr.value_or(QString());
+        names << e.asset->nameAr.value_or(QString());
     EXPECT_EQ(names, (QStringList{"OtherMonth", "Fresh"}));
 }
 
@@ -220,7 +220,7 @@ TEST_F(LocalDepreciationTest, RefusedLinesStopTheRunAndTheRetryPostsWhatIsLeft) 
     EXPECT_EQ(rows("SELECT COUNT(*) FROM depreciation_entries WHERE is_posted = 0"), 0);
     // The list is calculated again: what is left.
     QStringList left;
-    for (const auto& e : c->entries) left << e.asset.nameAr.value_or(QString());
+    for (const auto& e : c->entries) left << e.asset->nameAr.value_or(QString());
     EXPECT_EQ(left, (QStringList{"Charlie", "Delta"}));
     expectBooksBalance();
 

@@ -15,10 +15,10 @@ QList<QVariantMap> DepreciationCalculateController::printedRows(const QList<Depr
     QList<QVariantMap> rows;
     rows.reserve(entries.size());
     for (const DepreciationEntryModel& e : entries)
-        rows.append({{QStringLiteral("fixed_asset"), e.asset.toJson()},
+        rows.append({{QStringLiteral("fixed_asset"), e.asset->toJson()},
                      {QStringLiteral("depreciation_amount"), e.depreciationAmount.value_or(0)},
                      {QStringLiteral("net_book_value"), e.netBookValue.value_or(0)},
-                     {QStringLiteral("asset_number"), e.asset.assetNumber.value_or(QString())}});
+                     {QStringLiteral("asset_number"), e.asset->assetNumber.value_or(QString())}});
     return rows;
 }
 

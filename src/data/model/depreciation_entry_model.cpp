@@ -30,6 +30,13 @@ std::optional<QString> entryString(const Get& get, const char* key) {
 // when it is not one.
 std::optional<double> entryAmount(const QVariant& v) {
     if (JsonRead::isNull(v)) return 0.0;
+    // A number's shortest text reads back as the same number: no round trip.
+    switch (v.typeId()) {
+    case QMetaType::Double: return v.toDouble();
+    case QMetaType::Int:
+    case QMetaType::LongLong: return double(v.toLongLong());
+    default: break;
+    }
     bool ok = false;
     const double d = JsonRead::textOf(v).trimmed().toDouble(&ok);
     return ok ? std::optional<double>(d) : std::nullopt;
@@ -51,7 +58,8 @@ DepreciationEntryModel readEntry(const Get& get) {
         entryAmount(JsonRead::isNull(accumulated) ? get("accumulated_depreciation") : accumulated);
     e.netBookValue = entryAmount(get("net_book_value"));
 
-    FixedAssetModel& a = e.asset;
+    auto held = std::make_shared<FixedAssetModel>();
+    FixedAssetModel& a = *held;
     a.id = e.assetId;
     a.assetNumber = entryString(get, "asset_number");
     const auto assetName = entryString(get, "asset_name");
@@ -61,6 +69,7 @@ DepreciationEntryModel readEntry(const Get& get) {
     a.nameEn = nameEn ? nameEn : assetName;
     a.accumulatedDepreciation = e.accumulatedDepreciation;
     a.netBookValue = e.netBookValue;
+    e.asset = std::move(held);
     return e;
 }
 
@@ -78,6 +87,11 @@ DepreciationEntryModel DepreciationEntryModel::fromJsonObject(const QJsonObject&
 }
 
 DepreciationEntryModel DepreciationEntryModel::fromGetter(const Getter& get) { return readEntry(get); }
+
+const std::shared_ptr<const FixedAssetModel>& DepreciationEntryModel::noAsset() {
+    static const std::shared_ptr<const FixedAssetModel> none = std::make_shared<const FixedAssetModel>();
+    return none;
+}
 
 const QStringList& DepreciationEntryModel::keys() {
     static const QStringList list = {QStringLiteral("id"),

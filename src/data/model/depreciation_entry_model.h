@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // One asset's depreciation for one month: the month's charge, the asset's
@@ -26,8 +27,11 @@ public:
     std::optional<qint64> isPosted;
     std::optional<QString> notes;
     std::optional<QString> createdAt;
-    // The asset the charge belongs to; never written by toJson.
-    FixedAssetModel asset;
+    // The asset the charge belongs to, held by reference (records of one
+    // run share the run's assets); never null, never written by toJson.
+    std::shared_ptr<const FixedAssetModel> asset = noAsset();
+    // The one empty asset of records that name none.
+    static const std::shared_ptr<const FixedAssetModel>& noAsset();
 
     // Ids and the posted flag must be integers, texts must be texts (the
     // asset's number and names included); "asset_id" else "fixed_asset_id";

@@ -37,12 +37,23 @@ QList<DepreciationEntryModel> LocalDepreciationHelper::calculateAllAssetsDepreci
                                                                                      const QString& month,
                                                                                      const QSqlDatabase& db,
                                                                                      const QDate& today) {
+    QList<AssetRef> held;
+    held.reserve(assets.size());
+    for (const FixedAssetModel& a : assets) held.append(std::make_shared<const FixedAssetModel>(a));
+    return calculateAllAssetsDepreciation(held, month, db, today);
+}
+
+QList<DepreciationEntryModel> LocalDepreciationHelper::calculateAllAssetsDepreciation(const QList<AssetRef>& assets,
+                                                                                     const QString& month,
+                                                                                     const QSqlDatabase& db,
+                                                                                     const QDate& today) {
     const QSet<qint64> posted = postedAssetIds(db, month);
     QList<DepreciationEntryModel> out;
     out.reserve(assets.size());
     // One line per skipped asset, written in one go at the end.
     QString skipped;
-    for (const FixedAssetModel& asset : assets) {
+    for (const AssetRef& held : assets) {
+        const FixedAssetModel& asset = *held;
         if (!asset.status || *asset.status != QLatin1String("active")) continue;
         if (asset.getRemainingMonths(today) <= 0) continue;
         if (asset.id && posted.contains(*asset.id)) {
@@ -51,7 +62,7 @@ QList<DepreciationEntryModel> LocalDepreciationHelper::calculateAllAssetsDepreci
                        QStringLiteral(" - مرحّل مسبقاً لفترة ") + month;
             continue;
         }
-        out.append(calculateMonthlyDepreciation(asset, month));
+        out.append(calculateMonthlyDepreciation(held, month));
     }
     if (!skipped.isEmpty()) qDebug().noquote() << skipped;
     return out;
@@ -59,6 +70,11 @@ QList<DepreciationEntryModel> LocalDepreciationHelper::calculateAllAssetsDepreci
 
 DepreciationEntryModel LocalDepreciationHelper::calculateMonthlyDepreciation(const FixedAssetModel& asset,
                                                                             const QString& month) {
+    return calculateMonthlyDepreciation(std::make_shared<const FixedAssetModel>(asset), month);
+}
+
+DepreciationEntryModel LocalDepreciationHelper::calculateMonthlyDepreciation(const AssetRef& held, const QString& month) {
+    const FixedAssetModel& asset = *held;
     double amount = asset.calculateMonthlyDepreciation();
     const double accumulated = asset.accumulatedDepreciation.value_or(0);
     const double cost = asset.purchaseCost.value_or(0);
@@ -74,7 +90,7 @@ DepreciationEntryModel LocalDepreciationHelper::calculateMonthlyDepreciation(con
     e.accumulatedDepreciation = accumulated + amount;
     e.netBookValue = cost - (accumulated + amount);
     e.isPosted = 0;
-    e.asset = asset;
+    e.asset = held;
     return e;
 }
 
@@ -98,7 +114,7 @@ bool LocalDepreciationHelper::postOne(const DepreciationEntryModel& record, cons
     if (!record.assetId) throw PostingError(QStringLiteral("سجل إهلاك بلا أصل"));
     const qint64 assetId = *record.assetId;
     const QString month = record.periodDate.value_or(QString());
-    const QString name = record.asset.nameAr.value_or(QString());
+    const QString name = record.asset->nameAr.value_or(QString());
     const double amount = record.amountOr0();
 
     UnitOfWork work(db);
@@ -129,9 +145,9 @@ bool LocalDepreciationHelper::postOne(const DepreciationEntryModel& record, cons
                              {QStringLiteral("is_posted"), 1},
                              {QStringLiteral("created_at"), now}};
     const LocalJournalEntryHelper::Lines lines = {
-        PostingSql::line(record.asset.depreciationExpenseAccountId.value_or(0), amount, 0, std::nullopt,
+        PostingSql::line(record.asset->depreciationExpenseAccountId.value_or(0), amount, 0, std::nullopt,
                          QStringLiteral("مصروف إهلاك: ") + name, 1),
-        PostingSql::line(record.asset.accumulatedDepreciationAccountId.value_or(0), 0, amount, std::nullopt,
+        PostingSql::line(record.asset->accumulatedDepreciationAccountId.value_or(0), 0, amount, std::nullopt,
                          QStringLiteral("مجمع إهلاك: ") + name, 2)};
     const qint64 entryId = LocalJournalEntryHelper::_writeJournalEntry(db, header, lines);
     point("entry");

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // The local monthly depreciation: one month's records for the active
 // assets, and their posting. Each record is posted in ONE unit of work of
@@ -26,11 +27,17 @@ public:
     // left as of today and no posted row for the month (read in one query).
     // An unreadable acquisition date throws std::invalid_argument (no record
     // for any asset then); a database error throws PostingError.
+    using AssetRef = std::shared_ptr<const FixedAssetModel>;
+    static QList<DepreciationEntryModel> calculateAllAssetsDepreciation(const QList<AssetRef>& assets,
+                                                                        const QString& month, const QSqlDatabase& db,
+                                                                        const QDate& today = QDate::currentDate());
+    // The same over assets held by value (each record then holds a copy).
     static QList<DepreciationEntryModel> calculateAllAssetsDepreciation(const QList<FixedAssetModel>& assets,
                                                                         const QString& month, const QSqlDatabase& db,
                                                                         const QDate& today = QDate::currentDate());
     // One asset's record: the month's charge by its method, cut so that the
     // book value stops at the salvage value, never below 0.
+    static DepreciationEntryModel calculateMonthlyDepreciation(const AssetRef& asset, const QString& month);
     static DepreciationEntryModel calculateMonthlyDepreciation(const FixedAssetModel& asset, const QString& month);
     // The ids of the assets with a posted row for the month.
     static QSet<qint64> postedAssetIds(const QSqlDatabase& db, const QString& month);

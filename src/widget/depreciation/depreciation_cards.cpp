@@ -30,7 +30,7 @@ QVariant DepreciationCardsModel::data(const QModelIndex& index, int role) const 
     switch (role) {
     case PositionRole: return QString::number(index.row() + 1);
     case Qt::DisplayRole:
-    case TitleRole: return translateDatabase(e.asset.nameAr.value_or(QString()), e.asset.nameEn.value_or(QString()));
+    case TitleRole: return translateDatabase(e.asset->nameAr.value_or(QString()), e.asset->nameEn.value_or(QString()));
     case SubtitleRole:
         return translateDatabase("رقم", "No.") + QStringLiteral(": ") + (e.assetId ? QString::number(*e.assetId) : QString());
     case AmountRole: return QString::number(e.depreciationAmount.value_or(0), 'f', 2);

@@ -44,10 +44,10 @@ void LocalDepreciationCalculateControllerImp::loadActiveAssets() {
 }
 
 void LocalDepreciationCalculateControllerImp::reloadAssets() {
-    QList<FixedAssetModel> list;
+    QList<std::shared_ptr<const FixedAssetModel>> list;
     const QList<QVariantMap> rows = LocalFixedAssetsData().getActiveAssets();
     list.reserve(rows.size());
-    for (const QVariantMap& row : rows) list.append(FixedAssetModel::fromJson(row));
+    for (const QVariantMap& row : rows) list.append(std::make_shared<const FixedAssetModel>(FixedAssetModel::fromJson(row)));
     assets = std::move(list);
 }
 

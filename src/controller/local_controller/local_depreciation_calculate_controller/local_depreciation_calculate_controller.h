@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <memory>
+
 // "/local-depreciation-calculate": the active assets, the month's records
 // and their posting. A posting goes record by record (each its own commit)
 // in slices between which the window keeps answering; a failure stops it,
@@ -14,7 +16,8 @@ class LocalDepreciationCalculateControllerImp : public DepreciationCalculateCont
 public:
     using DepreciationCalculateController::DepreciationCalculateController;
 
-    QList<FixedAssetModel> assets;
+    // The active assets, shared with the records calculated from them.
+    QList<std::shared_ptr<const FixedAssetModel>> assets;
 
     void onInit() override;
     void loadActiveAssets();

@@ -238,7 +238,7 @@ void OnlineDepreciationCalculateControllerImp::sendSummary(int index) {
         return;
     }
     const auto found = r.assetId ? m_branchAssets.constFind(*r.assetId) : m_branchAssets.constEnd();
-    const QString name = r.asset.nameAr.value_or(found != m_branchAssets.constEnd() ? found->nameAr.value_or(QString()) : QString());
+    const QString name = r.asset->nameAr.value_or(found != m_branchAssets.constEnd() ? found->nameAr.value_or(QString()) : QString());
     const QString label = name.isEmpty() ? assetId : name + QStringLiteral(" (") + assetId + QStringLiteral(")");
     if (found == m_branchAssets.constEnd() || !found->depreciationExpenseAccountId || !found->accumulatedDepreciationAccountId) {
         const QString why = QStringLiteral("الأصل غير موجود في قائمة الفرع أو بلا حسابات");
