@@ -159,13 +159,15 @@ void BM_Calculate_Ours(benchmark::State& state) {
     }
 }
 
-// The same read and the same figures, on bare structs.
+// The same read, the same decisions (active, life left) and the same
+// figures, on bare structs.
 void BM_Calculate_Bare(benchmark::State& state) {
     struct Bare {
         qint64 id;
         double cost, salvage, accumulated, book, rate;
         int months;
         bool straight;
+        QString status, acquired;
     };
     QList<Bare> bare;
     for (const AssetRef& held : loadedAssets()) {
@@ -173,7 +175,8 @@ void BM_Calculate_Bare(benchmark::State& state) {
         bare.append({*a.id, a.purchaseCost.value_or(0), a.salvageValue.value_or(0), a.accumulatedDepreciation.value_or(0),
                      a.netBookValue.value_or(0), a.depreciationRate.value_or(0),
                      int(a.usefulLifeYears.value_or(0) * 12 + a.usefulLifeMonths.value_or(0)),
-                     a.depreciationMethod == QStringLiteral("straight_line")});
+                     a.depreciationMethod == QStringLiteral("straight_line"), a.status.value_or(QString()),
+                     a.acquisitionDate.value_or(QString())});
     }
     const QString month = monthKey(QDate::currentDate());
     QSqlQuery q(SqliteService::db());
@@ -190,7 +193,11 @@ void BM_Calculate_Bare(benchmark::State& state) {
         };
         QList<Figures> records;
         records.reserve(bare.size());
+        const QDate today = QDate::currentDate();
         for (const Bare& b : bare) {
+            if (b.status != QLatin1String("active")) continue;
+            const QDate bought = QDate::fromString(b.acquired.left(10), Qt::ISODate);
+            if (b.months - ((today.year() - bought.year()) * 12 + today.month() - bought.month()) <= 0) continue;
             if (posted.contains(b.id)) continue;
             double amount = b.straight ? (b.cost - b.salvage) / b.months : b.rate / 100 * b.book / 12;
             if (b.cost - (b.accumulated + amount) < b.salvage) amount = b.cost - b.accumulated - b.salvage;

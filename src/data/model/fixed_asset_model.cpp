@@ -91,7 +91,8 @@ QVariantMap FixedAssetModel::toJson() const {
 }
 
 double FixedAssetModel::calculateMonthlyDepreciation() const {
-    const QString method = depreciationMethod.value_or(QString());
+    static const QString none;
+    const QString& method = depreciationMethod ? *depreciationMethod : none;
     if (method == QLatin1String("straight_line")) {
         const double depreciable = purchaseCost.value_or(0) - salvageValue.value_or(0);
         const qint64 months = usefulLifeYears.value_or(0) * 12 + usefulLifeMonths.value_or(0);

@@ -58,8 +58,10 @@ QList<DepreciationEntryModel> LocalDepreciationHelper::calculateAllAssetsDepreci
         if (asset.getRemainingMonths(today) <= 0) continue;
         if (asset.id && posted.contains(*asset.id)) {
             if (!skipped.isEmpty()) skipped += u'\n';
-            skipped += QStringLiteral("⚠️ تم تخطي ") + asset.nameAr.value_or(QString()) +
-                       QStringLiteral(" - مرحّل مسبقاً لفترة ") + month;
+            skipped += u"⚠️ تم تخطي ";
+            if (asset.nameAr) skipped += *asset.nameAr;
+            skipped += u" - مرحّل مسبقاً لفترة ";
+            skipped += month;
             continue;
         }
         out.append(calculateMonthlyDepreciation(held, month));
