@@ -44,6 +44,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -312,8 +313,8 @@ void BM_OnlineRead_Bare(benchmark::State& state) {
 
 BENCHMARK(BM_Calculate_Ours)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 BENCHMARK(BM_Calculate_Bare)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
-BENCHMARK(BM_Post_Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Post_Bare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Post_Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(4);
+BENCHMARK(BM_Post_Bare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(4);
 BENCHMARK(BM_OnlineRead_Ours)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 BENCHMARK(BM_OnlineRead_Bare)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 
@@ -377,7 +378,16 @@ double longestPauseWhilePosting() {
 int main(int argc, char** argv) {
     ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
-    const QString given = takeDbArgument(argc, argv);
+    QString given = takeDbArgument(argc, argv);
+    // Ours and the bare runs take turns, so the disk's slow moments (every
+    // posting commit waits for it) fall on both alike.
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    argc = count;
+    argv = args.data();
     const BenchDataFolder folder;
     if (!startBenchmarks(&argc, argv,
                          [&given] {

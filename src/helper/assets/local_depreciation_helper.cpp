@@ -139,8 +139,10 @@ bool LocalDepreciationHelper::postOne(const DepreciationEntryModel& record, cons
     point("record_row");
 
     const QString now = PostingSql::nowText();
-    // No entry_number: the posting core numbers the entry inside this unit.
-    const QVariantMap header{{QStringLiteral("entry_date"), month + QStringLiteral("-01")},
+    // Numbered by the posting core inside this unit, never ahead of it.
+    const QString number = LocalJournalEntryHelper::_generateEntryNumber();
+    const QVariantMap header{{QStringLiteral("entry_number"), number},
+                             {QStringLiteral("entry_date"), month + QStringLiteral("-01")},
                              {QStringLiteral("description"), QStringLiteral("إهلاك ") + name + QStringLiteral(" - ") + month},
                              {QStringLiteral("reference_type"), QStringLiteral("depreciation")},
                              {QStringLiteral("reference_id"), rowId},
@@ -164,12 +166,6 @@ bool LocalDepreciationHelper::postOne(const DepreciationEntryModel& record, cons
                     {entryId, rowId})
         .finish();
     point("posted_mark");
-    QString number;
-    {
-        QSqlQuery& q = PostingSql::run(db, QStringLiteral("SELECT entry_number FROM journal_entries WHERE id = ?"), {entryId});
-        if (q.next()) number = q.value(0).toString();
-        q.finish();
-    }
     point("before_commit");
     if (!work.commit()) throw PostingError(work.lastError());
     qDebug().noquote() << QStringLiteral("✅ تم ترحيل إهلاك ") + name + QStringLiteral(" - القيد: ") + number;
