@@ -10,13 +10,14 @@ namespace {
 // (null when missing).
 using Get = DepreciationEntryModel::Getter;
 
-std::optional<qint64> entryInteger(const Get& get, const char* key) {
-    const QVariant v = get(key);
+std::optional<qint64> integerOf(const QVariant& v, const char* key) {
     if (JsonRead::isNull(v)) return std::nullopt;
     if (!JsonRead::isInteger(v))
         throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be an integer").arg(QLatin1StringView(key)));
     return v.toLongLong();
 }
+
+std::optional<qint64> entryInteger(const Get& get, const char* key) { return integerOf(get(key), key); }
 
 std::optional<QString> entryString(const Get& get, const char* key) {
     const QVariant v = get(key);
@@ -50,8 +51,8 @@ DepreciationEntryModel readEntry(const Get& get) {
     e.periodDate = entryString(get, "period_date");
     e.notes = entryString(get, "notes");
     e.createdAt = entryString(get, "created_at");
-    e.assetId = JsonRead::isNull(get("asset_id")) ? entryInteger(get, "fixed_asset_id")
-                                                                   : entryInteger(get, "asset_id");
+    const QVariant assetId = get("asset_id");
+    e.assetId = JsonRead::isNull(assetId) ? entryInteger(get, "fixed_asset_id") : integerOf(assetId, "asset_id");
     e.depreciationAmount = entryAmount(get("depreciation_amount"));
     const QVariant accumulated = get("accumulated");
     e.accumulatedDepreciation =

@@ -79,8 +79,15 @@ OnlineDepreciationCalculateControllerImp::CalculateReply OnlineDepreciationCalcu
                     data.forEachObject(
                         QLatin1StringView("entries"),
                         [&out](const CrudListReader::Row& row) {
-                            out.entries.append(DepreciationEntryModel::fromGetter(
-                                [&row](const char* key) { return row.value(QLatin1StringView(key)); }));
+                            // Texts are made straight from the bytes: names seldom
+                            // repeat, so the reply's shared texts would only cost.
+                            out.entries.append(DepreciationEntryModel::fromGetter([&row](const char* key) -> QVariant {
+                                const QLatin1StringView name(key);
+                                const CrudListReader::Row::Field* f = row.find(name);
+                                if (!f) return {};
+                                if (f->kind == 's') return QVariant(*row.textOrNull(name, nullptr, false));
+                                return row.value(name);
+                            }));
                         },
                         &others);
                     if (others > 0)
