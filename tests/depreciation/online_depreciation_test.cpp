@@ -230,3 +230,20 @@ TEST_F(OnlineDepreciationTest, RefusedOrDisabledPostKeepsTheList) {
               QStringLiteral("Do you want to post depreciation entries?\n\nEntries count: 1\nTotal amount: 5.00 "));
     dialogs->answer(false);
 }
+
+// Straight from the bytes: text before the JSON, escaped texts, the total as text.
+TEST(OnlineDepreciationReply, ReadsEscapedTextsAndTheServersTotal) {
+    const QByteArray body =
+        R"(Notice: x{"status":"success","data":{"entries":[{"asset_id":3,"asset_name":"Van \"A\" \u0633","asset_number":"FA-3",)"
+        R"("depreciation_amount":"2.5","accumulated":10}],"total_depreciation":"7"}})";
+    const auto reply = OnlineDepreciationCalculateControllerImp::readCalculateReply(body);
+    ASSERT_TRUE(reply.readable) << reply.error.toStdString();
+    EXPECT_EQ(reply.status, QStringLiteral("success"));
+    ASSERT_EQ(reply.entries.size(), 1);
+    EXPECT_EQ(reply.entries[0].asset->nameAr, QString::fromUtf8("Van \"A\" س"));
+    EXPECT_EQ(reply.entries[0].asset->assetNumber, QStringLiteral("FA-3"));
+    EXPECT_DOUBLE_EQ(reply.entries[0].depreciationAmount.value_or(0), 2.5);
+    EXPECT_DOUBLE_EQ(reply.entries[0].accumulatedDepreciation.value_or(0), 10);
+    EXPECT_DOUBLE_EQ(reply.total, 7);
+    EXPECT_FALSE(OnlineDepreciationCalculateControllerImp::readCalculateReply("<html>down</html>").readable);
+}

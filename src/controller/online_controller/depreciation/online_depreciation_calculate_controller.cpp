@@ -85,7 +85,9 @@ OnlineDepreciationCalculateControllerImp::CalculateReply OnlineDepreciationCalcu
                                 const QLatin1StringView name(key);
                                 const CrudListReader::Row::Field* f = row.find(name);
                                 if (!f) return {};
-                                if (f->kind == 's') return QVariant(*row.textOrNull(name, nullptr, false));
+                                if (f->kind == 's')
+                                    return QVariant(f->escaped ? *row.textOrNull(name, nullptr, false)
+                                                               : QString::fromUtf8(f->raw));
                                 return row.value(name);
                             }));
                         },
