@@ -138,17 +138,21 @@ TEST_F(DepreciationScreensTest, LongPostingShowsProgressAndDisablesTheActions) {
     RealScreens::settle();
     ASSERT_EQ(p->cards()->rowCount(), 400);
     auto* c = Services::find<LocalDepreciationCalculateControllerImp>();
-    WindowInput::click(p->postButton());
+    // Looked at each time the posting moves on (the page has followed by then).
     bool sawProgress = false;
-    ASSERT_TRUE(waitFor([&] {
-        if (c->isRunning() && p->progressLabel()->isVisible()) {
-            sawProgress = true;
-            EXPECT_FALSE(p->calculateButton()->isEnabled());
-            EXPECT_FALSE(p->postButton()->isEnabled());
-            EXPECT_TRUE(p->statusView()->isDimmed());
-        }
-        return !c->isRunning();
-    }, 60000));
+    bool actionsOff = true;
+    bool dimmed = true;
+    const auto watch = QObject::connect(c, &DepreciationCalculateController::progressChanged, [&] {
+        if (!c->isRunning() || !p->progressLabel()->isVisibleTo(p)) return;
+        sawProgress = true;
+        actionsOff = actionsOff && !p->calculateButton()->isEnabled() && !p->postButton()->isEnabled();
+        dimmed = dimmed && p->statusView()->isDimmed();
+    });
+    WindowInput::click(p->postButton());
+    ASSERT_TRUE(waitFor([&] { return !c->isRunning(); }, 60000));
+    QObject::disconnect(watch);
+    EXPECT_TRUE(actionsOff);
+    EXPECT_TRUE(dimmed);
     EXPECT_TRUE(sawProgress);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM depreciation_entries WHERE is_posted = 1"), 400);
     EXPECT_FALSE(p->progressLabel()->isVisible());
