@@ -12,6 +12,10 @@
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_add.h"
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_edit.h"
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_view.h"
+#include "controller/local_controller/local_depreciation_calculate_controller/local_depreciation_calculate_controller.h"
+#include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
+#include "screen/local_screen/local_depreciation_calculate/local_depreciation_calculate.h"
+#include "screen/online_screen/online_depreciation_calculate/online_depreciation_calculate.h"
 
 namespace FixedAssetsRoutes {
 
@@ -49,6 +53,15 @@ AppRoute onlineFixedAssetsAdd() {
 AppRoute onlineFixedAssetsEdit() {
     return fixedAssetsRoute<OnlineFixedAssetsEdit, OnlineFixedAssetsEditControllerImp>("/online-fixed-assets-edit",
                                                                                         "OnlineFixedAssetsEdit");
+}
+
+AppRoute localDepreciationCalculate() {
+    return fixedAssetsRoute<LocalDepreciationCalculate, LocalDepreciationCalculateControllerImp>(
+        "/local-depreciation-calculate", "LocalDepreciationCalculate");
+}
+AppRoute onlineDepreciationCalculate() {
+    return fixedAssetsRoute<OnlineDepreciationCalculate, OnlineDepreciationCalculateControllerImp>(
+        "/online-depreciation-calculate", "OnlineDepreciationCalculate");
 }
 
 }  // namespace FixedAssetsRoutes

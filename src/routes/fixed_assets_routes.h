@@ -2,7 +2,8 @@
 
 #include "routes/app_route.h"
 
-// The fixed-asset routes of both systems: the register and the add and edit forms.
+// The fixed-asset routes of both systems: the register, the add and edit
+// forms and the monthly depreciation.
 namespace FixedAssetsRoutes {
 
 AppRoute localFixedAssetsView();
@@ -11,5 +12,7 @@ AppRoute localFixedAssetsEdit();
 AppRoute onlineFixedAssetsView();
 AppRoute onlineFixedAssetsAdd();
 AppRoute onlineFixedAssetsEdit();
+AppRoute localDepreciationCalculate();
+AppRoute onlineDepreciationCalculate();
 
 }  // namespace FixedAssetsRoutes

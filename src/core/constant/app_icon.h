@@ -15,5 +15,5 @@ enum class AppIcon {
     Warehouse, Safe, Bank, ArrowDownCircle, ArrowUpCircle, Money, Swap, AccountTree, Book,
     Balance, TrendingUp, TrendingDown, PieChart, MenuBook, Building, Target, Wallet,
     CalendarCheck, Waves, Clock, PointOfSale, History, ManageAccounts, Badge, Payments,
-    Business, Store, Devices, BarChart, Percent,
+    Business, Store, Devices, BarChart, Percent, Calculator, Upload,
 };

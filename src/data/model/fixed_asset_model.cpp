@@ -91,7 +91,8 @@ QVariantMap FixedAssetModel::toJson() const {
 }
 
 double FixedAssetModel::calculateMonthlyDepreciation() const {
-    const QString method = depreciationMethod.value_or(QString());
+    static const QString none;
+    const QString& method = depreciationMethod ? *depreciationMethod : none;
     if (method == QLatin1String("straight_line")) {
         const double depreciable = purchaseCost.value_or(0) - salvageValue.value_or(0);
         const qint64 months = usefulLifeYears.value_or(0) * 12 + usefulLifeMonths.value_or(0);
@@ -107,7 +108,22 @@ double FixedAssetModel::calculateMonthlyDepreciation() const {
 
 int FixedAssetModel::getRemainingMonths(const QDate& today) const {
     if (!acquisitionDate) return 0;
-    const QDate bought = QDate::fromString(acquisitionDate->left(10), Qt::ISODate);
+    // The common "yyyy-MM-dd..." read digit by digit (a depreciation run asks
+    // for every asset); anything else through Qt's reader.
+    const QString& text = *acquisitionDate;
+    const auto digit = [&text](int i) { return text.at(i).unicode() >= u'0' && text.at(i).unicode() <= u'9'; };
+    QDate bought;
+    if (text.size() >= 10 && text.at(4) == u'-' && text.at(7) == u'-' && digit(0) && digit(1) && digit(2) && digit(3) &&
+        digit(5) && digit(6) && digit(8) && digit(9) && (text.size() == 10 || !text.at(10).isDigit())) {
+        const auto num = [&text](int from, int n) {
+            int v = 0;
+            for (int i = from; i < from + n; ++i) v = v * 10 + (text.at(i).unicode() - u'0');
+            return v;
+        };
+        bought = QDate(num(0, 4), num(5, 2), num(8, 2));
+    } else {
+        bought = QDate::fromString(acquisitionDate->left(10), Qt::ISODate);
+    }
     if (!bought.isValid()) throw std::invalid_argument("Invalid date format: " + acquisitionDate->toStdString());
     const int elapsed = (today.year() - bought.year()) * 12 + (today.month() - bought.month());
     return int(usefulLifeYears.value_or(0) * 12 + usefulLifeMonths.value_or(0)) - elapsed;

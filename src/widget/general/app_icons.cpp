@@ -116,6 +116,9 @@ const char* drawing(AppIcon icon) {
     case AppIcon::BarChart:
         return R"(<path d="M3 20.5h18"/><rect x="5" y="11" width="3" height="7" rx=".5"/><rect x="10.5" y="5.5" width="3" height="12.5" rx=".5"/><rect x="16" y="8.5" width="3" height="9.5" rx=".5"/>)";
     case AppIcon::Percent: return R"(<path d="M19 5 5 19"/><circle cx="7" cy="7" r="2.5"/><circle cx="17" cy="17" r="2.5"/>)";
+    case AppIcon::Calculator:
+        return R"(<rect x="5" y="2.5" width="14" height="19" rx="2"/><rect x="8" y="5.5" width="8" height="4" rx=".5"/><path d="M8.5 13h.01M12 13h.01M15.5 13h.01M8.5 16.5h.01M12 16.5h.01M15.5 16.5h.01"/>)";
+    case AppIcon::Upload: return R"(<path d="M12 16V4M7 9l5-5 5 5"/><path d="M4 16v3a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2v-3"/>)";
     }
     return "";
 }

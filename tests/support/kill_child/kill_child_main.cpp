@@ -23,6 +23,9 @@
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
+#include "helper/assets/local_depreciation_helper.h"
+#include "core/services/sqlite_service.h"
 #include "controller/purchase_order_form/local_purchase_order_form_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
@@ -380,6 +383,28 @@ QVariantMap assetOperation(const QString& kind, const QVariantMap& a) {
     return {{"status", "success"}, {"asset_id", o.assetId}, {"entry_error", o.entryError}};
 }
 
+// A month's depreciation of the active assets, calculated and posted record
+// by record; points record_row, entry, asset_totals, posted_mark,
+// before_commit, "name#n" at the n-th record's pass.
+QVariantMap depreciationPostOperation(const QVariantMap& a) {
+    const QString point = QCoreApplication::arguments().value(2);
+    const QString name = point.section(QLatin1Char('#'), 0, 0);
+    const int nth = point.contains(QLatin1Char('#')) ? point.section(QLatin1Char('#'), 1).toInt() : 1;
+    auto passes = std::make_shared<int>(0);
+    LocalDepreciationHelper::setWritePointHookForTesting([name, nth, passes](const QString& passed) {
+        if (passed != name || ++*passes < nth) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    });
+    QList<FixedAssetModel> assets;
+    for (const QVariantMap& row : LocalFixedAssetsData().getActiveAssets()) assets.append(FixedAssetModel::fromJson(row));
+    const QString month = a.value("month").toString();
+    const QList<DepreciationEntryModel> records =
+        LocalDepreciationHelper::calculateAllAssetsDepreciation(assets, month, SqliteService::db());
+    const int written = LocalDepreciationHelper::postDepreciationEntries(records, SqliteService::db());
+    return {{"status", "success"}, {"records", records.size()}, {"written", written}};
+}
+
 // An employee's add or edit (row and allowance rows in one commit); the
 // store's points kill the child at the named one.
 QVariantMap saveEmployeeOperation(const QVariantMap& a) {
@@ -491,6 +516,7 @@ const std::map<QString, Operation>& operations() {
         {QStringLiteral("asset_add"), [](const QVariantMap& a) { return assetOperation(QStringLiteral("add"), a); }},
         {QStringLiteral("asset_cost_edit"), [](const QVariantMap& a) { return assetOperation(QStringLiteral("edit"), a); }},
         {QStringLiteral("asset_dispose"), [](const QVariantMap& a) { return assetOperation(QStringLiteral("dispose"), a); }},
+        {QStringLiteral("depreciation_post"), depreciationPostOperation},
         {QStringLiteral("register_add_line"), registerAddLine},
         {QStringLiteral("pos_save_and_print"), posSaveAndPrint},
         {QStringLiteral("zatca_send"), zatcaSend},

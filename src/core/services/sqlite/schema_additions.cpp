@@ -99,6 +99,10 @@ const QList<AddedIndex>& indexes() {
          "selected_payment_method, supplier_id, final_amount"},
         // A fixed asset's purchase payments, found by the asset.
         {"ext_idx_asset_purchase_payments_asset", "ext_asset_purchase_payments", "asset_id"},
+        // The depreciation run asks for one asset's posted month before it
+        // posts it, inside each record's transaction.
+        {"ext_idx_depreciation_entries_asset_period", "depreciation_entries", "fixed_asset_id, period_date",
+         "is_posted = 1"},
         // The purchase-order register reads every order newest first (or one
         // state's), then all their lines in one read by order; the next order
         // number is the highest "PO-" value + 1, one index step away.

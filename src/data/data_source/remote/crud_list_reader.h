@@ -56,6 +56,9 @@ public:
         // counted in *skipped when given).
         bool forEachObject(QLatin1StringView key, const std::function<void(const Row&)>& onRow,
                            int* skipped = nullptr) const;
+        // The object under key as a row of its own (only valid inside
+        // onObject); false when the value is not an object or not readable.
+        bool withObject(QLatin1StringView key, const std::function<void(const Row&)>& onObject) const;
         QVariantMap toVariantMap() const;
 
         const Field* find(QLatin1StringView key, int* hint = nullptr) const;
@@ -85,6 +88,11 @@ public:
     // "data" handed to onData as a row (rows is 1 then); a list under "data"
     // is read as read() does.
     static Outcome readRecord(QByteArrayView body, const std::function<void(const Row&)>& onData);
+    // A reply whose rows sit deeper than "data" ({"data": {"entries": [...]}}):
+    // the whole reply object as one row, handed to onReply; nested objects
+    // and lists are read from it with withObject and forEachObject. False
+    // (and why in *error) when the bytes are no JSON object.
+    static bool readObject(QByteArrayView body, const std::function<void(const Row&)>& onReply, QString* error = nullptr);
     // The same rows from a reply that was already decoded.
     static void forEachRow(const QJsonArray& data, const std::function<void(const Row&)>& onRow);
 

@@ -1,0 +1,66 @@
+#include "controller/depreciation/depreciation_calculate_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
+
+#include <QDate>
+#include <QPointer>
+
+QString DepreciationCalculateController::currentMonth() {
+    return QDate::currentDate().toString(Qt::ISODate).left(7);
+}
+
+QList<QVariantMap> DepreciationCalculateController::printedRows(const QList<DepreciationEntryModel>& entries) {
+    QList<QVariantMap> rows;
+    rows.reserve(entries.size());
+    for (const DepreciationEntryModel& e : entries)
+        rows.append({{QStringLiteral("fixed_asset"), e.asset->toJson()},
+                     {QStringLiteral("depreciation_amount"), e.depreciationAmount.value_or(0)},
+                     {QStringLiteral("net_book_value"), e.netBookValue.value_or(0)},
+                     {QStringLiteral("asset_number"), e.asset->assetNumber.value_or(QString())}});
+    return rows;
+}
+
+QString DepreciationCalculateController::confirmationText(qsizetype count, double total, bool online) {
+    const QString amount = QString::number(total, 'f', 2);
+    if (online)
+        return translateDatabase("هل تريد ترحيل قيود الإهلاك؟\n\nعدد القيود: ", "Do you want to post depreciation entries?\n\nEntries count: ") +
+               QString::number(count) + translateDatabase("\nالمبلغ الإجمالي: ", "\nTotal amount: ") + amount + QStringLiteral(" ");
+    return translateDatabase("هل تريد ترحيل قيود الإهلاك؟\n\nعدد القيود: ", "Post depreciation entries?\n\nEntries: ") +
+           QString::number(count) + translateDatabase("\nالمبلغ الإجمالي: ", "\nTotal Amount: ") + amount +
+           translateDatabase(" ", "");
+}
+
+void DepreciationCalculateController::printReport() {
+    if (entries.isEmpty()) {
+        CustomDefaultDialogs::warning(isOnline() ? translateDatabase("تنبيه", "Warning") : translateDatabase("تنبيه", "Notice"),
+                                      translateDatabase("لا توجد بيانات للطباعة", "No data to print"));
+        return;
+    }
+    if (isPrinting) return;
+    isPrinting = true;
+    emit printingChanged();
+    QPointer<DepreciationCalculateController> guard(this);
+    printRows(printedRows(entries), periodDate.text(), totalDepreciation, [guard] {
+        if (!guard) return;
+        guard->isPrinting = false;
+        emit guard->printingChanged();
+    });
+}
+
+bool DepreciationCalculateController::refuseWhileRunning() {
+    return m_running;
+}
+
+void DepreciationCalculateController::askToPost(std::function<void()> confirmed) {
+    const QString title = isOnline() ? translateDatabase("تأكيد الترحيل", "Confirm Posting")
+                                     : translateDatabase("تأكيد الترحيل", "Confirm Post");
+    QPointer<DepreciationCalculateController> guard(this);
+    DialogPresenter::confirm(title, confirmationText(entries.size(), totalDepreciation, isOnline()),
+                             translateDatabase("ترحيل", "Post"), translateDatabase("إلغاء", "Cancel"),
+                             [guard, confirmed = std::move(confirmed)](bool accepted) {
+                                 if (guard && accepted) confirmed();
+                             },
+                             QStringLiteral("depreciation_post"));
+}

@@ -1,0 +1,294 @@
+#include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/constant/app_link.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/features_helper.h"
+#include "core/services/my_services.h"
+#include "data/data_source/remote/crud_list_reader.h"
+#include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
+#include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
+#include "data/model/json_read.h"
+#include "helper/assets/online_asset_journal_helper.h"
+#include "helper/print/online_advanced_print_helper.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+OnlineDepreciationCalculateControllerImp::OnlineDepreciationCalculateControllerImp(QObject* parent)
+    : DepreciationCalculateController(parent) {}
+
+QString OnlineDepreciationCalculateControllerImp::branchId() const {
+    return m_branches.selectedBranchId().value_or(QString());
+}
+
+QString OnlineDepreciationCalculateControllerImp::signedInUser() {
+    const QString id = prefs().getString(QStringLiteral("id"));
+    return id.isEmpty() ? QStringLiteral("1") : id;
+}
+
+void OnlineDepreciationCalculateControllerImp::onInit() {
+    periodDate.setText(currentMonth());
+    m_branches.ensureBranchesInitialized();
+}
+
+Crud::FormFields OnlineDepreciationCalculateControllerImp::calculateFields(const QString& branchId, const QString& month) {
+    return {{QStringLiteral("branch_id"), branchId}, {QStringLiteral("period_date"), month}};
+}
+
+QString OnlineDepreciationCalculateControllerImp::entriesJson(const QList<DepreciationEntryModel>& records) {
+    // Written by hand: the keys go in this order, and every value is a
+    // number's text (no character that needs escaping).
+    QString out = QStringLiteral("[");
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const DepreciationEntryModel& r = records.at(i);
+        if (i) out += u',';
+        out += QStringLiteral("{\"asset_id\":\"") + QString::number(r.assetId.value_or(0)) +
+               QStringLiteral("\",\"depreciation_amount\":\"") + JsonRead::realText(r.depreciationAmount.value_or(0)) +
+               QStringLiteral("\",\"accumulated\":\"") + JsonRead::realText(r.accumulatedDepreciation.value_or(0)) +
+               QStringLiteral("\",\"net_book_value\":\"") + JsonRead::realText(r.netBookValue.value_or(0)) +
+               QStringLiteral("\"}");
+    }
+    out += u']';
+    return out;
+}
+
+Crud::FormFields OnlineDepreciationCalculateControllerImp::postFields(const QList<DepreciationEntryModel>& records,
+                                                                      const QString& month, const QString& branchId,
+                                                                      const QString& userId) {
+    return {{QStringLiteral("entries"), entriesJson(records)},
+            {QStringLiteral("period_date"), month},
+            {QStringLiteral("branch_id"), branchId},
+            {QStringLiteral("user_id"), userId}};
+}
+
+OnlineDepreciationCalculateControllerImp::CalculateReply OnlineDepreciationCalculateControllerImp::readCalculateReply(
+    QByteArrayView body) {
+    CalculateReply out;
+    out.readable = CrudListReader::readObject(
+        body,
+        [&out](const CrudListReader::Row& reply) {
+            out.status = JsonRead::textOf(reply.value(QLatin1StringView("status")));
+            if (out.status != QLatin1String("success")) return;
+            const bool hasData = reply.withObject(QLatin1StringView("data"), [&out](const CrudListReader::Row& data) {
+                const CrudListReader::Row::Field* list = data.find(QLatin1StringView("entries"));
+                if (list && list->kind == 'a') {
+                    int others = 0;
+                    data.forEachObject(
+                        QLatin1StringView("entries"),
+                        [&out](const CrudListReader::Row& row) {
+                            // Texts are made straight from the bytes: names seldom
+                            // repeat, so the reply's shared texts would only cost.
+                            out.entries.append(DepreciationEntryModel::fromGetter([&row](const char* key) -> QVariant {
+                                const QLatin1StringView name(key);
+                                const CrudListReader::Row::Field* f = row.find(name);
+                                if (!f) return {};
+                                if (f->kind == 's')
+                                    return QVariant(f->escaped ? *row.textOrNull(name, nullptr, false)
+                                                               : QString::fromUtf8(f->raw));
+                                return row.value(name);
+                            }));
+                        },
+                        &others);
+                    if (others > 0)
+                        throw JsonRead::RecordReadError(QStringLiteral("an element of \"entries\" is not an object"));
+                } else if (list && list->kind != 'z') {
+                    throw JsonRead::RecordReadError(QStringLiteral("\"entries\" must be a list"));
+                }
+                const QVariant total = data.value(QLatin1StringView("total_depreciation"));
+                bool ok = false;
+                const double v = JsonRead::isNull(total) ? 0 : JsonRead::textOf(total).trimmed().toDouble(&ok);
+                out.total = ok ? v : 0;
+            });
+            if (!hasData) throw JsonRead::RecordReadError(QStringLiteral("the reply has no \"data\""));
+        },
+        &out.error);
+    return out;
+}
+
+void OnlineDepreciationCalculateControllerImp::calculateDepreciation() {
+    if (refuseWhileRunning()) return;
+    Crud* crud = Crud::get();
+    if (!crud) return;
+    m_running = true;
+    statusRequest = StatusRequest::loading;
+    entries.clear();
+    totalDepreciation = 0;
+    emit changed();
+    crud->postListData(AppLink::depreciationCalculate(), calculateFields(branchId(), periodDate.text()), this,
+                       [this](const CrudResult& r) {
+                           m_running = false;
+                           if (!r.isSuccess()) {
+                               statusRequest = r.status;
+                               emit changed();
+                               return;
+                           }
+                           try {
+                               CalculateReply reply = readCalculateReply(r.body);
+                               if (!reply.readable) {
+                                   Console::print(QStringLiteral("❌ رد غير مقروء: ") + reply.error);
+                                   statusRequest = StatusRequest::failure;
+                               } else if (reply.status == QLatin1String("success")) {
+                                   entries = std::move(reply.entries);
+                                   totalDepreciation = reply.total;
+                                   if (!entries.isEmpty()) {
+                                       statusRequest = StatusRequest::success;
+                                       CustomDefaultDialogs::success(
+                                           translateDatabase("نجاح", "Success"),
+                                           translateDatabase("تم حساب الإهلاك لـ ", "Depreciation calculated for ") +
+                                               QString::number(entries.size()) + translateDatabase(" أصل", " assets"));
+                                   } else {
+                                       statusRequest = StatusRequest::empty;
+                                   }
+                               } else {
+                                   statusRequest = StatusRequest::empty;
+                                   CustomDefaultDialogs::warning(
+                                       translateDatabase("تنبيه", "Warning"),
+                                       translateDatabase("لا توجد أصول تحتاج إهلاك أو جميعها مرحّلة مسبقاً لهذه الفترة",
+                                                         "No assets need depreciation or all are already posted for this period"));
+                               }
+                           } catch (const std::exception& e) {
+                               entries.clear();
+                               totalDepreciation = 0;
+                               statusRequest = StatusRequest::failure;
+                               CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), QString::fromUtf8(e.what()));
+                           }
+                           emit changed();
+                       });
+}
+
+void OnlineDepreciationCalculateControllerImp::postDepreciationEntries() {
+    if (refuseWhileRunning()) return;
+    if (entries.isEmpty()) {
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"),
+                                      translateDatabase("يرجى حساب الإهلاك أولاً", "Please calculate depreciation first"));
+        return;
+    }
+    if (!FeaturesHelper::journalAutoDepreciation()) {
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
+                                      translateDatabase("إنشاء القيد المحاسبي التلقائي معطّل من الإعدادات",
+                                                        "Automatic journal entries are disabled in settings"));
+        return;
+    }
+    QPointer<OnlineDepreciationCalculateControllerImp> guard(this);
+    askToPost([guard] {
+        if (!guard || guard->m_running) return;
+        Crud* crud = Crud::get();
+        if (!crud) return;
+        guard->m_running = true;
+        guard->statusRequest = StatusRequest::loading;
+        emit guard->changed();
+        const QList<DepreciationEntryModel> posted = guard->entries;
+        const QString branch = guard->branchId();
+        const QString month = guard->periodDate.text();
+        crud->postDataInOrder(
+            AppLink::depreciationPost(), postFields(posted, month, branch, signedInUser()), guard,
+            [guard, posted, branch, month](const CrudResult& r) {
+                if (!guard) return;
+                OnlineDepreciationCalculateControllerImp* c = guard;
+                if (!r.isSuccess()) {
+                    c->m_running = false;
+                    c->statusRequest = r.status;
+                    emit c->changed();
+                    return;
+                }
+                if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+                    c->sendSummaries(posted, branch, month);
+                    return;
+                }
+                const QString message = r.data.value(QStringLiteral("message")).toString();
+                c->m_running = false;
+                c->statusRequest = StatusRequest::failure;
+                CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"),
+                                            message.isEmpty() ? translateDatabase("فشل الترحيل", "Posting failed") : message);
+                emit c->changed();
+            });
+    });
+}
+
+void OnlineDepreciationCalculateControllerImp::sendSummaries(QList<DepreciationEntryModel> records, QString branchId,
+                                                            QString month) {
+    m_summaryRecords = std::move(records);
+    m_summaryBranch = std::move(branchId);
+    m_summaryMonth = std::move(month);
+    m_summaryProblems.clear();
+    m_branchAssets.clear();
+    // The records read from the server carry no accounts: the branch's
+    // assets give them.
+    const Crud::FormFields fields =
+        OnlineFixedAssetsData::listFields(prefs().getString(QStringLiteral("userType")), m_summaryBranch, QString(), QString());
+    OnlineFixedAssetsData(Crud::get()).getListData(fields, this, [this](const CrudResult& r) {
+        if (r.isSuccess()) {
+            CrudListReader::Outcome o;
+            const QList<FixedAssetModel> list = OnlineFixedAssetRows::fromReply(r.body, &o);
+            if (o.ok && o.envelope.value(QStringLiteral("status")).toString() == QLatin1String("success"))
+                for (const FixedAssetModel& a : list)
+                    if (a.id) m_branchAssets.insert(*a.id, a);
+            if (!o.ok) Console::print(QStringLiteral("⚠️ تعذر قراءة قائمة الأصول: ") + o.error);
+        } else {
+            Console::print(QStringLiteral("⚠️ تعذر جلب قائمة الأصول: ") + r.error);
+        }
+        sendSummary(0);
+    });
+}
+
+void OnlineDepreciationCalculateControllerImp::sendSummary(int index) {
+    if (index >= m_summaryRecords.size()) {
+        summariesDone();
+        return;
+    }
+    const DepreciationEntryModel& r = m_summaryRecords.at(index);
+    const double amount = r.depreciationAmount.value_or(0);
+    const QString assetId = QString::number(r.assetId.value_or(0));
+    if (amount <= 0) {  // no entry for nothing
+        sendSummary(index + 1);
+        return;
+    }
+    const auto found = r.assetId ? m_branchAssets.constFind(*r.assetId) : m_branchAssets.constEnd();
+    const QString name = r.asset->nameAr.value_or(found != m_branchAssets.constEnd() ? found->nameAr.value_or(QString()) : QString());
+    const QString label = name.isEmpty() ? assetId : name + QStringLiteral(" (") + assetId + QStringLiteral(")");
+    if (found == m_branchAssets.constEnd() || !found->depreciationExpenseAccountId || !found->accumulatedDepreciationAccountId) {
+        const QString why = QStringLiteral("الأصل غير موجود في قائمة الفرع أو بلا حسابات");
+        Console::print(QStringLiteral("⚠️ لم يُرسل قيد إهلاك الأصل ") + assetId + QStringLiteral(": ") + why);
+        ErrorLogService::logError(QStringLiteral("OnlineDepreciationCalculate"),
+                                  QStringLiteral("depreciation #%1: %2").arg(assetId, why));
+        m_summaryProblems.append(label);
+        sendSummary(index + 1);
+        return;
+    }
+    const QString month = r.periodDate.value_or(m_summaryMonth);
+    QPointer<OnlineDepreciationCalculateControllerImp> guard(this);
+    OnlineAssetJournalHelper::createDepreciationEntry(
+        QString::number(*found->accumulatedDepreciationAccountId), assetId, name, m_summaryBranch,
+        QString::number(*found->depreciationExpenseAccountId), month, amount, signedInUser(), this,
+        [guard, index, label](const OnlineAssetJournalHelper::Outcome& o) {
+            if (!guard) return;
+            if (!o.ok) guard->m_summaryProblems.append(label);
+            guard->sendSummary(index + 1);
+        });
+}
+
+void OnlineDepreciationCalculateControllerImp::summariesDone() {
+    m_summaryRecords.clear();
+    m_branchAssets.clear();
+    entries.clear();
+    totalDepreciation = 0;
+    m_running = false;
+    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
+                                  translateDatabase("تم ترحيل قيود الإهلاك بنجاح", "Depreciation entries posted successfully"));
+    if (!m_summaryProblems.isEmpty())
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"),
+                                      translateDatabase("لم يُرسل القيد المحاسبي لهذه الأصول: ",
+                                                        "The journal entry was not sent for these assets: ") +
+                                          m_summaryProblems.join(translateDatabase("، ", ", ")));
+    m_summaryProblems.clear();
+    statusRequest = StatusRequest::success;
+    emit changed();
+}
+
+void OnlineDepreciationCalculateControllerImp::printRows(const QList<QVariantMap>& rows, const QString& period, double total,
+                                                         PrintDone done) {
+    OnlineAdvancedPrintHelper::printDepreciation(rows, period, total, std::move(done));
+}

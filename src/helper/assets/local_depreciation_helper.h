@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/model/depreciation_entry_model.h"
+#include "data/model/fixed_asset_model.h"
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The local monthly depreciation: one month's records for the active
+// assets, and their posting. Each record is posted in ONE unit of work of
+// its own: its depreciation_entries row, its two-line "depreciation" entry
+// numbered inside the unit by the posting core (which also moves the two
+// accounts' balances), the asset's totals and the row's posted mark. The
+// unit first looks again for a posted row of that asset and month and
+// skips the record when there is one, so a month is never posted twice
+// (a retry after a failure posts only what is left). No automatic-journal
+// switch is tested here: the caller decides.
+class LocalDepreciationHelper {
+public:
+    // The month's records, in the order of assets: active assets with life
+    // left as of today and no posted row for the month (read in one query).
+    // An unreadable acquisition date throws std::invalid_argument (no record
+    // for any asset then); a database error throws PostingError.
+    using AssetRef = std::shared_ptr<const FixedAssetModel>;
+    static QList<DepreciationEntryModel> calculateAllAssetsDepreciation(const QList<AssetRef>& assets,
+                                                                        const QString& month, const QSqlDatabase& db,
+                                                                        const QDate& today = QDate::currentDate());
+    // The same over assets held by value (each record then holds a copy).
+    static QList<DepreciationEntryModel> calculateAllAssetsDepreciation(const QList<FixedAssetModel>& assets,
+                                                                        const QString& month, const QSqlDatabase& db,
+                                                                        const QDate& today = QDate::currentDate());
+    // One asset's record: the month's charge by its method, cut so that the
+    // book value stops at the salvage value, never below 0.
+    static DepreciationEntryModel calculateMonthlyDepreciation(const AssetRef& asset, const QString& month);
+    static DepreciationEntryModel calculateMonthlyDepreciation(const FixedAssetModel& asset, const QString& month);
+    // The ids of the assets with a posted row for the month.
+    static QSet<qint64> postedAssetIds(const QSqlDatabase& db, const QString& month);
+
+    // Posts the records in list order, each in its own unit; stops at the
+    // first that fails (PostingError, its writes undone, those before it
+    // kept). Gives how many were written (skipped ones not counted).
+    static int postDepreciationEntries(const QList<DepreciationEntryModel>& records, const QSqlDatabase& db);
+    // One record in its own unit. False when the month was already posted
+    // for the asset (nothing written). Throws PostingError.
+    static bool postOne(const DepreciationEntryModel& record, const QSqlDatabase& db);
+
+    // Tests: called with a point's name as the writes pass it (record_row,
+    // entry, asset_totals, posted_mark, before_commit).
+    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
+};

@@ -1,0 +1,29 @@
+#include "screen/online_screen/online_depreciation_calculate/online_depreciation_calculate.h"
+
+#include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/branches/branch_selector_widget.h"
+#include "widget/depreciation/depreciation_page.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+OnlineDepreciationCalculate::OnlineDepreciationCalculate(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("OnlineDepreciationCalculate"));
+    auto* c = Services::find<OnlineDepreciationCalculateControllerImp>();
+    QPointer<OnlineDepreciationCalculateControllerImp> guard(c);
+    DepreciationPage::Options options{.online = true};
+    if (c) {
+        auto* picker = new BranchSelectorWidget(
+            &c->branches(),
+            {.selectedBranchId = [guard] { return guard ? guard->branches().selectedBranchId() : std::nullopt; },
+             .onChanged = [guard](const std::optional<QString>& id) { if (guard) guard->onBranchChanged(id); }});
+        picker->setObjectName(QStringLiteral("depreciationBranch"));
+        options.branchPicker = picker;
+        options.showBranchPicker = [guard] { return guard && guard->branches().canViewAllBranches(); };
+    }
+    m_page = new DepreciationPage(c, options);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_page);
+}
