@@ -1,8 +1,20 @@
 #include "online_quotes_fixture.h"
 
+#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QTest>
+
+namespace {
+
+// The online sale's retry mark kept for a quotation's conversion.
+OnlineSaleGuard quoteMark(qint64 quoteId) {
+    static OnlineSalesInvoiceData sales(nullptr);
+    return OnlineSaleGuard(&sales, OnlineQuoteInvoiceViewControllerImp::pendingKey(quoteId));
+}
+
+}  // namespace
 
 namespace {
 
@@ -165,7 +177,7 @@ TEST_F(OnlineConversionTest, TheSaleGoesThroughTheOnlineSalesRequestWithTheQuota
     const QString body = QString::fromUtf8(sign.body);
     EXPECT_TRUE(body.contains("simplified") || field(sign, "invoice_type") == "simplified") << body.toStdString();
     EXPECT_TRUE(QUrl::fromPercentEncoding(sign.body).contains("صنف")) << body.toStdString();
-    EXPECT_TRUE(prefs().getString(OnlineQuoteInvoiceViewControllerImp::pendingKey(7)).isEmpty());
+    EXPECT_FALSE(quoteMark(7).pending().has_value());
 }
 
 TEST_F(OnlineConversionTest, ACustomerIsSentAndTheSwitchesKeepTheirRequestsBack) {
@@ -220,7 +232,7 @@ TEST_F(OnlineConversionTest, NothingIsSoldWhenTheServerSaysNo) {
         SCOPED_TRACE(c.name);
         server->clearRequests();
         dialogs->clear();
-        prefs().remove(OnlineQuoteInvoiceViewControllerImp::pendingKey(7));
+        quoteMark(7).clearPending();
         c.arrange();
         EXPECT_FALSE(convert(model(quote(7)), "cash_payment", "cash"));
         EXPECT_EQ(to(kSale).size(), c.sales);
@@ -239,7 +251,7 @@ TEST_F(OnlineConversionTest, AFailedMarkAfterTheInvoiceIsAWarningNamingIt) {
     EXPECT_TRUE(messages().last().contains("#41")) << messages().last().toStdString();
     EXPECT_TRUE(ErrorLogService::getEntries().join("\n").contains("#41"));
     // The sale's mark stays, so a second Convert finds invoice 41 rather than selling again.
-    EXPECT_FALSE(prefs().getString(OnlineQuoteInvoiceViewControllerImp::pendingKey(7)).isEmpty());
+    EXPECT_TRUE(quoteMark(7).pending().has_value());
 }
 
 TEST_F(OnlineConversionTest, ASilentServerEndsInAnErrorAndASecondConvertFindsTheInvoice) {
@@ -249,7 +261,7 @@ TEST_F(OnlineConversionTest, ASilentServerEndsInAnErrorAndASecondConvertFindsThe
     EXPECT_FALSE(convert(model(quote(7)), "cash_payment", "cash"));
     EXPECT_TRUE(messages().last().startsWith("❌ Error | The server did not answer")) << messages().last().toStdString();
     EXPECT_EQ(to(kMark).size(), 0);
-    EXPECT_FALSE(prefs().getString(OnlineQuoteInvoiceViewControllerImp::pendingKey(7)).isEmpty());
+    EXPECT_TRUE(quoteMark(7).pending().has_value());
 
     // Meanwhile the server had made the invoice.
     server->replyJson(kInvoices,
