@@ -150,7 +150,8 @@ TEST_F(OnlineSalariesTest, DownloadSendsTheMonthThenReloadsRowsAndPermission) {
     c->downloadSalaries(12, 2026, true);
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
     EXPECT_TRUE(dialogs->lastRequest().message.endsWith(txt("731") + " 0"));
-    ASSERT_EQ(to(kDownload).size(), 5);
+    // The permission is asked again after the rows, which may come after the dialog.
+    ASSERT_TRUE(waitFor([&] { return to(kDownload).size() == 5; }));
     EXPECT_EQ(to(kDownload)[4].form.value("action"), "download_salaries");
     EXPECT_EQ(to(kDownload)[4].form.value("send_emails"), "1");
 }
