@@ -30,7 +30,7 @@ TEST_F(OnlineRegisterTest, TheListIsTheBranchsForACashierAndEveryBranchsForAnAdm
     EXPECT_EQ(admin.filteredQuotes.size(), 3);
     ASSERT_TRUE(admin.selectedQuote.has_value());
     EXPECT_EQ(admin.selectedQuote->id, 7);
-    EXPECT_TRUE(admin.companyInfo.has_value());
+    EXPECT_TRUE(waitFor([&] { return admin.companyInfo.has_value(); }));  // its own request, maybe after the list
 
     // The branch filter after its pause; a search then drops its effect, and
     // a branch choice drops the search's.

@@ -101,8 +101,12 @@ QNetworkAccessManager* sharedNetwork() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return nullptr;
     if (!network) {
-        network = new QNetworkAccessManager(app);
+        network = new QNetworkAccessManager;
         network->setCookieJar(new NoCookies(network));
+        // Gone at the start of the application's end, while its event
+        // dispatcher still stands: the client's connection threads and open
+        // replies end cleanly then, never in the application's last steps.
+        qAddPostRoutine([] { delete network.data(); });
     }
     SecureHttpClient::configuration();  // loads the bundle on first use
     if (const quint64 trust = SecureHttpClient::trustGeneration(); trust != trustSeen) {
