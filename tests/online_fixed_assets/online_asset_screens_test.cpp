@@ -77,8 +77,10 @@ protected:
         return v ? v->page() : nullptr;
     }
     static bool choose(QComboBox* box, int index) {
+        // A list closed before may have left the window without the focus.
+        if (!WindowInput::ready(box)) return false;
         WindowInput::click(box);
-        if (!box->view() || !box->view()->isVisible()) return false;
+        if (!waitFor([box] { return box->view() && box->view()->isVisible(); }, 2000)) return false;
         const int from = box->currentIndex() < 0 ? 0 : box->currentIndex();
         const Qt::Key step = index >= from ? Qt::Key_Down : Qt::Key_Up;
         for (int i = 0; i < std::abs(index - from); ++i) WindowInput::key(box, step);
