@@ -1,5 +1,7 @@
 #include "widget/branches/branch_selector_widget.h"
 
+#include <QAbstractItemView>
+
 #include "core/class/controller.h"
 #include "core/localization/my_translation.h"
 #include "core/shared/branches_mixin.h"
@@ -102,11 +104,21 @@ void BranchSelectorWidget::refresh() {
         return;
     }
     m_filling = true;
-    m_combo->clear();
-    for (const BranchesModel& b : m_branches->branches())
-        m_combo->addItem(branchLabel(b), b.id.value_or(QString()));
+    // The page refreshes on every change of its controller (a list that
+    // came back, a status): the same branches keep their entries, and an
+    // open list stays open under the user's choosing.
+    const QList<BranchesModel>& branches = m_branches->branches();
+    bool same = m_combo->count() == branches.size();
+    for (int i = 0; same && i < branches.size(); ++i)
+        same = m_combo->itemData(i).toString() == branches[i].id.value_or(QString()) &&
+               m_combo->itemText(i) == branchLabel(branches[i]);
+    if (!same) {
+        m_combo->clear();
+        for (const BranchesModel& b : branches) m_combo->addItem(branchLabel(b), b.id.value_or(QString()));
+    }
+    const bool open = m_combo->view() && m_combo->view()->isVisible();
     const std::optional<QString> value = m_o.selectedBranchId ? m_o.selectedBranchId() : std::nullopt;
-    m_combo->setCurrentIndex(value ? m_combo->findData(*value) : -1);
+    if (!same || !open) m_combo->setCurrentIndex(value ? m_combo->findData(*value) : -1);
     m_filling = false;
     m_stack->setCurrentWidget(m_card);
     show();
