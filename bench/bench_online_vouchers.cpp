@@ -265,6 +265,7 @@ BENCHMARK(BM_Transfer_Bare)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTi
 BENCHMARK(BM_Transfer_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchDataFolder folder;
     if (!startBenchmarks(&argc, argv,
