@@ -27,18 +27,17 @@
 
 #include "bench_pdf.h"
 #include "bench_pos_pdf.h"
+#include "bench_scan.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -203,26 +202,7 @@ std::vector<double> g_scanMs;
 
 void BM_ScanToPaint_Ours(benchmark::State& state) {
     ScanScreen& s = screen();
-    QLineEdit* code = s.view->codeField();
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (n % kLinesPerSale == 0) {
-            s.cart->clearCart();
-            QApplication::processEvents();
-        }
-        code->setText(scanBarcodeOf(scanPick(n)));
-        const int before = int(s.cart->cartItems.size());
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(code, &press);
-        s.view->repaint();
-        g_scanMs.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (int(s.cart->cartItems.size()) != before + 1) state.SkipWithError("the scan added no line");
-        ++n;
-    }
+    benchScanToPaint(state, *s.view, *s.cart, [](int n) { return scanBarcodeOf(scanPick(n)); }, kLinesPerSale, g_scanMs);
 }
 
 void BM_ScanLookup_Ours(benchmark::State& state) {
@@ -296,12 +276,7 @@ int main(int argc, char** argv) {
     reporter.printRatio("online_roll", "BM_OnlineRoll_Ours", "BM_OnlineRoll_Bare");
     reporter.printRatio("online_a4", "BM_OnlineA4_Ours", "BM_OnlineA4_Bare");
     reporter.printRatio("online_scan_lookup", "BM_ScanLookup_Ours", "BM_ScanLookup_Bare");
-    if (!g_scanMs.empty()) {
-        std::vector<double> sorted = g_scanMs;
-        std::sort(sorted.begin(), sorted.end());
-        const double p95 = sorted.at(size_t(double(sorted.size() - 1) * 0.95));
-        std::printf("p95 online_scan_to_paint: %.3f ms over %zu scans (target under 16 ms)\n", p95, sorted.size());
-    }
+    printScanP95("online_scan_to_paint", g_scanMs);
     benchmark::Shutdown();
     screen() = ScanScreen{};
     Services::reset();

@@ -17,13 +17,12 @@
 #include "data/model/item_unit.h"
 #include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
 
+#include "bench_scan.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -103,28 +102,7 @@ std::vector<double> g_scanMs;
 
 void BM_ScanToPaint_Ours(benchmark::State& state) {
     ScanScreen& s = screen();
-    QLineEdit* code = s.view->codeField();
-    int n = 0;
-    for (auto _ : state) {
-        if (n % kLinesPerSale == 0) {
-            state.PauseTiming();
-            s.cart->clearCart();
-            QApplication::processEvents();
-            state.ResumeTiming();
-        }
-        state.PauseTiming();
-        code->setText(scanBarcodeOf(scanPick(n)));
-        const int before = int(s.cart->cartItems.size());
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(code, &press);
-        s.view->repaint();
-        g_scanMs.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (int(s.cart->cartItems.size()) != before + 1) state.SkipWithError("the scan added no line");
-        ++n;
-    }
+    benchScanToPaint(state, *s.view, *s.cart, [](int n) { return scanBarcodeOf(scanPick(n)); }, kLinesPerSale, g_scanMs);
 }
 
 void BM_Lookup_Ours(benchmark::State& state) {
@@ -193,12 +171,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("scan_lookup", "BM_Lookup_Ours", "BM_Lookup_Bare");
-    if (!g_scanMs.empty()) {
-        std::vector<double> sorted = g_scanMs;
-        std::sort(sorted.begin(), sorted.end());
-        const double p95 = sorted.at(size_t(double(sorted.size() - 1) * 0.95));
-        std::printf("p95 scan_to_paint: %.3f ms over %zu scans (target under 16 ms)\n", p95, sorted.size());
-    }
+    printScanP95("scan_to_paint", g_scanMs);
     benchmark::Shutdown();
     screen() = ScanScreen{};
     Services::reset();
