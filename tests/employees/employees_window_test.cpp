@@ -138,12 +138,22 @@ TEST_F(EmployeesWindowTest, AddFormSavesAndTheRegisterListsIt) {
     ASSERT_TRUE(choose(kinds(0), "Housing Allowance"));
     ASSERT_TRUE(waitFor([&] { return amount(0) && amount(0)->text().isEmpty(); }));
     ASSERT_TRUE(waitFor([&] { return amount(0)->isVisible(); }));
+    // The cards are made again for the kind just chosen: type into the new
+    // one, in a window that has the focus back from the closed list.
+    RealScreens::settle();
+    ASSERT_TRUE(WindowInput::ready(amount(0)->lineEdit()));
     ASSERT_TRUE(ExpenseWindowSteps::typeInto(amount(0)->lineEdit(), "500"));
+    ASSERT_TRUE(waitFor([&] { return amount(0)->text() == QLatin1String("500"); }));
     ASSERT_TRUE(waitFor([&] { return kinds(1) && kinds(1)->isVisible(); }));
     ASSERT_TRUE(choose(kinds(1), "Overtime Allowance"));
     ASSERT_TRUE(waitFor([&] { return amount(1) && amount(1)->text().isEmpty(); }));
     ASSERT_TRUE(waitFor([&] { return amount(1)->isVisible(); }));
+    // The cards are made again for the kind just chosen: type into the new
+    // one, in a window that has the focus back from the closed list.
+    RealScreens::settle();
+    ASSERT_TRUE(WindowInput::ready(amount(1)->lineEdit()));
     ASSERT_TRUE(ExpenseWindowSteps::typeInto(amount(1)->lineEdit(), "10"));
+    ASSERT_TRUE(waitFor([&] { return amount(1)->text() == QLatin1String("10"); }));
     EXPECT_EQ(p->basicSummary()->text(), "5000.00");
     EXPECT_EQ(p->allowancesSummary()->text(), "500.00");
     EXPECT_EQ(p->netSummary()->text(), "5500.00");
