@@ -151,9 +151,13 @@ TEST_F(OnlineSalariesTest, DownloadSendsTheMonthThenReloadsRowsAndPermission) {
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
     EXPECT_TRUE(dialogs->lastRequest().message.endsWith(txt("731") + " 0"));
     // The permission is asked again after the rows, which may come after the dialog.
-    ASSERT_TRUE(waitFor([&] { return to(kDownload).size() == 5; }));
-    EXPECT_EQ(to(kDownload)[4].form.value("action"), "download_salaries");
-    EXPECT_EQ(to(kDownload)[4].form.value("send_emails"), "1");
+    ASSERT_TRUE(waitFor([&] { return to(kDownload).size() >= 5; }));
+    QList<FakeCompanyServer::Request> downloads;
+    for (const auto& r : to(kDownload))
+        if (r.form.value("action") == QLatin1String("download_salaries")) downloads << r;
+    ASSERT_EQ(downloads.size(), 2);
+    EXPECT_EQ(downloads.last().form.value("month"), "12");
+    EXPECT_EQ(downloads.last().form.value("send_emails"), "1");
 }
 
 // Full and partial payments, with what each sends and shows.

@@ -173,6 +173,21 @@ void OnlineQuoteInvoiceViewControllerImp::reprintQuote(const QuoteInvoiceModel& 
 }
 
 void OnlineQuoteInvoiceViewControllerImp::printWith(const QuoteInvoiceModel& quote) {
+    if (!companyInfo) {
+        // A reprint asked for before the page's company request answered:
+        // the printed quotation still carries the company, read here.
+        QPointer<OnlineQuoteInvoiceViewControllerImp> self(this);
+        CompanyInfoRemote::viewCompanyInfo(this, [self, quote](const std::optional<CompanyInfoModel>& info, const QString&) {
+            if (!self) return;
+            if (info) self->companyInfo = info;
+            self->printWithCompany(quote);
+        });
+        return;
+    }
+    printWithCompany(quote);
+}
+
+void OnlineQuoteInvoiceViewControllerImp::printWithCompany(const QuoteInvoiceModel& quote) {
     const QVariantMap company = companyMapOf(companyInfo);
     const QString logo = companyInfo ? companyInfo->logo.value_or(QString()) : QString();
     QPointer<OnlineQuoteInvoiceViewControllerImp> self(this);

@@ -49,6 +49,7 @@ public:
 private:
     void _loadCompanyInfo();
     void printWith(const QuoteInvoiceModel& quote);
+    void printWithCompany(const QuoteInvoiceModel& quote);
     void postSale(std::function<void()> closeDialog, const QuoteInvoiceModel& quote,
                   const QList<QuoteInvoiceDetailModel>& lines, const QString& paymentType, const QString& paymentMethod);
     void afterSale(std::function<void()> closeDialog, const QuoteInvoiceModel& quote,
