@@ -1,20 +1,12 @@
 #include "controller/online_controller/online_vouchers/online_voucher_rows.h"
 
-#include "data/model/json_read.h"
+#include "core/shared/branches_mixin.h"
 
 #include <QJsonDocument>
+#include <QJsonValue>
 #include <QVarLengthArray>
 
-#include <cmath>
-
 namespace {
-
-QString numberText(const QVariant& v) {
-    if (v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());
-    const double d = v.toDouble();
-    if (std::floor(d) == d && std::fabs(d) < 9e15) return QString::number(qint64(d));
-    return JsonRead::realText(d);
-}
 
 QString valueText(const CrudListReader::Row& row, const CrudListReader::Row::Field& f, int position) {
     static const QString kEmpty = QStringLiteral("");
@@ -28,7 +20,8 @@ QString valueText(const CrudListReader::Row& row, const CrudListReader::Row::Fie
         return s.isNull() ? kEmpty : s;
     }
     case 'n':
-        return numberText(row.value(key, &hint));
+        // A number in the list's text form, as the branch ids are read (12.0 as "12").
+        return BranchesMixin::idText(QJsonValue::fromVariant(row.value(key, &hint)));
     case 't':
         return QStringLiteral("1");
     case 'f':
