@@ -7,6 +7,7 @@
 #include "support/pdf_text.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 namespace {
 
@@ -71,8 +72,9 @@ TEST_F(OnlineSalariesTest, PayingAccountIsTheMainCashElseTheFirstElseNone) {
                           Case{QJsonArray{}, std::nullopt}}) {
         accounts(k.accounts);
         OnlineSalaryControllerImp c;
+        QSignalSpy changed(&c, &OnlineSalaryControllerImp::changed);
         c._loadAccounts();
-        waitFor([&] { return false; }, 300);
+        ASSERT_TRUE(waitFor([&] { return !changed.isEmpty(); }));
         EXPECT_EQ(c.liquidAccountId, k.paying);
         // Without a paying account there is no balance check.
         if (!k.paying) {
@@ -99,8 +101,9 @@ TEST_F(OnlineSalariesTest, DownloadPermissionIsOnlyAJsonTrue) {
     for (const Case& k : {Case{true, true}, Case{false, false}, Case{1, false}, Case{QStringLiteral("true"), false}}) {
         permission(k.can);
         OnlineSalaryControllerImp c;
-        c.checkIfCanDownloadSalaries();
-        waitFor([&] { return false; }, 300);
+        bool answered = false;
+        c.checkIfCanDownloadSalaries([&] { answered = true; });
+        ASSERT_TRUE(waitFor([&] { return answered; }));
         EXPECT_EQ(c.canDownload, k.allowed);
         if (k.allowed) continue;
         dialogs->clear();
@@ -114,8 +117,9 @@ TEST_F(OnlineSalariesTest, DownloadPermissionIsOnlyAJsonTrue) {
     setLanguage("ar");
     permission(false);
     OnlineSalaryControllerImp c;
-    c.checkIfCanDownloadSalaries();
-    waitFor([&] { return false; }, 300);
+    bool answered = false;
+    c.checkIfCanDownloadSalaries([&] { answered = true; });
+    ASSERT_TRUE(waitFor([&] { return answered; }));
     c.downloadSalaries(2, 2026, true);
     EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("تم تنزيل رواتب هذا الشهر"));
 }
@@ -290,8 +294,7 @@ TEST_F(OnlineSalariesTest, AFailedRowsLoadIsNotHiddenBySideLoads) {
     OnlineSalaryControllerImp c;
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.companyInfo && !c.liquidAccounts.isEmpty() && !c.deductionTypes.isEmpty(); }));
-    waitFor([&] { return false; }, 200);
-    EXPECT_EQ(c.statusRequest, StatusRequest::serverFailure);
+    EXPECT_TRUE(waitFor([&] { return c.statusRequest == StatusRequest::serverFailure; }));
 
     // A refused list says so: the server's message or "625".
     server->replyJsonFor(kSalaries, QStringLiteral("get_salaries_list"), {{"status", "failure"}});
