@@ -144,7 +144,7 @@ void OnlinePurchasesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceI
 void OnlinePurchasesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, int index, const CrudResult& r) {
     try {
         if (!r.isSuccess()) {
-            qDebug().noquote() << QStringLiteral("Invoice details not loaded: ") + r.message;
+            qDebug().noquote() << QStringLiteral("Invoice details not loaded: ") + r.error;
         } else if (purchaseRegisterStatus(r.data) != QLatin1String("success") ||
                    !r.data.value(QStringLiteral("data")).isObject()) {
             qDebug().noquote() << QStringLiteral("API Error: ") + r.data.value(QStringLiteral("message")).toString();
