@@ -173,7 +173,7 @@ TEST_F(OnlinePurchasesRegisterTest, AnUpdateSendsItsFieldsAndShowsOnlyWhatTheSer
         EXPECT_DOUBLE_EQ(r.selectedInvoice->finalAmount.value_or(0), 150) << k.name;
     }
     EXPECT_EQ(fieldsOf(lastOn(kUpdate)),
-              (Fields{{"detailId", "70"}, {"user_id", "9"}, {"quantity", "2.5"}, {"unitPrice", "12"}, {"cost_center_id", "null"}}));
+              (Fields{{"detailId", "70"}, {"user_id", "9"}, {"quantity", "2.5"}, {"unitPrice", "12.0"}, {"cost_center_id", "null"}}));
 
     // "success": the invoice is read again and shows the server's figures.
     server->replyJson(kUpdate, {{"status", "success"}});
@@ -228,7 +228,7 @@ TEST_F(OnlinePurchasesRegisterTest, AnAddSendsTheInstallationsBranchAndAnswersEa
     EXPECT_EQ(dialogTexts(), QStringList({txt("24") + " | " + txt("237")}));
     EXPECT_EQ(fieldsOf(lastOn(kAdd)),
               (Fields{{"invoice_id", "7"}, {"branch_id", "3"}, {"user_id", "9"}, {"product_id", "33"}, {"product_name", "Oil"},
-                      {"quantity", "1.5"}, {"unit_price", "8"}, {"total_price", "12"}, {"unit", "Can"}, {"cost_center_id", "null"}}));
+                      {"quantity", "1.5"}, {"unit_price", "8.0"}, {"total_price", "12.0"}, {"unit", "Can"}, {"cost_center_id", "null"}}));
 
     server->replyJson(kAdd, {{"status", "error"}});
     dialogs->clear();

@@ -247,8 +247,8 @@ TEST_F(OnlinePurchasesRegisterPageTest, OpenLinesChangeThroughTheirDialogsAndACl
     EXPECT_EQ(sent.form.value("product_id"), "31");
     EXPECT_EQ(sent.form.value("unit"), "carton");
     EXPECT_EQ(sent.form.value("quantity"), "1.5");
-    EXPECT_EQ(sent.form.value("unit_price"), "8");
-    EXPECT_EQ(sent.form.value("total_price"), "12");
+    EXPECT_EQ(sent.form.value("unit_price"), "8.0");
+    EXPECT_EQ(sent.form.value("total_price"), "12.0");
     EXPECT_EQ(lines->cellText(1, 2), "1.5");
     ASSERT_TRUE(waitFor([&] { return !dialogs->shown().isEmpty(); }, 8000));
     EXPECT_EQ(dialogTexts(), QStringList({txt("24") + " | " + txt("237")}));

@@ -170,9 +170,9 @@ struct InvoiceRowReader {
     qsizetype* unreadable = nullptr;
     OnlineInvoiceRow read(const CrudListReader::Row& row) {
         OnlineInvoiceRow r;
-        const std::optional<qint64> number = row.wholeNumber(QLatin1StringView("id"), &hints[0]);
-        r.number = number.value_or(0);
-        if (unreadable && !readable(row, number)) ++*unreadable;
+        const std::optional<qint64> id = row.wholeNumber(QLatin1StringView("id"), &hints[0]);
+        r.number = id.value_or(0);
+        if (unreadable && !readable(row, id)) ++*unreadable;
         r.id = row.textOrNull(QLatin1StringView("id"), &hints[0], false).value_or(QString());
         r.customerName = row.textOrNull(partyKey, &hints[1]).value_or(QString());
         r.paymentMethod = row.textOrNull(QLatin1StringView("selected_payment_method"), &hints[2]).value_or(QString());
@@ -187,8 +187,8 @@ struct InvoiceRowReader {
     }
     // A record the invoice model takes: a whole id, and the party, the date
     // and the payment method as text (or null).
-    bool readable(const CrudListReader::Row& row, const std::optional<qint64>& number) const {
-        if (!number) return false;
+    bool readable(const CrudListReader::Row& row, const std::optional<qint64>& id) const {
+        if (!id) return false;
         for (QLatin1StringView key : {partyKey, QLatin1StringView("created_at"), QLatin1StringView("selected_payment_method")}) {
             const CrudListReader::Row::Field* f = row.find(key);
             if (f && f->kind != 's' && f->kind != 'z') return false;
