@@ -162,6 +162,7 @@ void BM_Filter_Ours(benchmark::State& state) {
         c->runFilterPass();
         benchmark::DoNotOptimize(c->filteredInvoices.size());
     }
+    state.counters["kept"] = double(c->filteredInvoices.size());
     c->fromDate.reset();
     c->toDate.reset();
     c->supplierFilter.reset();

@@ -1,5 +1,7 @@
 #include "online_purchases_register/online_purchases_register_fixture.h"
 
+#include "core/shared/invoice_register_rules.h"
+
 namespace {
 
 using Fields = QList<QPair<QString, QString>>;
@@ -7,12 +9,15 @@ using Fields = QList<QPair<QString, QString>>;
 }  // namespace
 
 TEST_F(OnlinePurchasesRegisterTest, ListLoadsInTheServersOrderForTheUsersBranchScope) {
-    serveList({row(5, minutesAgo(10), 50), row(9, minutesAgo(20), 90, "deferred", "Nile"), row(7, minutesAgo(5), 70)});
+    QJsonObject bare{{"id", 8}, {"created_at", "2024-05-01T07:00:00Z"}};  // no amounts, no supplier, UTC
+    serveList({row(5, minutesAgo(10), 50), row(9, minutesAgo(20), 90, "deferred", "Nile"), row(7, minutesAgo(5), 70), bare});
     auto& r = open();
     ASSERT_EQ(r.statusRequest, StatusRequest::success);
-    ASSERT_EQ(r.invoices.size(), 3);
+    ASSERT_EQ(r.invoices.size(), 4);
     EXPECT_EQ(r.invoices.at(1).number, 9);
     EXPECT_EQ(r.invoices.at(1).customerName, "Nile");
+    EXPECT_EQ(r.invoices.at(3).finalAmount, 0);
+    EXPECT_EQ(r.invoices.at(3).stamp, InvoiceRegisterRules::wallMs(QDateTime(QDate(2024, 5, 1), QTime(7, 0), Qt::UTC).toLocalTime()));
     ASSERT_TRUE(shows(5)) << "the first of the reply, unsorted";
     EXPECT_EQ(fieldsOf(lastOn(kList)), (Fields{{"user_type", "cashier"}, {"branch_id", "3"}}));
     EXPECT_EQ(lastOn(kDetails).form.value("id"), "5");
@@ -55,7 +60,7 @@ TEST_F(OnlinePurchasesRegisterTest, FailedOrUnreadableListsEndInTheirStates) {
 TEST_F(OnlinePurchasesRegisterTest, FilterPassKeepsWholeDaysExactSuppliersAndSortsHighestFirst) {
     serveList({row(1, "2024-05-01T00:00:00", 10, "cash", "ABC"), row(2, "2024-05-01T00:00:01", 20, "cash", "ABC"),
                row(3, "2024-05-31T23:59:59", 30, "deferred", "ABC Trading"), row(4, "2024-06-01T00:00:00", 40, "cash", "abc"),
-               row(5, "", 50, "cash", "ABC", "4"), row(6, "2024-05-15T12:00:00", 60, "deferred", "ABC", "4")});
+               row(5, "yesterday", 50, "cash", "ABC", "4"), row(6, "2024-05-15T12:00:00", 60, "deferred", "ABC", "4")});
     auto& r = open();
     const auto numbers = [&r] {
         QList<qint64> out;
@@ -127,7 +132,7 @@ TEST_F(OnlinePurchasesRegisterTest, NumberSearchIsExactAndStepsStopAtTheEnds) {
 
 TEST_F(OnlinePurchasesRegisterTest, TheDayWindowLocksAtFourteenFortyMinutesAndLockedLinesSendNothing) {
     const QString utc = clock.addSecs(-1440 * 60).toUTC().toString(Qt::ISODate);  // "…Z": read as UTC
-    serveList({row(1, minutesAgo(1439), 10), row(2, minutesAgo(1440), 20), row(3, "", 30), row(4, utc, 40)});
+    serveList({row(1, minutesAgo(1439), 10), row(2, minutesAgo(1440), 20), row(3, "31/12/2024", 30), row(4, utc, 40)});
     auto& r = open();
     const QList<std::pair<qint64, bool>> expected{{1, false}, {2, true}, {3, false}, {4, true}};
     for (int i = 0; i < expected.size(); ++i) {
@@ -268,4 +273,15 @@ TEST_F(OnlinePurchasesRegisterTest, WithoutTheRightTheChangesAndTheAddPageAreRef
     ASSERT_EQ(dialogs->shown().size(), 4);
     for (const auto& s : dialogs->shown()) EXPECT_EQ(s.request.message, "You do not have permission to perform this action");
     EXPECT_EQ(server->count(kUpdate) + server->count(kDelete) + server->count(kAdd), 0);
+}
+
+TEST_F(OnlinePurchasesRegisterTest, ADeviceWithoutABranchIsWarnedAndTheListLoadsAllTheSame) {
+    prefs().remove("selected_branch_id");
+    serveList({row(3, minutesAgo(5), 10)});
+    auto& r = open();
+    EXPECT_EQ(r.statusRequest, StatusRequest::success);
+    ASSERT_TRUE(shows(3));
+    ASSERT_TRUE(waitFor([&] { return !dialogs->shown().isEmpty(); }));
+    EXPECT_EQ(dialogTexts(), QStringList({txt("483") + " | " + txt("1352")}));
+    EXPECT_TRUE(dialogs->shown().first().request.answerRequired);
 }
