@@ -187,13 +187,14 @@ struct InvoiceRowReader {
     }
     // A record the invoice model takes: a whole id, and the party, the date
     // and the payment method as text (or null).
-    bool readable(const CrudListReader::Row& row, const std::optional<qint64>& id) const {
+    bool readable(const CrudListReader::Row& row, const std::optional<qint64>& id) {
         if (!id) return false;
-        for (QLatin1StringView key : {partyKey, QLatin1StringView("created_at"), QLatin1StringView("selected_payment_method")}) {
-            const CrudListReader::Row::Field* f = row.find(key);
-            if (f && f->kind != 's' && f->kind != 'z') return false;
-        }
-        return true;
+        const auto text = [&row](QLatin1StringView key, int* hint) {
+            const CrudListReader::Row::Field* f = row.find(key, hint);
+            return !f || f->kind == 's' || f->kind == 'z';
+        };
+        return text(partyKey, &hints[1]) && text(QLatin1StringView("selected_payment_method"), &hints[2]) &&
+               text(QLatin1StringView("created_at"), &hints[3]);
     }
     // A number or its text ("115.50"); 0 for anything else.
     static double number(const CrudListReader::Row& row, const char* key, int* hint) {
