@@ -61,6 +61,13 @@ protected:
     bool showsOn(OnlinePurchasesInvoiceView* v, qint64 id) {
         return waitFor([&] { return shownId(v) == id; }, 8000);
     }
+    // Replaces a field's text as a user does: click, select all, type.
+    static void retype(QLineEdit* field, const QString& text) {
+        WindowInput::click(field);
+        WindowInput::key(field, Qt::Key_A, Qt::ControlModifier);
+        WindowInput::key(field, Qt::Key_Backspace);
+        if (!text.isEmpty()) WindowInput::type(field, text);
+    }
     template <class D> D* openDialog() {
         RealScreens::settle();
         for (QWidget* w : QApplication::allWidgets())
@@ -130,7 +137,7 @@ TEST_F(OnlinePurchasesRegisterPageTest, AdministratorSearchesStepsFiltersShowsMo
     WindowInput::click(printResults);
     ASSERT_TRUE(waitFor([&] { return printer->shares.size() == 1 && !v->controller()->isPrintingList; }, 8000));
     EXPECT_EQ(printer->shares.last().fileName, "Purchase_Invoices_List.pdf.pdf");
-    RealScreens::clickAction(table, 2, 5);
+    WindowInput::clickAction(table, 2, 5);
     ASSERT_TRUE(showsOn(v, 18));
     EXPECT_FALSE(v->controller()->hasActiveFilters);
     EXPECT_EQ(search->text(), "18");
@@ -179,30 +186,28 @@ TEST_F(OnlinePurchasesRegisterPageTest, OpenLinesChangeThroughTheirDialogsAndACl
     EXPECT_EQ(lines->cellText(0, 2), "2.75");
 
     // Edit: the stored quantity as it is; nothing but a number above 0.
-    RealScreens::clickAction(lines, 0, 5);
+    WindowInput::clickAction(lines, 0, 5);
     auto* edit = openDialog<OnlineCustomQuantityPriceEditDialog>();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->quantityField()->text(), "2.75");
     EXPECT_EQ(edit->priceField()->text(), "10.00");
     for (const char* bad : {"0", "abc", "-1"}) {
-        edit->quantityField()->clear();
-        QTest::keyClicks(edit->quantityField(), QString::fromUtf8(bad));
-        QTest::keyClick(edit->priceField(), Qt::Key_Return);
+        retype(edit->quantityField(), QString::fromUtf8(bad));
+        WindowInput::click(edit->priceField());
+        WindowInput::key(edit, Qt::Key_Return);
         EXPECT_TRUE(edit->isVisible()) << bad;
         EXPECT_EQ(edit->quantityError()->text(), txt("226")) << bad;
     }
-    edit->quantityField()->clear();
-    QTest::keyClicks(edit->quantityField(), "2.75");
-    edit->priceField()->clear();
-    QTest::keyClicks(edit->priceField(), "12");
+    retype(edit->quantityField(), "2.75");
+    retype(edit->priceField(), "12");
     details[1]["details"] = QJsonArray{line(10, "Rice", 2.75, 12), line(11, "Salt", 1, 10)};
-    QTest::keyClick(edit->priceField(), Qt::Key_Return);
+    WindowInput::key(edit, Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return server->count(kUpdate) == 1; }, 8000));
     EXPECT_EQ(lastOn(kUpdate).form.value("quantity"), "2.75");
     ASSERT_TRUE(waitFor([&] { return lines->cellText(0, 4) == "33.00"; }, 8000)) << "as the server reads it back";
 
     // Delete asks first, with the name in quotes and the Arabic question mark.
-    RealScreens::clickAction(lines, 1, 6);
+    WindowInput::clickAction(lines, 1, 6);
     auto* confirm = openDialog<ItemPanelDialog>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(find<QLabel>(confirm, "purchaseDeleteQuestion")->text(), txt("246") + "\"Salt\"؟");
@@ -226,20 +231,22 @@ TEST_F(OnlinePurchasesRegisterPageTest, OpenLinesChangeThroughTheirDialogsAndACl
     EXPECT_TRUE(add->isVisible());
     EXPECT_EQ(add->itemError()->text(), txt("221"));
     EXPECT_EQ(add->priceError()->text(), txt("223"));
-    QTest::keyClicks(add->searchField(), "ric");
+    retype(add->searchField(), "ric");
     ASSERT_EQ(add->proposals()->model()->rowCount(), 1);
-    QTest::mouseClick(add->proposals()->viewport(), Qt::LeftButton, {},
-                      add->proposals()->visualRect(add->proposals()->model()->index(0, 0)).center());
+    WindowInput::click(add->proposals()->viewport(),
+                       add->proposals()->visualRect(add->proposals()->model()->index(0, 0)).center());
     EXPECT_EQ(add->unitBox()->currentText(), "bag");
-    add->unitBox()->setCurrentIndex(1);
-    add->quantityField()->clear();
-    QTest::keyClicks(add->quantityField(), "abc");
-    QTest::keyClicks(add->priceField(), "8");
+    WindowInput::click(add->unitBox());
+    WindowInput::key(add->unitBox(), Qt::Key_Down);
+    WindowInput::key(add->unitBox(), Qt::Key_Return);
+    EXPECT_EQ(add->unitBox()->currentText(), "carton");
+    WindowInput::ready(add);  // the closed list hands the keys back to the dialog
+    retype(add->quantityField(), "abc");
+    retype(add->priceField(), "8");
     WindowInput::click(add->saveButton());
     EXPECT_TRUE(add->isVisible());
     EXPECT_EQ(add->quantityError()->text(), txt("226"));
-    add->quantityField()->clear();
-    QTest::keyClicks(add->quantityField(), "1.5");
+    retype(add->quantityField(), "1.5");
     details[1]["details"] = QJsonArray{line(10, "Rice", 2.75, 12), line(12, "Rice", 1.5, 8)};
     WindowInput::click(add->saveButton());
     ASSERT_TRUE(waitFor([&] { return server->count(kAdd) == 1 && lines->rowCount() == 2; }, 8000));
@@ -263,7 +270,7 @@ TEST_F(OnlinePurchasesRegisterPageTest, OpenLinesChangeThroughTheirDialogsAndACl
     server->clearRequests();
     for (int column : {5, 6}) {
         dialogs->clear();
-        RealScreens::clickAction(lines, 0, column);
+        WindowInput::clickAction(lines, 0, column);
         EXPECT_EQ(dialogTexts(), QStringList({txt("123") + " | " + txt("244")}));
     }
     dialogs->clear();
