@@ -294,3 +294,29 @@ TEST_F(OnlinePurchasesRegisterPageTest, ItemsThatCannotBeReadAreToldAndAnAdminis
     EXPECT_EQ(dialogTexts(), QStringList({txt("105") + " | " + txt("217")}));
     EXPECT_TRUE(add->proposalsFor("Rice").isEmpty());
 }
+
+TEST_F(OnlinePurchasesRegisterPageTest, AProductWithoutUnitsIsAddedWithAnEmptyUnit) {
+    serveList({row(1, minutesAgo(5), 10)});
+    server->replyJson(kAdd, {{"status", "success"}});
+    auto* v = openPage();
+    ASSERT_TRUE(v);
+    WindowInput::click(v->linesSection()->addButton());
+    auto* add = openDialog<OnlineCustomAddInvoiceItemDialog>();
+    ASSERT_TRUE(add);
+    ASSERT_TRUE(waitFor([&] { return !add->isLoading(); }, 8000));
+    retype(add->searchField(), "sa");
+    ASSERT_EQ(add->proposals()->model()->rowCount(), 1);
+    WindowInput::click(add->proposals()->viewport(),
+                       add->proposals()->visualRect(add->proposals()->model()->index(0, 0)).center());
+    EXPECT_EQ(add->searchField()->text(), "Salt");
+    EXPECT_EQ(add->unitBox()->count(), 0);
+    retype(add->priceField(), "4.25");
+    WindowInput::click(add->saveButton());
+    ASSERT_TRUE(waitFor([&] { return server->count(kAdd) == 1; }, 8000));
+    const auto sent = lastOn(kAdd);
+    EXPECT_EQ(sent.form.value("product_id"), "32");
+    EXPECT_TRUE(sent.form.contains("unit"));
+    EXPECT_EQ(sent.form.value("unit"), "");
+    EXPECT_EQ(sent.form.value("quantity"), "1.0");
+    EXPECT_EQ(sent.form.value("total_price"), "4.25");
+}

@@ -138,10 +138,14 @@ void LocalCustomAddInvoiceItemDialog::takeProducts(const std::optional<QVariantL
             p.id = m.value(QStringLiteral("items_id")).toString();
             p.name = translateDatabase(m.value(QStringLiteral("items_name_ar")).toString(),
                                        m.value(QStringLiteral("items_name_en")).toString());
-            for (const QVariant& u : m.value(QStringLiteral("units")).toList()) {
-                const QVariantMap um = u.toMap();
-                p.units << translateDatabase(um.value(QStringLiteral("unit_name_ar")).toString(),
-                                             um.value(QStringLiteral("unit_name_en")).toString());
+            // Only a list of units counts: a text there would read as a list of its characters.
+            const QVariant units = m.value(QStringLiteral("units"));
+            if (units.typeId() == QMetaType::QVariantList) {
+                for (const QVariant& u : units.toList()) {
+                    const QVariantMap um = u.toMap();
+                    p.units << translateDatabase(um.value(QStringLiteral("unit_name_ar")).toString(),
+                                                 um.value(QStringLiteral("unit_name_en")).toString());
+                }
             }
             m_products.append(std::move(p));
         }
