@@ -3,8 +3,10 @@
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
+#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
 #include "helper/purchases_print/online_purchase_print.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_add.h"
+#include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_view.h"
 
 namespace OnlinePurchasesRoutes {
 
@@ -29,6 +31,12 @@ AppRoute onlinePurchasesInvoiceAdd() {
             {controllerOf<OnlineItemsAddControllerImp>(), controllerOf<OnlinePurchasesInvoiceAddControllerImp>(),
              printingCart()},
             pageOf<OnlinePurchasesInvoiceAdd>(), {}};
+}
+
+// The register; opened again from the menu it reloads its list.
+AppRoute onlinePurchasesInvoiceView() {
+    return {QStringLiteral("/onlinePurchasesInvoiceView"), QStringLiteral("OnlinePurchasesInvoiceView"), BindingKind::Single,
+            {controllerOf<OnlinePurchasesInvoiceViewControllerImp>()}, pageOf<OnlinePurchasesInvoiceView>(), {}};
 }
 
 }  // namespace OnlinePurchasesRoutes

@@ -6,5 +6,6 @@
 namespace OnlinePurchasesRoutes {
 
 AppRoute onlinePurchasesInvoiceAdd();
+AppRoute onlinePurchasesInvoiceView();
 
 }  // namespace OnlinePurchasesRoutes

@@ -20,6 +20,15 @@ namespace OnlinePurchasesListPrint {
 void print(const QList<PurchaseInvoiceModel>& invoices, const std::optional<QDateTime>& fromDate,
            const std::optional<QDateTime>& toDate, const std::optional<CompanyInfoModel>& company, QObject* receiver,
            std::function<void(bool)> ended) {
+    QList<PurchaseRegisterRow> rows;
+    rows.reserve(invoices.size());
+    for (const PurchaseInvoiceModel& inv : invoices) rows.append(PurchaseRegisterRow::of(inv));
+    printRows(rows, fromDate, toDate, company, receiver, std::move(ended));
+}
+
+void printRows(const QList<PurchaseRegisterRow>& rows, const std::optional<QDateTime>& fromDate,
+               const std::optional<QDateTime>& toDate, const std::optional<CompanyInfoModel>& company, QObject* receiver,
+               std::function<void(bool)> ended) {
     QPointer<QObject> guard(receiver);
     const auto finish = [guard, ended](const QString& failure) {
         if (!failure.isEmpty()) {
@@ -35,8 +44,7 @@ void print(const QList<PurchaseInvoiceModel>& invoices, const std::optional<QDat
     // Rows now: the caller's list may change while the logo is on its way.
     PurchasesListPrintData d;
     d.online = true;
-    d.invoices.reserve(invoices.size());
-    for (const PurchaseInvoiceModel& inv : invoices) d.invoices.append(PurchaseRegisterRow::of(inv));
+    d.invoices = rows;
     d.fromDate = fromDate;
     d.toDate = toDate;
     d.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));

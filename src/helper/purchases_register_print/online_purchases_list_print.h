@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/company_info_model.h"
+#include "data/data_source/local/purchases/purchases_register_rows.h"
 #include "data/model/purchase_invoice_model.h"
 
 #include <QDateTime>
@@ -21,5 +22,9 @@ namespace OnlinePurchasesListPrint {
 void print(const QList<PurchaseInvoiceModel>& invoices, const std::optional<QDateTime>& fromDate,
            const std::optional<QDateTime>& toDate, const std::optional<CompanyInfoModel>& company, QObject* receiver,
            std::function<void(bool printed)> ended = {});
+// The same for the register's slim rows.
+void printRows(const QList<PurchaseRegisterRow>& rows, const std::optional<QDateTime>& fromDate,
+               const std::optional<QDateTime>& toDate, const std::optional<CompanyInfoModel>& company, QObject* receiver,
+               std::function<void(bool printed)> ended = {});
 
 }  // namespace OnlinePurchasesListPrint

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QVBoxLayout>
@@ -40,6 +41,9 @@ QLabel* addLineCaption(const QString& text) {
 }  // namespace
 
 LocalCustomAddInvoiceItemDialog::LocalCustomAddInvoiceItemDialog(AddAction onAdd, QWidget* parent)
+    : LocalCustomAddInvoiceItemDialog(std::move(onAdd), ProductLoader(), parent) {}
+
+LocalCustomAddInvoiceItemDialog::LocalCustomAddInvoiceItemDialog(AddAction onAdd, ProductLoader loader, QWidget* parent)
     : ItemPanelDialog(AppIcon::Plus, txt("218"), 500, parent), m_onAdd(std::move(onAdd)) {
     setObjectName(QStringLiteral("purchaseAddLineDialog"));
     panel()->setMinimumWidth(420);
@@ -90,7 +94,7 @@ LocalCustomAddInvoiceItemDialog::LocalCustomAddInvoiceItemDialog(AddAction onAdd
 
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString& t) { setSearch(t); });
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& i) { pick(i.row()); });
-    loadProducts();
+    loadProducts(loader);
 }
 
 QLineEdit* LocalCustomAddInvoiceItemDialog::numberField(const QString& label, const QString& name, QLabel** error,
@@ -107,26 +111,46 @@ QLineEdit* LocalCustomAddInvoiceItemDialog::numberField(const QString& label, co
     return edit;
 }
 
-void LocalCustomAddInvoiceItemDialog::loadProducts() {
+void LocalCustomAddInvoiceItemDialog::loadProducts(const ProductLoader& loader) {
+    m_loading = true;
     m_save->setEnabled(false);
+    if (loader) {
+        // A closed dialog is the receiver no more: a late list changes nothing.
+        QPointer<LocalCustomAddInvoiceItemDialog> self(this);
+        loader(this, [self](const std::optional<QVariantList>& products) {
+            if (self) self->takeProducts(products);
+        });
+        return;
+    }
     const QVariantMap reply = LocalPurchasesInvoiceData().getItemsAndUnit();
-    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) takeProducts(std::nullopt);
+    else takeProducts(reply.value(QStringLiteral("data")).toList());
+}
+
+void LocalCustomAddInvoiceItemDialog::takeProducts(const std::optional<QVariantList>& products) {
+    m_products.clear();
+    if (!products) {
         CustomDefaultDialogs::error(txt("105"), txt("217"));
     } else {
-        for (const QVariant& v : reply.value(QStringLiteral("data")).toList()) {
+        for (const QVariant& v : *products) {
             const QVariantMap m = v.toMap();
             Product p;
             p.id = m.value(QStringLiteral("items_id")).toString();
             p.name = translateDatabase(m.value(QStringLiteral("items_name_ar")).toString(),
                                        m.value(QStringLiteral("items_name_en")).toString());
-            for (const QVariant& u : m.value(QStringLiteral("units")).toList()) {
-                const QVariantMap um = u.toMap();
-                p.units << translateDatabase(um.value(QStringLiteral("unit_name_ar")).toString(),
-                                             um.value(QStringLiteral("unit_name_en")).toString());
+            // Only a list of units counts: a text there would read as a list of its characters.
+            const QVariant units = m.value(QStringLiteral("units"));
+            if (units.typeId() == QMetaType::QVariantList) {
+                for (const QVariant& u : units.toList()) {
+                    const QVariantMap um = u.toMap();
+                    p.units << translateDatabase(um.value(QStringLiteral("unit_name_ar")).toString(),
+                                                 um.value(QStringLiteral("unit_name_en")).toString());
+                }
             }
             m_products.append(std::move(p));
         }
     }
+    m_loading = false;
     m_save->setEnabled(true);
 }
 

@@ -21,12 +21,22 @@ class QStringListModel;
 // in the interface language, one of its units, a quantity and a price. It
 // only checks the line and hands it over as typed ("items_id",
 // "items_name", "quantity", "unit_price", "unit"); the register adds it.
+// The items come from the local store, or from the loader the register
+// gives (the company server's item list): save waits while they load.
 class LocalCustomAddInvoiceItemDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
     using AddAction = std::function<void(const QVariantMap& line)>;
+    // The items as maps ("items_id", "items_name_ar", "items_name_en",
+    // "units" with "unit_name_ar"/"unit_name_en"); none when they could not
+    // be read. done runs only while receiver lives.
+    using ProductsDone = std::function<void(const std::optional<QVariantList>& products)>;
+    using ProductLoader = std::function<void(QObject* receiver, ProductsDone done)>;
 
     explicit LocalCustomAddInvoiceItemDialog(AddAction onAdd, QWidget* parent = nullptr);
+    LocalCustomAddInvoiceItemDialog(AddAction onAdd, ProductLoader loader, QWidget* parent = nullptr);
+
+    bool isLoading() const { return m_loading; }
 
     // The items whose shown name holds the text (case ignored); none for an empty text.
     QStringList proposalsFor(const QString& text) const;
@@ -51,13 +61,15 @@ private:
         QString name;
         QStringList units;
     };
-    void loadProducts();
+    void loadProducts(const ProductLoader& loader);
+    void takeProducts(const std::optional<QVariantList>& products);
     QLineEdit* numberField(const QString& label, const QString& name, QLabel** error, QWidget* host);
 
     AddAction m_onAdd;
     QList<Product> m_products;
     QList<int> m_shown;  // indexes into m_products of the proposals shown
     std::optional<int> m_selected;
+    bool m_loading = false;
     QLineEdit* m_search = nullptr;
     QListView* m_list = nullptr;
     QStringListModel* m_model = nullptr;

@@ -20,33 +20,63 @@ const QColor kPurchaseMuted{0x8A, 0x9B, 0xB5};
 
 }  // namespace
 
+PurchasesLinesSection::Host PurchasesLinesSection::localHost(LocalPurchasesInvoiceViewControllerImp* controller) {
+    QPointer<LocalPurchasesInvoiceViewControllerImp> c = controller;
+    Host h;
+    h.owner = controller;
+    h.invoice = [c]() -> const PurchaseInvoiceModel* { return c && c->currentInvoice ? &*c->currentInvoice : nullptr; };
+    h.locked = [c] { return c && c->isExpired; };
+    h.update = [c](qint64 lineId, double q, double p) {
+        if (c) c->updateInvoiceDetail(lineId, q, p);
+    };
+    h.remove = [c](qint64 lineId) {
+        if (c) c->deleteInvoiceDetail(lineId);
+    };
+    h.add = [c](qint64 invoiceId, qint64 itemId, const QString& name, const QString& unit, double q, double total,
+                double price) {
+        if (c) c->addNewItemToInvoice(invoiceId, itemId, name, unit, q, total, price);
+    };
+    return h;
+}
+
 PurchasesLinesSection::PurchasesLinesSection(LocalPurchasesInvoiceViewControllerImp* controller, QWidget* parent)
-    : QWidget(parent), m_c(controller) {
+    : PurchasesLinesSection(localHost(controller), parent) {}
+
+PurchasesLinesSection::PurchasesLinesSection(Host host, QWidget* parent)
+    : QWidget(parent), m_h(std::move(host)), m_owner(m_h.owner) {
     const RegisterLinesParts::LinesFrame frame = RegisterLinesParts::buildLinesFrame(this, QStringLiteral("purchase"));
     m_add = frame.add;
     m_table = frame.table;
     connect(m_add, &QPushButton::clicked, this, [this] { showAddItemDialog(); });
 }
 
+const PurchaseInvoiceModel* PurchasesLinesSection::invoice() const {
+    if (!m_owner || !m_h.invoice) return nullptr;
+    return m_h.invoice();
+}
+
+bool PurchasesLinesSection::isLocked() const { return m_owner && m_h.locked && m_h.locked(); }
+
 const PurchaseInvoiceDetailModel* PurchasesLinesSection::lineOf(qint64 lineId) const {
-    if (!m_c || !m_c->currentInvoice) return nullptr;
-    for (const PurchaseInvoiceDetailModel& d : m_c->currentInvoice->details)
+    const PurchaseInvoiceModel* inv = invoice();
+    if (!inv) return nullptr;
+    for (const PurchaseInvoiceDetailModel& d : inv->details)
         if (d.id && *d.id == lineId) return &d;
     return nullptr;
 }
 
 bool PurchasesLinesSection::warnIfClosed() const {
-    if (!m_c || !m_c->isExpired) return false;
+    if (!isLocked()) return false;
     RegisterLinesParts::closedInvoiceWarning();
     return true;
 }
 
 void PurchasesLinesSection::refresh() {
-    const bool shown = m_c && m_c->currentInvoice.has_value();
-    setVisible(shown);
-    if (!shown) return;
+    const PurchaseInvoiceModel* inv = invoice();
+    setVisible(inv != nullptr);
+    if (!inv) return;
     const bool useUnits = prefs().getBool(QStringLiteral("use_units"), true);
-    const bool closed = m_c->isExpired;
+    const bool closed = isLocked();
     QStringList columns{txt("188")};
     if (useUnits) columns << txt("197");
     columns << txt("59") << txt("58") << txt("189") << txt("32") << txt("34");
@@ -64,7 +94,7 @@ void PurchasesLinesSection::refresh() {
                                  if (self) self->showDeleteDialog(key.toLongLong());
                              }};
     QList<TableRow> rows;
-    for (const PurchaseInvoiceDetailModel& d : m_c->currentInvoice->details) {
+    for (const PurchaseInvoiceDetailModel& d : inv->details) {
         // Open invoices keep the table's own alternating tint.
         TableRow r{.key = d.id.value_or(0), .background = closed ? kPurchaseClosedTint : QColor()};
         r.cells << d.productName.value_or(QString());
@@ -82,11 +112,12 @@ ItemPanelDialog* PurchasesLinesSection::showEditDialog(qint64 lineId) {
     if (warnIfClosed()) return nullptr;
     const PurchaseInvoiceDetailModel* line = lineOf(lineId);
     if (!line) return nullptr;
-    QPointer<LocalPurchasesInvoiceViewControllerImp> c = m_c;
+    QPointer<QObject> owner = m_owner;
+    const auto update = m_h.update;
     return LocalPurchasesQuantityPriceEditDialog::showFor(
         *line,
-        [c, lineId](double quantity, double price) {
-            if (c) c->updateInvoiceDetail(lineId, quantity, price);
+        [owner, update, lineId](double quantity, double price) {
+            if (owner && update) update(lineId, quantity, price);
         },
         this);
 }
@@ -95,26 +126,32 @@ ItemPanelDialog* PurchasesLinesSection::showDeleteDialog(qint64 lineId) {
     if (warnIfClosed()) return nullptr;
     const PurchaseInvoiceDetailModel* line = lineOf(lineId);
     if (!line) return nullptr;
-    QPointer<LocalPurchasesInvoiceViewControllerImp> c = m_c;
+    QPointer<QObject> owner = m_owner;
+    const auto remove = m_h.remove;
     return RegisterLinesParts::showDeleteQuestion(QStringLiteral("purchase"), line->productName.value_or(QString()), this,
-                                                  [c, lineId] {
-                                                      if (c) c->deleteInvoiceDetail(lineId);
+                                                  [owner, remove, lineId] {
+                                                      if (owner && remove) remove(lineId);
                                                   });
 }
 
 ItemPanelDialog* PurchasesLinesSection::showAddItemDialog() {
-    if (!m_c || !m_c->currentInvoice) return nullptr;
+    const PurchaseInvoiceModel* inv = invoice();
+    if (!inv) return nullptr;
     if (warnIfClosed()) return nullptr;
-    QPointer<LocalPurchasesInvoiceViewControllerImp> c = m_c;
-    const qint64 invoiceId = m_c->currentInvoice->id.value_or(0);
-    auto* d = new LocalCustomAddInvoiceItemDialog([c, invoiceId](const QVariantMap& line) {
-        if (!c) return;
+    QPointer<QObject> owner = m_owner;
+    const auto add = m_h.add;
+    const qint64 invoiceId = inv->id.value_or(0);
+    LocalCustomAddInvoiceItemDialog::AddAction onAdd = [owner, add, invoiceId](const QVariantMap& line) {
+        if (!owner || !add) return;
+        // Both numbers were checked by the dialog; anything unreadable counts as 0.
         const double quantity = PurchaseLineNumber::read(line.value(QStringLiteral("quantity")).toString()).value_or(0);
         const double price = PurchaseLineNumber::read(line.value(QStringLiteral("unit_price")).toString()).value_or(0);
-        c->addNewItemToInvoice(invoiceId, line.value(QStringLiteral("items_id")).toLongLong(),
-                               line.value(QStringLiteral("items_name")).toString(),
-                               line.value(QStringLiteral("unit")).toString(), quantity, quantity * price, price);
-    });
+        add(invoiceId, line.value(QStringLiteral("items_id")).toLongLong(), line.value(QStringLiteral("items_name")).toString(),
+            line.value(QStringLiteral("unit")).toString(), quantity, quantity * price, price);
+    };
+    LocalCustomAddInvoiceItemDialog* d =
+        m_h.makeAddDialog ? m_h.makeAddDialog(std::move(onAdd)) : new LocalCustomAddInvoiceItemDialog(std::move(onAdd));
+    if (!d) return nullptr;
     d->openOver(this);
     return d;
 }

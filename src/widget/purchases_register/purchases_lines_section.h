@@ -1,23 +1,43 @@
 #pragma once
 
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class CustomDataTable;
 class ItemPanelDialog;
 class QPushButton;
 class PurchaseInvoiceDetailModel;
 
-// The lines of the purchase invoice the register shows: item, unit,
-// quantity, price and total, with the edit and the delete of a line and the
-// "Add Item" button. Once the invoice's edit window has closed, the rows are
-// tinted and every changing action answers with one warning.
+// The lines of the purchase invoice a register (local store or company
+// server) shows: item, unit, quantity, price and total, with the edit and
+// the delete of a line and the "Add Item" button. Once the invoice's edit
+// window has closed, the rows are tinted and every changing action answers
+// with one warning.
 class PurchasesLinesSection : public QWidget {
     Q_OBJECT
 public:
+    // What the section reads and asks of its register.
+    struct Host {
+        QObject* owner = nullptr;  // the register controller; the section lives no longer than it
+        std::function<const PurchaseInvoiceModel*()> invoice;
+        std::function<bool()> locked;
+        std::function<void(qint64 lineId, double quantity, double unitPrice)> update;
+        std::function<void(qint64 lineId)> remove;
+        std::function<void(qint64 invoiceId, qint64 itemId, const QString& itemName, const QString& unit,
+                           double quantity, double lineTotal, double unitPrice)>
+            add;
+        // The add-line dialog with its action (not yet opened); the local
+        // store's dialog when unset.
+        std::function<LocalCustomAddInvoiceItemDialog*(LocalCustomAddInvoiceItemDialog::AddAction)> makeAddDialog;
+    };
+
     explicit PurchasesLinesSection(LocalPurchasesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
+    PurchasesLinesSection(Host host, QWidget* parent = nullptr);
 
     void refresh();
     CustomDataTable* table() const { return m_table; }
@@ -29,10 +49,14 @@ public:
     ItemPanelDialog* showAddItemDialog();
 
 private:
+    static Host localHost(LocalPurchasesInvoiceViewControllerImp* controller);
+    const PurchaseInvoiceModel* invoice() const;
     const PurchaseInvoiceDetailModel* lineOf(qint64 lineId) const;
+    bool isLocked() const;
     bool warnIfClosed() const;
 
-    QPointer<LocalPurchasesInvoiceViewControllerImp> m_c;
+    Host m_h;
+    QPointer<QObject> m_owner;
     CustomDataTable* m_table = nullptr;
     QPushButton* m_add = nullptr;
 };

@@ -118,6 +118,17 @@ void OnlinePurchasesInvoiceData::getAllInvoices(const Crud::FormFields& fields, 
     post(AppLink::purchasesInvoicesView(), fields, receiver, std::move(done));
 }
 
+void OnlinePurchasesInvoiceData::getInvoiceList(const Crud::FormFields& fields, QObject* receiver, Done done) const {
+    Crud* c = crud();
+    if (!c) return post(QString(), fields, receiver, std::move(done));
+    c->postListData(AppLink::purchasesInvoicesView(), fields, receiver, std::move(done));
+}
+
+QList<OnlineInvoiceRow> OnlinePurchasesInvoiceData::registerRows(QByteArrayView body, CrudListReader::Outcome* outcome,
+                                                                 qsizetype* unreadable) {
+    return OnlineSalesInvoiceData::invoiceRows(body, outcome, QLatin1StringView("supplier_name"), unreadable);
+}
+
 void OnlinePurchasesInvoiceData::getInvoiceById(const QString& invoiceId, QObject* receiver, Done done) const {
     post(AppLink::purchasesInvoiceDetailsView(), {{QStringLiteral("id"), invoiceId}}, receiver, std::move(done));
 }

@@ -58,6 +58,14 @@ public:
     void getItemsData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
     void getCategoriesData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
     void getAllInvoices(const Crud::FormFields& fields, QObject* receiver, Done done) const;
+    // The same list for the register: the reply kept as bytes
+    // (CrudResult::body), read once by registerRows.
+    void getInvoiceList(const Crud::FormFields& fields, QObject* receiver, Done done) const;
+    // The register's rows of a list reply, straight from its bytes (the
+    // party is the supplier); unreadable counts the records the invoice
+    // model would refuse.
+    static QList<OnlineInvoiceRow> registerRows(QByteArrayView body, CrudListReader::Outcome* outcome = nullptr,
+                                                qsizetype* unreadable = nullptr);
     void getInvoiceById(const QString& invoiceId, QObject* receiver, Done done) const;
     void addInvoiceItem(const QString& branchId, const QString& invoiceId, const QString& productId,
                         const QString& productName, const QString& unit, double quantity, double totalPrice,

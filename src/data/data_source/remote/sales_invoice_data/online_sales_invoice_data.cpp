@@ -166,11 +166,15 @@ namespace {
 // One row of the list; hints keep each key's place between rows.
 struct InvoiceRowReader {
     int hints[9] = {};
+    QLatin1StringView partyKey{"customer_name"};
+    qsizetype* unreadable = nullptr;
     OnlineInvoiceRow read(const CrudListReader::Row& row) {
         OnlineInvoiceRow r;
-        r.number = row.wholeNumber(QLatin1StringView("id"), &hints[0]).value_or(0);
+        const std::optional<qint64> id = row.wholeNumber(QLatin1StringView("id"), &hints[0]);
+        r.number = id.value_or(0);
+        if (unreadable && !readable(row, id)) ++*unreadable;
         r.id = row.textOrNull(QLatin1StringView("id"), &hints[0], false).value_or(QString());
-        r.customerName = row.textOrNull(QLatin1StringView("customer_name"), &hints[1]).value_or(QString());
+        r.customerName = row.textOrNull(partyKey, &hints[1]).value_or(QString());
         r.paymentMethod = row.textOrNull(QLatin1StringView("selected_payment_method"), &hints[2]).value_or(QString());
         r.createdAtText = row.textOrNull(QLatin1StringView("created_at"), &hints[3], false).value_or(QString());
         r.stamp = InvoiceRegisterRules::wallMs(r.createdAtText);
@@ -180,6 +184,17 @@ struct InvoiceRowReader {
         r.branchId = row.textOrNull(QLatin1StringView("branch_id"), &hints[7]).value_or(QString());
         r.deliveryNumber = row.textOrNull(QLatin1StringView("delivery_number"), &hints[8], false).value_or(QString());
         return r;
+    }
+    // A record the invoice model takes: a whole id, and the party, the date
+    // and the payment method as text (or null).
+    bool readable(const CrudListReader::Row& row, const std::optional<qint64>& id) {
+        if (!id) return false;
+        const auto text = [&row](QLatin1StringView key, int* hint) {
+            const CrudListReader::Row::Field* f = row.find(key, hint);
+            return !f || f->kind == 's' || f->kind == 'z';
+        };
+        return text(partyKey, &hints[1]) && text(QLatin1StringView("selected_payment_method"), &hints[2]) &&
+               text(QLatin1StringView("created_at"), &hints[3]);
     }
     // A number or its text ("115.50"); 0 for anything else.
     static double number(const CrudListReader::Row& row, const char* key, int* hint) {
@@ -205,9 +220,13 @@ SalesRegisterRow OnlineInvoiceRow::registerRow() const {
     return r;
 }
 
-QList<OnlineInvoiceRow> OnlineSalesInvoiceData::invoiceRows(QByteArrayView body, CrudListReader::Outcome* outcome) {
+QList<OnlineInvoiceRow> OnlineSalesInvoiceData::invoiceRows(QByteArrayView body, CrudListReader::Outcome* outcome,
+                                                            QLatin1StringView partyKey, qsizetype* unreadable) {
     QList<OnlineInvoiceRow> out;
     InvoiceRowReader reader;
+    reader.partyKey = partyKey;
+    reader.unreadable = unreadable;
+    if (unreadable) *unreadable = 0;
     const CrudListReader::Outcome o = CrudListReader::read(body, [&](const CrudListReader::Row& row) {
         out.append(reader.read(row));
     });

@@ -57,7 +57,12 @@ public:
     // The rows of an invoice-list reply ("data"), straight from its bytes or
     // from a decoded reply; entries that are no object are skipped. outcome:
     // whether the bytes were a reply, and its other members ("status").
-    static QList<OnlineInvoiceRow> invoiceRows(QByteArrayView body, CrudListReader::Outcome* outcome = nullptr);
+    // partyKey: the party's name ("supplier_name" for purchases); unreadable:
+    // counts the records the invoice models would refuse (an id that is no
+    // whole number; a party, date or payment method that is no text).
+    static QList<OnlineInvoiceRow> invoiceRows(QByteArrayView body, CrudListReader::Outcome* outcome = nullptr,
+                                               QLatin1StringView partyKey = QLatin1StringView("customer_name"),
+                                               qsizetype* unreadable = nullptr);
     static QList<OnlineInvoiceRow> invoiceRows(const QJsonObject& reply);
 
     // --- a saved invoice's lines (form fields in the server's order) --------

@@ -1,0 +1,282 @@
+// The online purchase invoice register at a shop's scale (--reply FILE: a
+// list reply to measure, else 100,000 generated invoices), each target
+// beside the bare work in the same run:
+//  - list: the list reply's bytes into the register's lists, beside a bare
+//    QJsonDocument::fromJson of the same bytes (target 1.5);
+//  - filter: one filter pass (dates, supplier, payment, sort; without its
+//    pause) over the loaded register, beside a bare loop over the parsed
+//    objects reading the same fields (target 2);
+//  - list_print: 3,000 invoices of the working list as the online A4 list
+//    printout (the work done while the printing overlay shows), beside a
+//    bare QPdfWriter loop drawing the same strings (target 2).
+// Prints "ratio <target>: X" (ours / bare).
+//
+//   bench_online_purchase_register [--reply FILE] [benchmark flags]
+
+#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "core/shared/invoice_register_rules.h"
+#include "helper/print/print_format.h"
+#include "helper/purchases_register_print/purchases_list_print.h"
+#include "helper/sales_register_print/register_list_print.h"
+
+#include "bench_pdf.h"
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kInvoices = 100000;
+constexpr int kPrinted = 3000;
+
+QByteArray& listReply() {
+    static QByteArray bytes;
+    return bytes;
+}
+
+QString benchSupplier(int i) { return i % 3 ? QStringLiteral("مورد رقم %1").arg(i % 400) : QString(); }
+
+QByteArray generatedList() {
+    QJsonArray data;
+    const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
+    for (int i = 1; i <= kInvoices; ++i) {
+        const double total = 10 + (i % 500);
+        data.append(QJsonObject{
+            {"id", i},
+            {"branch_id", QString::number(1 + i % 4)},
+            {"supplier_id", i % 400},
+            {"supplier_name", benchSupplier(i)},
+            {"created_at", start.addSecs(qint64(i) * 1300).toString(Qt::ISODate)},
+            {"selected_payment_method", i % 4 ? "cash" : "deferred"},
+            {"total_amount", total},
+            {"tax_percent", 15},
+            {"discount_percent", 0},
+            {"tax_amount", total * 0.15},
+            {"discount_amount", 0},
+            {"final_amount", total * 1.15},
+            {"user_id", 9},
+        });
+    }
+    return QJsonDocument(QJsonObject{{"status", "success"}, {"data", data}}).toJson(QJsonDocument::Compact);
+}
+
+QString takeReplyArgument(int& argc, char** argv) {
+    QString file;
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--reply") == 0 && i + 1 < argc) {
+            file = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        argv[out++] = argv[i];
+    }
+    argc = out;
+    return file;
+}
+
+CrudResult listResult() {
+    CrudResult r;
+    r.status = StatusRequest::success;
+    r.body = listReply();
+    return r;
+}
+
+// No company server here: the first invoice's detail request fails at once
+// and is no part of these targets.
+OnlinePurchasesInvoiceViewControllerImp* loaded() {
+    static std::unique_ptr<OnlinePurchasesInvoiceViewControllerImp> c;
+    if (!c) {
+        c = std::make_unique<OnlinePurchasesInvoiceViewControllerImp>();
+        c->setFilterDelayForTesting(0);
+        c->takeListReply(listResult());
+    }
+    return c.get();
+}
+
+void BM_List_Bare(benchmark::State& state) {
+    for (auto _ : state) {
+        QJsonDocument doc = QJsonDocument::fromJson(listReply());
+        benchmark::DoNotOptimize(doc);
+    }
+}
+
+void BM_List_Ours(benchmark::State& state) {
+    OnlinePurchasesInvoiceViewControllerImp c;
+    for (auto _ : state) {
+        c.takeListReply(listResult());
+        benchmark::DoNotOptimize(c.filteredInvoices.size());
+    }
+}
+
+InvoiceRegisterRules::Filters benchFilters() {
+    InvoiceRegisterRules::Filters f;
+    f.from = QDateTime(QDate(2021, 1, 1), QTime(0, 0));
+    f.to = QDateTime(QDate(2022, 12, 31), QTime(0, 0));
+    f.customer = benchSupplier(7);
+    f.payment = QStringLiteral("cash");
+    return f;
+}
+
+void BM_Filter_Bare(benchmark::State& state) {
+    static const QJsonArray data = QJsonDocument::fromJson(listReply()).object().value("data").toArray();
+    const InvoiceRegisterRules::Filters f = benchFilters();
+    const QDateTime toEnd = f.to->addDays(1);
+    for (auto _ : state) {
+        QList<QJsonObject> kept;
+        for (const QJsonValue& v : data) {
+            const QJsonObject o = v.toObject();
+            const QDateTime at = QDateTime::fromString(o.value(QLatin1String("created_at")).toString(), Qt::ISODate);
+            if (!at.isValid() || !(at > *f.from) || !(at < toEnd)) continue;
+            if (o.value(QLatin1String("supplier_name")).toString() != *f.customer) continue;
+            if (o.value(QLatin1String("selected_payment_method")).toString() != *f.payment) continue;
+            kept.append(o);
+        }
+        std::stable_sort(kept.begin(), kept.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return a.value(QLatin1String("id")).toInteger() > b.value(QLatin1String("id")).toInteger();
+        });
+        benchmark::DoNotOptimize(kept.size());
+    }
+}
+
+void BM_Filter_Ours(benchmark::State& state) {
+    OnlinePurchasesInvoiceViewControllerImp* c = loaded();
+    const InvoiceRegisterRules::Filters f = benchFilters();
+    c->fromDate = f.from;
+    c->toDate = f.to;
+    c->supplierFilter = f.customer;
+    c->paymentFilter = f.payment;
+    for (auto _ : state) {
+        c->runFilterPass();
+        benchmark::DoNotOptimize(c->filteredInvoices.size());
+    }
+    state.counters["kept"] = double(c->filteredInvoices.size());
+    c->fromDate.reset();
+    c->toDate.reset();
+    c->supplierFilter.reset();
+    c->paymentFilter.reset();
+}
+
+const PurchasesListPrintData& printData() {
+    static const PurchasesListPrintData d = [] {
+        PurchasesListPrintData out;
+        out.online = true;
+        OnlinePurchasesInvoiceViewControllerImp* c = loaded();
+        for (int i = 0; i < kPrinted && i < c->invoices.size(); ++i) {
+            const OnlineInvoiceRow& r = c->invoices.at(i);
+            out.invoices.append(PurchaseRegisterRow{r.number, r.customerName, r.createdAtText, r.paymentMethod, r.finalAmount});
+        }
+        out.companyName = QStringLiteral("شركة النور للتجارة");
+        out.address = QStringLiteral("الرياض");
+        out.phone = QStringLiteral("0555");
+        out.logo = benchLogo();
+        out.currency = benchLogo();
+        return out;
+    }();
+    return d;
+}
+
+QString benchDate(const PurchaseRegisterRow& r) { return r.createdAt.left(r.createdAt.indexOf(QLatin1Char('T'))); }
+
+// The same strings at fixed places: no measuring, no shaping of our own.
+QByteArray bareListOnce() {
+    const PurchasesListPrintData& d = printData();
+    BarePdf pdf{QPageSize(QPageSize::A4)};
+    QPainter& p = pdf.painter();
+    const QFont small = pdf.font(9);
+    QFont head = small;
+    head.setBold(true);
+    constexpr int kRowsPerPage = 30;
+    const double widths[] = {106, 141, 141, 106, 71};
+    const QStringList headings{txt("231"), txt("279"), txt("280"), txt("281"), txt("45")};
+    const qsizetype pages = (d.invoices.size() + kRowsPerPage - 1) / kRowsPerPage;
+    double sum = 0;
+    for (qsizetype page = 0; page < pages; ++page) {
+        if (page > 0) pdf.newPage();
+        p.setFont(head);
+        drawBareReportHead(p, txt("283"));
+        double y = 100;
+        double x = 15;
+        for (int col = 0; col < 5; ++col) {
+            p.drawText(QRectF(x, y, widths[col], 20), Qt::AlignCenter, headings.at(col));
+            x += widths[col];
+        }
+        p.setFont(small);
+        for (qsizetype i = page * kRowsPerPage; i < qMin(d.invoices.size(), (page + 1) * kRowsPerPage); ++i) {
+            y += 22;
+            const PurchaseRegisterRow& r = d.invoices.at(i);
+            sum += r.finalAmount;
+            const QString cells[] = {benchDate(r), r.supplierName.isEmpty() ? txt("457") : r.supplierName,
+                                     RegisterListPrint::plainAmount(r.finalAmount), r.selectedPaymentMethod,
+                                     QString::number(r.id)};
+            x = 15;
+            for (int col = 0; col < 5; ++col) {
+                p.drawText(QRectF(x, y, widths[col], 20), Qt::AlignCenter, cells[col]);
+                if (col == 2) p.drawImage(QRectF(x + widths[col] - 20, y + 3, 14, 14), d.currency);
+                x += widths[col];
+            }
+        }
+    }
+    p.setFont(head);
+    p.drawText(QRectF(262, 790, 141, 20), Qt::AlignCenter, txt("198"));
+    p.drawText(QRectF(403, 790, 106, 20), Qt::AlignCenter, Print::money(sum));
+    p.drawText(QRectF(200, 815, 200, 20), Qt::AlignCenter, txt("195"));
+    return pdf.finish();
+}
+
+void BM_ListPrint_Bare(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(bareListOnce());
+}
+
+void BM_ListPrint_Ours(benchmark::State& state) {
+    for (auto _ : state) {
+        const Print::PrintDocument doc = PurchasesListPrint::buildA4(printData(), benchPrintFont());
+        benchmark::DoNotOptimize(doc.toPdf());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    BenchDataFolder folder;
+    Services::put<MyServices>((new MyServices)->init(), true);
+    const QString file = takeReplyArgument(argc, argv);
+    if (!file.isEmpty()) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+            return 1;
+        }
+        listReply() = f.readAll();
+    } else {
+        listReply() = generatedList();
+    }
+    benchmark::RegisterBenchmark("BM_List_Bare", BM_List_Bare)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_List_Ours", BM_List_Ours)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Filter_Bare", BM_Filter_Bare)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Filter_Ours", BM_Filter_Ours)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ListPrint_Bare", BM_ListPrint_Bare)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ListPrint_Ours", BM_ListPrint_Ours)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    BestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("list", "BM_List_Ours", "BM_List_Bare");
+    reporter.printRatio("filter", "BM_Filter_Ours", "BM_Filter_Bare");
+    reporter.printRatio("list_print", "BM_ListPrint_Ours", "BM_ListPrint_Bare");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
+#include "core/constant/app_link.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "support/company_server_session.h"
+#include "support/fake_company_server.h"
+#include "support/navo_test.h"
+#include "support/recording_dialogs.h"
+#include "support/recording_print_output.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+// The purchase register against a company server on the loopback, signed
+// in as user 9 (a cashier of branch 3 unless the test makes an
+// administrator) on a device whose branch is 3, with the list, the details
+// of each invoice and the company record scripted.
+class OnlinePurchasesRegisterTest : public NavoTest {
+protected:
+    static inline const QString kList = QStringLiteral("/purchases_invoice/view_all_invoices.php");
+    static inline const QString kDetails = QStringLiteral("/purchases_invoice/get_invoice_details.php");
+    static inline const QString kAdd = QStringLiteral("/purchases_invoice/add_purchases_invoice_details.php");
+    static inline const QString kUpdate = QStringLiteral("/purchases_invoice/update_invoice_detail.php");
+    static inline const QString kDelete = QStringLiteral("/purchases_invoice/delete_invoice_detail.php");
+    static inline const QString kItems = QStringLiteral("/items/viewitems.php");
+    static inline const QString kCompany = QStringLiteral("/company_info/viewcompanyinfo.php");
+    static inline const QString kManagers = QStringLiteral("/managers/viewmanagers.php");
+    static inline const QString kBranches = QStringLiteral("/branches/viewbranches.php");
+
+    void SetUp() override {
+        NavoTest::SetUp();
+        ASSERT_TRUE(startCompanyServer(server, prefs(), 1500));
+        prefs().setString("mode", "online");
+        prefs().setString("id", "9");
+        prefs().setString("name", "Sami");
+        prefs().setString("selected_branch_id", "3");
+        prefs().setBool("can_edit_invoice", true);
+        prefs().setBool("can_delete_invoice", true);
+        asCashier();
+        server->replyJson(kBranches, {{"status", "success"},
+                                      {"data", QJsonArray{QJsonObject{{"id", "3"}, {"name_ar", "الرئيسي"}, {"name_en", "Main"}},
+                                                          QJsonObject{{"id", "4"}, {"name_ar", "الثاني"}, {"name_en", "Second"}}}}});
+        server->replyJson(kCompany, {{"status", "success"},
+                                     {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
+                                                                     {"address", "Riyadh"}, {"phone", "0500"},
+                                                                     {"tax_number", "300000000000003"}, {"logo", ""}}}}});
+        server->setResolver([this](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+            if (!r.path.endsWith(kDetails)) return std::nullopt;
+            const qint64 id = r.form.value("id").toLongLong();
+            if (!details.contains(id)) return FakeCompanyServer::Reply{200, R"({"status":"error","message":"none"})"};
+            return FakeCompanyServer::Reply{
+                200, QJsonDocument(QJsonObject{{"status", "success"}, {"data", details.value(id)}}).toJson()};
+        });
+        printer = new RecordingPrintOutput;
+        Services::put<PrintOutput>(printer, true);
+        clock = QDateTime::currentDateTime();
+        setLanguage(QStringLiteral("en"));
+    }
+    void TearDown() override {
+        c.reset();
+        AppLink::reset();
+        NavoTest::TearDown();
+        server.reset();
+    }
+
+    void asCashier() { signedInAs("cashier"); }
+    void asAdmin() { signedInAs("admin"); }
+    void signedInAs(const QString& type) {
+        prefs().setString("userType", type);
+        server->replyJson(kManagers, {{"status", "success"},
+                                      {"data", QJsonArray{QJsonObject{{"id", "9"}, {"name", "Sami"}, {"user_type", type},
+                                                                      {"branch_id", "3"}}}}});
+    }
+
+    // A list row as the server sends it.
+    static QJsonObject row(qint64 id, const QString& createdAt, double final, const QString& method = "cash",
+                           const QString& supplier = {}, const QString& branch = "3") {
+        return {{"id", id}, {"branch_id", branch}, {"supplier_name", supplier}, {"created_at", createdAt},
+                {"selected_payment_method", method}, {"total_amount", final}, {"tax_amount", 0},
+                {"discount_amount", 0}, {"final_amount", final}};
+    }
+    // The list reply, and a detail record (one line) for each row unless given.
+    void serveList(const QJsonArray& rows) {
+        server->replyJson(kList, {{"status", "success"}, {"data", rows}});
+        for (const QJsonValue& v : rows) {
+            const QJsonObject o = v.toObject();
+            const qint64 id = o.value("id").toVariant().toLongLong();
+            if (details.contains(id)) continue;
+            QJsonObject d = o;
+            d.insert("details", QJsonArray{line(id * 10, "Rice", 1, o.value("final_amount").toVariant().toDouble())});
+            details.insert(id, d);
+        }
+    }
+    static QJsonObject line(qint64 id, const QString& name, double q, double price) {
+        return {{"id", id}, {"product_name", name}, {"quantity", q}, {"unit_price", price},
+                {"total_price", q * price}, {"unit", "Bag"}};
+    }
+    // created_at `minutes` before the test's clock, as local text.
+    QString minutesAgo(qint64 minutes) const { return clock.addSecs(-60 * minutes).toString("yyyy-MM-ddTHH:mm:ss"); }
+
+    // The controller, loaded (list and first details) on the test's clock, filter pause 0.
+    OnlinePurchasesInvoiceViewControllerImp& open() {
+        c = std::make_unique<OnlinePurchasesInvoiceViewControllerImp>();
+        c->setClock([this] { return clock; });
+        c->setFilterDelayForTesting(0);
+        const int before = server->count(kDetails);
+        c->onInit();
+        EXPECT_TRUE(waitFor([&] { return c->statusRequest != StatusRequest::loading && c->statusRequest != StatusRequest::none; }, 8000));
+        if (!c->invoices.isEmpty()) {
+            EXPECT_TRUE(waitFor([&] { return server->count(kDetails) > before && c->selectedInvoice; }, 8000));
+        }
+        EXPECT_TRUE(waitFor([&] { return c->companyInfo.has_value() || server->count(kCompany) > 0; }, 8000));
+        settle();
+        return *c;
+    }
+    void settle(int ms = 150) { QTest::qWait(ms); }
+    bool shows(qint64 id, int ms = 8000) {
+        return waitFor([&] { return c->selectedInvoice && c->selectedInvoice->id.value_or(0) == id; }, ms);
+    }
+    void filterNow() {
+        bool done = false;
+        auto conn = QObject::connect(c.get(), &OnlinePurchasesInvoiceViewControllerImp::filtered, [&done] { done = true; });
+        c->applyFilters();
+        ASSERT_TRUE(waitFor([&] { return done; }));
+        QObject::disconnect(conn);
+        settle();
+    }
+    // Waits for the answer of the next line request.
+    bool lineAnswer(const std::function<void()>& op) {
+        bool done = false;
+        auto conn = QObject::connect(c.get(), &OnlinePurchasesInvoiceViewControllerImp::lineAnswered, [&done] { done = true; });
+        op();
+        const bool ok = waitFor([&] { return done; }, 8000);
+        QObject::disconnect(conn);
+        settle();
+        return ok;
+    }
+    QStringList dialogTexts() const {
+        QStringList out;
+        for (const auto& s : dialogs->shown()) out << s.request.title + " | " + s.request.message;
+        return out;
+    }
+    // The form fields of a request as sent, in order.
+    static QList<QPair<QString, QString>> fieldsOf(const FakeCompanyServer::Request& r) {
+        return QUrlQuery(QString::fromUtf8(r.body)).queryItems(QUrl::FullyDecoded);
+    }
+    FakeCompanyServer::Request lastOn(const QString& path) const {
+        const QList<FakeCompanyServer::Request> all = server->requests();
+        for (qsizetype i = all.size() - 1; i >= 0; --i)
+            if (all.at(i).path.endsWith(path)) return all.at(i);
+        return {};
+    }
+
+    std::unique_ptr<FakeCompanyServer> server;
+    std::unique_ptr<OnlinePurchasesInvoiceViewControllerImp> c;
+    QHash<qint64, QJsonObject> details;
+    RecordingPrintOutput* printer = nullptr;
+    QDateTime clock;
+};
