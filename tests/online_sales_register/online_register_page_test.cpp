@@ -11,6 +11,7 @@
 #include "widget/sales_register/register_lines_section.h"
 #include "widget/sales_register/register_payments_section.h"
 
+#include <QSignalSpy>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -169,12 +170,15 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
     EXPECT_EQ(v->paymentsSection()->rowText(1), "5.0 Bank Transfer 2026-01-03");
 
     // Edit: the dialog starts from 2.5; an unchanged save sends 2.5.
+    // Each answered change reloads the invoice: the next step waits for it.
+    QSignalSpy reloaded(v->controller(), &OnlineSalesInvoiceViewControllerImp::detailsLoaded);
     RealScreens::clickAction(lines, 0, 7);
     auto* edit = openDialog<ItemPanelDialog>();
     ASSERT_TRUE(edit);
     WindowInput::click(find<QPushButton>(edit, "quantityDialogSave"));
     ASSERT_TRUE(waitFor([&] { return server->count(kUpdate) == 1; }, 8000));
     EXPECT_EQ(lastOn(kUpdate).form.value("quantity"), "2.5");
+    ASSERT_TRUE(waitFor([&] { return reloaded.count() == 1; }, 8000));
     settle();
 
     // Delete asks first; the confirmation closes before the answer.
@@ -184,6 +188,7 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
     WindowInput::click(find<QPushButton>(confirm, "registerDeleteConfirm"));
     ASSERT_TRUE(waitFor([&] { return server->count(kDelete) == 1; }, 8000));
     EXPECT_EQ(lastOn(kDelete).form.value("detailId"), "11");
+    ASSERT_TRUE(waitFor([&] { return reloaded.count() == 2; }, 8000));
 
     // The closed invoice: every change warns "123"/"244", nothing is sent.
     WindowInput::click(find<QToolButton>(v, "registerPrevious"));

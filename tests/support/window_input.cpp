@@ -104,15 +104,20 @@ void type(QWidget* anyInWindow, const QString& text) {
     }
 }
 
+// Layouts still pending (a page just opened, a row that grew with a reply)
+// are run first, so the scroll goes by the widget's real place; every
+// scroll area around it takes part, the innermost first. A busy machine can
+// leave a second layout pass behind the first: the scroll is tried again
+// until the widget stands in the window.
 void scrollTo(QWidget* w) {
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p)) {
-            if (area->widget() && area->widget()->isAncestorOf(w)) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w))
                 area->ensureWidgetVisible(w, 0, 0);
-                break;
-            }
-        }
-    settle();
+        settle();
+        if (visibleInWindow(w)) return;
+    }
 }
 
 bool visibleInWindow(QWidget* w) {
