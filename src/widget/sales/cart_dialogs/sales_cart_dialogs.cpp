@@ -28,3 +28,13 @@ CartLineDialog* SalesCartDialogs::showEditCartItemDialog(SalesCartBase* cart, in
     if (!cart || lineIndex < 0 || lineIndex >= cart->cartItems.size()) return nullptr;
     return openCartDialog(new CartLineDialog(cart, lineIndex, from), from);
 }
+
+CartLineDialog* SalesCartDialogs::showAddToCartDialogForQuoteLocal(QWidget* from, const ItemsModel& item,
+                                                                   CartLines* cart) {
+    return openCartDialog(new CartLineDialog(cart, item, from, std::nullopt, CartLineDialog::quoteLook()), from);
+}
+
+CartLineDialog* SalesCartDialogs::showAddToCartDialogForQuoteOnline(QWidget* from, const ItemsModel& item,
+                                                                    CartLines* cart, const CartLineChoices& choices) {
+    return openCartDialog(new CartLineDialog(cart, item, from, choices, CartLineDialog::quoteLook()), from);
+}
