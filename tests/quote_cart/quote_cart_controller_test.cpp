@@ -17,7 +17,7 @@ ItemsModel itemNamed(qint64 id, const QString& ar, const QString& en) {
     return m;
 }
 
-InvoiceAddonsModel addon(const QString& name, double price, double quantity = 1) {
+InvoiceAddonsModel namedAddon(const QString& name, double price, double quantity = 1) {
     InvoiceAddonsModel a;
     a.addonsName = name;
     a.addonsPrice = price;
@@ -79,14 +79,14 @@ TEST_F(QuoteCartRulesTest, EqualLinesMergeAndARemovalTakesEveryLineOfTheItem) {
     cart.addToCart(teaItem, {}, "علبة", 1, 10);
     EXPECT_EQ(cart.cartItems.size(), 2);
     // A line given add-ons (the edit dialog) never takes a new addition.
-    cart.cartItems[0].selectedAddons = {addon("Sugar", 2)};
+    cart.cartItems[0].selectedAddons = {namedAddon("Sugar", 2)};
     cart.cartItems[0].addonsTotal = 2;
     cart.addToCart(teaItem, {}, "box", 1, 10);
     EXPECT_EQ(cart.cartItems.size(), 3);
     // Add-ons compare by name, in order; prices play no part.
-    EXPECT_TRUE(QuoteCartController::_compareAddons({addon("A", 1), addon("B", 2)}, {addon("A", 9), addon("B", 0)}));
-    EXPECT_FALSE(QuoteCartController::_compareAddons({addon("A", 1), addon("B", 2)}, {addon("B", 2), addon("A", 1)}));
-    EXPECT_FALSE(QuoteCartController::_compareAddons({addon("A", 1)}, {}));
+    EXPECT_TRUE(QuoteCartController::_compareAddons({namedAddon("A", 1), namedAddon("B", 2)}, {namedAddon("A", 9), namedAddon("B", 0)}));
+    EXPECT_FALSE(QuoteCartController::_compareAddons({namedAddon("A", 1), namedAddon("B", 2)}, {namedAddon("B", 2), namedAddon("A", 1)}));
+    EXPECT_FALSE(QuoteCartController::_compareAddons({namedAddon("A", 1)}, {}));
 
     cart.addToCart(itemNamed(cup, "كوب", "Cup"), {}, "piece", 1, 3);
     cart.removeFromCart(QString::number(tea));
@@ -164,7 +164,7 @@ TEST_F(QuoteCartRulesTest, SavingStoresTheQuotationThenEmptiesTheCart) {
     const DialogPresenter::Request shown = dialogs->lastRequest();
     const qint64 id = scalar("SELECT MAX(id) FROM quote_invoices").toLongLong();
     EXPECT_EQ(shown.title, txt("139"));
-    EXPECT_EQ(shown.message, QString("Quote #: #%1\n%2207.00").arg(id).arg(txt("103")));
+    EXPECT_EQ(shown.message, "Quote #: #" + QString::number(id) + "\n" + txt("103") + "207.00");
     EXPECT_EQ(shown.helpText, txt("213"));
     EXPECT_EQ(scalar("SELECT customer_id || '|' || customer_name || '|' || delivery_number || '|' || final_amount "
                      "FROM quote_invoices WHERE id = ?", {id}).toString(),

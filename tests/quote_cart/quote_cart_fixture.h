@@ -51,7 +51,7 @@ protected:
         return *quote;
     }
     static QString money(double v) { return QString::number(v, 'f', 2); }
-    static QString stored(const QString& key = LocalQuoteCartController::kCartKey) { return prefs().getString(key); }
+    QString stored(const QString& key = LocalQuoteCartController::kCartKey) { return prefs().getString(key); }
     QStringList messages() const {
         QStringList out;
         for (const RecordingDialogs::Shown& s : dialogs->shown()) out.append(s.request.title + " | " + s.request.message);
