@@ -7,6 +7,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/main_layout.h"
+#include "widget/quote_cart/quote_cart_barcode_mode.h"
 #include "widget/quote_cart/quote_cart_bottom_bar.h"
 #include "widget/quote_cart/quote_cart_summary.h"
 #include "widget/quote_cart/quote_customer_dialog.h"
@@ -36,13 +37,22 @@ void QuoteCartPage::build() {
     column->setSpacing(0);
     auto* work = new QHBoxLayout;
     work->setSpacing(0);
-    work->addWidget(_buildItemsPanel(), 3);
+    // The items, or in their place the barcode mode.
+    m_workArea = new QStackedWidget(body);
+    m_workArea->addWidget(_buildItemsPanel());
+    const auto open = [this](const ItemsModel& item) { openItem(item); };
+    m_barcodePanel = m_online ? static_cast<QuoteCartBarcodeMode*>(
+                                    new OnlineCustomQuoteInvoiceCartBarcodeMode(m_cart, m_browser, open, m_workArea))
+                              : new LocalCustomQuoteInvoiceCartBarcodeMode(m_cart, m_browser, open, m_workArea);
+    m_workArea->addWidget(m_barcodePanel);
+    work->addWidget(m_workArea, 3);
     auto* divider = new QFrame(body);
     divider->setFixedWidth(1);
     divider->setStyleSheet(QStringLiteral("background: #E2E6EE;"));
     work->addWidget(divider);
     QuoteCartSummary::Actions actions;
     actions.pickCustomer = [this] { QuoteCustomerDialog::showFor(m_cart, m_online, this); };
+    actions.editLine = [this](int row) { editLine(row); };
     m_summary = m_online ? static_cast<QuoteCartSummary*>(new OnlineCustomQuoteInvoiceCartSummary(m_cart, actions, body))
                          : new LocalCustomQuoteInvoiceCartSummary(m_cart, actions, body);
     work->addWidget(m_summary, 2);
@@ -55,6 +65,7 @@ void QuoteCartPage::build() {
     args.showBackButton = true;
     args.title = translateDatabase("عرض السعر", "Quote Invoice");
     args.actions = _buildHeaderButtons();
+    _refreshModeToggle();
     m_frame = makeFrame(body, args);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -84,12 +95,31 @@ QWidget* QuoteCartPage::_buildHeaderButtons() {
     });
     row->addWidget(m_viewToggle);
     _refreshViewToggle();
+    m_modeToggle = new QPushButton(bar);
+    m_modeToggle->setObjectName(QStringLiteral("quoteModeToggle"));
+    m_modeToggle->setCursor(Qt::PointingHandCursor);
+    m_modeToggle->setStyleSheet(m_viewToggle->styleSheet());
+    connect(m_modeToggle, &QPushButton::clicked, this, [this] {
+        m_barcodeMode = !m_barcodeMode;
+        _refreshModeToggle();
+    });
+    row->addWidget(m_modeToggle);
+    _refreshModeToggle();
     return bar;
 }
 
 void QuoteCartPage::_refreshViewToggle() {
     m_viewToggle->setText(m_tableView ? translateDatabase("شبكة", "Grid") : translateDatabase("جدول", "Table"));
     m_viewToggle->setIcon(AppIcons::icon(m_tableView ? AppIcon::Category : AppIcon::Clipboard, Qt::white, 16));
+}
+
+void QuoteCartPage::_refreshModeToggle() {
+    m_modeToggle->setText(m_barcodeMode ? translateDatabase("وضع العرض", "Display Mode")
+                                        : translateDatabase("وضع الباركود", "Barcode Mode"));
+    m_modeToggle->setIcon(AppIcons::icon(m_barcodeMode ? AppIcon::Category : AppIcon::Qr, Qt::white, 16));
+    // The view toggle is the items' only; it comes back as it was.
+    m_viewToggle->setVisible(!m_barcodeMode);
+    if (m_workArea) m_workArea->setCurrentIndex(m_barcodeMode ? 1 : 0);
 }
 
 QWidget* QuoteCartPage::_buildItemsPanel() {

@@ -13,6 +13,7 @@ class PosCategoriesBar;
 class PosItemBrowser;
 class PosItemsGrid;
 class PosItemsModel;
+class QuoteCartBarcodeMode;
 class QuoteCartBottomBar;
 class QuoteCartController;
 class QuoteCartSummary;
@@ -34,6 +35,7 @@ public:
     enum class Content { Grid, Table, Empty };
     Content content() const;
     bool isTableView() const { return m_tableView; }
+    bool isBarcodeMode() const { return m_barcodeMode; }
 
     MainLayout* frame() const { return m_frame; }
     QLineEdit* searchField() const { return m_search; }
@@ -44,6 +46,8 @@ public:
     QuoteCartSummary* summary() const { return m_summary; }
     QuoteCartBottomBar* bottomBar() const { return m_bottomBar; }
     QPushButton* viewToggle() const { return m_viewToggle; }
+    QPushButton* modeToggle() const { return m_modeToggle; }
+    QuoteCartBarcodeMode* barcodeMode() const { return m_barcodePanel; }
     PosItemBrowser* browser() const { return m_browser; }
     QuoteCartController* cart() const { return m_cart; }
     // The add-to-cart dialog opened last, while it is open.
@@ -52,6 +56,8 @@ public:
     // The quotation's add-to-cart dialog for the item (online: once its units
     // and add-ons came).
     virtual void openItem(const ItemsModel& item) = 0;
+    // The line's edit dialog (the panel's pencil).
+    virtual void editLine(int row) = 0;
 
 protected:
     QuoteCartPage(PosItemBrowser* browser, QuoteCartController* cart, bool online, QWidget* parent);
@@ -68,11 +74,13 @@ private:
     QWidget* _buildEmptyItems();
     void _buildContent();
     void _refreshViewToggle();
+    void _refreshModeToggle();
 
     PosItemBrowser* m_browser;
     QuoteCartController* m_cart;
     bool m_online;
     bool m_tableView = false;
+    bool m_barcodeMode = false;
     MainLayout* m_frame = nullptr;
     QLineEdit* m_search = nullptr;
     PosCategoriesBar* m_categories = nullptr;
@@ -84,5 +92,8 @@ private:
     QuoteCartSummary* m_summary = nullptr;
     QuoteCartBottomBar* m_bottomBar = nullptr;
     QPushButton* m_viewToggle = nullptr;
+    QPushButton* m_modeToggle = nullptr;
+    QStackedWidget* m_workArea = nullptr;
+    QuoteCartBarcodeMode* m_barcodePanel = nullptr;
     QPointer<CartLineDialog> m_cartDialog;
 };

@@ -36,3 +36,8 @@ void LocalScreenQuoteInvoiceAdd::openItem(const ItemsModel& item) {
     closeOpenDialog();
     setCartDialog(SalesCartDialogs::showAddToCartDialogForQuoteLocal(this, item, cart()));
 }
+
+void LocalScreenQuoteInvoiceAdd::editLine(int row) {
+    closeOpenDialog();
+    setCartDialog(SalesCartDialogs::showEditCartItemDialogForQuoteLocal(cart(), row, this));
+}

@@ -12,6 +12,7 @@ public:
     explicit LocalScreenQuoteInvoiceAdd(QWidget* parent = nullptr);
 
     void openItem(const ItemsModel& item) override;
+    void editLine(int row) override;
     LocalQuoteCartController* quoteCart() const;
 
 protected:

@@ -47,21 +47,41 @@ void OnlineScreenQuoteInvoiceAdd::setLoadingItem(bool on) {
         QApplication::restoreOverrideCursor();
 }
 
-void OnlineScreenQuoteInvoiceAdd::openItem(const ItemsModel& item) {
+void OnlineScreenQuoteInvoiceAdd::loadChoices(const QString& id, std::function<void(const CartLineChoices&)> done) {
     closeOpenDialog();
     const quint64 ticket = ++m_itemTicket;
     setLoadingItem(true);
-    const QString id = item.itemsId.value_or(QString());
     QPointer<OnlineScreenQuoteInvoiceAdd> self(this);
-    m_units->getUnitsForItem(id, [self, ticket, id, item] {
+    // Units first, then add-ons, each list taken as its own reply leaves it;
+    // a later pick (a second tap or scan) wins.
+    m_units->getUnitsForItem(id, [self, ticket, id, done] {
         if (!self || ticket != self->m_itemTicket) return;
         const QList<ItemUnit> units = self->m_units->itemUnits();
-        self->m_units->getAddonsForItem(id, [self, ticket, item, units] {
+        self->m_units->getAddonsForItem(id, [self, ticket, units, done] {
             if (!self || ticket != self->m_itemTicket) return;
             self->setLoadingItem(false);
-            CartLineChoices choices{units, self->m_units->itemAddons(), std::nullopt};
-            self->setCartDialog(
-                SalesCartDialogs::showAddToCartDialogForQuoteOnline(self, item, self->cart(), choices));
+            done(CartLineChoices{units, self->m_units->itemAddons(), std::nullopt});
         });
+    });
+}
+
+void OnlineScreenQuoteInvoiceAdd::openItem(const ItemsModel& item) {
+    QPointer<OnlineScreenQuoteInvoiceAdd> self(this);
+    loadChoices(item.itemsId.value_or(QString()), [self, item](const CartLineChoices& choices) {
+        if (self)
+            self->setCartDialog(SalesCartDialogs::showAddToCartDialogForQuoteOnline(self, item, self->cart(), choices));
+    });
+}
+
+void OnlineScreenQuoteInvoiceAdd::editLine(int row) {
+    if (row < 0 || row >= cart()->cartItems.size()) return;
+    QPointer<OnlineScreenQuoteInvoiceAdd> self(this);
+    const QString id = cart()->cartItems.at(row).items.itemsId.value_or(QString());
+    loadChoices(id, [self, row, id](const CartLineChoices& choices) {
+        // The line may have gone while its choices were on their way.
+        if (!self || row >= self->cart()->cartItems.size() ||
+            self->cart()->cartItems.at(row).items.itemsId.value_or(QString()) != id)
+            return;
+        self->setCartDialog(SalesCartDialogs::showEditCartItemDialogForQuoteOnline(self->cart(), row, self, choices));
     });
 }

@@ -15,6 +15,7 @@ public:
     ~OnlineScreenQuoteInvoiceAdd() override;
 
     void openItem(const ItemsModel& item) override;
+    void editLine(int row) override;
     OnlineQuoteCartController* quoteCart() const;
     bool isLoadingItem() const { return m_loadingItem; }
     OnlineItemsAddControllerImp* units() const { return m_units; }
@@ -24,6 +25,9 @@ protected:
 
 private:
     void setLoadingItem(bool on);
+    // The item's units, then its add-ons, from the server; done with both
+    // unless a later pick came first.
+    void loadChoices(const QString& itemId, std::function<void(const CartLineChoices&)> done);
 
     OnlineItemsAddControllerImp* m_units = nullptr;
     quint64 m_itemTicket = 0;

@@ -57,6 +57,8 @@ CartLineDialog::Look CartLineDialog::quoteLook() {
     look.addTitle = translateDatabase("إضافة لعرض السعر", "Add to quote");
     look.addSubmit = txt("104");
     look.addonsOnAdd = false;
+    look.editIcon = AppIcon::Quote;
+    look.keepsEmptyUnit = true;
     return look;
 }
 
@@ -76,7 +78,7 @@ CartLineDialog::CartLineDialog(CartLines* cart, const ItemsModel& item, QWidget*
 
 CartLineDialog::CartLineDialog(CartLines* cart, int lineIndex, QWidget* parent,
                                const std::optional<CartLineChoices>& choices, const Look& look)
-    : ItemPanelDialog(AppIcon::Edit, look.editTitle.isEmpty() ? txt("112") : look.editTitle, 600, parent),
+    : ItemPanelDialog(look.editIcon, look.editTitle.isEmpty() ? txt("112") : look.editTitle, 600, parent),
       m_form(CartLineForm::Kind::Edit),
       m_cart(cart),
       m_look(look),
@@ -114,7 +116,7 @@ void CartLineDialog::load(const std::optional<CartLineChoices>& given) {
             m_form.kind() == CartLineForm::Kind::Edit && m_cart && m_lineIndex < m_cart->cartItems.size()
                 ? m_cart->cartItems.at(m_lineIndex).unit
                 : std::nullopt;
-        if (lineUnit && !lineUnit->isEmpty()) {
+        if (lineUnit && (!lineUnit->isEmpty() || m_look.keepsEmptyUnit)) {
             selectUnit(*lineUnit);
         } else {
             selectUnit(unitName(units.first()));

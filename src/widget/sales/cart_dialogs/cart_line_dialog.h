@@ -23,8 +23,12 @@ struct CartLineLook {
     AppIcon addIcon = AppIcon::ShoppingCart;
     QString addTitle;   // empty: "102"
     QString addSubmit;  // empty: "30"
+    AppIcon editIcon = AppIcon::Edit;
     QString editTitle;  // empty: "112"
     bool addonsOnAdd = true;
+    // A line whose unit is the empty text (read back from a stored cart)
+    // keeps it and its own price instead of taking the first unit.
+    bool keepsEmptyUnit = false;
 };
 
 // The add-to-cart dialog and its twin, the edit-line dialog: a unit, add-ons

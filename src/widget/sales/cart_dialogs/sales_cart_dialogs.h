@@ -25,4 +25,9 @@ public:
     static CartLineDialog* showAddToCartDialogForQuoteLocal(QWidget* from, const ItemsModel& item, CartLines* cart);
     static CartLineDialog* showAddToCartDialogForQuoteOnline(QWidget* from, const ItemsModel& item, CartLines* cart,
                                                              const CartLineChoices& choices);
+    // The quotation carts' edit dialog for the line at lineIndex (the
+    // quotation's look); online with the units and add-ons the server sent.
+    static CartLineDialog* showEditCartItemDialogForQuoteLocal(CartLines* cart, int lineIndex, QWidget* from);
+    static CartLineDialog* showEditCartItemDialogForQuoteOnline(CartLines* cart, int lineIndex, QWidget* from,
+                                                                const CartLineChoices& choices);
 };
