@@ -56,6 +56,8 @@ QuoteCartBarcodeMode::QuoteCartBarcodeMode(QuoteCartController* cart, PosItemBro
     panels->addWidget(numpad);
     m_panelsScroll = BarcodeShortcutGrid::shrinkable(m_panels);
     m_panelsScroll->setFixedWidth(296);
+    // A press on the panels leaves the keys with the code field or the table.
+    m_panelsScroll->setFocusPolicy(Qt::NoFocus);
     row->addWidget(m_panelsScroll);
 
     m_model = new BarcodeLinesModel([this]() -> const QList<CartItemsModel>* { return m_cart ? &m_cart->cartItems : nullptr; },
@@ -104,6 +106,10 @@ QuoteCartBarcodeMode::QuoteCartBarcodeMode(QuoteCartController* cart, PosItemBro
     column->addLayout(row, 1);
 
     installEventFilter(this);
+    // A press anywhere in the mode that takes no focus itself (a shortcut or
+    // numpad button) leaves the keys with the code field.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(m_code);
     if (m_cart) connect(m_cart, &Controller::changed, this, &QuoteCartBarcodeMode::refresh);
     refresh();
 }
