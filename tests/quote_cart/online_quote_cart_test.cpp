@@ -17,6 +17,7 @@
 #include "support/recording_dialogs.h"
 #include "support/recording_print_output.h"
 #include "support/window_input.h"
+#include "widget/quote_cart/quote_cart_barcode_mode.h"
 #include "widget/quote_cart/quote_cart_summary.h"
 #include "widget/quote_cart/quote_customer_dialog.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
@@ -103,6 +104,33 @@ protected:
         return out;
     }
 
+    // The online quotation screen over a server with two items (Tea's
+    // picture a missing file), the unit box at 115 and no add-ons.
+    OnlineScreenQuoteInvoiceAdd* openScreen() {
+        server->replyJson(kItems, {{"status", "success"},
+                                   {"data", QJsonArray{serverItem(1, "Tea", "/no/such/picture.png"), serverItem(2, "Cup")}}});
+        server->replyJson("/sales_invoice/viewinvoicecategories.php",
+                          {{"status", "success"}, {"categories", QJsonObject{{"data", QJsonArray{}}}}});
+        server->replyJson("/items/get_units.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 1}, {"unit_name_ar", "علبة"}, {"unit_name_en", "box"},
+                                                           {"unit_price", "115"}, {"quantity", "50"}}}}});
+        server->replyJson("/items/get_addons.php", {{"status", "success"}, {"data", QJsonArray{}}});
+        server->replyJson("/managers/viewmanagers.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"name", "U"}, {"user_type", "admin"}, {"branch_id", 3}}}}});
+        server->replyJson("/branches/viewbranches.php",
+                          {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "ف"}, {"name_en", "B"}}}}});
+        prefs().setString("lang", MyServices::instance()->lang);
+        screens = std::make_unique<RealScreens>(QList<AppRoute>{QuoteRoutes::onlineQuoteInvoiceAdd(),
+                                                                RealScreens::standIn("/onlineHome")});
+        screens->nav()->to("/online_quote-invoice-add");
+        RealScreens::settle();
+        auto* page = screens->stack()->findChild<OnlineScreenQuoteInvoiceAdd*>();
+        if (page) WindowInput::ready(page);
+        return page;
+    }
+
     std::unique_ptr<FakeCompanyServer> server;
     std::unique_ptr<OnlineQuoteCartController> cart;
     std::unique_ptr<RealScreens> screens;
@@ -166,28 +194,8 @@ TEST_F(OnlineQuoteCartTest, ARefusedOrUnansweredSaveSaysWhyAndKeepsTheCart) {
 }
 
 TEST_F(OnlineQuoteCartTest, TheScreenAddsThroughTheServersUnitsAndShowsTheLinesOwnAmounts) {
-    server->replyJson(kItems, {{"status", "success"},
-                               {"data", QJsonArray{serverItem(1, "Tea", "/no/such/picture.png"), serverItem(2, "Cup")}}});
-    server->replyJson("/sales_invoice/viewinvoicecategories.php",
-                      {{"status", "success"}, {"categories", QJsonObject{{"data", QJsonArray{}}}}});
-    server->replyJson("/items/get_units.php",
-                      {{"status", "success"},
-                       {"data", QJsonArray{QJsonObject{{"id", 1}, {"unit_name_ar", "علبة"}, {"unit_name_en", "box"},
-                                                       {"unit_price", "115"}, {"quantity", "50"}}}}});
-    server->replyJson("/items/get_addons.php", {{"status", "success"}, {"data", QJsonArray{}}});
-    server->replyJson("/managers/viewmanagers.php",
-                      {{"status", "success"},
-                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"name", "U"}, {"user_type", "admin"}, {"branch_id", 3}}}}});
-    server->replyJson("/branches/viewbranches.php",
-                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "ف"}, {"name_en", "B"}}}}});
-    prefs().setString("lang", MyServices::instance()->lang);
-    screens = std::make_unique<RealScreens>(QList<AppRoute>{QuoteRoutes::onlineQuoteInvoiceAdd(),
-                                                            RealScreens::standIn("/onlineHome")});
-    screens->nav()->to("/online_quote-invoice-add");
-    RealScreens::settle();
-    auto* page = screens->stack()->findChild<OnlineScreenQuoteInvoiceAdd*>();
+    OnlineScreenQuoteInvoiceAdd* page = openScreen();
     ASSERT_NE(page, nullptr);
-    WindowInput::ready(page);
     ASSERT_TRUE(waitFor([&] { return page->grid()->model()->rowCount() == 2; }));
     // An administrator's item loads name no branch.
     ASSERT_FALSE(requestsTo(kItems).isEmpty());
@@ -233,6 +241,56 @@ TEST_F(OnlineQuoteCartTest, TheScreenAddsThroughTheServersUnitsAndShowsTheLinesO
     RealScreens::settle();
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(c->selectedCustomer.has_value());
+}
+
+TEST_F(OnlineQuoteCartTest, TheLineEditWaitsForTheServersUnitsAndAddOns) {
+    OnlineScreenQuoteInvoiceAdd* page = openScreen();
+    ASSERT_NE(page, nullptr);
+    OnlineQuoteCartController* c = page->quoteCart();
+    c->addToCart(teaItem(), {}, QStringLiteral("علبة"), 2, 100);  // a unit named in the other language
+    RealScreens::settle();
+    server->hold("/items/get_units.php");
+
+    QListView* lines = page->summary()->lines();
+    const QRect tile = lines->visualRect(lines->model()->index(0, 0));
+    WindowInput::click(lines->viewport(), LocalCustomSalesCartItemsTile::buttonRect(
+                                              tile, lines->layoutDirection(), LocalCustomSalesCartItemsTile::Button::Edit)
+                                              .center());
+    ASSERT_TRUE(waitFor([&] { return server->heldCount("/items/get_units.php") == 1; }));
+    EXPECT_TRUE(page->isLoadingItem());
+    EXPECT_EQ(page->cartDialog(), nullptr);
+    server->release("/items/get_units.php");
+    ASSERT_TRUE(waitFor([&] { return page->cartDialog() != nullptr; }));
+    EXPECT_FALSE(page->isLoadingItem());
+    EXPECT_EQ(requestsTo("/items/get_units.php").last().form.value("items_id"), "1");
+    EXPECT_EQ(requestsTo("/items/get_addons.php").last().form.value("items_id"), "1");
+    CartLineDialog* d = page->cartDialog();
+    EXPECT_EQ(d->findChild<QLineEdit*>("cartDialogQuantity")->text(), "2.0");
+    // The line's unit is no name the chooser offers: nothing chosen, kept.
+    ASSERT_NE(d->findChild<QPushButton*>("cartDialogUnit_0"), nullptr);
+    EXPECT_FALSE(d->findChild<QPushButton*>("cartDialogUnit_0")->isChecked());
+    WindowInput::click(d->findChild<QPushButton*>("cartDialogPlus"));
+    WindowInput::click(d->findChild<QPushButton*>("cartDialogSubmit"));
+    RealScreens::settle();
+    EXPECT_EQ(c->cartItems.first().quantity, 2.5);
+    EXPECT_EQ(c->cartItems.first().unit, QStringLiteral("علبة"));
+    EXPECT_TRUE(prefs().getString(OnlineQuoteCartController::kCartKey).contains("\"quantity\":2.5"));
+
+    // A failed units load: no chooser, and the line keeps its unit.
+    server->replyStatus("/items/get_units.php", 500);
+    WindowInput::click(lines->viewport(), LocalCustomSalesCartItemsTile::buttonRect(
+                                              tile, lines->layoutDirection(), LocalCustomSalesCartItemsTile::Button::Edit)
+                                              .center());
+    ASSERT_TRUE(waitFor([&] { return page->cartDialog() != nullptr && page->cartDialog()->isVisible(); }));
+    EXPECT_EQ(page->cartDialog()->findChild<QPushButton*>("cartDialogUnit_0"), nullptr);
+    WindowInput::click(page->cartDialog()->findChild<QPushButton*>("cartDialogSubmit"));
+    RealScreens::settle();
+    EXPECT_EQ(c->cartItems.first().unit, QStringLiteral("علبة"));
+
+    // The barcode mode's code field hints at a quantity online.
+    WindowInput::click(page->modeToggle());
+    RealScreens::settle();
+    EXPECT_EQ(page->barcodeMode()->codeField()->placeholderText(), txt("264"));
 }
 
 }  // namespace
