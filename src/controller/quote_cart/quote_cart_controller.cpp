@@ -152,8 +152,10 @@ double QuoteCartController::getEffectiveTotal(const CartItemsModel& line) const 
 }
 
 double QuoteCartController::totalAmount() const {
+    // The sum of getEffectiveTotal, the tax text read once.
+    const double divisor = taxInclusive ? 1.0 + taxPercent() / 100.0 : 1.0;
     double sum = 0;
-    for (const CartItemsModel& line : cartItems) sum += getEffectiveTotal(line);
+    for (const CartItemsModel& line : cartItems) sum += line.total() / divisor;
     return sum;
 }
 
