@@ -194,6 +194,7 @@ void BM_TypedQuantity_Ours(benchmark::State& state) {
     fillLines(s.cart);
     s.mode->refresh();
     QLineEdit* code = s.mode->codeField();
+    sendKey(code, Qt::Key_Escape);  // no line selected, whatever the run before left
     sendKey(code, Qt::Key_Down);
     int n = 0;
     QElapsedTimer clock;

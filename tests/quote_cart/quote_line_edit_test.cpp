@@ -304,11 +304,22 @@ TEST_F(QuoteBarcodeModeTest, TheKeysWalkTheLinesAndTypeAQuantity) {
     EXPECT_EQ(cart().cartItems.size(), 2);
     EXPECT_EQ(selected(), 1);
 
+    // A row tapped while a quantity is typed takes the typed digits.
+    key(Qt::Key_F11);
+    key(Qt::Key_7);
+    QTableView* table = mode()->table();
+    WindowInput::click(table->viewport(), table->visualRect(table->model()->index(0, 1)).center());
+    RealScreens::settle();
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(mode()->quantityCell(0), "7");
+    key(Qt::Key_Enter);
+    EXPECT_EQ(cart().cartItems.at(0).quantity, 7);
+
     // With the panels hidden the table takes the width and the keys still act.
     click(mode()->panelToggle());
     EXPECT_FALSE(mode()->panels()->isVisible());
     key(Qt::Key_Down);
-    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(selected(), 1);
 }
 
 TEST_F(QuoteBarcodeModeTest, ACodeOpensTheItemsAddDialogOrSaysItIsUnknown) {

@@ -45,6 +45,14 @@ void BarcodeLinesModel::reload() {
     endResetModel();
 }
 
+void BarcodeLinesModel::repaintRows(int rows) {
+    if (rows != rowCount()) {
+        reload();
+        return;
+    }
+    if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
+}
+
 QList<int> BarcodeLinesModel::shares() const {
     QList<int> out;
     for (Column c : m_columns)

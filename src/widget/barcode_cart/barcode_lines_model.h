@@ -47,6 +47,9 @@ public:
     void setLayout(bool showUnits, bool showOperations);
     // The cart or the selection changed.
     void reload();
+    // Only values changed (the selection, a typed digit, a quantity): the
+    // rows are repainted, not laid out again. rows: how many there were.
+    void repaintRows(int rows);
 
     Column columnAt(int column) const { return m_columns.at(column); }
     int columnOf(Column c) const { return int(m_columns.indexOf(c)); }

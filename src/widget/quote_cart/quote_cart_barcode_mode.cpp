@@ -189,7 +189,8 @@ QString QuoteCartBarcodeMode::quantityCell(int row) const {
 }
 
 void QuoteCartBarcodeMode::refresh() {
-    m_model->reload();
+    m_model->repaintRows(m_shownRows);
+    m_shownRows = m_model->rowCount();
     const bool hasLines = m_cart && !m_cart->cartItems.isEmpty();
     m_body->setCurrentIndex(hasLines ? 0 : 1);
     const bool shown = m_state.keypadShown();

@@ -69,6 +69,7 @@ private:
     QTableView* m_table = nullptr;
     QLabel* m_empty = nullptr;
     BarcodeLinesModel* m_model = nullptr;
+    int m_shownRows = 0;
 };
 
 class LocalCustomQuoteInvoiceCartBarcodeMode : public QuoteCartBarcodeMode {

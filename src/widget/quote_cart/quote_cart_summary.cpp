@@ -175,7 +175,9 @@ QWidget* QuoteCartSummary::_buildCartList() {
     m_lines->setFrameShape(QFrame::NoFrame);
     m_lines->setSelectionMode(QAbstractItemView::NoSelection);
     m_lines->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_lines->setUniformItemSizes(false);
+    // The local tiles are all of one height (no add-on box): the list then
+    // never measures 500 tiles to repaint one.
+    m_lines->setUniformItemSizes(!m_online);
     m_lines->setMouseTracking(true);
     connect(m_tiles, &LocalCustomSalesCartItemsTile::deleteRequested, this, [this](int row) {
         if (row < 0 || row >= m_cart->cartItems.size()) return;

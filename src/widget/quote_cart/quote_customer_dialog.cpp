@@ -17,8 +17,7 @@
 
 namespace {
 
-QPixmap avatarOf(const QString& letter) {
-    static QHash<QString, QPixmap> made;
+QPixmap avatarOf(QHash<QString, QPixmap>& made, const QString& letter) {
     auto found = made.constFind(letter);
     if (found != made.constEnd()) return *found;
     QPixmap pm(32, 32);
@@ -61,7 +60,7 @@ QVariant QuoteCustomersModel::data(const QModelIndex& index, int role) const {
         if (!phone.isEmpty()) text += QLatin1Char('\n') + phone;
         return text;
     }
-    if (role == Qt::DecorationRole) return avatarOf(avatarLetter(c));
+    if (role == Qt::DecorationRole) return avatarOf(m_avatars, avatarLetter(c));
     return {};
 }
 

@@ -4,6 +4,8 @@
 #include "widget/items/item_panel_dialog.h"
 
 #include <QAbstractListModel>
+#include <QHash>
+#include <QPixmap>
 #include <QList>
 #include <QPointer>
 
@@ -32,6 +34,8 @@ public:
 private:
     QList<CustomersModel> m_customers;
     QList<int> m_shown;
+    // The round letter badges made so far, one per letter.
+    mutable QHash<QString, QPixmap> m_avatars;
 };
 
 // "Select Customer": the search, the list (or "No results found") and "No
