@@ -177,10 +177,15 @@ void BM_AddLine_Bare(benchmark::State& state) {
 
 // ---- a tax keystroke ----
 
+std::unique_ptr<QuoteCartBottomBar>& barHolder() {
+    static std::unique_ptr<QuoteCartBottomBar> bar;
+    return bar;
+}
+
 QuoteCartBottomBar& benchBar() {
-    static QuoteCartBottomBar* bar = nullptr;
+    std::unique_ptr<QuoteCartBottomBar>& bar = barHolder();
     if (!bar) {
-        bar = new QuoteCartBottomBar(&benchCart(), false);
+        bar = std::make_unique<QuoteCartBottomBar>(&benchCart(), false);
         bar->resize(1366, 110);
         bar->show();
     }
@@ -359,6 +364,8 @@ int main(int argc, char** argv) {
         std::sort(t.begin(), t.end());
         std::printf("p95 quote_tax_keystroke: %.3f ms\n", t.at(size_t(t.size() * 0.95)));
     }
+    // The widgets go before the application does.
+    barHolder().reset();
     benchmark::Shutdown();
     Services::reset();
     SqliteService::close();

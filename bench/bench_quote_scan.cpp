@@ -118,8 +118,13 @@ struct ScanScreen {
     }
 };
 
-ScanScreen& screen() {
+std::unique_ptr<ScanScreen>& screenHolder() {
     static std::unique_ptr<ScanScreen> s;
+    return s;
+}
+
+ScanScreen& screen() {
+    std::unique_ptr<ScanScreen>& s = screenHolder();
     if (!s) s = std::make_unique<ScanScreen>();
     return *s;
 }
@@ -307,6 +312,8 @@ int main(int argc, char** argv) {
     reporter.printRatio("quote_edit_open", "BM_EditOpen_Ours", "BM_EditOpen_Bare");
     std::printf("p95 quote_scan: %.3f ms\n", p95(scanTimes()));
     std::printf("p95 quote_typed_quantity: %.3f ms\n", p95(typedTimes()));
+    // The widgets go before the application does.
+    screenHolder().reset();
     benchmark::Shutdown();
     Services::reset();
     SqliteService::close();
