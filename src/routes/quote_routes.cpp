@@ -4,6 +4,7 @@
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
@@ -38,11 +39,14 @@ AppRoute localQuoteInvoiceAdd() {
             pageOf<LocalScreenQuoteInvoiceAdd>(), {}};
 }
 
-// Online the page keeps its own item form controller for units and add-ons.
+// Online the page fetches units and add-ons through an item form controller
+// of its own, so the registered one is made only if something else asks
+// (its start would warn about the branch beside the cart's).
 AppRoute onlineQuoteInvoiceAdd() {
     return {QStringLiteral("/online_quote-invoice-add"), QStringLiteral("OnlineScreenQuoteInvoiceAdd"),
             BindingKind::Lazy,
-            {controllerOf<OnlineSalesInvoiceAddControllerImp>(), controllerOf<OnlineQuoteCartController>()},
+            {controllerOf<OnlineSalesInvoiceAddControllerImp>(), controllerOf<OnlineQuoteCartController>(),
+             controllerOf<OnlineItemsAddControllerImp>()},
             pageOf<OnlineScreenQuoteInvoiceAdd>(), {}};
 }
 
