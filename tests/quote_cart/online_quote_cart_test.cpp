@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 
 #include <memory>
@@ -228,10 +229,10 @@ TEST_F(OnlineQuoteCartTest, TheScreenAddsThroughTheServersUnitsAndShowsTheLinesO
     ASSERT_TRUE(waitFor([&] { return c->customers.size() == 2; }));
     WindowInput::click(panel->customerField());
     RealScreens::settle();
-    QuoteCustomerDialog* picker = nullptr;
+    QPointer<QuoteCustomerDialog> picker;
     for (QuoteCustomerDialog* p : page->window()->findChildren<QuoteCustomerDialog*>())
         if (p->isVisible()) picker = p;
-    ASSERT_NE(picker, nullptr);
+    ASSERT_FALSE(picker.isNull());
     WindowInput::typeInto(picker->searchField(), "7000");
     RealScreens::settle();
     ASSERT_EQ(picker->model()->rowCount(), 1);
@@ -239,7 +240,7 @@ TEST_F(OnlineQuoteCartTest, TheScreenAddsThroughTheServersUnitsAndShowsTheLinesO
     // A tap beside the panel changes nothing.
     WindowInput::click(picker, QPoint(3, 3));
     RealScreens::settle();
-    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(picker.isNull() || !picker->isVisible());  // closed (and let go)
     EXPECT_FALSE(c->selectedCustomer.has_value());
 }
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -246,8 +247,8 @@ TEST_F(QuoteCartPageTest, ThePanelShowsNetPricesWhilePricesIncludeTaxAndClearsAl
 TEST_F(QuoteCartPageTest, TheCustomerPickerFindsByNameOrPhone) {
     ASSERT_NE(open(), nullptr);
     click(page->summary()->customerField());
-    auto* picker = page->window()->findChild<QuoteCustomerDialog*>();
-    ASSERT_NE(picker, nullptr);
+    QPointer<QuoteCustomerDialog> picker = page->window()->findChild<QuoteCustomerDialog*>();
+    ASSERT_FALSE(picker.isNull());
     ASSERT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->searchField()->placeholderText(), "Search by name or phone...");
     struct Case {
@@ -273,15 +274,15 @@ TEST_F(QuoteCartPageTest, TheCustomerPickerFindsByNameOrPhone) {
     QListView* list = picker->list();
     WindowInput::click(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
     RealScreens::settle();
-    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(picker.isNull() || !picker->isVisible());  // closed (and let go)
     EXPECT_EQ(page->summary()->customerField()->text(), "Rice Trading");
     ASSERT_TRUE(cart().selectedCustomer.has_value());
 
     click(page->summary()->customerField());
-    picker = nullptr;
+    picker.clear();
     for (QuoteCustomerDialog* d : page->window()->findChildren<QuoteCustomerDialog*>())
         if (d->isVisible()) picker = d;
-    ASSERT_NE(picker, nullptr);
+    ASSERT_FALSE(picker.isNull());
     click(picker->noCustomerButton());
     EXPECT_TRUE(page->summary()->customerField()->text().isEmpty());
     EXPECT_FALSE(cart().selectedCustomer.has_value());
