@@ -237,6 +237,9 @@ TEST_F(QuoteCartRulesTest, SaveAndPrintPrintsTheStoredQuotationAndAFailedPrintSt
     success.onHelp();
     ASSERT_EQ(printer->dialogPrints.size(), 3);
     EXPECT_TRUE(PdfText::text(printer->dialogPrints.last().pdf).contains("3.45"));
+    // The message is there again, to print once more.
+    EXPECT_EQ(dialogs->lastRequest().id, "quote_success");
+    EXPECT_EQ(dialogs->lastRequest().helpText, txt("213"));
 }
 
 TEST_F(QuoteCartRulesTest, TheCustomersComeFromTheFileByName) {

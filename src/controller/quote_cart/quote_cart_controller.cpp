@@ -304,9 +304,15 @@ void QuoteCartController::_showQuoteSuccessDialog(const QString& id, bool printe
     } else {
         r.helpTopic = QStringLiteral("print_saved_quote");
         r.helpText = txt("213");
+        // The message comes back after the print (the button closed it), so
+        // that it can be printed again.
         QPointer<QuoteCartController> self(this);
-        r.onHelp = [self, id] {
-            if (self) self->printQuote(id);
+        r.onHelp = [self, id, amount] {
+            if (!self) return;
+            self->printQuote(id, [self, id, amount](const PrintOutcome& outcome) {
+                if (!outcome.ok) CustomDefaultDialogs::error(txt("105"), outcome.error, QStringLiteral("105"));
+                if (self) self->_showQuoteSuccessDialog(id, false, amount);
+            });
         };
     }
     presenter->show(r, {});
