@@ -1,8 +1,16 @@
 #include "routes/quote_routes.h"
 
+#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
 #include "screen/local_screen/local_quote_invoice/local_quote_invoice_view.h"
+#include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"
+#include "screen/online_screen/online_quote_invoice/online_screen_quote_invoice_add.h"
 #include "screen/online_screen/online_quote_invoice/online_quote_invoice_view.h"
 
 namespace QuoteRoutes {
@@ -19,6 +27,27 @@ AppRoute onlineQuoteInvoiceView() {
     return {QStringLiteral("/online_quote-invoice-view"), QStringLiteral("OnlineScreenQuoteInvoiceView"),
             BindingKind::Lazy, {controllerOf<OnlineQuoteInvoiceViewControllerImp>()},
             pageOf<OnlineScreenQuoteInvoiceView>(), {}};
+}
+
+// The quotation carts: the point of sale's item browser, the quotation cart
+// and (locally) the item form's controller for units and add-ons, each made
+// at its first lookup and dropped with the route; the lines stay stored.
+AppRoute localQuoteInvoiceAdd() {
+    return {QStringLiteral("/local_quote-invoice-add"), QStringLiteral("LocalScreenQuoteInvoiceAdd"), BindingKind::Lazy,
+            {controllerOf<LocalSalesInvoiceAddControllerImp>(), controllerOf<LocalQuoteCartController>(),
+             controllerOf<LocalAddItemsControllerImp>()},
+            pageOf<LocalScreenQuoteInvoiceAdd>(), {}};
+}
+
+// Online the page fetches units and add-ons through an item form controller
+// of its own, so the registered one is made only if something else asks
+// (its start would warn about the branch beside the cart's).
+AppRoute onlineQuoteInvoiceAdd() {
+    return {QStringLiteral("/online_quote-invoice-add"), QStringLiteral("OnlineScreenQuoteInvoiceAdd"),
+            BindingKind::Lazy,
+            {controllerOf<OnlineSalesInvoiceAddControllerImp>(), controllerOf<OnlineQuoteCartController>(),
+             controllerOf<OnlineItemsAddControllerImp>()},
+            pageOf<OnlineScreenQuoteInvoiceAdd>(), {}};
 }
 
 }  // namespace QuoteRoutes

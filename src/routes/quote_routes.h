@@ -2,10 +2,12 @@
 
 #include "routes/app_route.h"
 
-// The quotation registers of both systems.
+// The quotation registers and carts of both systems.
 namespace QuoteRoutes {
 
 AppRoute localQuoteInvoiceView();
 AppRoute onlineQuoteInvoiceView();
+AppRoute localQuoteInvoiceAdd();
+AppRoute onlineQuoteInvoiceAdd();
 
 }  // namespace QuoteRoutes

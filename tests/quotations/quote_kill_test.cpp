@@ -1,5 +1,6 @@
 #include "quotations_fixture.h"
 
+#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "support/kill_harness.h"
 
 #include <QJsonArray>
@@ -44,6 +45,39 @@ TEST_F(QuoteKillTest, ASaveKilledAnywhereIsWholeOrAbsent) {
     const KillRun whole = runChild("create_quote", "", args);
     EXPECT_FALSE(whole.killed) << whole.output.toStdString();
     EXPECT_EQ(quoteState(), "1/2/1");
+}
+
+TEST_F(QuoteKillTest, ASaveFromTheStoredCartKilledAnywhereKeepsTheCartUntilTheCommit) {
+    {
+        prefs().remove(LocalQuoteCartController::kCartKey);
+        LocalQuoteCartController cart;
+        ItemsModel teaItem;
+        teaItem.itemsId = QString::number(tea);
+        teaItem.itemsNameAr = QStringLiteral("شاي");
+        cart.addToCart(teaItem, {}, QStringLiteral("علبة"), 2, 10);
+        ItemsModel cupItem;
+        cupItem.itemsId = QString::number(cup);
+        cupItem.itemsNameAr = QStringLiteral("كوب");
+        cart.addToCart(cupItem, {}, QStringLiteral("حبة"), 1, 4);
+    }
+    prefs().sync();
+    const QString storedCart = prefs().getString(LocalQuoteCartController::kCartKey);
+    ASSERT_FALSE(storedCart.isEmpty());
+    const QJsonObject args{{"from_cart", true}};
+    for (const char* point : {"header", "line", "before_commit"}) {
+        SCOPED_TRACE(point);
+        const KillRun r = runChild("create_quote", point, args);
+        ASSERT_TRUE(r.started) << r.output.toStdString();
+        EXPECT_TRUE(r.killed) << r.output.toStdString();
+        EXPECT_EQ(quoteState(), "0/0/0");
+        prefs().sync();
+        EXPECT_EQ(prefs().getString(LocalQuoteCartController::kCartKey), storedCart);
+    }
+    const KillRun whole = runChild("create_quote", "", args);
+    EXPECT_FALSE(whole.killed) << whole.output.toStdString();
+    EXPECT_EQ(quoteState(), "1/2/0");
+    prefs().sync();
+    EXPECT_TRUE(prefs().getString(LocalQuoteCartController::kCartKey).isEmpty());
 }
 
 TEST_F(QuoteKillTest, AConversionKilledAnywhereSellsNothingOrSellsAndMarks) {

@@ -93,4 +93,15 @@ DocumentPrintData data(const QuoteInvoiceModel& q, const QVariantMap& company, b
     return d;
 }
 
+QVariantMap companyMap(const std::optional<CompanyInfoModel>& info) {
+    if (!info) return {};
+    QVariantMap m;
+    if (info->nameAr) m.insert(QStringLiteral("name_ar"), *info->nameAr);
+    if (info->nameEn) m.insert(QStringLiteral("name_en"), *info->nameEn);
+    m.insert(QStringLiteral("phone"), info->phone.value_or(QString()));
+    m.insert(QStringLiteral("address"), info->address.value_or(QString()));
+    m.insert(QStringLiteral("tax_number"), info->taxNumber.value_or(QString()));
+    return m;
+}
+
 }  // namespace QuoteDocument

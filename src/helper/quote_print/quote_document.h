@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/company_info_model.h"
 #include "data/model/quote_invoice_model.h"
 #include "helper/print/document_print_data.h"
 
@@ -29,6 +30,9 @@ QString displayDate(const std::optional<QString>& createdAt);
 // company: the keys of a company_info row (name_ar, name_en, phone,
 // address, tax_number, logo). local: the name is name_ar and the logo a
 // path; online: name_ar, else name_en, and the logo the bytes given.
+// The company record of the online system as data() takes it.
+QVariantMap companyMap(const std::optional<CompanyInfoModel>& info);
+
 DocumentPrintData data(const QuoteInvoiceModel& quote, const QVariantMap& company, bool local, const QString& date,
                        const std::optional<QByteArray>& logoBytes = std::nullopt);
 

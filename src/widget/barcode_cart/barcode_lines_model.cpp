@@ -18,8 +18,19 @@ BarcodeLinesModel::BarcodeLinesModel(Lines lines, const BarcodeLineEditor* edito
     setLayout(true, false);
 }
 
+void BarcodeLinesModel::setTexts(const Texts& texts) {
+    beginResetModel();
+    m_texts = texts;
+    endResetModel();
+    setLayout(m_showUnits, m_showOperations);
+}
+
 void BarcodeLinesModel::setLayout(bool showUnits, bool showOperations) {
-    QList<Column> columns{Column::Name, Column::Quantity};
+    m_showUnits = showUnits;
+    m_showOperations = showOperations;
+    QList<Column> columns;
+    if (m_texts.numbered) columns.append(Column::Number);
+    columns << Column::Name << Column::Quantity;
     if (showUnits) columns.append(Column::Unit);
     columns << Column::Price << Column::Total;
     if (showOperations) columns.append(Column::Operations);
@@ -34,10 +45,18 @@ void BarcodeLinesModel::reload() {
     endResetModel();
 }
 
+void BarcodeLinesModel::repaintRows(int rows) {
+    if (rows != rowCount()) {
+        reload();
+        return;
+    }
+    if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
+}
+
 QList<int> BarcodeLinesModel::shares() const {
     QList<int> out;
     for (Column c : m_columns)
-        out.append(c == Column::Name ? 3 : (c == Column::Unit || c == Column::Operations) ? 1 : 2);
+        out.append(c == Column::Name ? 3 : (c == Column::Unit || c == Column::Operations || c == Column::Number) ? 1 : 2);
     return out;
 }
 
@@ -63,7 +82,8 @@ QVariant BarcodeLinesModel::headerData(int section, Qt::Orientation orientation,
         return int(column == Column::Name ? (Qt::AlignLeading | Qt::AlignVCenter) : Qt::AlignCenter);
     if (role != Qt::DisplayRole) return {};
     switch (column) {
-    case Column::Name: return txt("219");
+    case Column::Number: return QStringLiteral("#");
+    case Column::Name: return m_texts.nameTitle.isEmpty() ? txt("219") : m_texts.nameTitle;
     case Column::Quantity: return txt("59");
     case Column::Unit: return translateDatabase("الوحدة", "Unit");
     case Column::Price: return txt("58");
@@ -86,13 +106,18 @@ QVariant BarcodeLinesModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         if (edited) return m_editor->typed().isEmpty() ? QStringLiteral("...") : m_editor->typed();
         switch (column) {
+        case Column::Number: return QString::number(index.row() + 1);
         case Column::Name:
+            if (m_texts.name) return m_texts.name(line);
             return translateDatabase(line.items.itemsNameAr.value_or(QString()), line.items.itemsNameEn.value_or(QString()));
         case Column::Quantity: return quantityText(line.quantity);
         case Column::Unit: return line.unit && !line.unit->isEmpty() ? *line.unit : QStringLiteral("-");
-        case Column::Price: return QString::number(line.price, 'f', 2);
-        case Column::Total: return QString::number(line.price * line.quantity + line.addonsTotal, 'f', 2);
-        case Column::Operations: return QStringLiteral("✎    🗑");
+        case Column::Price: return QString::number(m_texts.price ? m_texts.price(line) : line.price, 'f', 2);
+        case Column::Total:
+            return QString::number(m_texts.total ? m_texts.total(line) : line.price * line.quantity + line.addonsTotal,
+                                   'f', 2);
+        case Column::Operations:
+            return m_texts.operations.isEmpty() ? QStringLiteral("✎    🗑") : m_texts.operations;
         }
         return {};
     case EditedRole: return edited;

@@ -18,7 +18,7 @@ class BarcodeLineEditor;
 class BarcodeLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum class Column { Name, Quantity, Unit, Price, Total, Operations };
+    enum class Column { Name, Quantity, Unit, Price, Total, Operations, Number };
     using Lines = std::function<const QList<CartItemsModel>*()>;
 
     struct Look {
@@ -31,10 +31,25 @@ public:
     BarcodeLinesModel(Lines lines, const BarcodeLineEditor* editor, QObject* parent = nullptr);
 
     void setLook(const Look& look) { m_look = look; }
+    // How a cart words its rows, where it differs from the till's: the
+    // name, the price and total shown (before tax, say), the operations
+    // cell, the name column's title and a leading "#" column.
+    struct Texts {
+        std::function<QString(const CartItemsModel&)> name;
+        std::function<double(const CartItemsModel&)> price;
+        std::function<double(const CartItemsModel&)> total;
+        QString operations;
+        QString nameTitle;
+        bool numbered = false;
+    };
+    void setTexts(const Texts& texts);
     // Columns shown from the settings read at this draw.
     void setLayout(bool showUnits, bool showOperations);
     // The cart or the selection changed.
     void reload();
+    // Only values changed (the selection, a typed digit, a quantity): the
+    // rows are repainted, not laid out again. rows: how many there were.
+    void repaintRows(int rows);
 
     Column columnAt(int column) const { return m_columns.at(column); }
     int columnOf(Column c) const { return int(m_columns.indexOf(c)); }
@@ -58,4 +73,7 @@ private:
     const BarcodeLineEditor* m_editor;
     QList<Column> m_columns;
     Look m_look;
+    Texts m_texts;
+    bool m_showUnits = true;
+    bool m_showOperations = false;
 };

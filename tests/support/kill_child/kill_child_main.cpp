@@ -12,6 +12,7 @@
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "controller/local_controller/sales/sale_completion.h"
+#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
@@ -555,8 +556,19 @@ const std::map<QString, Operation>& operations() {
         // quotation converted into a sale in one commit (the sale's points
         // entry_written, posted_mark, committed, then quote_mark and
         // before_commit).
+        // "from_cart": the quotation cart restores its stored lines and saves
+        // them as the screen's button does; "cart_kept" says whether the
+        // stored lines are still there afterwards.
         {QStringLiteral("create_quote"),
          [](const QVariantMap& a) {
+             if (a.value("from_cart").toBool()) {
+                 LocalQuoteCartController cart;
+                 cart.onInit();
+                 cart.saveQuote();
+                 return QVariantMap{
+                     {"status", cart.cartItems.isEmpty() ? "success" : "error"},
+                     {"cart_kept", !prefs().getString(LocalQuoteCartController::kCartKey).isEmpty()}};
+             }
              return LocalQuoteInvoiceData().createQuoteInvoice(
                  a.value("customer_id"), a.value("customer_name").toString(), a.value("delivery_number"),
                  a.value("items").toList(), a.value("total_amount").toDouble(), a.value("tax_percent").toDouble(),

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <exception>
 
-SalesCartBase::SalesCartBase(QObject* parent) : Controller(parent) {
+SalesCartBase::SalesCartBase(QObject* parent) : CartLines(parent) {
 
     const QString center = prefs().getString(QStringLiteral("default_sales_cost_center"));
     bool ok = false;
@@ -107,6 +107,13 @@ void SalesCartBase::removeFromCart(const QString& itemId) {
     cartItems.removeIf([&id](const CartItemsModel& line) { return line.items.itemsId == id; });
     afterLinesChanged();
 }
+
+void SalesCartBase::addLine(const ItemsModel& item, const std::optional<QString>& unit, double quantity, double price,
+                            const QList<InvoiceAddonsModel>& addons, double addonsTotal) {
+    addToCart(item, unit, quantity, price, addons, addonsTotal);
+}
+
+void SalesCartBase::lineChanged() { afterLinesChanged(); }
 
 void SalesCartBase::afterLinesChanged() {
     _saveCartToPrefs();

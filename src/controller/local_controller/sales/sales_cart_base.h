@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/class/controller.h"
+#include "controller/local_controller/sales/cart_lines.h"
 #include "core/class/text_editing_controller.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/customers_model.h"
@@ -26,7 +26,7 @@ class CustomerDisplayService;
 // The totals are recomputed from the fields on every read; nothing is cached
 // or rounded except where noted, so a page may read them as often as it
 // repaints.
-class SalesCartBase : public Controller {
+class SalesCartBase : public CartLines {
     Q_OBJECT
 public:
     static inline const QString kCartKey = QStringLiteral("sales_cart_items");
@@ -38,10 +38,8 @@ public:
     // restores the saved lines.
     void onInit() override;
 
-    // The lines in the order they were first added. Pages may change a
-    // line's quantity or price in place (the edit dialog, the barcode keys):
-    // that reaches the saved copy with the next add or remove.
-    QList<CartItemsModel> cartItems;
+    // cartItems (CartLines): pages may change a line's quantity or price in
+    // place (the edit dialog, the barcode keys) and then call lineChanged.
     std::optional<CustomersModel> selectedCustomer;
     TextEditingController customerNameController;
     TextEditingController deliveryNumberController;
@@ -52,7 +50,6 @@ public:
     bool changeDiscount = false;  // the final amount is rounded down to a whole number
     bool taxEnabled = true;
     TextEditingController taxPercentController;
-    bool taxInclusive = false;  // line prices already include tax
     TextEditingController exchangeAmountController;
     TextEditingController receivedAmountController;
     TextEditingController exchangeInvoiceNumberController;
@@ -66,7 +63,11 @@ public:
                    const std::optional<QList<InvoiceAddonsModel>>& selectedAddons = std::nullopt,
                    std::optional<double> addonsTotal = std::nullopt);
     // Every line of the item, whatever its unit or add-ons.
-    void removeFromCart(const QString& itemId);
+    void removeFromCart(const QString& itemId) override;
+    void addLine(const ItemsModel& item, const std::optional<QString>& unit, double quantity, double price,
+                 const QList<InvoiceAddonsModel>& addons, double addonsTotal) override;
+    // Stores the cart, repaints and updates the display.
+    void lineChanged() override;
     void toggleTaxInclusive();
     void selectCustomer(const std::optional<CustomersModel>& customer);
     // Empties the cart and the fields of one sale. The payment method, the
@@ -96,8 +97,8 @@ public:
 
     // A line's unit price and total without tax (prices with tax and a rate
     // other than 0), otherwise as entered; the tax switch plays no part.
-    double getEffectiveUnitPrice(const CartItemsModel& line) const;
-    double getEffectiveTotal(const CartItemsModel& line) const;
+    double getEffectiveUnitPrice(const CartItemsModel& line) const override;
+    double getEffectiveTotal(const CartItemsModel& line) const override;
 
     // A field's text as a number: anything that is not one counts as 0.
     static double numberOf(const QString& text);

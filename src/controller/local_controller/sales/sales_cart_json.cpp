@@ -18,8 +18,9 @@ QByteArray cartJsonScalar(const QJsonValue& v) {
     return arr.mid(1, arr.size() - 2);
 }
 
-QByteArray cartJsonText(const std::optional<QString>& s) {
-    return s ? cartJsonScalar(QJsonValue(*s)) : QByteArrayLiteral("null");
+QByteArray cartJsonText(const std::optional<QString>& s, bool emptyText = false) {
+    if (!s) return emptyText ? QByteArrayLiteral("\"\"") : QByteArrayLiteral("null");
+    return cartJsonScalar(QJsonValue(*s));
 }
 
 void cartJsonKey(QByteArray& out, const char* key, const QByteArray& value, bool first = false) {
@@ -29,21 +30,22 @@ void cartJsonKey(QByteArray& out, const char* key, const QByteArray& value, bool
 
 }  // namespace
 
-QByteArray SalesCartJson::encode(const QList<CartItemsModel>& lines) {
+QByteArray SalesCartJson::encode(const QList<CartItemsModel>& lines, Missing missing) {
+    const bool e = missing == Missing::EmptyText;
     QByteArray out("[");
     for (int i = 0; i < lines.size(); ++i) {
         const CartItemsModel& line = lines[i];
         if (i > 0) out.append(',');
         out.append('{');
         cartJsonKey(out, "items_id", cartJsonText(line.items.itemsId), true);
-        cartJsonKey(out, "items_name_ar", cartJsonText(line.items.itemsNameAr));
-        cartJsonKey(out, "items_name_en", cartJsonText(line.items.itemsNameEn));
-        cartJsonKey(out, "items_barcode", cartJsonText(line.items.itemsBarcode));
-        cartJsonKey(out, "items_image", cartJsonText(line.items.itemsImage));
-        cartJsonKey(out, "items_categories_id", cartJsonText(line.items.itemsCategoriesId));
+        cartJsonKey(out, "items_name_ar", cartJsonText(line.items.itemsNameAr, e));
+        cartJsonKey(out, "items_name_en", cartJsonText(line.items.itemsNameEn, e));
+        cartJsonKey(out, "items_barcode", cartJsonText(line.items.itemsBarcode, e));
+        cartJsonKey(out, "items_image", cartJsonText(line.items.itemsImage, e));
+        cartJsonKey(out, "items_categories_id", cartJsonText(line.items.itemsCategoriesId, e));
         cartJsonKey(out, "quantity", cartJsonScalar(line.quantity));
         cartJsonKey(out, "price", cartJsonScalar(line.price));
-        cartJsonKey(out, "unit", cartJsonText(line.unit));
+        cartJsonKey(out, "unit", cartJsonText(line.unit, e));
         cartJsonKey(out, "addons_total", cartJsonScalar(line.addonsTotal));
         QByteArray addons("[");
         for (int a = 0; a < line.selectedAddons.size(); ++a) {

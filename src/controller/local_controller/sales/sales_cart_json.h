@@ -14,7 +14,10 @@
 // item fields a line needs to be shown and sold again are kept.
 class SalesCartJson {
 public:
-    static QByteArray encode(const QList<CartItemsModel>& lines);
+    // How a missing item text is written: null (the till's carts) or the
+    // empty text (the quotation carts; the item id stays null).
+    enum class Missing { Null, EmptyText };
+    static QByteArray encode(const QList<CartItemsModel>& lines, Missing missing = Missing::Null);
 
     // The elements of a JSON array; throws JsonRead::RecordReadError when the
     // text is no JSON or no array.

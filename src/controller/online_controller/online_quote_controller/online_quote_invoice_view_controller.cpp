@@ -35,17 +35,6 @@ std::optional<QuoteInvoiceModel> onlineQuoteOf(const QVariant& data) {
 
 bool replyOk(const QVariantMap& reply) { return reply.value(QStringLiteral("status")).toString() == QLatin1String("success"); }
 
-QVariantMap companyMapOf(const std::optional<CompanyInfoModel>& info) {
-    if (!info) return {};
-    QVariantMap m;
-    if (info->nameAr) m.insert(QStringLiteral("name_ar"), *info->nameAr);
-    if (info->nameEn) m.insert(QStringLiteral("name_en"), *info->nameEn);
-    m.insert(QStringLiteral("phone"), info->phone.value_or(QString()));
-    m.insert(QStringLiteral("address"), info->address.value_or(QString()));
-    m.insert(QStringLiteral("tax_number"), info->taxNumber.value_or(QString()));
-    return m;
-}
-
 }  // namespace
 
 OnlineQuoteInvoiceViewControllerImp::OnlineQuoteInvoiceViewControllerImp(QObject* parent)
@@ -188,7 +177,7 @@ void OnlineQuoteInvoiceViewControllerImp::printWith(const QuoteInvoiceModel& quo
 }
 
 void OnlineQuoteInvoiceViewControllerImp::printWithCompany(const QuoteInvoiceModel& quote) {
-    const QVariantMap company = companyMapOf(companyInfo);
+    const QVariantMap company = QuoteDocument::companyMap(companyInfo);
     const QString logo = companyInfo ? companyInfo->logo.value_or(QString()) : QString();
     QPointer<OnlineQuoteInvoiceViewControllerImp> self(this);
     const auto print = [self, quote, company](const QByteArray& bytes) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "controller/local_controller/sales/pos_barcode_index.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "widget/sales/barcode_mode/barcode_cart_state.h"
 
@@ -112,8 +113,6 @@ private:
     QTableView* m_table = nullptr;
 
     // The barcode index over the browser's list.
-    QHash<QString, int> m_byBarcode;
-    const void* m_indexedList = nullptr;
-    qsizetype m_indexedSize = -1;
+    PosBarcodeIndex m_barcodes;
     SqlStatementCache m_statements;
 };

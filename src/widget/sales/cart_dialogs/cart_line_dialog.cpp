@@ -1,7 +1,7 @@
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/local_controller/sales/cart_lines.h"
 #include "controller/local_controller/sales/payment_options.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -51,11 +51,23 @@ QString editQuantityText(double v) {
 
 }  // namespace
 
-CartLineDialog::CartLineDialog(SalesCartBase* cart, const ItemsModel& item, QWidget* parent,
-                               const std::optional<CartLineChoices>& choices)
-    : ItemPanelDialog(AppIcon::ShoppingCart, txt("102"), 600, parent),
+CartLineDialog::Look CartLineDialog::quoteLook() {
+    Look look;
+    look.addIcon = AppIcon::Quote;
+    look.addTitle = translateDatabase("إضافة لعرض السعر", "Add to quote");
+    look.addSubmit = txt("104");
+    look.addonsOnAdd = false;
+    look.editIcon = AppIcon::Quote;
+    look.keepsEmptyUnit = true;
+    return look;
+}
+
+CartLineDialog::CartLineDialog(CartLines* cart, const ItemsModel& item, QWidget* parent,
+                               const std::optional<CartLineChoices>& choices, const Look& look)
+    : ItemPanelDialog(look.addIcon, look.addTitle.isEmpty() ? txt("102") : look.addTitle, 600, parent),
       m_form(CartLineForm::Kind::Add),
       m_cart(cart),
+      m_look(look),
       m_item(item) {
     // The item's own first unit may carry a price (the browser's items do not).
     if (item.units && !item.units->isEmpty() && !isZeroPrice(item.units->first().unitPrice))
@@ -64,11 +76,12 @@ CartLineDialog::CartLineDialog(SalesCartBase* cart, const ItemsModel& item, QWid
     build();
 }
 
-CartLineDialog::CartLineDialog(SalesCartBase* cart, int lineIndex, QWidget* parent,
-                               const std::optional<CartLineChoices>& choices)
-    : ItemPanelDialog(AppIcon::Edit, txt("112"), 600, parent),
+CartLineDialog::CartLineDialog(CartLines* cart, int lineIndex, QWidget* parent,
+                               const std::optional<CartLineChoices>& choices, const Look& look)
+    : ItemPanelDialog(look.editIcon, look.editTitle.isEmpty() ? txt("112") : look.editTitle, 600, parent),
       m_form(CartLineForm::Kind::Edit),
       m_cart(cart),
+      m_look(look),
       m_lineIndex(lineIndex) {
     if (cart && lineIndex >= 0 && lineIndex < cart->cartItems.size()) {
         const CartItemsModel& line = cart->cartItems.at(lineIndex);
@@ -103,7 +116,7 @@ void CartLineDialog::load(const std::optional<CartLineChoices>& given) {
             m_form.kind() == CartLineForm::Kind::Edit && m_cart && m_lineIndex < m_cart->cartItems.size()
                 ? m_cart->cartItems.at(m_lineIndex).unit
                 : std::nullopt;
-        if (lineUnit && !lineUnit->isEmpty()) {
+        if (lineUnit && (!lineUnit->isEmpty() || m_look.keepsEmptyUnit)) {
             selectUnit(*lineUnit);
         } else {
             selectUnit(unitName(units.first()));
@@ -146,7 +159,7 @@ void CartLineDialog::build() {
         if (!edit) formColumn->addWidget(new QLabel(txt("197")));
         formColumn->addWidget(buildUnits());
     }
-    if (!m_choices.addons.isEmpty()) formColumn->addWidget(buildAddons());
+    if (!m_choices.addons.isEmpty() && (edit || m_look.addonsOnAdd)) formColumn->addWidget(buildAddons());
     formColumn->addWidget(buildEntryRow());
 
     m_total = new QLabel;
@@ -162,7 +175,7 @@ void CartLineDialog::build() {
     cancel->setObjectName(QStringLiteral("cartDialogCancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* submit = new QPushButton(AppIcons::icon(edit ? AppIcon::Save : AppIcon::ShoppingCart, Qt::white, 18),
-                                   txt(edit ? "227" : "30"));
+                                   edit ? txt("227") : m_look.addSubmit.isEmpty() ? txt("30") : m_look.addSubmit);
     submit->setObjectName(QStringLiteral("cartDialogSubmit"));
     submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px; }")
                               .arg(KitPalette::css(KitPalette::navy)));
@@ -460,10 +473,9 @@ bool CartLineDialog::submitAdd() {
         return false;
     }
     if (m_cart)
-        m_cart->addToCart(m_item, m_choices.selectedUnit, CartLineForm::numberOf(m_form.quantity),
-                          CartLineForm::numberOf(m_form.price),
-                          PosItemBrowser::convertAddonsMapToList(m_form.selection()),
-                          m_form.addonsTotal());
+        m_cart->addLine(m_item, m_choices.selectedUnit, CartLineForm::numberOf(m_form.quantity),
+                        CartLineForm::numberOf(m_form.price), PosItemBrowser::convertAddonsMapToList(m_form.selection()),
+                        m_form.addonsTotal());
     accept();
     return true;
 }
@@ -481,9 +493,7 @@ bool CartLineDialog::applyEdit() {
     if (!m_choices.units.isEmpty() && m_choices.selectedUnit) line.unit = m_choices.selectedUnit;
     line.selectedAddons = PosItemBrowser::convertAddonsMapToList(m_form.selection());
     // Stored at once: a restart must not bring the old line back.
-    m_cart->_saveCartToPrefs();
-    Q_EMIT m_cart->changed();
-    m_cart->_notifyDisplay();
+    m_cart->lineChanged();
     CustomDefaultDialogs::success(txt("113"), txt("538"));
     return true;
 }

@@ -7,14 +7,29 @@
 #include <QList>
 #include <QPointer>
 
+class CartLines;
 class LocalAddItemsControllerImp;
-class SalesCartBase;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+// How a cart words and arms its line dialogs: the till's by default; the
+// quotation carts have their own title and buttons and no add-on rows when
+// adding.
+struct CartLineLook {
+    AppIcon addIcon = AppIcon::ShoppingCart;
+    QString addTitle;   // empty: "102"
+    QString addSubmit;  // empty: "30"
+    AppIcon editIcon = AppIcon::Edit;
+    QString editTitle;  // empty: "112"
+    bool addonsOnAdd = true;
+    // A line whose unit is the empty text (read back from a stored cart)
+    // keeps it and its own price instead of taking the first unit.
+    bool keepsEmptyUnit = false;
+};
 
 // The add-to-cart dialog and its twin, the edit-line dialog: a unit, add-ons
 // with their quantities, the quantity and the price (typed, or on the
@@ -24,14 +39,17 @@ class QWidget;
 class CartLineDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
+    using Look = CartLineLook;
+    static Look quoteLook();
+
     // Add: the item picked. The units and add-ons are loaded first.
     // With no choices given they are read from the local store; the online
     // screen fetches them from the server first and hands them in.
-    CartLineDialog(SalesCartBase* cart, const ItemsModel& item, QWidget* parent = nullptr,
-                   const std::optional<CartLineChoices>& choices = std::nullopt);
+    CartLineDialog(CartLines* cart, const ItemsModel& item, QWidget* parent = nullptr,
+                   const std::optional<CartLineChoices>& choices = std::nullopt, const Look& look = Look());
     // Edit: the cart's line at lineIndex.
-    CartLineDialog(SalesCartBase* cart, int lineIndex, QWidget* parent = nullptr,
-                   const std::optional<CartLineChoices>& choices = std::nullopt);
+    CartLineDialog(CartLines* cart, int lineIndex, QWidget* parent = nullptr,
+                   const std::optional<CartLineChoices>& choices = std::nullopt, const Look& look = Look());
 
     const CartLineForm& form() const { return m_form; }
     bool fixedPrice() const { return m_fixedPrice; }
@@ -61,7 +79,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     CartLineForm m_form;
-    QPointer<SalesCartBase> m_cart;
+    QPointer<CartLines> m_cart;
+    Look m_look;
     CartLineChoices m_choices;
     // The local item form controller, told of the unit chosen (local only).
     LocalAddItemsControllerImp* m_local = nullptr;

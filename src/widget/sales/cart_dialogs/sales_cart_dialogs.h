@@ -6,6 +6,7 @@
 #include <optional>
 
 class CartLineDialog;
+class CartLines;
 class SalesCartBase;
 class QWidget;
 
@@ -18,4 +19,15 @@ public:
                                                SalesCartBase* cart = nullptr,
                                                const std::optional<CartLineChoices>& choices = std::nullopt);
     static CartLineDialog* showEditCartItemDialog(SalesCartBase* cart, int lineIndex, QWidget* from);
+    // The quotation carts' add dialog ("Add to quote", no add-on rows): the
+    // local one reads the item's units and add-ons itself, the online one is
+    // handed what the server sent.
+    static CartLineDialog* showAddToCartDialogForQuoteLocal(QWidget* from, const ItemsModel& item, CartLines* cart);
+    static CartLineDialog* showAddToCartDialogForQuoteOnline(QWidget* from, const ItemsModel& item, CartLines* cart,
+                                                             const CartLineChoices& choices);
+    // The quotation carts' edit dialog for the line at lineIndex (the
+    // quotation's look); online with the units and add-ons the server sent.
+    static CartLineDialog* showEditCartItemDialogForQuoteLocal(CartLines* cart, int lineIndex, QWidget* from);
+    static CartLineDialog* showEditCartItemDialogForQuoteOnline(CartLines* cart, int lineIndex, QWidget* from,
+                                                                const CartLineChoices& choices);
 };

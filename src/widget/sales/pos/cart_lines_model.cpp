@@ -1,9 +1,9 @@
 #include "widget/sales/pos/cart_lines_model.h"
 
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/local_controller/sales/cart_lines.h"
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
 
-CartLinesModel::CartLinesModel(SalesCartBase* cart, QObject* parent)
+CartLinesModel::CartLinesModel(CartLines* cart, QObject* parent)
     : QAbstractListModel(parent), m_cart(cart), m_rows(int(cart->cartItems.size())) {}
 
 int CartLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }

@@ -1,6 +1,6 @@
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
 
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/local_controller/sales/cart_lines.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -49,6 +49,12 @@ LocalCustomSalesCartItemsTile::Texts LocalCustomSalesCartItemsTile::textsOf(cons
     return t;
 }
 
+LocalCustomSalesCartItemsTile::Texts LocalCustomSalesCartItemsTile::textsFor(const CartLines& cart, int index) const {
+    const CartItemsModel& line = cart.cartItems.at(index);
+    if (m_textsOf) return m_textsOf(cart, line, index);
+    return textsOf(line, index, cart.taxInclusive, cart.getEffectiveUnitPrice(line), cart.getEffectiveTotal(line));
+}
+
 QRect LocalCustomSalesCartItemsTile::buttonRect(const QRect& tile, Qt::LayoutDirection dir, Button which) {
     const QRect inner = tile.adjusted(4, 2, -4, -2);
     const int top = inner.top() + 44;
@@ -70,7 +76,7 @@ QSize LocalCustomSalesCartItemsTile::sizeHint(const QStyleOptionViewItem&, const
     const auto* model = qobject_cast<const CartLinesModel*>(index.model());
     bool addons = false;
     if (model && index.row() < model->cart()->cartItems.size())
-        addons = model->cart()->cartItems.at(index.row()).hasAddons();
+        addons = !textsFor(*model->cart(), index.row()).addonNames.isEmpty();
     return {300, addons ? kTileAddonsHeight : kTileHeight};
 }
 
@@ -78,10 +84,9 @@ void LocalCustomSalesCartItemsTile::paint(QPainter* p, const QStyleOptionViewIte
                                           const QModelIndex& index) const {
     const auto* model = qobject_cast<const CartLinesModel*>(index.model());
     if (!model || index.row() >= model->cart()->cartItems.size()) return;
-    const SalesCartBase* cart = model->cart();
+    const CartLines* cart = model->cart();
     const CartItemsModel& line = cart->cartItems.at(index.row());
-    const Texts t = textsOf(line, index.row(), cart->taxInclusive, cart->getEffectiveUnitPrice(line),
-                            cart->getEffectiveTotal(line));
+    const Texts t = textsFor(*cart, index.row());
     const Qt::LayoutDirection dir = option.direction;
     const QRect tile = option.rect.adjusted(4, 1, -4, -1);
     auto at = [&](const QRect& r) { return QStyle::visualRect(dir, tile, r); };
@@ -130,7 +135,9 @@ void LocalCustomSalesCartItemsTile::paint(QPainter* p, const QStyleOptionViewIte
     p->setPen(Qt::white);
     p->setFont(bold);
     p->drawText(totalBadge, Qt::AlignCenter, t.total);
-    const AppIcon mark = cart->taxInclusive ? AppIcon::Percent : (line.hasAddons() ? AppIcon::Plus : AppIcon::None);
+    const AppIcon mark = cart->taxInclusive ? AppIcon::Percent
+                         : (!t.addonNames.isEmpty() && line.hasAddons()) ? AppIcon::Plus
+                                                                          : AppIcon::None;
     if (mark != AppIcon::None) {
         const QRect markRect = at(QRect(tile.right() - kTileEndColumn + 4, tile.top() + 37, 12, 12));
         p->drawPixmap(markRect, AppIcons::pixmap(mark, KitPalette::navy, 12));

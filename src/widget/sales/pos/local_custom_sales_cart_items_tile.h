@@ -4,6 +4,10 @@
 
 #include <QStyledItemDelegate>
 
+#include <functional>
+
+class CartLines;
+
 // Paints one cart line of the cart panel: its number, the name with the
 // unit, quantity and price, the add-ons box, the total badge, and the edit
 // and delete buttons, which it answers as clicks of their own.
@@ -32,6 +36,12 @@ public:
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // What a tile of this cart shows (the till's own texts when unset: the
+    // quotation carts word their lines their own way).
+    using TextsOf = std::function<Texts(const CartLines& cart, const CartItemsModel& line, int index)>;
+    void setTextsOf(TextsOf textsOf) { m_textsOf = std::move(textsOf); }
+    Texts textsFor(const CartLines& cart, int index) const;
+
     // Without an edit action the pencil is drawn grey and does nothing.
     void setEditEnabled(bool on) { m_editEnabled = on; }
     bool editEnabled() const { return m_editEnabled; }
@@ -47,4 +57,5 @@ Q_SIGNALS:
 
 private:
     bool m_editEnabled = true;
+    TextsOf m_textsOf;
 };

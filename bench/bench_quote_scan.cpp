@@ -1,0 +1,321 @@
+// The quotation cart's barcode mode and line edit at shop scale (100,000
+// items with three units and a barcode each), beside the bare work in the
+// same run:
+//  - quote_scan: a code submitted in the barcode mode until the add dialog
+//    is shown, against a bare indexed SQLite look-up of the same item
+//    (target 2x; the p95 over 1,000 scans is printed too, under 16 ms);
+//  - quote_typed_quantity: on a 500-line cart, F11, a digit and Enter, with
+//    the lines table, the panel and the totals repainted, against a bare
+//    QTableView repaint of the same rows (target 2x; p95 printed, under 16 ms);
+//  - quote_edit_open: the edit dialog of a line whose item has 200 add-ons
+//    opened, against the bare reads of its units and add-ons (target 2x).
+// Prints "ratio <target>: X" (ours / bare).
+//
+//   bench_quote_scan [--db FILE] [benchmark flags]
+
+#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
+#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite_service.h"
+#include "widget/quote_cart/quote_cart_barcode_mode.h"
+#include "widget/quote_cart/quote_cart_bottom_bar.h"
+#include "widget/quote_cart/quote_cart_summary.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
+#include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
+
+#include "bench_fill.h"
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kItems = 100000;
+constexpr int kCartLines = 500;
+constexpr int kAddons = 200;
+constexpr int kAddonItem = 77;
+
+const BenchFill::Catalogue& scanCatalogue() {
+    static const BenchFill::Catalogue c = BenchFill::shopCatalogue(false);
+    return c;
+}
+
+bool fillScanShop() {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isOpen() || !db.transaction()) return false;
+    if (!BenchFill::addCompany(db, QStringLiteral("الرياض"), QStringLiteral("300000000000003")) ||
+        !BenchFill::fillCatalogue(db, scanCatalogue()))
+        return false;
+    QSqlQuery a(db);
+    a.prepare(QStringLiteral("INSERT INTO items_addons (items_id, addons_name_ar, addons_name_en, addons_price) "
+                             "VALUES (?, ?, ?, ?)"));
+    for (int i = 0; i < kAddons; ++i) {
+        a.bindValue(0, kAddonItem);
+        a.bindValue(1, QStringLiteral("إضافة %1").arg(i));
+        a.bindValue(2, QStringLiteral("Add-on %1").arg(i));
+        a.bindValue(3, 1 + i % 5);
+        if (!a.exec()) return false;
+    }
+    return db.commit();
+}
+
+class ScanBenchDialogs : public DialogPresenter {
+public:
+    void show(const Request&, Answer answer) override {
+        if (answer) answer(false);
+    }
+};
+
+struct ScanScreen {
+    QWidget host;
+    LocalSalesInvoiceAddControllerImp browser;
+    LocalQuoteCartController cart;
+    QuoteCartBarcodeMode* mode = nullptr;
+    QuoteCartSummary* summary = nullptr;
+    QuoteCartBottomBar* bar = nullptr;
+    QPointer<CartLineDialog> dialog;
+
+    ScanScreen() {
+        prefs().remove(LocalQuoteCartController::kCartKey);
+        browser.onInit();
+        cart.onInit();
+        host.resize(1366, 768);
+        auto* column = new QVBoxLayout(&host);
+        auto* row = new QHBoxLayout;
+        mode = new QuoteCartBarcodeMode(&cart, &browser, false, [this](const ItemsModel& item) {
+            if (dialog) dialog->close();
+            dialog = SalesCartDialogs::showAddToCartDialogForQuoteLocal(&host, item, &cart);
+        });
+        summary = new QuoteCartSummary(&cart, false, {});
+        row->addWidget(mode, 3);
+        row->addWidget(summary, 2);
+        column->addLayout(row, 1);
+        bar = new QuoteCartBottomBar(&cart, false);
+        column->addWidget(bar);
+        host.show();
+        QApplication::processEvents();
+    }
+};
+
+std::unique_ptr<ScanScreen>& screenHolder() {
+    static std::unique_ptr<ScanScreen> s;
+    return s;
+}
+
+ScanScreen& screen() {
+    std::unique_ptr<ScanScreen>& s = screenHolder();
+    if (!s) s = std::make_unique<ScanScreen>();
+    return *s;
+}
+
+QString codeOf(int item) { return BenchFill::barcodeOf(scanCatalogue(), item); }
+
+std::vector<double>& scanTimes() {
+    static std::vector<double> t;
+    return t;
+}
+std::vector<double>& typedTimes() {
+    static std::vector<double> t;
+    return t;
+}
+
+void BM_Scan_Ours(benchmark::State& state) {
+    ScanScreen& s = screen();
+    int n = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        const QString code = codeOf(1 + (n++ * 7919) % kItems);
+        clock.start();
+        s.mode->_addByBarcode(code);
+        QApplication::processEvents();
+        if (!s.dialog || !s.dialog->isVisible()) {
+            state.SkipWithError("no add dialog");
+            break;
+        }
+        scanTimes().push_back(clock.nsecsElapsed() / 1e6);
+        state.PauseTiming();
+        s.dialog->close();
+        delete s.dialog.data();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Scan_Bare(benchmark::State& state) {
+    QSqlQuery q(SqliteService::db());
+    q.prepare(QStringLiteral("SELECT * FROM items WHERE barcode = ?"));
+    int n = 0;
+    for (auto _ : state) {
+        q.bindValue(0, codeOf(1 + (n++ * 7919) % kItems));
+        q.exec();
+        if (!q.next()) state.SkipWithError("the item is missing");
+        const int columns = q.record().count();
+        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+        q.finish();
+    }
+}
+
+void fillLines(LocalQuoteCartController& cart) {
+    cart.cartItems.clear();
+    for (int l = 0; l < kCartLines; ++l) {
+        CartItemsModel line;
+        line.items.itemsId = QString::number(1 + l);
+        line.items.itemsNameAr = QStringLiteral("تمر %1").arg(1 + l);
+        line.quantity = 1;
+        line.price = 2.5;
+        line.unit = QStringLiteral("حبة");
+        cart.cartItems.append(line);
+    }
+    cart.lineChanged();
+}
+
+void sendKey(QWidget* to, Qt::Key key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+}
+
+void BM_TypedQuantity_Ours(benchmark::State& state) {
+    ScanScreen& s = screen();
+    fillLines(s.cart);
+    s.mode->refresh();
+    QLineEdit* code = s.mode->codeField();
+    sendKey(code, Qt::Key_Escape);  // no line selected, whatever the run before left
+    sendKey(code, Qt::Key_Down);
+    int n = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        const int digit = 2 + n++ % 7;
+        clock.start();
+        sendKey(code, Qt::Key_F11);
+        sendKey(code, Qt::Key(Qt::Key_0 + digit), QString::number(digit));
+        sendKey(code, Qt::Key_Enter);
+        s.host.repaint();
+        typedTimes().push_back(clock.nsecsElapsed() / 1e6);
+    }
+    if (s.cart.cartItems.first().quantity < 2) state.SkipWithError("the quantity was not applied");
+}
+
+void BM_TypedQuantity_Bare(benchmark::State& state) {
+    static QStandardItemModel model(kCartLines, 6);
+    static QTableView* view = nullptr;
+    if (!view) {
+        for (int r = 0; r < kCartLines; ++r)
+            for (int c = 0; c < 6; ++c) model.setItem(r, c, new QStandardItem(QStringLiteral("تمر %1").arg(r)));
+        view = new QTableView;
+        view->setModel(&model);
+        view->resize(800, 600);
+        view->show();
+        QApplication::processEvents();
+    }
+    int n = 0;
+    for (auto _ : state) {
+        model.item(0, 2)->setText(QString::number(2 + n++ % 7));
+        view->repaint();
+    }
+}
+
+void BM_EditOpen_Ours(benchmark::State& state) {
+    ScanScreen& s = screen();
+    s.cart.cartItems.clear();
+    CartItemsModel line;
+    line.items.itemsId = QString::number(kAddonItem);
+    line.items.itemsNameAr = QStringLiteral("تمر");
+    line.quantity = 1;
+    line.price = 2.5;
+    line.unit = QStringLiteral("حبة");
+    s.cart.cartItems.append(line);
+    for (auto _ : state) {
+        CartLineDialog* d = SalesCartDialogs::showEditCartItemDialogForQuoteLocal(&s.cart, 0, &s.host);
+        QApplication::processEvents();
+        if (!d || !d->isVisible()) {
+            state.SkipWithError("no edit dialog");
+            break;
+        }
+        state.PauseTiming();
+        d->close();
+        delete d;
+        state.ResumeTiming();
+    }
+}
+
+void BM_EditOpen_Bare(benchmark::State& state) {
+    QSqlQuery units(SqliteService::db()), addons(SqliteService::db());
+    units.prepare(QStringLiteral("SELECT * FROM items_units WHERE items_id = ?"));
+    addons.prepare(QStringLiteral("SELECT * FROM items_addons WHERE items_id = ?"));
+    for (auto _ : state) {
+        for (QSqlQuery* q : {&units, &addons}) {
+            q->bindValue(0, kAddonItem);
+            q->exec();
+            const int columns = q->record().count();
+            while (q->next())
+                for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q->value(c));
+            q->finish();
+        }
+    }
+}
+
+double p95(std::vector<double>& t) {
+    if (t.empty()) return 0;
+    std::sort(t.begin(), t.end());
+    return t.at(size_t(t.size() * 0.95));
+}
+
+BENCHMARK(BM_Scan_Bare)->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(3);
+BENCHMARK(BM_Scan_Ours)->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(1);
+BENCHMARK(BM_TypedQuantity_Bare)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(3);
+BENCHMARK(BM_TypedQuantity_Ours)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(3);
+BENCHMARK(BM_EditOpen_Bare)->Unit(benchmark::kMicrosecond)->Iterations(100)->Repetitions(3);
+BENCHMARK(BM_EditOpen_Ours)->Unit(benchmark::kMicrosecond)->Iterations(100)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString given = takeDbArgument(argc, argv);
+    const BenchDataFolder folder;
+    const bool ok = startBenchmarks(&argc, argv, [&given] {
+        Services::put<MyServices>((new MyServices)->init(), true);
+        Services::put<DialogPresenter>(new ScanBenchDialogs, true);
+        Preferences& p = MyServices::instance()->sharedPreferences();
+        p.setString(QStringLiteral("id"), QStringLiteral("7"));
+        p.setString(QStringLiteral("userType"), QStringLiteral("admin"));
+        p.setString(QStringLiteral("lang"), QStringLiteral("ar"));
+        MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
+        return BenchFill::openOrFill(given, fillScanShop);
+    }, "the shop");
+    if (!ok) return 1;
+    BestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("quote_scan", "BM_Scan_Ours", "BM_Scan_Bare");
+    reporter.printRatio("quote_typed_quantity", "BM_TypedQuantity_Ours", "BM_TypedQuantity_Bare");
+    reporter.printRatio("quote_edit_open", "BM_EditOpen_Ours", "BM_EditOpen_Bare");
+    std::printf("p95 quote_scan: %.3f ms\n", p95(scanTimes()));
+    std::printf("p95 quote_typed_quantity: %.3f ms\n", p95(typedTimes()));
+    // The widgets go before the application does.
+    screenHolder().reset();
+    benchmark::Shutdown();
+    Services::reset();
+    SqliteService::close();
+    return 0;
+}

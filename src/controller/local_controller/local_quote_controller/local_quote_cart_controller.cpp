@@ -1,0 +1,75 @@
+#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
+
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "helper/print/document_print_helper.h"
+#include "helper/quote_print/quote_document.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <exception>
+
+LocalQuoteCartController::LocalQuoteCartController(QObject* parent) : QuoteCartController(parent) {}
+
+void LocalQuoteCartController::onInit() {
+    _loadCartFromPrefs();
+    _loadCustomers();
+}
+
+void LocalQuoteCartController::_loadCustomers() {
+    QSqlQuery q(SqliteService::db());
+    if (!q.exec(QStringLiteral("SELECT * FROM customers ORDER BY name ASC"))) {
+        Console::print(QStringLiteral("⚠️ quotation customers not read: ") + q.lastError().text());
+        return;
+    }
+    QList<CustomersModel> read;
+    try {
+        for (const QVariantMap& row : SqlRunner::rows(q)) read.append(CustomersModel::fromJson(row));
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ quotation customers not read: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    customers = std::move(read);
+    Q_EMIT changed();
+}
+
+void LocalQuoteCartController::_store(const QuoteToStore& quote, std::function<void(const QVariantMap&)> done) {
+    QVariantMap reply;
+    try {
+        reply = m_data.createQuoteInvoice(quote.customerId ? QVariant(*quote.customerId) : QVariant(),
+                                          quote.customerName,
+                                          quote.deliveryNumber ? QVariant(*quote.deliveryNumber) : QVariant(),
+                                          quote.items, quote.totalAmount, quote.taxPercent, quote.discountPercent,
+                                          quote.taxAmount, quote.discountAmount, quote.finalAmount);
+    } catch (const std::exception& e) {
+        reply = {{QStringLiteral("status"), QStringLiteral("error")},
+                 {QStringLiteral("message"), QString::fromUtf8(e.what())}};
+    }
+    done(reply);
+}
+
+void LocalQuoteCartController::_printStored(qint64 id, std::function<void(const PrintOutcome&)> done) {
+    const std::optional<QVariantMap> row = m_data.getQuoteWithDetails(id);
+    std::optional<QuoteInvoiceModel> quote;
+    try {
+        if (row) quote = QuoteInvoiceModel::fromJson(*row);
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ unreadable quotation: ") + QString::fromUtf8(e.what()));
+    }
+    if (!quote) {
+        done(PrintOutcome::failure(translateDatabase("لم يتم العثور على عرض السعر", "Quotation not found")));
+        return;
+    }
+    QVariantMap company;
+    QSqlQuery q(SqliteService::db());
+    if (q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && q.next()) company = SqlRunner::row(q);
+    DocumentPrintHelper::printDocument(
+        QuoteDocument::data(*quote, company, true, QuoteDocument::localDate(quote->createdAt)), std::move(done));
+}
+
+QString LocalQuoteCartController::_numberLine(const QString& id) const {
+    return translateDatabase("عرض السعر رقم: #", "Quote #: #") + id;
+}

@@ -1,0 +1,331 @@
+#include "controller/quote_cart/quote_cart_controller.h"
+
+#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/local_controller/sales/sales_cart_json.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "data/model/json_read.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace {
+
+QString quoteMoney(double v) { return QString::number(v, 'f', 2); }
+
+}  // namespace
+
+QuoteCartController::QuoteCartController(QObject* parent) : CartLines(parent) {}
+
+QuoteCartController::~QuoteCartController() = default;
+
+// ---- lines ----
+
+bool QuoteCartController::_compareAddons(const QList<InvoiceAddonsModel>& existing,
+                                         const QList<InvoiceAddonsModel>& added) {
+    if (existing.isEmpty() && added.isEmpty()) return true;
+    if (existing.size() != added.size()) return false;
+    for (int i = 0; i < existing.size(); ++i)
+        if (existing.at(i).addonsName != added.at(i).addonsName) return false;
+    return true;
+}
+
+void QuoteCartController::addToCart(const ItemsModel& item, const QList<InvoiceAddonsModel>& addons,
+                                    const std::optional<QString>& unit, double quantity, double price) {
+    CartItemsModel* same = nullptr;
+    for (CartItemsModel& line : cartItems) {
+        if (line.items.itemsId == item.itemsId && line.unit == unit && _compareAddons(line.selectedAddons, addons)) {
+            same = &line;
+            break;
+        }
+    }
+    if (same) {
+        same->quantity += quantity;
+        same->price = price;
+        same->unit = unit;
+        same->selectedAddons = addons;
+        same->addonsTotal = 0;
+    } else {
+        CartItemsModel line;
+        line.items = item;
+        line.quantity = quantity;
+        line.price = price;
+        line.unit = unit;
+        line.selectedAddons = addons;
+        line.addonsTotal = 0;
+        cartItems.append(line);
+    }
+    _saveCartToPrefs();
+    Q_EMIT changed();
+}
+
+void QuoteCartController::addLine(const ItemsModel& item, const std::optional<QString>& unit, double quantity,
+                                  double price, const QList<InvoiceAddonsModel>& addons, double) {
+    addToCart(item, addons, unit, quantity, price);
+}
+
+void QuoteCartController::removeFromCart(const QString& itemId) {
+    const QString id = itemId;  // the tiles pass the id of a line this removes
+    cartItems.removeIf([&id](const CartItemsModel& line) { return line.items.itemsId.value_or(QString()) == id; });
+    _saveCartToPrefs();
+    Q_EMIT changed();
+}
+
+void QuoteCartController::lineChanged() {
+    _saveCartToPrefs();
+    Q_EMIT changed();
+}
+
+// ---- the stored lines ----
+
+QByteArray QuoteCartController::encodeLines(const QList<CartItemsModel>& lines) {
+    return SalesCartJson::encode(lines, SalesCartJson::Missing::EmptyText);
+}
+
+CartItemsModel QuoteCartController::_cartItemFromJson(const QVariant& element) {
+    return SalesCartJson::lineFromJson(element);
+}
+
+void QuoteCartController::_saveCartToPrefs() const {
+    try {
+        prefs().setString(cartKey(), QString::fromUtf8(encodeLines(cartItems)));
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ quotation cart not stored: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void QuoteCartController::_clearCartFromPrefs() const {
+    try {
+        prefs().remove(cartKey());
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ stored quotation cart not removed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void QuoteCartController::_loadCartFromPrefs() {
+    const QString saved = prefs().getString(cartKey());
+    if (saved.isEmpty()) return;
+    QVariantList elements;
+    try {
+        elements = SalesCartJson::decodeArray(saved);
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ stored quotation cart unreadable: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    const bool online = isOnline();
+    if (online) cartItems.clear();
+    for (const QVariant& element : elements) {
+        // An element that is no object ends the reading in both systems.
+        if (element.typeId() != QMetaType::QVariantMap) return;
+        try {
+            cartItems.append(_cartItemFromJson(element));
+        } catch (const std::exception& e) {
+            Console::print(QStringLiteral("⚠️ stored quotation line unreadable: ") + QString::fromUtf8(e.what()));
+            if (online) return;
+        }
+    }
+    Q_EMIT changed();
+}
+
+// ---- amounts ----
+
+double QuoteCartController::taxPercent() const {
+    const double t = SalesCartBase::numberOf(taxController.text());
+    return t <= -100.0 ? 0.0 : t;
+}
+
+double QuoteCartController::discountPercent() const {
+    const double d = SalesCartBase::numberOf(discountController.text());
+    return d < 0.0 || d > 100.0 ? 0.0 : d;
+}
+
+double QuoteCartController::getEffectiveUnitPrice(const CartItemsModel& line) const {
+    return taxInclusive ? line.price / (1.0 + taxPercent() / 100.0) : line.price;
+}
+
+double QuoteCartController::getEffectiveTotal(const CartItemsModel& line) const {
+    return taxInclusive ? line.total() / (1.0 + taxPercent() / 100.0) : line.total();
+}
+
+double QuoteCartController::totalAmount() const {
+    // The sum of getEffectiveTotal, the tax text read once.
+    const double divisor = taxInclusive ? 1.0 + taxPercent() / 100.0 : 1.0;
+    double sum = 0;
+    for (const CartItemsModel& line : cartItems) sum += line.total() / divisor;
+    return sum;
+}
+
+double QuoteCartController::taxAmount() const { return totalAmount() * taxPercent() / 100.0; }
+
+double QuoteCartController::discountAmount() const {
+    return (totalAmount() + taxAmount()) * discountPercent() / 100.0;
+}
+
+double QuoteCartController::finalAmount() const { return totalAmount() + taxAmount() - discountAmount(); }
+
+// ---- fields ----
+
+void QuoteCartController::toggleTaxInclusive() {
+    taxInclusive = !taxInclusive;
+    Q_EMIT changed();
+}
+
+void QuoteCartController::selectCustomers(const std::optional<CustomersModel>& customer) {
+    selectedCustomer = customer;
+    customerNameController.setText(customer ? customer->name.value_or(QString()) : QString());
+    Q_EMIT changed();
+}
+
+void QuoteCartController::clearCart() {
+    cartItems.clear();
+    customerNameController.clear();
+    deliveryNumberController.clear();
+    discountController.setText(QStringLiteral("0"));
+    selectedCustomer.reset();
+    taxInclusive = false;
+    _clearCartFromPrefs();
+    Q_EMIT changed();
+}
+
+// ---- saving ----
+
+QVariantList QuoteCartController::_buildItemsList() const {
+    QVariantList out;
+    out.reserve(cartItems.size());
+    for (const CartItemsModel& line : cartItems) {
+        QVariantList addons;
+        for (const InvoiceAddonsModel& a : line.selectedAddons)
+            addons.append(QVariantMap{{QStringLiteral("addons_name"), a.addonsName},
+                                      {QStringLiteral("addons_price"), a.addonsPrice},
+                                      {QStringLiteral("addons_quantity"), a.addonsQuantity}});
+        out.append(QVariantMap{
+            {QStringLiteral("product_id"), line.items.itemsId.value_or(QString())},
+            {QStringLiteral("product_name"), translateDatabase(line.items.itemsNameAr.value_or(QString()),
+                                                               line.items.itemsNameEn.value_or(QString()))},
+            {QStringLiteral("quantity"), line.quantity},
+            {QStringLiteral("unit_price"), getEffectiveUnitPrice(line)},
+            {QStringLiteral("total_price"), getEffectiveTotal(line)},
+            {QStringLiteral("unit"), line.unit.value_or(QString())},
+            {QStringLiteral("addons"), addons},
+            {QStringLiteral("addons_price"), line.addonsTotal},
+        });
+    }
+    return out;
+}
+
+QuoteCartController::QuoteToStore QuoteCartController::quoteToStore() const {
+    QuoteToStore q;
+    if (selectedCustomer) q.customerId = selectedCustomer->id;
+    const QString chosenName = selectedCustomer ? selectedCustomer->name.value_or(QString()) : QString();
+    q.customerName = !chosenName.isEmpty() ? chosenName : customerNameController.text();
+    if (!deliveryNumberController.text().isEmpty()) q.deliveryNumber = deliveryNumberController.text();
+    q.items = _buildItemsList();
+    q.totalAmount = totalAmount();
+    q.taxPercent = taxPercent();
+    q.discountPercent = discountPercent();
+    q.taxAmount = taxAmount();
+    q.discountAmount = discountAmount();
+    q.finalAmount = finalAmount();
+    return q;
+}
+
+void QuoteCartController::saveQuote() { _save(false); }
+
+void QuoteCartController::saveAndPrintQuote() { _save(true); }
+
+void QuoteCartController::_setSaving(bool on) {
+    isSaving = on;
+    Q_EMIT changed();
+}
+
+void QuoteCartController::_save(bool print) {
+    if (isSaving) return;
+    if (cartItems.isEmpty()) {
+        CustomDefaultDialogs::warning(txt("123"), txt("176"));
+        return;
+    }
+    _setSaving(true);
+    QuoteToStore quote;
+    try {
+        quote = quoteToStore();
+    } catch (const std::exception& e) {
+        CustomDefaultDialogs::error(txt("105"), QString::fromUtf8(e.what()), QStringLiteral("105"));
+        _setSaving(false);
+        return;
+    }
+    const double amount = quote.finalAmount;
+    QPointer<QuoteCartController> self(this);
+    _store(quote, [self, print, amount](const QVariantMap& reply) {
+        if (!self) return;
+        if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            const QString message = reply.value(QStringLiteral("message")).toString();
+            CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("177") : message, QStringLiteral("105"));
+            self->_setSaving(false);
+            return;
+        }
+        self->_afterStored(reply.value(QStringLiteral("quote_id")).toString(), print, amount);
+    });
+}
+
+void QuoteCartController::_afterStored(const QString& id, bool print, double amount) {
+    if (!print) {
+        _showQuoteSuccessDialog(id, false, amount);
+        clearCart();
+        _setSaving(false);
+        return;
+    }
+    // The quotation is stored whatever the print does: a failed print says
+    // why, and the success message then offers to print again.
+    QPointer<QuoteCartController> self(this);
+    printQuote(id, [self, id, amount](const PrintOutcome& outcome) {
+        if (!self) return;
+        if (!outcome.ok) CustomDefaultDialogs::error(txt("105"), outcome.error, QStringLiteral("105"));
+        self->_showQuoteSuccessDialog(id, outcome.ok && !outcome.cancelled, amount);
+        self->clearCart();
+        self->_setSaving(false);
+    });
+}
+
+void QuoteCartController::_showQuoteSuccessDialog(const QString& id, bool printed, double amount) {
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return;
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Success;
+    r.id = QStringLiteral("quote_success");
+    r.title = txt(printed ? "392" : "139");
+    r.message = _numberLine(id) + QLatin1Char('\n') + txt("103") + quoteMoney(amount);
+    r.confirmText = translateDatabase("موافق", "OK");
+    if (printed) {
+        r.note = txt("387");
+    } else {
+        r.helpTopic = QStringLiteral("print_saved_quote");
+        r.helpText = txt("213");
+        // The message comes back after the print (the button closed it), so
+        // that it can be printed again.
+        QPointer<QuoteCartController> self(this);
+        r.onHelp = [self, id, amount] {
+            if (!self) return;
+            self->printQuote(id, [self, id, amount](const PrintOutcome& outcome) {
+                if (!outcome.ok) CustomDefaultDialogs::error(txt("105"), outcome.error, QStringLiteral("105"));
+                if (self) self->_showQuoteSuccessDialog(id, false, amount);
+            });
+        };
+    }
+    presenter->show(r, {});
+}
+
+void QuoteCartController::printQuote(const QString& quoteId, std::function<void(const PrintOutcome&)> done) {
+    bool ok = false;
+    const qint64 id = quoteId.trimmed().toLongLong(&ok);
+    _printStored(ok ? id : 0, [done](const PrintOutcome& outcome) {
+        if (done) {
+            done(outcome);
+            return;
+        }
+        if (!outcome.ok) CustomDefaultDialogs::error(txt("105"), outcome.error, QStringLiteral("105"));
+    });
+}

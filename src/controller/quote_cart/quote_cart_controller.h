@@ -1,0 +1,131 @@
+#pragma once
+
+#include "controller/local_controller/sales/cart_lines.h"
+#include "core/class/text_editing_controller.h"
+#include "data/model/customers_model.h"
+#include "helper/print/print_output.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// The quotation being put together on the quotation cart screen, shared by
+// both systems: its lines (copied to the preferences after every addition,
+// removal and change of a line, so that a restart restores them), the
+// customer, the delivery number, the tax and discount percents as typed and
+// whether the prices include tax; the totals, saving (with or without
+// printing), the success message and emptying the cart. Each system adds
+// where its customers come from, where the quotation is stored and how a
+// stored quotation is printed.
+class QuoteCartController : public CartLines {
+    Q_OBJECT
+public:
+    explicit QuoteCartController(QObject* parent = nullptr);
+    ~QuoteCartController() override;
+
+    QList<CustomersModel> customers;
+    std::optional<CustomersModel> selectedCustomer;
+    TextEditingController customerNameController;
+    TextEditingController deliveryNumberController;
+    TextEditingController discountController{QStringLiteral("0")};
+    TextEditingController taxController{QStringLiteral("15")};
+    bool isSaving = false;
+    bool isTaxInclusive() const { return taxInclusive; }
+
+    // The preference that holds this cart's lines.
+    virtual QString cartKey() const = 0;
+    virtual bool isOnline() const = 0;
+
+    // ---- lines ----
+    // Merges into the first line of the same item id, the same unit (exact
+    // text; none equals none) and add-ons of the same names in the same
+    // order: the quantities add up, the price, unit and add-ons become the
+    // new ones. Otherwise appends. The add-on total starts at 0. Then the
+    // cart is stored and repainted.
+    void addToCart(const ItemsModel& item, const QList<InvoiceAddonsModel>& addons, const std::optional<QString>& unit,
+                   double quantity, double price);
+    static bool _compareAddons(const QList<InvoiceAddonsModel>& existing, const QList<InvoiceAddonsModel>& added);
+    void removeFromCart(const QString& itemId) override;
+    void addLine(const ItemsModel& item, const std::optional<QString>& unit, double quantity, double price,
+                 const QList<InvoiceAddonsModel>& addons, double addonsTotal) override;
+    void lineChanged() override;
+
+    // ---- the stored lines ----
+    // Appends the stored lines (the local cart) or replaces the lines with
+    // them (the online cart). An unreadable line is skipped locally and ends
+    // the reading online; a stored text that is no JSON list loads nothing.
+    void _loadCartFromPrefs();
+    void _saveCartToPrefs() const;
+    void _clearCartFromPrefs() const;
+    // One stored line; throws JsonRead::RecordReadError when it cannot be read.
+    static CartItemsModel _cartItemFromJson(const QVariant& element);
+    // The stored text of the lines: the till's layout, with the empty text
+    // for a missing name, barcode, image, category or unit.
+    static QByteArray encodeLines(const QList<CartItemsModel>& lines);
+
+    // ---- amounts ----
+    // The tax text as a number; 0 when it is none (or at or below -100,
+    // where prices including tax cannot be divided).
+    double taxPercent() const;
+    // The discount text as a number from 0 to 100; 0 otherwise.
+    double discountPercent() const;
+    double getEffectiveUnitPrice(const CartItemsModel& line) const override;
+    double getEffectiveTotal(const CartItemsModel& line) const override;
+    double totalAmount() const;
+    double taxAmount() const;
+    double discountAmount() const;
+    double finalAmount() const;
+
+    // ---- fields ----
+    void toggleTaxInclusive();
+    void selectCustomers(const std::optional<CustomersModel>& customer);
+    // The typed tax or discount changed: the amounts repaint.
+    void percentEdited() { Q_EMIT changed(); }
+    // Empties the lines, the customer, the name and delivery number, sets the
+    // discount to "0" and prices without tax, and removes the stored lines.
+    // The tax text stays.
+    void clearCart();
+
+    // ---- saving and printing ----
+    QVariantList _buildItemsList() const;
+    void saveQuote();
+    void saveAndPrintQuote();
+    // Prints the stored quotation with that number; done (when given) hears
+    // how the print ended. Without done a failure is shown ("105").
+    void printQuote(const QString& quoteId, std::function<void(const PrintOutcome&)> done = {});
+
+    struct QuoteToStore {
+        std::optional<QString> customerId;
+        QString customerName;
+        std::optional<QString> deliveryNumber;
+        QVariantList items;
+        double totalAmount = 0;
+        double taxPercent = 0;
+        double discountPercent = 0;
+        double taxAmount = 0;
+        double discountAmount = 0;
+        double finalAmount = 0;
+    };
+    QuoteToStore quoteToStore() const;
+
+protected:
+    // The store's reply: "status", "quote_id" or "message".
+    virtual void _store(const QuoteToStore& quote, std::function<void(const QVariantMap& reply)> done) = 0;
+    // The stored quotation as the document prints it, to done; an empty
+    // error means it was printed (or the print was cancelled).
+    virtual void _printStored(qint64 id, std::function<void(const PrintOutcome&)> done) = 0;
+    // "Quote #: #7" locally, "Quote Number: #7" online.
+    virtual QString _numberLine(const QString& id) const = 0;
+
+private:
+    void _save(bool print);
+    void _afterStored(const QString& id, bool print, double finalAmount);
+    void _showQuoteSuccessDialog(const QString& id, bool printed, double finalAmount);
+    void _setSaving(bool on);
+};

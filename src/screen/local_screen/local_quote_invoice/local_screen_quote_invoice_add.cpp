@@ -1,0 +1,43 @@
+#include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"
+
+#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
+#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
+
+namespace {
+
+// The route's lazy binding builds each controller at its first lookup; a
+// page made outside its route registers its own.
+template <class C> C* quotePageController() {
+    if (C* found = Services::find<C>()) return found;
+    return Services::put<C>(new C);
+}
+
+}  // namespace
+
+LocalScreenQuoteInvoiceAdd::LocalScreenQuoteInvoiceAdd(QWidget* parent)
+    : QuoteCartPage(quotePageController<LocalSalesInvoiceAddControllerImp>(),
+                    quotePageController<LocalQuoteCartController>(), false, parent) {
+    setObjectName(QStringLiteral("LocalScreenQuoteInvoiceAdd"));
+    build();
+}
+
+LocalQuoteCartController* LocalScreenQuoteInvoiceAdd::quoteCart() const {
+    return static_cast<LocalQuoteCartController*>(cart());
+}
+
+MainLayout* LocalScreenQuoteInvoiceAdd::makeFrame(QWidget* body, const MainLayoutArgs& args) {
+    return new CustomLocalMainLayout(body, args);
+}
+
+void LocalScreenQuoteInvoiceAdd::openItem(const ItemsModel& item) {
+    closeOpenDialog();
+    setCartDialog(SalesCartDialogs::showAddToCartDialogForQuoteLocal(this, item, cart()));
+}
+
+void LocalScreenQuoteInvoiceAdd::editLine(int row) {
+    closeOpenDialog();
+    setCartDialog(SalesCartDialogs::showEditCartItemDialogForQuoteLocal(cart(), row, this));
+}

@@ -1,0 +1,87 @@
+#include "screen/online_screen/online_quote_invoice/online_screen_quote_invoice_add.h"
+
+#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/general/custom_online_main_layout.h"
+#include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
+
+#include <QApplication>
+
+namespace {
+
+template <class C> C* onlineQuotePageController() {
+    if (C* found = Services::find<C>()) return found;
+    return Services::put<C>(new C);
+}
+
+}  // namespace
+
+OnlineScreenQuoteInvoiceAdd::OnlineScreenQuoteInvoiceAdd(QWidget* parent)
+    : QuoteCartPage(onlineQuotePageController<OnlineSalesInvoiceAddControllerImp>(),
+                    onlineQuotePageController<OnlineQuoteCartController>(), true, parent) {
+    setObjectName(QStringLiteral("OnlineScreenQuoteInvoiceAdd"));
+    // The item form's controller only fetches units and add-ons here; kept
+    // with the page, so the item form's own start never runs beside the cart's.
+    m_units = new OnlineItemsAddControllerImp(this);
+    build();
+}
+
+OnlineScreenQuoteInvoiceAdd::~OnlineScreenQuoteInvoiceAdd() { setLoadingItem(false); }
+
+OnlineQuoteCartController* OnlineScreenQuoteInvoiceAdd::quoteCart() const {
+    return static_cast<OnlineQuoteCartController*>(cart());
+}
+
+MainLayout* OnlineScreenQuoteInvoiceAdd::makeFrame(QWidget* body, const MainLayoutArgs& args) {
+    return new CustomOnlineMainLayout(body, args);
+}
+
+void OnlineScreenQuoteInvoiceAdd::setLoadingItem(bool on) {
+    if (on == m_loadingItem) return;
+    m_loadingItem = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void OnlineScreenQuoteInvoiceAdd::loadChoices(const QString& id, std::function<void(const CartLineChoices&)> done) {
+    closeOpenDialog();
+    const quint64 ticket = ++m_itemTicket;
+    setLoadingItem(true);
+    QPointer<OnlineScreenQuoteInvoiceAdd> self(this);
+    // Units first, then add-ons, each list taken as its own reply leaves it;
+    // a later pick (a second tap or scan) wins.
+    m_units->getUnitsForItem(id, [self, ticket, id, done] {
+        if (!self || ticket != self->m_itemTicket) return;
+        const QList<ItemUnit> units = self->m_units->itemUnits();
+        self->m_units->getAddonsForItem(id, [self, ticket, units, done] {
+            if (!self || ticket != self->m_itemTicket) return;
+            self->setLoadingItem(false);
+            done(CartLineChoices{units, self->m_units->itemAddons(), std::nullopt});
+        });
+    });
+}
+
+void OnlineScreenQuoteInvoiceAdd::openItem(const ItemsModel& item) {
+    QPointer<OnlineScreenQuoteInvoiceAdd> self(this);
+    loadChoices(item.itemsId.value_or(QString()), [self, item](const CartLineChoices& choices) {
+        if (self)
+            self->setCartDialog(SalesCartDialogs::showAddToCartDialogForQuoteOnline(self, item, self->cart(), choices));
+    });
+}
+
+void OnlineScreenQuoteInvoiceAdd::editLine(int row) {
+    if (row < 0 || row >= cart()->cartItems.size()) return;
+    QPointer<OnlineScreenQuoteInvoiceAdd> self(this);
+    const QString id = cart()->cartItems.at(row).items.itemsId.value_or(QString());
+    loadChoices(id, [self, row, id](const CartLineChoices& choices) {
+        // The line may have gone while its choices were on their way.
+        if (!self || row >= self->cart()->cartItems.size() ||
+            self->cart()->cartItems.at(row).items.itemsId.value_or(QString()) != id)
+            return;
+        self->setCartDialog(SalesCartDialogs::showEditCartItemDialogForQuoteOnline(self->cart(), row, self, choices));
+    });
+}

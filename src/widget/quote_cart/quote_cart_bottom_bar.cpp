@@ -1,0 +1,195 @@
+#include "widget/quote_cart/quote_cart_bottom_bar.h"
+
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
+#include "widget/sales/pos/pos_text_binding.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QString barMoney(double v) { return QString::number(v, 'f', 2); }
+
+QLabel* greyCaption(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 12px;"));
+    return l;
+}
+
+// A spinning mark is more than a save needs: an hourglass glyph in the
+// button's place of its icon says "busy".
+QIcon busyIcon() { return AppIcons::icon(AppIcon::Clock, Qt::white, 16); }
+
+}  // namespace
+
+QWidget* QuoteCartBottomBar::buildAmountBox(const QColor& color, AppIcon icon, const QString& label, QLabel** amount,
+                                            bool isMain, QWidget* parent) {
+    auto* box = new QFrame(parent);
+    box->setObjectName(QStringLiteral("amountBox"));
+    box->setStyleSheet(isMain ? QStringLiteral("QFrame#amountBox { background: rgba(%1,%2,%3,0.10); border: 2px solid %4; "
+                                               "border-radius: 10px; }")
+                                    .arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.name())
+                              : QStringLiteral("QFrame#amountBox { background: #FAFAFA; border: 1px solid #E2E6EE; "
+                                               "border-radius: 10px; }"));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(8, 4, 8, 4);
+    auto* mark = new QLabel(box);
+    mark->setPixmap(AppIcons::pixmap(icon, color, 18));
+    row->addWidget(mark);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    auto* caption = new QLabel(label, box);
+    caption->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px; border: none; background: transparent;"));
+    column->addWidget(caption);
+    auto* value = new QLabel(box);
+    value->setObjectName(QStringLiteral("amountValue"));
+    value->setStyleSheet(QStringLiteral("font-weight: bold; color: %1; border: none; background: transparent;")
+                             .arg(isMain ? color.name() : QStringLiteral("#162447")));
+    column->addWidget(value);
+    row->addLayout(column);
+    if (amount) *amount = value;
+    return box;
+}
+
+QuoteCartBottomBar::QuoteCartBottomBar(QuoteCartController* cart, bool online, QWidget* parent)
+    : QWidget(parent), m_cart(cart), m_online(online) {
+    setObjectName(QStringLiteral("quoteBottomBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QWidget#quoteBottomBar { background: white; border-top: 1px solid #E2E6EE; }"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 6, 10, 6);
+    column->setSpacing(6);
+    column->addWidget(_buildOptionsRow());
+    column->addWidget(_buildAmountsAndActions());
+    connect(m_cart, &Controller::changed, this, &QuoteCartBottomBar::refresh);
+    refresh();
+}
+
+QWidget* QuoteCartBottomBar::_buildOptionsRow() {
+    auto* rowHost = new QWidget(this);
+    auto* row = new QHBoxLayout(rowHost);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    const auto group = [&](AppIcon icon, const QString& label, QLineEdit** field, TextEditingController* text,
+                           const QString& name) {
+        auto* mark = new QLabel(rowHost);
+        mark->setPixmap(AppIcons::pixmap(icon, KitPalette::grey, 16));
+        row->addWidget(mark);
+        row->addWidget(greyCaption(label, rowHost));
+        auto* edit = new QLineEdit(rowHost);
+        edit->setObjectName(name);
+        edit->setFixedSize(50, 28);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background: #F4F6FA; border: 1px solid #E2E6EE; border-radius: 6px; }"
+                                           "QLineEdit:focus { border: 2px solid #1F3A6E; }"));
+        bindPosLineEdit(edit, text);
+        connect(edit, &QLineEdit::textEdited, m_cart, &QuoteCartController::percentEdited);
+        row->addWidget(edit);
+        row->addWidget(greyCaption(QStringLiteral("%"), rowHost));
+        row->addSpacing(10);
+        *field = edit;
+    };
+    group(AppIcon::Percent, translateDatabase("الضريبة:", "Tax:"), &m_tax, &m_cart->taxController,
+          QStringLiteral("quoteTaxField"));
+    group(AppIcon::Money, translateDatabase("الخصم:", "Discount:"), &m_discount, &m_cart->discountController,
+          QStringLiteral("quoteDiscountField"));
+    m_tag = new QLabel(rowHost);
+    m_tag->setObjectName(QStringLiteral("taxInclusiveTag"));
+    m_tag->setText(QStringLiteral("✓ ") + translateDatabase("شامل الضريبة", "Tax Inclusive"));
+    m_tag->setStyleSheet(QStringLiteral("color: white; background: #3D6B2A; border-radius: 8px; padding: 2px 8px;"));
+    row->addWidget(m_tag);
+    row->addStretch(1);
+    return rowHost;
+}
+
+QWidget* QuoteCartBottomBar::_buildAmountsAndActions() {
+    auto* host = new QWidget(this);
+    auto* row = new QHBoxLayout(host);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* scroll = new QScrollArea(host);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(58);
+    auto* strip = new QWidget(scroll);
+    auto* boxes = new QHBoxLayout(strip);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->setSpacing(6);
+    const QColor net = m_online ? QColor(0x3D6B2A) : QColor(0x4CAF50);
+    const struct {
+        QColor color;
+        AppIcon icon;
+        const char* key;
+        bool main;
+    } specs[4] = {{QColor(0x1F3A6E), AppIcon::ShoppingCart, "198", false},
+                  {QColor(0xC9A84C), AppIcon::Percent, "205", false},
+                  {QColor(0xC0392B), AppIcon::Money, "199", false},
+                  {net, AppIcon::Payments, "200", true}};
+    for (int i = 0; i < 4; ++i) {
+        m_labels[i] = txt(specs[i].key);
+        m_boxes[i] = buildAmountBox(specs[i].color, specs[i].icon, m_labels[i], &m_amounts[i], specs[i].main, strip);
+        boxes->addWidget(m_boxes[i]);
+    }
+    boxes->addStretch(1);
+    scroll->setWidget(strip);
+    row->addWidget(scroll, 1);
+
+    const auto action = [&](const QColor& color, const QString& text, const QString& name) {
+        auto* b = new QPushButton(text, host);
+        b->setObjectName(name);
+        b->setMinimumHeight(40);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 6px 14px; "
+                                        "font-weight: bold; } QPushButton:disabled { background: #8A9BB5; }")
+                             .arg(color.name()));
+        row->addWidget(b);
+        return b;
+    };
+    m_save = action(QColor(0x1F3A6E), translateDatabase("حفظ عرض السعر", "Save Quote"), QStringLiteral("saveQuoteButton"));
+    m_savePrint = action(QColor(0x162447), translateDatabase("حفظ وطباعة", "Save & Print"),
+                         QStringLiteral("saveAndPrintQuoteButton"));
+    connect(m_save, &QPushButton::clicked, m_cart, &QuoteCartController::saveQuote);
+    connect(m_savePrint, &QPushButton::clicked, m_cart, &QuoteCartController::saveAndPrintQuote);
+    m_save->setIcon(AppIcons::icon(AppIcon::Save, Qt::white, 16));
+    m_savePrint->setIcon(AppIcons::icon(AppIcon::Print, Qt::white, 16));
+    return host;
+}
+
+void QuoteCartBottomBar::refresh() {
+    const double total = m_cart->totalAmount();
+    const double rate = m_cart->taxPercent();
+    const double tax = total * rate / 100.0;
+    const double discount = (total + tax) * m_cart->discountPercent() / 100.0;
+    const double values[4] = {total, tax, discount, total + tax - discount};
+    const bool shown[4] = {true, rate > 0, discount > 0, true};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = barMoney(values[i]);
+        if (m_amounts[i]->text() != text) m_amounts[i]->setText(text);
+        if (m_boxes[i]->isVisibleTo(this) != shown[i]) m_boxes[i]->setVisible(shown[i]);
+    }
+    m_tag->setVisible(m_cart->isTaxInclusive());
+    const bool saving = m_cart->isSaving;
+    if (saving != m_shownSaving || m_save->isEnabled() == saving) {
+        m_shownSaving = saving;
+        m_save->setEnabled(!saving);
+        m_savePrint->setEnabled(!saving);
+        m_save->setIcon(saving ? busyIcon() : AppIcons::icon(AppIcon::Save, Qt::white, 16));
+        m_savePrint->setIcon(saving ? busyIcon() : AppIcons::icon(AppIcon::Print, Qt::white, 16));
+    }
+}
+
+QStringList QuoteCartBottomBar::shownBoxes() const {
+    QStringList out;
+    for (int i = 0; i < 4; ++i)
+        if (m_boxes[i]->isVisibleTo(const_cast<QuoteCartBottomBar*>(this))) out.append(m_labels[i] + QLatin1Char('=') + m_amounts[i]->text());
+    return out;
+}

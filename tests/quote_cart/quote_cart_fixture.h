@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/sale_seed_test.h"
+
+#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
+#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "support/pdf_text.h"
+#include "support/recording_print_output.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+
+// The sale seed's file ("Tea" with the units box at 10 and carton at 100,
+// "Cup" with the unit piece at 3) with two customers, "Lamp" whose only unit
+// has no price and "Water" without units; the quotation cart made as its
+// route makes it, the interface in English and prints recorded as PDFs.
+class QuoteCartTest : public SaleSeedTest {
+protected:
+    void SetUp() override {
+        SaleSeedTest::SetUp();
+        if (HasFatalFailure()) return;
+        setLanguage("en");
+        printer = new RecordingPrintOutput;
+        printer->dialogAnswer = PrintOutcome{};
+        Services::replaceNamed(QStringLiteral("PrintOutput"), printer);
+        rice = addCustomerNamed("Rice Trading", 0, 0);
+        run("UPDATE customers SET phone = '0551234567' WHERE id = ?", {rice});
+        omar = addCustomerNamed("Omar", 0, 0);
+        run("UPDATE customers SET phone = '0509998887' WHERE id = ?", {omar});
+        lamp = addItem("مصباح", "Lamp", "444");
+        addUnit(lamp, "حبة", "piece", 0, 5);
+        water = addItem("ماء", "Water", "333");
+    }
+    void TearDown() override {
+        quote.reset();
+        online.reset();
+        SaleSeedTest::TearDown();
+    }
+
+    LocalQuoteCartController& makeQuoteCart(bool keepStored = false) {
+        quote.reset();
+        if (!keepStored) prefs().remove(LocalQuoteCartController::kCartKey);
+        quote = std::make_unique<LocalQuoteCartController>();
+        quote->onInit();
+        return *quote;
+    }
+    static QString money(double v) { return QString::number(v, 'f', 2); }
+    QString stored(const QString& key = LocalQuoteCartController::kCartKey) { return prefs().getString(key); }
+    QStringList messages() const {
+        QStringList out;
+        for (const RecordingDialogs::Shown& s : dialogs->shown()) out.append(s.request.title + " | " + s.request.message);
+        return out;
+    }
+    static QString quoteRows() {
+        return QStringList{scalar("SELECT COUNT(*) FROM quote_invoices").toString(),
+                           scalar("SELECT COUNT(*) FROM quote_invoice_details").toString()}
+            .join("/");
+    }
+
+    RecordingPrintOutput* printer = nullptr;
+    std::unique_ptr<LocalQuoteCartController> quote;
+    std::unique_ptr<OnlineQuoteCartController> online;
+    qint64 rice = 0;
+    qint64 omar = 0;
+    qint64 lamp = 0;
+    qint64 water = 0;
+};
