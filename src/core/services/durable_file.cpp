@@ -4,8 +4,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryFile>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -31,16 +33,15 @@ struct FlushItem {
 bool renameOver(const QString& from, const QString& to) {
 #ifdef Q_OS_WIN
     return MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()), reinterpret_cast<const wchar_t*>(to.utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+                       MOVEFILE_REPLACE_EXISTING) != 0;
 #else
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 #endif
 }
 
-void flushToDisk(const FlushItem& item) {
+void flushFile(const QString& path) {
 #ifdef Q_OS_WIN
-    if (item.path.isEmpty()) return;  // a folder's entries need no flush of their own here
-    HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(item.path.utf16()), GENERIC_WRITE,
+    HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return;
@@ -48,19 +49,32 @@ void flushToDisk(const FlushItem& item) {
     CloseHandle(h);
 #else
     // A file replaced again meanwhile: its newest version is the one that counts.
-    if (!item.path.isEmpty()) {
-        const int fd = ::open(QFile::encodeName(item.path).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
-    const int dir = ::open(QFile::encodeName(item.folder).constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 #endif
+}
+
+void flushFolder(const QString& folder) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);  // NTFS logs its renames itself
+#else
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#endif
+}
+
+// The files first, then each folder once (its renames and removals).
+void flushToDisk(const std::deque<FlushItem>& items) {
+    QStringList folders;
+    for (const FlushItem& item : items) {
+        if (!item.path.isEmpty()) flushFile(item.path);
+        if (!folders.contains(item.folder)) folders.append(item.folder);
+    }
+    for (const QString& folder : folders) flushFolder(folder);
 }
 
 class Flusher {
@@ -91,7 +105,7 @@ public:
             if (m_stopping) {
                 // The program is ending: no thread is left to do it later.
                 lock.unlock();
-                flushNow(item);
+                flushRound({std::move(item)});
                 return;
             }
             for (const FlushItem& queued : m_queue)
@@ -108,7 +122,7 @@ public:
             std::lock_guard lock(m_mutex);
             mine.swap(m_queue);
         }
-        for (const FlushItem& item : mine) flushNow(item);
+        flushRound(mine);
         std::unique_lock lock(m_mutex);
         m_idle.wait(lock, [this] { return m_inFlight == 0; });
     }
@@ -141,7 +155,18 @@ private:
         if (QCoreApplication::instance()) qAddPostRoutine(&DurableFile::flushPending);
     }
 
+    // The flushes asked for are done together, at most one round per
+    // kRoundGapMs: each flush makes the file system commit its journal,
+    // which holds up the interface thread's own next file operations, so a
+    // burst of writes (a cart filled line by line, the sale's mark and its
+    // emptied cart) pays one commit rather than one each. The first write
+    // after a quiet time is flushed at once, while its sale's request is on
+    // its way.
+    static constexpr int kRoundGapMs = 250;
+
     void run() {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point nextRound = Clock::now();
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_wake.wait(lock, [this] { return m_stopping || (!m_held && !m_queue.empty()); });
@@ -149,24 +174,31 @@ private:
                 if (m_stopping) return;
                 continue;
             }
-            FlushItem item = std::move(m_queue.front());
-            m_queue.pop_front();
-            ++m_inFlight;
+            if (!m_stopping && Clock::now() < nextRound) {
+                m_wake.wait_until(lock, nextRound, [this] { return m_stopping; });
+                if (m_held && !m_stopping) continue;
+            }
+            std::deque<FlushItem> round;
+            round.swap(m_queue);
+            m_inFlight += int(round.size());
             lock.unlock();
-            flushToDisk(item);
+            flushToDisk(round);
             lock.lock();
-            --m_inFlight;
-            ++m_done;
-            if (m_observer) m_observer(item.path.isEmpty() ? item.folder : item.path);
+            m_inFlight -= int(round.size());
+            m_done += qint64(round.size());
+            if (m_observer)
+                for (const FlushItem& item : round) m_observer(item.path.isEmpty() ? item.folder : item.path);
             m_idle.notify_all();
+            nextRound = Clock::now() + std::chrono::milliseconds(kRoundGapMs);
         }
     }
 
-    void flushNow(const FlushItem& item) {
-        flushToDisk(item);
+    void flushRound(const std::deque<FlushItem>& items) {
+        flushToDisk(items);
         std::lock_guard lock(m_mutex);
-        ++m_done;
-        if (m_observer) m_observer(item.path.isEmpty() ? item.folder : item.path);
+        m_done += qint64(items.size());
+        if (m_observer)
+            for (const FlushItem& item : items) m_observer(item.path.isEmpty() ? item.folder : item.path);
     }
 
     std::mutex m_mutex;
