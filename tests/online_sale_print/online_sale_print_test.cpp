@@ -294,8 +294,8 @@ QString kindsOf(const QList<PosRecordingOutput::Job>& jobs) {
 }  // namespace
 
 // The A4 invoice by the sale's payment and the server's company record: a
-// credit sale prints "Credit" and no stamp, a card sale paid in cash
-// "Network" and the stamp; a return period of "0" prints no policy lines; a
+// customer's credit sale prints "Credit" and no stamp, a card sale paid in
+// cash "Network" and the stamp; a return period of "0" prints no policy lines; a
 // logo the server answers with 404 still lets the invoice out.
 TEST_F(OnlineSalePrintTest, A4PaymentStampPolicyAndLogoByTheSaleAndTheCompany) {
     struct Case {
@@ -324,6 +324,7 @@ TEST_F(OnlineSalePrintTest, A4PaymentStampPolicyAndLogoByTheSaleAndTheCompany) {
         output->jobs.clear();
         OnlineSalesCartController& c = printingCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 2, 40, std::nullopt, std::nullopt);
+        c.selectedCustomer = customer("5", "Ali");
         c.paymentMethod = k.method;
         c.paymentKind = k.kind;
         c.receivedAmountController.setText(QString::number(c.finalAmount() + 10));
@@ -471,7 +472,7 @@ TEST_F(OnlineSalePrintTest, BluetoothDepartmentCopyFromTheServersCategories) {
     ASSERT_TRUE(jobsReach(1));
     ASSERT_TRUE(waitFor([&] { return sink.connections >= 1 && !printer->runner().busy(); }, 8000));
     QTest::qWait(200);
-    EXPECT_EQ(kindsOf(output->jobs), "share") << "only the customer copy uses the print service";
+    EXPECT_EQ(kindsOf(output->jobs), "dialog") << "only the customer copy uses the print service";
     int cuts = 0, rasters = 0;
     for (const ReceiptCommand& cmd : parseReceiptStream(sink.received)) {
         cuts += cmd.kind == ReceiptCommand::Cut;
