@@ -68,6 +68,24 @@ TEST_F(OnlinePosTest, PreferencesFileReadsBackTheSameThroughQSettings) {
         << "owner-only, as before";
 }
 
+// Two writers of one file (a second Preferences, another program) lose
+// nothing of each other: a change is put on top of the file as it is now.
+TEST_F(OnlinePosTest, TwoWritersOfOnePreferencesFileKeepEachOthersKeys) {
+    const QString path = QDir(tempPath()).filePath("two_writers.ini");
+    Preferences first(path);
+    Preferences second(path);
+    first.setString("lang", "en");
+    second.setString("sales_cart_items", "[]");
+    first.remove("missing");
+    second.setString("lang", "ar");
+    first.setBool("auto_print", true);
+    const Preferences reader(path);
+    EXPECT_EQ(reader.getString("lang"), "ar");
+    EXPECT_EQ(reader.getString("sales_cart_items"), "[]");
+    EXPECT_TRUE(reader.getBool("auto_print", false));
+    EXPECT_EQ(first.getString("lang"), "ar") << "read again before its own change";
+}
+
 // With every flush held back, a write is already what any reader finds; the
 // held flushes are all done when asked (as at the program's end).
 TEST_F(OnlinePosTest, AWriteIsReadableBeforeItsFlushAndEveryFlushIsDoneWhenAsked) {

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QSettings>
 
+#include <utility>
+
 namespace {
 
 // A value as QSettings' INI reader takes it back: always in quotes (so
@@ -63,14 +65,36 @@ void appendKey(const QString& key, QString& out) {
 // The values in memory. The QSettings underneath only reads the file (at
 // the start and when asked to read it again): it is never given a value, so
 // it never writes the file (its writes wait for the disk on every change).
+//
+// Another writer of the same file (a second Preferences on it, another
+// program) is merged as QSettings merges: before a change is written, a file
+// that changed since this store last wrote or read it is read again, and only
+// the changed keys are put on top of it.
 class PreferencesStore : public QSettings {
 public:
     explicit PreferencesStore(const QString& path) : QSettings(path, QSettings::IniFormat) { read(); }
     void read() {
         values.clear();
         for (const QString& key : allKeys()) values.insert(key, QSettings::value(key));
+        m_seen = stampNow();
     }
+    // Before a change: the file as it is now.
+    void catchUp() {
+        if (stampNow() == m_seen) return;
+        QSettings::sync();
+        read();
+    }
+    // After this store's own write.
+    void wrote() { m_seen = stampNow(); }
     QMap<QString, QVariant> values;
+
+private:
+    std::pair<qint64, qint64> stampNow() const {
+        const QFileInfo info(fileName());
+        if (!info.exists()) return {-1, -1};
+        return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+    }
+    std::pair<qint64, qint64> m_seen{-1, -1};
 };
 
 PreferencesStore& storeOf(const std::unique_ptr<QSettings>& settings) {
@@ -184,6 +208,7 @@ QVariant Preferences::getJson(const QString& key) const {
 
 void Preferences::setString(const QString& key, const QString& v) {
     QMutexLocker lock(&m_lock);
+    storeOf(m_settings).catchUp();
     storeOf(m_settings).values.insert(key, v);
     syncLocked();
 }
@@ -200,10 +225,12 @@ void Preferences::setJson(const QString& key, const QVariant& v) {
 
 void Preferences::remove(const QString& key) {
     QMutexLocker lock(&m_lock);
+    storeOf(m_settings).catchUp();
     if (storeOf(m_settings).values.remove(key)) syncLocked();
 }
 void Preferences::removeAll(const QStringList& keys) {
     QMutexLocker lock(&m_lock);
+    storeOf(m_settings).catchUp();
     bool removed = false;
     for (const QString& key : keys) removed = storeOf(m_settings).values.remove(key) > 0 || removed;
     if (removed) syncLocked();
@@ -213,14 +240,19 @@ QStringList Preferences::keys() const {
     return storeOf(m_settings).values.keys();
 }
 void Preferences::sync() {
-    // Read again: another program may have changed the file. Every change of
-    // this one is in the file already.
+    // Every change of this program is in the file already: it goes to the
+    // disk now (callers sync before the program quits), then the file is
+    // read again, as another program may have changed it.
+    DurableFile::flushPending();
     QMutexLocker lock(&m_lock);
     PreferencesStore& store = storeOf(m_settings);
     store.QSettings::sync();
     store.read();
 }
-void Preferences::syncLocked() { writeValues(m_settings->fileName(), storeOf(m_settings).values); }
+void Preferences::syncLocked() {
+    writeValues(m_settings->fileName(), storeOf(m_settings).values);
+    storeOf(m_settings).wrote();
+}
 QString Preferences::filePath() const {
     QMutexLocker lock(&m_lock);
     return m_settings->fileName();
