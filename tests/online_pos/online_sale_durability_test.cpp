@@ -90,6 +90,9 @@ TEST_F(OnlinePosTest, TwoWritersOfOnePreferencesFileKeepEachOthersKeys) {
 // held flushes are all done when asked (as at the program's end).
 TEST_F(OnlinePosTest, AWriteIsReadableBeforeItsFlushAndEveryFlushIsDoneWhenAsked) {
     DurableFile::holdFlushesForTesting(true);
+    struct Release {
+        ~Release() { DurableFile::holdFlushesForTesting(false); }
+    } release;
     DurableFile::flushPending();  // the fixture's own writes
     const qint64 doneBefore = DurableFile::flushesDone();
     OnlineSalesCartController& c = makeCart();
@@ -108,7 +111,6 @@ TEST_F(OnlinePosTest, AWriteIsReadableBeforeItsFlushAndEveryFlushIsDoneWhenAsked
     DurableFile::flushPending();
     EXPECT_EQ(DurableFile::pendingFlushes(), 0);
     EXPECT_GT(DurableFile::flushesDone(), doneBefore);
-    DurableFile::holdFlushesForTesting(false);
 }
 
 // A child saves the stored cart with every flush held back: killed after the
