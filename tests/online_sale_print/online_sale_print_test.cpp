@@ -3,6 +3,11 @@
 
 #include "helper/sales_print/online_pos_sales_invoice_printer.h"
 #include "support/pdf_text.h"
+#include "core/services/bluetooth/bluetooth_permissions.h"
+#include "core/services/bluetooth/bluetooth_receipt_printer.h"
+#include "helper/sales_print/pos_thermal_receipt.h"
+#include "support/loopback_printer_transport.h"
+#include "support/receipt_stream.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -266,4 +271,229 @@ TEST_F(OnlineSalePrintTest, RollCopiesAreSharedWithTheirCashierPage) {
         QStringList codes = scan(output->jobs.first().pdf);
         for (const QString& s : codes) EXPECT_FALSE(s.startsWith("QR-Code:")) << s.toStdString();
     }
+}
+
+namespace {
+
+class OnlineAllowedBluetooth : public BluetoothPermissions {
+public:
+    bool requestConnect() override { return true; }
+    bool requestScan() override { return true; }
+    bool requestBluetooth() override { return true; }
+};
+
+QString kindsOf(const QList<PosRecordingOutput::Job>& jobs) {
+    QStringList out;
+    for (const auto& j : jobs)
+        out << (j.kind == PosRecordingOutput::Kind::Share    ? QStringLiteral("share")
+                : j.kind == PosRecordingOutput::Kind::Dialog ? QStringLiteral("dialog")
+                                                             : QStringLiteral("direct:") + j.printer);
+    return out.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+// The A4 invoice by the sale's payment and the server's company record: a
+// customer's credit sale prints "Credit" and no stamp, a card sale paid in
+// cash "Network" and the stamp; a return period of "0" prints no policy lines; a
+// logo the server answers with 404 still lets the invoice out.
+TEST_F(OnlineSalePrintTest, A4PaymentStampPolicyAndLogoByTheSaleAndTheCompany) {
+    struct Case {
+        const char* name;
+        QString method, kind, returnDate;
+        bool logoMissing;
+        QStringList present, absent;
+    };
+    const QList<Case> cases{
+        {"credit", "deferred", "cash_payment", "7", false, {txt("143"), txt("617")}, {txt("288")}},
+        {"card", "cash", "network_payment", "7", false, {txt("442"), txt("288"), txt("617")}, {txt("143")}},
+        {"no return period", "cash", "cash_payment", "0", false, {txt("288")}, {txt("617"), txt("621")}},
+        {"logo 404", "cash", "cash_payment", "7", true, {"Oasis", "Tea", txt("288")}, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        server->replyJson(QStringLiteral("/company_info/viewcompanyinfo.php"),
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", "1"},
+                                                           {"name_ar", "شركة الواحة"},
+                                                           {"name_en", "Oasis"},
+                                                           {"tax_number", "310000000000003"},
+                                                           {"return_date", k.returnDate},
+                                                           {"logo", "oasis.png"}}}}});
+        if (k.logoMissing) server->replyStatus(QStringLiteral("/upload/logo/oasis.png"), 404);
+        output->jobs.clear();
+        OnlineSalesCartController& c = printingCart();
+        c.addToCart(item("7", "Tea"), std::nullopt, 2, 40, std::nullopt, std::nullopt);
+        c.selectedCustomer = customer("5", "Ali");
+        c.paymentMethod = k.method;
+        c.paymentKind = k.kind;
+        c.receivedAmountController.setText(QString::number(c.finalAmount() + 10));
+        c.saveAndPrintInvoice();
+        ASSERT_TRUE(saveEnds());
+        ASSERT_TRUE(jobsReach(1)) << messages().join('|').toStdString();
+        ASSERT_EQ(output->jobs.size(), 1);
+        const QString text = PdfText::text(output->jobs.first().pdf);
+        for (const QString& p : k.present) EXPECT_TRUE(text.contains(p)) << p.toStdString() << "\n" << text.toStdString();
+        for (const QString& a : k.absent) EXPECT_FALSE(text.contains(a)) << a.toStdString() << "\n" << text.toStdString();
+    }
+}
+
+// Tax on at rate 0: the A4 invoice has its "Tax" row at 0.00 and no QR box,
+// the roll keeps its QR block. Prices with 15 % tax in them, 2 × 115: the
+// invoice shows 100.00 a piece and 200.00 before tax; the cashier copy shows
+// 230.00 as entered.
+TEST_F(OnlineSalePrintTest, RateZeroAndTaxInclusivePrices) {
+    struct Case {
+        const char* name;
+        QString rate;
+        bool inclusive, roll;
+        double price;
+    };
+    const QList<Case> cases{{"rate 0 on A4", "0", false, false, 10},
+                            {"rate 0 on the roll", "0", false, true, 10},
+                            {"15% inclusive on A4", "15", true, false, 115},
+                            {"15% inclusive on the roll", "15", true, true, 115}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.roll) setRoll(1, true);
+        else prefs().setString("paper_size", "A4");
+        output->jobs.clear();
+        OnlineSalesCartController& c = printingCart();
+        c.taxEnabled = true;
+        c.taxPercentController.setText(k.rate);
+        c.taxInclusive = k.inclusive;
+        c.addToCart(item("7", "Tea"), std::nullopt, 2, k.price, std::nullopt, std::nullopt);
+        saveCash(c, true);
+        ASSERT_TRUE(jobsReach(1));
+        QTest::qWait(60);
+        ASSERT_EQ(output->jobs.size(), 1);
+        const QByteArray pdf = output->jobs.first().pdf;
+        const QString text = PdfText::text(pdf);
+        bool qr = false;
+        for (const QString& s : scan(pdf)) qr = qr || s.startsWith("QR-Code:");
+        if (k.rate == "0") {
+            EXPECT_EQ(qr, k.roll) << "the QR only on the roll at rate 0";
+            if (!k.roll) {
+                EXPECT_TRUE(PdfText::lineWith(text, txt("205").trimmed()).contains("0.00")) << text.toStdString();
+            }
+            continue;
+        }
+        EXPECT_TRUE(qr);
+        if (!k.roll) {
+            const QString line = PdfText::lineWith(text, "Tea");
+            EXPECT_TRUE(line.contains("100.00") && line.contains("200.00")) << text.toStdString();
+            EXPECT_TRUE(PdfText::lineWith(text, txt("198")).contains("200.00")) << text.toStdString();
+        } else {
+            const QString cashier = text.mid(text.indexOf("Cashier Copy"));
+            ASSERT_GT(text.indexOf("Cashier Copy"), 0) << text.toStdString();
+            EXPECT_TRUE(PdfText::lineWith(cashier, "Tea").contains("230.00")) << cashier.toStdString();
+        }
+    }
+}
+
+// A4 with department printing and the cashier copy switched on: one
+// document of `number_of_a4_copies` copies, no cashier and no department copy.
+TEST_F(OnlineSalePrintTest, A4CopiesAreOneDocumentWithoutCashierOrDepartmentCopies) {
+    prefs().setString("paper_size", "A4");
+    prefs().setInt("number_of_a4_copies", 2);
+    prefs().setBool("print_cashier_copy", true);
+    prefs().setBool("enable_department_printing", true);
+    serveCategories();
+    OnlineSalesCartController& c = printingCart();
+    c.addToCart(itemIn("7", "Soup", "1"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
+    saveCash(c, true);
+    ASSERT_TRUE(jobsReach(1));
+    QTest::qWait(200);
+    ASSERT_EQ(kindsOf(output->jobs), "share");
+    const QStringList pages = PdfText::pages(output->jobs.first().pdf);
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages) {
+        EXPECT_TRUE(page.contains("Soup")) << page.toStdString();
+        EXPECT_FALSE(page.contains("Cashier Copy")) << page.toStdString();
+    }
+}
+
+// The first straight print shows the dialog and marks the printer as set up
+// even when the dialog is cancelled; afterwards the default printer takes the
+// invoice, else the first one listed.
+TEST_F(OnlineSalePrintTest, TheFirstStraightPrintAsksThenTheDefaultOrFirstPrinterTakesIt) {
+    prefs().setString("paper_size", "A4");
+    prefs().setBool("auto_print", true);
+    prefs().setBool("printer_configured", false);
+    output->dialogAnswer = PrintOutcome::cancel();
+    struct Case {
+        QList<PrintOutput::Printer> installed;
+        const char* kinds;
+    };
+    const QList<Case> cases{{{{"Front", false}, {"Counter", true}}, "dialog"},
+                            {{{"Front", false}, {"Counter", true}}, "direct:Counter"},
+                            {{{"Front", false}, {"Back", false}}, "direct:Front"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kinds);
+        output->installed = k.installed;
+        output->jobs.clear();
+        OnlineSalesCartController& c = printingCart();
+        c.addToCart(item("7", "Tea"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
+        saveCash(c, true);
+        ASSERT_TRUE(jobsReach(1)) << messages().join('|').toStdString();
+        EXPECT_EQ(kindsOf(output->jobs), k.kinds);
+        EXPECT_TRUE(prefs().getBool("printer_configured", false));
+    }
+}
+
+// A department printer on Bluetooth: its copy goes out as one stream with
+// one cut, the connection closes after it; a category with printing on but
+// no address gets nothing. Its text: 32 "=", the category's name after 7
+// blanks, the invoice's number.
+TEST_F(OnlineSalePrintTest, BluetoothDepartmentCopyFromTheServersCategories) {
+    const QString mac = QStringLiteral("AA:BB:CC:0D:EE:01");
+    RecordingPrinterSink sink;
+    auto transport = std::make_unique<LoopbackPrinterTransport>(
+        QList<BluetoothDevice>{{QStringLiteral("Kitchen"), mac, 1664, false}}, sink.port());
+    auto* bt = new BluetoothReceiptPrinter(std::move(transport), std::make_unique<OnlineAllowedBluetooth>());
+    bt->setConnectLimitMs(400);
+    Services::put(bt, true);
+
+    setRoll(1, false);
+    prefs().setBool("enable_department_printing", true);
+    server->replyJson(kCategories,
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "مطبخ"}, {"name_en", "Kitchen"},
+                                                       {"printer_type", "bluetooth"},
+                                                       {"printer_mac_address", mac}, {"enable_printing", 1}},
+                                           QJsonObject{{"id", "2"}, {"name_ar", "بار"}, {"name_en", "Bar"},
+                                                       {"printer_type", "bluetooth"},
+                                                       {"printer_mac_address", ""}, {"enable_printing", 1}}}}});
+    OnlineSalesCartController& c = printingCart();
+    c.addToCart(itemIn("7", "Soup", "1"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
+    c.addToCart(itemIn("8", "Juice", "2"), std::nullopt, 1, 5, std::nullopt, std::nullopt);
+    const int dialogsBefore = dialogs->count();
+    saveCash(c, true);
+    ASSERT_TRUE(jobsReach(1));
+    ASSERT_TRUE(waitFor([&] { return sink.connections >= 1 && !printer->runner().busy(); }, 8000));
+    QTest::qWait(200);
+    EXPECT_EQ(kindsOf(output->jobs), "dialog") << "only the customer copy uses the print service";
+    int cuts = 0, rasters = 0;
+    for (const ReceiptCommand& cmd : parseReceiptStream(sink.received)) {
+        cuts += cmd.kind == ReceiptCommand::Cut;
+        rasters += cmd.kind == ReceiptCommand::Raster;
+    }
+    EXPECT_EQ(cuts, 1);
+    EXPECT_GT(rasters, 0);
+    EXPECT_EQ(sink.connections, 1);
+    EXPECT_FALSE(bt->isConnected()) << "disconnected after the cut";
+    EXPECT_EQ(dialogs->count(), dialogsBefore + 1) << "only the success dialog: " << messages().join('|').toStdString();
+
+    ASSERT_TRUE(c.lastSavedSale.has_value());
+    QVariantMap kept = *c.lastSavedSale;
+    kept.insert("invoice_id", "57");
+    const PosSalePrintData data = OnlinePosSalesInvoicePrinter::gather(kept, {{"name_en", "Oasis"}}, QImage());
+    QList<PosPrintLine> kitchen;
+    for (const PosPrintLine& l : data.lines)
+        if (l.categoryId == "1") kitchen << l;
+    const QStringList lines = PosThermalReceipt::departmentBluetoothLines(kitchen, "Kitchen", data);
+    EXPECT_TRUE(lines.contains(QString(32, '='))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("       Kitchen")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Invoice No.: #57")) << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.join('\n').contains("Juice"));
 }

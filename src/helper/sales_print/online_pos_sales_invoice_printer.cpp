@@ -46,6 +46,7 @@ PosSalePrintData OnlinePosSalesInvoicePrinter::gather(const QVariantMap& sale, c
     QDateTime at = sale.value(QStringLiteral("saved_at")).toDateTime();
     d.createdAt = at.isValid() ? at.toLocalTime() : QDateTime::currentDateTime();
     d.dateTimeFormat = QStringLiteral("yyyy-MM-dd H:m");
+    d.departmentLabelsInLanguage = true;
     d.companyName = translateDatabase(onlineCompanyText(company, "name_ar"), onlineCompanyText(company, "name_en"));
     d.companyPhone = onlineCompanyText(company, "phone");
     d.companyTaxNumber = onlineCompanyText(company, "tax_number");

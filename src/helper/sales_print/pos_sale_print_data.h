@@ -76,6 +76,9 @@ struct PosSalePrintData {
     QString qrText;
     // How the documents write the sale's time.
     QString dateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+    // The Bluetooth department copy's labels: in the interface language
+    // (the online sale's), else always Arabic (the till's).
+    bool departmentLabelsInLanguage = false;
 
     // Reads the company row, the invoice's created_at, each item's category
     // and the QR text from the database; the sale map is the cart's saved

@@ -234,19 +234,25 @@ QStringList PosThermalReceipt::departmentBluetoothLines(const QList<PosPrintLine
     using namespace Print;
     const QString equals(32, QLatin1Char('='));
     const QString dashes(32, QLatin1Char('-'));
+    const bool arabic =
+        !sale.departmentLabelsInLanguage || MyTranslation::currentLanguage() == QLatin1String("ar");
+    const auto label = [arabic](const char* ar, const char* en) {
+        return arabic ? QString::fromUtf8(ar) : QString::fromUtf8(en);
+    };
     QStringList out{QString(),
                     equals,
                     QString(7, QLatin1Char(' ')) + categoryName,
                     equals,
-                    QStringLiteral("رقم الفاتورة: #") + sale.invoiceNumber,
-                    QStringLiteral("التاريخ: ") + sale.dateTimeText(),
+                    label("رقم الفاتورة", "Invoice No.") + QStringLiteral(": #") + sale.invoiceNumber,
+                    label("التاريخ", "Date") + QStringLiteral(": ") + sale.dateTimeText(),
                     dashes};
     for (const PosPrintLine& l : lines) {
-        out << l.name << QStringLiteral("   الكمية: ") + quantity(l.quantity);
+        out << l.name << QStringLiteral("   ") + label("الكمية", "Qty") + QStringLiteral(": ") + quantity(l.quantity);
         for (const PosPrintAddon& a : l.addons)
             out << QStringLiteral("   + ") + a.name + QStringLiteral(" (") + quantity(a.quantity) + QLatin1Char(')');
         out << dashes;
     }
-    out << QStringLiteral("عدد الأصناف: ") + QString::number(lines.size()) << equals << QString() << QString();
+    out << label("عدد الأصناف", "Item Count") + QStringLiteral(": ") + QString::number(lines.size()) << equals << QString()
+        << QString();
     return out;
 }

@@ -16,6 +16,7 @@
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "core/services/durable_file.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
@@ -48,6 +49,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonArray>
@@ -483,7 +485,8 @@ const std::map<QString, Operation>& operations() {
                                 {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
          }},
         // The online point of sale's save, from the cart the preferences
-        // hold, to the server of "api_url"; point sale_answered.
+        // hold, to the server of "api_url"; points sale_answered and
+        // sale_cleared (the emptied cart and the mark dropped).
         {QStringLiteral("online_sale"),
          [](const QVariantMap&) {
              AppLink::loadApiUrl();
@@ -627,8 +630,18 @@ int main(int argc, char** argv) {
     OnlineSalesCartController::setPointHookForTesting(killAt);
     BackupManager::setWritePointHookForTesting(killAt);
     MigrationWriter::setWritePointHookForTesting(killAt);
-    const QVariantMap reply =
-        op->second(QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap());
+    const QVariantMap arguments = QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap();
+    // "hold_flushes": nothing written reaches the disk before the program
+    // ends (a kill finds only what is in the system's cache); each flush
+    // done at the end is told on the output ("flushed <file>").
+    if (arguments.value(QStringLiteral("hold_flushes")).toBool()) {
+        DurableFile::holdFlushesForTesting(true);
+        DurableFile::setFlushObserverForTesting([](const QString& path) {
+            std::fprintf(stdout, "\nflushed %s", qPrintable(QFileInfo(path).fileName()));
+            std::fflush(stdout);
+        });
+    }
+    const QVariantMap reply = op->second(arguments);
     std::fputs(QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson(QJsonDocument::Compact).constData(), stdout);
     return 0;
 }

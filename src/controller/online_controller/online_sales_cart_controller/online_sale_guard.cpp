@@ -5,6 +5,7 @@
 #include "core/class/dialog_presenter.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
+#include "core/services/durable_file.h"
 #include "core/services/my_services.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -118,21 +118,19 @@ void OnlineSaleGuard::setPending(const Mark& mark) const {
                         {QStringLiteral("final_amount"), mark.finalAmount},
                         {QStringLiteral("payment_method"), mark.paymentMethod},
                         {QStringLiteral("customer_name"), mark.customerName}};
-    // QSaveFile writes a new file, flushes it to the disk and renames it over
-    // the old one on commit.
+    // A new file renamed over the old one before the request goes out; its
+    // flush to the disk overlaps the request (DurableFile). The file is
+    // owner-only, as the preferences file: it names the customer.
     const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Compact);
-    QSaveFile file(markPath());
-    // Owner-only, as the preferences file: it names the customer.
-    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-        file.write(bytes) == bytes.size() && file.commit())
-        return;
+    QString error;
+    if (DurableFile::write(markPath(), bytes, &error)) return;
     // The folder refused the file: the preferences keep the mark instead.
-    Console::print(QStringLiteral("⚠️ the sale's pending mark went to the preferences: ") + file.errorString());
+    Console::print(QStringLiteral("⚠️ the sale's pending mark went to the preferences: ") + error);
     prefs().setString(m_key, QString::fromUtf8(bytes));
 }
 
 void OnlineSaleGuard::clearPending() const {
-    QFile::remove(markPath());
+    DurableFile::remove(markPath());
     if (prefs().contains(m_key)) prefs().remove(m_key);
 }
 

@@ -248,6 +248,7 @@ void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print,
     m_dropMarkWithCart = true;
     clearCart(false);
     m_dropMarkWithCart = false;
+    salePoint(QStringLiteral("sale_cleared"));
     _notifyDisplayPayment(final, received, change);
     _endSaving();
     Q_EMIT saleSaved(invoiceId);

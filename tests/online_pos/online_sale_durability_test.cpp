@@ -1,0 +1,155 @@
+// What a sale writes is readable the moment it is written, before any flush
+// to the disk: a program killed then keeps the sale's mark and its emptied
+// cart; the flushes follow in the background and at the latest when the
+// program ends.
+#include "online_pos/online_pos_fixture.h"
+
+#include "core/services/durable_file.h"
+#include "core/services/preferences.h"
+#include "core/services/preferences_ini.h"
+#include "support/kill_harness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <chrono>
+#include <future>
+
+namespace {
+
+KillRun runChild(const QString& point) {
+    // The test's server answers on this thread while the child runs.
+    auto child = std::async(std::launch::async, [point] {
+        return KillHarness::run(QStringLiteral("online_sale"), point, QJsonObject{{"hold_flushes", true}});
+    });
+    while (child.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return child.get();
+}
+
+}  // namespace
+
+// Values and keys QSettings' own writer would escape: the file the
+// preferences write themselves reads back the same through QSettings and
+// through another Preferences.
+TEST_F(OnlinePosTest, PreferencesFileReadsBackTheSameThroughQSettings) {
+    const QList<std::pair<QString, QString>> cases{
+        {"plain", "true"},
+        {"empty", ""},
+        {"commas", "a, b,c;d=e"},
+        {"quotes and slashes", "say \"hi\" \\ C:\\path\\"},
+        {"lines", "one\ntwo\r\n\tthree"},
+        {"blanks", "  padded  "},
+        {"at sign", "@Invalid()"},
+        {"control then digit", QString(QChar(0x01)) + "7f"},
+        {"arabic", "شركة الواحة – ١٢٣"},
+        {"json", R"({"items":[{"name":"شاي","price":2.5}],"note":"a,b"})"},
+        {"group/key", "in a group"},
+        {"مفتاح عربي", "value"},
+        {"percent%20key", "%U0041"},
+    };
+    const QString path = QDir(tempPath()).filePath("round_trip.ini");
+    {
+        Preferences written(path);
+        for (const auto& [key, value] : cases) written.setString(key, value);
+    }
+    const QSettings qt(path, QSettings::IniFormat);
+    const Preferences again(path);
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(qt.value(key).toString(), value);
+        EXPECT_EQ(again.getString(key), value);
+    }
+    EXPECT_EQ(qt.allKeys().size(), cases.size());
+    EXPECT_EQ(again.keys().size(), cases.size());
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions())
+        << "owner-only, as before";
+}
+
+// Two writers of one file (a second Preferences, another program) lose
+// nothing of each other: a change is put on top of the file as it is now.
+TEST_F(OnlinePosTest, TwoWritersOfOnePreferencesFileKeepEachOthersKeys) {
+    const QString path = QDir(tempPath()).filePath("two_writers.ini");
+    Preferences first(path);
+    Preferences second(path);
+    first.setString("lang", "en");
+    second.setString("sales_cart_items", "[]");
+    first.remove("missing");
+    second.setString("lang", "ar");
+    first.setBool("auto_print", true);
+    const Preferences reader(path);
+    EXPECT_EQ(reader.getString("lang"), "ar");
+    EXPECT_EQ(reader.getString("sales_cart_items"), "[]");
+    EXPECT_TRUE(reader.getBool("auto_print", false));
+    EXPECT_EQ(first.getString("lang"), "ar") << "read again before its own change";
+}
+
+// With every flush held back, a write is already what any reader finds; the
+// held flushes are all done when asked (as at the program's end).
+TEST_F(OnlinePosTest, AWriteIsReadableBeforeItsFlushAndEveryFlushIsDoneWhenAsked) {
+    DurableFile::holdFlushesForTesting(true);
+    struct Release {
+        ~Release() { DurableFile::holdFlushesForTesting(false); }
+    } release;
+    DurableFile::flushPending();  // the fixture's own writes
+    const qint64 doneBefore = DurableFile::flushesDone();
+    OnlineSalesCartController& c = makeCart();
+    c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
+    OnlineSaleGuard::Mark mark;
+    mark.finalAmount = 115;
+    c.guard().setPending(mark);
+
+    const Preferences reader(prefs().filePath());
+    EXPECT_TRUE(reader.getString(OnlineSalesCartController::kCartKey).contains("Tea"));
+    ASSERT_TRUE(c.guard().pending().has_value());
+    EXPECT_DOUBLE_EQ(c.guard().pending()->finalAmount, 115);
+    EXPECT_GT(DurableFile::pendingFlushes(), 0);
+    EXPECT_EQ(DurableFile::flushesDone(), doneBefore);
+
+    DurableFile::flushPending();
+    EXPECT_EQ(DurableFile::pendingFlushes(), 0);
+    EXPECT_GT(DurableFile::flushesDone(), doneBefore);
+}
+
+// A child saves the stored cart with every flush held back: killed after the
+// server's answer it leaves the cart and the mark; killed right after the
+// cart was emptied it leaves neither, though nothing reached the disk yet;
+// ending normally, it flushes the preferences and the mark's folder on its
+// way out.
+TEST_F(OnlinePosTest, AKilledSaleLeavesWhatItWroteAndAnEndedOneFlushesOnItsWayOut) {
+    struct Case {
+        QString point;
+        bool killed;
+        bool cartKept;
+    };
+    const QList<Case> cases{{"sale_answered", true, true}, {"sale_cleared", true, false}, {"", false, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.point.toStdString());
+        {
+            OnlineSalesCartController& c = makeCart();
+            c.guard().clearPending();
+            c.clearCart();
+            c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
+            cart.reset();
+        }
+        const int salesBefore = sales();
+        const KillRun r = runChild(k.point);
+        ASSERT_TRUE(r.started) << r.output.toStdString();
+        ASSERT_EQ(r.killed, k.killed) << r.output.toStdString();
+        EXPECT_EQ(sales(), salesBefore + 1);
+        prefs().sync();
+        OnlineSalesCartController& c = makeCart();
+        EXPECT_EQ(c.cartItems.size(), k.cartKept ? 1 : 0);
+        EXPECT_EQ(c.guard().pending().has_value(), k.cartKept);
+        if (k.killed) {
+            EXPECT_FALSE(r.output.contains("flushed")) << r.output.toStdString();
+        } else {
+            const qsizetype reply = r.output.indexOf("\"status\":\"success\"");
+            ASSERT_GE(reply, 0) << r.output.toStdString();
+            EXPECT_GT(r.output.indexOf("flushed navo_preferences.ini"), reply) << r.output.toStdString();
+            EXPECT_GT(r.output.indexOf("flushed NavoDB"), reply) << "the mark's removal" << r.output.toStdString();
+        }
+    }
+}
