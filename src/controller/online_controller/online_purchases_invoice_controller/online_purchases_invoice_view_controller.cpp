@@ -2,10 +2,9 @@
 
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "core/services/permission_service.h"
+#include "controller/invoice_register/invoice_register_actions.h"
 #include "core/shared/invoice_register_rules.h"
 #include "core/shared/no_branch_warning.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
@@ -225,41 +224,36 @@ void OnlinePurchasesInvoiceViewControllerImp::runFilterPass() {
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::clearAllFilters() {
-    // The working list stays: the steps keep walking the last result.
-    fromDate.reset();
-    toDate.reset();
-    supplierFilter.reset();
-    paymentFilter.reset();
-    branchFilter = QStringLiteral("all");
-    hasActiveFilters = false;
-    Q_EMIT changed();
+    InvoiceRegisterActions::clearFilters(*this, &OnlinePurchasesInvoiceViewControllerImp::supplierFilter,
+                                         &OnlinePurchasesInvoiceViewControllerImp::hasActiveFilters);
 }
 
 // --- stepping ----------------------------------------------------------------
 
-void OnlinePurchasesInvoiceViewControllerImp::stepTo(int s) {
-    const std::optional<int> to =
-        InvoiceRegisterRules::step(InvoiceRegisterRules::Step(s), currentIndex, filteredInvoices.size());
-    if (!to) return;
-    currentIndex = *to;
-    loadInvoiceDetails(filteredInvoices.at(currentIndex).number);
+void OnlinePurchasesInvoiceViewControllerImp::nextInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Next, &OnlineInvoiceRow::number);
 }
 
-void OnlinePurchasesInvoiceViewControllerImp::nextInvoice() { stepTo(int(InvoiceRegisterRules::Step::Next)); }
-void OnlinePurchasesInvoiceViewControllerImp::previousInvoice() { stepTo(int(InvoiceRegisterRules::Step::Previous)); }
-void OnlinePurchasesInvoiceViewControllerImp::firstInvoice() { stepTo(int(InvoiceRegisterRules::Step::First)); }
-void OnlinePurchasesInvoiceViewControllerImp::lastInvoice() { stepTo(int(InvoiceRegisterRules::Step::Last)); }
+void OnlinePurchasesInvoiceViewControllerImp::previousInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Previous, &OnlineInvoiceRow::number);
+}
+
+void OnlinePurchasesInvoiceViewControllerImp::firstInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::First, &OnlineInvoiceRow::number);
+}
+
+void OnlinePurchasesInvoiceViewControllerImp::lastInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Last, &OnlineInvoiceRow::number);
+}
 
 void OnlinePurchasesInvoiceViewControllerImp::goToAddInvoice() {
-    if (!PermissionService::guard(PermissionService::canEditInvoice())) return;
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlinePurchasesInvoiceAdd"));
+    InvoiceRegisterActions::goToAdd(QStringLiteral("/onlinePurchasesInvoiceAdd"));
 }
 
 // --- line changes ------------------------------------------------------------
 
 bool OnlinePurchasesInvoiceViewControllerImp::lineEditAllowed(const QString& permission) const {
-    if (isInvoiceLocked) return false;
-    return PermissionService::guard(PermissionService::can(permission));
+    return InvoiceRegisterActions::lineEditAllowed(isInvoiceLocked, permission);
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::reloadCurrent() {

@@ -1,10 +1,9 @@
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "core/services/permission_service.h"
+#include "controller/invoice_register/invoice_register_actions.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "helper/print/print_format.h"
@@ -199,41 +198,36 @@ void OnlineSalesInvoiceViewControllerImp::applyFilters() {
 }
 
 void OnlineSalesInvoiceViewControllerImp::clearAllFilters() {
-    // The working list stays: the steps keep walking the last result.
-    fromDate.reset();
-    toDate.reset();
-    customerFilter.reset();
-    paymentFilter.reset();
-    branchFilter = QStringLiteral("all");
-    hasActiveFilters = false;
-    Q_EMIT changed();
+    InvoiceRegisterActions::clearFilters(*this, &OnlineSalesInvoiceViewControllerImp::customerFilter,
+                                         &OnlineSalesInvoiceViewControllerImp::hasActiveFilters);
 }
 
 // --- stepping ----------------------------------------------------------------
 
-void OnlineSalesInvoiceViewControllerImp::stepTo(int s) {
-    const std::optional<int> to =
-        InvoiceRegisterRules::step(InvoiceRegisterRules::Step(s), currentIndex, filteredInvoices.size());
-    if (!to) return;
-    currentIndex = *to;
-    loadInvoiceDetails(filteredInvoices.at(currentIndex).number);
+void OnlineSalesInvoiceViewControllerImp::nextInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Next, &OnlineInvoiceRow::number);
 }
 
-void OnlineSalesInvoiceViewControllerImp::nextInvoice() { stepTo(int(InvoiceRegisterRules::Step::Next)); }
-void OnlineSalesInvoiceViewControllerImp::previousInvoice() { stepTo(int(InvoiceRegisterRules::Step::Previous)); }
-void OnlineSalesInvoiceViewControllerImp::firstInvoice() { stepTo(int(InvoiceRegisterRules::Step::First)); }
-void OnlineSalesInvoiceViewControllerImp::lastInvoice() { stepTo(int(InvoiceRegisterRules::Step::Last)); }
+void OnlineSalesInvoiceViewControllerImp::previousInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Previous, &OnlineInvoiceRow::number);
+}
+
+void OnlineSalesInvoiceViewControllerImp::firstInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::First, &OnlineInvoiceRow::number);
+}
+
+void OnlineSalesInvoiceViewControllerImp::lastInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Last, &OnlineInvoiceRow::number);
+}
 
 void OnlineSalesInvoiceViewControllerImp::goToAddInvoice() {
-    if (!PermissionService::guard(PermissionService::canEditInvoice())) return;
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlineSalesInvoiceAdd"));
+    InvoiceRegisterActions::goToAdd(QStringLiteral("/onlineSalesInvoiceAdd"));
 }
 
 // --- line changes ------------------------------------------------------------
 
 bool OnlineSalesInvoiceViewControllerImp::lineEditAllowed(const QString& permission) const {
-    if (currentLinesLocked()) return false;
-    return PermissionService::guard(PermissionService::can(permission));
+    return InvoiceRegisterActions::lineEditAllowed(currentLinesLocked(), permission);
 }
 
 void OnlineSalesInvoiceViewControllerImp::reloadCurrent() {
