@@ -1,7 +1,13 @@
 #pragma once
 
+#include "core/class/crud.h"
 #include "core/shared/invoice_register_rules.h"
+#include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
+#include <QDebug>
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -44,5 +50,47 @@ void goToAdd(const QString& route);
 // Whether a line change goes ahead: never on a locked invoice; otherwise as
 // the user's permission says (a refusal shows the permission dialog).
 bool lineEditAllowed(bool locked, const QString& permission);
+
+// --- the company server's registers ------------------------------------------
+
+// The rows of the server's list that pass the filters, highest number first.
+QList<OnlineInvoiceRow> filterOnlineRows(const QList<OnlineInvoiceRow>& rows, const InvoiceRegisterRules::Filters& f);
+
+// The company record the printouts head with; kept in c.companyInfo.
+template <class C>
+void loadCompanyInfo(C* controller) {
+    QPointer<C> self(controller);
+    CompanyInfoRemote::viewCompanyInfo(controller, [self](const std::optional<CompanyInfoModel>& info, const QString& error) {
+        if (!self) return;
+        if (info) self->companyInfo = info;
+        else qDebug().noquote() << QStringLiteral("Company information not loaded: ") + error;
+    });
+}
+
+// What the user is told of an added line: added, no answer, refused.
+void lineAdded();
+void noAnswerToAdd();
+void lineNotAdded();
+
+// The server's answer to an added line: the invoice is read again whenever
+// the line may be there, and the user told how it went.
+template <class C>
+void takeAddAnswer(C& c, qint64 invoiceId, const CrudResult& r) {
+    if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        c.loadInvoiceDetails(invoiceId);
+        lineAdded();
+    } else if (r.status == StatusRequest::serverException) {
+        // Sent, but no readable answer: the line may be there already.
+        c.loadInvoiceDetails(invoiceId);
+        noAnswerToAdd();
+    } else {
+        lineNotAdded();
+    }
+    Q_EMIT c.lineAnswered();
+}
+
+// A line change the server refused: the line keeps what the server holds;
+// says why it did not change (the server's message when it sent one).
+void lineNotChanged(const CrudResult& r);
 
 }  // namespace InvoiceRegisterActions
