@@ -29,6 +29,14 @@ QList<OnlineInvoiceRow> filterOnlineRows(const QList<OnlineInvoiceRow>& rows, co
         [](const OnlineInvoiceRow& r) { return r.number; });
 }
 
+void reportPrintFailure(const QString& message) { CustomDefaultDialogs::error(txt("105"), message); }
+
+QString invoicePrintFailed() {
+    return Print::arEn(QStringLiteral("خطأ في طباعة الفاتورة"), QStringLiteral("Invoice print error"));
+}
+
+QString listPrintFailed() { return txt("1012"); }
+
 void lineAdded() { CustomDefaultDialogs::success(txt("24"), txt("237")); }
 
 void noAnswerToAdd() {

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QList>
+#include <functional>
 #include <QPointer>
 #include <QString>
 
@@ -50,6 +51,32 @@ void goToAdd(const QString& route);
 // Whether a line change goes ahead: never on a locked invoice; otherwise as
 // the user's permission says (a refusal shows the permission dialog).
 bool lineEditAllowed(bool locked, const QString& permission);
+
+void reportPrintFailure(const QString& message);
+
+// What the user is told when a printout failed: of one invoice, of the list.
+QString invoicePrintFailed();
+QString listPrintFailed();
+
+// The end of a printout, called with the failure (empty when it went well):
+// a failure is logged after `logPrefix` and told with failure(); the
+// controller's `printing` flag is cleared while it lives; then done runs.
+template <class C>
+std::function<void(const QString&)> printFinish(C* controller, bool C::*printing, const QString& logPrefix,
+                                                QString (*failure)(), std::function<void()> done) {
+    QPointer<C> self(controller);
+    return [self, printing, logPrefix, failure, done](const QString& error) {
+        if (!error.isEmpty()) {
+            qWarning().noquote() << logPrefix + error;
+            reportPrintFailure(failure());
+        }
+        if (self) {
+            (*self).*printing = false;
+            Q_EMIT self->changed();
+        }
+        if (done) done();
+    };
+}
 
 // --- the company server's registers ------------------------------------------
 
