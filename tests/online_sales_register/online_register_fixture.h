@@ -36,11 +36,8 @@ protected:
     void SetUp() override {
         NavoTest::SetUp();
         ASSERT_TRUE(startCompanyServer(server, prefs(), 1500));
-        prefs().setString("mode", "online");
-        prefs().setString("id", "9");
-        prefs().setString("name", "Sami");
-        prefs().setBool("can_edit_invoice", true);
-        prefs().setBool("can_delete_invoice", true);
+        RegisterTestKit::signInOnline(prefs());
+        RegisterTestKit::mayChangeLines(prefs());
         asCashier();
         RegisterTestKit::serveBranchesAndCompany(*server, {{"return_date", "7"}});
         RegisterTestKit::serveDetails(*server, kDetails, &details);
@@ -99,11 +96,7 @@ protected:
         c->setFilterDelayForTesting(0);
         const int before = server->count(kDetails);
         c->onInit();
-        EXPECT_TRUE(waitFor([&] { return c->statusRequest != StatusRequest::loading && c->statusRequest != StatusRequest::none; }, 8000));
-        if (!c->invoices.isEmpty()) {
-            EXPECT_TRUE(waitFor([&] { return server->count(kDetails) > before && c->currentInvoice; }, 8000));
-        }
-        EXPECT_TRUE(waitFor([&] { return c->companyInfo.has_value() || server->count(kCompany) > 0; }, 8000));
+        RegisterTestKit::waitForFirstLoad(*c, &OnlineSalesInvoiceViewControllerImp::currentInvoice, *server, kDetails, before);
         settle();
         return *c;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/class/status_request.h"
+#include "core/services/preferences.h"
 #include "helper/print/print_output.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
@@ -94,6 +96,32 @@ inline QString qrOf(const QByteArray& pdf) {
 inline const QString kCompany = QStringLiteral("/company_info/viewcompanyinfo.php");
 inline const QString kManagers = QStringLiteral("/managers/viewmanagers.php");
 inline const QString kBranches = QStringLiteral("/branches/viewbranches.php");
+
+// The signed-in user 9 "Sami" of the online system, who may edit and delete lines.
+inline void signInOnline(Preferences& prefs) {
+    prefs.setString("mode", "online");
+    prefs.setString("id", "9");
+    prefs.setString("name", "Sami");
+}
+
+inline void mayChangeLines(Preferences& prefs) {
+    prefs.setBool("can_edit_invoice", true);
+    prefs.setBool("can_delete_invoice", true);
+}
+
+// Waits for a freshly opened online register: the list answered, the first
+// invoice's details shown (when the list has any; `detailsBefore` detail
+// requests were made before it opened) and the company record asked for.
+template <class C, class Invoice>
+void waitForFirstLoad(C& c, std::optional<Invoice> C::*shown, const FakeCompanyServer& server,
+                      const QString& detailsPath, int detailsBefore) {
+    EXPECT_TRUE(Wait::waitFor(
+        [&] { return c.statusRequest != StatusRequest::loading && c.statusRequest != StatusRequest::none; }, 8000));
+    if (!c.invoices.isEmpty()) {
+        EXPECT_TRUE(Wait::waitFor([&] { return server.count(detailsPath) > detailsBefore && (c.*shown).has_value(); }, 8000));
+    }
+    EXPECT_TRUE(Wait::waitFor([&] { return c.companyInfo.has_value() || server.count(kCompany) > 0; }, 8000));
+}
 
 // Branches 3 ("Main") and 4 ("Second"); the company "Oasis" with `extra`
 // fields in its record.
