@@ -160,14 +160,7 @@ void LocalPurchasesInvoiceViewControllerImp::showFirstOf() {
 // --- search and filters ----------------------------------------------------------
 
 void LocalPurchasesInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
-    if (text.isEmpty()) {
-        filteredInvoices = allInvoices;
-    } else {
-        QList<PurchaseRegisterRow> kept;
-        for (const PurchaseRegisterRow& inv : allInvoices)
-            if (QString::number(inv.id) == text) kept.append(inv);
-        filteredInvoices = std::move(kept);
-    }
+    filteredInvoices = InvoiceRegisterRules::byNumber(allInvoices, text, [](const PurchaseRegisterRow& r) { return r.id; });
     showFirstOf();
 }
 
