@@ -23,6 +23,7 @@
 #include "helper/sales_register_print/register_list_print.h"
 
 #include "bench_pdf.h"
+#include "bench_register.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -42,10 +43,8 @@ namespace {
 constexpr int kInvoices = 100000;
 constexpr int kPrinted = 3000;
 
-QByteArray& listReply() {
-    static QByteArray bytes;
-    return bytes;
-}
+using BenchRegister::listReply;
+using BenchRegister::listResult;
 
 QString benchSupplier(int i) { return i % 3 ? QStringLiteral("مورد رقم %1").arg(i % 400) : QString(); }
 
@@ -73,27 +72,6 @@ QByteArray generatedList() {
     return QJsonDocument(QJsonObject{{"status", "success"}, {"data", data}}).toJson(QJsonDocument::Compact);
 }
 
-QString takeReplyArgument(int& argc, char** argv) {
-    QString file;
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--reply") == 0 && i + 1 < argc) {
-            file = QString::fromLocal8Bit(argv[++i]);
-            continue;
-        }
-        argv[out++] = argv[i];
-    }
-    argc = out;
-    return file;
-}
-
-CrudResult listResult() {
-    CrudResult r;
-    r.status = StatusRequest::success;
-    r.body = listReply();
-    return r;
-}
-
 // No company server here: the first invoice's detail request fails at once
 // and is no part of these targets.
 OnlinePurchasesInvoiceViewControllerImp* loaded() {
@@ -106,12 +84,7 @@ OnlinePurchasesInvoiceViewControllerImp* loaded() {
     return c.get();
 }
 
-void BM_List_Bare(benchmark::State& state) {
-    for (auto _ : state) {
-        QJsonDocument doc = QJsonDocument::fromJson(listReply());
-        benchmark::DoNotOptimize(doc);
-    }
-}
+void BM_List_Bare(benchmark::State& state) { BenchRegister::bareListParse(state); }
 
 void BM_List_Ours(benchmark::State& state) {
     OnlinePurchasesInvoiceViewControllerImp c;
@@ -131,24 +104,7 @@ InvoiceRegisterRules::Filters benchFilters() {
 }
 
 void BM_Filter_Bare(benchmark::State& state) {
-    static const QJsonArray data = QJsonDocument::fromJson(listReply()).object().value("data").toArray();
-    const InvoiceRegisterRules::Filters f = benchFilters();
-    const QDateTime toEnd = f.to->addDays(1);
-    for (auto _ : state) {
-        QList<QJsonObject> kept;
-        for (const QJsonValue& v : data) {
-            const QJsonObject o = v.toObject();
-            const QDateTime at = QDateTime::fromString(o.value(QLatin1String("created_at")).toString(), Qt::ISODate);
-            if (!at.isValid() || !(at > *f.from) || !(at < toEnd)) continue;
-            if (o.value(QLatin1String("supplier_name")).toString() != *f.customer) continue;
-            if (o.value(QLatin1String("selected_payment_method")).toString() != *f.payment) continue;
-            kept.append(o);
-        }
-        std::stable_sort(kept.begin(), kept.end(), [](const QJsonObject& a, const QJsonObject& b) {
-            return a.value(QLatin1String("id")).toInteger() > b.value(QLatin1String("id")).toInteger();
-        });
-        benchmark::DoNotOptimize(kept.size());
-    }
+    BenchRegister::bareJsonFilter(state, benchFilters(), QLatin1String("supplier_name"));
 }
 
 void BM_Filter_Ours(benchmark::State& state) {
@@ -188,56 +144,8 @@ const PurchasesListPrintData& printData() {
     return d;
 }
 
-QString benchDate(const PurchaseRegisterRow& r) { return r.createdAt.left(r.createdAt.indexOf(QLatin1Char('T'))); }
-
-// The same strings at fixed places: no measuring, no shaping of our own.
-QByteArray bareListOnce() {
-    const PurchasesListPrintData& d = printData();
-    BarePdf pdf{QPageSize(QPageSize::A4)};
-    QPainter& p = pdf.painter();
-    const QFont small = pdf.font(9);
-    QFont head = small;
-    head.setBold(true);
-    constexpr int kRowsPerPage = 30;
-    const double widths[] = {106, 141, 141, 106, 71};
-    const QStringList headings{txt("231"), txt("279"), txt("280"), txt("281"), txt("45")};
-    const qsizetype pages = (d.invoices.size() + kRowsPerPage - 1) / kRowsPerPage;
-    double sum = 0;
-    for (qsizetype page = 0; page < pages; ++page) {
-        if (page > 0) pdf.newPage();
-        p.setFont(head);
-        drawBareReportHead(p, txt("283"));
-        double y = 100;
-        double x = 15;
-        for (int col = 0; col < 5; ++col) {
-            p.drawText(QRectF(x, y, widths[col], 20), Qt::AlignCenter, headings.at(col));
-            x += widths[col];
-        }
-        p.setFont(small);
-        for (qsizetype i = page * kRowsPerPage; i < qMin(d.invoices.size(), (page + 1) * kRowsPerPage); ++i) {
-            y += 22;
-            const PurchaseRegisterRow& r = d.invoices.at(i);
-            sum += r.finalAmount;
-            const QString cells[] = {benchDate(r), r.supplierName.isEmpty() ? txt("457") : r.supplierName,
-                                     RegisterListPrint::plainAmount(r.finalAmount), r.selectedPaymentMethod,
-                                     QString::number(r.id)};
-            x = 15;
-            for (int col = 0; col < 5; ++col) {
-                p.drawText(QRectF(x, y, widths[col], 20), Qt::AlignCenter, cells[col]);
-                if (col == 2) p.drawImage(QRectF(x + widths[col] - 20, y + 3, 14, 14), d.currency);
-                x += widths[col];
-            }
-        }
-    }
-    p.setFont(head);
-    p.drawText(QRectF(262, 790, 141, 20), Qt::AlignCenter, txt("198"));
-    p.drawText(QRectF(403, 790, 106, 20), Qt::AlignCenter, Print::money(sum));
-    p.drawText(QRectF(200, 815, 200, 20), Qt::AlignCenter, txt("195"));
-    return pdf.finish();
-}
-
 void BM_ListPrint_Bare(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(bareListOnce());
+    for (auto _ : state) benchmark::DoNotOptimize(BenchRegister::barePurchasesList(printData()));
 }
 
 void BM_ListPrint_Ours(benchmark::State& state) {
@@ -254,17 +162,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     BenchDataFolder folder;
     Services::put<MyServices>((new MyServices)->init(), true);
-    const QString file = takeReplyArgument(argc, argv);
-    if (!file.isEmpty()) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
-            return 1;
-        }
-        listReply() = f.readAll();
-    } else {
-        listReply() = generatedList();
-    }
+    if (!BenchRegister::readListReply(argc, argv, generatedList)) return 1;
     benchmark::RegisterBenchmark("BM_List_Bare", BM_List_Bare)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_List_Ours", BM_List_Ours)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Filter_Bare", BM_Filter_Bare)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@
 #include "helper/sales_register_print/register_list_print.h"
 
 #include "bench_pdf.h"
+#include "bench_register.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -43,10 +44,8 @@ constexpr int kInvoices = 100000;
 constexpr int kPrinted = 3000;
 constexpr int kDetailLines = 30;
 
-QByteArray& listReply() {
-    static QByteArray bytes;
-    return bytes;
-}
+using BenchRegister::listReply;
+using BenchRegister::listResult;
 
 QByteArray generatedList() {
     QJsonArray data;
@@ -96,31 +95,10 @@ QByteArray& detailReply() {
     return bytes;
 }
 
-QString takeReplyArgument(int& argc, char** argv) {
-    QString file;
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--reply") == 0 && i + 1 < argc) {
-            file = QString::fromLocal8Bit(argv[++i]);
-            continue;
-        }
-        argv[out++] = argv[i];
-    }
-    argc = out;
-    return file;
-}
-
 // The list and filter passes ask for their first invoice's details; the
 // server's answer is not part of those targets.
 OnlineSalesInvoiceViewControllerImp::DetailLoader noDetails() {
     return [](qint64, QObject*, OnlineSalesInvoiceData::DetailDone) {};
-}
-
-CrudResult listResult() {
-    CrudResult r;
-    r.status = StatusRequest::success;
-    r.body = listReply();
-    return r;
 }
 
 OnlineSalesInvoiceViewControllerImp* loaded() {
@@ -134,12 +112,7 @@ OnlineSalesInvoiceViewControllerImp* loaded() {
     return c.get();
 }
 
-void BM_List_Bare(benchmark::State& state) {
-    for (auto _ : state) {
-        QJsonDocument doc = QJsonDocument::fromJson(listReply());
-        benchmark::DoNotOptimize(doc);
-    }
-}
+void BM_List_Bare(benchmark::State& state) { BenchRegister::bareListParse(state); }
 
 void BM_List_Ours(benchmark::State& state) {
     OnlineSalesInvoiceViewControllerImp c;
@@ -159,23 +132,7 @@ InvoiceRegisterRules::Filters benchFilters() {
 }
 
 void BM_Filter_Bare(benchmark::State& state) {
-    static const QJsonArray data = QJsonDocument::fromJson(listReply()).object().value("data").toArray();
-    const InvoiceRegisterRules::Filters f = benchFilters();
-    const QDateTime toEnd = f.to->addDays(1);
-    for (auto _ : state) {
-        QList<QJsonObject> kept;
-        for (const QJsonValue& v : data) {
-            const QJsonObject o = v.toObject();
-            const QDateTime at = QDateTime::fromString(o.value(QLatin1String("created_at")).toString(), Qt::ISODate);
-            if (!at.isValid() || !(at > *f.from) || !(at < toEnd)) continue;
-            if (o.value(QLatin1String("selected_payment_method")).toString() != *f.payment) continue;
-            kept.append(o);
-        }
-        std::stable_sort(kept.begin(), kept.end(), [](const QJsonObject& a, const QJsonObject& b) {
-            return a.value(QLatin1String("id")).toInteger() > b.value(QLatin1String("id")).toInteger();
-        });
-        benchmark::DoNotOptimize(kept.size());
-    }
+    BenchRegister::bareJsonFilter(state, benchFilters(), QLatin1String("customer_name"));
 }
 
 void BM_Filter_Ours(benchmark::State& state) {
@@ -276,17 +233,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     BenchDataFolder folder;
     Services::put<MyServices>((new MyServices)->init(), true);
-    const QString file = takeReplyArgument(argc, argv);
-    if (!file.isEmpty()) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
-            return 1;
-        }
-        listReply() = f.readAll();
-    } else {
-        listReply() = generatedList();
-    }
+    if (!BenchRegister::readListReply(argc, argv, generatedList)) return 1;
     benchmark::RegisterBenchmark("BM_List_Bare", BM_List_Bare)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_List_Ours", BM_List_Ours)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Filter_Bare", BM_Filter_Bare)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 
 #include "bench_fill.h"
 #include "bench_pdf.h"
+#include "bench_register.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -81,22 +82,10 @@ QDateTime benchFrom() { return QDateTime(QDate::currentDate().addYears(-1), QTim
 QDateTime benchTo() { return benchFrom().addDays(30); }
 
 void BM_Load_Bare(benchmark::State& state) {
-    const QString sql = QStringLiteral(
-        "SELECT purchases_invoices.*, supplier.name AS supplier_name, supplier.tax_number AS supplier_tax_number "
-        "FROM purchases_invoices LEFT JOIN supplier ON supplier.id = purchases_invoices.supplier_id "
-        "ORDER BY purchases_invoices.id DESC");
-    for (auto _ : state) {
-        QSqlQuery q(SqliteService::db());
-        q.setForwardOnly(true);
-        q.exec(sql);
-        const int columns = q.record().count();
-        qint64 rows = 0;
-        while (q.next()) {
-            for (int i = 0; i < columns; ++i) benchmark::DoNotOptimize(q.value(i));
-            ++rows;
-        }
-        benchmark::DoNotOptimize(rows);
-    }
+    BenchRegister::bareReadAll(
+        state, QStringLiteral("SELECT purchases_invoices.*, supplier.name AS supplier_name, supplier.tax_number AS "
+                              "supplier_tax_number FROM purchases_invoices LEFT JOIN supplier ON supplier.id = "
+                              "purchases_invoices.supplier_id ORDER BY purchases_invoices.id DESC"));
 }
 
 void BM_Load_Ours(benchmark::State& state) {
@@ -165,55 +154,8 @@ const PurchasesListPrintData& printData() {
     return d;
 }
 
-QString benchDate(const PurchaseRegisterRow& r) { return r.createdAt.left(r.createdAt.indexOf(QLatin1Char('T'))); }
-
-// The same strings at fixed places: no measuring, no shaping of our own.
-QByteArray bareListOnce() {
-    const PurchasesListPrintData& d = printData();
-    BarePdf pdf{QPageSize(QPageSize::A4)};
-    QPainter& p = pdf.painter();
-    const QFont small = pdf.font(9);
-    QFont head = small;
-    head.setBold(true);
-    constexpr int kRowsPerPage = 30;
-    const double widths[] = {106, 141, 141, 106, 71};
-    const QStringList headings{txt("231"), txt("279"), txt("280"), txt("281"), txt("45")};
-    const qsizetype pages = (d.invoices.size() + kRowsPerPage - 1) / kRowsPerPage;
-    double sum = 0;
-    for (qsizetype page = 0; page < pages; ++page) {
-        if (page > 0) pdf.newPage();
-        p.setFont(head);
-        drawBareReportHead(p, txt("283"));
-        double y = 100;
-        double x = 15;
-        for (int col = 0; col < 5; ++col) {
-            p.drawText(QRectF(x, y, widths[col], 20), Qt::AlignCenter, headings.at(col));
-            x += widths[col];
-        }
-        p.setFont(small);
-        for (qsizetype i = page * kRowsPerPage; i < qMin(d.invoices.size(), (page + 1) * kRowsPerPage); ++i) {
-            y += 22;
-            const PurchaseRegisterRow& r = d.invoices.at(i);
-            sum += r.finalAmount;
-            const QString cells[] = {benchDate(r), r.supplierName, RegisterListPrint::plainAmount(r.finalAmount),
-                                     r.selectedPaymentMethod, QString::number(r.id)};
-            x = 15;
-            for (int col = 0; col < 5; ++col) {
-                p.drawText(QRectF(x, y, widths[col], 20), Qt::AlignCenter, cells[col]);
-                if (col == 2) p.drawImage(QRectF(x + widths[col] - 20, y + 3, 14, 14), d.currency);
-                x += widths[col];
-            }
-        }
-    }
-    p.setFont(head);
-    p.drawText(QRectF(262, 790, 141, 20), Qt::AlignCenter, txt("198"));
-    p.drawText(QRectF(403, 790, 106, 20), Qt::AlignCenter, Print::money(sum));
-    p.drawText(QRectF(200, 815, 200, 20), Qt::AlignCenter, txt("195"));
-    return pdf.finish();
-}
-
 void BM_PrintList_Bare(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(bareListOnce());
+    for (auto _ : state) benchmark::DoNotOptimize(BenchRegister::barePurchasesList(printData()));
 }
 
 void BM_PrintList_Ours(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "helper/stock/local_stock_functions.h"
 
 #include "bench_fill.h"
+#include "bench_register.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -88,20 +89,7 @@ const QString& registerSelect() {
     return sql;
 }
 
-void BM_Load_Bare(benchmark::State& state) {
-    for (auto _ : state) {
-        QSqlQuery q(SqliteService::db());
-        q.setForwardOnly(true);
-        q.exec(registerSelect());
-        const int columns = q.record().count();
-        qint64 rows = 0;
-        while (q.next()) {
-            for (int i = 0; i < columns; ++i) benchmark::DoNotOptimize(q.value(i));
-            ++rows;
-        }
-        benchmark::DoNotOptimize(rows);
-    }
-}
+void BM_Load_Bare(benchmark::State& state) { BenchRegister::bareReadAll(state, registerSelect()); }
 
 void BM_Load_Ours(benchmark::State& state) {
     LocalSalesInvoiceViewControllerImp c;

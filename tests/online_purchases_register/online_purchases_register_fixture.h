@@ -10,6 +10,7 @@
 #include "support/navo_test.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_print_output.h"
+#include "support/register_test_kit.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -33,34 +34,17 @@ protected:
     static inline const QString kUpdate = QStringLiteral("/purchases_invoice/update_invoice_detail.php");
     static inline const QString kDelete = QStringLiteral("/purchases_invoice/delete_invoice_detail.php");
     static inline const QString kItems = QStringLiteral("/items/viewitems.php");
-    static inline const QString kCompany = QStringLiteral("/company_info/viewcompanyinfo.php");
-    static inline const QString kManagers = QStringLiteral("/managers/viewmanagers.php");
-    static inline const QString kBranches = QStringLiteral("/branches/viewbranches.php");
+    static inline const QString kCompany = RegisterTestKit::kCompany;
 
     void SetUp() override {
         NavoTest::SetUp();
         ASSERT_TRUE(startCompanyServer(server, prefs(), 1500));
-        prefs().setString("mode", "online");
-        prefs().setString("id", "9");
-        prefs().setString("name", "Sami");
+        RegisterTestKit::signInOnline(prefs());
         prefs().setString("selected_branch_id", "3");
-        prefs().setBool("can_edit_invoice", true);
-        prefs().setBool("can_delete_invoice", true);
+        RegisterTestKit::mayChangeLines(prefs());
         asCashier();
-        server->replyJson(kBranches, {{"status", "success"},
-                                      {"data", QJsonArray{QJsonObject{{"id", "3"}, {"name_ar", "الرئيسي"}, {"name_en", "Main"}},
-                                                          QJsonObject{{"id", "4"}, {"name_ar", "الثاني"}, {"name_en", "Second"}}}}});
-        server->replyJson(kCompany, {{"status", "success"},
-                                     {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
-                                                                     {"address", "Riyadh"}, {"phone", "0500"},
-                                                                     {"tax_number", "300000000000003"}, {"logo", ""}}}}});
-        server->setResolver([this](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
-            if (!r.path.endsWith(kDetails)) return std::nullopt;
-            const qint64 id = r.form.value("id").toLongLong();
-            if (!details.contains(id)) return FakeCompanyServer::Reply{200, R"({"status":"error","message":"none"})"};
-            return FakeCompanyServer::Reply{
-                200, QJsonDocument(QJsonObject{{"status", "success"}, {"data", details.value(id)}}).toJson()};
-        });
+        RegisterTestKit::serveBranchesAndCompany(*server);
+        RegisterTestKit::serveDetails(*server, kDetails, &details);
         printer = new RecordingPrintOutput;
         Services::put<PrintOutput>(printer, true);
         clock = QDateTime::currentDateTime();
@@ -77,9 +61,7 @@ protected:
     void asAdmin() { signedInAs("admin"); }
     void signedInAs(const QString& type) {
         prefs().setString("userType", type);
-        server->replyJson(kManagers, {{"status", "success"},
-                                      {"data", QJsonArray{QJsonObject{{"id", "9"}, {"name", "Sami"}, {"user_type", type},
-                                                                      {"branch_id", "3"}}}}});
+        RegisterTestKit::serveManager(*server, type);
     }
 
     // A list row as the server sends it.
@@ -115,11 +97,7 @@ protected:
         c->setFilterDelayForTesting(0);
         const int before = server->count(kDetails);
         c->onInit();
-        EXPECT_TRUE(waitFor([&] { return c->statusRequest != StatusRequest::loading && c->statusRequest != StatusRequest::none; }, 8000));
-        if (!c->invoices.isEmpty()) {
-            EXPECT_TRUE(waitFor([&] { return server->count(kDetails) > before && c->selectedInvoice; }, 8000));
-        }
-        EXPECT_TRUE(waitFor([&] { return c->companyInfo.has_value() || server->count(kCompany) > 0; }, 8000));
+        RegisterTestKit::waitForFirstLoad(*c, &OnlinePurchasesInvoiceViewControllerImp::selectedInvoice, *server, kDetails, before);
         settle();
         return *c;
     }
@@ -128,38 +106,22 @@ protected:
         return waitFor([&] { return c->selectedInvoice && c->selectedInvoice->id.value_or(0) == id; }, ms);
     }
     void filterNow() {
-        bool done = false;
-        auto conn = QObject::connect(c.get(), &OnlinePurchasesInvoiceViewControllerImp::filtered, [&done] { done = true; });
-        c->applyFilters();
-        ASSERT_TRUE(waitFor([&] { return done; }));
-        QObject::disconnect(conn);
+        ASSERT_TRUE(RegisterTestKit::filterPass(c.get()));
         settle();
     }
     // Waits for the answer of the next line request.
     bool lineAnswer(const std::function<void()>& op) {
-        bool done = false;
-        auto conn = QObject::connect(c.get(), &OnlinePurchasesInvoiceViewControllerImp::lineAnswered, [&done] { done = true; });
-        op();
-        const bool ok = waitFor([&] { return done; }, 8000);
-        QObject::disconnect(conn);
+        const bool ok =
+            RegisterTestKit::waitForSignal(c.get(), &OnlinePurchasesInvoiceViewControllerImp::lineAnswered, op, 8000);
         settle();
         return ok;
     }
-    QStringList dialogTexts() const {
-        QStringList out;
-        for (const auto& s : dialogs->shown()) out << s.request.title + " | " + s.request.message;
-        return out;
-    }
+    QStringList dialogTexts() const { return RegisterTestKit::dialogTexts(dialogs); }
     // The form fields of a request as sent, in order.
     static QList<QPair<QString, QString>> fieldsOf(const FakeCompanyServer::Request& r) {
         return QUrlQuery(QString::fromUtf8(r.body)).queryItems(QUrl::FullyDecoded);
     }
-    FakeCompanyServer::Request lastOn(const QString& path) const {
-        const QList<FakeCompanyServer::Request> all = server->requests();
-        for (qsizetype i = all.size() - 1; i >= 0; --i)
-            if (all.at(i).path.endsWith(path)) return all.at(i);
-        return {};
-    }
+    FakeCompanyServer::Request lastOn(const QString& path) const { return RegisterTestKit::lastOn(*server, path); }
 
     std::unique_ptr<FakeCompanyServer> server;
     std::unique_ptr<OnlinePurchasesInvoiceViewControllerImp> c;

@@ -3,6 +3,7 @@
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_view.h"
 #include "support/real_screens.h"
+#include "support/register_page_kit.h"
 #include "support/window_input.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/custom_data_table.h"
@@ -26,35 +27,25 @@ QJsonObject registerProduct(int id, const QString& en, const QJsonValue& units) 
     return p;
 }
 
-class OnlinePurchasesRegisterPageTest : public OnlinePurchasesRegisterTest {
+class OnlinePurchasesRegisterPageTest : public RegisterPageFixture<OnlinePurchasesRegisterTest, OnlinePurchasesInvoiceView> {
 protected:
     void SetUp() override {
-        OnlinePurchasesRegisterTest::SetUp();
+        RegisterPageFixture::SetUp();
         if (HasFatalFailure()) return;
         server->replyJson(kItems, {{"status", "success"},
                                    {"data", QJsonArray{registerProduct(31, "Rice",
                                                                        QJsonArray{QJsonObject{{"unit_name_ar", "كيس"}, {"unit_name_en", "bag"}},
                                                                                   QJsonObject{{"unit_name_ar", "كرتون"}, {"unit_name_en", "carton"}}}),
                                                        registerProduct(32, "Salt", QJsonValue("none"))}}});
-        screens = std::make_unique<RealScreens>(appRoutes());
-        setLanguage(QStringLiteral("en"));
-    }
-    void TearDown() override {
-        screens.reset();
-        OnlinePurchasesRegisterTest::TearDown();
     }
     OnlinePurchasesInvoiceView* openPage() {
-        screens->nav()->offAllNamed(QStringLiteral("/onlinePurchasesInvoiceView"));
-        RealScreens::settle();
-        auto* view = qobject_cast<OnlinePurchasesInvoiceView*>(screens->nav()->currentPage());
+        auto* view = openView(QStringLiteral("/onlinePurchasesInvoiceView"));
         if (!view || !view->controller()) return view;
-        view->controller()->setFilterDelayForTesting(0);
         view->controller()->setClock([this] { return clock; });
         EXPECT_TRUE(waitFor([view] { return view->controller()->selectedInvoice.has_value(); }, 8000));
         settle();
         return view;
     }
-    template <class W> W* find(QWidget* in, const char* name) const { return in->findChild<W*>(QString::fromLatin1(name)); }
     static qint64 shownId(OnlinePurchasesInvoiceView* v) {
         return v->controller()->selectedInvoice ? v->controller()->selectedInvoice->id.value_or(0) : -1;
     }
@@ -68,14 +59,6 @@ protected:
         WindowInput::key(field, Qt::Key_Backspace);
         if (!text.isEmpty()) WindowInput::type(field, text);
     }
-    template <class D> D* openDialog() {
-        RealScreens::settle();
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) return d;
-        return nullptr;
-    }
-
-    std::unique_ptr<RealScreens> screens;
 };
 
 }  // namespace

@@ -5,50 +5,21 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "helper/print/print_output.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
-#include "support/pdf_text.h"
 #include "support/recording_dialogs.h"
+#include "support/register_test_kit.h"
 
 #include <QDateTime>
 #include <QHash>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
-#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <memory>
-
-// Records what the register shared or printed (no Q_OBJECT: a fixture-only class).
-class OnlineRegisterPrints : public PrintOutput {
-public:
-    struct Sent {
-        QByteArray pdf;
-        QString name;
-        QSizeF pagePoints;
-    };
-    void share(const QByteArray& pdf, const QString& fileName, Done done) override {
-        shares.append({pdf, fileName, {}});
-        if (done) done(PrintOutcome{});
-    }
-    void printWithDialog(const Print::PrintDocument& document, Done done) override {
-        dialogs.append({document.toPdf(), QString(), document.format.size});
-        if (done) done(PrintOutcome{});
-    }
-    QList<Printer> printers() override { return installed; }
-    void printDirect(const Print::PrintDocument& document, const QString& printerName, Done done) override {
-        direct.append({document.toPdf(), printerName, document.format.size});
-        if (done) done(PrintOutcome{});
-    }
-    QList<Printer> installed;
-    QList<Sent> shares, dialogs, direct;
-};
 
 // The register against a company server on the loopback, signed in as user
 // 9 (a cashier of branch 3 unless the test makes an administrator), with
@@ -60,35 +31,17 @@ protected:
     static inline const QString kAdd = QStringLiteral("/sales_invoice/add_sales_invoice_details.php");
     static inline const QString kUpdate = QStringLiteral("/sales_invoice/update_invoice_detail.php");
     static inline const QString kDelete = QStringLiteral("/sales_invoice/delete_invoice_detail.php");
-    static inline const QString kCompany = QStringLiteral("/company_info/viewcompanyinfo.php");
-    static inline const QString kManagers = QStringLiteral("/managers/viewmanagers.php");
-    static inline const QString kBranches = QStringLiteral("/branches/viewbranches.php");
+    static inline const QString kCompany = RegisterTestKit::kCompany;
 
     void SetUp() override {
         NavoTest::SetUp();
         ASSERT_TRUE(startCompanyServer(server, prefs(), 1500));
-        prefs().setString("mode", "online");
-        prefs().setString("id", "9");
-        prefs().setString("name", "Sami");
-        prefs().setBool("can_edit_invoice", true);
-        prefs().setBool("can_delete_invoice", true);
+        RegisterTestKit::signInOnline(prefs());
+        RegisterTestKit::mayChangeLines(prefs());
         asCashier();
-        server->replyJson(kBranches, {{"status", "success"},
-                                      {"data", QJsonArray{QJsonObject{{"id", "3"}, {"name_ar", "الرئيسي"}, {"name_en", "Main"}},
-                                                          QJsonObject{{"id", "4"}, {"name_ar", "الثاني"}, {"name_en", "Second"}}}}});
-        server->replyJson(kCompany, {{"status", "success"},
-                                     {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
-                                                                     {"address", "Riyadh"}, {"phone", "0500"},
-                                                                     {"tax_number", "300000000000003"}, {"return_date", "7"},
-                                                                     {"logo", ""}}}}});
-        server->setResolver([this](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
-            if (!r.path.endsWith(kDetails)) return std::nullopt;
-            const qint64 id = r.form.value("id").toLongLong();
-            if (!details.contains(id)) return FakeCompanyServer::Reply{200, R"({"status":"error","message":"none"})"};
-            return FakeCompanyServer::Reply{
-                200, QJsonDocument(QJsonObject{{"status", "success"}, {"data", details.value(id)}}).toJson()};
-        });
-        printer = new OnlineRegisterPrints;
+        RegisterTestKit::serveBranchesAndCompany(*server, {{"return_date", "7"}});
+        RegisterTestKit::serveDetails(*server, kDetails, &details);
+        printer = new RegisterTestKit::Prints;
         Services::replaceNamed(QStringLiteral("PrintOutput"), printer);
         clock = QDateTime::currentDateTime();
         setLanguage(QStringLiteral("en"));
@@ -104,9 +57,7 @@ protected:
     void asAdmin() { signedInAs("admin"); }
     void signedInAs(const QString& type) {
         prefs().setString("userType", type);
-        server->replyJson(kManagers, {{"status", "success"},
-                                      {"data", QJsonArray{QJsonObject{{"id", "9"}, {"name", "Sami"}, {"user_type", type},
-                                                                      {"branch_id", "3"}}}}});
+        RegisterTestKit::serveManager(*server, type);
     }
 
     // A list row as the server sends it.
@@ -145,11 +96,7 @@ protected:
         c->setFilterDelayForTesting(0);
         const int before = server->count(kDetails);
         c->onInit();
-        EXPECT_TRUE(waitFor([&] { return c->statusRequest != StatusRequest::loading && c->statusRequest != StatusRequest::none; }, 8000));
-        if (!c->invoices.isEmpty()) {
-            EXPECT_TRUE(waitFor([&] { return server->count(kDetails) > before && c->currentInvoice; }, 8000));
-        }
-        EXPECT_TRUE(waitFor([&] { return c->companyInfo.has_value() || server->count(kCompany) > 0; }, 8000));
+        RegisterTestKit::waitForFirstLoad(*c, &OnlineSalesInvoiceViewControllerImp::currentInvoice, *server, kDetails, before);
         settle();
         return *c;
     }
@@ -160,54 +107,29 @@ protected:
         return waitFor([&] { return c->currentInvoice && c->currentInvoice->id.value_or(0) == id; }, ms);
     }
     void filterNow() {
-        bool done = false;
-        auto conn = QObject::connect(c.get(), &OnlineSalesInvoiceViewControllerImp::filtered, [&done] { done = true; });
-        c->applyFilters();
-        ASSERT_TRUE(waitFor([&] { return done; }));
-        QObject::disconnect(conn);
+        ASSERT_TRUE(RegisterTestKit::filterPass(c.get()));
         settle();
     }
     // Waits for the answer of the next line request.
     bool lineAnswer(const std::function<void()>& op) {
-        bool done = false;
-        auto conn = QObject::connect(c.get(), &OnlineSalesInvoiceViewControllerImp::lineAnswered, [&done] { done = true; });
-        op();
-        const bool ok = waitFor([&] { return done; }, 8000);
-        QObject::disconnect(conn);
+        const bool ok = RegisterTestKit::waitForSignal(c.get(), &OnlineSalesInvoiceViewControllerImp::lineAnswered, op, 8000);
         settle();
         return ok;
     }
-    QStringList dialogTexts() const {
-        QStringList out;
-        for (const auto& s : dialogs->shown()) out << s.request.title + " | " + s.request.message;
-        return out;
-    }
+    QStringList dialogTexts() const { return RegisterTestKit::dialogTexts(dialogs); }
     // The form fields of a request in the order they were sent.
     static QStringList fieldOrder(const FakeCompanyServer::Request& r) {
         QStringList out;
         for (const auto& [k, v] : QUrlQuery(QString::fromUtf8(r.body)).queryItems()) out << k;
         return out;
     }
-    FakeCompanyServer::Request lastOn(const QString& path) const {
-        const QList<FakeCompanyServer::Request> all = server->requests();
-        for (qsizetype i = all.size() - 1; i >= 0; --i)
-            if (all.at(i).path.endsWith(path)) return all.at(i);
-        return {};
-    }
+    FakeCompanyServer::Request lastOn(const QString& path) const { return RegisterTestKit::lastOn(*server, path); }
     static QString isoUtc(const QDateTime& t) { return t.toUTC().toString(Qt::ISODate); }
-    static QString qrOf(const QByteArray& pdf) {
-        QTemporaryDir dir;
-        const QString png = dir.filePath("page.png");
-        PdfText::render(pdf, 0, 4.0).save(png);
-        QProcess z;
-        z.start("zbarimg", {"--raw", "-q", "-Sdisable", "-Sqrcode.enable", png});
-        z.waitForFinished(20000);
-        return QString::fromUtf8(z.readAllStandardOutput()).trimmed();
-    }
+    static QString qrOf(const QByteArray& pdf) { return RegisterTestKit::qrOf(pdf); }
 
     std::unique_ptr<FakeCompanyServer> server;
     std::unique_ptr<OnlineSalesInvoiceViewControllerImp> c;
     QHash<qint64, QJsonObject> details;
-    OnlineRegisterPrints* printer = nullptr;
+    RegisterTestKit::Prints* printer = nullptr;
     QDateTime clock;
 };

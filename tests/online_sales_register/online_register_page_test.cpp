@@ -3,6 +3,7 @@
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_view.h"
 #include "support/real_screens.h"
+#include "support/register_page_kit.h"
 #include "support/window_input.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/custom_data_table.h"
@@ -28,10 +29,10 @@ QJsonObject registerItem(int id, const QString& en, const QString& barcode) {
             {"items_image", ""}, {"items_categories_id", "1"}};
 }
 
-class OnlineRegisterPageTest : public OnlineRegisterTest {
+class OnlineRegisterPageTest : public RegisterPageFixture<OnlineRegisterTest, OnlineSalesInvoiceView> {
 protected:
     void SetUp() override {
-        OnlineRegisterTest::SetUp();
+        RegisterPageFixture::SetUp();
         if (HasFatalFailure()) return;
         server->replyJson("/sales_invoice/viewallinvoiceitems.php",
                           {{"status", "success"}, {"data", QJsonArray{registerItem(1, "Tea", "123"), registerItem(2, "Cake", "222")}}});
@@ -42,44 +43,26 @@ protected:
                            {"data", QJsonArray{QJsonObject{{"id", 1}, {"unit_name_ar", "علبة"}, {"unit_name_en", "box"},
                                                            {"unit_price", "10"}, {"quantity", "50"}}}}});
         server->replyJson("/items/get_addons.php", {{"status", "success"}, {"data", QJsonArray{}}});
-        screens = std::make_unique<RealScreens>(appRoutes());
-        setLanguage(QStringLiteral("en"));
-    }
-    void TearDown() override {
-        screens.reset();
-        OnlineRegisterTest::TearDown();
     }
     OnlineSalesInvoiceView* openPage() {
-        screens->nav()->offAllNamed(QStringLiteral("/onlineSalesInvoiceView"));
-        RealScreens::settle();
-        auto* view = qobject_cast<OnlineSalesInvoiceView*>(screens->nav()->currentPage());
+        auto* view = openView(QStringLiteral("/onlineSalesInvoiceView"));
         if (!view || !view->controller()) return view;
-        view->controller()->setFilterDelayForTesting(0);
         view->controller()->setClock([this] { return clock; });
         EXPECT_TRUE(waitFor([view] { return view->controller()->currentInvoice.has_value(); }, 8000));
         settle();
         return view;
     }
-    template <class W> W* find(QWidget* in, const char* name) const { return in->findChild<W*>(QString::fromLatin1(name)); }
     static qint64 shownId(OnlineSalesInvoiceView* v) {
         return v->controller()->currentInvoice ? v->controller()->currentInvoice->id.value_or(0) : -1;
     }
     bool showsOn(OnlineSalesInvoiceView* v, qint64 id) {
         return waitFor([&] { return shownId(v) == id; }, 8000);
     }
-    template <class D> D* openDialog() {
-        RealScreens::settle();
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) return d;
-        return nullptr;
-    }
     void press(RegisterAddItemDialog* d, const QString& key) {
         QPushButton* b = d->keyboard()->keyButton(key);
         ASSERT_TRUE(b) << key.toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
     }
-
-    std::unique_ptr<RealScreens> screens;
 };
 
 TEST_F(OnlineRegisterPageTest, AdministratorSearchesStepsFiltersShowsMoreAndOpensDetails) {

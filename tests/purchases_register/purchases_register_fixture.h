@@ -5,39 +5,14 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "helper/print/print_output.h"
 #include "support/pdf_text.h"
+#include "support/register_test_kit.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include <memory>
-
-// Records what the register shared or printed; every output succeeds.
-class PurchasesPrintRecorder : public PrintOutput {
-public:
-    struct Sent {
-        QByteArray pdf;
-        QString name;       // file name (share) or printer (direct); empty for the dialog
-        QSizeF pagePoints;  // the document's page format
-    };
-    void share(const QByteArray& pdf, const QString& fileName, Done done) override {
-        shares.append({pdf, fileName, {}});
-        if (done) done(PrintOutcome{});
-    }
-    void printWithDialog(const Print::PrintDocument& document, Done done) override {
-        dialogs.append({document.toPdf(), QString(), document.format.size});
-        if (done) done(PrintOutcome{});
-    }
-    QList<Printer> printers() override { return installed; }
-    void printDirect(const Print::PrintDocument& document, const QString& printerName, Done done) override {
-        direct.append({document.toPdf(), printerName, document.format.size});
-        if (done) done(PrintOutcome{});
-    }
-    QList<Printer> installed;
-    QList<Sent> shares, dialogs, direct;
-};
 
 // The purchase store's fixture (company row, supplier "مورد", "Rice" with
 // two units, "Salt") with a signed-in administrator, the register
@@ -48,7 +23,7 @@ protected:
         PurchasesStoreTest::SetUp();
         if (HasFatalFailure()) return;
         prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        printer = new PurchasesPrintRecorder;
+        printer = new RegisterTestKit::Prints;
         Services::replaceNamed(QStringLiteral("PrintOutput"), printer);
     }
     void TearDown() override {
@@ -62,13 +37,7 @@ protected:
         c->onInit();
         return *c;
     }
-    void filterNow() {
-        bool done = false;
-        auto conn = QObject::connect(c.get(), &LocalPurchasesInvoiceViewControllerImp::filtered, [&done] { done = true; });
-        c->applyFilters();
-        ASSERT_TRUE(waitFor([&] { return done; }));
-        QObject::disconnect(conn);
-    }
+    void filterNow() { ASSERT_TRUE(RegisterTestKit::filterPass(c.get())); }
     // An invoice row written by SQL (no lines), for the register's lists.
     static void bareInvoice(qint64 id, const QString& createdAt, double final, const QString& method = "cash",
                             const QVariant& supplierId = {}) {
@@ -83,11 +52,7 @@ protected:
             .toLongLong();
     }
     static QString isoAt(const QDateTime& at) { return at.toString(Qt::ISODateWithMs); }
-    QStringList dialogTexts() const {
-        QStringList out;
-        for (const auto& s : dialogs->shown()) out << s.request.title + " | " + s.request.message;
-        return out;
-    }
+    QStringList dialogTexts() const { return RegisterTestKit::dialogTexts(dialogs); }
     static QStringList idsOf(const QList<PurchaseRegisterRow>& list) {
         QStringList out;
         for (const PurchaseRegisterRow& m : list) out << QString::number(m.id);
@@ -95,5 +60,5 @@ protected:
     }
 
     std::unique_ptr<LocalPurchasesInvoiceViewControllerImp> c;
-    PurchasesPrintRecorder* printer = nullptr;
+    RegisterTestKit::Prints* printer = nullptr;
 };

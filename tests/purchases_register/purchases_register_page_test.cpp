@@ -3,6 +3,7 @@
 #include "routes/app_routes.h"
 #include "screen/local_screen/purchases_register/local_purchases_invoice_view.h"
 #include "support/real_screens.h"
+#include "support/register_page_kit.h"
 #include "support/table_pixels.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
@@ -20,37 +21,12 @@
 
 namespace {
 
-class PurchasesRegisterPageTest : public PurchasesRegisterTest {
+class PurchasesRegisterPageTest : public RegisterPageFixture<PurchasesRegisterTest, LocalPurchasesInvoiceView> {
 protected:
-    void SetUp() override {
-        PurchasesRegisterTest::SetUp();
-        if (HasFatalFailure()) return;
-        screens = std::make_unique<RealScreens>(appRoutes());
-        setLanguage(QStringLiteral("en"));
-    }
-    void TearDown() override {
-        screens.reset();
-        PurchasesRegisterTest::TearDown();
-    }
-    LocalPurchasesInvoiceView* openPage() {
-        screens->nav()->offAllNamed(QStringLiteral("/localPurchasesInvoiceView"));
-        RealScreens::settle();
-        auto* view = qobject_cast<LocalPurchasesInvoiceView*>(screens->nav()->currentPage());
-        if (view && view->controller()) view->controller()->setFilterDelayForTesting(0);
-        return view;
-    }
-    template <class W> W* find(QWidget* in, const char* name) const { return in->findChild<W*>(QString::fromLatin1(name)); }
+    LocalPurchasesInvoiceView* openPage() { return openView(QStringLiteral("/localPurchasesInvoiceView")); }
     static qint64 shownId(LocalPurchasesInvoiceView* v) {
         return v->controller()->currentInvoice ? v->controller()->currentInvoice->id.value_or(0) : -1;
     }
-    template <class D> D* openDialog() {
-        RealScreens::settle();
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) return d;
-        return nullptr;
-    }
-
-    std::unique_ptr<RealScreens> screens;
 };
 
 }  // namespace

@@ -5,42 +5,12 @@
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "helper/print/print_output.h"
-#include "support/pdf_text.h"
+#include "support/register_test_kit.h"
 
 #include <QDateTime>
-#include <QImage>
 #include <QList>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <memory>
-
-// Records what the register shared or printed, and answers as scripted.
-class RegisterPrintRecorder : public PrintOutput {
-    Q_OBJECT
-public:
-    struct Sent {
-        QByteArray pdf;
-        QString name;  // file name (share) or printer (direct); empty for the dialog
-        QSizeF pagePoints;  // the document's page format
-    };
-    void share(const QByteArray& pdf, const QString& fileName, Done done) override {
-        shares.append({pdf, fileName, {}});
-        if (done) done(PrintOutcome{});
-    }
-    void printWithDialog(const Print::PrintDocument& document, Done done) override {
-        dialogs.append({document.toPdf(), QString(), document.format.size});
-        if (done) done(PrintOutcome{});
-    }
-    QList<Printer> printers() override { return installed; }
-    void printDirect(const Print::PrintDocument& document, const QString& printerName, Done done) override {
-        direct.append({document.toPdf(), printerName, document.format.size});
-        if (done) done(PrintOutcome{});
-    }
-    QList<Printer> installed;
-    QList<Sent> shares, dialogs, direct;
-};
 
 // The store's fixture (company row, "Tea" with two units, "Cup") with a
 // signed-in administrator, the register controller on a clock the test
@@ -52,7 +22,7 @@ protected:
         if (HasFatalFailure()) return;
         prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
         prefs().setString(QStringLiteral("name"), QStringLiteral("Sami"));
-        printer = new RegisterPrintRecorder;
+        printer = new RegisterTestKit::Prints;
         Services::replaceNamed(QStringLiteral("PrintOutput"), printer);
         clock = QDateTime::currentDateTime();
     }
@@ -70,13 +40,7 @@ protected:
         return *c;
     }
     // A filter pass, waited for.
-    void filterNow() {
-        bool done = false;
-        auto conn = QObject::connect(c.get(), &LocalSalesInvoiceViewControllerImp::filtered, [&done] { done = true; });
-        c->applyFilters();
-        ASSERT_TRUE(waitFor([&] { return done; }));
-        QObject::disconnect(conn);
-    }
+    void filterNow() { ASSERT_TRUE(RegisterTestKit::filterPass(c.get())); }
     // An invoice row written by SQL (no lines), for the register's lists.
     static void bareInvoice(qint64 id, const QDateTime& at, double final, const QString& method = "cash",
                             const QVariant& customerId = {}) {
@@ -105,24 +69,11 @@ protected:
         EXPECT_EQ(r.value("status").toString(), "success") << r.value("message").toString().toStdString();
         return r.value("invoice_id").toLongLong();
     }
-    QList<QString> dialogTexts() const {
-        QList<QString> out;
-        for (const auto& s : dialogs->shown()) out << s.request.title + " | " + s.request.message;
-        return out;
-    }
-    // zbarimg's reading of the first QR symbol of page 1; empty when none.
-    static QString qrOf(const QByteArray& pdf) {
-        QTemporaryDir dir;
-        const QString png = dir.filePath("page.png");
-        PdfText::render(pdf, 0, 4.0).save(png);
-        QProcess z;
-        z.start("zbarimg", {"--raw", "-q", "-Sdisable", "-Sqrcode.enable", png});
-        z.waitForFinished(20000);
-        return QString::fromUtf8(z.readAllStandardOutput()).trimmed();
-    }
+    QList<QString> dialogTexts() const { return RegisterTestKit::dialogTexts(dialogs); }
+    static QString qrOf(const QByteArray& pdf) { return RegisterTestKit::qrOf(pdf); }
 
     std::unique_ptr<LocalSalesInvoiceViewControllerImp> c;
-    RegisterPrintRecorder* printer = nullptr;
+    RegisterTestKit::Prints* printer = nullptr;
     QDateTime clock;
 };
 

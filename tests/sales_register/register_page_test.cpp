@@ -3,6 +3,7 @@
 #include "routes/app_routes.h"
 #include "screen/local_screen/sales_register/local_sales_invoice_view.h"
 #include "support/real_screens.h"
+#include "support/register_page_kit.h"
 #include "support/table_pixels.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/sales_register/register_add_item_dialog.h"
@@ -22,35 +23,12 @@
 
 namespace {
 
-class RegisterPageTest : public RegisterTest {
+class RegisterPageTest : public RegisterPageFixture<RegisterTest, LocalSalesInvoiceView> {
 protected:
-    void SetUp() override {
-        RegisterTest::SetUp();
-        if (HasFatalFailure()) return;
-        screens = std::make_unique<RealScreens>(appRoutes());
-        setLanguage(QStringLiteral("en"));
-    }
-    void TearDown() override {
-        screens.reset();
-        RegisterTest::TearDown();
-    }
-    LocalSalesInvoiceView* openPage() {
-        screens->nav()->offAllNamed(QStringLiteral("/localSalesInvoiceView"));
-        RealScreens::settle();
-        auto* view = qobject_cast<LocalSalesInvoiceView*>(screens->nav()->currentPage());
-        if (view && view->controller()) view->controller()->setFilterDelayForTesting(0);
-        return view;
-    }
-    template <class W> W* find(QWidget* in, const char* name) const { return in->findChild<W*>(QString::fromLatin1(name)); }
+    LocalSalesInvoiceView* openPage() { return openView(QStringLiteral("/localSalesInvoiceView")); }
     static QString cell(CustomDataTable* t, int row, int column) { return t->cellText(row, column); }
     static qint64 shownId(LocalSalesInvoiceView* v) {
         return v->controller()->currentInvoice ? v->controller()->currentInvoice->id.value_or(0) : -1;
-    }
-    template <class D> D* openDialog() {
-        RealScreens::settle();
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) return d;
-        return nullptr;
     }
     // NAVO_SHOTS=1 keeps a picture of the window in /tmp/kit_shots/.
     static void shot(QWidget* w, const QString& name) {
@@ -63,8 +41,6 @@ protected:
         ASSERT_TRUE(b) << key.toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
     }
-
-    std::unique_ptr<RealScreens> screens;
 };
 
 TEST_F(RegisterPageTest, SearchStepsFiltersShowMoreAndPrintsTheResults) {

@@ -10,6 +10,7 @@
 #include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
 #include "widget/purchases_register/purchase_line_number.h"
 #include "widget/register_kit/register_lines_parts.h"
+#include "widget/register_kit/register_page_wiring.h"
 
 #include <QPushButton>
 
@@ -21,17 +22,9 @@ const QColor kPurchaseMuted{0x8A, 0x9B, 0xB5};
 }  // namespace
 
 PurchasesLinesSection::Host PurchasesLinesSection::localHost(LocalPurchasesInvoiceViewControllerImp* controller) {
-    QPointer<LocalPurchasesInvoiceViewControllerImp> c = controller;
-    Host h;
-    h.owner = controller;
-    h.invoice = [c]() -> const PurchaseInvoiceModel* { return c && c->currentInvoice ? &*c->currentInvoice : nullptr; };
-    h.locked = [c] { return c && c->isExpired; };
-    h.update = [c](qint64 lineId, double q, double p) {
-        if (c) c->updateInvoiceDetail(lineId, q, p);
-    };
-    h.remove = [c](qint64 lineId) {
-        if (c) c->deleteInvoiceDetail(lineId);
-    };
+    using C = LocalPurchasesInvoiceViewControllerImp;
+    Host h = RegisterPageWiring::linesHost<Host>(controller, &C::currentInvoice, [](const C& c) { return c.isExpired; });
+    const QPointer<C> c = controller;
     h.add = [c](qint64 invoiceId, qint64 itemId, const QString& name, const QString& unit, double q, double total,
                 double price) {
         if (c) c->addNewItemToInvoice(invoiceId, itemId, name, unit, q, total, price);

@@ -26,6 +26,32 @@
 
 namespace RegisterPageParts {
 
+Kind salesKind() {
+    return {.prefix = QStringLiteral("register"),
+            .addKey = QStringLiteral("616"),
+            .partyName = QStringLiteral("registerCustomer"),
+            .partyPlaceholderKey = QStringLiteral("418"),
+            .partyIcon = AppIcon::Person,
+            .columnKeys = {QStringLiteral("45"), QStringLiteral("418"), QStringLiteral("444"), QStringLiteral("89"),
+                           QStringLiteral("280"), QStringLiteral("281"), QStringLiteral("282")},
+            .partyChipName = QStringLiteral("registerCustomerChip"),
+            .partyCaptionKey = QStringLiteral("411"),
+            .titleKey = QStringLiteral("419")};
+}
+
+Kind purchasesKind() {
+    return {.prefix = QStringLiteral("purchase"),
+            .addKey = QStringLiteral("100"),
+            .partyName = QStringLiteral("purchaseSupplier"),
+            .partyPlaceholderKey = QStringLiteral("122"),
+            .partyIcon = AppIcon::Business,
+            .columnKeys = {QStringLiteral("45"), QStringLiteral("89"), QStringLiteral("279"), QStringLiteral("280"),
+                           QStringLiteral("281"), QStringLiteral("282")},
+            .partyChipName = QStringLiteral("purchaseSupplierChip"),
+            .partyCaptionKey = QStringLiteral("185"),
+            .titleKey = QStringLiteral("208")};
+}
+
 QFrame* card(const QString& name) {
     auto* f = new QFrame;
     f->setObjectName(name);
@@ -316,6 +342,16 @@ QFrame* buildEmpty(const QString& prefix) {
     col->addWidget(b);
     col->addStretch(1);
     return empty;
+}
+
+QWidget* stackBody(const QList<QWidget*>& parts) {
+    auto* body = new QWidget;
+    auto* col = new QVBoxLayout(body);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->setSpacing(10);
+    for (QWidget* part : parts) col->addWidget(part);
+    col->addStretch(1);
+    return body;
 }
 
 HandlingDataView* mountPage(QWidget* page, QWidget* body, const QString& titleKey, bool online) {

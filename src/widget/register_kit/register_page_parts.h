@@ -27,6 +27,24 @@ class QToolButton;
 // controller; these parts only build and redraw.
 namespace RegisterPageParts {
 
+// What tells the sales registers from the purchase registers on the page,
+// the same on both systems: the object name prefix, the party box and chip,
+// the results' columns and the texts' keys.
+struct Kind {
+    QString prefix;
+    QString addKey;
+    QString partyName;
+    QString partyPlaceholderKey;
+    AppIcon partyIcon = AppIcon::None;
+    QStringList columnKeys;
+    QString partyChipName;
+    QString partyCaptionKey;
+    QString titleKey;
+};
+
+Kind salesKind();
+Kind purchasesKind();
+
 QFrame* card(const QString& name);
 QToolButton* iconButton(const QString& name, AppIcon icon, const QString& tip);
 QLabel* chip(const QString& name, const QColor& color);
@@ -130,6 +148,9 @@ struct CardValues {
 void showInvoiceCard(const InvoiceCard& card, const CardValues& values);
 
 QFrame* buildEmpty(const QString& prefix);
+
+// The page's column: `parts` one under the other, the spare height below.
+QWidget* stackBody(const QList<QWidget*>& parts);
 
 // Puts `body` in a scroll area under the page frame titled by `titleKey`,
 // filling `page`; the returned view shows the loading and error states.

@@ -10,6 +10,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/register_kit/register_lines_parts.h"
+#include "widget/register_kit/register_page_wiring.h"
 #include "widget/sales/cart_dialogs/local_custom_quantity_price_edit_dialog.h"
 #include "widget/sales_register/register_add_item_dialog.h"
 
@@ -25,17 +26,10 @@ const QColor kLockedRowTint{0xE8, 0xEF, 0xF8};
 }  // namespace
 
 RegisterLinesSection::Host RegisterLinesSection::localHost(LocalSalesInvoiceViewControllerImp* controller) {
-    const QPointer<LocalSalesInvoiceViewControllerImp> c = controller;
-    Host h;
-    h.owner = controller;
-    h.invoice = [c]() -> const SalesInvoiceModel* { return c && c->currentInvoice ? &*c->currentInvoice : nullptr; };
-    h.locked = [c] { return c && c->currentLinesLocked(); };
-    h.update = [c](qint64 lineId, double q, double p) {
-        if (c) c->updateInvoiceDetail(lineId, q, p);
-    };
-    h.remove = [c](qint64 lineId) {
-        if (c) c->deleteInvoiceDetail(lineId);
-    };
+    using C = LocalSalesInvoiceViewControllerImp;
+    Host h = RegisterPageWiring::linesHost<Host>(controller, &C::currentInvoice,
+                                                 [](const C& c) { return c.currentLinesLocked(); });
+    const QPointer<C> c = controller;
     h.makeAddDialog = [c]() -> QWidget* { return c ? new RegisterAddItemDialog(c.data()) : nullptr; };
     return h;
 }

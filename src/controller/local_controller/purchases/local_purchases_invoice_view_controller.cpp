@@ -1,10 +1,9 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 
+#include "controller/invoice_register/invoice_register_actions.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/services/permission_service.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -161,14 +160,7 @@ void LocalPurchasesInvoiceViewControllerImp::showFirstOf() {
 // --- search and filters ----------------------------------------------------------
 
 void LocalPurchasesInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
-    if (text.isEmpty()) {
-        filteredInvoices = allInvoices;
-    } else {
-        QList<PurchaseRegisterRow> kept;
-        for (const PurchaseRegisterRow& inv : allInvoices)
-            if (QString::number(inv.id) == text) kept.append(inv);
-        filteredInvoices = std::move(kept);
-    }
+    filteredInvoices = InvoiceRegisterRules::byNumber(allInvoices, text, [](const PurchaseRegisterRow& r) { return r.id; });
     showFirstOf();
 }
 
@@ -213,52 +205,37 @@ void LocalPurchasesInvoiceViewControllerImp::applyFilters() {
 }
 
 void LocalPurchasesInvoiceViewControllerImp::clearAllFilters() {
-    fromDate.reset();
-    toDate.reset();
-    supplierFilter.reset();
-    paymentFilter.reset();
-    isFilterActive = false;
-    Q_EMIT changed();
+    InvoiceRegisterActions::clearFilters(*this, &LocalPurchasesInvoiceViewControllerImp::supplierFilter,
+                                         &LocalPurchasesInvoiceViewControllerImp::isFilterActive);
 }
 
 // --- stepping ----------------------------------------------------------------
 
 void LocalPurchasesInvoiceViewControllerImp::nextInvoice() {
-    if (currentIndex <= 0 || filteredInvoices.isEmpty()) return;
-    --currentIndex;
-    loadInvoiceDetails(filteredInvoices.at(currentIndex).id);
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Next, &PurchaseRegisterRow::id);
 }
 
 void LocalPurchasesInvoiceViewControllerImp::previousInvoice() {
-    if (currentIndex >= filteredInvoices.size() - 1) return;
-    ++currentIndex;
-    loadInvoiceDetails(filteredInvoices.at(currentIndex).id);
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Previous, &PurchaseRegisterRow::id);
 }
 
 void LocalPurchasesInvoiceViewControllerImp::firstInvoice() {
-    if (filteredInvoices.isEmpty()) return;
-    currentIndex = int(filteredInvoices.size()) - 1;
-    loadInvoiceDetails(filteredInvoices.at(currentIndex).id);
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::First, &PurchaseRegisterRow::id);
 }
 
 void LocalPurchasesInvoiceViewControllerImp::lastInvoice() {
-    if (filteredInvoices.isEmpty()) return;
-    currentIndex = 0;
-    loadInvoiceDetails(filteredInvoices.first().id);
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Last, &PurchaseRegisterRow::id);
 }
 
 void LocalPurchasesInvoiceViewControllerImp::goToAddInvoice() {
-    // A refusal shows the permission dialog there.
-    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/localPurchasesInvoiceAdd"));
+    InvoiceRegisterActions::goToAdd(QStringLiteral("/localPurchasesInvoiceAdd"));
 }
 
 // --- line corrections ------------------------------------------------------------
 
 bool LocalPurchasesInvoiceViewControllerImp::lineEditAllowed(const QString& permission) const {
     // The page has already warned about a closed window.
-    if (isExpired) return false;
-    return PermissionService::guard(PermissionService::can(permission));
+    return InvoiceRegisterActions::lineEditAllowed(isExpired, permission);
 }
 
 void LocalPurchasesInvoiceViewControllerImp::reloadCurrent() {

@@ -1,5 +1,6 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 
+#include "controller/invoice_register/invoice_register_actions.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -50,18 +51,9 @@ void LocalPurchasesInvoiceViewControllerImp::printInvoice(std::function<void()> 
 void LocalPurchasesInvoiceViewControllerImp::printFilteredInvoices(std::function<void()> done) {
     isPrintingList = true;
     Q_EMIT changed();
-    QPointer<LocalPurchasesInvoiceViewControllerImp> self(this);
-    const auto finish = [self, done](const QString& error) {
-        if (!error.isEmpty()) {
-            qWarning().noquote() << QStringLiteral("خطأ في طباعة التقرير: ") + error;
-            CustomDefaultDialogs::error(txt("105"), txt("1012"));
-        }
-        if (self) {
-            self->isPrintingList = false;
-            Q_EMIT self->changed();
-        }
-        if (done) done();
-    };
+    const auto finish = InvoiceRegisterActions::printFinish(
+        this, &LocalPurchasesInvoiceViewControllerImp::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
+        InvoiceRegisterActions::listPrintFailed, std::move(done));
     try {
         const std::optional<QVariantMap> company = purchasesListCompany();
         // The heading needs the company's names in both languages.

@@ -1,9 +1,8 @@
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/services/permission_service.h"
+#include "controller/invoice_register/invoice_register_actions.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/local/sales/sales_register_rows.h"
 
@@ -144,40 +143,36 @@ void LocalSalesInvoiceViewControllerImp::applyFilters() {
 }
 
 void LocalSalesInvoiceViewControllerImp::clearAllFilters() {
-    fromDate.reset();
-    toDate.reset();
-    customerFilter.reset();
-    paymentFilter.reset();
-    hasActiveFilters = false;
-    Q_EMIT changed();
+    InvoiceRegisterActions::clearFilters(*this, &LocalSalesInvoiceViewControllerImp::customerFilter,
+                                         &LocalSalesInvoiceViewControllerImp::hasActiveFilters);
 }
 
 // --- stepping ----------------------------------------------------------------
 
-void LocalSalesInvoiceViewControllerImp::stepTo(int s) {
-    const std::optional<int> to =
-        InvoiceRegisterRules::step(InvoiceRegisterRules::Step(s), currentIndex, filteredInvoices.size());
-    if (!to) return;
-    currentIndex = *to;
-    loadInvoiceDetails(filteredInvoices.at(currentIndex).id);
+void LocalSalesInvoiceViewControllerImp::nextInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Next, &SalesRegisterRow::id);
 }
 
-void LocalSalesInvoiceViewControllerImp::nextInvoice() { stepTo(int(InvoiceRegisterRules::Step::Next)); }
-void LocalSalesInvoiceViewControllerImp::previousInvoice() { stepTo(int(InvoiceRegisterRules::Step::Previous)); }
-void LocalSalesInvoiceViewControllerImp::firstInvoice() { stepTo(int(InvoiceRegisterRules::Step::First)); }
-void LocalSalesInvoiceViewControllerImp::lastInvoice() { stepTo(int(InvoiceRegisterRules::Step::Last)); }
+void LocalSalesInvoiceViewControllerImp::previousInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Previous, &SalesRegisterRow::id);
+}
+
+void LocalSalesInvoiceViewControllerImp::firstInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::First, &SalesRegisterRow::id);
+}
+
+void LocalSalesInvoiceViewControllerImp::lastInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Last, &SalesRegisterRow::id);
+}
 
 void LocalSalesInvoiceViewControllerImp::goToAddInvoice() {
-    // A refusal shows the permission dialog there.
-    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/localSalesInvoiceAdd"));
+    InvoiceRegisterActions::goToAdd(QStringLiteral("/localSalesInvoiceAdd"));
 }
 
 // --- line edits ----------------------------------------------------------------
 
 bool LocalSalesInvoiceViewControllerImp::lineEditAllowed(const QString& permission) const {
-    if (isInvoiceLocked) return false;
-    return PermissionService::guard(PermissionService::can(permission));
+    return InvoiceRegisterActions::lineEditAllowed(isInvoiceLocked, permission);
 }
 
 void LocalSalesInvoiceViewControllerImp::reportFailure(const QVariantMap& reply) {

@@ -103,7 +103,6 @@ Q_SIGNALS:
 
 private:
     void showFirstOf();
-    void stepTo(int step);
     void writeBack(const SalesInvoiceModel& invoice);
     void reloadCurrent();
     bool lineEditAllowed(const QString& permission) const;

@@ -1,5 +1,6 @@
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 
+#include "controller/invoice_register/invoice_register_actions.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -50,18 +51,9 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
     }
     isPrinting = true;
     Q_EMIT changed();
-    QPointer<LocalSalesInvoiceViewControllerImp> self(this);
-    const auto finish = [self, done](const QString& error) {
-        if (!error.isEmpty()) {
-            qWarning().noquote() << QStringLiteral("خطأ في طباعة الفاتورة: ") + error;
-            CustomDefaultDialogs::error(txt("105"), Print::arEn(QStringLiteral("خطأ في طباعة الفاتورة"), QStringLiteral("Invoice print error")));
-        }
-        if (self) {
-            self->isPrinting = false;
-            Q_EMIT self->changed();
-        }
-        if (done) done();
-    };
+    const auto finish = InvoiceRegisterActions::printFinish(
+        this, &LocalSalesInvoiceViewControllerImp::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
+        InvoiceRegisterActions::invoicePrintFailed, std::move(done));
     try {
         const std::optional<QVariantMap> company = registerCompanyRow();
         if (!company) throw PrintError(QStringLiteral("company_info has no row"));
@@ -98,18 +90,9 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
 void LocalSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<void()> done) {
     isPrintingList = true;
     Q_EMIT changed();
-    QPointer<LocalSalesInvoiceViewControllerImp> self(this);
-    const auto finish = [self, done](const QString& error) {
-        if (!error.isEmpty()) {
-            qWarning().noquote() << QStringLiteral("❌ ") + error;
-            CustomDefaultDialogs::error(txt("105"), txt("1012"));
-        }
-        if (self) {
-            self->isPrintingList = false;
-            Q_EMIT self->changed();
-        }
-        if (done) done();
-    };
+    const auto finish = InvoiceRegisterActions::printFinish(
+        this, &LocalSalesInvoiceViewControllerImp::isPrintingList, QStringLiteral("❌ "),
+        InvoiceRegisterActions::listPrintFailed, std::move(done));
     try {
         const QVariantMap company = registerCompanyRow().value_or(QVariantMap{});
         RegisterListPrintData d;

@@ -2,15 +2,12 @@
 
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "core/services/permission_service.h"
+#include "controller/invoice_register/invoice_register_actions.h"
 #include "core/shared/invoice_register_rules.h"
 #include "core/shared/no_branch_warning.h"
-#include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/model/json_read.h"
-#include "helper/print/print_format.h"
 #include "helper/purchases_print/online_purchase_print.h"
 #include "helper/purchases_register_print/online_purchases_list_print.h"
 
@@ -111,14 +108,7 @@ void OnlinePurchasesInvoiceViewControllerImp::takeListReply(const CrudResult& r)
     Q_EMIT listLoaded();
 }
 
-void OnlinePurchasesInvoiceViewControllerImp::loadCompanyInfo() {
-    QPointer<OnlinePurchasesInvoiceViewControllerImp> self(this);
-    CompanyInfoRemote::viewCompanyInfo(this, [self](const std::optional<CompanyInfoModel>& info, const QString& error) {
-        if (!self) return;
-        if (info) self->companyInfo = info;
-        else qDebug().noquote() << QStringLiteral("Company information not loaded: ") + error;
-    });
-}
+void OnlinePurchasesInvoiceViewControllerImp::loadCompanyInfo() { InvoiceRegisterActions::loadCompanyInfo(this); }
 
 void OnlinePurchasesInvoiceViewControllerImp::checkBranchAvailability() {
     // The list loads all the same; the warning leads back home once closed.
@@ -208,15 +198,8 @@ void OnlinePurchasesInvoiceViewControllerImp::applyFilters() {
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::runFilterPass() {
-    namespace R = InvoiceRegisterRules;
-    const R::Filters f{fromDate, toDate, supplierFilter, paymentFilter, branchFilter};
-    const R::WallBounds bounds = R::WallBounds::of(f);
-    filteredInvoices = R::filter(
-        invoices, f, [&bounds](const OnlineInvoiceRow& r) { return bounds.passes(r.stamp); },
-        [](const OnlineInvoiceRow& r) -> const QString& { return r.customerName; },
-        [](const OnlineInvoiceRow& r) -> const QString& { return r.paymentMethod; },
-        [](const OnlineInvoiceRow& r) -> const QString& { return r.branchId; },
-        [](const OnlineInvoiceRow& r) { return r.number; });
+    const InvoiceRegisterRules::Filters f{fromDate, toDate, supplierFilter, paymentFilter, branchFilter};
+    filteredInvoices = InvoiceRegisterActions::filterOnlineRows(invoices, f);
     hasActiveFilters = f.anySet();
     showFirstOf();
     isFiltering = false;
@@ -225,41 +208,36 @@ void OnlinePurchasesInvoiceViewControllerImp::runFilterPass() {
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::clearAllFilters() {
-    // The working list stays: the steps keep walking the last result.
-    fromDate.reset();
-    toDate.reset();
-    supplierFilter.reset();
-    paymentFilter.reset();
-    branchFilter = QStringLiteral("all");
-    hasActiveFilters = false;
-    Q_EMIT changed();
+    InvoiceRegisterActions::clearFilters(*this, &OnlinePurchasesInvoiceViewControllerImp::supplierFilter,
+                                         &OnlinePurchasesInvoiceViewControllerImp::hasActiveFilters);
 }
 
 // --- stepping ----------------------------------------------------------------
 
-void OnlinePurchasesInvoiceViewControllerImp::stepTo(int s) {
-    const std::optional<int> to =
-        InvoiceRegisterRules::step(InvoiceRegisterRules::Step(s), currentIndex, filteredInvoices.size());
-    if (!to) return;
-    currentIndex = *to;
-    loadInvoiceDetails(filteredInvoices.at(currentIndex).number);
+void OnlinePurchasesInvoiceViewControllerImp::nextInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Next, &OnlineInvoiceRow::number);
 }
 
-void OnlinePurchasesInvoiceViewControllerImp::nextInvoice() { stepTo(int(InvoiceRegisterRules::Step::Next)); }
-void OnlinePurchasesInvoiceViewControllerImp::previousInvoice() { stepTo(int(InvoiceRegisterRules::Step::Previous)); }
-void OnlinePurchasesInvoiceViewControllerImp::firstInvoice() { stepTo(int(InvoiceRegisterRules::Step::First)); }
-void OnlinePurchasesInvoiceViewControllerImp::lastInvoice() { stepTo(int(InvoiceRegisterRules::Step::Last)); }
+void OnlinePurchasesInvoiceViewControllerImp::previousInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Previous, &OnlineInvoiceRow::number);
+}
+
+void OnlinePurchasesInvoiceViewControllerImp::firstInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::First, &OnlineInvoiceRow::number);
+}
+
+void OnlinePurchasesInvoiceViewControllerImp::lastInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Last, &OnlineInvoiceRow::number);
+}
 
 void OnlinePurchasesInvoiceViewControllerImp::goToAddInvoice() {
-    if (!PermissionService::guard(PermissionService::canEditInvoice())) return;
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlinePurchasesInvoiceAdd"));
+    InvoiceRegisterActions::goToAdd(QStringLiteral("/onlinePurchasesInvoiceAdd"));
 }
 
 // --- line changes ------------------------------------------------------------
 
 bool OnlinePurchasesInvoiceViewControllerImp::lineEditAllowed(const QString& permission) const {
-    if (isInvoiceLocked) return false;
-    return PermissionService::guard(PermissionService::can(permission));
+    return InvoiceRegisterActions::lineEditAllowed(isInvoiceLocked, permission);
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::reloadCurrent() {
@@ -292,13 +270,7 @@ void OnlinePurchasesInvoiceViewControllerImp::updateInvoiceDetail(qint64 lineId,
                                  if (r.isSuccess() && purchaseRegisterStatus(r.data) == QLatin1String("success")) {
                                      self->reloadCurrent();
                                  } else {
-                                     // The line keeps what the server holds; say why it did not change.
-                                     const QString message =
-                                         r.isSuccess() ? r.data.value(QStringLiteral("message")).toString() : QString();
-                                     CustomDefaultDialogs::error(
-                                         txt("105"), message.isEmpty() ? Print::arEn(QStringLiteral("تعذّر تعديل الصنف"),
-                                                                                     QStringLiteral("The line could not be changed"))
-                                                                       : message);
+                                     InvoiceRegisterActions::lineNotChanged(r);
                                  }
                                  Q_EMIT self->lineAnswered();
                              });
@@ -318,20 +290,7 @@ void OnlinePurchasesInvoiceViewControllerImp::addNewItemToInvoice(qint64 invoice
     data.addInvoiceItem(branchId, QString::number(invoiceId), QString::number(productId), productName, unit, quantity,
                         lineTotal, unitPrice, prefs().getString(QStringLiteral("id")), this,
                         [self, invoiceId](const CrudResult& r) {
-                            if (!self) return;
-                            if (r.isSuccess() && purchaseRegisterStatus(r.data) == QLatin1String("success")) {
-                                self->loadInvoiceDetails(invoiceId);
-                                CustomDefaultDialogs::success(txt("24"), txt("237"));
-                            } else if (r.status == StatusRequest::serverException) {
-                                // Sent, but no readable answer: the line may be there already.
-                                self->loadInvoiceDetails(invoiceId);
-                                CustomDefaultDialogs::error(
-                                    txt("105"), Print::arEn(QStringLiteral("لم يصل رد الخادم؛ راجع الأصناف قبل الإضافة مجدداً"),
-                                                            QStringLiteral("The server did not answer; check the lines before adding again")));
-                            } else {
-                                CustomDefaultDialogs::error(txt("105"), txt("238"));
-                            }
-                            Q_EMIT self->lineAnswered();
+                            if (self) InvoiceRegisterActions::takeAddAnswer(*self, invoiceId, r);
                         });
 }
 

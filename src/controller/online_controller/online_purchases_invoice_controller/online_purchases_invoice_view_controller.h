@@ -117,7 +117,6 @@ Q_SIGNALS:
 
 private:
     void showFirstOf();
-    void stepTo(int step);
     bool lineEditAllowed(const QString& permission) const;
     void reloadCurrent();
     void takeDetailReply(qint64 invoiceId, int index, const CrudResult& reply);

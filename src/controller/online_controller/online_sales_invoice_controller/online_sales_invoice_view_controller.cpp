@@ -1,13 +1,10 @@
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "core/services/permission_service.h"
+#include "controller/invoice_register/invoice_register_actions.h"
 #include "core/shared/invoice_register_rules.h"
-#include "data/data_source/remote/company_info/company_info_remote.h"
-#include "helper/print/print_format.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -92,14 +89,7 @@ void OnlineSalesInvoiceViewControllerImp::takeListReply(const CrudResult& r) {
     Q_EMIT listLoaded();
 }
 
-void OnlineSalesInvoiceViewControllerImp::loadCompanyInfo() {
-    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    CompanyInfoRemote::viewCompanyInfo(this, [self](const std::optional<CompanyInfoModel>& info, const QString& error) {
-        if (!self) return;
-        if (info) self->companyInfo = info;
-        else qDebug().noquote() << QStringLiteral("Company information not loaded: ") + error;
-    });
-}
+void OnlineSalesInvoiceViewControllerImp::loadCompanyInfo() { InvoiceRegisterActions::loadCompanyInfo(this); }
 
 void OnlineSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
     // Only the last invoice asked for is shown: a search typed digit by
@@ -181,15 +171,8 @@ void OnlineSalesInvoiceViewControllerImp::applyFilters() {
     QTimer::singleShot(m_filterDelayMs, this, [self] {
         if (!self) return;
         auto* c = self.data();
-        namespace R = InvoiceRegisterRules;
-        const R::Filters f{c->fromDate, c->toDate, c->customerFilter, c->paymentFilter, c->branchFilter};
-        const R::WallBounds bounds = R::WallBounds::of(f);
-        c->filteredInvoices = R::filter(
-            c->invoices, f, [&bounds](const OnlineInvoiceRow& r) { return bounds.passes(r.stamp); },
-            [](const OnlineInvoiceRow& r) -> const QString& { return r.customerName; },
-            [](const OnlineInvoiceRow& r) -> const QString& { return r.paymentMethod; },
-            [](const OnlineInvoiceRow& r) -> const QString& { return r.branchId; },
-            [](const OnlineInvoiceRow& r) { return r.number; });
+        const InvoiceRegisterRules::Filters f{c->fromDate, c->toDate, c->customerFilter, c->paymentFilter, c->branchFilter};
+        c->filteredInvoices = InvoiceRegisterActions::filterOnlineRows(c->invoices, f);
         c->hasActiveFilters = f.anySet();
         c->showFirstOf();
         c->isFiltering = false;
@@ -199,41 +182,36 @@ void OnlineSalesInvoiceViewControllerImp::applyFilters() {
 }
 
 void OnlineSalesInvoiceViewControllerImp::clearAllFilters() {
-    // The working list stays: the steps keep walking the last result.
-    fromDate.reset();
-    toDate.reset();
-    customerFilter.reset();
-    paymentFilter.reset();
-    branchFilter = QStringLiteral("all");
-    hasActiveFilters = false;
-    Q_EMIT changed();
+    InvoiceRegisterActions::clearFilters(*this, &OnlineSalesInvoiceViewControllerImp::customerFilter,
+                                         &OnlineSalesInvoiceViewControllerImp::hasActiveFilters);
 }
 
 // --- stepping ----------------------------------------------------------------
 
-void OnlineSalesInvoiceViewControllerImp::stepTo(int s) {
-    const std::optional<int> to =
-        InvoiceRegisterRules::step(InvoiceRegisterRules::Step(s), currentIndex, filteredInvoices.size());
-    if (!to) return;
-    currentIndex = *to;
-    loadInvoiceDetails(filteredInvoices.at(currentIndex).number);
+void OnlineSalesInvoiceViewControllerImp::nextInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Next, &OnlineInvoiceRow::number);
 }
 
-void OnlineSalesInvoiceViewControllerImp::nextInvoice() { stepTo(int(InvoiceRegisterRules::Step::Next)); }
-void OnlineSalesInvoiceViewControllerImp::previousInvoice() { stepTo(int(InvoiceRegisterRules::Step::Previous)); }
-void OnlineSalesInvoiceViewControllerImp::firstInvoice() { stepTo(int(InvoiceRegisterRules::Step::First)); }
-void OnlineSalesInvoiceViewControllerImp::lastInvoice() { stepTo(int(InvoiceRegisterRules::Step::Last)); }
+void OnlineSalesInvoiceViewControllerImp::previousInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Previous, &OnlineInvoiceRow::number);
+}
+
+void OnlineSalesInvoiceViewControllerImp::firstInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::First, &OnlineInvoiceRow::number);
+}
+
+void OnlineSalesInvoiceViewControllerImp::lastInvoice() {
+    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Last, &OnlineInvoiceRow::number);
+}
 
 void OnlineSalesInvoiceViewControllerImp::goToAddInvoice() {
-    if (!PermissionService::guard(PermissionService::canEditInvoice())) return;
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlineSalesInvoiceAdd"));
+    InvoiceRegisterActions::goToAdd(QStringLiteral("/onlineSalesInvoiceAdd"));
 }
 
 // --- line changes ------------------------------------------------------------
 
 bool OnlineSalesInvoiceViewControllerImp::lineEditAllowed(const QString& permission) const {
-    if (currentLinesLocked()) return false;
-    return PermissionService::guard(PermissionService::can(permission));
+    return InvoiceRegisterActions::lineEditAllowed(currentLinesLocked(), permission);
 }
 
 void OnlineSalesInvoiceViewControllerImp::reloadCurrent() {
@@ -276,11 +254,7 @@ void OnlineSalesInvoiceViewControllerImp::updateInvoiceDetail(qint64 lineId, dou
         if (r.isSuccess() && onlineRegisterStatus(r.data) == QLatin1String("success")) {
             self->reloadCurrent();
         } else {
-            // The line keeps what the server holds; say why it did not change.
-            const QString message = r.isSuccess() ? r.data.value(QStringLiteral("message")).toString() : QString();
-            CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? Print::arEn(QStringLiteral("تعذّر تعديل الصنف"),
-                                                                                     QStringLiteral("The line could not be changed"))
-                                                                      : message);
+            InvoiceRegisterActions::lineNotChanged(r);
         }
         Q_EMIT self->lineAnswered();
     });
@@ -294,18 +268,6 @@ void OnlineSalesInvoiceViewControllerImp::addNewItemToInvoice(const QVariantList
     OnlineSalesInvoiceData::NewLine line{invoiceId, itemId, itemName, quantity, unitPrice, addonsTotal, lineTotal, unit, addons};
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     data.addInvoiceItem(line, this, [self, invoiceId](const CrudResult& r) {
-        if (!self) return;
-        if (r.isSuccess() && onlineRegisterStatus(r.data) == QLatin1String("success")) {
-            self->loadInvoiceDetails(invoiceId);
-            CustomDefaultDialogs::success(txt("24"), txt("237"));
-        } else if (r.status == StatusRequest::serverException) {
-            // Sent, but no readable answer: the line may be there already.
-            self->loadInvoiceDetails(invoiceId);
-            CustomDefaultDialogs::error(txt("105"), Print::arEn(QStringLiteral("لم يصل رد الخادم؛ راجع الأصناف قبل الإضافة مجدداً"),
-                                                                QStringLiteral("The server did not answer; check the lines before adding again")));
-        } else {
-            CustomDefaultDialogs::error(txt("105"), txt("238"));
-        }
-        Q_EMIT self->lineAnswered();
+        if (self) InvoiceRegisterActions::takeAddAnswer(*self, invoiceId, r);
     });
 }

@@ -113,7 +113,6 @@ Q_SIGNALS:
 
 private:
     void showFirstOf();
-    void stepTo(int step);
     bool lineEditAllowed(const QString& permission) const;
     void reloadCurrent();
 

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
 
+#include "controller/invoice_register/invoice_register_actions.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -48,18 +49,9 @@ void OnlineSalesInvoiceViewControllerImp::printInvoice(std::function<void()> don
     isPrinting = true;
     Q_EMIT changed();
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    const auto finish = [self, done](const QString& error) {
-        if (!error.isEmpty()) {
-            qWarning().noquote() << QStringLiteral("خطأ في طباعة الفاتورة: ") + error;
-            CustomDefaultDialogs::error(txt("105"), Print::arEn(QStringLiteral("خطأ في طباعة الفاتورة"),
-                                                                QStringLiteral("Invoice print error")));
-        }
-        if (self) {
-            self->isPrinting = false;
-            Q_EMIT self->changed();
-        }
-        if (done) done();
-    };
+    const auto finish = InvoiceRegisterActions::printFinish(
+        this, &OnlineSalesInvoiceViewControllerImp::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
+        InvoiceRegisterActions::invoicePrintFailed, std::move(done));
     if (!companyInfo) {
         finish(QStringLiteral("no company record loaded"));
         return;
@@ -106,17 +98,9 @@ void OnlineSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<vo
     isPrintingList = true;
     Q_EMIT changed();
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    const auto finish = [self, done](const QString& error) {
-        if (!error.isEmpty()) {
-            qWarning().noquote() << QStringLiteral("خطأ في طباعة التقرير: ") + error;
-            CustomDefaultDialogs::error(txt("105"), txt("1012"));
-        }
-        if (self) {
-            self->isPrintingList = false;
-            Q_EMIT self->changed();
-        }
-        if (done) done();
-    };
+    const auto finish = InvoiceRegisterActions::printFinish(
+        this, &OnlineSalesInvoiceViewControllerImp::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
+        InvoiceRegisterActions::listPrintFailed, std::move(done));
     if (!companyInfo) {
         finish(QStringLiteral("no company record loaded"));
         return;

@@ -1,136 +1,46 @@
 #include "screen/local_screen/purchases_register/local_purchases_invoice_view.h"
 
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
-#include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "helper/print/print_format.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/purchases_register/purchases_lines_section.h"
 #include "widget/register_kit/register_page_parts.h"
-#include "widget/register_kit/register_top_wiring.h"
+#include "widget/register_kit/register_page_wiring.h"
 
-#include <algorithm>
 #include <QFrame>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace Parts = RegisterPageParts;
+namespace Wiring = RegisterPageWiring;
+using Ctl = LocalPurchasesInvoiceViewControllerImp;
 
 LocalPurchasesInvoiceView::LocalPurchasesInvoiceView(QWidget* parent)
-    : QWidget(parent), m_c(Services::find<LocalPurchasesInvoiceViewControllerImp>()) {
+    : QWidget(parent), m_c(Services::find<Ctl>()), m_kind(Parts::purchasesKind()) {
     setObjectName(QStringLiteral("LocalPurchasesInvoiceView"));
-    auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
-    col->addWidget(buildTop());
-    col->addWidget(buildResults());
-    col->addWidget(buildCard());
-    m_lines = new PurchasesLinesSection(m_c);
-    col->addWidget(m_lines);
-    m_empty = Parts::buildEmpty(QStringLiteral("purchase"));
-    col->addWidget(m_empty);
-    col->addStretch(1);
-
-    m_view = Parts::mountPage(this, body, QStringLiteral("208"));
+    Ctl* c = m_c.data();
+    m_top = Wiring::buildTop(this, m_kind, c, &Ctl::supplierFilter, &Ctl::isFilterActive);
+    m_results = Wiring::buildResults(this, m_kind, c, &Ctl::visibleCount);
+    m_card = Wiring::buildCard(this, m_kind, c, &Ctl::isPrinting);
+    m_lines = new PurchasesLinesSection(c);
+    m_empty = Parts::buildEmpty(m_kind.prefix);
+    m_view = Parts::mountPage(this, Parts::stackBody({m_top.frame, m_results.area, m_card.frame, m_lines, m_empty}),
+                              m_kind.titleKey);
     if (m_c) connect(m_c, &Controller::changed, this, &LocalPurchasesInvoiceView::refresh);
     refresh();
 }
 
-QWidget* LocalPurchasesInvoiceView::buildTop() {
-    QPointer<LocalPurchasesInvoiceViewControllerImp> c = m_c;
-    m_top = Parts::buildTopBar({.prefix = QStringLiteral("purchase"),
-                                .addText = txt("100"),
-                                .partyName = QStringLiteral("purchaseSupplier"),
-                                .partyPlaceholder = txt("122"),
-                                .partyIcon = AppIcon::Business,
-                                .onFromPicked = RegisterTopWiring::dateSetter(c, &LocalPurchasesInvoiceViewControllerImp::fromDate),
-                                .onToPicked = RegisterTopWiring::dateSetter(c, &LocalPurchasesInvoiceViewControllerImp::toDate)});
-    RegisterTopWiring::wire(this, m_top, m_c.data(),
-                            &LocalPurchasesInvoiceViewControllerImp::supplierFilter,
-                            &LocalPurchasesInvoiceViewControllerImp::isFilterActive);
-    return m_top.frame;
-}
-
-QWidget* LocalPurchasesInvoiceView::buildResults() {
-    m_results = Parts::buildResults(QStringLiteral("purchase"),
-                                    {txt("45"), txt("89"), txt("279"), txt("280"), txt("281"), txt("282")});
-    connect(m_results.showMore, &QPushButton::clicked, this, [this] {
-        if (!m_c) return;
-        m_c->visibleCount = std::min<int>(m_c->visibleCount + 5, int(m_c->filteredInvoices.size()));
-        m_c->refresh();
-    });
-    return m_results.area;
-}
-
-QWidget* LocalPurchasesInvoiceView::buildCard() {
-    m_card = Parts::buildInvoiceCard(QStringLiteral("purchase"), QStringLiteral("purchaseSupplierChip"));
-    connect(m_card.print, &QPushButton::clicked, this, [this] {
-        if (m_c && !m_c->isPrinting) m_c->printInvoice();
-    });
-    return m_card.frame;
-}
-
 void LocalPurchasesInvoiceView::refresh() {
     if (!m_c) return;
-    m_view->setStatusRequest(m_c->statusRequest);
-    Parts::showFilterState(m_top, {.searchText = m_c->invoiceSearchController.text(),
-                                   .active = m_c->isFilterActive,
-                                   .from = m_c->fromDate,
-                                   .to = m_c->toDate,
-                                   .payment = m_c->paymentFilter,
-                                   .printingList = m_c->isPrintingList});
-    refreshResults();
-    refreshCard();
+    Wiring::showState(m_view, m_top, *m_c, &Ctl::isFilterActive);
+    Wiring::showRows(m_results, m_c.data(), &Ctl::visibleCount, &Ctl::isFilterActive,
+                     [](const PurchaseRegisterRow& inv, const TableAction& details, bool ar) {
+                         const QString& supplier = inv.supplierName;
+                         const bool cash = inv.selectedPaymentMethod == QLatin1String("cash");
+                         return TableRow{inv.id,
+                                         {Parts::numberBadge(inv.id), Parts::datePart(inv.createdAt),
+                                          supplier.isEmpty() ? QStringLiteral("—") : supplier,
+                                          Parts::shortAmount(inv.finalAmount), Parts::paymentBadge(cash, ar), details}};
+                     });
+    Wiring::showCard(m_card, m_empty, m_kind, m_c->currentInvoice, m_c->isPrinting, &PurchaseInvoiceModel::supplierName);
     m_lines->refresh();
-}
-
-void LocalPurchasesInvoiceView::refreshResults() {
-    const qsizetype total = m_c->filteredInvoices.size();
-    const int k = std::min<int>(m_c->visibleCount, int(total));
-    if (!Parts::showResults(m_results, m_c->isFilterActive, m_c->isFiltering, total, k)) return;
-    const bool ar = Print::isArabic();
-    QPointer<LocalPurchasesInvoiceView> self(this);
-    const TableAction details = Parts::detailsAction([self](qint64 id) {
-        if (self) self->openDetails(id);
-    });
-    QList<TableRow> rows;
-    rows.reserve(k);
-    for (int i = 0; i < k; ++i) {
-        const PurchaseRegisterRow& inv = m_c->filteredInvoices.at(i);
-        const QString& supplier = inv.supplierName;
-        const bool cash = inv.selectedPaymentMethod == QLatin1String("cash");
-        rows.append(TableRow{inv.id,
-                             {Parts::numberBadge(inv.id), Parts::datePart(inv.createdAt),
-                              supplier.isEmpty() ? QStringLiteral("—") : supplier, Parts::shortAmount(inv.finalAmount),
-                              Parts::paymentBadge(cash, ar), details}});
-    }
-    m_results.table->setRows(std::move(rows));
-}
-
-void LocalPurchasesInvoiceView::openDetails(qint64 invoiceId) {
-    if (!m_c) return;
-    m_c->clearAllFilters();
-    const QString number = QString::number(invoiceId);
-    m_c->invoiceSearchController.setText(number);
-    m_c->filterByInvoiceNumber(number);
-}
-
-void LocalPurchasesInvoiceView::refreshCard() {
-    const bool has = m_c->currentInvoice.has_value();
-    m_card.frame->setVisible(has);
-    m_empty->setVisible(!has);
-    if (!has) return;
-    const PurchaseInvoiceModel& inv = *m_c->currentInvoice;
-    Parts::showInvoiceCard(m_card, {.id = inv.id.value_or(0),
-                                    .date = inv.createdAt ? Parts::datePart(*inv.createdAt) : QString(),
-                                    .cash = inv.selectedPaymentMethod.value_or(QString()) == QLatin1String("cash"),
-                                    .printing = m_c->isPrinting,
-                                    .partyCaption = txt("185"),
-                                    .partyName = inv.supplierName.value_or(QString()),
-                                    .total = inv.totalAmount.value_or(0),
-                                    .tax = inv.taxAmount.value_or(0),
-                                    .discount = inv.discountAmount.value_or(0),
-                                    .net = inv.finalAmount.value_or(0)});
 }

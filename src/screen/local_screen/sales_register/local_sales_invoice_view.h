@@ -26,15 +26,10 @@ public:
     CustomDataTable* resultsTable() const { return m_results.table; }
 
 private:
-    QWidget* buildTop();
-    QWidget* buildResults();
-    QWidget* buildCard();
     void refresh();
-    void refreshResults();
-    void refreshCard();
-    void openDetails(qint64 invoiceId);
 
     QPointer<LocalSalesInvoiceViewControllerImp> m_c;
+    const RegisterPageParts::Kind m_kind;
     HandlingDataView* m_view = nullptr;
     RegisterPageParts::TopBar m_top;
     RegisterPageParts::Results m_results;

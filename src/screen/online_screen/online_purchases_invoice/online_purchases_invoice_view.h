@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
 #include "widget/register_kit/register_page_parts.h"
+#include "widget/register_kit/register_page_wiring.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -29,21 +30,15 @@ public:
     BranchFilterWidget* branchFilter() const { return m_branch; }
 
 private:
-    QWidget* buildTop();
-    QWidget* buildResults();
-    QWidget* buildCard();
     void refresh();
-    void refreshResults();
-    void refreshCard();
-    void openDetails(qint64 invoiceId);
 
     QPointer<OnlinePurchasesInvoiceViewControllerImp> m_c;
-    HandlingDataView* m_view = nullptr;
+    const RegisterPageParts::Kind m_kind;
+    RegisterPageWiring::OnlinePage m_page;
     RegisterPageParts::TopBar m_top;
     RegisterPageParts::Results m_results;
     RegisterPageParts::InvoiceCard m_card;
     BranchFilterWidget* m_branch = nullptr;
     PurchasesLinesSection* m_lines = nullptr;
-    PrintingOverlay* m_overlay = nullptr;
     QFrame* m_empty = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
 #include "widget/register_kit/register_page_parts.h"
+#include "widget/register_kit/register_page_wiring.h"
 #include <QPointer>
 #include <QWidget>
 
@@ -35,22 +36,16 @@ public:
     static RegisterAddItemDialog* makeAddItemDialog(OnlineSalesInvoiceViewControllerImp* controller);
 
 private:
-    QWidget* buildTop();
-    QWidget* buildResults();
-    QWidget* buildCard();
     void refresh();
-    void refreshResults();
-    void refreshCard();
-    void openDetails(qint64 invoiceId);
 
     QPointer<OnlineSalesInvoiceViewControllerImp> m_c;
-    HandlingDataView* m_view = nullptr;
+    const RegisterPageParts::Kind m_kind;
+    RegisterPageWiring::OnlinePage m_page;
     RegisterPageParts::TopBar m_top;
     RegisterPageParts::Results m_results;
     RegisterPageParts::InvoiceCard m_card;
     BranchFilterWidget* m_branch = nullptr;
     RegisterLinesSection* m_lines = nullptr;
     RegisterPaymentsSection* m_payments = nullptr;
-    PrintingOverlay* m_overlay = nullptr;
     QFrame* m_empty = nullptr;
 };
