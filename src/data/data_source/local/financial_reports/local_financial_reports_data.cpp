@@ -1,5 +1,6 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
@@ -144,14 +145,19 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         const Period p = periodOf(from, to);
         const QVariantList range{p.from, p.toNext};
 
-        // One pass over the period's lines, per account; revenue, expenses,
-        // salaries, purchases and the expense categories all come from it.
+        // Per account over the period; revenue, expenses, salaries, purchases
+        // and the expense categories all come from it. The accounts' daily
+        // totals hold the qualifying lines summed by day (posted, a closing
+        // apart), so the period's days are read, not its lines.
         const QVariantList byAccount = ReportSql::list(
             db,
             QStringLiteral("SELECT a.name_ar AS name_ar, a.account_type AS account_type, %2 AS salary, %3 AS purchase, "
-                           "SUM(COALESCE(l.debit, 0) - COALESCE(l.credit, 0)) AS amount, COUNT(*) AS count "
-                           "%1 AND a.account_type IN ('revenue', 'expense') GROUP BY a.id, a.name_ar")
-                .arg(QLatin1String(kQualifyingLines), QString::fromUtf8(kSalaryAccount), QString::fromUtf8(kPurchaseAccount)),
+                           "SUM(t.debit - t.credit) AS amount, SUM(t.line_count) AS count "
+                           "FROM accounts a CROSS JOIN %1 t ON t.account_id = a.id "
+                           "WHERE a.account_type IN ('revenue', 'expense') AND t.entry_date >= ? AND t.entry_date < ? "
+                           "AND t.is_closing = 0 GROUP BY a.id, a.name_ar")
+                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable), QString::fromUtf8(kSalaryAccount),
+                     QString::fromUtf8(kPurchaseAccount)),
             range);
         double r = 0, e = 0, s = 0, pu = 0;
         QList<QVariantMap> categoryRows;
