@@ -5,11 +5,16 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
+#include <deque>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -68,14 +73,53 @@ QVariantMap runLocalReport(const LocalReportJob& job, const QSqlDatabase& db) {
 
 }  // namespace
 
+// The reports waiting for a free worker, oldest first.
+struct LocalFinancialReportsControllerImp::JobQueue {
+    QMutex mutex;
+    std::deque<std::function<void()>> jobs;
+
+    // Runs the oldest waiting job, if any (on a worker).
+    void runOne() {
+        std::function<void()> job;
+        {
+            QMutexLocker lock(&mutex);
+            if (jobs.empty()) return;
+            job = std::move(jobs.front());
+            jobs.pop_front();
+        }
+        job();
+    }
+};
+
 LocalFinancialReportsControllerImp::LocalFinancialReportsControllerImp(QObject* parent)
-    : FinancialReportsController(parent) {}
+    : FinancialReportsController(parent), m_queue(std::make_shared<JobQueue>()) {}
 
 LocalFinancialReportsControllerImp::~LocalFinancialReportsControllerImp() {
-    if (m_worker) {
-        m_worker->quit();
-        m_worker->wait();
-        delete m_worker;
+    dropQueuedFetches();
+    for (QThread* worker : std::as_const(m_workers)) worker->quit();
+    for (QThread* worker : std::as_const(m_workers)) {
+        worker->wait();
+        delete worker;
+    }
+}
+
+void LocalFinancialReportsControllerImp::dropQueuedFetches() {
+    QMutexLocker lock(&m_queue->mutex);
+    m_queue->jobs.clear();
+}
+
+void LocalFinancialReportsControllerImp::startWorkers() {
+    // A few readers at once: more would only wait for the disk and the cores.
+    const int count = std::clamp(QThread::idealThreadCount(), 2, 4);
+    for (int i = 0; i < count; ++i) {
+        auto* worker = new QThread;
+        worker->setObjectName(QStringLiteral("financial_reports_%1").arg(i + 1));
+        auto* context = new QObject;
+        context->moveToThread(worker);
+        connect(worker, &QThread::finished, context, &QObject::deleteLater);
+        worker->start();
+        m_workers.append(worker);
+        m_workerContexts.append(context);
     }
 }
 
@@ -134,23 +178,22 @@ void LocalFinancialReportsControllerImp::fetchReport(const QString& kind, Answer
         done(runJob(SqliteService::db()));
         return;
     }
-    if (!m_worker) {
-        m_worker = new QThread;
-        m_worker->setObjectName(QStringLiteral("financial_reports"));
-        m_workerContext = new QObject;
-        m_workerContext->moveToThread(m_worker);
-        connect(m_worker, &QThread::finished, m_workerContext, &QObject::deleteLater);
-        m_worker->start();
-    }
+    if (m_workers.isEmpty()) startWorkers();
     QPointer<LocalFinancialReportsControllerImp> self(this);
-    QMetaObject::invokeMethod(
-        m_workerContext,
-        [self, runJob, done] {
+    {
+        QMutexLocker lock(&m_queue->mutex);
+        m_queue->jobs.push_back([self, runJob, done] {
             const Answer answer = runJob(SqliteService::readConnection());
             if (!self) return;
             QMetaObject::invokeMethod(self.data(), [answer, done] { done(answer); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+        });
+    }
+    // Every worker is asked once per job: the first one free takes the oldest
+    // job, the others find it gone. No job waits behind a long one while a
+    // worker is idle.
+    const std::shared_ptr<JobQueue> queue = m_queue;
+    for (QObject* context : std::as_const(m_workerContexts))
+        QMetaObject::invokeMethod(context, [queue] { queue->runOne(); }, Qt::QueuedConnection);
 }
 
 void LocalFinancialReportsControllerImp::beforePrinting() {

@@ -1,13 +1,18 @@
 #pragma once
 
 // The local system's financial reports controller: the reports come from
-// LocalFinancialReportsData, run one at a time on the controller's own
-// worker thread with that thread's read-only connection, so the window
-// stays responsive and a sale's commit never waits for a report.
+// LocalFinancialReportsData, run side by side on the controller's own worker
+// threads (a few, each with its own read-only connection, taking the next
+// waiting report as it gets free), so the window stays responsive, a sale's
+// commit never waits for a report and a complete load takes about as long as
+// its longest reports.
 
 #include "controller/financial_reports/financial_reports_controller.h"
 
+#include <QList>
 #include <QVariantMap>
+
+#include <memory>
 
 class QThread;
 
@@ -34,9 +39,16 @@ protected:
     void gatherPrintCompany(std::function<void(const PrintCompany&)> done) override;
     QVariantMap printMap(const QString& kind, const QVariantMap& loaded) const override;
 
+    bool fetchesSideBySide() const override { return !m_inline; }
+    void dropQueuedFetches() override;
+
 private:
-    QThread* m_worker = nullptr;
-    QObject* m_workerContext = nullptr;
+    struct JobQueue;
+    void startWorkers();
+
+    std::shared_ptr<JobQueue> m_queue;
+    QList<QThread*> m_workers;
+    QList<QObject*> m_workerContexts;
     bool m_inline = false;
     std::optional<QVariantMap> m_companyRow;
 };
