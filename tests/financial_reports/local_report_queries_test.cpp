@@ -1,6 +1,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "financial_reports/financial_reports_fixture.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -65,6 +66,64 @@ TEST_F(LocalReportQueriesTest, ProfitAndLossCountsReversalsWithTheirEntriesAndSk
     const QVariantList categories = m.value(QStringLiteral("expenses_by_category")).toList();
     ASSERT_EQ(categories.size(), 3);
     EXPECT_DOUBLE_EQ(categories.first().toMap().value(QStringLiteral("amount")).toDouble(), 150);
+}
+
+// The profit and loss sums accounts over the daily totals: after entries are
+// edited, moved, unposted, deleted and reversed, its figures equal the test's
+// own sums over the raw lines.
+TEST_F(LocalReportQueriesTest, ProfitAndLossOverTheDailyTotalsEqualsTheLinesAfterEdits) {
+    const qint64 a = postEntry(QStringLiteral("2025-02-01"), {{QStringLiteral("1111"), 100.10, 0}, {QStringLiteral("4100"), 0, 100.10}},
+                               true, QStringLiteral("sales_invoice"));
+    postEntry(QStringLiteral("2025-02-01"), {{QStringLiteral("1111"), 0.30, 0}, {QStringLiteral("4100"), 0, 0.30}}, true,
+              QStringLiteral("sales_invoice"));
+    const qint64 moved = postEntry(QStringLiteral("2025-02-10"), {{QStringLiteral("5200"), 33.33, 0}, {QStringLiteral("1111"), 0, 33.33}});
+    const qint64 unposted = postEntry(QStringLiteral("2025-02-11"), {{QStringLiteral("5100"), 44.44, 0}, {QStringLiteral("1131"), 0, 44.44}});
+    const qint64 deleted = postEntry(QStringLiteral("2025-02-12"), {{QStringLiteral("5300"), 55.55, 0}, {QStringLiteral("1111"), 0, 55.55}});
+    const qint64 posted = postEntry(QStringLiteral("2025-02-13"), {{QStringLiteral("5300"), 12.34, 0}, {QStringLiteral("1111"), 0, 12.34}}, false);
+    postEntry(QStringLiteral("2025-02-28"), {{QStringLiteral("5100"), 7.77, 0}, {QStringLiteral("1131"), 0, 7.77}});
+    postEntry(QStringLiteral("2025-02-28"), {{QStringLiteral("4100"), 500, 0}, {QStringLiteral("3200"), 0, 500}}, true,
+              QStringLiteral("period_closing"));
+    reverse(a, QStringLiteral("2025-02-20"));
+    run(QStringLiteral("UPDATE journal_entry_lines SET credit = 99.99 WHERE journal_entry_id = ? AND credit > 0"), {a});
+    run(QStringLiteral("UPDATE journal_entries SET entry_date = '2025-03-01' WHERE id = ?"), {moved});
+    run(QStringLiteral("UPDATE journal_entries SET is_posted = 0 WHERE id = ?"), {unposted});
+    run(QStringLiteral("DELETE FROM journal_entry_lines WHERE journal_entry_id = ?"), {deleted});
+    run(QStringLiteral("DELETE FROM journal_entries WHERE id = ?"), {deleted});
+    run(QStringLiteral("UPDATE journal_entries SET is_posted = 1 WHERE id = ?"), {posted});
+
+    const QVariantMap m = reports().getProfitLossReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28"));
+    ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
+    // The raw lines: posted, no closing, dated in the period, by account.
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "SELECT a.account_type, a.name_ar, SUM(COALESCE(l.debit, 0) - COALESCE(l.credit, 0)), COUNT(*) "
+        "FROM journal_entry_lines l JOIN journal_entries e ON e.id = l.journal_entry_id JOIN accounts a ON a.id = l.account_id "
+        "WHERE e.is_posted = 1 AND COALESCE(e.reference_type, '') <> 'period_closing' "
+        "AND e.entry_date >= '2025-02-01' AND e.entry_date < '2025-03-01' AND a.account_type IN ('revenue', 'expense') "
+        "GROUP BY a.id")));
+    double revenue = 0, expenses = 0;
+    QHash<QString, std::pair<double, qint64>> categories;
+    while (q.next()) {
+        const double amount = q.value(2).toDouble();
+        if (q.value(0).toString() == QLatin1String("revenue")) {
+            revenue -= amount;
+        } else {
+            expenses += amount;
+            if (amount > 0) categories.insert(q.value(1).toString(), {amount, q.value(3).toLongLong()});
+        }
+    }
+    EXPECT_NEAR(revenue, 0.30 + 99.99 - 100.10, 1e-9);
+    EXPECT_NEAR(num(m, "total_sales"), revenue, 1e-9);
+    EXPECT_NEAR(num(m, "total_expenses"), expenses, 1e-9);
+    EXPECT_NEAR(num(m, "net_profit"), revenue - expenses, 1e-9);
+    const QVariantList rows = m.value(QStringLiteral("expenses_by_category")).toList();
+    ASSERT_EQ(rows.size(), categories.size());
+    for (const QVariant& r : rows) {
+        const QVariantMap row = r.toMap();
+        const auto want = categories.value(row.value(QStringLiteral("expense_category")).toString());
+        EXPECT_NEAR(row.value(QStringLiteral("amount")).toDouble(), want.first, 1e-9);
+        EXPECT_EQ(row.value(QStringLiteral("count")).toLongLong(), want.second);
+    }
 }
 
 TEST_F(LocalReportQueriesTest, EmptyPeriodGivesZerosAndEmptyLists) {
