@@ -186,11 +186,13 @@ QSqlDatabase SqliteService::readConnection() {
         reader.setDatabaseName(databasePath());
     }
     QSqlDatabase reader = QSqlDatabase::database(threadReader.name, false);
-    // The file was closed and opened again (a restore may have replaced it):
-    // read the file that is there now.
+    // The file was closed and opened again (a restore may have replaced it,
+    // the data folder may have moved): read the file that is there now. A
+    // long-lived worker keeps its reader from one open of the file to the next.
     const quint64 generation = connectionGeneration();
     if (reader.isOpen() && threadReader.generation != generation) reader.close();
     if (!reader.isOpen()) {
+        reader.setDatabaseName(databasePath());
         if (!reader.open()) return QSqlDatabase();
         threadReader.generation = generation;
     }

@@ -4,11 +4,13 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QList>
 #include <QThread>
 
 #include <algorithm>
@@ -73,54 +75,107 @@ QVariantMap runLocalReport(const LocalReportJob& job, const QSqlDatabase& db) {
 
 }  // namespace
 
-// The reports waiting for a free worker, oldest first.
-struct LocalFinancialReportsControllerImp::JobQueue {
-    QMutex mutex;
-    std::deque<std::function<void()>> jobs;
+namespace {
 
-    // Runs the oldest waiting job, if any (on a worker).
+// The report workers: a few threads for the program's life, each keeping its
+// read-only connection (and so its page cache) from one load to the next.
+// Jobs wait in one queue, oldest first; every worker is asked once per job,
+// so the first one free takes the oldest and no job waits behind a long one
+// while a worker is idle. Stopped and waited for when the program ends.
+class ReportWorkers {
+public:
+    static ReportWorkers& instance() {
+        static ReportWorkers* workers = [] {
+            auto* w = new ReportWorkers;
+            qAddPostRoutine([] { ReportWorkers::instance().stop(); });
+            return w;
+        }();
+        return *workers;
+    }
+
+    void submit(const void* owner, std::function<void()> job) {
+        QList<QObject*> contexts;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_threads.isEmpty()) start();
+            m_jobs.push_back({owner, std::move(job)});
+            contexts = m_contexts;
+        }
+        for (QObject* context : std::as_const(contexts))
+            QMetaObject::invokeMethod(context, [this] { runOne(); }, Qt::QueuedConnection);
+    }
+
+    // Jobs of this owner not started yet are dropped.
+    void drop(const void* owner) {
+        QMutexLocker lock(&m_mutex);
+        std::erase_if(m_jobs, [owner](const Job& j) { return j.owner == owner; });
+    }
+
+private:
+    struct Job {
+        const void* owner;
+        std::function<void()> run;
+    };
+
+    // Called with m_mutex held.
+    void start() {
+        // A few readers at once: more would only wait for the disk and the cores.
+        const int count = std::clamp(QThread::idealThreadCount(), 2, 4);
+        for (int i = 0; i < count; ++i) {
+            auto* thread = new QThread;
+            thread->setObjectName(QStringLiteral("financial_reports_%1").arg(i + 1));
+            auto* context = new QObject;
+            context->moveToThread(thread);
+            QObject::connect(thread, &QThread::finished, context, &QObject::deleteLater);
+            thread->start();
+            m_threads.append(thread);
+            m_contexts.append(context);
+        }
+    }
+
     void runOne() {
         std::function<void()> job;
         {
-            QMutexLocker lock(&mutex);
-            if (jobs.empty()) return;
-            job = std::move(jobs.front());
-            jobs.pop_front();
+            QMutexLocker lock(&m_mutex);
+            if (m_jobs.empty()) return;
+            job = std::move(m_jobs.front().run);
+            m_jobs.pop_front();
         }
         job();
     }
+
+    void stop() {
+        QList<QThread*> threads;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_jobs.clear();
+            threads = std::exchange(m_threads, {});
+            m_contexts.clear();
+        }
+        for (QThread* thread : std::as_const(threads)) thread->quit();
+        for (QThread* thread : std::as_const(threads)) {
+            thread->wait();
+            delete thread;
+        }
+    }
+
+    QMutex m_mutex;
+    std::deque<Job> m_jobs;
+    QList<QThread*> m_threads;
+    QList<QObject*> m_contexts;
 };
 
+}  // namespace
+
 LocalFinancialReportsControllerImp::LocalFinancialReportsControllerImp(QObject* parent)
-    : FinancialReportsController(parent), m_queue(std::make_shared<JobQueue>()) {}
+    : FinancialReportsController(parent) {}
 
 LocalFinancialReportsControllerImp::~LocalFinancialReportsControllerImp() {
     dropQueuedFetches();
-    for (QThread* worker : std::as_const(m_workers)) worker->quit();
-    for (QThread* worker : std::as_const(m_workers)) {
-        worker->wait();
-        delete worker;
-    }
 }
 
 void LocalFinancialReportsControllerImp::dropQueuedFetches() {
-    QMutexLocker lock(&m_queue->mutex);
-    m_queue->jobs.clear();
-}
-
-void LocalFinancialReportsControllerImp::startWorkers() {
-    // A few readers at once: more would only wait for the disk and the cores.
-    const int count = std::clamp(QThread::idealThreadCount(), 2, 4);
-    for (int i = 0; i < count; ++i) {
-        auto* worker = new QThread;
-        worker->setObjectName(QStringLiteral("financial_reports_%1").arg(i + 1));
-        auto* context = new QObject;
-        context->moveToThread(worker);
-        connect(worker, &QThread::finished, context, &QObject::deleteLater);
-        worker->start();
-        m_workers.append(worker);
-        m_workerContexts.append(context);
-    }
+    ReportWorkers::instance().drop(this);
 }
 
 void LocalFinancialReportsControllerImp::onInit() {
@@ -178,22 +233,14 @@ void LocalFinancialReportsControllerImp::fetchReport(const QString& kind, Answer
         done(runJob(SqliteService::db()));
         return;
     }
-    if (m_workers.isEmpty()) startWorkers();
     QPointer<LocalFinancialReportsControllerImp> self(this);
-    {
-        QMutexLocker lock(&m_queue->mutex);
-        m_queue->jobs.push_back([self, runJob, done] {
-            const Answer answer = runJob(SqliteService::readConnection());
-            if (!self) return;
-            QMetaObject::invokeMethod(self.data(), [answer, done] { done(answer); }, Qt::QueuedConnection);
-        });
-    }
-    // Every worker is asked once per job: the first one free takes the oldest
-    // job, the others find it gone. No job waits behind a long one while a
-    // worker is idle.
-    const std::shared_ptr<JobQueue> queue = m_queue;
-    for (QObject* context : std::as_const(m_workerContexts))
-        QMetaObject::invokeMethod(context, [queue] { queue->runOne(); }, Qt::QueuedConnection);
+    ReportWorkers::instance().submit(this, [self, runJob, done] {
+        const Answer answer = runJob(SqliteService::readConnection());
+        // Back on the interface thread, where alone the controller is looked
+        // at: it may be gone by then.
+        QMetaObject::invokeMethod(
+            qApp, [self, answer, done] { if (self) done(answer); }, Qt::QueuedConnection);
+    });
 }
 
 void LocalFinancialReportsControllerImp::beforePrinting() {

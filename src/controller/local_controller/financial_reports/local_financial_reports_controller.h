@@ -1,20 +1,16 @@
 #pragma once
 
 // The local system's financial reports controller: the reports come from
-// LocalFinancialReportsData, run side by side on the controller's own worker
-// threads (a few, each with its own read-only connection, taking the next
-// waiting report as it gets free), so the window stays responsive, a sale's
-// commit never waits for a report and a complete load takes about as long as
-// its longest reports.
+// LocalFinancialReportsData, run side by side on the report workers (a few
+// threads shared by every screen for the program's life, each with its own
+// read-only connection kept open and warm, taking the next waiting report as
+// it gets free), so the window stays responsive, a sale's commit never waits
+// for a report and a complete load takes about as long as its longest
+// reports.
 
 #include "controller/financial_reports/financial_reports_controller.h"
 
-#include <QList>
 #include <QVariantMap>
-
-#include <memory>
-
-class QThread;
 
 class LocalFinancialReportsControllerImp : public FinancialReportsController {
     Q_OBJECT
@@ -43,12 +39,6 @@ protected:
     void dropQueuedFetches() override;
 
 private:
-    struct JobQueue;
-    void startWorkers();
-
-    std::shared_ptr<JobQueue> m_queue;
-    QList<QThread*> m_workers;
-    QList<QObject*> m_workerContexts;
     bool m_inline = false;
     std::optional<QVariantMap> m_companyRow;
 };
