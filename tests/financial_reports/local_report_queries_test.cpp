@@ -226,6 +226,8 @@ TEST_F(LocalReportQueriesTest, PartiesCountEveryInvoicePaymentAndReturnOnce) {
     const qint64 i1 = sale({QStringLiteral("2025-02-02 10:00:00"), 100, 0, c, QStringLiteral("deferred")});
     sale({QStringLiteral("2025-02-03 10:00:00"), 200, 0, c});
     sale({QStringLiteral("2024-12-03 10:00:00"), 70, 0, c, QStringLiteral("deferred")});
+    // The same customer's key stored as another text of the number.
+    sale({QStringLiteral("2023-05-01 10:00:00"), 5, 0, QStringLiteral("0%1").arg(c), QStringLiteral("deferred")});
     customerPayment(c, 10, QStringLiteral("2025-02-04"));
     customerPayment(c, 20, QStringLiteral("2025-02-05"));
     customerPayment(c, 30, QStringLiteral("2025-02-06 08:00:00"));
@@ -246,8 +248,8 @@ TEST_F(LocalReportQueriesTest, PartiesCountEveryInvoicePaymentAndReturnOnce) {
     const QVariantList balances = m.value(QStringLiteral("customers_with_balances")).toList();
     ASSERT_EQ(balances.size(), 2);
     const QVariantMap owing = balances.first().toMap();
-    EXPECT_EQ(owing.value(QStringLiteral("deferred_invoices_count")).toLongLong(), 2);  // deferred ones only, any date
-    EXPECT_DOUBLE_EQ(num(owing, "total_deferred_amount"), 170);
+    EXPECT_EQ(owing.value(QStringLiteral("deferred_invoices_count")).toLongLong(), 3);  // deferred ones only, any date
+    EXPECT_DOUBLE_EQ(num(owing, "total_deferred_amount"), 175);
 
     const QVariantMap r = dataOf(reports().getReturnsReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
     const QVariantMap rate = r.value(QStringLiteral("return_rate_analysis")).toMap();

@@ -293,13 +293,16 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
                                              "WHERE i.created_at >= ? AND i.created_at < ? AND i.customer_id IS NOT NULL "
                                              "GROUP BY i.customer_id, c.name ORDER BY total_spent DESC LIMIT 10"),
                               range);
+        // Each product's lines first summed per invoice, so the invoices are
+        // counted by the outer grouping instead of a distinct set per product.
         const QVariantList topProducts = ReportSql::list(
             db,
-            QStringLiteral("SELECT d.product_name, SUM(d.quantity) AS total_quantity, "
-                           "COALESCE(SUM(d.total_price), 0) AS total_revenue, AVG(d.unit_price) AS average_price, "
-                           "COUNT(DISTINCT d.invoice_id) AS invoice_count FROM %1 i CROSS JOIN %2 d ON d.invoice_id = i.id "
-                           "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY d.product_name "
-                           "ORDER BY total_revenue DESC LIMIT 10")
+            QStringLiteral("SELECT product_name, SUM(q) AS total_quantity, COALESCE(SUM(r), 0) AS total_revenue, "
+                           "SUM(p) * 1.0 / SUM(n) AS average_price, COUNT(*) AS invoice_count FROM ("
+                           "SELECT d.product_name AS product_name, SUM(d.quantity) AS q, SUM(d.total_price) AS r, "
+                           "SUM(d.unit_price) AS p, COUNT(d.unit_price) AS n FROM %1 i CROSS JOIN %2 d ON d.invoice_id = i.id "
+                           "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY d.product_name, d.invoice_id) "
+                           "GROUP BY product_name ORDER BY total_revenue DESC LIMIT 10")
                 .arg(table, details),
             range);
         const QString dayKey = purchases ? QStringLiteral("purchase_date") : QStringLiteral("sale_date");
