@@ -126,6 +126,41 @@ TEST_F(LocalReportQueriesTest, ProfitAndLossOverTheDailyTotalsEqualsTheLinesAfte
     }
 }
 
+// A product sold twice on one invoice counts that invoice once; its average
+// price is over every line.
+TEST_F(LocalReportQueriesTest, TopProductsCountEachInvoiceOnceAndAverageEveryLine) {
+    const auto line = [](qint64 invoice, const char* product, const QString& name, double quantity, double price) {
+        run(QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, quantity, unit_price, "
+                           "total_price, unit) VALUES (?, ?, ?, ?, ?, ?, 'حبة')"),
+            {invoice, QString::fromLatin1(product), name, quantity, price, quantity * price});
+    };
+    const QString x = QStringLiteral("قهوة"), y = QStringLiteral("شاي");
+    const qint64 a = sale({QStringLiteral("2025-02-02 10:00:00"), 50});
+    const qint64 b = sale({QStringLiteral("2025-02-03 10:00:00"), 30});
+    const qint64 c = sale({QStringLiteral("2025-02-04 10:00:00"), 5});
+    const qint64 old = sale({QStringLiteral("2025-01-04 10:00:00"), 99});
+    line(a, "1", x, 1, 10);
+    line(a, "1", x, 2, 20);
+    line(b, "1", x, 1, 30);
+    line(c, "2", y, 1, 5);
+    line(old, "1", x, 9, 11);
+
+    const QVariantMap sales = reports().getSalesReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28"));
+    const QVariantMap coffee = rowWhere(sales.value(QStringLiteral("top_products")).toList(), "product_name", x);
+    EXPECT_DOUBLE_EQ(num(coffee, "total_quantity"), 4);
+    EXPECT_DOUBLE_EQ(num(coffee, "total_revenue"), 80);
+    EXPECT_DOUBLE_EQ(num(coffee, "average_price"), 20);
+    EXPECT_EQ(coffee.value(QStringLiteral("invoice_count")).toLongLong(), 2);
+    EXPECT_EQ(sales.value(QStringLiteral("top_products")).toList().first().toMap().value(QStringLiteral("product_name")), x);
+
+    const QVariantMap top = dataOf(reports().getTopSellingItemsReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
+    const QVariantList frequency = top.value(QStringLiteral("top_by_frequency")).toList();
+    ASSERT_EQ(frequency.size(), 2);
+    EXPECT_EQ(frequency.at(0).toMap().value(QStringLiteral("product_name")), x);
+    EXPECT_EQ(frequency.at(0).toMap().value(QStringLiteral("frequency")).toLongLong(), 2);
+    EXPECT_EQ(frequency.at(1).toMap().value(QStringLiteral("frequency")).toLongLong(), 1);
+}
+
 TEST_F(LocalReportQueriesTest, EmptyPeriodGivesZerosAndEmptyLists) {
     const QVariantMap pl = reports().getProfitLossReport(Opt(QStringLiteral("2020-01-01")), Opt(QStringLiteral("2020-01-31")));
     for (const char* key : {"total_sales", "total_expenses", "general_expenses", "profit_margin", "net_profit"})
