@@ -27,7 +27,7 @@ QString dayAfter(const QString& day) {
 // entry and its reversal both count, as the ledger shows them. The entries
 // lead the join so the date index picks the period's entries first.
 const char* kQualifyingLines =
-    " FROM journal_entries e CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
+    " FROM journal_entries e CROSS JOIN journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_entry_amounts ON l.journal_entry_id = e.id "
     "JOIN accounts a ON a.id = l.account_id "
     "WHERE e.is_posted = 1 AND COALESCE(e.reference_type, '') <> 'period_closing' "
     "AND e.entry_date >= ? AND e.entry_date < ? ";
@@ -300,10 +300,11 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
             QStringLiteral("SELECT product_name, SUM(q) AS total_quantity, COALESCE(SUM(r), 0) AS total_revenue, "
                            "SUM(p) * 1.0 / SUM(n) AS average_price, COUNT(*) AS invoice_count FROM ("
                            "SELECT d.product_name AS product_name, SUM(d.quantity) AS q, SUM(d.total_price) AS r, "
-                           "SUM(d.unit_price) AS p, COUNT(d.unit_price) AS n FROM %1 i CROSS JOIN %2 d ON d.invoice_id = i.id "
+                           "SUM(d.unit_price) AS p, COUNT(d.unit_price) AS n FROM %1 i CROSS JOIN %2 d%3 ON d.invoice_id = i.id "
                            "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY d.product_name, d.invoice_id) "
                            "GROUP BY product_name ORDER BY total_revenue DESC LIMIT 10")
-                .arg(table, details),
+                .arg(table, details,
+                     purchases ? QString() : QStringLiteral(" INDEXED BY ext_idx_sales_invoice_details_invoice_lines")),
             range);
         const QString dayKey = purchases ? QStringLiteral("purchase_date") : QStringLiteral("sale_date");
         const QVariantList daily = ReportSql::list(

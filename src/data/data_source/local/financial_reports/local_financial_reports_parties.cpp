@@ -315,7 +315,7 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
         const QString toNext = periodOf(from, to).toNext;
         const QVariantList range{from, toNext};
         const int limit = 20;
-        const QString lines = QStringLiteral(" FROM sales_invoices i CROSS JOIN sales_invoice_details d ON d.invoice_id = i.id "
+        const QString lines = QStringLiteral(" FROM sales_invoices i CROSS JOIN sales_invoice_details d INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
                                              "WHERE i.created_at >= ? AND i.created_at < ? ");
         auto top = [&](const QString& select, const QString& order) {
             return ReportSql::list(db,
@@ -371,7 +371,7 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
         m.insert(QStringLiteral("top_categories"),
                  ReportSql::list(db,
                                  QStringLiteral("SELECT c.name_ar AS category_name, SUM(d.total_price) AS category_revenue "
-                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d ON d.invoice_id = i.id "
+                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
                                                 "JOIN items it ON it.id = d.product_id JOIN categories c ON c.id = it.categories_id "
                                                 "WHERE i.created_at >= ? AND i.created_at < ? "
                                                 "GROUP BY c.id ORDER BY category_revenue DESC LIMIT %1")
@@ -382,7 +382,7 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
                                  QStringLiteral("SELECT d.product_name, sa.addons_name AS addon_name, "
                                                 "SUM(sa.addons_quantity) AS addon_quantity, "
                                                 "SUM(sa.addons_quantity * sa.addons_price) AS addon_revenue "
-                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d ON d.invoice_id = i.id "
+                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
                                                 "JOIN sales_invoice_addons sa ON sa.invoice_detail_id = d.id "
                                                 "WHERE i.created_at >= ? AND i.created_at < ? AND EXISTS (SELECT 1 FROM items_addons ia "
                                                 "WHERE ia.items_id = d.product_id AND ia.addons_name_ar = sa.addons_name) "
