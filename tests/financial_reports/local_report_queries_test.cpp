@@ -159,6 +159,19 @@ TEST_F(LocalReportQueriesTest, TopProductsCountEachInvoiceOnceAndAverageEveryLin
     EXPECT_EQ(frequency.at(0).toMap().value(QStringLiteral("product_name")), x);
     EXPECT_EQ(frequency.at(0).toMap().value(QStringLiteral("frequency")).toLongLong(), 2);
     EXPECT_EQ(frequency.at(1).toMap().value(QStringLiteral("frequency")).toLongLong(), 1);
+    const QVariantList items = top.value(QStringLiteral("top_items")).toList();
+    ASSERT_EQ(items.size(), 2);
+    const QVariantMap first = items.first().toMap();
+    EXPECT_EQ(first.value(QStringLiteral("product_name")), x);
+    EXPECT_DOUBLE_EQ(num(first, "total_quantity_sold"), 4);
+    EXPECT_DOUBLE_EQ(num(first, "total_revenue"), 80);
+    EXPECT_DOUBLE_EQ(num(first, "average_price"), 20);
+    EXPECT_TRUE(first.contains(QStringLiteral("category_name")));
+    EXPECT_DOUBLE_EQ(num(top.value(QStringLiteral("top_by_revenue")).toList().at(1).toMap(), "total_revenue"), 5);
+    const QVariantList byQuantity = top.value(QStringLiteral("top_by_quantity")).toList();
+    ASSERT_EQ(byQuantity.size(), 2);
+    EXPECT_EQ(byQuantity.first().toMap().value(QStringLiteral("product_name")), x);
+    EXPECT_DOUBLE_EQ(num(byQuantity.first().toMap(), "total_quantity"), 4);
 }
 
 TEST_F(LocalReportQueriesTest, EmptyPeriodGivesZerosAndEmptyLists) {
