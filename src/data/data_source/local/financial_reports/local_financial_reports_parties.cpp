@@ -7,8 +7,6 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
-#include <algorithm>
-
 namespace {
 
 QVariantMap partiesSuccess(const QVariantMap& data) {
@@ -319,6 +317,14 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
         const int limit = 20;
         const QString lines = QStringLiteral(" FROM sales_invoices i CROSS JOIN sales_invoice_details d INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
                                              "WHERE i.created_at >= ? AND i.created_at < ? ");
+        auto top = [&](const QString& select, const QString& order) {
+            return ReportSql::list(db,
+                                   QStringLiteral("SELECT d.product_name, %1 %2 GROUP BY d.product_id, d.product_name "
+                                                  "ORDER BY %3 DESC LIMIT %4")
+                                       .arg(select, lines, order)
+                                       .arg(limit),
+                                   range);
+        };
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from},
                                                        {QStringLiteral("to_date"), to},
@@ -330,55 +336,38 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
                                                "AVG(d.unit_price) AS average_unit_price %1")
                                     .arg(lines),
                                 range));
-        // One pass over the period's lines gives every product sold: its
-        // quantity, revenue, average price over its lines, the invoices it is
-        // on (its lines summed per invoice first, so each invoice counts once)
-        // and its category. The three rankings are taken from it, each in the
-        // products' own order among equals.
-        const QVariantList products = ReportSql::list(
+        // The printed list: each product's quantity, revenue, average price
+        // and category, by revenue; the revenue ranking is the same list.
+        const QVariantList topItems = ReportSql::list(
             db,
-            QStringLiteral("SELECT product_id, product_name, SUM(q) AS total_quantity, SUM(r) AS total_revenue, "
-                           "SUM(p) * 1.0 / SUM(n) AS average_price, COUNT(*) AS frequency, "
+            QStringLiteral("SELECT t.product_name, t.total_quantity_sold, t.total_revenue, t.average_price, "
                            "(SELECT c.name_ar FROM items it JOIN categories c ON c.id = it.categories_id "
-                           "WHERE it.id = product_id) AS category_name FROM (SELECT d.product_id AS product_id, "
-                           "d.product_name AS product_name, SUM(d.quantity) AS q, SUM(d.total_price) AS r, "
-                           "SUM(d.unit_price) AS p, COUNT(d.unit_price) AS n %1 GROUP BY d.product_id, d.product_name, "
-                           "d.invoice_id) GROUP BY product_id, product_name")
-                .arg(lines),
+                           "WHERE it.id = t.product_id) AS category_name FROM (SELECT d.product_id, d.product_name, "
+                           "SUM(d.quantity) AS total_quantity_sold, SUM(d.total_price) AS total_revenue, "
+                           "AVG(d.unit_price) AS average_price %1 GROUP BY d.product_id, d.product_name "
+                           "ORDER BY total_revenue DESC LIMIT %2) t ORDER BY t.total_revenue DESC")
+                .arg(lines)
+                .arg(limit),
             range);
-        QList<QVariantMap> rows;
-        rows.reserve(products.size());
-        for (const QVariant& r : products) rows.append(r.toMap());
-        // The first `limit` rows by a figure, largest first.
-        auto ranked = [&rows, limit](const char* key) {
-            QList<QVariantMap> out = rows;
-            const QString k = QString::fromLatin1(key);
-            std::stable_sort(out.begin(), out.end(), [&k](const QVariantMap& a, const QVariantMap& b) {
-                return ReportSql::real(a.value(k)) > ReportSql::real(b.value(k));
-            });
-            if (out.size() > limit) out.resize(limit);
-            return out;
-        };
-        QVariantList topItems, byRevenue, byQuantity, byFrequency;
-        for (const QVariantMap& item : ranked("total_revenue")) {
-            topItems.append(QVariantMap{{QStringLiteral("product_name"), item.value(QStringLiteral("product_name"))},
-                                        {QStringLiteral("total_quantity_sold"), item.value(QStringLiteral("total_quantity"))},
-                                        {QStringLiteral("total_revenue"), item.value(QStringLiteral("total_revenue"))},
-                                        {QStringLiteral("average_price"), item.value(QStringLiteral("average_price"))},
-                                        {QStringLiteral("category_name"), item.value(QStringLiteral("category_name"))}});
+        QVariantList byRevenue;
+        for (const QVariant& r : topItems) {
+            const QVariantMap item = r.toMap();
             byRevenue.append(QVariantMap{{QStringLiteral("product_name"), item.value(QStringLiteral("product_name"))},
                                          {QStringLiteral("total_revenue"), item.value(QStringLiteral("total_revenue"))}});
         }
-        for (const QVariantMap& item : ranked("total_quantity"))
-            byQuantity.append(QVariantMap{{QStringLiteral("product_name"), item.value(QStringLiteral("product_name"))},
-                                          {QStringLiteral("total_quantity"), item.value(QStringLiteral("total_quantity"))}});
-        for (const QVariantMap& item : ranked("frequency"))
-            byFrequency.append(QVariantMap{{QStringLiteral("product_name"), item.value(QStringLiteral("product_name"))},
-                                           {QStringLiteral("frequency"), item.value(QStringLiteral("frequency"))}});
         m.insert(QStringLiteral("top_items"), topItems);
-        m.insert(QStringLiteral("top_by_quantity"), byQuantity);
+        m.insert(QStringLiteral("top_by_quantity"), top(QStringLiteral("SUM(d.quantity) AS total_quantity"), QStringLiteral("total_quantity")));
         m.insert(QStringLiteral("top_by_revenue"), byRevenue);
-        m.insert(QStringLiteral("top_by_frequency"), byFrequency);
+        // Counted over each product's invoices grouped first, not a distinct
+        // set per product.
+        m.insert(QStringLiteral("top_by_frequency"),
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT product_name, COUNT(*) AS frequency FROM (SELECT d.product_id AS product_id, "
+                                                "d.product_name AS product_name %1 GROUP BY d.product_id, d.product_name, "
+                                                "d.invoice_id) GROUP BY product_id, product_name ORDER BY frequency DESC LIMIT %2")
+                                     .arg(lines)
+                                     .arg(limit),
+                                 range));
         m.insert(QStringLiteral("top_categories"),
                  ReportSql::list(db,
                                  QStringLiteral("SELECT c.name_ar AS category_name, SUM(d.total_price) AS category_revenue "
