@@ -154,14 +154,17 @@ namespace {
 struct ThreadReader {
     QString name;
     quint64 generation = 0;  // the main handle's generation this reader was opened under
-    ~ThreadReader() {
+    void release() {
         if (name.isEmpty()) return;
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
             if (db.isOpen()) db.close();
         }
         QSqlDatabase::removeDatabase(name);
+        name.clear();
+        generation = 0;
     }
+    ~ThreadReader() { release(); }
 };
 
 thread_local ThreadReader threadReader;
@@ -197,6 +200,10 @@ QSqlDatabase SqliteService::readConnection() {
         threadReader.generation = generation;
     }
     return reader;
+}
+
+void SqliteService::releaseReadConnection() {
+    threadReader.release();
 }
 
 bool SqliteService::onOwnerThread() {

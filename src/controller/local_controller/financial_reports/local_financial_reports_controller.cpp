@@ -105,6 +105,14 @@ public:
             QMetaObject::invokeMethod(context, [this] { runOne(); }, Qt::QueuedConnection);
     }
 
+    // Runs f on the interface thread, unless the workers are stopping (the
+    // program ends): an answer never goes to an application being torn down.
+    void deliver(std::function<void()> f) {
+        QMutexLocker lock(&m_mutex);
+        if (m_stopping || !m_receiver) return;
+        QMetaObject::invokeMethod(m_receiver, std::move(f), Qt::QueuedConnection);
+    }
+
     // Jobs of this owner not started yet are dropped.
     void drop(const void* owner) {
         QMutexLocker lock(&m_mutex);
@@ -117,8 +125,9 @@ private:
         std::function<void()> run;
     };
 
-    // Called with m_mutex held.
+    // Called with m_mutex held, on the interface thread.
     void start() {
+        if (!m_receiver) m_receiver = new QObject;
         // A few readers at once: more would only wait for the disk and the cores.
         const int count = std::clamp(QThread::idealThreadCount(), 2, 4);
         for (int i = 0; i < count; ++i) {
@@ -127,6 +136,10 @@ private:
             auto* context = new QObject;
             context->moveToThread(thread);
             QObject::connect(thread, &QThread::finished, context, &QObject::deleteLater);
+            // On the worker itself as it finishes, before anyone waiting for
+            // it goes on: its reader must not outlive the program's end.
+            QObject::connect(thread, &QThread::finished, thread, [] { SqliteService::releaseReadConnection(); },
+                             Qt::DirectConnection);
             thread->start();
             m_threads.append(thread);
             m_contexts.append(context);
@@ -148,6 +161,7 @@ private:
         QList<QThread*> threads;
         {
             QMutexLocker lock(&m_mutex);
+            m_stopping = true;
             m_jobs.clear();
             threads = std::exchange(m_threads, {});
             m_contexts.clear();
@@ -157,9 +171,13 @@ private:
             thread->wait();
             delete thread;
         }
+        // Answers still waiting for the interface thread go with it.
+        delete std::exchange(m_receiver, nullptr);
     }
 
     QMutex m_mutex;
+    bool m_stopping = false;
+    QObject* m_receiver = nullptr;  // lives on the interface thread
     std::deque<Job> m_jobs;
     QList<QThread*> m_threads;
     QList<QObject*> m_contexts;
@@ -238,8 +256,9 @@ void LocalFinancialReportsControllerImp::fetchReport(const QString& kind, Answer
         const Answer answer = runJob(SqliteService::readConnection());
         // Back on the interface thread, where alone the controller is looked
         // at: it may be gone by then.
-        QMetaObject::invokeMethod(
-            qApp, [self, answer, done] { if (self) done(answer); }, Qt::QueuedConnection);
+        ReportWorkers::instance().deliver([self, answer, done] {
+            if (self) done(answer);
+        });
     });
 }
 
