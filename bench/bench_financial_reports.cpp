@@ -108,20 +108,27 @@ int main(int argc, char** argv) {
         return SqliteService::db().isOpen() && fillDecade(SqliteService::db());
     };
     if (!startBenchmarks(&argc, argv, fill, "the decade")) return 1;
-    // NAVO_BENCH_STATEMENTS=kind: each statement of that month report with its time.
+    // NAVO_BENCH_STATEMENTS=kind: each statement of that month report with its
+    // best time of five and its plan (NAVO_BENCH_FULL_SQL: the whole statement).
     if (const QByteArray kind = qgetenv("NAVO_BENCH_STATEMENTS"); !kind.isEmpty()) {
         for (const auto& [name, report] : allReports()) {
             if (name != kind.toStdString()) continue;
             for (const auto& [sql, values] : statementsOf(report, g_monthFrom, g_monthTo)) {
-                QElapsedTimer t;
-                t.start();
-                QSqlQuery q(SqliteService::db());
-                q.prepare(sql);
-                for (const QVariant& v : values) q.addBindValue(v);
-                q.exec();
-                while (q.next()) {
+                // The best of five runs: the first one also warms the cache.
+                qint64 best = -1;
+                for (int run = 0; run < 5; ++run) {
+                    QElapsedTimer t;
+                    t.start();
+                    QSqlQuery q(SqliteService::db());
+                    q.prepare(sql);
+                    for (const QVariant& v : values) q.addBindValue(v);
+                    q.exec();
+                    while (q.next()) {
+                    }
+                    const qint64 took = t.nsecsElapsed();
+                    if (best < 0 || took < best) best = took;
                 }
-                std::printf("%8.2f ms  %s\n", double(t.nsecsElapsed()) / 1e6, qPrintable(sql.left(160)));
+                std::printf("%8.2f ms  %s\n", double(best) / 1e6, qPrintable(qEnvironmentVariableIsSet("NAVO_BENCH_FULL_SQL") ? sql : sql.left(160)));
                 QSqlQuery plan(SqliteService::db());
                 plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
                 for (const QVariant& v : values) plan.addBindValue(v);

@@ -1,6 +1,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "financial_reports/financial_reports_fixture.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -65,6 +66,112 @@ TEST_F(LocalReportQueriesTest, ProfitAndLossCountsReversalsWithTheirEntriesAndSk
     const QVariantList categories = m.value(QStringLiteral("expenses_by_category")).toList();
     ASSERT_EQ(categories.size(), 3);
     EXPECT_DOUBLE_EQ(categories.first().toMap().value(QStringLiteral("amount")).toDouble(), 150);
+}
+
+// The profit and loss sums accounts over the daily totals: after entries are
+// edited, moved, unposted, deleted and reversed, its figures equal the test's
+// own sums over the raw lines.
+TEST_F(LocalReportQueriesTest, ProfitAndLossOverTheDailyTotalsEqualsTheLinesAfterEdits) {
+    const qint64 a = postEntry(QStringLiteral("2025-02-01"), {{QStringLiteral("1111"), 100.10, 0}, {QStringLiteral("4100"), 0, 100.10}},
+                               true, QStringLiteral("sales_invoice"));
+    postEntry(QStringLiteral("2025-02-01"), {{QStringLiteral("1111"), 0.30, 0}, {QStringLiteral("4100"), 0, 0.30}}, true,
+              QStringLiteral("sales_invoice"));
+    const qint64 moved = postEntry(QStringLiteral("2025-02-10"), {{QStringLiteral("5200"), 33.33, 0}, {QStringLiteral("1111"), 0, 33.33}});
+    const qint64 unposted = postEntry(QStringLiteral("2025-02-11"), {{QStringLiteral("5100"), 44.44, 0}, {QStringLiteral("1131"), 0, 44.44}});
+    const qint64 deleted = postEntry(QStringLiteral("2025-02-12"), {{QStringLiteral("5300"), 55.55, 0}, {QStringLiteral("1111"), 0, 55.55}});
+    const qint64 posted = postEntry(QStringLiteral("2025-02-13"), {{QStringLiteral("5300"), 12.34, 0}, {QStringLiteral("1111"), 0, 12.34}}, false);
+    postEntry(QStringLiteral("2025-02-28"), {{QStringLiteral("5100"), 7.77, 0}, {QStringLiteral("1131"), 0, 7.77}});
+    postEntry(QStringLiteral("2025-02-28"), {{QStringLiteral("4100"), 500, 0}, {QStringLiteral("3200"), 0, 500}}, true,
+              QStringLiteral("period_closing"));
+    reverse(a, QStringLiteral("2025-02-20"));
+    run(QStringLiteral("UPDATE journal_entry_lines SET credit = 99.99 WHERE journal_entry_id = ? AND credit > 0"), {a});
+    run(QStringLiteral("UPDATE journal_entries SET entry_date = '2025-03-01' WHERE id = ?"), {moved});
+    run(QStringLiteral("UPDATE journal_entries SET is_posted = 0 WHERE id = ?"), {unposted});
+    run(QStringLiteral("DELETE FROM journal_entry_lines WHERE journal_entry_id = ?"), {deleted});
+    run(QStringLiteral("DELETE FROM journal_entries WHERE id = ?"), {deleted});
+    run(QStringLiteral("UPDATE journal_entries SET is_posted = 1 WHERE id = ?"), {posted});
+
+    const QVariantMap m = reports().getProfitLossReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28"));
+    ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
+    // The raw lines: posted, no closing, dated in the period, by account.
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "SELECT a.account_type, a.name_ar, SUM(COALESCE(l.debit, 0) - COALESCE(l.credit, 0)), COUNT(*) "
+        "FROM journal_entry_lines l JOIN journal_entries e ON e.id = l.journal_entry_id JOIN accounts a ON a.id = l.account_id "
+        "WHERE e.is_posted = 1 AND COALESCE(e.reference_type, '') <> 'period_closing' "
+        "AND e.entry_date >= '2025-02-01' AND e.entry_date < '2025-03-01' AND a.account_type IN ('revenue', 'expense') "
+        "GROUP BY a.id")));
+    double revenue = 0, expenses = 0;
+    QHash<QString, std::pair<double, qint64>> categories;
+    while (q.next()) {
+        const double amount = q.value(2).toDouble();
+        if (q.value(0).toString() == QLatin1String("revenue")) {
+            revenue -= amount;
+        } else {
+            expenses += amount;
+            if (amount > 0) categories.insert(q.value(1).toString(), {amount, q.value(3).toLongLong()});
+        }
+    }
+    EXPECT_NEAR(revenue, 0.30 + 99.99 - 100.10, 1e-9);
+    EXPECT_NEAR(num(m, "total_sales"), revenue, 1e-9);
+    EXPECT_NEAR(num(m, "total_expenses"), expenses, 1e-9);
+    EXPECT_NEAR(num(m, "net_profit"), revenue - expenses, 1e-9);
+    const QVariantList rows = m.value(QStringLiteral("expenses_by_category")).toList();
+    ASSERT_EQ(rows.size(), categories.size());
+    for (const QVariant& r : rows) {
+        const QVariantMap row = r.toMap();
+        const auto want = categories.value(row.value(QStringLiteral("expense_category")).toString());
+        EXPECT_NEAR(row.value(QStringLiteral("amount")).toDouble(), want.first, 1e-9);
+        EXPECT_EQ(row.value(QStringLiteral("count")).toLongLong(), want.second);
+    }
+}
+
+// A product sold twice on one invoice counts that invoice once; its average
+// price is over every line.
+TEST_F(LocalReportQueriesTest, TopProductsCountEachInvoiceOnceAndAverageEveryLine) {
+    const auto line = [](qint64 invoice, const char* product, const QString& name, double quantity, double price) {
+        run(QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, quantity, unit_price, "
+                           "total_price, unit) VALUES (?, ?, ?, ?, ?, ?, 'حبة')"),
+            {invoice, QString::fromLatin1(product), name, quantity, price, quantity * price});
+    };
+    const QString x = QStringLiteral("قهوة"), y = QStringLiteral("شاي");
+    const qint64 a = sale({QStringLiteral("2025-02-02 10:00:00"), 50});
+    const qint64 b = sale({QStringLiteral("2025-02-03 10:00:00"), 30});
+    const qint64 c = sale({QStringLiteral("2025-02-04 10:00:00"), 5});
+    const qint64 old = sale({QStringLiteral("2025-01-04 10:00:00"), 99});
+    line(a, "1", x, 1, 10);
+    line(a, "1", x, 2, 20);
+    line(b, "1", x, 1, 30);
+    line(c, "2", y, 1, 5);
+    line(old, "1", x, 9, 11);
+
+    const QVariantMap sales = reports().getSalesReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28"));
+    const QVariantMap coffee = rowWhere(sales.value(QStringLiteral("top_products")).toList(), "product_name", x);
+    EXPECT_DOUBLE_EQ(num(coffee, "total_quantity"), 4);
+    EXPECT_DOUBLE_EQ(num(coffee, "total_revenue"), 80);
+    EXPECT_DOUBLE_EQ(num(coffee, "average_price"), 20);
+    EXPECT_EQ(coffee.value(QStringLiteral("invoice_count")).toLongLong(), 2);
+    EXPECT_EQ(sales.value(QStringLiteral("top_products")).toList().first().toMap().value(QStringLiteral("product_name")), x);
+
+    const QVariantMap top = dataOf(reports().getTopSellingItemsReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
+    const QVariantList frequency = top.value(QStringLiteral("top_by_frequency")).toList();
+    ASSERT_EQ(frequency.size(), 2);
+    EXPECT_EQ(frequency.at(0).toMap().value(QStringLiteral("product_name")), x);
+    EXPECT_EQ(frequency.at(0).toMap().value(QStringLiteral("frequency")).toLongLong(), 2);
+    EXPECT_EQ(frequency.at(1).toMap().value(QStringLiteral("frequency")).toLongLong(), 1);
+    const QVariantList items = top.value(QStringLiteral("top_items")).toList();
+    ASSERT_EQ(items.size(), 2);
+    const QVariantMap first = items.first().toMap();
+    EXPECT_EQ(first.value(QStringLiteral("product_name")), x);
+    EXPECT_DOUBLE_EQ(num(first, "total_quantity_sold"), 4);
+    EXPECT_DOUBLE_EQ(num(first, "total_revenue"), 80);
+    EXPECT_DOUBLE_EQ(num(first, "average_price"), 20);
+    EXPECT_TRUE(first.contains(QStringLiteral("category_name")));
+    EXPECT_DOUBLE_EQ(num(top.value(QStringLiteral("top_by_revenue")).toList().at(1).toMap(), "total_revenue"), 5);
+    const QVariantList byQuantity = top.value(QStringLiteral("top_by_quantity")).toList();
+    ASSERT_EQ(byQuantity.size(), 2);
+    EXPECT_EQ(byQuantity.first().toMap().value(QStringLiteral("product_name")), x);
+    EXPECT_DOUBLE_EQ(num(byQuantity.first().toMap(), "total_quantity"), 4);
 }
 
 TEST_F(LocalReportQueriesTest, EmptyPeriodGivesZerosAndEmptyLists) {
@@ -167,6 +274,8 @@ TEST_F(LocalReportQueriesTest, PartiesCountEveryInvoicePaymentAndReturnOnce) {
     const qint64 i1 = sale({QStringLiteral("2025-02-02 10:00:00"), 100, 0, c, QStringLiteral("deferred")});
     sale({QStringLiteral("2025-02-03 10:00:00"), 200, 0, c});
     sale({QStringLiteral("2024-12-03 10:00:00"), 70, 0, c, QStringLiteral("deferred")});
+    // The same customer's key stored as another text of the number.
+    sale({QStringLiteral("2023-05-01 10:00:00"), 5, 0, QStringLiteral("0%1").arg(c), QStringLiteral("deferred")});
     customerPayment(c, 10, QStringLiteral("2025-02-04"));
     customerPayment(c, 20, QStringLiteral("2025-02-05"));
     customerPayment(c, 30, QStringLiteral("2025-02-06 08:00:00"));
@@ -187,8 +296,8 @@ TEST_F(LocalReportQueriesTest, PartiesCountEveryInvoicePaymentAndReturnOnce) {
     const QVariantList balances = m.value(QStringLiteral("customers_with_balances")).toList();
     ASSERT_EQ(balances.size(), 2);
     const QVariantMap owing = balances.first().toMap();
-    EXPECT_EQ(owing.value(QStringLiteral("deferred_invoices_count")).toLongLong(), 2);  // deferred ones only, any date
-    EXPECT_DOUBLE_EQ(num(owing, "total_deferred_amount"), 170);
+    EXPECT_EQ(owing.value(QStringLiteral("deferred_invoices_count")).toLongLong(), 3);  // deferred ones only, any date
+    EXPECT_DOUBLE_EQ(num(owing, "total_deferred_amount"), 175);
 
     const QVariantMap r = dataOf(reports().getReturnsReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
     const QVariantMap rate = r.value(QStringLiteral("return_rate_analysis")).toMap();

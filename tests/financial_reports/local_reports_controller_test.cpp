@@ -5,6 +5,9 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <QSemaphore>
 #include <QThread>
 #include <QSignalSpy>
@@ -116,6 +119,68 @@ TEST_F(LocalReportsControllerTest, ANewSequenceDropsTheAnswersOfTheOneItReplaces
     controller->onClose();
     EXPECT_TRUE(controller->salesData().isEmpty());
     EXPECT_EQ(controller->statusRequest(), StatusRequest::none);
+}
+
+// Side by side on the workers: at least two reports read at once, yet the
+// answers are taken in the sequence's order with its "k of 13", and every
+// map equals the one a load one report after another gives.
+TEST_F(LocalReportsControllerTest, ACompleteLoadReadsSideBySideAndTakesTheAnswersInOrder) {
+    const qint64 c = customer(QStringLiteral("نور"), 40);
+    for (int i = 0; i < 60; ++i)
+        sale({QStringLiteral("2025-02-%1 10:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')), 10.0 + i, 1, c,
+              i % 3 ? QStringLiteral("cash") : QStringLiteral("deferred")});
+    postEntry(QStringLiteral("2025-02-03"), {{QStringLiteral("1111"), 300, 0}, {QStringLiteral("4100"), 0, 300}}, true,
+              QStringLiteral("sales_invoice"));
+
+    auto oneByOne = make();
+    oneByOne->setRunOnInterfaceThreadForTesting(true);
+    oneByOne->setPeriod(QStringLiteral("month"));
+    oneByOne->loadCompleteReports();
+    ASSERT_TRUE(waitFor([&] { return idle(*oneByOne); }, 15000));
+
+    // The first report's reader waits until another worker reads too.
+    QMutex lock;
+    QSet<QThread*> readers;
+    QSemaphore second;
+    ReportSql::setStatementObserverForTesting([&](const QString&, const QVariantList&) {
+        bool first = false;
+        {
+            QMutexLocker l(&lock);
+            if (readers.contains(QThread::currentThread())) return;
+            first = readers.isEmpty();
+            readers.insert(QThread::currentThread());
+        }
+        if (first)
+            second.tryAcquire(1, 5000);
+        else
+            second.release();
+    });
+    auto controller = make();
+    controller->setPeriod(QStringLiteral("month"));
+    QStringList order;
+    QList<int> progress;
+    QObject::connect(controller.get(), &FinancialReportsController::reportLoaded, controller.get(), [&](const QString& kind, bool ok) {
+        EXPECT_TRUE(ok) << kind.toStdString();
+        order.append(kind);
+        progress.append(controller->progressDone());
+    });
+    QSignalSpy finished(controller.get(), &FinancialReportsController::sequenceFinished);
+    QElapsedTimer took;
+    took.start();
+    controller->loadCompleteReports();
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }, 15000));
+    ReportSql::setStatementObserverForTesting({});
+    EXPECT_LT(took.elapsed(), 4000) << "the first reader waited for a second one in vain";
+    {
+        QMutexLocker l(&lock);
+        EXPECT_GE(readers.size(), 2);
+    }
+    EXPECT_EQ(order, FinancialReportsController::reportKinds());
+    for (int i = 0; i < progress.size(); ++i) EXPECT_EQ(progress.at(i), i);
+    EXPECT_EQ(controller->progressText(), QStringLiteral("13 من 13"));
+    EXPECT_EQ(controller->statusRequest(), StatusRequest::success);
+    for (const QString& kind : FinancialReportsController::reportKinds())
+        EXPECT_EQ(controller->report(kind), oneByOne->report(kind)) << kind.toStdString();
 }
 
 TEST_F(LocalReportsControllerTest, ASaleCommitsWhileAReportReadIsOpenAndTheReportSeesTheFileBeforeIt) {

@@ -144,9 +144,12 @@ TEST_F(ReportsWindowTest, OpensOnTheBasicTabShowsAllAfterShowAndPrintsAKind) {
     page->tabBody()->viewport()->installEventFilter(&counter);
     auto* show = page->topBar()->findChild<QPushButton*>(QStringLiteral("reportsShow"));
     ASSERT_TRUE(show);
+    // The reports load side by side: the whole load may be over before the
+    // first look, so the sequence's end is awaited, and the veil's "k of 13"
+    // seen while it ran.
+    QSignalSpy finished(controller, &FinancialReportsController::sequenceFinished);
     ASSERT_TRUE(window->click(show));
-    ASSERT_TRUE(waitFor([&] { return controller->isLoading(); }, 2000));
-    ASSERT_TRUE(waitFor([&] { return !controller->isLoading(); }, 15000));
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 1 && !controller->isLoading(); }, 15000));
     ASSERT_FALSE(progress.isEmpty());
     for (const QString& p : progress) EXPECT_TRUE(p.contains(QStringLiteral("13"))) << p.toStdString();
     page->tabBody()->viewport()->removeEventFilter(&counter);

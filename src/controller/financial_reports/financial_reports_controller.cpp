@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <utility>
 #include <stdexcept>
 
 FinancialReportsController::FinancialReportsController(QObject* parent) : Controller(parent) {
@@ -102,6 +103,8 @@ void FinancialReportsController::changeTab(int index) {
 void FinancialReportsController::clearMaps() {
     // Loads still running belong to a screen that is gone.
     ++m_generation;
+    dropQueuedFetches();
+    m_sequenceAnswers.clear();
     m_sequenceRunning = false;
     m_inFlight = 0;
     m_maps.clear();
@@ -146,31 +149,76 @@ void FinancialReportsController::runSequence(const QStringList& kinds, const QSt
                                              const QString& startLine, const QString& endLine) {
     // A new sequence supersedes whatever is running: its answers are dropped.
     const quint64 generation = ++m_generation;
+    dropQueuedFetches();
     m_inFlight = 0;
     m_sequenceRunning = true;
     m_sequenceKinds = kinds;
+    m_sequenceAnswers.clear();
     m_progressDone = 0;
     m_progressTotal = int(kinds.size());
     m_sequenceOperation = operation;
     m_sequenceEndLine = endLine;
     console(startLine);
-    runNext(generation);
+    if (fetchesSideBySide())
+        runSideBySide(generation);
+    else
+        runNext(generation);
+}
+
+void FinancialReportsController::finishSequence() {
+    m_sequenceRunning = false;
+    console(m_sequenceEndLine);
+    emit changed();
+    emit sequenceFinished();
 }
 
 void FinancialReportsController::runNext(quint64 generation) {
     if (generation != m_generation) return;
-    if (m_progressDone >= m_sequenceKinds.size()) {
-        m_sequenceRunning = false;
-        console(m_sequenceEndLine);
-        emit changed();
-        emit sequenceFinished();
-        return;
-    }
+    if (m_progressDone >= m_sequenceKinds.size()) return finishSequence();
     const QString kind = m_sequenceKinds.at(m_progressDone);
     loadOne(kind, generation, [this, generation] {
         ++m_progressDone;
         runNext(generation);
     });
+}
+
+void FinancialReportsController::runSideBySide(quint64 generation) {
+    const std::pair<QDate, QDate> period = currentPeriod();
+    const int count = int(m_sequenceKinds.size());
+    m_sequenceAnswers = QList<std::optional<Answer>>(count);
+    m_status = StatusRequest::loading;
+    m_inFlight += count;
+    emit changed();
+    for (int i = 0; i < count; ++i) {
+        if (generation != m_generation) return;
+        fetchInto(m_sequenceKinds.at(i), generation, [this, generation, period, i](const Answer& a) {
+            if (i >= m_sequenceAnswers.size()) return;
+            m_sequenceAnswers[i] = a;
+            takeInOrder(generation, period);
+        });
+    }
+    takeInOrder(generation, period);
+}
+
+void FinancialReportsController::takeInOrder(quint64 generation, const std::pair<QDate, QDate>& period) {
+    // A slot of the signals below may let answers in (an answer fetched on
+    // this thread): the loop that runs already takes them in their turn.
+    if (m_takingAnswers) return;
+    m_takingAnswers = true;
+    while (generation == m_generation && m_progressDone < m_sequenceKinds.size() &&
+           m_progressDone < m_sequenceAnswers.size() && m_sequenceAnswers.at(m_progressDone)) {
+        const Answer a = *std::exchange(m_sequenceAnswers[m_progressDone], std::nullopt);
+        takeAnswer(m_sequenceKinds.at(m_progressDone), period, a);
+        if (generation != m_generation) break;
+        ++m_progressDone;
+        // As one after another: the next report of the sequence is loading.
+        if (m_progressDone < m_sequenceKinds.size()) {
+            m_status = StatusRequest::loading;
+            emit changed();
+        }
+    }
+    m_takingAnswers = false;
+    if (generation == m_generation && m_sequenceRunning && m_progressDone >= m_sequenceKinds.size()) finishSequence();
 }
 
 void FinancialReportsController::loadReport(const QString& kind) {
@@ -179,38 +227,48 @@ void FinancialReportsController::loadReport(const QString& kind) {
 }
 
 void FinancialReportsController::loadOne(const QString& kind, quint64 generation, std::function<void()> then) {
-    const QString name = loaderName(kind);
     m_status = StatusRequest::loading;
     ++m_inFlight;
     emit changed();
-    QPointer<FinancialReportsController> self(this);
-    const std::pair<QDate, QDate> period{m_fromDate.value_or(QDate()), m_toDate.value_or(QDate())};
-    auto take = [self, kind, name, generation, then, period](const Answer& a) {
-        if (!self || generation != self->m_generation) return;  // superseded: the maps keep their period
-        FinancialReportsController* c = self.data();
-        if (c->m_inFlight > 0) --c->m_inFlight;
-        if (a.ok) {
-            c->m_maps.insert(kind, a.map);
-            c->m_loadedPeriods.insert(kind, period);
-            c->m_status = StatusRequest::success;
-        } else {
-            c->m_status = StatusRequest::failure;
-            if (a.raised) {
-                console(QStringLiteral("خطأ في %1 - التفاصيل: ").arg(name) + a.detail);
-                console(QStringLiteral("خطأ في %1 - نوع الخطأ: ").arg(name) + a.errorKind);
-            } else {
-                console(QStringLiteral("خطأ في %1 - الاستجابة: ").arg(name) + a.detail);
-            }
-        }
-        emit c->changed();
-        emit c->reportLoaded(kind, a.ok);
+    const std::pair<QDate, QDate> period = currentPeriod();
+    fetchInto(kind, generation, [this, kind, period, then](const Answer& a) {
+        takeAnswer(kind, period, a);
         if (then) then();
+    });
+}
+
+void FinancialReportsController::fetchInto(const QString& kind, quint64 generation,
+                                           std::function<void(const Answer&)> onAnswer) {
+    QPointer<FinancialReportsController> self(this);
+    auto take = [self, generation, onAnswer](const Answer& a) {
+        if (!self || generation != self->m_generation) return;  // superseded: the maps keep their period
+        onAnswer(a);
     };
     try {
         fetchReport(kind, take);
     } catch (const std::exception& e) {
         take({false, {}, QString::fromUtf8(e.what()), true, QStringLiteral("Exception")});
     }
+}
+
+void FinancialReportsController::takeAnswer(const QString& kind, const std::pair<QDate, QDate>& period, const Answer& a) {
+    const QString name = loaderName(kind);
+    if (m_inFlight > 0) --m_inFlight;
+    if (a.ok) {
+        m_maps.insert(kind, a.map);
+        m_loadedPeriods.insert(kind, period);
+        m_status = StatusRequest::success;
+    } else {
+        m_status = StatusRequest::failure;
+        if (a.raised) {
+            console(QStringLiteral("خطأ في %1 - التفاصيل: ").arg(name) + a.detail);
+            console(QStringLiteral("خطأ في %1 - نوع الخطأ: ").arg(name) + a.errorKind);
+        } else {
+            console(QStringLiteral("خطأ في %1 - الاستجابة: ").arg(name) + a.detail);
+        }
+    }
+    emit changed();
+    emit reportLoaded(kind, a.ok);
 }
 
 double FinancialReportsController::getTotalRevenue() const {

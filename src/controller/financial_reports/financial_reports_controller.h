@@ -10,8 +10,11 @@
 // and judges the answer; success replaces the kind's map whole, failure
 // keeps it. A sequence (loadAllReports: the five basic kinds,
 // loadAdvancedReports: the eight others, loadCompleteReports: all thirteen)
-// awaits each report before the next and reports "k of n" (progressDone /
-// progressTotal). Starting a sequence supersedes any load still running:
+// takes the answers in its kinds' order and reports "k of n" (progressDone /
+// progressTotal): reportLoaded, changed and the status follow that order
+// whether the system fetches one report after another or all of them side by
+// side (fetchesSideBySide; an answer that comes early waits for those before
+// it). Starting a sequence supersedes any load still running:
 // its answers are dropped, so the maps never mix two periods. The status
 // after a sequence is that of its last report.
 
@@ -141,6 +144,12 @@ protected:
     virtual QString consoleSuffix() const { return QString(); }
     // The line that starts a sequence (online adds the branch).
     virtual QString sequenceStartNote() const { return QString(); }
+    // Whether a sequence fetches all its reports at once (each answer still
+    // taken in the sequence's order) rather than one after another.
+    virtual bool fetchesSideBySide() const { return false; }
+    // A new sequence or a clear: fetches not started yet need not run (their
+    // answers would be dropped).
+    virtual void dropQueuedFetches() {}
 
     // What the header of a print needs from the system.
     struct PrintCompany {
@@ -169,7 +178,16 @@ private:
     void runSequence(const QStringList& kinds, const QString& operation, const QString& startLine,
                      const QString& endLine);
     void runNext(quint64 generation);
+    void runSideBySide(quint64 generation);
+    void takeInOrder(quint64 generation, const std::pair<QDate, QDate>& period);
+    void finishSequence();
     void loadOne(const QString& kind, quint64 generation, std::function<void()> then);
+    // Fetches a kind; onAnswer runs on the interface thread unless the
+    // controller is gone or the generation was superseded by then.
+    void fetchInto(const QString& kind, quint64 generation, std::function<void(const Answer&)> onAnswer);
+    // Takes one answer into the maps, the status and the signals.
+    void takeAnswer(const QString& kind, const std::pair<QDate, QDate>& period, const Answer& a);
+    std::pair<QDate, QDate> currentPeriod() const { return {m_fromDate.value_or(QDate()), m_toDate.value_or(QDate())}; }
     void finishPrint(bool ok, const QString& error);
 
     StatusRequest m_status = StatusRequest::none;
@@ -192,4 +210,7 @@ private:
     int m_progressTotal = 0;
     QString m_sequenceOperation;
     QString m_sequenceEndLine;
+    // Side by side: the answers that came before their turn, by position.
+    QList<std::optional<Answer>> m_sequenceAnswers;
+    bool m_takingAnswers = false;
 };

@@ -154,14 +154,17 @@ namespace {
 struct ThreadReader {
     QString name;
     quint64 generation = 0;  // the main handle's generation this reader was opened under
-    ~ThreadReader() {
+    void release() {
         if (name.isEmpty()) return;
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
             if (db.isOpen()) db.close();
         }
         QSqlDatabase::removeDatabase(name);
+        name.clear();
+        generation = 0;
     }
+    ~ThreadReader() { release(); }
 };
 
 thread_local ThreadReader threadReader;
@@ -186,15 +189,21 @@ QSqlDatabase SqliteService::readConnection() {
         reader.setDatabaseName(databasePath());
     }
     QSqlDatabase reader = QSqlDatabase::database(threadReader.name, false);
-    // The file was closed and opened again (a restore may have replaced it):
-    // read the file that is there now.
+    // The file was closed and opened again (a restore may have replaced it,
+    // the data folder may have moved): read the file that is there now. A
+    // long-lived worker keeps its reader from one open of the file to the next.
     const quint64 generation = connectionGeneration();
     if (reader.isOpen() && threadReader.generation != generation) reader.close();
     if (!reader.isOpen()) {
+        reader.setDatabaseName(databasePath());
         if (!reader.open()) return QSqlDatabase();
         threadReader.generation = generation;
     }
     return reader;
+}
+
+void SqliteService::releaseReadConnection() {
+    threadReader.release();
 }
 
 bool SqliteService::onOwnerThread() {

@@ -47,6 +47,10 @@ public:
     // main handle this is db(). Invalid when the file cannot be opened (the
     // main handle must have created it first).
     static QSqlDatabase readConnection();
+    // Closes and removes the calling thread's read-only connection now, as
+    // its end would: a long-lived worker calls it before it finishes, while
+    // the program (its connection list) is surely still there.
+    static void releaseReadConnection();
     // A worker thread's own read-write connection for one long write (a
     // shift's closing): while it stands, db() and readConnection() on that
     // thread give it, so the data layer's helpers write through it as they

@@ -4,12 +4,19 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QList>
 #include <QThread>
 
+#include <algorithm>
+#include <deque>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -68,15 +75,125 @@ QVariantMap runLocalReport(const LocalReportJob& job, const QSqlDatabase& db) {
 
 }  // namespace
 
+namespace {
+
+// The report workers: a few threads for the program's life, each keeping its
+// read-only connection (and so its page cache) from one load to the next.
+// Jobs wait in one queue, oldest first; every worker is asked once per job,
+// so the first one free takes the oldest and no job waits behind a long one
+// while a worker is idle. Stopped and waited for when the program ends.
+class ReportWorkers {
+public:
+    static ReportWorkers& instance() {
+        static ReportWorkers* workers = [] {
+            auto* w = new ReportWorkers;
+            qAddPostRoutine([] { ReportWorkers::instance().stop(); });
+            return w;
+        }();
+        return *workers;
+    }
+
+    void submit(const void* owner, std::function<void()> job) {
+        QList<QObject*> contexts;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_threads.isEmpty()) start();
+            m_jobs.push_back({owner, std::move(job)});
+            contexts = m_contexts;
+        }
+        for (QObject* context : std::as_const(contexts))
+            QMetaObject::invokeMethod(context, [this] { runOne(); }, Qt::QueuedConnection);
+    }
+
+    // Runs f on the interface thread, unless the workers are stopping (the
+    // program ends): an answer never goes to an application being torn down.
+    void deliver(std::function<void()> f) {
+        QMutexLocker lock(&m_mutex);
+        if (m_stopping || !m_receiver) return;
+        QMetaObject::invokeMethod(m_receiver, std::move(f), Qt::QueuedConnection);
+    }
+
+    // Jobs of this owner not started yet are dropped.
+    void drop(const void* owner) {
+        QMutexLocker lock(&m_mutex);
+        std::erase_if(m_jobs, [owner](const Job& j) { return j.owner == owner; });
+    }
+
+private:
+    struct Job {
+        const void* owner;
+        std::function<void()> run;
+    };
+
+    // Called with m_mutex held, on the interface thread.
+    void start() {
+        if (!m_receiver) m_receiver = new QObject;
+        // A few readers at once: more would only wait for the disk and the cores.
+        const int count = std::clamp(QThread::idealThreadCount(), 2, 4);
+        for (int i = 0; i < count; ++i) {
+            auto* thread = new QThread;
+            thread->setObjectName(QStringLiteral("financial_reports_%1").arg(i + 1));
+            auto* context = new QObject;
+            context->moveToThread(thread);
+            QObject::connect(thread, &QThread::finished, context, &QObject::deleteLater);
+            // On the worker itself as it finishes, before anyone waiting for
+            // it goes on: its reader must not outlive the program's end.
+            QObject::connect(thread, &QThread::finished, thread, [] { SqliteService::releaseReadConnection(); },
+                             Qt::DirectConnection);
+            thread->start();
+            m_threads.append(thread);
+            m_contexts.append(context);
+        }
+    }
+
+    void runOne() {
+        std::function<void()> job;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_jobs.empty()) return;
+            job = std::move(m_jobs.front().run);
+            m_jobs.pop_front();
+        }
+        job();
+    }
+
+    void stop() {
+        QList<QThread*> threads;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_stopping = true;
+            m_jobs.clear();
+            threads = std::exchange(m_threads, {});
+            m_contexts.clear();
+        }
+        for (QThread* thread : std::as_const(threads)) thread->quit();
+        for (QThread* thread : std::as_const(threads)) {
+            thread->wait();
+            delete thread;
+        }
+        // Answers still waiting for the interface thread go with it.
+        delete std::exchange(m_receiver, nullptr);
+    }
+
+    QMutex m_mutex;
+    bool m_stopping = false;
+    QObject* m_receiver = nullptr;  // lives on the interface thread
+    std::deque<Job> m_jobs;
+    QList<QThread*> m_threads;
+    QList<QObject*> m_contexts;
+};
+
+}  // namespace
+
 LocalFinancialReportsControllerImp::LocalFinancialReportsControllerImp(QObject* parent)
     : FinancialReportsController(parent) {}
 
 LocalFinancialReportsControllerImp::~LocalFinancialReportsControllerImp() {
-    if (m_worker) {
-        m_worker->quit();
-        m_worker->wait();
-        delete m_worker;
-    }
+    dropQueuedFetches();
+}
+
+void LocalFinancialReportsControllerImp::dropQueuedFetches() {
+    ReportWorkers::instance().drop(this);
 }
 
 void LocalFinancialReportsControllerImp::onInit() {
@@ -134,23 +251,15 @@ void LocalFinancialReportsControllerImp::fetchReport(const QString& kind, Answer
         done(runJob(SqliteService::db()));
         return;
     }
-    if (!m_worker) {
-        m_worker = new QThread;
-        m_worker->setObjectName(QStringLiteral("financial_reports"));
-        m_workerContext = new QObject;
-        m_workerContext->moveToThread(m_worker);
-        connect(m_worker, &QThread::finished, m_workerContext, &QObject::deleteLater);
-        m_worker->start();
-    }
     QPointer<LocalFinancialReportsControllerImp> self(this);
-    QMetaObject::invokeMethod(
-        m_workerContext,
-        [self, runJob, done] {
-            const Answer answer = runJob(SqliteService::readConnection());
-            if (!self) return;
-            QMetaObject::invokeMethod(self.data(), [answer, done] { done(answer); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    ReportWorkers::instance().submit(this, [self, runJob, done] {
+        const Answer answer = runJob(SqliteService::readConnection());
+        // Back on the interface thread, where alone the controller is looked
+        // at: it may be gone by then.
+        ReportWorkers::instance().deliver([self, answer, done] {
+            if (self) done(answer);
+        });
+    });
 }
 
 void LocalFinancialReportsControllerImp::beforePrinting() {

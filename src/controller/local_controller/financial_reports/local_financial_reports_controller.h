@@ -1,15 +1,16 @@
 #pragma once
 
 // The local system's financial reports controller: the reports come from
-// LocalFinancialReportsData, run one at a time on the controller's own
-// worker thread with that thread's read-only connection, so the window
-// stays responsive and a sale's commit never waits for a report.
+// LocalFinancialReportsData, run side by side on the report workers (a few
+// threads shared by every screen for the program's life, each with its own
+// read-only connection kept open and warm, taking the next waiting report as
+// it gets free), so the window stays responsive, a sale's commit never waits
+// for a report and a complete load takes about as long as its longest
+// reports.
 
 #include "controller/financial_reports/financial_reports_controller.h"
 
 #include <QVariantMap>
-
-class QThread;
 
 class LocalFinancialReportsControllerImp : public FinancialReportsController {
     Q_OBJECT
@@ -34,9 +35,10 @@ protected:
     void gatherPrintCompany(std::function<void(const PrintCompany&)> done) override;
     QVariantMap printMap(const QString& kind, const QVariantMap& loaded) const override;
 
+    bool fetchesSideBySide() const override { return !m_inline; }
+    void dropQueuedFetches() override;
+
 private:
-    QThread* m_worker = nullptr;
-    QObject* m_workerContext = nullptr;
     bool m_inline = false;
     std::optional<QVariantMap> m_companyRow;
 };

@@ -120,6 +120,18 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_account_daily_totals_date", "ext_account_daily_totals", "is_closing, entry_date"},
         // A period's entry count reads its posted entries from this index alone.
         {"ext_idx_journal_entries_date_posted", "journal_entries", "entry_date, is_posted, reference_type"},
+        // The financial reports read a period's invoices, the invoices' lines
+        // and the period's journal lines from these indexes alone: one walk
+        // of the period's index entries, no row of the tables themselves.
+        {"ext_idx_sales_invoices_period", "sales_invoices",
+         "created_at, final_amount, total_amount, tax_amount, discount_amount, selected_payment_method, "
+         "selected_network_or_cash_payment, customer_id, user_id, closure_id, tax_percent"},
+        {"ext_idx_sales_invoice_details_invoice_lines", "sales_invoice_details",
+         "invoice_id, product_id, product_name, quantity, unit_price, total_price"},
+        {"ext_idx_journal_entry_lines_entry_amounts", "journal_entry_lines", "journal_entry_id, account_id, debit, credit"},
+        // The cash flow's opening balance adds the opening entries dated inside
+        // or after the period: the few opening entries, not every later one.
+        {"ext_idx_journal_entries_opening", "journal_entries", "entry_date", "COALESCE(reference_type, '') LIKE '%opening%'"},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
@@ -26,7 +27,7 @@ QString dayAfter(const QString& day) {
 // entry and its reversal both count, as the ledger shows them. The entries
 // lead the join so the date index picks the period's entries first.
 const char* kQualifyingLines =
-    " FROM journal_entries e CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
+    " FROM journal_entries e CROSS JOIN journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_entry_amounts ON l.journal_entry_id = e.id "
     "JOIN accounts a ON a.id = l.account_id "
     "WHERE e.is_posted = 1 AND COALESCE(e.reference_type, '') <> 'period_closing' "
     "AND e.entry_date >= ? AND e.entry_date < ? ";
@@ -144,14 +145,19 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         const Period p = periodOf(from, to);
         const QVariantList range{p.from, p.toNext};
 
-        // One pass over the period's lines, per account; revenue, expenses,
-        // salaries, purchases and the expense categories all come from it.
+        // Per account over the period; revenue, expenses, salaries, purchases
+        // and the expense categories all come from it. The accounts' daily
+        // totals hold the qualifying lines summed by day (posted, a closing
+        // apart), so the period's days are read, not its lines.
         const QVariantList byAccount = ReportSql::list(
             db,
             QStringLiteral("SELECT a.name_ar AS name_ar, a.account_type AS account_type, %2 AS salary, %3 AS purchase, "
-                           "SUM(COALESCE(l.debit, 0) - COALESCE(l.credit, 0)) AS amount, COUNT(*) AS count "
-                           "%1 AND a.account_type IN ('revenue', 'expense') GROUP BY a.id, a.name_ar")
-                .arg(QLatin1String(kQualifyingLines), QString::fromUtf8(kSalaryAccount), QString::fromUtf8(kPurchaseAccount)),
+                           "SUM(t.debit - t.credit) AS amount, SUM(t.line_count) AS count "
+                           "FROM accounts a CROSS JOIN %1 t ON t.account_id = a.id "
+                           "WHERE a.account_type IN ('revenue', 'expense') AND t.entry_date >= ? AND t.entry_date < ? "
+                           "AND t.is_closing = 0 GROUP BY a.id, a.name_ar")
+                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable), QString::fromUtf8(kSalaryAccount),
+                     QString::fromUtf8(kPurchaseAccount)),
             range);
         double r = 0, e = 0, s = 0, pu = 0;
         QList<QVariantMap> categoryRows;
@@ -287,14 +293,18 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
                                              "WHERE i.created_at >= ? AND i.created_at < ? AND i.customer_id IS NOT NULL "
                                              "GROUP BY i.customer_id, c.name ORDER BY total_spent DESC LIMIT 10"),
                               range);
+        // Each product's lines first summed per invoice, so the invoices are
+        // counted by the outer grouping instead of a distinct set per product.
         const QVariantList topProducts = ReportSql::list(
             db,
-            QStringLiteral("SELECT d.product_name, SUM(d.quantity) AS total_quantity, "
-                           "COALESCE(SUM(d.total_price), 0) AS total_revenue, AVG(d.unit_price) AS average_price, "
-                           "COUNT(DISTINCT d.invoice_id) AS invoice_count FROM %1 i CROSS JOIN %2 d ON d.invoice_id = i.id "
-                           "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY d.product_name "
-                           "ORDER BY total_revenue DESC LIMIT 10")
-                .arg(table, details),
+            QStringLiteral("SELECT product_name, SUM(q) AS total_quantity, COALESCE(SUM(r), 0) AS total_revenue, "
+                           "SUM(p) * 1.0 / SUM(n) AS average_price, COUNT(*) AS invoice_count FROM ("
+                           "SELECT d.product_name AS product_name, SUM(d.quantity) AS q, SUM(d.total_price) AS r, "
+                           "SUM(d.unit_price) AS p, COUNT(d.unit_price) AS n FROM %1 i CROSS JOIN %2 d%3 ON d.invoice_id = i.id "
+                           "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY d.product_name, d.invoice_id) "
+                           "GROUP BY product_name ORDER BY total_revenue DESC LIMIT 10")
+                .arg(table, details,
+                     purchases ? QString() : QStringLiteral(" INDEXED BY ext_idx_sales_invoice_details_invoice_lines")),
             range);
         const QString dayKey = purchases ? QStringLiteral("purchase_date") : QStringLiteral("sale_date");
         const QVariantList daily = ReportSql::list(

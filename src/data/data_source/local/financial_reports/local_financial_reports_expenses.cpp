@@ -1,5 +1,6 @@
 // Expenses and salaries reports of LocalFinancialReportsData.
 
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
@@ -146,13 +147,13 @@ QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, co
             db, QStringLiteral("SELECT COALESCE(SUM(paid_amount), 0) %1").arg(paid), {p.previousFrom, p.previousTo}));
         const double journal = real(ReportSql::value(
             db,
-            QStringLiteral("SELECT SUM(COALESCE(l.debit, 0) - COALESCE(l.credit, 0)) "
-                           "FROM journal_entries e CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
-                           "JOIN accounts a ON a.id = l.account_id "
-                           "WHERE e.is_posted = 1 AND COALESCE(e.reference_type, '') <> 'period_closing' "
-                           "AND e.entry_date >= ? AND e.entry_date < ? AND a.account_type = 'expense' AND "
+            // The salary accounts' daily totals: every posted line but a
+            // closing's, summed by day, as the profit and loss reads them.
+            QStringLiteral("SELECT SUM(t.debit - t.credit) FROM accounts a CROSS JOIN %1 t ON t.account_id = a.id "
+                           "WHERE t.is_closing = 0 AND t.entry_date >= ? AND t.entry_date < ? AND a.account_type = 'expense' AND "
                            "(a.name_ar LIKE '%راتب%' OR a.name_ar LIKE '%رواتب%' OR a.name_en LIKE '%salary%' "
-                           "OR a.name_en LIKE '%salaries%' OR a.name_en LIKE '%payroll%')"),
+                           "OR a.name_en LIKE '%salaries%' OR a.name_en LIKE '%payroll%')")
+                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable)),
             {p.from, p.toNext}));
 
         const double basic = real(totals.value(QStringLiteral("total_basic")));

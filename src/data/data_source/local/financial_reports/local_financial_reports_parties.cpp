@@ -87,13 +87,16 @@ QVariantList partyTop(const QSqlDatabase& db, const PartySide& s, const QString&
 }
 
 QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
-    // All-time deferred invoices, found through the payment-method index and
-    // counted once per party.
+    // All-time deferred invoices, read from the payment-method index alone and
+    // counted once per party: grouped by the stored key in the index's own
+    // order (no sort of every deferred invoice), then the few groups whose
+    // texts name the same party ("7", "07") merged.
     const QString sql = QStringLiteral(
         "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, COALESCE(d.n, 0) AS deferred_invoices_count, "
         "COALESCE(d.total, 0) AS total_deferred_amount FROM %1 p "
-        "LEFT JOIN (SELECT CAST(%4 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 "
-        "INDEXED BY ext_idx_%2_deferred_party WHERE selected_payment_method = 'deferred' GROUP BY k) d ON d.k = p.id "
+        "LEFT JOIN (SELECT CAST(raw AS INTEGER) AS k, SUM(n) AS n, SUM(total) AS total FROM ("
+        "SELECT %4 AS raw, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 INDEXED BY ext_idx_%2_deferred_party "
+        "WHERE selected_payment_method = 'deferred' GROUP BY %4) GROUP BY k) d ON d.k = p.id "
         "WHERE p.balance > 0 ORDER BY p.balance DESC");
     return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, s.key));
 }
@@ -312,7 +315,7 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
         const QString toNext = periodOf(from, to).toNext;
         const QVariantList range{from, toNext};
         const int limit = 20;
-        const QString lines = QStringLiteral(" FROM sales_invoices i CROSS JOIN sales_invoice_details d ON d.invoice_id = i.id "
+        const QString lines = QStringLiteral(" FROM sales_invoices i CROSS JOIN sales_invoice_details d INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
                                              "WHERE i.created_at >= ? AND i.created_at < ? ");
         auto top = [&](const QString& select, const QString& order) {
             return ReportSql::list(db,
@@ -355,12 +358,20 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
         m.insert(QStringLiteral("top_items"), topItems);
         m.insert(QStringLiteral("top_by_quantity"), top(QStringLiteral("SUM(d.quantity) AS total_quantity"), QStringLiteral("total_quantity")));
         m.insert(QStringLiteral("top_by_revenue"), byRevenue);
+        // Counted over each product's invoices grouped first, not a distinct
+        // set per product.
         m.insert(QStringLiteral("top_by_frequency"),
-                 top(QStringLiteral("COUNT(DISTINCT d.invoice_id) AS frequency"), QStringLiteral("frequency")));
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT product_name, COUNT(*) AS frequency FROM (SELECT d.product_id AS product_id, "
+                                                "d.product_name AS product_name %1 GROUP BY d.product_id, d.product_name, "
+                                                "d.invoice_id) GROUP BY product_id, product_name ORDER BY frequency DESC LIMIT %2")
+                                     .arg(lines)
+                                     .arg(limit),
+                                 range));
         m.insert(QStringLiteral("top_categories"),
                  ReportSql::list(db,
                                  QStringLiteral("SELECT c.name_ar AS category_name, SUM(d.total_price) AS category_revenue "
-                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d ON d.invoice_id = i.id "
+                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
                                                 "JOIN items it ON it.id = d.product_id JOIN categories c ON c.id = it.categories_id "
                                                 "WHERE i.created_at >= ? AND i.created_at < ? "
                                                 "GROUP BY c.id ORDER BY category_revenue DESC LIMIT %1")
@@ -371,7 +382,7 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
                                  QStringLiteral("SELECT d.product_name, sa.addons_name AS addon_name, "
                                                 "SUM(sa.addons_quantity) AS addon_quantity, "
                                                 "SUM(sa.addons_quantity * sa.addons_price) AS addon_revenue "
-                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d ON d.invoice_id = i.id "
+                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
                                                 "JOIN sales_invoice_addons sa ON sa.invoice_detail_id = d.id "
                                                 "WHERE i.created_at >= ? AND i.created_at < ? AND EXISTS (SELECT 1 FROM items_addons ia "
                                                 "WHERE ia.items_id = d.product_id AND ia.addons_name_ar = sa.addons_name) "

@@ -136,7 +136,7 @@ QVariantMap LocalFinancialReportsData::taxNetFromJournal(const QSqlDatabase& db,
                        "FROM (SELECT COALESCE(l.debit, 0) AS debit, COALESCE(l.credit, 0) AS credit, "
                        "CASE WHEN e.is_reversing_entry = 1 THEN COALESCE((SELECT o.reference_type FROM journal_entries o "
                        "WHERE o.reversed_by = e.id LIMIT 1), e.reference_type) ELSE e.reference_type END AS kind "
-                       "FROM journal_entries e CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
+                       "FROM journal_entries e CROSS JOIN journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_entry_amounts ON l.journal_entry_id = e.id "
                        "WHERE e.is_posted = 1 AND e.entry_date >= ? AND e.entry_date < ? "
                        "AND l.account_id IN (SELECT id FROM accounts WHERE code = '2120'))"),
         {from, toNext});
@@ -209,7 +209,8 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
         QVariantList in, out;
         if (!ids.isEmpty()) {
             // Before the period: the accounts' daily totals (kept by the journal's
-            // triggers, every posted entry); opening entries dated later: their lines.
+            // triggers, every posted entry); opening entries dated later: their
+            // lines, found through the index of opening entries alone.
             opening = ReportSql::real(ReportSql::value(
                 db,
                 QStringLiteral("SELECT SUM(CASE WHEN COALESCE(a.account_nature, 'debit') = 'credit' "
@@ -219,8 +220,8 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
                                "SELECT t.account_id AS k, t.debit AS d, t.credit AS c FROM %2 t "
                                "WHERE t.account_id IN (%1) AND t.entry_date < ? "
                                "UNION ALL SELECT l.account_id, COALESCE(l.debit, 0), COALESCE(l.credit, 0) "
-                               "FROM journal_entries e INDEXED BY idx_journal_entries_date "
-                               "CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
+                               "FROM journal_entries e INDEXED BY ext_idx_journal_entries_opening "
+                               "CROSS JOIN journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_entry_amounts ON l.journal_entry_id = e.id "
                                "WHERE e.is_posted = 1 AND e.entry_date >= ? "
                                "AND COALESCE(e.reference_type, '') LIKE '%opening%' AND l.account_id IN (%1)) "
                                "GROUP BY k) m ON m.k = a.id WHERE a.id IN (%1)")
@@ -230,7 +231,7 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
                 db,
                 // The period's entries by their date index; ordering by type would walk them all.
                 QStringLiteral("SELECT e.reference_type, COALESCE(SUM(l.debit), 0) AS d, COALESCE(SUM(l.credit), 0) AS c "
-                               "FROM journal_entries e INDEXED BY idx_journal_entries_date CROSS JOIN journal_entry_lines l ON l.journal_entry_id = e.id "
+                               "FROM journal_entries e INDEXED BY ext_idx_journal_entries_date_posted CROSS JOIN journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_entry_amounts ON l.journal_entry_id = e.id "
                                "WHERE e.is_posted = 1 AND e.entry_date >= ? AND e.entry_date < ? "
                                "AND COALESCE(e.reference_type, '') NOT LIKE '%opening%' AND l.account_id IN (%1) "
                                "GROUP BY e.reference_type")
