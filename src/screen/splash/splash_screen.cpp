@@ -16,6 +16,10 @@
 namespace {
 const QColor kNavy(0x16, 0x24, 0x47);
 const QColor kGold(0xC9, 0xA8, 0x4C);
+// Rows per band of the background's strokes: few enough that one band of a
+// stroke stays below the span count at which the toolkit shares a fill out
+// among threads.
+constexpr int kStrokeBand = 24;
 
 QColor white(double opacity) { return QColor(255, 255, 255, int(opacity * 255)); }
 
@@ -182,11 +186,23 @@ void SplashScreen::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const double W = width(), H = height();
     p.fillRect(rect(), kNavy);
-    p.setPen(QPen(white(0.04), 1));
-    for (int i = 0; i < 8; ++i) p.drawLine(QPointF(0.12 * W * i, 0), QPointF(0.12 * W * i + 0.3 * H, H));
-    p.setPen(QPen(white(0.03), 1));
+    // The strokes are drawn a band of rows at a time. A smoothed stroke that
+    // crosses hundreds of rows in one call is split by the toolkit among its
+    // worker threads (on the first paint: started, then woken some two
+    // hundred times), which costs far more than the drawing; within a band
+    // the same pixels are drawn on this thread.
+    const QPen lines(white(0.04), 1);
+    const QPen frame(white(0.03), 1);
     const double fw = 0.7 * W * 0.955, fh = 0.55 * H * 0.955;
-    p.drawRoundedRect(QRectF((W - fw) / 2, (H - fh) / 2, fw, fh), 24, 24);
+    const QRectF frameRect((W - fw) / 2, (H - fh) / 2, fw, fh);
+    for (int top = 0; top < height(); top += kStrokeBand) {
+        p.setClipRect(QRect(0, top, width(), kStrokeBand));
+        p.setPen(lines);
+        for (int i = 0; i < 8; ++i) p.drawLine(QPointF(0.12 * W * i, 0), QPointF(0.12 * W * i + 0.3 * H, H));
+        p.setPen(frame);
+        p.drawRoundedRect(frameRect, 24, 24);
+    }
+    p.setClipping(false);
     QColor gold = kGold;
     gold.setAlphaF(0.15);
     p.setPen(QPen(gold, 1));
