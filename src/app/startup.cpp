@@ -169,12 +169,12 @@ void Launch::showSplash() {
     // The splash waits for the steps before it leaves.
     StartupProgress::instance()->begin();
     m_window->showFitted();
-    // The splash's texts are the first to need the fonts.
-    FontWarmUp::wait();
     m_window->start(QStringLiteral("/splash"));
     QWidget* splash = m_window->pages()->findChild<SplashScreen*>();
     FirstPaint::watch(splash ? splash : static_cast<QWidget*>(m_window.get()), [this] {
         FirstPaint::reportIfAsked();
+        // The splash's texts, shown next, are the first to need the fonts.
+        FontWarmUp::wait();
         Q_EMIT splashPainted();
         if (m_started) return;
         m_started = true;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+#include <QtMath>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -44,6 +46,23 @@ QLabel* label(const QString& text, int pt, double opacity, QWidget* parent, int 
     pal.setColor(QPalette::WindowText, white(opacity));
     l->setPalette(pal);
     return l;
+}
+
+// The height of a text line of `pt` points: the interface's Arabic face is
+// about 2.1 ems from the top of its marks to the bottom of its descenders.
+int lineHeight(const QWidget* w, int pt) { return qCeil(pt * w->logicalDpiY() / 72.0 * 2.125); }
+
+// A line of text in a row of its own fixed height. Rows, not the texts'
+// measures, give the column its shape: the page is laid out and drawn before
+// a single font has been read, and the texts, hidden until then, appear
+// without moving anything (showLines()).
+QWidget* row(QWidget* parent, int height, QWidget* content) {
+    auto* r = new QWidget(parent);
+    r->setFixedHeight(height);
+    auto* box = new QHBoxLayout(r);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(content);
+    return r;
 }
 
 // Fades a label in by animating its text colour: graphics effects do not
@@ -115,27 +134,35 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     auto* nameAr = label(QStringLiteral("نافو"), 42, 1.0, this, QFont::ExtraBold, 6);
     nameAr->setObjectName(QStringLiteral("splashNameAr"));
     auto* nameEn = label(QStringLiteral("NAVO"), 13, 0.5, this, QFont::Normal, 8);
-    col->addWidget(nameAr);
-    col->addWidget(nameEn);
+    addLine(col, nameAr, 42);
+    addLine(col, nameEn, 13);
     fadeIn(nameAr, 1100, 1.0);
     fadeIn(nameEn, 1100, 0.5);
     col->addSpacing(8);
 
-    auto* tagRow = new QHBoxLayout;
-    auto goldLine = [this] {
-        auto* l = new QWidget(this);
-        l->setFixedSize(28, 1);
-        l->setStyleSheet(QStringLiteral("background: rgba(201,168,76,178);"));
-        return l;
-    };
     auto* tagline = label(ar ? QStringLiteral("نظام محاسبة متكامل") : QStringLiteral("Integrated Accounting System"),
                           13, 0.65, this, QFont::Normal, 1.5);
-    tagRow->addStretch();
-    tagRow->addWidget(goldLine(), 0, Qt::AlignVCenter);
-    tagRow->addWidget(tagline);
-    tagRow->addWidget(goldLine(), 0, Qt::AlignVCenter);
-    tagRow->addStretch();
-    col->addLayout(tagRow);
+    auto* tagRow = new QWidget(this);
+    tagRow->setFixedHeight(lineHeight(this, 13));
+    auto* tagBox = new QHBoxLayout(tagRow);
+    tagBox->setContentsMargins(0, 0, 0, 0);
+    // The gold lines stand beside the tagline and appear with it.
+    auto goldLine = [this, tagRow] {
+        auto* l = new QWidget(tagRow);
+        l->setFixedSize(28, 1);
+        l->setStyleSheet(QStringLiteral("background: rgba(201,168,76,178);"));
+        l->hide();
+        m_lines.append(l);
+        return l;
+    };
+    tagBox->addStretch();
+    tagBox->addWidget(goldLine(), 0, Qt::AlignVCenter);
+    tagBox->addWidget(tagline);
+    tagBox->addWidget(goldLine(), 0, Qt::AlignVCenter);
+    tagBox->addStretch();
+    tagline->hide();
+    m_lines.append(tagline);
+    col->addWidget(tagRow);
     fadeIn(tagline, 1300, 0.65);
     col->addStretch(1);
 
@@ -143,14 +170,14 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     col->addWidget(bar);
     m_percent = label(QStringLiteral("0%"), 11, 0.4, this);
     m_percent->setObjectName(QStringLiteral("splashPercent"));
-    col->addWidget(m_percent);
+    addLine(col, m_percent, 11);
     col->addSpacing(14);
     m_message = label(QString(), 12, 0.45, this);
     m_message->setObjectName(QStringLiteral("splashMessage"));
-    col->addWidget(m_message);
+    addLine(col, m_message, 12);
     col->addStretch(1);
-    col->addWidget(label(QStringLiteral("Version 1.0.0"), 10, 0.25, this, QFont::Normal, 2));
-    col->addWidget(label(QStringLiteral("Powered by Navo · نافو"), 10, 0.20, this));
+    addLine(col, label(QStringLiteral("Version 1.0.0"), 10, 0.25, this, QFont::Normal, 2), 10);
+    addLine(col, label(QStringLiteral("Powered by Navo · نافو"), 10, 0.20, this), 10);
 
     m_bar = new QVariantAnimation(this);
     m_bar->setDuration(400);
@@ -171,6 +198,24 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     }
 }
 
+void SplashScreen::addLine(QVBoxLayout* col, QLabel* line, int pt) {
+    line->hide();
+    m_lines.append(line);
+    col->addWidget(row(this, lineHeight(this, pt), line));
+}
+
+void SplashScreen::showLines() {
+    for (QWidget* l : std::as_const(m_lines)) {
+        l->show();
+        // A face taller than the row reserved for it (another system's
+        // fonts) gets its room rather than being cut off.
+        QWidget* r = l->parentWidget();
+        if (qobject_cast<QLabel*>(l) && r != this && r->minimumHeight() < l->sizeHint().height())
+            r->setFixedHeight(l->sizeHint().height());
+    }
+    m_lines.clear();
+}
+
 QString SplashScreen::percentText() const { return QString::number(int(m_shown * 100 + 1e-9)) + QLatin1Char('%'); }
 QString SplashScreen::messageText() const { return m_message->text(); }
 
@@ -182,6 +227,12 @@ void SplashScreen::onProgress(double p) {
 }
 
 void SplashScreen::paintEvent(QPaintEvent*) {
+    // The texts follow the first frame, in the next turn of the event loop:
+    // measuring them reads the fonts, the slowest part of the first frame.
+    if (!m_lines.isEmpty() && !m_linesQueued) {
+        m_linesQueued = true;
+        QTimer::singleShot(0, this, &SplashScreen::showLines);
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double W = width(), H = height();
