@@ -3,10 +3,10 @@
 #include "controller/splash/splash_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "widget/general/banded_paint.h"
 #include "widget/general/navo_logo_mark.h"
 
-#include <QFrame>
-#include <QGraphicsDropShadowEffect>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,13 +15,58 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace {
 const QColor kNavy(0x16, 0x24, 0x47);
 const QColor kGold(0xC9, 0xA8, 0x4C);
-// Rows per band of the background's strokes: few enough that one band of a
-// stroke stays below the span count at which the toolkit shares a fill out
-// among threads.
-constexpr int kStrokeBand = 24;
+// The logo tile: a white rounded square with a soft shadow under it.
+constexpr int kTileSide = 120;
+constexpr int kTileRadius = 28;
+constexpr int kShadowBlur = 24;
+constexpr int kShadowDrop = 6;
+constexpr int kShadowAlpha = 90;
+
+// The tile's shadow, worked out pixel by pixel (a rounded square blurred
+// with a Gaussian of kShadowBlur / 3): no fill for Qt to share out among its
+// threads, and close to what a drop-shadow effect draws.
+QImage tileShadow() {
+    const int m = kShadowBlur;
+    QImage img(kTileSide + 2 * m, kTileSide + 2 * m, QImage::Format_ARGB32_Premultiplied);
+    const double sigma = kShadowBlur / 3.0;
+    const double half = kTileSide / 2.0;
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const double px = std::abs(x + 0.5 - m - half) - (half - kTileRadius);
+            const double py = std::abs(y + 0.5 - m - half) - (half - kTileRadius);
+            const double outside =
+                std::hypot(std::max(px, 0.0), std::max(py, 0.0)) + std::min(std::max(px, py), 0.0) - kTileRadius;
+            const int a = int(std::lround(kShadowAlpha * 0.5 * std::erfc(outside / (sigma * std::numbers::sqrt2))));
+            line[x] = qRgba(0, 0, 0, a);
+        }
+    }
+    return img;
+}
+
+class LogoTile : public QWidget {
+public:
+    explicit LogoTile(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("splashLogoBox"));
+        setFixedSize(kTileSide, kTileSide);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        BandedPaint::inBands(p, rect(), [&] { p.drawRoundedRect(QRectF(rect()), kTileRadius, kTileRadius); });
+    }
+};
 
 QColor white(double opacity) { return QColor(255, 255, 255, int(opacity * 255)); }
 
@@ -116,18 +161,11 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     col->setContentsMargins(60, 0, 60, 24);
     col->addStretch(2);
 
-    auto* logoBox = new QFrame(this);
-    logoBox->setObjectName(QStringLiteral("splashLogoBox"));
-    logoBox->setFixedSize(120, 120);
-    logoBox->setStyleSheet(QStringLiteral("QFrame#splashLogoBox { background: white; border-radius: 28px; }"));
+    auto* logoBox = new LogoTile(this);
+    m_tile = logoBox;
     auto* logoLayout = new QVBoxLayout(logoBox);
     logoLayout->setContentsMargins(22, 22, 22, 22);
     logoLayout->addWidget(new NavoLogoMark(76, logoBox), 0, Qt::AlignCenter);
-    auto* shadow = new QGraphicsDropShadowEffect(logoBox);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    logoBox->setGraphicsEffect(shadow);
     col->addWidget(logoBox, 0, Qt::AlignHCenter);
     col->addSpacing(32);
 
@@ -237,23 +275,24 @@ void SplashScreen::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const double W = width(), H = height();
     p.fillRect(rect(), kNavy);
-    // The strokes are drawn a band of rows at a time. A smoothed stroke that
-    // crosses hundreds of rows in one call is split by the toolkit among its
-    // worker threads (on the first paint: started, then woken some two
-    // hundred times), which costs far more than the drawing; within a band
-    // the same pixels are drawn on this thread.
+    // A band of rows at a time: window-high strokes would otherwise be
+    // shared out among Qt's worker threads (BandedPaint).
     const QPen lines(white(0.04), 1);
     const QPen frame(white(0.03), 1);
     const double fw = 0.7 * W * 0.955, fh = 0.55 * H * 0.955;
     const QRectF frameRect((W - fw) / 2, (H - fh) / 2, fw, fh);
-    for (int top = 0; top < height(); top += kStrokeBand) {
-        p.setClipRect(QRect(0, top, width(), kStrokeBand));
+    BandedPaint::inBands(p, rect(), [&] {
         p.setPen(lines);
         for (int i = 0; i < 8; ++i) p.drawLine(QPointF(0.12 * W * i, 0), QPointF(0.12 * W * i + 0.3 * H, H));
         p.setPen(frame);
         p.drawRoundedRect(frameRect, 24, 24);
+    });
+    if (m_tile) {
+        if (m_tileShadow.isNull()) m_tileShadow = tileShadow();
+        const QPoint at = m_tile->geometry().topLeft() + QPoint(-kShadowBlur, -kShadowBlur + kShadowDrop);
+        const QRect area(at, m_tileShadow.size());
+        if (area.intersects(rect())) BandedPaint::inBands(p, area, [&] { p.drawImage(at, m_tileShadow); });
     }
-    p.setClipping(false);
     QColor gold = kGold;
     gold.setAlphaF(0.15);
     p.setPen(QPen(gold, 1));

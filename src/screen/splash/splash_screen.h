@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ private:
     QLabel* m_message = nullptr;
     QLabel* m_percent = nullptr;
     double m_shown = 0.0;
+    QWidget* m_tile = nullptr;
+    QImage m_tileShadow;
     QList<QWidget*> m_lines;  // hidden until the first frame is drawn
     bool m_linesQueued = false;
 };
