@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
   qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev qt6-pdf-dev
-  libgl-dev libvulkan-dev libxkbcommon-dev
+  libgl-dev libvulkan-dev libxkbcommon-dev libfontconfig-dev
   libssl-dev libsodium-dev qt6-connectivity-dev qtkeychain-qt6-dev libsqlite3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-roboto fonts-noto-color-emoji

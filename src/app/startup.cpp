@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/first_paint.h"
+#include "app/font_warm_up.h"
 #include "app/my_app.h"
 #include "bindings/initial_bindings.h"
 #include "core/class/dialog_presenter.h"
@@ -172,6 +173,8 @@ void Launch::showSplash() {
     QWidget* splash = m_window->pages()->findChild<SplashScreen*>();
     FirstPaint::watch(splash ? splash : static_cast<QWidget*>(m_window.get()), [this] {
         FirstPaint::reportIfAsked();
+        // The splash's texts, shown next, are the first to need the fonts.
+        FontWarmUp::wait();
         Q_EMIT splashPainted();
         if (m_started) return;
         m_started = true;
@@ -213,7 +216,9 @@ void Launch::fail(const QString& logged, const QString& shownToUser) {
 
 int run(int argc, char** argv) {
     ProcessMemory::keepFreedMemoryForReuse();
+    FontWarmUp::start();
     NavoApplication app(argc, argv);
+    FontWarmUp::applicationReady();
     QApplication::setApplicationName(QStringLiteral("NAVO"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     installErrorHandlers();
@@ -234,6 +239,7 @@ int run(int argc, char** argv) {
     });
     launch.showSplash();
     const int rc = app.exec();
+    FontWarmUp::wait();
     Services::reset();
     return rc;
 }

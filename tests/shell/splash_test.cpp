@@ -6,8 +6,11 @@
 #include "widget/general/navo_logo_mark.h"
 
 #include <QLabel>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +124,55 @@ TEST_F(SplashTest, PercentUnderTheBarFollowsTheProgress) {
         const QString expected = QString::number(int(p * 100 + 1e-9)) + QLatin1Char('%');
         ASSERT_TRUE(waitFor([&] { return page.percentText() == expected; }, 2000)) << expected.toStdString() << " shown " << page.percentText().toStdString();
     }
+}
+
+// The first frame is the background, the logo and the bar: the lines of
+// text (whose fonts are the slowest thing to read at start-up) follow in the
+// next turn, in rows kept for them, so the logo does not move when they
+// appear and no line is cut off.
+TEST_F(SplashTest, TextsFollowTheFirstFrameWithoutMovingTheLogo) {
+    struct IdleSplash : SplashController {
+        void onInit() override {}
+    };
+    Services::putNamed(Services::nameOf<SplashController>(), new IdleSplash);
+    SplashScreen page;
+    page.resize(1366, 768);
+    auto* logo = page.findChild<QWidget*>(QStringLiteral("splashLogoBox"));
+    ASSERT_NE(logo, nullptr);
+    const QList<QLabel*> labels = page.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 7);
+
+    struct FirstFrame : QObject {
+        bool seen = false;
+        int textsShown = -1;
+        QRect logoAt;
+        QWidget* logo = nullptr;
+        QList<QLabel*> labels;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && !seen) {
+                seen = true;
+                textsShown = 0;
+                for (const QLabel* l : std::as_const(labels)) textsShown += l->isVisible() ? 1 : 0;
+                logoAt = logo->geometry();
+            }
+            return false;
+        }
+    } first;
+    first.logo = logo;
+    first.labels = labels;
+    page.installEventFilter(&first);
+    page.show();
+
+    ASSERT_TRUE(waitFor([&] { return first.seen; }, 3000));
+    EXPECT_EQ(first.textsShown, 0);
+    EXPECT_FALSE(first.logoAt.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return std::all_of(labels.begin(), labels.end(), [](QLabel* l) { return l->isVisible(); }); },
+                        3000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(logo->geometry(), first.logoAt);
+    for (const QLabel* l : labels) EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
+    EXPECT_EQ(page.percentText(), QStringLiteral("0%"));
 }
 
 // Letter spacing pulls Arabic letters apart: the Arabic name and tagline

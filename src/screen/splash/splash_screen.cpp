@@ -3,19 +3,70 @@
 #include "controller/splash/splash_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "widget/general/banded_paint.h"
 #include "widget/general/navo_logo_mark.h"
 
-#include <QFrame>
-#include <QGraphicsDropShadowEffect>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+#include <QtMath>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 const QColor kNavy(0x16, 0x24, 0x47);
 const QColor kGold(0xC9, 0xA8, 0x4C);
+// The logo tile: a white rounded square with a soft shadow under it.
+constexpr int kTileSide = 120;
+constexpr int kTileRadius = 28;
+constexpr int kShadowBlur = 24;
+constexpr int kShadowDrop = 6;
+constexpr int kShadowAlpha = 90;
+
+// The tile's shadow, worked out pixel by pixel (a rounded square blurred
+// with a Gaussian of kShadowBlur / 3): no fill for Qt to share out among its
+// threads, and close to what a drop-shadow effect draws.
+QImage tileShadow() {
+    const int m = kShadowBlur;
+    QImage img(kTileSide + 2 * m, kTileSide + 2 * m, QImage::Format_ARGB32_Premultiplied);
+    const double sigma = kShadowBlur / 3.0;
+    const double half = kTileSide / 2.0;
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const double px = std::abs(x + 0.5 - m - half) - (half - kTileRadius);
+            const double py = std::abs(y + 0.5 - m - half) - (half - kTileRadius);
+            const double outside =
+                std::hypot(std::max(px, 0.0), std::max(py, 0.0)) + std::min(std::max(px, py), 0.0) - kTileRadius;
+            const int a = int(std::lround(kShadowAlpha * 0.5 * std::erfc(outside / (sigma * std::numbers::sqrt2))));
+            line[x] = qRgba(0, 0, 0, a);
+        }
+    }
+    return img;
+}
+
+class LogoTile : public QWidget {
+public:
+    explicit LogoTile(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("splashLogoBox"));
+        setFixedSize(kTileSide, kTileSide);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        BandedPaint::inBands(p, rect(), [&] { p.drawRoundedRect(QRectF(rect()), kTileRadius, kTileRadius); });
+    }
+};
 
 QColor white(double opacity) { return QColor(255, 255, 255, int(opacity * 255)); }
 
@@ -40,6 +91,23 @@ QLabel* label(const QString& text, int pt, double opacity, QWidget* parent, int 
     pal.setColor(QPalette::WindowText, white(opacity));
     l->setPalette(pal);
     return l;
+}
+
+// The height of a text line of `pt` points: the interface's Arabic face is
+// about 2.1 ems from the top of its marks to the bottom of its descenders.
+int lineHeight(const QWidget* w, int pt) { return qCeil(pt * w->logicalDpiY() / 72.0 * 2.125); }
+
+// A line of text in a row of its own fixed height. Rows, not the texts'
+// measures, give the column its shape: the page is laid out and drawn before
+// a single font has been read, and the texts, hidden until then, appear
+// without moving anything (showLines()).
+QWidget* row(QWidget* parent, int height, QWidget* content) {
+    auto* r = new QWidget(parent);
+    r->setFixedHeight(height);
+    auto* box = new QHBoxLayout(r);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(content);
+    return r;
 }
 
 // Fades a label in by animating its text colour: graphics effects do not
@@ -93,45 +161,46 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     col->setContentsMargins(60, 0, 60, 24);
     col->addStretch(2);
 
-    auto* logoBox = new QFrame(this);
-    logoBox->setObjectName(QStringLiteral("splashLogoBox"));
-    logoBox->setFixedSize(120, 120);
-    logoBox->setStyleSheet(QStringLiteral("QFrame#splashLogoBox { background: white; border-radius: 28px; }"));
+    auto* logoBox = new LogoTile(this);
+    m_tile = logoBox;
     auto* logoLayout = new QVBoxLayout(logoBox);
     logoLayout->setContentsMargins(22, 22, 22, 22);
     logoLayout->addWidget(new NavoLogoMark(76, logoBox), 0, Qt::AlignCenter);
-    auto* shadow = new QGraphicsDropShadowEffect(logoBox);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    logoBox->setGraphicsEffect(shadow);
     col->addWidget(logoBox, 0, Qt::AlignHCenter);
     col->addSpacing(32);
 
     auto* nameAr = label(QStringLiteral("نافو"), 42, 1.0, this, QFont::ExtraBold, 6);
     nameAr->setObjectName(QStringLiteral("splashNameAr"));
     auto* nameEn = label(QStringLiteral("NAVO"), 13, 0.5, this, QFont::Normal, 8);
-    col->addWidget(nameAr);
-    col->addWidget(nameEn);
+    addLine(col, nameAr, 42);
+    addLine(col, nameEn, 13);
     fadeIn(nameAr, 1100, 1.0);
     fadeIn(nameEn, 1100, 0.5);
     col->addSpacing(8);
 
-    auto* tagRow = new QHBoxLayout;
-    auto goldLine = [this] {
-        auto* l = new QWidget(this);
-        l->setFixedSize(28, 1);
-        l->setStyleSheet(QStringLiteral("background: rgba(201,168,76,178);"));
-        return l;
-    };
     auto* tagline = label(ar ? QStringLiteral("نظام محاسبة متكامل") : QStringLiteral("Integrated Accounting System"),
                           13, 0.65, this, QFont::Normal, 1.5);
-    tagRow->addStretch();
-    tagRow->addWidget(goldLine(), 0, Qt::AlignVCenter);
-    tagRow->addWidget(tagline);
-    tagRow->addWidget(goldLine(), 0, Qt::AlignVCenter);
-    tagRow->addStretch();
-    col->addLayout(tagRow);
+    auto* tagRow = new QWidget(this);
+    tagRow->setFixedHeight(lineHeight(this, 13));
+    auto* tagBox = new QHBoxLayout(tagRow);
+    tagBox->setContentsMargins(0, 0, 0, 0);
+    // The gold lines stand beside the tagline and appear with it.
+    auto goldLine = [this, tagRow] {
+        auto* l = new QWidget(tagRow);
+        l->setFixedSize(28, 1);
+        l->setStyleSheet(QStringLiteral("background: rgba(201,168,76,178);"));
+        l->hide();
+        m_lines.append(l);
+        return l;
+    };
+    tagBox->addStretch();
+    tagBox->addWidget(goldLine(), 0, Qt::AlignVCenter);
+    tagBox->addWidget(tagline);
+    tagBox->addWidget(goldLine(), 0, Qt::AlignVCenter);
+    tagBox->addStretch();
+    tagline->hide();
+    m_lines.append(tagline);
+    col->addWidget(tagRow);
     fadeIn(tagline, 1300, 0.65);
     col->addStretch(1);
 
@@ -139,14 +208,14 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     col->addWidget(bar);
     m_percent = label(QStringLiteral("0%"), 11, 0.4, this);
     m_percent->setObjectName(QStringLiteral("splashPercent"));
-    col->addWidget(m_percent);
+    addLine(col, m_percent, 11);
     col->addSpacing(14);
     m_message = label(QString(), 12, 0.45, this);
     m_message->setObjectName(QStringLiteral("splashMessage"));
-    col->addWidget(m_message);
+    addLine(col, m_message, 12);
     col->addStretch(1);
-    col->addWidget(label(QStringLiteral("Version 1.0.0"), 10, 0.25, this, QFont::Normal, 2));
-    col->addWidget(label(QStringLiteral("Powered by Navo · نافو"), 10, 0.20, this));
+    addLine(col, label(QStringLiteral("Version 1.0.0"), 10, 0.25, this, QFont::Normal, 2), 10);
+    addLine(col, label(QStringLiteral("Powered by Navo · نافو"), 10, 0.20, this), 10);
 
     m_bar = new QVariantAnimation(this);
     m_bar->setDuration(400);
@@ -167,6 +236,24 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     }
 }
 
+void SplashScreen::addLine(QVBoxLayout* col, QLabel* line, int pt) {
+    line->hide();
+    m_lines.append(line);
+    col->addWidget(row(this, lineHeight(this, pt), line));
+}
+
+void SplashScreen::showLines() {
+    for (QWidget* l : std::as_const(m_lines)) {
+        l->show();
+        // A face taller than the row reserved for it (another system's
+        // fonts) gets its room rather than being cut off.
+        QWidget* r = l->parentWidget();
+        if (qobject_cast<QLabel*>(l) && r != this && r->minimumHeight() < l->sizeHint().height())
+            r->setFixedHeight(l->sizeHint().height());
+    }
+    m_lines.clear();
+}
+
 QString SplashScreen::percentText() const { return QString::number(int(m_shown * 100 + 1e-9)) + QLatin1Char('%'); }
 QString SplashScreen::messageText() const { return m_message->text(); }
 
@@ -178,15 +265,34 @@ void SplashScreen::onProgress(double p) {
 }
 
 void SplashScreen::paintEvent(QPaintEvent*) {
+    // The texts follow the first frame, in the next turn of the event loop:
+    // measuring them reads the fonts, the slowest part of the first frame.
+    if (!m_lines.isEmpty() && !m_linesQueued) {
+        m_linesQueued = true;
+        QTimer::singleShot(0, this, &SplashScreen::showLines);
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double W = width(), H = height();
     p.fillRect(rect(), kNavy);
-    p.setPen(QPen(white(0.04), 1));
-    for (int i = 0; i < 8; ++i) p.drawLine(QPointF(0.12 * W * i, 0), QPointF(0.12 * W * i + 0.3 * H, H));
-    p.setPen(QPen(white(0.03), 1));
+    // A band of rows at a time: window-high strokes would otherwise be
+    // shared out among Qt's worker threads (BandedPaint).
+    const QPen lines(white(0.04), 1);
+    const QPen frame(white(0.03), 1);
     const double fw = 0.7 * W * 0.955, fh = 0.55 * H * 0.955;
-    p.drawRoundedRect(QRectF((W - fw) / 2, (H - fh) / 2, fw, fh), 24, 24);
+    const QRectF frameRect((W - fw) / 2, (H - fh) / 2, fw, fh);
+    BandedPaint::inBands(p, rect(), [&] {
+        p.setPen(lines);
+        for (int i = 0; i < 8; ++i) p.drawLine(QPointF(0.12 * W * i, 0), QPointF(0.12 * W * i + 0.3 * H, H));
+        p.setPen(frame);
+        p.drawRoundedRect(frameRect, 24, 24);
+    });
+    if (m_tile) {
+        if (m_tileShadow.isNull()) m_tileShadow = tileShadow();
+        const QPoint at = m_tile->geometry().topLeft() + QPoint(-kShadowBlur, -kShadowBlur + kShadowDrop);
+        const QRect area(at, m_tileShadow.size());
+        if (area.intersects(rect())) BandedPaint::inBands(p, area, [&] { p.drawImage(at, m_tileShadow); });
+    }
     QColor gold = kGold;
     gold.setAlphaF(0.15);
     p.setPen(QPen(gold, 1));
