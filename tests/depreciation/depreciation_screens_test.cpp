@@ -115,7 +115,7 @@ TEST_F(DepreciationScreensTest, CalculatePostAndPrintThroughTheWindow) {
     EXPECT_TRUE(p->printButton()->isVisible());
     EXPECT_FALSE(p->printButton()->isEnabled());
 
-    run(QStringLiteral("DROP TRIGGER temp.refuse_lines"));
+    dropRefusal();
     WindowInput::click(p->postButton());
     ASSERT_TRUE(waitFor([&] { return dialogs->lastRequest().message == QStringLiteral("Depreciation entries posted successfully"); }, 10000));
     RealScreens::settle();
