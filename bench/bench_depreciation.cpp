@@ -315,8 +315,10 @@ BENCHMARK(BM_Calculate_Ours)->Unit(benchmark::kMillisecond)->Iterations(10)->Rep
 BENCHMARK(BM_Calculate_Bare)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 BENCHMARK(BM_Post_Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(4);
 BENCHMARK(BM_Post_Bare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(4);
-BENCHMARK(BM_OnlineRead_Ours)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
-BENCHMARK(BM_OnlineRead_Bare)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+// A read takes milliseconds: more turns, so the best of each is not one
+// caught by a neighbour's burst.
+BENCHMARK(BM_OnlineRead_Ours)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(8);
+BENCHMARK(BM_OnlineRead_Bare)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(8);
 
 struct RatioLine {
     const char* target;
