@@ -10,6 +10,7 @@
 
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "core/services/my_services.h"
+#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -219,16 +221,26 @@ void keystrokes() {
 
 }  // namespace
 
-BENCHMARK(BM_Load_Bare)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_Load_Ours)->Unit(benchmark::kMillisecond)->MinTime(1);
+// Repeated and taking turns with the bare run, the best of each counting:
+// the other processes of a shared machine make single runs jumpy.
+BENCHMARK(BM_Load_Bare)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(6);
+BENCHMARK(BM_Load_Ours)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(6);
 BENCHMARK(BM_A4_Bare)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_A4_Ours)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv) {
+    // The heap policy the program sets at start-up, so both sides read as it runs.
+    ProcessMemory::keepFreedMemoryForReuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchDataFolder folder;
     const QString given = takeDbArgument(argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    argc = int(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     if (!startBenchmarks(&argc, argv,
                          [&given] {
                              Services::put<MyServices>((new MyServices)->init(), true);
@@ -236,7 +248,7 @@ int main(int argc, char** argv) {
                          },
                          "the closures history"))
         return 1;
-    RatioReporter reporter;
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("load", "BM_Load_Ours", "BM_Load_Bare");
     reporter.printRatio("a4", "BM_A4_Ours", "BM_A4_Bare");

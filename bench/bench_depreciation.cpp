@@ -8,9 +8,9 @@
 //    transactions writing the same rows in as many commits.
 //  - online_read: a calculate reply of 5,000 records read into records,
 //    beside a bare JSON parse of the same bytes.
-// Then a posting of 5,000 records through the screen's controller, whose
-// slices leave the event loop free: the longest pause between two ticks of
-// a 5 ms timer is printed (posting_longest_pause_ms).
+// Then a posting of 5,000 records through the screen's controller, which
+// posts on a worker and leaves the event loop free: the longest pause
+// between two ticks of a 5 ms timer is printed (posting_longest_pause_ms).
 // Prints "ratio <target>: X" (ours / bare).
 //
 //   bench_depreciation [--db FILE] [benchmark flags]
@@ -315,8 +315,10 @@ BENCHMARK(BM_Calculate_Ours)->Unit(benchmark::kMillisecond)->Iterations(10)->Rep
 BENCHMARK(BM_Calculate_Bare)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 BENCHMARK(BM_Post_Ours)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(4);
 BENCHMARK(BM_Post_Bare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(4);
-BENCHMARK(BM_OnlineRead_Ours)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
-BENCHMARK(BM_OnlineRead_Bare)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+// A read takes milliseconds: more turns, so the best of each is not one
+// caught by a neighbour's burst.
+BENCHMARK(BM_OnlineRead_Ours)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(8);
+BENCHMARK(BM_OnlineRead_Bare)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(8);
 
 struct RatioLine {
     const char* target;
@@ -405,8 +407,8 @@ int main(int argc, char** argv) {
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const RatioLine& r : kRatios) reporter.printRatio(r.target, r.ours, r.bare);
-    std::printf("posting_longest_pause_ms: %.0f (slice %d ms)\n", longestPauseWhilePosting(),
-                LocalDepreciationCalculateControllerImp::kSliceMs);
+    std::printf("posting_longest_pause_ms: %.0f (posted on a worker; progress followed every %d ms)\n",
+                longestPauseWhilePosting(), LocalDepreciationCalculateControllerImp::kProgressMs);
     benchmark::Shutdown();
     SqliteService::close();
     return 0;

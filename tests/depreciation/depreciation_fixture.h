@@ -58,11 +58,14 @@ protected:
             {assetId, period, amount, amount});
     }
     static int rows(const QString& sql, const QVariantList& values = {}) { return scalar(sql, values).toInt(); }
-    // A temporary trigger that refuses the journal lines of one asset (by
-    // the name in their text).
+    // A trigger that refuses the journal lines of one asset (by the name in
+    // their text). One of the file itself, not a TEMP one of this
+    // connection, so the posting's worker connection meets it too;
+    // dropRefusal() ends it.
     static void refuseLinesOf(const QString& assetName) {
-        run(QStringLiteral("CREATE TEMP TRIGGER refuse_lines BEFORE INSERT ON journal_entry_lines WHEN "
+        run(QStringLiteral("CREATE TRIGGER refuse_lines BEFORE INSERT ON journal_entry_lines WHEN "
                            "instr(NEW.description, '%1') > 0 BEGIN SELECT RAISE(ABORT, 'lines refused'); END")
                 .arg(assetName));
     }
+    static void dropRefusal() { run(QStringLiteral("DROP TRIGGER refuse_lines")); }
 };

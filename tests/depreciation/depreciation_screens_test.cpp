@@ -12,11 +12,17 @@
 #include "widget/general/kit_button.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
+
+#include <atomic>
 
 namespace {
 
@@ -115,7 +121,7 @@ TEST_F(DepreciationScreensTest, CalculatePostAndPrintThroughTheWindow) {
     EXPECT_TRUE(p->printButton()->isVisible());
     EXPECT_FALSE(p->printButton()->isEnabled());
 
-    run(QStringLiteral("DROP TRIGGER temp.refuse_lines"));
+    dropRefusal();
     WindowInput::click(p->postButton());
     ASSERT_TRUE(waitFor([&] { return dialogs->lastRequest().message == QStringLiteral("Depreciation entries posted successfully"); }, 10000));
     RealScreens::settle();
@@ -156,4 +162,65 @@ TEST_F(DepreciationScreensTest, LongPostingShowsProgressAndDisablesTheActions) {
     EXPECT_TRUE(sawProgress);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM depreciation_entries WHERE is_posted = 1"), 400);
     EXPECT_FALSE(p->progressLabel()->isVisible());
+}
+
+// The posting runs off the window's thread: while the third record's
+// transaction is held open, the window's own timer fires, the page shows
+// the progress with its actions off, and the file read from the window's
+// side holds the first two records whole and nothing of the third.
+TEST_F(DepreciationScreensTest, WindowAnswersWhileARecordIsBeingPosted) {
+    for (int i = 0; i < 5; ++i) addAsset({QStringLiteral("W%1").arg(i)});
+    open();
+    DepreciationPage* p = page();
+    ASSERT_TRUE(p);
+    dialogs->setAutoAnswer(true);
+    WindowInput::click(p->calculateButton());
+    RealScreens::settle();
+    ASSERT_EQ(p->cards()->rowCount(), 5);
+    auto* c = Services::find<LocalDepreciationCalculateControllerImp>();
+
+    // Set by the posting inside the third record; answered by the window.
+    std::atomic<bool> inThird{false};
+    std::atomic<bool> answered{false};
+    std::atomic<bool> waitedInVain{false};
+    auto passes = std::make_shared<std::atomic<int>>(0);
+    LocalDepreciationHelper::setWritePointHookForTesting([&, passes](const QString& point) {
+        if (point != QLatin1String("record_row") || ++*passes != 3) return;
+        inThird = true;
+        QElapsedTimer waited;
+        waited.start();
+        while (!answered && waited.elapsed() < 10000) QThread::msleep(1);
+        waitedInVain = !answered;
+    });
+    const auto unhook = qScopeGuard([] { LocalDepreciationHelper::setWritePointHookForTesting({}); });
+
+    bool progressShown = false;
+    bool actionsOff = false;
+    bool dimmed = false;
+    int postedSeen = -1;
+    QTimer windowTimer;
+    windowTimer.setInterval(1);
+    QObject::connect(&windowTimer, &QTimer::timeout, [&] {
+        if (!inThird || answered) return;
+        RealScreens::settle();
+        progressShown = p->progressLabel()->isVisibleTo(p);
+        actionsOff = !p->calculateButton()->isEnabled() && !p->postButton()->isEnabled();
+        dimmed = p->statusView()->isDimmed();
+        postedSeen = rows("SELECT COUNT(*) FROM depreciation_entries");
+        answered = true;
+    });
+    windowTimer.start();
+    WindowInput::click(p->postButton());
+    ASSERT_TRUE(waitFor([&] { return !c->isRunning(); }, 30000));
+    windowTimer.stop();
+
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(waitedInVain);
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(actionsOff);
+    EXPECT_TRUE(dimmed);
+    EXPECT_EQ(postedSeen, 2);
+    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("Depreciation entries posted successfully"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM depreciation_entries WHERE is_posted = 1"), 5);
+    expectBooksBalance();
 }

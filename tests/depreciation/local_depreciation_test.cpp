@@ -225,7 +225,7 @@ TEST_F(LocalDepreciationTest, RefusedLinesStopTheRunAndTheRetryPostsWhatIsLeft) 
     expectBooksBalance();
 
     // Even the old list posted again only posts what is left.
-    run(QStringLiteral("DROP TRIGGER temp.refuse_lines"));
+    dropRefusal();
     const QList<DepreciationEntryModel> stale =
         LocalDepreciationHelper::calculateAllAssetsDepreciation(activeAssets(), month(), SqliteService::db());
     ASSERT_EQ(stale.size(), 2);

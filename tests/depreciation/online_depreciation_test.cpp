@@ -247,3 +247,40 @@ TEST(OnlineDepreciationReply, ReadsEscapedTextsAndTheServersTotal) {
     EXPECT_DOUBLE_EQ(reply.total, 7);
     EXPECT_FALSE(OnlineDepreciationCalculateControllerImp::readCalculateReply("<html>down</html>").readable);
 }
+
+// The records are read in one pass, before a status that comes after them:
+// they count only for a "success"; amounts as text read as the number
+// (exponents and blanks too), anything else leaves the amount empty.
+TEST(OnlineDepreciationReply, RecordsCountOnlyForASuccessAndAmountsReadAsNumbers) {
+    const auto failed = OnlineDepreciationCalculateControllerImp::readCalculateReply(
+        R"({"data":{"entries":[{"asset_id":"7"}],"total_depreciation":"9"},"status":"failure"})");
+    ASSERT_TRUE(failed.readable) << failed.error.toStdString();
+    EXPECT_EQ(failed.status, QStringLiteral("failure"));
+    EXPECT_TRUE(failed.entries.isEmpty());
+    EXPECT_DOUBLE_EQ(failed.total, 0);
+
+    const auto broken = OnlineDepreciationCalculateControllerImp::readCalculateReply(
+        R"({"status":"success","data":{"entries":[{"asset_id":1},{"asset_id":2,]}})");
+    EXPECT_FALSE(broken.readable);
+    EXPECT_TRUE(broken.entries.isEmpty());
+
+    struct Amount {
+        const char* text;
+        std::optional<double> want;
+    };
+    const Amount amounts[] = {{"12.50", 12.5}, {"-3", -3.0},  {"0.1", 0.1},          {"1e2", 100.0},
+                              {" 7 ", 7.0},    {"+4", 4.0},    {"1.2.3", std::nullopt}, {"-", std::nullopt},
+                              {"x", std::nullopt}};
+    QByteArray body = R"({"data":{"entries":[)";
+    for (qsizetype i = 0; i < qsizetype(std::size(amounts)); ++i)
+        body += (i ? "," : "") + QByteArray(R"({"asset_id":)") + QByteArray::number(i + 1) +
+                R"(,"depreciation_amount":")" + amounts[i].text + R"("})";
+    body += R"(]},"status":"success"})";
+    const auto reply = OnlineDepreciationCalculateControllerImp::readCalculateReply(body);
+    ASSERT_TRUE(reply.readable) << reply.error.toStdString();
+    ASSERT_EQ(reply.entries.size(), qsizetype(std::size(amounts)));
+    for (qsizetype i = 0; i < reply.entries.size(); ++i) {
+        EXPECT_EQ(reply.entries[i].assetId, i + 1) << amounts[i].text;
+        EXPECT_EQ(reply.entries[i].depreciationAmount, amounts[i].want) << amounts[i].text;
+    }
+}

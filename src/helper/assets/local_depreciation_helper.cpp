@@ -1,6 +1,8 @@
 #include "helper/assets/local_depreciation_helper.h"
 
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite_service.h"
 #include "helper/posting/local_journal_entry_helper.h"
 #include "helper/posting/posting_error.h"
 #include "helper/posting/posting_sql.h"
@@ -170,6 +172,49 @@ bool LocalDepreciationHelper::postOne(const DepreciationEntryModel& record, cons
     if (!work.commit()) throw PostingError(work.lastError());
     qDebug().noquote() << QStringLiteral("✅ تم ترحيل إهلاك ") + name + QStringLiteral(" - القيد: ") + number;
     return true;
+}
+
+bool LocalDepreciationHelper::postOneLocked(const DepreciationEntryModel& record, const QSqlDatabase& db) {
+    if (UnitOfWork::isInsideUnit(db) || !db.isOpen()) return postOne(record, db);
+    PostingSql::run(db, QStringLiteral("BEGIN IMMEDIATE")).finish();
+    bool written = false;
+    try {
+        written = postOne(record, db);
+        PostingSql::run(db, QStringLiteral("COMMIT")).finish();
+    } catch (...) {
+        // Undone whatever failed, the commit included; the connection is
+        // left with no transaction for the next record or run.
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+    return written;
+}
+
+LocalDepreciationHelper::WorkerRun LocalDepreciationHelper::postOnWorker(const QList<DepreciationEntryModel>& records,
+                                                                         const std::function<void(int)>& afterEach) {
+    WorkerRun run;
+    const SqliteService::WorkerWrites writes;
+    if (!writes.isOpen()) {
+        run.error = writes.error();
+        return run;
+    }
+    try {
+        const QSqlDatabase db = SqliteService::db();
+        for (const DepreciationEntryModel& r : records) {
+            if (postOneLocked(r, db)) ++run.written;
+            ++run.done;
+            if (afterEach) afterEach(run.done);
+        }
+    } catch (const std::exception& e) {
+        run.error = failureText(e);
+    }
+    return run;
+}
+
+QString LocalDepreciationHelper::failureText(const std::exception& e) {
+    if (const auto* p = dynamic_cast<const PostingError*>(&e)) return p->message();
+    if (const auto* s = dynamic_cast<const SqlRunner::Error*>(&e)) return s->message();
+    return QString::fromUtf8(e.what());
 }
 
 void LocalDepreciationHelper::setWritePointHookForTesting(std::function<void(const QString&)> hook) {

@@ -49,6 +49,27 @@ public:
     // One record in its own unit. False when the month was already posted
     // for the asset (nothing written). Throws PostingError.
     static bool postOne(const DepreciationEntryModel& record, const QSqlDatabase& db);
+    // postOne for a connection that shares the file with another writer (a
+    // worker's): the record's transaction takes the file's write lock at its
+    // start (waiting for it as long as the connection's busy timeout), so a
+    // commit made elsewhere between the unit's check and its writes cannot
+    // turn it away. Inside a caller's transaction it is postOne.
+    static bool postOneLocked(const DepreciationEntryModel& record, const QSqlDatabase& db);
+
+    // A posting run on the calling worker thread through a write connection
+    // of its own (SqliteService::WorkerWrites), each record with
+    // postOneLocked, in list order. afterEach(records done) runs on the
+    // worker after each record. Stops at the first failure: error holds why
+    // (records before it are kept whole, the failing one leaves nothing).
+    struct WorkerRun {
+        int done = 0;     // records gone through, skipped ones included
+        int written = 0;  // records posted
+        QString error;    // empty when every record went through
+    };
+    static WorkerRun postOnWorker(const QList<DepreciationEntryModel>& records,
+                                  const std::function<void(int done)>& afterEach = {});
+    // The words of a failure thrown by the posting.
+    static QString failureText(const std::exception& e);
 
     // Tests: called with a point's name as the writes pass it (record_row,
     // entry, asset_totals, posted_mark, before_commit).

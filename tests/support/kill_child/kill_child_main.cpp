@@ -46,6 +46,7 @@
 #include <QHostAddress>
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
@@ -387,7 +388,7 @@ QVariantMap assetOperation(const QString& kind, const QVariantMap& a) {
 }
 
 // A month's depreciation of the active assets, calculated and posted record
-// by record; points record_row, entry, asset_totals, posted_mark,
+// by record on a worker thread; points record_row, entry, asset_totals, posted_mark,
 // before_commit, "name#n" at the n-th record's pass.
 QVariantMap depreciationPostOperation(const QVariantMap& a) {
     const QString point = QCoreApplication::arguments().value(2);
@@ -404,8 +405,13 @@ QVariantMap depreciationPostOperation(const QVariantMap& a) {
     const QString month = a.value("month").toString();
     const QList<DepreciationEntryModel> records =
         LocalDepreciationHelper::calculateAllAssetsDepreciation(assets, month, SqliteService::db());
-    const int written = LocalDepreciationHelper::postDepreciationEntries(records, SqliteService::db());
-    return {{"status", "success"}, {"records", records.size()}, {"written", written}};
+    // Posted as the screen posts: on a worker with its own write connection.
+    LocalDepreciationHelper::WorkerRun run;
+    std::unique_ptr<QThread> worker(QThread::create([&] { run = LocalDepreciationHelper::postOnWorker(records); }));
+    worker->start();
+    worker->wait();
+    if (!run.error.isEmpty()) return {{"status", "error"}, {"message", run.error}, {"written", run.written}};
+    return {{"status", "success"}, {"records", records.size()}, {"written", run.written}};
 }
 
 // An employee's add or edit (row and allowance rows in one commit); the

@@ -3,24 +3,20 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
-#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "core/services/worker_threads.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 #include "helper/assets/local_depreciation_helper.h"
-#include "helper/posting/posting_error.h"
 #include "helper/print/local_advanced_print_helper.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QTimer>
+
+#include <atomic>
 
 namespace {
 
-QString errorText(const std::exception& e) {
-    if (const auto* p = dynamic_cast<const PostingError*>(&e)) return p->message();
-    if (const auto* s = dynamic_cast<const SqlRunner::Error*>(&e)) return s->message();
-    return QString::fromUtf8(e.what());
-}
+QString errorText(const std::exception& e) { return LocalDepreciationHelper::failureText(e); }
 
 }  // namespace
 
@@ -99,41 +95,53 @@ void LocalDepreciationCalculateControllerImp::postDepreciationEntries() {
     });
 }
 
+struct LocalDepreciationCalculateControllerImp::PostingRun {
+    QList<DepreciationEntryModel> records;
+    std::atomic<int> done{0};
+    LocalDepreciationHelper::WorkerRun result;  // written by the worker, read once it has ended
+};
+
 void LocalDepreciationCalculateControllerImp::startPosting() {
     m_running = true;
-    m_posting = entries;
-    m_next = 0;
+    auto run = std::make_shared<PostingRun>();
+    run->records = entries;
+    m_run = run;
     postingDone = 0;
-    postingTotal = int(m_posting.size());
+    postingTotal = int(run->records.size());
     statusRequest = StatusRequest::loading;
     emit changed();
-    QTimer::singleShot(0, this, &LocalDepreciationCalculateControllerImp::postSlice);
+    emit progressChanged();
+    m_progress.setInterval(kProgressMs);
+    connect(&m_progress, &QTimer::timeout, this, &LocalDepreciationCalculateControllerImp::followPosting,
+            Qt::UniqueConnection);
+    m_progress.start();
+    // A controller gone by the end (the page left) takes no outcome; the
+    // records already posted stay posted, each whole.
+    WorkerThreads::start(
+        [run] {
+            run->result = LocalDepreciationHelper::postOnWorker(
+                run->records, [&run](int done) { run->done.store(done, std::memory_order_relaxed); });
+        },
+        this,
+        [this, run] {
+            if (m_run != run) return;
+            m_progress.stop();
+            m_run.reset();
+            postingDone = run->result.done;
+            emit progressChanged();
+            finishPosting(run->result.error);
+        });
 }
 
-void LocalDepreciationCalculateControllerImp::postSlice() {
-    QElapsedTimer slice;
-    slice.start();
-    try {
-        const QSqlDatabase db = SqliteService::db();
-        while (m_next < m_posting.size() && slice.elapsed() < kSliceMs) {
-            LocalDepreciationHelper::postOne(m_posting.at(m_next), db);
-            ++m_next;
-        }
-    } catch (const std::exception& e) {
-        finishPosting(errorText(e));
-        return;
-    }
-    postingDone = m_next;
+void LocalDepreciationCalculateControllerImp::followPosting() {
+    if (!m_run) return;
+    const int done = m_run->done.load(std::memory_order_relaxed);
+    if (done == postingDone) return;
+    postingDone = done;
     emit progressChanged();
-    if (m_next < m_posting.size()) {
-        QTimer::singleShot(0, this, &LocalDepreciationCalculateControllerImp::postSlice);
-        return;
-    }
-    finishPosting(QString());
 }
 
 void LocalDepreciationCalculateControllerImp::finishPosting(const QString& error) {
-    m_posting.clear();
     postingDone = 0;
     postingTotal = 0;
     if (error.isEmpty()) {

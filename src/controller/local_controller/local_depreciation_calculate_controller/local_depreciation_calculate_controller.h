@@ -3,13 +3,15 @@
 #include "controller/depreciation/depreciation_calculate_controller.h"
 #include "data/model/fixed_asset_model.h"
 
-#include <QElapsedTimer>
+#include <QTimer>
 
 #include <memory>
 
 // "/local-depreciation-calculate": the active assets, the month's records
 // and their posting. A posting goes record by record (each its own commit)
-// in slices between which the window keeps answering; a failure stops it,
+// on a worker thread with a write connection of its own, so the window
+// keeps painting and answering meanwhile; the count of records done is
+// looked at on the window's side every kProgressMs. A failure stops it,
 // shows why and calculates again, so the list holds what is left.
 class LocalDepreciationCalculateControllerImp : public DepreciationCalculateController {
     Q_OBJECT
@@ -25,8 +27,8 @@ public:
     void postDepreciationEntries() override;
     bool isOnline() const override { return false; }
 
-    // How long one slice of a posting may hold the interface thread.
-    static constexpr int kSliceMs = 40;
+    // How often the window follows a running posting's count.
+    static constexpr int kProgressMs = 50;
 
 protected:
     void printRows(const QList<QVariantMap>& rows, const QString& period, double total, PrintDone done) override;
@@ -35,11 +37,13 @@ private:
     // The assets read again, without touching the screen's status.
     void reloadAssets();
     void startPosting();
-    void postSlice();
+    void followPosting();
     void finishPosting(const QString& error);
 
-    QList<DepreciationEntryModel> m_posting;
-    int m_next = 0;
+    // What a running posting shares with its worker.
+    struct PostingRun;
+    std::shared_ptr<PostingRun> m_run;
+    QTimer m_progress;
 };
 
 using LocalDepreciationCalculateController = LocalDepreciationCalculateControllerImp;

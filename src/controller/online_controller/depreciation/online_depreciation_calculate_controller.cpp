@@ -17,6 +17,8 @@
 #include <QJsonArray>
 #include <QPointer>
 
+#include <exception>
+
 OnlineDepreciationCalculateControllerImp::OnlineDepreciationCalculateControllerImp(QObject* parent)
     : DepreciationCalculateController(parent) {}
 
@@ -67,44 +69,59 @@ Crud::FormFields OnlineDepreciationCalculateControllerImp::postFields(const QLis
 OnlineDepreciationCalculateControllerImp::CalculateReply OnlineDepreciationCalculateControllerImp::readCalculateReply(
     QByteArrayView body) {
     CalculateReply out;
-    out.readable = CrudListReader::readObject(
-        body,
-        [&out](const CrudListReader::Row& reply) {
-            out.status = JsonRead::textOf(reply.value(QLatin1StringView("status")));
-            if (out.status != QLatin1String("success")) return;
-            const bool hasData = reply.withObject(QLatin1StringView("data"), [&out](const CrudListReader::Row& data) {
-                const CrudListReader::Row::Field* list = data.find(QLatin1StringView("entries"));
-                if (list && list->kind == 'a') {
-                    int others = 0;
-                    data.forEachObject(
-                        QLatin1StringView("entries"),
-                        [&out](const CrudListReader::Row& row) {
-                            // Texts are made straight from the bytes: names seldom
-                            // repeat, so the reply's shared texts would only cost.
-                            out.entries.append(DepreciationEntryModel::fromGetter([&row](const char* key) -> QVariant {
-                                const QLatin1StringView name(key);
-                                const CrudListReader::Row::Field* f = row.find(name);
-                                if (!f) return {};
-                                if (f->kind == 's')
-                                    return QVariant(f->escaped ? *row.textOrNull(name, nullptr, false)
-                                                               : QString::fromUtf8(f->raw));
-                                return row.value(name);
-                            }));
-                        },
-                        &others);
-                    if (others > 0)
-                        throw JsonRead::RecordReadError(QStringLiteral("an element of \"entries\" is not an object"));
-                } else if (list && list->kind != 'z') {
-                    throw JsonRead::RecordReadError(QStringLiteral("\"entries\" must be a list"));
-                }
-                const QVariant total = data.value(QLatin1StringView("total_depreciation"));
-                bool ok = false;
-                const double v = JsonRead::isNull(total) ? 0 : JsonRead::textOf(total).trimmed().toDouble(&ok);
-                out.total = ok ? v : 0;
-            });
-            if (!hasData) throw JsonRead::RecordReadError(QStringLiteral("the reply has no \"data\""));
+    // One pass over the bytes: the records are read where they stand in
+    // "entries", before the status (which may come after "data") is known;
+    // what they hold counts only for a "success".
+    QList<DepreciationEntryModel> records;
+    std::exception_ptr badRecord;
+    bool dataObject = false;
+    char entriesKind = 0;  // 0: no "entries"
+    const CrudListReader::Outcome read = CrudListReader::readNestedList(
+        body, QLatin1StringView("entries"),
+        [&records, &badRecord](const CrudListReader::Row& row) {
+            if (badRecord) return;
+            try {
+                // Texts are made straight from the bytes: names seldom
+                // repeat, so the reply's shared texts would only cost.
+                records.append(DepreciationEntryModel::fromGetter([&row](const char* key) -> QVariant {
+                    const QLatin1StringView name(key);
+                    const CrudListReader::Row::Field* f = row.find(name);
+                    if (!f) return {};
+                    if (f->kind == 's')
+                        return QVariant(f->escaped ? *row.textOrNull(name, nullptr, false) : QString::fromUtf8(f->raw));
+                    return row.value(name);
+                }));
+            } catch (...) {
+                badRecord = std::current_exception();
+            }
         },
-        &out.error);
+        [&out, &dataObject, &entriesKind](const CrudListReader::Row& data) {
+            dataObject = true;
+            if (const CrudListReader::Row::Field* list = data.find(QLatin1StringView("entries"))) entriesKind = list->kind;
+            const QVariant total = data.value(QLatin1StringView("total_depreciation"));
+            bool ok = false;
+            const double v = JsonRead::isNull(total) ? 0 : JsonRead::textOf(total).trimmed().toDouble(&ok);
+            out.total = ok ? v : 0;
+        });
+    if (!read.ok) {
+        out.error = read.error;
+        out.total = 0;
+        return out;
+    }
+    out.readable = true;
+    out.status = JsonRead::textOf(read.envelope.value(QLatin1StringView("status")).toVariant());
+    if (out.status != QLatin1String("success")) {
+        out.total = 0;
+        return out;
+    }
+    if (!dataObject) throw JsonRead::RecordReadError(QStringLiteral("the reply has no \"data\""));
+    if (entriesKind == 'a') {
+        if (badRecord) std::rethrow_exception(badRecord);
+        if (read.skipped > 0) throw JsonRead::RecordReadError(QStringLiteral("an element of \"entries\" is not an object"));
+        out.entries = std::move(records);
+    } else if (entriesKind != 0 && entriesKind != 'z') {
+        throw JsonRead::RecordReadError(QStringLiteral("\"entries\" must be a list"));
+    }
     return out;
 }
 

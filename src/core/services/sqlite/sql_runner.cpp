@@ -31,11 +31,18 @@ RowReader::RowReader(const QSqlQuery& q) {
     m_columns.erase(std::unique(m_columns.begin(), m_columns.end(),
                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
                     m_columns.end());
+    for (const auto& [name, index] : m_columns) m_empty.insert(m_empty.cend(), name, QVariant());
 }
 
 QVariantMap RowReader::read(const QSqlQuery& q) const {
-    QVariantMap row;
-    for (const auto& [name, index] : m_columns) row.insert(row.cend(), name, q.value(index));
+    QVariantMap row = m_empty;
+    // begin() makes the row's own copy of the tree; its keys run in the
+    // order of m_columns.
+    auto it = row.begin();
+    for (const auto& [name, index] : m_columns) {
+        *it = q.value(index);
+        ++it;
+    }
     return row;
 }
 

@@ -55,9 +55,10 @@ private:
 };
 
 // Turns a query's rows into maps keyed by column name. The columns are read
-// once and kept in key order, so each row is built by appending at the map's
-// end without key comparisons: lists run to hundreds of thousands of rows. A
-// name that comes twice keeps its last column, as plain inserts would.
+// once into an empty row of every key; each row is a copy of it (the tree
+// copied as it stands: no key comparisons, no rebalancing) with the values
+// filled in key order: lists run to hundreds of thousands of rows. A name
+// that comes twice keeps its last column, as plain inserts would.
 class RowReader {
 public:
     explicit RowReader(const QSqlQuery& q);
@@ -66,7 +67,8 @@ public:
     int indexOf(const QString& name) const;
 
 private:
-    QList<QPair<QString, int>> m_columns;
+    QList<QPair<QString, int>> m_columns;  // in key order
+    QVariantMap m_empty;                   // every key, null values
 };
 
 // The current row of a query.

@@ -384,6 +384,49 @@ struct CrudRowBuilder {
         ++*rows;
         if (onRow) onRow(row);
     }
+    // An object (its "{" already passed) whose member listKey is a list:
+    // the list's objects handed to onListRow where they stand, then the
+    // object to onObject with every member as crudScanMembers records it.
+    static void scanNested(CrudCursor& c, CrudListReader::TextPool* pool, QByteArrayView listKey,
+                           const std::function<void(const CrudListReader::Row&)>& onListRow,
+                           const std::function<void(const CrudListReader::Row&)>& onObject, qsizetype* rows,
+                           qsizetype* skipped) {
+        CrudListReader::Row object;
+        object.m_pool = pool;
+        if (c.at('}')) {
+            ++c.p;
+        } else {
+            while (!c.failed) {
+                if (!c.at('"')) return c.fail("a member without a name");
+                ++c.p;
+                CrudField f;
+                f.key = crudScanString(c, &f.escaped);
+                f.escaped = false;
+                if (!c.at(':')) return c.fail("a member without a colon");
+                ++c.p;
+                if (f.key == listKey && c.at('[')) {
+                    const char* start = c.p;
+                    ++c.p;
+                    scanList(c, pool, onListRow, rows, skipped);
+                    f.kind = 'a';
+                    f.raw = QByteArrayView(start, c.p - start);
+                } else {
+                    crudScanValue(c, &f);
+                }
+                object.m_fields.append(f);
+                if (c.at(',')) {
+                    ++c.p;
+                    continue;
+                }
+                if (c.at('}')) {
+                    ++c.p;
+                    break;
+                }
+                return c.fail("members not parted by a comma");
+            }
+        }
+        if (!c.failed && onObject) onObject(object);
+    }
     static void scanList(CrudCursor& c, CrudListReader::TextPool* pool,
                          const std::function<void(const CrudListReader::Row&)>& onRow, qsizetype* rows,
                          qsizetype* skipped) {
@@ -539,8 +582,15 @@ CrudListReader::Outcome CrudListReader::readRecord(QByteArrayView body, const st
     return read(body, onData, true);
 }
 
+CrudListReader::Outcome CrudListReader::readNestedList(QByteArrayView body, QLatin1StringView listKey,
+                                                       const std::function<void(const Row&)>& onListRow,
+                                                       const std::function<void(const Row&)>& onData) {
+    return read(body, onData, true, listKey, onListRow);
+}
+
 CrudListReader::Outcome CrudListReader::read(QByteArrayView body, const std::function<void(const Row&)>& onRow,
-                                             bool dataObjectAsRow) {
+                                             bool dataObjectAsRow, QLatin1StringView nestedList,
+                                             const std::function<void(const Row&)>& onNested) {
     Outcome out;
     qsizetype start = 0;
     while (start < body.size() && body[start] != '{' && body[start] != '[') ++start;
@@ -570,10 +620,15 @@ CrudListReader::Outcome CrudListReader::read(QByteArrayView body, const std::fun
                 break;
             }
             ++c.p;
-            if (key == QByteArrayView("data") && c.at('[')) {
+            const bool nested = !nestedList.isEmpty();
+            if (!nested && key == QByteArrayView("data") && c.at('[')) {
                 ++c.p;
                 out.dataIsList = true;
                 CrudRowBuilder::scanList(c, pool.get(), onRow, &out.rows, &out.skipped);
+            } else if (nested && key == QByteArrayView("data") && c.at('{')) {
+                ++c.p;
+                CrudRowBuilder::scanNested(c, pool.get(), QByteArrayView(nestedList.data(), nestedList.size()), onNested,
+                                           onRow, &out.rows, &out.skipped);
             } else if (dataObjectAsRow && key == QByteArrayView("data") && c.at('{')) {
                 ++c.p;
                 CrudRowBuilder::scanOne(c, pool.get(), onRow, &out.rows);

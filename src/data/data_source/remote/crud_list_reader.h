@@ -93,9 +93,20 @@ public:
     // and lists are read from it with withObject and forEachObject. False
     // (and why in *error) when the bytes are no JSON object.
     static bool readObject(QByteArrayView body, const std::function<void(const Row&)>& onReply, QString* error = nullptr);
+    // A reply whose rows sit in a list inside its "data" object ({"status":
+    // ..., "data": {"<listKey>": [...], "total": ...}}), read in one pass:
+    // each object of the list goes to onListRow as it is scanned (rows counts
+    // them, skipped the entries that are not objects), then the data object
+    // to onData as a row of its own (the list among its fields, as readObject
+    // would give it). Every other top-level member goes to the envelope; a
+    // "data" that is no object is passed over (onData not called).
+    static Outcome readNestedList(QByteArrayView body, QLatin1StringView listKey,
+                                  const std::function<void(const Row&)>& onListRow,
+                                  const std::function<void(const Row&)>& onData);
     // The same rows from a reply that was already decoded.
     static void forEachRow(const QJsonArray& data, const std::function<void(const Row&)>& onRow);
 
 private:
-    static Outcome read(QByteArrayView body, const std::function<void(const Row&)>& onRow, bool dataObjectAsRow);
+    static Outcome read(QByteArrayView body, const std::function<void(const Row&)>& onRow, bool dataObjectAsRow,
+                        QLatin1StringView nestedList = {}, const std::function<void(const Row&)>& onNested = {});
 };

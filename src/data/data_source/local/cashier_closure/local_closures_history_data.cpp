@@ -27,12 +27,15 @@ const QList<std::pair<QString, QString>>& historySums() {
 }
 
 // A column read as a number the way the program reads one: numbers as they
-// are, text that is a whole decimal number parsed, anything else 0.
+// are, text that is a whole decimal number parsed, anything else 0. "+x < ''"
+// holds exactly for a number (unary plus drops the column's affinity, so
+// nothing is converted, and every number sorts before every text; null
+// gives null): the common case costs one comparison instead of typeof().
 QString tolerantNumber(const QString& column) {
     const QString c = QStringLiteral("cc.") + column;
     return QStringLiteral(
-               "CASE typeof(%1) WHEN 'integer' THEN %1 WHEN 'real' THEN %1 "
-               "WHEN 'text' THEN CASE WHEN trim(%1) GLOB '*[0-9]*' AND trim(%1) NOT GLOB '*[^0-9.eE+-]*' "
+               "CASE WHEN +%1 < '' THEN %1 "
+               "WHEN typeof(%1) = 'text' THEN CASE WHEN trim(%1) GLOB '*[0-9]*' AND trim(%1) NOT GLOB '*[^0-9.eE+-]*' "
                "THEN CAST(trim(%1) AS REAL) ELSE 0 END ELSE 0 END")
         .arg(c);
 }
