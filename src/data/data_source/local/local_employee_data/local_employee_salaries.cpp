@@ -666,7 +666,13 @@ QList<EmployeeSalaryModel> LocalEmployeeData::getSalaryRecords() const {
         if (pool.size() < 4096) pool.insert(t, t);
         return t;
     };
+    // Room for every row at once: records are large, and a list of a
+    // hundred thousand grown step by step copies them over and over.
     QList<EmployeeSalaryModel> out;
+    const QVariant count = SqlRunner::scalar(
+        db, QStringLiteral("SELECT COUNT(*) FROM employee_salaries es INNER JOIN employees e ON es.employee_id = e.id "
+                           "WHERE e.employee_status != 'deleted'"));
+    out.reserve(count.toLongLong());
     while (q.next()) {
         // Filled where it stays: a record is large.
         EmployeeSalaryModel& m = out.emplaceBack();
