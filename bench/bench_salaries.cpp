@@ -219,7 +219,11 @@ void BM_Pay_Bare(benchmark::State& state) {
         bareExec(state, read, {id});
         read.next();
         const double remaining = read.value(0).toDouble() - 100;
-        bareExec(state, row, {read.value(1).toDouble() + 100, remaining, QStringLiteral("partially_paid"),
+        const double paid = read.value(1).toDouble() + 100;
+        // Ended as the program ends its reads: a read left open keeps its
+        // snapshot past the commit, and the log then never checkpoints.
+        read.finish();
+        bareExec(state, row, {paid, remaining, QStringLiteral("partially_paid"),
                               QStringLiteral("bank_transfer"), QString(), now, QStringLiteral("دفعة جزئية: 100.0  -  "), id});
         bareExec(state, hist, {id, 100.0, now, QStringLiteral("bank_transfer"), QString(), QString(), now});
         bareExec(state, head, {QStringLiteral("JEB-%1").arg(++n), id});

@@ -89,6 +89,44 @@ TEST_F(SalaryControllerTest, ListOrderLeavesOutDeletedAndMissingEmployeesAndTrac
     EXPECT_EQ(c.filteredSalaries.size(), 3);
 }
 
+TEST_F(SalaryControllerTest, SearchIsCaseBlindForLettersWithCaseAndExactForTheRest) {
+    LocalSalaryControllerImp c;
+    const auto row = [](const char* code, const QString& ar, const QString& en) {
+        EmployeeSalaryModel m;
+        m.employeeCode = QString::fromLatin1(code);
+        m.employeeNameAr = ar;
+        m.employeeNameEn = en;
+        m.salaryMonth = QStringLiteral("3");
+        m.salaryYear = QStringLiteral("2025");
+        return m;
+    };
+    c.salariesList = {row("EMP12", QStringLiteral("أحمد علي"), QStringLiteral("Ahmed Ali")),
+                      row("EMP7", QStringLiteral("سارة"), QStringLiteral("Sara ÉLISE")),
+                      row("X-1", QStringLiteral("محمد"), QStringLiteral("Omar"))};
+    const struct {
+        const char* needle;
+        bool noCase;
+        QStringList shown;
+    } cases[] = {
+        {"ali", false, {"EMP12@3/2025"}},
+        {"ALI", false, {"EMP12@3/2025"}},
+        {"emp1", false, {"EMP12@3/2025"}},
+        {"élise", false, {"EMP7@3/2025"}},
+        {"12", true, {"EMP12@3/2025"}},
+        {"-1", true, {"X-1@3/2025"}},
+        {"علي", true, {"EMP12@3/2025"}},
+        {"م", true, {"EMP12@3/2025", "X-1@3/2025"}},
+        {"9", true, {}},
+    };
+    for (const auto& k : cases) {
+        const QString needle = QString::fromUtf8(k.needle);
+        EXPECT_EQ(LocalSalaryControllerImp::hasNoCase(needle), k.noCase) << k.needle;
+        c.searchController.setText(needle);
+        c.filterSalaries();
+        EXPECT_EQ(shown(c), k.shown) << k.needle;
+    }
+}
+
 TEST_F(SalaryControllerTest, RunTellsTheCountAndTurnsTheButtonOff) {
     setLanguage("en");
     employee("A", QStringLiteral("أ"), 1000.0);

@@ -2,6 +2,7 @@
 
 #include "data/model/json_read.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -247,16 +248,56 @@ QVariantMap EmployeeSalaryModel::toJson() const {
     return m;
 }
 
+namespace {
+
+// Plain decimal text ("3050", "-12.5") read straight from its digits; the
+// totals of a page read three amounts of each of a hundred thousand rows.
+// Anything else (a sign "+", an exponent, leading zeros, letters, other
+// digits) is left to QString's reading, whose result this one equals.
+std::optional<double> plainDecimal(QStringView text) {
+    constexpr qsizetype kMost = 40;
+    if (text.isEmpty() || text.size() > kMost) return std::nullopt;
+    char buffer[kMost];
+    qsizetype i = 0;
+    if (text[0] == u'-') buffer[i++] = '-';
+    const qsizetype firstDigit = i;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            buffer[i] = char(c);
+        } else if (c == u'.' && !point && i > firstDigit && i + 1 < text.size()) {
+            point = true;
+            buffer[i] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (i == firstDigit) return std::nullopt;
+    // "0", "0.5" read here; "007" goes the long way.
+    if (buffer[firstDigit] == '0' && i > firstDigit + 1 && buffer[firstDigit + 1] != '.') return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(buffer, buffer + i, value);
+    if (error != std::errc() || end != buffer + i || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+double textToDouble(QStringView text) {
+    const QStringView trimmed = text.trimmed();
+    if (const std::optional<double> plain = plainDecimal(trimmed)) return *plain;
+    bool ok = false;
+    const double d = trimmed.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0;
+}
+
+}  // namespace
+
 namespace SalaryValues {
 
 double toDouble(const QVariant& value) {
     if (JsonRead::isNull(value)) return 0;
     if (JsonRead::isNumber(value)) return value.toDouble();
-    if (value.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const double d = value.toString().trimmed().toDouble(&ok);
-        return ok && std::isfinite(d) ? d : 0;
-    }
+    if (value.typeId() == QMetaType::QString) return textToDouble(value.toString());
     return 0;
 }
 
@@ -276,6 +317,6 @@ std::optional<qint64> toInt(const QVariant& value) {
     return std::nullopt;
 }
 
-double number(const std::optional<QString>& field) { return field ? toDouble(QVariant(*field)) : 0; }
+double number(const std::optional<QString>& field) { return field ? textToDouble(*field) : 0; }
 
 }  // namespace SalaryValues

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTypeInfo>
 #include <QVariantMap>
 
 #include <optional>
@@ -71,6 +72,9 @@ public:
     static EmployeeSalaryModel fromJson(const QVariantMap& json);
     QVariantMap toJson() const;
 };
+// Its members (optional texts and lists) all move as plain bytes: a growing
+// list of a hundred thousand rows moves them by memcpy, not one by one.
+Q_DECLARE_TYPEINFO(EmployeeSalaryModel, Q_RELOCATABLE_TYPE);
 
 // Reading helpers shared by the payroll code.
 namespace SalaryValues {

@@ -13,7 +13,10 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QPainter>
+#include <QPen>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -48,6 +51,75 @@ QList<double> salaryColumnShares(const Print::PageFormat& format) {
     const double fixed = 60 + 50 + 65 + 50 + 50 + 65 + 55 + 25;
     return {60, 50, 65, 50, 50, 65, 55, width - fixed, 25};
 }
+
+// A table cell's coloured badge with rounded corners around its content,
+// drawn as a filled rectangle whose outline of twice the radius has round
+// joins: the same shape as a rounded rectangle in a few bytes of the page
+// instead of four curves, and no painter state saved per cell (a report has
+// two badges on each of thousands of rows).
+class SalaryBadge : public Print::Block {
+public:
+    SalaryBadge(Print::BlockPtr content, QColor fill, double radius, double inner, double outer)
+        : m_content(std::move(content)), m_fill(std::move(fill)), m_radius(radius), m_inset(inner + outer), m_outer(outer) {}
+
+    double naturalWidth(Print::LayoutContext& ctx) override { return m_content->naturalWidth(ctx) + 2 * m_inset; }
+    double heightFor(Print::LayoutContext& ctx, double width) override {
+        return m_content->heightFor(ctx, std::max(0.0, width - 2 * m_inset)) + 2 * m_inset;
+    }
+    void paint(Print::LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
+        const QRectF badge = rect.adjusted(m_outer, m_outer, -m_outer, -m_outer);
+        const QPen pen = painter.pen();
+        const QBrush brush = painter.brush();
+        const double r = std::max(0.0, std::min({m_radius, badge.width() / 2, badge.height() / 2}));
+        painter.setPen(r > 0 ? QPen(m_fill, 2 * r, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin) : QPen(Qt::NoPen));
+        painter.setBrush(m_fill);
+        painter.drawRect(badge.adjusted(r, r, -r, -r));
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        const double w = std::max(0.0, rect.width() - 2 * m_inset);
+        m_content->paint(ctx, painter,
+                         QRectF(rect.left() + m_inset, rect.top() + m_inset, w, m_content->heightFor(ctx, w)));
+    }
+
+private:
+    Print::BlockPtr m_content;
+    QColor m_fill;
+    double m_radius;
+    double m_inset;
+    double m_outer;
+};
+
+// The employee's name: bold, against the right edge, on at most two lines.
+// A name that fits on one line (nearly all) is drawn as a plain cell; only a
+// longer one is laid out over two lines.
+class SalaryNameCell : public Print::Block {
+public:
+    SalaryNameCell(QString name, Print::TextStyle style) : m_name(std::move(name)), m_style(style) {}
+
+    double naturalWidth(Print::LayoutContext& ctx) override { return pick(ctx, 0)->naturalWidth(ctx); }
+    double heightFor(Print::LayoutContext& ctx, double width) override { return pick(ctx, width)->heightFor(ctx, width); }
+    void paint(Print::LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
+        pick(ctx, rect.width())->paint(ctx, painter, rect);
+    }
+
+private:
+    static constexpr double kPadding = 4;
+    Print::Block* pick(Print::LayoutContext& ctx, double width) {
+        using namespace Print;
+        if (!m_line)
+            m_line = plainCell(m_name, m_style, kPadding, {}, 0, Qt::AlignRight);
+        if (width <= 0 || (!m_name.contains(QLatin1Char('\n')) && m_line->naturalWidth(ctx) <= width))
+            return m_line.get();
+        if (!m_lines)
+            m_lines = cell(m_name, m_style, Edges::all(kPadding), {Qt::AlignRight | Qt::AlignAbsolute, 2, false});
+        return m_lines.get();
+    }
+
+    QString m_name;
+    Print::TextStyle m_style;
+    Print::BlockPtr m_line;
+    Print::BlockPtr m_lines;
+};
 
 Print::BlockPtr salaryAmount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
                              QColor color = Qt::black) {
@@ -163,9 +235,8 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
         const QString statusText = LocalSalaryControllerImp::getPaymentStatusText(s.paymentStatus);
         const QColor colour = badgeColour(s.paymentStatus);
         const BlockPtr status = once(QStringLiteral("s|") + statusText + colour.name(), [&] {
-            return box(box(plainCell(statusText, {.size = 7, .bold = true, .color = Qt::white}, 2),
-                           {.padding = Edges::all(2), .background = colour, .radius = 3}),
-                       {.padding = Edges::all(3)});
+            return std::make_shared<SalaryBadge>(plainCell(statusText, {.size = 7, .bold = true, .color = Qt::white}, 2),
+                                                 colour, 3, 2, 3);
         });
         const auto amountCell = [&](const char* tag, double v, const TextStyle& style) {
             const QString t = whole(v);
@@ -173,9 +244,9 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
         };
         const QString netText = whole(net);
         const BlockPtr netCell = once(QStringLiteral("n|") + netText, [&] {
-            return box(box(plainCell(netText, {.size = 7, .bold = true, .color = kSalariesDarkBlue}, 2, in.currency, 7),
-                           {.padding = Edges::all(2), .background = kSalariesLightBlue, .radius = 3}),
-                       {.padding = Edges::all(3)});
+            return std::make_shared<SalaryBadge>(
+                plainCell(netText, {.size = 7, .bold = true, .color = kSalariesDarkBlue}, 2, in.currency, 7),
+                kSalariesLightBlue, 3, 2, 3);
         });
         const QString period = s.salaryMonth.value_or(QString()) + QLatin1Char('/') + s.salaryYear.value_or(QString());
         // The server's rows carry both names: one missing is a broken row, not a blank cell.
@@ -187,7 +258,7 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
                        amountCell("d|", deductions, {.size = 7, .color = kSalariesRed}),
                        amountCell("a|", allowances, {.size = 7, .color = kSalariesGreen}), amountCell("b|", basic, bold),
                        once(QStringLiteral("m|") + period, [&] { return plainCell(period, plain); }),
-                       cell(name, bold, Edges::all(4), {Qt::AlignRight | Qt::AlignAbsolute, 2, false}),
+                       std::make_shared<SalaryNameCell>(name, bold),
                        plainCell(QString::number(i + 1), bold)},
              .background = i % 2 == 1 ? kSalariesLightBlue : QColor(Qt::white)});
     }

@@ -173,6 +173,18 @@ void LocalSalaryControllerImp::_calculateStatistics() {
     }
 }
 
+bool LocalSalaryControllerImp::hasNoCase(QStringView needle) {
+    for (const QChar c : needle) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            if ((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')) return false;
+        } else if (u < 0x0600 || u > 0x06FF) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void LocalSalaryControllerImp::filterSalaries() {
     const QString search = searchController.text();
     if (search.isEmpty() && !selectedMonth && !selectedYear && !selectedStatus) {
@@ -182,10 +194,11 @@ void LocalSalaryControllerImp::filterSalaries() {
         return;
     }
     // Case-blind without lower-casing every name of every row on each keystroke.
+    // A needle that no case touches (digits, Arabic, punctuation: no other
+    // letter folds into these) is found by the plain, much faster search.
     const QString& needle = search;
-    const auto has = [&needle](const std::optional<QString>& text) {
-        return text && text->contains(needle, Qt::CaseInsensitive);
-    };
+    const Qt::CaseSensitivity cs = hasNoCase(needle) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const auto has = [&needle, cs](const std::optional<QString>& text) { return text && text->contains(needle, cs); };
     QList<EmployeeSalaryModel> out;
     for (const EmployeeSalaryModel& s : std::as_const(salariesList)) {
         if (!needle.isEmpty()) {

@@ -62,6 +62,9 @@ public:
     void _calculateStatistics();
     void filterSalaries();
     void clearFilters();
+    // True when no letter of the text has a case (digits, Arabic letters,
+    // punctuation): searching it case-blind or plainly finds the same rows.
+    static bool hasNoCase(QStringView needle);
     static QString getPaymentStatusText(const std::optional<QString>& status);
     static void _dbLog(const QString& message);
     static QString _getMonthName(int month);

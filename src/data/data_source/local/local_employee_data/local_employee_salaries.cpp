@@ -5,6 +5,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
@@ -45,6 +46,20 @@ QList<QVariantMap> query(const QSqlDatabase& db, const QString& sql, const QVari
     for (const QVariant& v : values) q.addBindValue(v);
     if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
     return SqlRunner::rows(q);
+}
+
+// A payment's statements run on every payment: prepared once, kept.
+SqlStatementCache& paymentStatements() {
+    static SqlStatementCache cache;
+    return cache;
+}
+
+// The first column of the first row of a kept statement, or invalid.
+QVariant keptScalar(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery& q = paymentStatements().run(db, sql, values);
+    const QVariant value = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return value;
 }
 
 QSqlDatabase openDb() {
@@ -464,13 +479,13 @@ QVariantMap LocalEmployeeData::downloadSalaries(int month, int year, bool sendEm
 
 std::optional<std::pair<CashKind, qint64>> LocalEmployeeData::cashOwnerOfAccount(qint64 accountId) {
     const QSqlDatabase db = SqliteService::db();
-    const QVariant box = SqlRunner::scalar(
-        db, QStringLiteral("SELECT id FROM treasuries WHERE is_active = 1 AND account_id = ? ORDER BY is_default DESC, id ASC LIMIT 1"),
-        {accountId});
+    static const QString boxSql = QStringLiteral(
+        "SELECT id FROM treasuries WHERE is_active = 1 AND account_id = ? ORDER BY is_default DESC, id ASC LIMIT 1");
+    static const QString bankSql =
+        QStringLiteral("SELECT id FROM banks WHERE is_active = 1 AND account_id = ? ORDER BY is_default DESC, id ASC LIMIT 1");
+    const QVariant box = keptScalar(db, boxSql, {accountId});
     if (box.isValid()) return std::make_pair(CashKind::Treasury, box.toLongLong());
-    const QVariant bank = SqlRunner::scalar(
-        db, QStringLiteral("SELECT id FROM banks WHERE is_active = 1 AND account_id = ? ORDER BY is_default DESC, id ASC LIMIT 1"),
-        {accountId});
+    const QVariant bank = keptScalar(db, bankSql, {accountId});
     if (bank.isValid()) return std::make_pair(CashKind::Bank, bank.toLongLong());
     return std::nullopt;
 }
@@ -504,11 +519,19 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
         const QString reference = textOf("transaction_reference");
         const QString notes = textOf("notes");
         const QString action = textOf("action");
-        const auto rows = query(db, QStringLiteral("SELECT * FROM employee_salaries WHERE id = ?"), {salaryId});
-        if (rows.isEmpty()) return fail(QStringLiteral("الراتب غير موجود"));
-        const QVariantMap row = rows.first();
-        const double remaining = toDouble(row.value(QStringLiteral("remaining_balance")));
-        const double paid = toDouble(row.value(QStringLiteral("paid_amount")));
+        static const QString readSql = QStringLiteral(
+            "SELECT id, employee_id, remaining_balance, paid_amount, notes FROM employee_salaries WHERE id = ?");
+        QSqlQuery& read = paymentStatements().run(db, readSql, {salaryId});
+        if (!read.next()) {
+            read.finish();
+            return fail(QStringLiteral("الراتب غير موجود"));
+        }
+        const qint64 id = read.value(0).toLongLong();
+        const qint64 employeeId = toInt(read.value(1)).value_or(0);
+        const double remaining = toDouble(read.value(2));
+        const double paid = toDouble(read.value(3));
+        const QVariant oldNotes = read.value(4);
+        read.finish();
         const bool full = action == QLatin1String("pay_salary_full");
         if (full && remaining <= 0) return fail(QStringLiteral("الراتب مدفوع بالكامل بالفعل"));
         if (action == QLatin1String("pay_salary_partial") && amount >= remaining)
@@ -516,8 +539,6 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
         if (amount > remaining) return fail(QStringLiteral("المبلغ المدفوع أكبر من المبلغ المتبقي"));
         if (!(amount > 0)) return fail(QStringLiteral("المبلغ المدفوع غير صالح"));
 
-        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
-        const qint64 employeeId = toInt(row.value(QStringLiteral("employee_id"))).value_or(0);
         const double newPaid = paid + amount;
         const double left = remaining - amount;
         const double newRemaining = left > 0 ? left : 0;
@@ -527,7 +548,6 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
         const QString line = (full ? QStringLiteral("دفعة كاملة: ") : QStringLiteral("دفعة جزئية: ")) +
                              JsonRead::realText(amount) + QStringLiteral("  - ") +
                              (notes.isEmpty() ? QStringLiteral(" ") : notes);
-        const QVariant oldNotes = row.value(QStringLiteral("notes"));
         const QString newNotes = (!JsonRead::isNull(oldNotes) && !oldNotes.toString().isEmpty())
                                      ? oldNotes.toString() + QLatin1Char('\n') + line
                                      : line;
@@ -536,22 +556,23 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
 
         UnitOfWork work(db);
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
-        SqlRunner::exec(db,
-                        QStringLiteral("UPDATE employee_salaries SET paid_amount = ?, remaining_balance = ?, "
-                                       "payment_status = ?, payment_method = ?, transaction_reference = ?, "
-                                       "updated_at = ?, notes = ?") +
-                            (status == QLatin1String("paid") ? QStringLiteral(", payment_date = ?") : QString()) +
-                            QStringLiteral(" WHERE id = ?"),
-                        status == QLatin1String("paid")
-                            ? QVariantList{newPaid, newRemaining, status, method, reference, now, newNotes, now, id}
-                            : QVariantList{newPaid, newRemaining, status, method, reference, now, newNotes, id});
+        static const QString updatePart = QStringLiteral(
+            "UPDATE employee_salaries SET paid_amount = ?, remaining_balance = ?, payment_status = ?, "
+            "payment_method = ?, transaction_reference = ?, updated_at = ?, notes = ? WHERE id = ?");
+        static const QString updateFull = QStringLiteral(
+            "UPDATE employee_salaries SET paid_amount = ?, remaining_balance = ?, payment_status = ?, "
+            "payment_method = ?, transaction_reference = ?, updated_at = ?, notes = ?, payment_date = ? WHERE id = ?");
+        if (status == QLatin1String("paid"))
+            paymentStatements().run(db, updateFull,
+                                    {newPaid, newRemaining, status, method, reference, now, newNotes, now, id});
+        else
+            paymentStatements().run(db, updatePart, {newPaid, newRemaining, status, method, reference, now, newNotes, id});
         writePoint("payment_row");
         // A payment without its history row is not kept.
-        SqlRunner::exec(db,
-                        QStringLiteral("INSERT INTO employee_salary_payment_history (salary_id, payment_amount, "
-                                       "payment_date, payment_method, reference_number, notes, created_at) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        {id, amount, now, method, reference, notes, now});
+        static const QString historySql = QStringLiteral(
+            "INSERT INTO employee_salary_payment_history (salary_id, payment_amount, payment_date, payment_method, "
+            "reference_number, notes, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        paymentStatements().run(db, historySql, {id, amount, now, method, reference, notes, now});
         writePoint("payment_history");
         if (posting.journalOn) {
             // The entry and the money it moves stand or fall together; the
@@ -645,9 +666,16 @@ QList<EmployeeSalaryModel> LocalEmployeeData::getSalaryRecords() const {
         if (pool.size() < 4096) pool.insert(t, t);
         return t;
     };
+    // Room for every row at once: records are large, and a list of a
+    // hundred thousand grown step by step copies them over and over.
     QList<EmployeeSalaryModel> out;
+    const QVariant count = SqlRunner::scalar(
+        db, QStringLiteral("SELECT COUNT(*) FROM employee_salaries es INNER JOIN employees e ON es.employee_id = e.id "
+                           "WHERE e.employee_status != 'deleted'"));
+    out.reserve(count.toLongLong());
     while (q.next()) {
-        EmployeeSalaryModel m;
+        // Filled where it stays: a record is large.
+        EmployeeSalaryModel& m = out.emplaceBack();
         m.id = unique(0);
         m.employeeId = text(1);
         m.employeeCode = text(2);
@@ -671,7 +699,6 @@ QList<EmployeeSalaryModel> LocalEmployeeData::getSalaryRecords() const {
         m.autoGenerated = JsonRead::isNumber(q.value(20)) && q.value(20).toDouble() == 1.0;
         m.notes = unique(21);
         m.createdAt = unique(22);
-        out.append(std::move(m));
     }
     trace(QStringLiteral("data.getSalariesList: rawQuery AFTER (%1)").arg(out.size()));
     return out;

@@ -160,10 +160,9 @@ void OnlineEmployeeData::getSalariesList(QObject* receiver, std::function<void(c
                          });
 }
 
-EmployeeSalaryModel OnlineEmployeeData::salaryFromRow(const CrudListReader::Row& row) {
+void OnlineEmployeeData::readSalaryRow(const CrudListReader::Row& row, EmployeeSalaryModel& m) {
     // Where each key stood in the last row: rows of one reply list their keys alike.
     static thread_local int hints[16] = {};
-    EmployeeSalaryModel m;
     int h = 0;
     // Names and codes seldom repeat; months, years, statuses and round amounts do.
     const auto once = [&](const char* key) { return row.textOrNull(QLatin1StringView(key), &hints[h++], false); };
@@ -183,7 +182,6 @@ EmployeeSalaryModel OnlineEmployeeData::salaryFromRow(const CrudListReader::Row&
     m.salaryMonth = shared("salary_month");
     m.salaryYear = shared("salary_year");
     m.paymentStatus = shared("payment_status");
-    return m;
 }
 
 OnlineEmployeeData::SalaryListResult OnlineEmployeeData::readSalaries(QByteArrayView body) {
@@ -193,7 +191,7 @@ OnlineEmployeeData::SalaryListResult OnlineEmployeeData::readSalaries(QByteArray
     // step by step would move every record several times.
     rows.reserve(body.size() / 400 + 1);
     const CrudListReader::Outcome o =
-        CrudListReader::read(body, [&rows](const CrudListReader::Row& row) { rows.append(salaryFromRow(row)); });
+        CrudListReader::read(body, [&rows](const CrudListReader::Row& row) { readSalaryRow(row, rows.emplaceBack()); });
     if (!o.ok) {
         out.status = StatusRequest::serverException;
         out.error = o.error;

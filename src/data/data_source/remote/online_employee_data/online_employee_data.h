@@ -59,8 +59,9 @@ public:
     // action "get_salaries_list" alone: the server decides which rows come.
     void getSalariesList(QObject* receiver, std::function<void(const SalaryListResult&)> done) const;
     static SalaryListResult readSalaries(QByteArrayView body);
-    // One salary row: every value as text (numbers in their shortest form).
-    static EmployeeSalaryModel salaryFromRow(const CrudListReader::Row& row);
+    // One salary row into a new record: every value as text (numbers in
+    // their shortest form). Filled in place: a record is large.
+    static void readSalaryRow(const CrudListReader::Row& row, EmployeeSalaryModel& into);
 
     void getDeductionTypes(QObject* receiver, Crud::Callback done) const;
     // The add form or the update form; fields begin with their "action".
