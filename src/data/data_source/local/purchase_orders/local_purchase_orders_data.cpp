@@ -65,6 +65,16 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
     return q;
 }
 
+// Statements an order's reads and conversion run each time, prepared once.
+QSqlQuery& kept(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    static SqlStatementCache statements;
+    try {
+        return statements.run(db, sql, values);
+    } catch (const SqlRunner::Error& e) {
+        throw PurchaseOrderError(e.message());
+    }
+}
+
 void execute(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
     QSqlQuery q = prepared(db, sql, values);
     q.finish();
@@ -433,20 +443,25 @@ std::optional<QVariantMap> LocalPurchaseOrdersData::getById(qint64 id) const {
     const QSqlDatabase db = orderDb();
     QVariantMap order;
     {
-        QSqlQuery q = prepared(db,
-                               QStringLiteral("SELECT o.*, s.name AS supplier_name, COALESCE(f.tax_inclusive, 0) AS "
-                                              "tax_inclusive") +
-                                   kOrderFrom + QStringLiteral(" WHERE o.id = ?"),
-                               {id});
-        if (!q.next()) return std::nullopt;
+        QSqlQuery& q = kept(db,
+                            QStringLiteral("SELECT o.*, s.name AS supplier_name, COALESCE(f.tax_inclusive, 0) AS "
+                                           "tax_inclusive") +
+                                kOrderFrom + QStringLiteral(" WHERE o.id = ?"),
+                            {id});
+        if (!q.next()) {
+            q.finish();
+            return std::nullopt;
+        }
         order = SqlRunner::row(q);
+        q.finish();
     }
-    QSqlQuery q = prepared(db,
-                           QStringLiteral("SELECT l.*, i.name_ar AS item_name_ar, i.name_en AS item_name_en FROM "
-                                          "purchase_order_items l LEFT JOIN items i ON i.id = l.product_id WHERE "
-                                          "l.order_id = ? ORDER BY l.id"),
-                           {id});
+    QSqlQuery& q = kept(db,
+                        QStringLiteral("SELECT l.*, i.name_ar AS item_name_ar, i.name_en AS item_name_en FROM "
+                                       "purchase_order_items l LEFT JOIN items i ON i.id = l.product_id WHERE "
+                                       "l.order_id = ? ORDER BY l.id"),
+                        {id});
     order.insert(QStringLiteral("items"), SqlRunner::rowList(q));
+    q.finish();
     return order;
 }
 
@@ -484,6 +499,13 @@ LocalPurchaseOrdersData::InvoiceAmounts LocalPurchaseOrdersData::amountsOf(doubl
 }
 
 qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& how) const {
+    const QSqlDatabase db = orderDb();
+    // The order is read inside the conversion's own write: nothing can
+    // change it between the checks and the invoice.
+    return inUnit(db, [&] { return convertInUnit(db, id, how); });
+}
+
+qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id, const Conversion& how) const {
     const std::optional<QVariantMap> order = getById(id);
     if (!order) throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
     // A converted order reads "received": its conversion is named first.
@@ -531,8 +553,7 @@ qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& ho
     input.notes = QStringLiteral("محوّلة من أمر شراء: ") + order->value(QStringLiteral("order_number")).toString();
     input.purchaseOrderId = id;
 
-    const QSqlDatabase db = orderDb();
-    return inUnit(db, [&] {
+    {
         const QVariantMap result = LocalPurchasesInvoiceData(m_services).createPurchaseInvoice(input, how.postEntry);
         if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
             const QString why = result.value(QStringLiteral("message")).toString();
@@ -541,13 +562,15 @@ qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& ho
             throw PurchaseOrderError(why);
         }
         const qint64 invoiceId = result.value(QStringLiteral("invoice_id")).toLongLong();
-        QSqlQuery mark = prepared(db,
-                                  QStringLiteral("UPDATE purchase_orders SET status = 'received', "
-                                                 "converted_to_invoice_id = ?, updated_at = ? WHERE id = ? AND "
-                                                 "converted_to_invoice_id IS NULL AND status IN ('confirmed', 'partial')"),
-                                  {invoiceId, LocalClock::nowText(), id});
+        QSqlQuery& mark = kept(db,
+                               QStringLiteral("UPDATE purchase_orders SET status = 'received', "
+                                              "converted_to_invoice_id = ?, updated_at = ? WHERE id = ? AND "
+                                              "converted_to_invoice_id IS NULL AND status IN ('confirmed', 'partial')"),
+                               {invoiceId, LocalClock::nowText(), id});
+        const int marked = mark.numRowsAffected();
+        mark.finish();
         // The order changed since it was read (converted or moved on).
-        if (mark.numRowsAffected() != 1) {
+        if (marked != 1) {
             const std::optional<QVariantMap> now = getById(id);
             if (now && !now->value(QStringLiteral("converted_to_invoice_id")).isNull())
                 throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
@@ -556,5 +579,5 @@ qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& ho
         passOrderPoint("order_mark");
         passOrderPoint("before_commit");
         return invoiceId;
-    });
+    }
 }

@@ -3,6 +3,7 @@
 #include "data/model/purchase_order_model.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -97,5 +98,7 @@ public:
     static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 
 private:
+    qint64 convertInUnit(const QSqlDatabase& db, qint64 id, const Conversion& how) const;
+
     MyServices* m_services;
 };
