@@ -5,6 +5,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 
@@ -161,7 +162,8 @@ QStringList writtenKeys(const QVariantMap& map, const QStringList& allowed) {
     return out;
 }
 
-void insertRow(const QSqlDatabase& db, const char* table, const QVariantMap& map, const QStringList& allowed) {
+// The new row's id.
+qint64 insertRow(const QSqlDatabase& db, const char* table, const QVariantMap& map, const QStringList& allowed) {
     const QStringList keys = writtenKeys(map, allowed);
     QVariantList values;
     for (const QString& k : keys) values.append(map.value(k));
@@ -174,7 +176,10 @@ void insertRow(const QSqlDatabase& db, const char* table, const QVariantMap& map
                                                   marks.join(QStringLiteral(", ")));
     // One statement per column set, prepared once: an order writes one per line.
     static SqlStatementCache statements;
-    statements.run(db, sql, values).finish();
+    QSqlQuery& q = statements.run(db, sql, values);
+    const qint64 id = q.lastInsertId().toLongLong();
+    q.finish();
+    return id;
 }
 
 void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& lines) {
@@ -186,10 +191,25 @@ void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& line
     }
 }
 
+// The form's lines, each with all ten columns through one kept statement.
+void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<PurchaseOrderItemModel>& lines) {
+    using JsonRead::value;
+    for (const PurchaseOrderItemModel& l : lines) {
+        kept(db,
+             QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, product_name, unit, quantity, "
+                            "received_quantity, unit_price, total_price, notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {value(l.id), orderId, value(l.productId), value(l.productName), value(l.unit), l.quantity,
+              value(l.receivedQuantity), l.unitPrice, l.totalPrice, value(l.notes)})
+            .finish();
+        passOrderPoint("line");
+    }
+}
+
 void writeFlag(const QSqlDatabase& db, qint64 orderId, const QVariantMap& order) {
     if (!order.contains(QStringLiteral("tax_inclusive"))) return;
-    execute(db, QStringLiteral("INSERT OR REPLACE INTO ext_purchase_order_flags (order_id, tax_inclusive) VALUES (?, ?)"),
-            {orderId, PurchaseOrderModel::readFlag(order.value(QStringLiteral("tax_inclusive"))) ? 1 : 0});
+    kept(db, QStringLiteral("INSERT OR REPLACE INTO ext_purchase_order_flags (order_id, tax_inclusive) VALUES (?, ?)"),
+         {orderId, PurchaseOrderModel::readFlag(order.value(QStringLiteral("tax_inclusive"))) ? 1 : 0})
+        .finish();
 }
 
 template <typename Work>
@@ -380,19 +400,34 @@ QString LocalPurchaseOrdersData::generateOrderNumber() const {
 }
 
 qint64 LocalPurchaseOrdersData::addData(const QVariantList& lines, const QVariantMap& order) const {
+    return addOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLines(db, id, lines); });
+}
+
+qint64 LocalPurchaseOrdersData::addFromForm(const QList<PurchaseOrderItemModel>& lines, const QVariantMap& order) const {
+    return addOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLineRecords(db, id, lines); });
+}
+
+void LocalPurchaseOrdersData::editData(const QVariantList& lines, const QVariantMap& order) const {
+    editOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLines(db, id, lines); });
+}
+
+void LocalPurchaseOrdersData::editFromForm(const QList<PurchaseOrderItemModel>& lines, const QVariantMap& order) const {
+    editOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLineRecords(db, id, lines); });
+}
+
+qint64 LocalPurchaseOrdersData::addOrder(const QVariantMap& order, const LineWriter& writeOrderLines) const {
     const QSqlDatabase db = orderDb();
     return inUnit(db, [&] {
-        insertRow(db, "purchase_orders", order, orderColumns());
-        const qint64 id = SqlRunner::scalar(db, QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+        const qint64 id = insertRow(db, "purchase_orders", order, orderColumns());
         writeFlag(db, id, order);
         passOrderPoint("header");
-        writeLines(db, id, lines);
+        writeOrderLines(db, id);
         passOrderPoint("before_commit");
         return id;
     });
 }
 
-void LocalPurchaseOrdersData::editData(const QVariantList& lines, const QVariantMap& given) const {
+void LocalPurchaseOrdersData::editOrder(const QVariantMap& given, const LineWriter& writeOrderLines) const {
     const std::optional<qint64> id = PurchaseOrderModel::readId(given.value(QStringLiteral("id")));
     if (!id) throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
     QVariantMap order = given;
@@ -407,13 +442,14 @@ void LocalPurchaseOrdersData::editData(const QVariantList& lines, const QVariant
             values.append(order.value(k));
         }
         values.append(*id);
-        // Column names come from the fixed list.
-        execute(db, QStringLiteral("UPDATE purchase_orders SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
-                values);
+        // Column names come from the fixed list; a form writes the same set
+        // each time, so its statement is kept.
+        kept(db, QStringLiteral("UPDATE purchase_orders SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), values)
+            .finish();
         writeFlag(db, *id, order);
         passOrderPoint("header");
-        execute(db, QStringLiteral("DELETE FROM purchase_order_items WHERE order_id = ?"), {*id});
-        writeLines(db, *id, lines);
+        kept(db, QStringLiteral("DELETE FROM purchase_order_items WHERE order_id = ?"), {*id}).finish();
+        writeOrderLines(db, *id);
         passOrderPoint("before_commit");
     });
 }
