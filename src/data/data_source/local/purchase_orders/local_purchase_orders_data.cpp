@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -130,15 +132,77 @@ public:
         if (v.isNull()) return std::nullopt;
         if (v.typeId() != QMetaType::QString) return PurchaseOrderModel::readText(v);
         const QString text = v.toString();
-        if (m_pool.size() > 50000) return text;
-        const auto it = m_pool.constFind(text);
-        if (it != m_pool.cend()) return *it;
-        m_pool.insert(text, text);
-        return text;
+        // The same column's last few texts first: neighbouring rows mostly
+        // repeat them, and comparing is cheaper than hashing.
+        Recent* recent = i >= 0 && i < kColumns ? &m_recent[size_t(i)] : nullptr;
+        if (recent)
+            for (const QString& r : recent->texts)
+                if (r.size() == text.size() && !r.isNull() && r == text) return r;
+        QString kept = text;
+        if (m_pool.size() <= 50000) {
+            const auto it = m_pool.constFind(text);
+            if (it != m_pool.cend())
+                kept = *it;
+            else
+                m_pool.insert(text, text);
+        }
+        if (recent) {
+            recent->texts[recent->next] = kept;
+            recent->next = (recent->next + 1) % int(recent->texts.size());
+        }
+        return kept;
     }
 
 private:
+    static constexpr int kColumns = 24;
+    struct Recent {
+        std::array<QString, 4> texts;
+        int next = 0;
+    };
+    std::array<Recent, kColumns> m_recent;
     QHash<QString, QString> m_pool;
+};
+
+// Where each order stands in the list, by its id. Order ids are mostly
+// consecutive: a table over the id range answers without hashing, and a
+// sparse range falls back to a hash.
+class OrderPositions {
+public:
+    void add(qint64 id, qsizetype at) { m_pending.push_back({id, at}); }
+    // Builds the lookup once every order is added.
+    void seal() {
+        if (m_pending.empty()) return;
+        qint64 low = m_pending.front().first, high = low;
+        for (const auto& [id, at] : m_pending) {
+            low = std::min(low, id);
+            high = std::max(high, id);
+        }
+        const quint64 span = quint64(high - low) + 1;
+        if (span <= quint64(m_pending.size()) * 4 + 1024) {
+            m_low = low;
+            m_table.assign(size_t(span), -1);
+            for (const auto& [id, at] : m_pending) m_table[size_t(id - low)] = at;
+        } else {
+            m_hash.reserve(qsizetype(m_pending.size()));
+            for (const auto& [id, at] : m_pending) m_hash.insert(id, at);
+        }
+        m_pending.clear();
+        m_pending.shrink_to_fit();
+    }
+    // -1 when the id is not one of the orders.
+    qsizetype find(qint64 id) const {
+        if (!m_table.empty()) {
+            if (id < m_low || quint64(id - m_low) >= m_table.size()) return -1;
+            return m_table[size_t(id - m_low)];
+        }
+        return m_hash.value(id, -1);
+    }
+
+private:
+    std::vector<std::pair<qint64, qsizetype>> m_pending;
+    qint64 m_low = 0;
+    std::vector<qsizetype> m_table;
+    QHash<qint64, qsizetype> m_hash;
 };
 
 std::optional<qint64> idAt(const QSqlQuery& q, int i) {
@@ -291,10 +355,9 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         expected = count.next() ? qsizetype(count.value(0).toLongLong()) : 0;
     }
     QList<PurchaseOrderModel> orders;
-    QHash<qint64, qsizetype> at;
+    OrderPositions at;
     OrderTextPool pool;
     orders.reserve(expected);
-    at.reserve(expected);
     {
         QSqlQuery q = prepared(
             db,
@@ -325,9 +388,10 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
             m.createdAt = textAt(q, 16);
             m.updatedAt = pool.at(q, 17);
             m.convertedToInvoiceId = textAt(q, 18);
-            if (m.id) at.insert(*m.id, orders.size() - 1);
+            if (m.id) at.add(*m.id, orders.size() - 1);
         }
     }
+    at.seal();
     QSqlQuery q = prepared(db,
                            linesSql(QStringLiteral("l.id, l.order_id, l.product_id, l.product_name, l.unit, l.quantity, "
                                                    "l.received_quantity, l.unit_price, l.total_price, l.notes"),
@@ -335,14 +399,15 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
                            f.values);
     // The lines come grouped by order: each order's run is handed over in
     // one list of its own size.
+    OrderTextPool lineTexts;
     std::vector<PurchaseOrderItemModel> run;
     run.reserve(64);
     qint64 runOrder = -1;
     const auto handOver = [&] {
         if (run.empty()) return;
-        const auto it = at.constFind(runOrder);
-        if (it != at.cend())
-            orders[*it].items = QList<PurchaseOrderItemModel>(std::make_move_iterator(run.begin()),
+        const qsizetype it = at.find(runOrder);
+        if (it >= 0)
+            orders[it].items = QList<PurchaseOrderItemModel>(std::make_move_iterator(run.begin()),
                                                               std::make_move_iterator(run.end()));
         run.clear();
     };
@@ -357,7 +422,8 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         l.orderId = order;
         l.productId = idAt(q, 2);
         l.productName = textAt(q, 3);
-        l.unit = textAt(q, 4);
+        // A unit repeats over the lines: one copy of each.
+        l.unit = lineTexts.at(q, 4);
         l.quantity = amountAt(q, 5);
         l.receivedQuantity = amountAt(q, 6);
         l.unitPrice = amountAt(q, 7);
