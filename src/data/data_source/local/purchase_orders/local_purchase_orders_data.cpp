@@ -1,5 +1,6 @@
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 
+#include "core/services/process_memory.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
@@ -354,6 +355,16 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         QSqlQuery count = prepared(db, QStringLiteral("SELECT COUNT(*) FROM purchase_orders o") + f.where, f.values);
         expected = count.next() ? qsizetype(count.value(0).toLongLong()) : 0;
     }
+    // Room made and marked for large pages before the records fill it:
+    // fresh pages cost more than SQLite's reading. The orders themselves and
+    // their two unique texts are sure; the lines (a few per order, each
+    // order's list its own block) are only marked.
+    constexpr qsizetype kLinesPerOrder = 6;
+    constexpr qsizetype kOrderTexts = 2 * 64;
+    const qsizetype sure = expected * (qsizetype(sizeof(PurchaseOrderModel)) + kOrderTexts);
+    const ProcessMemory::HeapRoom room = ProcessMemory::prepareHeap(
+        std::size_t(sure + expected * (kLinesPerOrder * (qsizetype(sizeof(PurchaseOrderItemModel)) + 48) + 32)),
+        std::size_t(sure));
     QList<PurchaseOrderModel> orders;
     OrderPositions at;
     OrderTextPool pool;
