@@ -117,12 +117,10 @@ void LocalPurchaseOrderFormController::write(bool asNew) {
     try {
         QVariantMap order = orderMap(asNew);
         if (asNew) order.insert(QStringLiteral("order_number"), m_store.generateOrderNumber());
-        QVariantList lines;
-        for (const PurchaseOrderItemModel& line : items) lines.append(line.toJson());
         if (asNew)
-            m_store.addData(lines, order);
+            m_store.addFromForm(items, order);
         else
-            m_store.editData(lines, order);
+            m_store.editFromForm(items, order);
     } catch (const std::exception& e) {
         statusRequest = StatusRequest::failure;
         CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), localFormErrorText(e));

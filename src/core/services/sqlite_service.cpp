@@ -17,9 +17,23 @@
 
 #include <atomic>
 
+#include <sqlite3.h>
+
 using SqlRunner::console;
 
 namespace {
+
+// A unit of work is a savepoint, and SQLite copies every page a savepoint
+// changes into a statement journal. Past 64 KiB (its default) that journal
+// becomes a temporary file, created, written and deleted by each commit: a
+// sale of a few lines, with its entry and stock, already crossed it and
+// spent more on that file than on its rows. Up to 8 MiB it stays in memory;
+// a larger unit (an import) still spills. Set before SQLite starts (static
+// initialization, before any connection opens); a later call is refused by
+// SQLite and changes nothing.
+[[maybe_unused]] const bool statementJournalInMemory = [] {
+    return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 8 * 1024 * 1024) == SQLITE_OK;
+}();
 
 // The one handle and the open in progress. Deliberately never destroyed: the
 // SQL driver registry outlives ordinary statics and tidies up the connection

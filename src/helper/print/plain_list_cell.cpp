@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QThread>
@@ -22,6 +23,19 @@ constexpr double kPlainCellImageGap = 3;
 struct PlainFace {
     QFont font;
     QFontMetricsF metrics{QFont()};
+    // Widths of texts already measured in this face: a long list repeats
+    // its prices, quantities and units row after row, and shaping a text
+    // to measure it costs as much as painting it.
+    mutable QHash<QString, double> widths;
+
+    double widthOf(const QString& text) const {
+        const auto it = widths.constFind(text);
+        if (it != widths.cend()) return *it;
+        const double w = metrics.horizontalAdvance(text);
+        if (widths.size() >= 4096) widths.clear();
+        widths.insert(text, w);
+        return w;
+    }
 };
 
 struct FaceKey {
@@ -122,7 +136,7 @@ private:
         m_dpi = dpi;
         m_face = plainFace(m_family, m_style.size / scale, m_style.bold, ctx.device());
         m_lineHeight = m_face->metrics.height();
-        m_textWidth = m_face->metrics.horizontalAdvance(m_text);
+        m_textWidth = m_face->widthOf(m_text);
     }
 
     QString m_text;

@@ -196,9 +196,11 @@ std::optional<QVariantMap> LocalQuoteInvoiceData::getQuoteWithDetails(qint64 id)
 
 QVariantMap LocalQuoteInvoiceData::convertQuoteToInvoice(qint64 id, qint64 salesInvoiceId) const {
     try {
-        SqlRunner::exec(SqliteService::db(),
-                        QStringLiteral("UPDATE quote_invoices SET converted_to_invoice = 1, sales_invoice_id = ? WHERE id = ?"),
-                        {salesInvoiceId, id});
+        quoteStatements()
+            .run(SqliteService::db(),
+                 QStringLiteral("UPDATE quote_invoices SET converted_to_invoice = 1, sales_invoice_id = ? WHERE id = ?"),
+                 {salesInvoiceId, id})
+            .finish();
         writePoint("quote_mark");
         return {{QStringLiteral("status"), QStringLiteral("success")}};
     } catch (const SqlRunner::Error& e) {

@@ -1,16 +1,20 @@
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 
+#include "core/services/process_memory.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 
 #include <QHash>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -63,6 +67,16 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
     for (const QVariant& v : values) q.addBindValue(v);
     if (!q.exec()) throw PurchaseOrderError(SqlRunner::describe(q.lastError()));
     return q;
+}
+
+// Statements an order's reads and conversion run each time, prepared once.
+QSqlQuery& kept(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    static SqlStatementCache statements;
+    try {
+        return statements.run(db, sql, values);
+    } catch (const SqlRunner::Error& e) {
+        throw PurchaseOrderError(e.message());
+    }
 }
 
 void execute(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
@@ -119,15 +133,77 @@ public:
         if (v.isNull()) return std::nullopt;
         if (v.typeId() != QMetaType::QString) return PurchaseOrderModel::readText(v);
         const QString text = v.toString();
-        if (m_pool.size() > 50000) return text;
-        const auto it = m_pool.constFind(text);
-        if (it != m_pool.cend()) return *it;
-        m_pool.insert(text, text);
-        return text;
+        // The same column's last few texts first: neighbouring rows mostly
+        // repeat them, and comparing is cheaper than hashing.
+        Recent* recent = i >= 0 && i < kColumns ? &m_recent[size_t(i)] : nullptr;
+        if (recent)
+            for (const QString& r : recent->texts)
+                if (r.size() == text.size() && !r.isNull() && r == text) return r;
+        QString kept = text;
+        if (m_pool.size() <= 50000) {
+            const auto it = m_pool.constFind(text);
+            if (it != m_pool.cend())
+                kept = *it;
+            else
+                m_pool.insert(text, text);
+        }
+        if (recent) {
+            recent->texts[recent->next] = kept;
+            recent->next = (recent->next + 1) % int(recent->texts.size());
+        }
+        return kept;
     }
 
 private:
+    static constexpr int kColumns = 24;
+    struct Recent {
+        std::array<QString, 4> texts;
+        int next = 0;
+    };
+    std::array<Recent, kColumns> m_recent;
     QHash<QString, QString> m_pool;
+};
+
+// Where each order stands in the list, by its id. Order ids are mostly
+// consecutive: a table over the id range answers without hashing, and a
+// sparse range falls back to a hash.
+class OrderPositions {
+public:
+    void add(qint64 id, qsizetype at) { m_pending.push_back({id, at}); }
+    // Builds the lookup once every order is added.
+    void seal() {
+        if (m_pending.empty()) return;
+        qint64 low = m_pending.front().first, high = low;
+        for (const auto& [id, at] : m_pending) {
+            low = std::min(low, id);
+            high = std::max(high, id);
+        }
+        const quint64 span = quint64(high - low) + 1;
+        if (span <= quint64(m_pending.size()) * 4 + 1024) {
+            m_low = low;
+            m_table.assign(size_t(span), -1);
+            for (const auto& [id, at] : m_pending) m_table[size_t(id - low)] = at;
+        } else {
+            m_hash.reserve(qsizetype(m_pending.size()));
+            for (const auto& [id, at] : m_pending) m_hash.insert(id, at);
+        }
+        m_pending.clear();
+        m_pending.shrink_to_fit();
+    }
+    // -1 when the id is not one of the orders.
+    qsizetype find(qint64 id) const {
+        if (!m_table.empty()) {
+            if (id < m_low || quint64(id - m_low) >= m_table.size()) return -1;
+            return m_table[size_t(id - m_low)];
+        }
+        return m_hash.value(id, -1);
+    }
+
+private:
+    std::vector<std::pair<qint64, qsizetype>> m_pending;
+    qint64 m_low = 0;
+    std::vector<qsizetype> m_table;
+    QHash<qint64, qsizetype> m_hash;
 };
 
 std::optional<qint64> idAt(const QSqlQuery& q, int i) {
@@ -151,7 +227,8 @@ QStringList writtenKeys(const QVariantMap& map, const QStringList& allowed) {
     return out;
 }
 
-void insertRow(const QSqlDatabase& db, const char* table, const QVariantMap& map, const QStringList& allowed) {
+// The new row's id.
+qint64 insertRow(const QSqlDatabase& db, const char* table, const QVariantMap& map, const QStringList& allowed) {
     const QStringList keys = writtenKeys(map, allowed);
     QVariantList values;
     for (const QString& k : keys) values.append(map.value(k));
@@ -164,7 +241,10 @@ void insertRow(const QSqlDatabase& db, const char* table, const QVariantMap& map
                                                   marks.join(QStringLiteral(", ")));
     // One statement per column set, prepared once: an order writes one per line.
     static SqlStatementCache statements;
-    statements.run(db, sql, values).finish();
+    QSqlQuery& q = statements.run(db, sql, values);
+    const qint64 id = q.lastInsertId().toLongLong();
+    q.finish();
+    return id;
 }
 
 void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& lines) {
@@ -176,10 +256,25 @@ void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& line
     }
 }
 
+// The form's lines, each with all ten columns through one kept statement.
+void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<PurchaseOrderItemModel>& lines) {
+    using JsonRead::value;
+    for (const PurchaseOrderItemModel& l : lines) {
+        kept(db,
+             QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, product_name, unit, quantity, "
+                            "received_quantity, unit_price, total_price, notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {value(l.id), orderId, value(l.productId), value(l.productName), value(l.unit), l.quantity,
+              value(l.receivedQuantity), l.unitPrice, l.totalPrice, value(l.notes)})
+            .finish();
+        passOrderPoint("line");
+    }
+}
+
 void writeFlag(const QSqlDatabase& db, qint64 orderId, const QVariantMap& order) {
     if (!order.contains(QStringLiteral("tax_inclusive"))) return;
-    execute(db, QStringLiteral("INSERT OR REPLACE INTO ext_purchase_order_flags (order_id, tax_inclusive) VALUES (?, ?)"),
-            {orderId, PurchaseOrderModel::readFlag(order.value(QStringLiteral("tax_inclusive"))) ? 1 : 0});
+    kept(db, QStringLiteral("INSERT OR REPLACE INTO ext_purchase_order_flags (order_id, tax_inclusive) VALUES (?, ?)"),
+         {orderId, PurchaseOrderModel::readFlag(order.value(QStringLiteral("tax_inclusive"))) ? 1 : 0})
+        .finish();
 }
 
 template <typename Work>
@@ -260,11 +355,20 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         QSqlQuery count = prepared(db, QStringLiteral("SELECT COUNT(*) FROM purchase_orders o") + f.where, f.values);
         expected = count.next() ? qsizetype(count.value(0).toLongLong()) : 0;
     }
+    // Room made and marked for large pages before the records fill it:
+    // fresh pages cost more than SQLite's reading. The orders themselves and
+    // their two unique texts are sure; the lines (a few per order, each
+    // order's list its own block) are only marked.
+    constexpr qsizetype kLinesPerOrder = 6;
+    constexpr qsizetype kOrderTexts = 2 * 64;
+    const qsizetype sure = expected * (qsizetype(sizeof(PurchaseOrderModel)) + kOrderTexts);
+    const ProcessMemory::HeapRoom room = ProcessMemory::prepareHeap(
+        std::size_t(sure + expected * (kLinesPerOrder * (qsizetype(sizeof(PurchaseOrderItemModel)) + 48) + 32)),
+        std::size_t(sure));
     QList<PurchaseOrderModel> orders;
-    QHash<qint64, qsizetype> at;
+    OrderPositions at;
     OrderTextPool pool;
     orders.reserve(expected);
-    at.reserve(expected);
     {
         QSqlQuery q = prepared(
             db,
@@ -295,9 +399,10 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
             m.createdAt = textAt(q, 16);
             m.updatedAt = pool.at(q, 17);
             m.convertedToInvoiceId = textAt(q, 18);
-            if (m.id) at.insert(*m.id, orders.size() - 1);
+            if (m.id) at.add(*m.id, orders.size() - 1);
         }
     }
+    at.seal();
     QSqlQuery q = prepared(db,
                            linesSql(QStringLiteral("l.id, l.order_id, l.product_id, l.product_name, l.unit, l.quantity, "
                                                    "l.received_quantity, l.unit_price, l.total_price, l.notes"),
@@ -305,14 +410,15 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
                            f.values);
     // The lines come grouped by order: each order's run is handed over in
     // one list of its own size.
+    OrderTextPool lineTexts;
     std::vector<PurchaseOrderItemModel> run;
     run.reserve(64);
     qint64 runOrder = -1;
     const auto handOver = [&] {
         if (run.empty()) return;
-        const auto it = at.constFind(runOrder);
-        if (it != at.cend())
-            orders[*it].items = QList<PurchaseOrderItemModel>(std::make_move_iterator(run.begin()),
+        const qsizetype it = at.find(runOrder);
+        if (it >= 0)
+            orders[it].items = QList<PurchaseOrderItemModel>(std::make_move_iterator(run.begin()),
                                                               std::make_move_iterator(run.end()));
         run.clear();
     };
@@ -327,7 +433,8 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         l.orderId = order;
         l.productId = idAt(q, 2);
         l.productName = textAt(q, 3);
-        l.unit = textAt(q, 4);
+        // A unit repeats over the lines: one copy of each.
+        l.unit = lineTexts.at(q, 4);
         l.quantity = amountAt(q, 5);
         l.receivedQuantity = amountAt(q, 6);
         l.unitPrice = amountAt(q, 7);
@@ -370,19 +477,34 @@ QString LocalPurchaseOrdersData::generateOrderNumber() const {
 }
 
 qint64 LocalPurchaseOrdersData::addData(const QVariantList& lines, const QVariantMap& order) const {
+    return addOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLines(db, id, lines); });
+}
+
+qint64 LocalPurchaseOrdersData::addFromForm(const QList<PurchaseOrderItemModel>& lines, const QVariantMap& order) const {
+    return addOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLineRecords(db, id, lines); });
+}
+
+void LocalPurchaseOrdersData::editData(const QVariantList& lines, const QVariantMap& order) const {
+    editOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLines(db, id, lines); });
+}
+
+void LocalPurchaseOrdersData::editFromForm(const QList<PurchaseOrderItemModel>& lines, const QVariantMap& order) const {
+    editOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLineRecords(db, id, lines); });
+}
+
+qint64 LocalPurchaseOrdersData::addOrder(const QVariantMap& order, const LineWriter& writeOrderLines) const {
     const QSqlDatabase db = orderDb();
     return inUnit(db, [&] {
-        insertRow(db, "purchase_orders", order, orderColumns());
-        const qint64 id = SqlRunner::scalar(db, QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+        const qint64 id = insertRow(db, "purchase_orders", order, orderColumns());
         writeFlag(db, id, order);
         passOrderPoint("header");
-        writeLines(db, id, lines);
+        writeOrderLines(db, id);
         passOrderPoint("before_commit");
         return id;
     });
 }
 
-void LocalPurchaseOrdersData::editData(const QVariantList& lines, const QVariantMap& given) const {
+void LocalPurchaseOrdersData::editOrder(const QVariantMap& given, const LineWriter& writeOrderLines) const {
     const std::optional<qint64> id = PurchaseOrderModel::readId(given.value(QStringLiteral("id")));
     if (!id) throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
     QVariantMap order = given;
@@ -397,13 +519,14 @@ void LocalPurchaseOrdersData::editData(const QVariantList& lines, const QVariant
             values.append(order.value(k));
         }
         values.append(*id);
-        // Column names come from the fixed list.
-        execute(db, QStringLiteral("UPDATE purchase_orders SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
-                values);
+        // Column names come from the fixed list; a form writes the same set
+        // each time, so its statement is kept.
+        kept(db, QStringLiteral("UPDATE purchase_orders SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), values)
+            .finish();
         writeFlag(db, *id, order);
         passOrderPoint("header");
-        execute(db, QStringLiteral("DELETE FROM purchase_order_items WHERE order_id = ?"), {*id});
-        writeLines(db, *id, lines);
+        kept(db, QStringLiteral("DELETE FROM purchase_order_items WHERE order_id = ?"), {*id}).finish();
+        writeOrderLines(db, *id);
         passOrderPoint("before_commit");
     });
 }
@@ -433,20 +556,25 @@ std::optional<QVariantMap> LocalPurchaseOrdersData::getById(qint64 id) const {
     const QSqlDatabase db = orderDb();
     QVariantMap order;
     {
-        QSqlQuery q = prepared(db,
-                               QStringLiteral("SELECT o.*, s.name AS supplier_name, COALESCE(f.tax_inclusive, 0) AS "
-                                              "tax_inclusive") +
-                                   kOrderFrom + QStringLiteral(" WHERE o.id = ?"),
-                               {id});
-        if (!q.next()) return std::nullopt;
+        QSqlQuery& q = kept(db,
+                            QStringLiteral("SELECT o.*, s.name AS supplier_name, COALESCE(f.tax_inclusive, 0) AS "
+                                           "tax_inclusive") +
+                                kOrderFrom + QStringLiteral(" WHERE o.id = ?"),
+                            {id});
+        if (!q.next()) {
+            q.finish();
+            return std::nullopt;
+        }
         order = SqlRunner::row(q);
+        q.finish();
     }
-    QSqlQuery q = prepared(db,
-                           QStringLiteral("SELECT l.*, i.name_ar AS item_name_ar, i.name_en AS item_name_en FROM "
-                                          "purchase_order_items l LEFT JOIN items i ON i.id = l.product_id WHERE "
-                                          "l.order_id = ? ORDER BY l.id"),
-                           {id});
+    QSqlQuery& q = kept(db,
+                        QStringLiteral("SELECT l.*, i.name_ar AS item_name_ar, i.name_en AS item_name_en FROM "
+                                       "purchase_order_items l LEFT JOIN items i ON i.id = l.product_id WHERE "
+                                       "l.order_id = ? ORDER BY l.id"),
+                        {id});
     order.insert(QStringLiteral("items"), SqlRunner::rowList(q));
+    q.finish();
     return order;
 }
 
@@ -484,6 +612,13 @@ LocalPurchaseOrdersData::InvoiceAmounts LocalPurchaseOrdersData::amountsOf(doubl
 }
 
 qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& how) const {
+    const QSqlDatabase db = orderDb();
+    // The order is read inside the conversion's own write: nothing can
+    // change it between the checks and the invoice.
+    return inUnit(db, [&] { return convertInUnit(db, id, how); });
+}
+
+qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id, const Conversion& how) const {
     const std::optional<QVariantMap> order = getById(id);
     if (!order) throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
     // A converted order reads "received": its conversion is named first.
@@ -531,8 +666,7 @@ qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& ho
     input.notes = QStringLiteral("محوّلة من أمر شراء: ") + order->value(QStringLiteral("order_number")).toString();
     input.purchaseOrderId = id;
 
-    const QSqlDatabase db = orderDb();
-    return inUnit(db, [&] {
+    {
         const QVariantMap result = LocalPurchasesInvoiceData(m_services).createPurchaseInvoice(input, how.postEntry);
         if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
             const QString why = result.value(QStringLiteral("message")).toString();
@@ -541,13 +675,15 @@ qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& ho
             throw PurchaseOrderError(why);
         }
         const qint64 invoiceId = result.value(QStringLiteral("invoice_id")).toLongLong();
-        QSqlQuery mark = prepared(db,
-                                  QStringLiteral("UPDATE purchase_orders SET status = 'received', "
-                                                 "converted_to_invoice_id = ?, updated_at = ? WHERE id = ? AND "
-                                                 "converted_to_invoice_id IS NULL AND status IN ('confirmed', 'partial')"),
-                                  {invoiceId, LocalClock::nowText(), id});
+        QSqlQuery& mark = kept(db,
+                               QStringLiteral("UPDATE purchase_orders SET status = 'received', "
+                                              "converted_to_invoice_id = ?, updated_at = ? WHERE id = ? AND "
+                                              "converted_to_invoice_id IS NULL AND status IN ('confirmed', 'partial')"),
+                               {invoiceId, LocalClock::nowText(), id});
+        const int marked = mark.numRowsAffected();
+        mark.finish();
         // The order changed since it was read (converted or moved on).
-        if (mark.numRowsAffected() != 1) {
+        if (marked != 1) {
             const std::optional<QVariantMap> now = getById(id);
             if (now && !now->value(QStringLiteral("converted_to_invoice_id")).isNull())
                 throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
@@ -556,5 +692,5 @@ qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& ho
         passOrderPoint("order_mark");
         passOrderPoint("before_commit");
         return invoiceId;
-    });
+    }
 }

@@ -3,6 +3,7 @@
 #include "data/model/purchase_order_model.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -59,6 +60,10 @@ public:
     // Rewrites the order `order["id"]` (an integer) and replaces its lines;
     // keys the map does not carry keep their stored values.
     void editData(const QVariantList& lines, const QVariantMap& order) const;
+    // The same with the form's lines as records: every line writes its ten
+    // columns (its id too, null for a new line), as their maps would.
+    qint64 addFromForm(const QList<PurchaseOrderItemModel>& lines, const QVariantMap& order) const;
+    void editFromForm(const QList<PurchaseOrderItemModel>& lines, const QVariantMap& order) const;
     // Only a draft is deleted (its lines and flags go with it).
     void deleteData(qint64 id) const;
     void updateStatus(qint64 id, const QString& status) const;
@@ -97,5 +102,10 @@ public:
     static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 
 private:
+    using LineWriter = std::function<void(const QSqlDatabase&, qint64)>;
+    qint64 addOrder(const QVariantMap& order, const LineWriter& writeLines) const;
+    void editOrder(const QVariantMap& order, const LineWriter& writeLines) const;
+    qint64 convertInUnit(const QSqlDatabase& db, qint64 id, const Conversion& how) const;
+
     MyServices* m_services;
 };
