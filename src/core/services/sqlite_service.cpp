@@ -249,7 +249,6 @@ SqliteService::WorkerWrites::WorkerWrites() {
             try {
                 SqlRunner::exec(writer, QStringLiteral("PRAGMA foreign_keys = ON"));
                 SqlRunner::exec(writer, QStringLiteral("PRAGMA synchronous = FULL"));
-                SqlRunner::exec(writer, QStringLiteral("PRAGMA temp_store = MEMORY"));
             } catch (const SqlRunner::Error& e) {
                 m_error = e.message();
             }
@@ -476,10 +475,6 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
         // A commit stays fully synced, as a till needs.
         SqlRunner::scalar(db, QStringLiteral("PRAGMA journal_mode = WAL"));
         SqlRunner::exec(db, QStringLiteral("PRAGMA synchronous = FULL"));
-        // A unit of work inside another (a payment's entry under its own
-        // savepoint) keeps the pages it may roll back in memory: on a file
-        // they cost a create, writes and a delete on every commit.
-        SqlRunner::exec(db, QStringLiteral("PRAGMA temp_store = MEMORY"));
     } catch (...) {
         db.close();
         throw;
