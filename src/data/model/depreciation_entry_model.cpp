@@ -1,12 +1,12 @@
 #include "data/model/depreciation_entry_model.h"
 
+#include "core/functions/plain_decimal.h"
+
 #include "data/model/json_read.h"
 
 #include <QJsonValue>
 #include <QStringView>
 
-#include <charconv>
-#include <system_error>
 
 namespace {
 
@@ -29,35 +29,6 @@ std::optional<QString> entryString(const Get& get, const char* key) {
     if (v.typeId() != QMetaType::QString)
         throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be a text").arg(QLatin1StringView(key)));
     return v.toString();
-}
-
-// The common amount text ("-12.50": digits with at most one point inside,
-// an optional leading minus) read straight from its characters; anything
-// else (exponents, blanks, signs elsewhere, "inf") is left to
-// QString::toDouble. Both round to the nearest double, so the number is the
-// same either way.
-std::optional<double> plainDecimal(QStringView text) {
-    char digits[40];
-    const qsizetype n = text.size();
-    if (n == 0 || n > qsizetype(sizeof digits)) return std::nullopt;
-    qsizetype point = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9') {
-        } else if (c == u'.' && point < 0) {
-            point = i;
-        } else if (!(c == u'-' && i == 0)) {
-            return std::nullopt;
-        }
-        digits[i] = char(c);
-    }
-    const qsizetype first = digits[0] == '-' ? 1 : 0;
-    // A digit on both sides of the point, and at least one digit.
-    if (n == first || point == first || point == n - 1) return std::nullopt;
-    double d = 0;
-    const auto [end, ec] = std::from_chars(digits, digits + n, d);
-    if (ec != std::errc() || end != digits + n) return std::nullopt;
-    return d;
 }
 
 // Absent or null: 0; otherwise the text form as a decimal number, empty

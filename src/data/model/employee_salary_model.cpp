@@ -1,8 +1,9 @@
 #include "data/model/employee_salary_model.h"
 
+#include "core/functions/plain_decimal.h"
+
 #include "data/model/json_read.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -249,38 +250,6 @@ QVariantMap EmployeeSalaryModel::toJson() const {
 }
 
 namespace {
-
-// Plain decimal text ("3050", "-12.5") read straight from its digits; the
-// totals of a page read three amounts of each of a hundred thousand rows.
-// Anything else (a sign "+", an exponent, leading zeros, letters, other
-// digits) is left to QString's reading, whose result this one equals.
-std::optional<double> plainDecimal(QStringView text) {
-    constexpr qsizetype kMost = 40;
-    if (text.isEmpty() || text.size() > kMost) return std::nullopt;
-    char buffer[kMost];
-    qsizetype i = 0;
-    if (text[0] == u'-') buffer[i++] = '-';
-    const qsizetype firstDigit = i;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9') {
-            buffer[i] = char(c);
-        } else if (c == u'.' && !point && i > firstDigit && i + 1 < text.size()) {
-            point = true;
-            buffer[i] = '.';
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (i == firstDigit) return std::nullopt;
-    // "0", "0.5" read here; "007" goes the long way.
-    if (buffer[firstDigit] == '0' && i > firstDigit + 1 && buffer[firstDigit + 1] != '.') return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(buffer, buffer + i, value);
-    if (error != std::errc() || end != buffer + i || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 double textToDouble(QStringView text) {
     const QStringView trimmed = text.trimmed();
