@@ -404,12 +404,18 @@ bool CartLineDialog::eventFilter(QObject* watched, QEvent* event) {
 void CartLineDialog::refresh() {
     if (m_quantityEdit->text() != m_form.quantity) m_quantityEdit->setText(m_form.quantity);
     if (m_priceEdit && m_priceEdit->text() != m_form.price) m_priceEdit->setText(m_form.price);
-    if (m_priceBadge) m_priceBadge->setText(m_form.price);
-    const QString on = QStringLiteral("QFrame { border: 2px solid %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::gold));
-    const QString off = QStringLiteral("QFrame { border: 1px solid %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::line));
-    m_quantityBox->setStyleSheet(m_form.active == CartLineForm::Field::Quantity ? on : off);
-    m_priceBox->setStyleSheet(m_form.active == CartLineForm::Field::Price ? on : off);
-    m_total->setText(txt("103") + lineMoney(m_form.total()));
+    if (m_priceBadge && m_priceBadge->text() != m_form.price) m_priceBadge->setText(m_form.price);
+    if (m_shownActive != m_form.active) {
+        // Restyled only when the active field moves: a style sheet polishes
+        // the box and everything in it again.
+        m_shownActive = m_form.active;
+        const QString on = QStringLiteral("QFrame { border: 2px solid %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::gold));
+        const QString off = QStringLiteral("QFrame { border: 1px solid %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::line));
+        m_quantityBox->setStyleSheet(m_form.active == CartLineForm::Field::Quantity ? on : off);
+        m_priceBox->setStyleSheet(m_form.active == CartLineForm::Field::Price ? on : off);
+    }
+    const QString total = txt("103") + lineMoney(m_form.total());
+    if (m_total->text() != total) m_total->setText(total);
     if (m_nextOrSave) {
         const bool quantity = m_form.active == CartLineForm::Field::Quantity;
         m_nextOrSave->setText(lineDialogArabic() ? (quantity ? QStringLiteral("التالي") : QStringLiteral("حفظ"))

@@ -97,6 +97,7 @@ private:
     QWidget* m_addonsBody = nullptr;
     QLabel* m_addonsBadge = nullptr;
     CartAddonsList* m_addonsList = nullptr;
+    std::optional<CartLineForm::Field> m_shownActive;
     QFrame* m_quantityBox = nullptr;
     QFrame* m_priceBox = nullptr;
     QLineEdit* m_quantityEdit = nullptr;
