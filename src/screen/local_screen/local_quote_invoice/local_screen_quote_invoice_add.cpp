@@ -34,7 +34,13 @@ MainLayout* LocalScreenQuoteInvoiceAdd::makeFrame(QWidget* body, const MainLayou
 
 void LocalScreenQuoteInvoiceAdd::openItem(const ItemsModel& item) {
     closeOpenDialog();
-    setCartDialog(SalesCartDialogs::showAddToCartDialogForQuoteLocal(this, item, cart()));
+    m_addDialog = SalesCartDialogs::showAddToCartDialogForQuoteLocal(this, item, cart(), m_addDialog);
+    setCartDialog(m_addDialog);
+}
+
+LocalScreenQuoteInvoiceAdd::~LocalScreenQuoteInvoiceAdd() {
+    // It lives in the window, not in this screen.
+    delete m_addDialog.data();
 }
 
 void LocalScreenQuoteInvoiceAdd::editLine(int row) {
