@@ -107,7 +107,6 @@ bool CartLineDialog::refillForAdd(const ItemsModel& item) {
     m_form = CartLineForm(CartLineForm::Kind::Add);
     m_item = item;
     m_choices = CartLineChoices();
-    m_shownActive.reset();
     if (item.units && !item.units->isEmpty() && !isZeroPrice(item.units->first().unitPrice))
         m_form.price = item.units->first().unitPrice;
     load(std::nullopt);
