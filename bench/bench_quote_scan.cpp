@@ -104,9 +104,8 @@ struct ScanScreen {
         auto* column = new QVBoxLayout(&host);
         auto* row = new QHBoxLayout;
         mode = new QuoteCartBarcodeMode(&cart, &browser, false, [this](const ItemsModel& item) {
-            // As the screen does: its closed add dialog takes the next item.
             if (dialog) dialog->close();
-            dialog = SalesCartDialogs::showAddToCartDialogForQuoteLocal(&host, item, &cart, dialog);
+            dialog = SalesCartDialogs::showAddToCartDialogForQuoteLocal(&host, item, &cart);
         });
         summary = new QuoteCartSummary(&cart, false, {});
         row->addWidget(mode, 3);
@@ -157,6 +156,7 @@ void BM_Scan_Ours(benchmark::State& state) {
         scanTimes().push_back(clock.nsecsElapsed() / 1e6);
         state.PauseTiming();
         s.dialog->close();
+        delete s.dialog.data();
         state.ResumeTiming();
     }
 }

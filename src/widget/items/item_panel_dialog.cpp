@@ -76,17 +76,6 @@ void ItemPanelDialog::openOver(QWidget* from) {
     open();
 }
 
-void ItemPanelDialog::openAgain(QWidget* from) {
-    QWidget* window = dialogHost(from);
-    if (!window || parentWidget() != window) {
-        openOver(from);
-        return;
-    }
-    setGeometry(window->rect());
-    open();
-    raise();
-}
-
 void ItemPanelDialog::setPanelMaxHeight(int height) {
     m_panelCap = height;
     fitPanel();

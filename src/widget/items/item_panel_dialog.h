@@ -29,9 +29,6 @@ public:
 
     // Shows the dialog over the window `from` belongs to and returns at once.
     void openOver(QWidget* from);
-    // Opens a dialog kept after it closed (no delete on close) once more
-    // over from's window; the first time as openOver.
-    void openAgain(QWidget* from);
 
     // The card's tallest height; it never grows past the window either, so
     // a body in a FittingScrollArea scrolls rather than spilling out.

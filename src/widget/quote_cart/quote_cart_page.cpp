@@ -1,7 +1,5 @@
 #include "widget/quote_cart/quote_cart_page.h"
 
-#include "widget/sales/cart_dialogs/cart_line_dialog.h"
-
 #include "controller/local_controller/sales/pos_item_browser.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "core/localization/my_translation.h"
@@ -200,10 +198,6 @@ void QuoteCartPage::_buildContent() {
 }
 
 QuoteCartPage::Content QuoteCartPage::content() const { return Content(m_stack->currentIndex()); }
-
-CartLineDialog* QuoteCartPage::cartDialog() const {
-    return m_cartDialog && !m_cartDialog->isHidden() ? m_cartDialog.data() : nullptr;
-}
 
 void QuoteCartPage::closeOpenDialog() {
     if (m_cartDialog) m_cartDialog->close();

@@ -51,8 +51,7 @@ public:
     PosItemBrowser* browser() const { return m_browser; }
     QuoteCartController* cart() const { return m_cart; }
     // The add-to-cart dialog opened last, while it is open.
-    // The line dialog open now (a kept add dialog, closed, is none).
-    CartLineDialog* cartDialog() const;
+    CartLineDialog* cartDialog() const { return m_cartDialog; }
 
     // The quotation's add-to-cart dialog for the item (online: once its units
     // and add-ons came).

@@ -34,13 +34,7 @@ MainLayout* LocalScreenQuoteInvoiceAdd::makeFrame(QWidget* body, const MainLayou
 
 void LocalScreenQuoteInvoiceAdd::openItem(const ItemsModel& item) {
     closeOpenDialog();
-    m_addDialog = SalesCartDialogs::showAddToCartDialogForQuoteLocal(this, item, cart(), m_addDialog);
-    setCartDialog(m_addDialog);
-}
-
-LocalScreenQuoteInvoiceAdd::~LocalScreenQuoteInvoiceAdd() {
-    // It lives in the window, not in this screen.
-    delete m_addDialog.data();
+    setCartDialog(SalesCartDialogs::showAddToCartDialogForQuoteLocal(this, item, cart()));
 }
 
 void LocalScreenQuoteInvoiceAdd::editLine(int row) {

@@ -2,8 +2,6 @@
 
 #include "widget/quote_cart/quote_cart_page.h"
 
-#include <QPointer>
-
 class LocalQuoteCartController;
 class LocalSalesInvoiceAddControllerImp;
 
@@ -12,7 +10,6 @@ class LocalScreenQuoteInvoiceAdd : public QuoteCartPage {
     Q_OBJECT
 public:
     explicit LocalScreenQuoteInvoiceAdd(QWidget* parent = nullptr);
-    ~LocalScreenQuoteInvoiceAdd() override;
 
     void openItem(const ItemsModel& item) override;
     void editLine(int row) override;
@@ -20,8 +17,4 @@ public:
 
 protected:
     MainLayout* makeFrame(QWidget* body, const MainLayoutArgs& args) override;
-
-private:
-    // The add dialog, kept closed between items: a scan refills it.
-    QPointer<CartLineDialog> m_addDialog;
 };

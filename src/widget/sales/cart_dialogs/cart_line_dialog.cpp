@@ -99,36 +99,6 @@ CartLineDialog::CartLineDialog(CartLines* cart, int lineIndex, QWidget* parent,
     build();
 }
 
-bool CartLineDialog::refillForAdd(const ItemsModel& item) {
-    if (m_form.kind() != CartLineForm::Kind::Add || m_look.addonsOnAdd || !m_formColumn || !m_unitsTitle) return false;
-    if (PaymentOptions::keypadSetting() != m_keypad ||
-        prefs().getBool(QStringLiteral("use_fixed_price"), true) != m_fixedPrice)
-        return false;
-    m_form = CartLineForm(CartLineForm::Kind::Add);
-    m_item = item;
-    m_choices = CartLineChoices();
-    if (item.units && !item.units->isEmpty() && !isZeroPrice(item.units->first().unitPrice))
-        m_form.price = item.units->first().unitPrice;
-    load(std::nullopt);
-    m_name->setText(translateDatabase(m_item.itemsNameAr.value_or(QString()), m_item.itemsNameEn.value_or(QString())));
-    if (m_unitsRow) {
-        m_unitButtons.clear();
-        delete m_unitsRow;
-        m_unitsRow = nullptr;
-    }
-    m_unitsTitle->setVisible(!m_choices.units.isEmpty());
-    if (!m_choices.units.isEmpty()) {
-        m_unitsRow = buildUnits();
-        m_formColumn->insertWidget(m_formColumn->indexOf(m_unitsTitle) + 1, m_unitsRow);
-    }
-    if (!m_keypad) {
-        setActive(CartLineForm::Field::Quantity);
-        m_quantityEdit->selectAll();
-    }
-    refresh();
-    return true;
-}
-
 void CartLineDialog::load(const std::optional<CartLineChoices>& given) {
     m_keypad = PaymentOptions::keypadSetting();
     if (given) {
@@ -171,7 +141,7 @@ void CartLineDialog::build() {
     // The form scrolls inside the panel's 85% of the window: an item with
     // many add-ons keeps every row, the total and the footer reachable.
     auto* formPane = new QWidget;
-    auto* formColumn = m_formColumn = new QVBoxLayout(formPane);
+    auto* formColumn = new QVBoxLayout(formPane);
     formColumn->setContentsMargins(0, 0, 0, 0);
     auto* formScroll = new FittingScrollArea;
     formScroll->setWidget(formPane);
@@ -179,23 +149,16 @@ void CartLineDialog::build() {
     columns->addWidget(formScroll, 2);
     body()->addLayout(columns, 1);
 
-    auto* name = m_name = new QLabel(translateDatabase(m_item.itemsNameAr.value_or(QString()), m_item.itemsNameEn.value_or(QString())));
+    auto* name = new QLabel(translateDatabase(m_item.itemsNameAr.value_or(QString()), m_item.itemsNameEn.value_or(QString())));
     name->setObjectName(QStringLiteral("cartDialogItemName"));
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 4);
     name->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
     formColumn->addWidget(name);
 
-    if (!edit) {
-        // Kept (hidden without units) so that a refilled dialog puts the
-        // next item's units under it.
-        m_unitsTitle = new QLabel(txt("197"));
-        m_unitsTitle->setVisible(!m_choices.units.isEmpty());
-        formColumn->addWidget(m_unitsTitle);
-    }
     if (!m_choices.units.isEmpty()) {
-        m_unitsRow = buildUnits();
-        formColumn->addWidget(m_unitsRow);
+        if (!edit) formColumn->addWidget(new QLabel(txt("197")));
+        formColumn->addWidget(buildUnits());
     }
     if (!m_choices.addons.isEmpty() && (edit || m_look.addonsOnAdd)) formColumn->addWidget(buildAddons());
     formColumn->addWidget(buildEntryRow());

@@ -15,7 +15,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QVBoxLayout;
 class QWidget;
 
 // How a cart words and arms its line dialogs: the till's by default; the
@@ -52,13 +51,6 @@ public:
     // Edit: the cart's line at lineIndex.
     CartLineDialog(CartLines* cart, int lineIndex, QWidget* parent = nullptr,
                    const std::optional<CartLineChoices>& choices = std::nullopt, const Look& look = Look());
-
-    // An add dialog kept by its screen takes the next item read from the
-    // local store instead of a new dialog being built. False when it cannot
-    // (an edit dialog, add-ons shown on add, the keypad or price settings
-    // changed): a new dialog is needed.
-    bool refillForAdd(const ItemsModel& item);
-    CartLines* cart() const { return m_cart; }
 
     const CartLineForm& form() const { return m_form; }
     // The add-ons' list (null: the item has none, or the dialog shows none).
@@ -101,10 +93,6 @@ private:
     bool m_fixedPrice = true;
 
     QList<QPushButton*> m_unitButtons;
-    QVBoxLayout* m_formColumn = nullptr;
-    QLabel* m_name = nullptr;
-    QLabel* m_unitsTitle = nullptr;
-    QWidget* m_unitsRow = nullptr;
     QPushButton* m_addonsHeader = nullptr;
     QWidget* m_addonsBody = nullptr;
     QLabel* m_addonsBadge = nullptr;

@@ -31,19 +31,8 @@ CartLineDialog* SalesCartDialogs::showEditCartItemDialog(SalesCartBase* cart, in
 }
 
 CartLineDialog* SalesCartDialogs::showAddToCartDialogForQuoteLocal(QWidget* from, const ItemsModel& item,
-                                                                   CartLines* cart, CartLineDialog* kept) {
-    if (kept) {
-        if (kept->isHidden() && kept->cart() == cart && kept->refillForAdd(item)) {
-            kept->openAgain(from);
-            if (QWidget* window = kept->parentWidget()) kept->setPanelMaxHeight(int(window->height() * 0.85));
-            return kept;
-        }
-        if (kept->isHidden()) kept->deleteLater();
-    }
-    auto* dialog = new CartLineDialog(cart, item, from, std::nullopt, CartLineDialog::quoteLook());
-    // Kept by its screen for the next item (the screen lets it go).
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    return openCartDialog(dialog, from);
+                                                                   CartLines* cart) {
+    return openCartDialog(new CartLineDialog(cart, item, from, std::nullopt, CartLineDialog::quoteLook()), from);
 }
 
 CartLineDialog* SalesCartDialogs::showAddToCartDialogForQuoteOnline(QWidget* from, const ItemsModel& item,

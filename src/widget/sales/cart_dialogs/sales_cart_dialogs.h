@@ -21,11 +21,8 @@ public:
     static CartLineDialog* showEditCartItemDialog(SalesCartBase* cart, int lineIndex, QWidget* from);
     // The quotation carts' add dialog ("Add to quote", no add-on rows): the
     // local one reads the item's units and add-ons itself, the online one is
-    // handed what the server sent. The local one's dialog is not deleted
-    // when it closes: its screen hands it back as `kept` for the next item,
-    // which refills it instead of building a new one, and deletes it.
-    static CartLineDialog* showAddToCartDialogForQuoteLocal(QWidget* from, const ItemsModel& item, CartLines* cart,
-                                                            CartLineDialog* kept = nullptr);
+    // handed what the server sent.
+    static CartLineDialog* showAddToCartDialogForQuoteLocal(QWidget* from, const ItemsModel& item, CartLines* cart);
     static CartLineDialog* showAddToCartDialogForQuoteOnline(QWidget* from, const ItemsModel& item, CartLines* cart,
                                                              const CartLineChoices& choices);
     // The quotation carts' edit dialog for the line at lineIndex (the
