@@ -209,7 +209,9 @@ void BM_TypedQuantity_Ours(benchmark::State& state) {
         sendKey(code, Qt::Key_F11);
         sendKey(code, Qt::Key(Qt::Key_0 + digit), QString::number(digit));
         sendKey(code, Qt::Key_Enter);
-        s.host.repaint();
+        // What the keys left to paint is painted, as the window does
+        // (the changed rows, the panel and the totals; not the whole window).
+        QApplication::processEvents();
         typedTimes().push_back(clock.nsecsElapsed() / 1e6);
     }
     if (s.cart.cartItems.first().quantity < 2) state.SkipWithError("the quantity was not applied");

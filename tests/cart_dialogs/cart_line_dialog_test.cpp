@@ -1,4 +1,5 @@
 #include "cart_dialogs/cart_sale_fixture.h"
+#include "support/addon_cards.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "core/localization/my_translation.h"
@@ -126,16 +127,16 @@ TEST_F(CartLineDialogTest, AFractionalQuantityReachesTheCartAsTyped) {
 TEST_F(CartLineDialogTest, AnAddOnRaisedToThreeCountsOnceInTheTotal) {
     openAdd(tea, "شاي", "Tea");
     tap("cartDialogAddonsHeader");
-    tap("cartDialogAddon_0");
-    tap("cartDialogAddonPlus_0");
-    tap("cartDialogAddonPlus_0");
-    EXPECT_EQ(part<QLabel>("cartDialogAddonQuantity_0")->text(), "3");
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Tick));
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Plus));
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Plus));
+    EXPECT_EQ(AddonCards::text(dialog, 0, CartAddonsModel::QuantityRole), "3");
     EXPECT_EQ(part<QLabel>("cartDialogAddonsBadge")->text(), "6.00");
     keys("2");
     EXPECT_TRUE(totalText().endsWith("26.00")) << totalText().toStdString() << ": 2 × 10 + 6, add-ons once";
-    tap("cartDialogAddonMinus_0");
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Minus));
     EXPECT_EQ(part<QLabel>("cartDialogAddonsBadge")->text(), "4.00");
-    tap("cartDialogAddonPlus_0");
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Plus));
     tap("cartDialogSubmit");
     ASSERT_EQ(cart->cartItems.size(), 1);
     const CartItemsModel& line = cart->cartItems.at(0);
@@ -148,9 +149,9 @@ TEST_F(CartLineDialogTest, AnAddOnRaisedToThreeCountsOnceInTheTotal) {
     // Unticking gives the whole amount back.
     openAdd(tea, "شاي", "Tea");
     tap("cartDialogAddonsHeader");
-    tap("cartDialogAddon_0");
-    tap("cartDialogAddonPlus_0");
-    tap("cartDialogAddon_0");
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Tick));
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Plus));
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Tick));
     EXPECT_DOUBLE_EQ(dialog->form().addonsTotal(), 0);
 }
 
@@ -168,12 +169,14 @@ TEST_F(CartLineDialogTest, ManyAddOnsScrollInsideThePanelAndTheLastOneStillCount
     EXPECT_GE(dialog->panel()->height(), int(host.height() * 0.85) - 1);
     auto* scroll = part<QScrollArea>("cartDialogFormScroll");
     ASSERT_NE(scroll, nullptr);
-    QCheckBox* last = part<QCheckBox>("cartDialogAddon_39");
-    ASSERT_NE(last, nullptr);
-    scroll->ensureWidgetVisible(last);
-    QApplication::processEvents();
-    EXPECT_TRUE(last->visibleRegion().boundingRect().contains(last->rect().center()));
-    tap("cartDialogAddon_39");
+    CartAddonsList* list = dialog->addonsList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->findChildren<QCheckBox*>().size(), 0) << "the cards are painted, not made of widgets";
+    EXPECT_TRUE(AddonCards::tap(dialog, 39, AddonCards::Tick));
+    // The click scrolled the form to the last card.
+    const QPoint lastTick = list->viewport()->mapTo(scroll->viewport(), list->partRect(39, AddonCards::Tick).center());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(lastTick)) << lastTick.x() << "," << lastTick.y();
+    EXPECT_TRUE(AddonCards::ticked(dialog, 39));
     keys("1");
     QPushButton* submit = part("cartDialogSubmit");
     EXPECT_FALSE(submit->visibleRegion().isEmpty()) << "the footer stays under the scrolling form";
@@ -310,7 +313,7 @@ TEST_F(CartLineDialogTest, AnEditKeepsAddOnsOfTheOtherLanguageAndGivesAUnitlessL
     setLanguage("en");
     openEdit(0);
     tap("cartDialogAddonsHeader");
-    EXPECT_FALSE(part<QCheckBox>("cartDialogAddon_0")->isChecked()) << "keyed by the Arabic name";
+    EXPECT_FALSE(AddonCards::ticked(dialog, 0)) << "keyed by the Arabic name";
     EXPECT_EQ(CartLineForm::numberOf(part<QLabel>("cartDialogPriceBadge")->text()), 10) << "the first unit's price";
     EXPECT_TRUE(totalText().endsWith("24.00")) << totalText().toStdString();
     tap("cartDialogSubmit");

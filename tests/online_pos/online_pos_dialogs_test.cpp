@@ -2,6 +2,7 @@
 // with units and add-ons handed in from the server, the payment rules and
 // the bottom bar's payment method.
 #include "online_pos/online_pos_fixture.h"
+#include "support/addon_cards.h"
 
 #include "controller/local_controller/sales/payment_options.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
@@ -84,13 +85,13 @@ TEST_F(OnlinePosDialogsTest, TheAddToCartDialogOverTheServersUnitsAndAddOns) {
     EXPECT_EQ(part<QLineEdit>("cartDialogQuantity")->text(), "0.50");
 
     tap("cartDialogAddonsHeader");
-    tap("cartDialogAddon_0");
-    tap("cartDialogAddonPlus_0");
-    tap("cartDialogAddonPlus_0");
-    EXPECT_EQ(part<QLabel>("cartDialogAddonAmount_0")->text(), "15.00");
-    tap("cartDialogAddon_0");
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Tick));
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Plus));
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Plus));
+    EXPECT_EQ(AddonCards::text(dialog, 0, CartAddonsModel::AmountRole), "15.00");
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Tick));
     EXPECT_DOUBLE_EQ(d.form().addonsTotal(), 0);
-    tap("cartDialogAddon_0");
+    EXPECT_TRUE(AddonCards::tap(dialog, 0, AddonCards::Tick));
     tap("cartDialogSubmit");
     ASSERT_EQ(cart->cartItems.size(), 1);
     EXPECT_DOUBLE_EQ(cart->cartItems.first().quantity, 0.5);

@@ -2,6 +2,7 @@
 // and add-on from the server, the keypad, the customer picker, Continue, the
 // cash payment on the keypad and Save, all through the window.
 #include "online_pos/online_pos_fixture.h"
+#include "support/addon_cards.h"
 
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/services/my_services.h"
@@ -112,14 +113,10 @@ TEST_F(OnlinePosScreenTest, AScannedItemIsSoldForCashToAPickedCustomer) {
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->text(), "box");
     EXPECT_EQ(line->form().price, "10");
-    auto* cheese = line->findChild<QCheckBox*>("cartDialogAddon_0");
-    ASSERT_NE(cheese, nullptr);
+    ASSERT_NE(line->addonsList(), nullptr);
     WindowInput::click(line->findChild<QPushButton*>("cartDialogAddonsHeader"));
     RealScreens::settle();
-    // A check box answers a press on its box or its text only.
-    QStyleOptionButton box;
-    box.initFrom(cheese);
-    WindowInput::click(cheese, cheese->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, cheese).center());
+    EXPECT_TRUE(AddonCards::tap(line, 0, AddonCards::Tick));
     EXPECT_DOUBLE_EQ(line->form().addonsTotal(), 5);
     WindowInput::click(line->findChild<QPushButton*>("cartDialogKey_2"));
     WindowInput::click(line->findChild<QPushButton*>("cartDialogSubmit"));

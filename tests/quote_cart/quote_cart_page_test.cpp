@@ -135,6 +135,8 @@ TEST_F(QuoteCartPageTest, TheAddDialogTakesAQuantityOnItsPadAndAddsTheLine) {
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->titleLabel()->text(), "Add to quote");
     EXPECT_EQ(dialog()->findChild<QPushButton*>("cartDialogAddonsHeader"), nullptr);
+    const QString freshQuantity = quantityText();
+    const QString freshTotal = part<QLabel>("cartDialogTotal")->text();
     tap("cartDialogSubmit");
     EXPECT_EQ(dialogs->lastRequest().message, txt("225"));
     ASSERT_NE(dialog(), nullptr);
@@ -162,8 +164,12 @@ TEST_F(QuoteCartPageTest, TheAddDialogTakesAQuantityOnItsPadAndAddsTheLine) {
     EXPECT_EQ(cart().cartItems.first().unit, "box");  // the English name in English
     EXPECT_TRUE(stored().contains("\"quantity\":1.5"));
 
-    // The same item and unit again: one line.
+    // The same item and unit again: one line. The screen's closed dialog
+    // takes the item afresh, nothing of the last entry left in it.
     tapItem("Tea");
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(quantityText(), freshQuantity);
+    EXPECT_EQ(part<QLabel>("cartDialogTotal")->text(), freshTotal);
     keys("2");
     tap("cartDialogSubmit");
     ASSERT_EQ(cart().cartItems.size(), 1);
@@ -171,6 +177,8 @@ TEST_F(QuoteCartPageTest, TheAddDialogTakesAQuantityOnItsPadAndAddsTheLine) {
 
     // A first unit without a price: nothing to save.
     tapItem("Lamp");
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(part<QLabel>("cartDialogItemName")->text(), "Lamp");
     keys("1");
     tap("cartDialogSubmit");
     EXPECT_EQ(dialogs->lastRequest().message, txt("225"));

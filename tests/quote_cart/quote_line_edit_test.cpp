@@ -2,6 +2,7 @@
 // mode of the local quotation screen, through the window on the real file:
 // "Tea" has the units box (10) and carton (100) and the add-on Sugar (3).
 #include "quote_cart/quote_cart_fixture.h"
+#include "support/addon_cards.h"
 
 #include "routes/app_routes.h"
 #include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"
@@ -135,16 +136,16 @@ TEST_F(QuoteLineEditTest, ThePencilOpensTheLineAndSaveChangesStoresItAtOnce) {
     pencil(0);
     ASSERT_NE(dialog(), nullptr);
     tap("cartDialogAddonsHeader");
-    tap("cartDialogAddon_0");
-    tap("cartDialogAddonPlus_0");
-    tap("cartDialogAddonPlus_0");
-    EXPECT_EQ(part<QLabel>("cartDialogAddonQuantity_0")->text(), "3");
-    EXPECT_EQ(part<QLabel>("cartDialogAddonAmount_0")->text(), "9.00");
+    EXPECT_TRUE(AddonCards::tap(dialog(), 0, AddonCards::Tick));
+    EXPECT_TRUE(AddonCards::tap(dialog(), 0, AddonCards::Plus));
+    EXPECT_TRUE(AddonCards::tap(dialog(), 0, AddonCards::Plus));
+    EXPECT_EQ(AddonCards::text(dialog(), 0, CartAddonsModel::QuantityRole), "3");
+    EXPECT_EQ(AddonCards::text(dialog(), 0, CartAddonsModel::AmountRole), "9.00");
     EXPECT_EQ(totalText(), txt("103") + "29.00");
-    tap("cartDialogAddon_0");
+    EXPECT_TRUE(AddonCards::tap(dialog(), 0, AddonCards::Tick));
     EXPECT_EQ(totalText(), txt("103") + "20.00");
-    tap("cartDialogAddon_0");
-    tap("cartDialogAddonPlus_0");
+    EXPECT_TRUE(AddonCards::tap(dialog(), 0, AddonCards::Tick));
+    EXPECT_TRUE(AddonCards::tap(dialog(), 0, AddonCards::Plus));
     keys("<<<5");
     dialogs->clear();
     tap("cartDialogSubmit");

@@ -134,6 +134,19 @@ void clickAction(CustomDataTable* table, int row, int column, int action) {
     click(table->viewport(), r.center());
 }
 
+void clickInView(QAbstractItemView* view, QPoint pos) {
+    QWidget* viewport = view->viewport();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* p = view->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(view)) {
+            const QPoint at = viewport->mapTo(area->widget(), pos);
+            area->ensureVisible(at.x(), at.y(), 20, 20);
+        }
+    settle();
+    QTest::mouseClick(handleOf(viewport), Qt::LeftButton, Qt::NoModifier, pointInWindow(viewport, pos));
+    settle();
+}
+
 void typeInto(QLineEdit* e, const QString& text) {
     click(e);
     e->end(false);

@@ -6,6 +6,7 @@
 #include <Qt>
 
 class CustomDataTable;
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -35,6 +36,9 @@ void scrollTo(QWidget* w);
 bool visibleInWindow(QWidget* w);
 // Clicks action `action` of a kit table's cell.
 void clickAction(CustomDataTable* table, int row, int column, int action = 0);
+// Clicks at pos in a view's viewport (a painted cell's part), after
+// scrolling the scroll area around the view until that point shows.
+void clickInView(QAbstractItemView* view, QPoint pos);
 // Clicks into a line edit and types text at its end, key by key.
 void typeInto(QLineEdit* e, const QString& text);
 // Picks a drop-down's entry by its data: opens the list with a click and

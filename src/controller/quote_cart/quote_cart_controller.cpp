@@ -80,6 +80,11 @@ void QuoteCartController::lineChanged() {
     Q_EMIT changed();
 }
 
+void QuoteCartController::lineChanged(int row) {
+    _saveCartToPrefs(row);
+    Q_EMIT changed();
+}
+
 // ---- the stored lines ----
 
 QByteArray QuoteCartController::encodeLines(const QList<CartItemsModel>& lines) {
@@ -90,15 +95,39 @@ CartItemsModel QuoteCartController::_cartItemFromJson(const QVariant& element) {
     return SalesCartJson::lineFromJson(element);
 }
 
-void QuoteCartController::_saveCartToPrefs() const {
+void QuoteCartController::_saveCartToPrefs(int changedRow) const {
     try {
-        prefs().setString(cartKey(), QString::fromUtf8(encodeLines(cartItems)));
+        // The same text as encodeLines(cartItems), made line by line so that
+        // a changed line is the only one encoded again.
+        const auto lineText = [](const CartItemsModel& line) {
+            const QByteArray one = encodeLines(QList<CartItemsModel>{line});
+            return one.mid(1, one.size() - 2);
+        };
+        if (changedRow >= 0 && changedRow < cartItems.size() && m_storedLines.size() == cartItems.size()) {
+            m_storedLines[changedRow] = lineText(cartItems.at(changedRow));
+        } else {
+            m_storedLines.clear();
+            m_storedLines.reserve(cartItems.size());
+            for (const CartItemsModel& line : cartItems) m_storedLines.append(lineText(line));
+        }
+        QByteArray text;
+        qsizetype size = 2;
+        for (const QByteArray& l : m_storedLines) size += l.size() + 1;
+        text.reserve(size);
+        text.append('[');
+        for (qsizetype i = 0; i < m_storedLines.size(); ++i) {
+            if (i > 0) text.append(',');
+            text.append(m_storedLines.at(i));
+        }
+        text.append(']');
+        prefs().setString(cartKey(), QString::fromUtf8(text));
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ quotation cart not stored: ") + QString::fromUtf8(e.what()));
     }
 }
 
 void QuoteCartController::_clearCartFromPrefs() const {
+    m_storedLines.clear();
     try {
         prefs().remove(cartKey());
     } catch (const std::exception& e) {
@@ -107,6 +136,7 @@ void QuoteCartController::_clearCartFromPrefs() const {
 }
 
 void QuoteCartController::_loadCartFromPrefs() {
+    m_storedLines.clear();
     const QString saved = prefs().getString(cartKey());
     if (saved.isEmpty()) return;
     QVariantList elements;

@@ -55,13 +55,18 @@ public:
     void addLine(const ItemsModel& item, const std::optional<QString>& unit, double quantity, double price,
                  const QList<InvoiceAddonsModel>& addons, double addonsTotal) override;
     void lineChanged() override;
+    // Only line `row` changed (a typed quantity): only its stored text is
+    // made again; the whole cart is still written at once.
+    void lineChanged(int row);
 
     // ---- the stored lines ----
     // Appends the stored lines (the local cart) or replaces the lines with
     // them (the online cart). An unreadable line is skipped locally and ends
     // the reading online; a stored text that is no JSON list loads nothing.
     void _loadCartFromPrefs();
-    void _saveCartToPrefs() const;
+    void _saveCartToPrefs(int changedRow = -1) const;
+    // Each line's stored text, in the cart's order, kept from the last write.
+    mutable QList<QByteArray> m_storedLines;
     void _clearCartFromPrefs() const;
     // One stored line; throws JsonRead::RecordReadError when it cannot be read.
     static CartItemsModel _cartItemFromJson(const QVariant& element);

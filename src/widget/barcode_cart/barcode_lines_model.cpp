@@ -53,6 +53,16 @@ void BarcodeLinesModel::repaintRows(int rows) {
     if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
 }
 
+void BarcodeLinesModel::repaintRow(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    // Cell by cell: a view repaints a single changed cell's rectangle, but
+    // the whole viewport for a range.
+    for (int c = 0; c < columnCount(); ++c) {
+        const QModelIndex i = index(row, c);
+        emit dataChanged(i, i);
+    }
+}
+
 QList<int> BarcodeLinesModel::shares() const {
     QList<int> out;
     for (Column c : m_columns)

@@ -50,6 +50,8 @@ public:
     // Only values changed (the selection, a typed digit, a quantity): the
     // rows are repainted, not laid out again. rows: how many there were.
     void repaintRows(int rows);
+    // Only row's values changed: its cells alone are painted again.
+    void repaintRow(int row);
 
     Column columnAt(int column) const { return m_columns.at(column); }
     int columnOf(Column c) const { return int(m_columns.indexOf(c)); }

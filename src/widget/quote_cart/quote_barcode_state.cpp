@@ -1,6 +1,7 @@
 #include "widget/quote_cart/quote_barcode_state.h"
 
 #include "controller/local_controller/sales/cart_lines.h"
+#include "controller/quote_cart/quote_cart_controller.h"
 
 #include <cmath>
 
@@ -12,7 +13,10 @@ bool QuoteBarcodeState::applyTyped() {
     const double value = m_typed.toDouble(&ok);
     if (!ok || !std::isfinite(value) || value <= 0) return false;
     m_cart->cartItems[m_selected].quantity = value;
-    m_cart->lineChanged();
+    if (auto* quote = qobject_cast<QuoteCartController*>(m_cart.data()))
+        quote->lineChanged(m_selected);
+    else
+        m_cart->lineChanged();
     return true;
 }
 

@@ -110,7 +110,9 @@ QuoteCartBarcodeMode::QuoteCartBarcodeMode(QuoteCartController* cart, PosItemBro
     // numpad button) leaves the keys with the code field.
     setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(m_code);
-    if (m_cart) connect(m_cart, &Controller::changed, this, &QuoteCartBarcodeMode::refresh);
+    if (m_cart) connect(m_cart, &Controller::changed, this, [this] {
+        if (!m_inKey) refresh();
+    });
     refresh();
 }
 
@@ -219,8 +221,24 @@ bool QuoteCartBarcodeMode::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == this || watched == m_code || watched == m_table)) {
         auto* key = static_cast<QKeyEvent*>(event);
         BarcodeLineEditor::Focus focus = BarcodeLineEditor::Focus::Keep;
-        if (!m_state.handleKey(BarcodeLineEditor::keyOf(key), BarcodeLineEditor::digitOf(key), &focus)) return false;
-        _afterKey(focus);
+        const int before = m_state.selected();
+        const int rows = m_model->rowCount();
+        m_inKey = true;
+        const bool handled = m_state.handleKey(BarcodeLineEditor::keyOf(key), BarcodeLineEditor::digitOf(key), &focus);
+        m_inKey = false;
+        if (!handled) return false;
+        if (focus == BarcodeLineEditor::Focus::Code) _focusCode();
+        if (m_cart && m_cart->cartItems.size() == rows && rows == m_shownRows && rows > 0) {
+            // A selection moved, a digit typed or a quantity applied: only
+            // the rows selected before and after change.
+            m_model->repaintRow(before);
+            if (m_state.selected() != before) m_model->repaintRow(m_state.selected());
+            const bool shown = m_state.keypadShown();
+            if (m_panelsScroll->isVisibleTo(this) != shown) refresh();
+            else if (m_state.hasSelected()) m_table->scrollTo(m_model->index(m_state.selected(), 0));
+        } else {
+            refresh();
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -70,6 +70,9 @@ private:
     QLabel* m_empty = nullptr;
     BarcodeLinesModel* m_model = nullptr;
     int m_shownRows = 0;
+    // While a key is handled the cart's own change signal waits: the key's
+    // end repaints only the rows it touched.
+    bool m_inKey = false;
 };
 
 class LocalCustomQuoteInvoiceCartBarcodeMode : public QuoteCartBarcodeMode {

@@ -238,19 +238,28 @@ QString QuoteCartSummary::noteText() const {
 void QuoteCartSummary::refresh() {
     const bool hasLines = !m_cart->cartItems.isEmpty();
     const bool inclusive = m_cart->isTaxInclusive();
-    m_taxChip->setIcon(AppIcons::icon(inclusive ? AppIcon::CheckCircle : AppIcon::Cancel,
-                                      inclusive ? KitPalette::green : KitPalette::grey, 14));
-    m_taxChip->setText(translateDatabase("شامل الضريبة", "Tax Inclusive"));
-    m_taxChip->setStyleSheet(inclusive ? QStringLiteral("QPushButton { color: #3D6B2A; border: 1px solid #3D6B2A; "
-                                                        "border-radius: 12px; padding: 3px 10px; background: "
-                                                        "rgba(61,107,42,0.08); }")
-                                       : QStringLiteral("QPushButton { color: #8A9BB5; border: 1px solid #E2E6EE; "
-                                                        "border-radius: 12px; padding: 3px 10px; background: white; }"));
+    if (m_shownInclusive != inclusive) {
+        // Restyled only when it turns: a style sheet polishes the chip again.
+        m_shownInclusive = inclusive;
+        m_taxChip->setIcon(AppIcons::icon(inclusive ? AppIcon::CheckCircle : AppIcon::Cancel,
+                                          inclusive ? KitPalette::green : KitPalette::grey, 14));
+        m_taxChip->setStyleSheet(inclusive ? QStringLiteral("QPushButton { color: #3D6B2A; border: 1px solid #3D6B2A; "
+                                                            "border-radius: 12px; padding: 3px 10px; background: "
+                                                            "rgba(61,107,42,0.08); }")
+                                           : QStringLiteral("QPushButton { color: #8A9BB5; border: 1px solid #E2E6EE; "
+                                                            "border-radius: 12px; padding: 3px 10px; background: white; }"));
+    }
+    const QString chip = translateDatabase("شامل الضريبة", "Tax Inclusive");
+    if (m_taxChip->text() != chip) m_taxChip->setText(chip);
     m_deleteAll->setVisible(hasLines);
     const bool noted = inclusive && hasLines;
-    if (noted) m_note->setText(noteText());
+    if (noted) {
+        const QString note = noteText();
+        if (m_note->text() != note) m_note->setText(note);
+    }
     m_note->setVisible(noted);
-    m_count->setText(QString::number(m_cart->cartItems.size()));
+    const QString count = QString::number(m_cart->cartItems.size());
+    if (m_count->text() != count) m_count->setText(count);
     m_model->follow();
     m_body->setCurrentIndex(hasLines ? 1 : 0);
 }

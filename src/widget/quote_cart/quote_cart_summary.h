@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
 
 #include <QWidget>
@@ -59,6 +61,7 @@ private:
 
     QuoteCartController* m_cart;
     bool m_online;
+    std::optional<bool> m_shownInclusive;
     Actions m_actions;
     QPushButton* m_taxChip = nullptr;
     QPushButton* m_deleteAll = nullptr;

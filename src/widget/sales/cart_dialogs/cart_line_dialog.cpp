@@ -8,6 +8,7 @@
 #include "core/services/my_services.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/sales/cart_dialogs/cart_addons_list.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -221,49 +222,34 @@ QWidget* CartLineDialog::buildAddons() {
     m_addonsBody->setVisible(false);  // collapsed at first
     auto* rows = new QVBoxLayout(m_addonsBody);
     rows->setContentsMargins(0, 0, 0, 0);
-    const QList<ItemAddons>& addons = m_choices.addons;
-    for (int i = 0; i < addons.size(); ++i) {
-        AddonRow r;
-        r.name = addonName(addons.at(i));
-        r.price = CartLineForm::numberOf(addons.at(i).addonsPrice);
-        auto* first = new QHBoxLayout;
-        r.check = new QCheckBox(r.name);
-        r.check->setObjectName(QStringLiteral("cartDialogAddon_%1").arg(i));
-        first->addWidget(r.check, 1);
-        first->addWidget(new QLabel(lineMoney(r.price)));
-        rows->addLayout(first);
-        r.second = new QWidget;
-        auto* second = new QHBoxLayout(r.second);
-        second->setContentsMargins(24, 0, 0, 0);
-        second->addWidget(new QLabel(txt("264")));
-        auto* minus = smallButton(QStringLiteral("-"), QStringLiteral("cartDialogAddonMinus_%1").arg(i));
-        r.quantity = new QLabel;
-        r.quantity->setObjectName(QStringLiteral("cartDialogAddonQuantity_%1").arg(i));
-        auto* plus = smallButton(QStringLiteral("+"), QStringLiteral("cartDialogAddonPlus_%1").arg(i));
-        r.amount = new QLabel;
-        r.amount->setObjectName(QStringLiteral("cartDialogAddonAmount_%1").arg(i));
-        second->addWidget(minus);
-        second->addWidget(r.quantity);
-        second->addWidget(plus);
-        second->addStretch(1);
-        second->addWidget(r.amount);
-        rows->addWidget(r.second);
-        const QString name = r.name;
-        const double price = r.price;
-        connect(r.check, &QCheckBox::clicked, this, [this, name, price](bool on) {
-            m_form.tick(name, price, on);
-            refresh();
-        });
-        connect(minus, &QPushButton::clicked, this, [this, name] {
-            m_form.addonMinus(name);
-            refresh();
-        });
-        connect(plus, &QPushButton::clicked, this, [this, name] {
-            m_form.addonPlus(name);
-            refresh();
-        });
-        m_addonRows.append(r);
-    }
+    QList<CartAddonsModel::Addon> addons;
+    addons.reserve(m_choices.addons.size());
+    for (const ItemAddons& a : m_choices.addons) addons.append({addonName(a), CartLineForm::numberOf(a.addonsPrice)});
+    auto* model = new CartAddonsModel(&m_form, std::move(addons), this);
+    m_addonsList = new CartAddonsList(model);
+    rows->addWidget(m_addonsList);
+    connect(m_addonsList, &CartAddonsList::partClicked, this, [this](int row, CartAddonsList::Part part) {
+        const CartAddonsModel::Addon& a = m_addonsList->addons()->addon(row);
+        switch (part) {
+        case CartAddonsList::Part::Tick: {
+            m_form.tick(a.name, a.price, !m_form.isTicked(a.name));
+            // The card grows or shrinks by its quantity's line.
+            m_addonsList->addons()->rowChanged(row);
+            m_addonsList->doItemsLayout();
+            m_addonsList->fitHeight();
+            break;
+        }
+        case CartAddonsList::Part::Minus:
+            m_form.addonMinus(a.name);
+            m_addonsList->addons()->rowChanged(row);
+            break;
+        case CartAddonsList::Part::Plus:
+            m_form.addonPlus(a.name);
+            m_addonsList->addons()->rowChanged(row);
+            break;
+        }
+        refresh();
+    });
     lay->addWidget(m_addonsBody);
     connect(m_addonsHeader, &QPushButton::clicked, this, [this] { m_addonsBody->setVisible(!m_addonsBody->isVisible()); });
     return box;
@@ -418,12 +404,18 @@ bool CartLineDialog::eventFilter(QObject* watched, QEvent* event) {
 void CartLineDialog::refresh() {
     if (m_quantityEdit->text() != m_form.quantity) m_quantityEdit->setText(m_form.quantity);
     if (m_priceEdit && m_priceEdit->text() != m_form.price) m_priceEdit->setText(m_form.price);
-    if (m_priceBadge) m_priceBadge->setText(m_form.price);
-    const QString on = QStringLiteral("QFrame { border: 2px solid %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::gold));
-    const QString off = QStringLiteral("QFrame { border: 1px solid %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::line));
-    m_quantityBox->setStyleSheet(m_form.active == CartLineForm::Field::Quantity ? on : off);
-    m_priceBox->setStyleSheet(m_form.active == CartLineForm::Field::Price ? on : off);
-    m_total->setText(txt("103") + lineMoney(m_form.total()));
+    if (m_priceBadge && m_priceBadge->text() != m_form.price) m_priceBadge->setText(m_form.price);
+    if (m_shownActive != m_form.active) {
+        // Restyled only when the active field moves: a style sheet polishes
+        // the box and everything in it again.
+        m_shownActive = m_form.active;
+        const QString on = QStringLiteral("QFrame { border: 2px solid %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::gold));
+        const QString off = QStringLiteral("QFrame { border: 1px solid %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::line));
+        m_quantityBox->setStyleSheet(m_form.active == CartLineForm::Field::Quantity ? on : off);
+        m_priceBox->setStyleSheet(m_form.active == CartLineForm::Field::Price ? on : off);
+    }
+    const QString total = txt("103") + lineMoney(m_form.total());
+    if (m_total->text() != total) m_total->setText(total);
     if (m_nextOrSave) {
         const bool quantity = m_form.active == CartLineForm::Field::Quantity;
         m_nextOrSave->setText(lineDialogArabic() ? (quantity ? QStringLiteral("التالي") : QStringLiteral("حفظ"))
@@ -435,16 +427,9 @@ void CartLineDialog::refresh() {
 }
 
 void CartLineDialog::refreshAddons() {
+    // The cards read the form themselves; a click repaints its own card.
     if (!m_addonsBadge) return;
     m_addonsBadge->setText(m_form.addonsTotal() > 0 ? lineMoney(m_form.addonsTotal()) : QStringLiteral("▾"));
-    for (const AddonRow& r : m_addonRows) {
-        const bool ticked = m_form.isTicked(r.name);
-        r.check->setChecked(ticked);
-        r.second->setVisible(ticked);
-        const double quantity = m_form.quantityOf(r.name);
-        r.quantity->setText(QString::number(quantity));
-        r.amount->setText(lineMoney(r.price * quantity));
-    }
 }
 
 void CartLineDialog::pressNextOrSave() {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 
+class CartAddonsList;
 class CartLines;
 class LocalAddItemsControllerImp;
 class QCheckBox;
@@ -52,6 +53,8 @@ public:
                    const std::optional<CartLineChoices>& choices = std::nullopt, const Look& look = Look());
 
     const CartLineForm& form() const { return m_form; }
+    // The add-ons' list (null: the item has none, or the dialog shows none).
+    CartAddonsList* addonsList() const { return m_addonsList; }
     bool fixedPrice() const { return m_fixedPrice; }
     bool keypadShown() const { return m_keypad; }
     const CartLineChoices& choices() const { return m_choices; }
@@ -93,15 +96,8 @@ private:
     QPushButton* m_addonsHeader = nullptr;
     QWidget* m_addonsBody = nullptr;
     QLabel* m_addonsBadge = nullptr;
-    struct AddonRow {
-        QString name;
-        double price = 0;
-        QCheckBox* check = nullptr;
-        QWidget* second = nullptr;
-        QLabel* quantity = nullptr;
-        QLabel* amount = nullptr;
-    };
-    QList<AddonRow> m_addonRows;
+    CartAddonsList* m_addonsList = nullptr;
+    std::optional<CartLineForm::Field> m_shownActive;
     QFrame* m_quantityBox = nullptr;
     QFrame* m_priceBox = nullptr;
     QLineEdit* m_quantityEdit = nullptr;
