@@ -2,6 +2,8 @@
 
 #include "data/data_source/local/home/local_home_data.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using LocalHomeFigures = HomeTest;
@@ -143,7 +145,10 @@ TEST_F(LocalHomeFigures, TheDaysRangeIsTheOneTheIndexAnswers) {
     ASSERT_TRUE(plan.exec());
     QString detail;
     while (plan.next()) detail += plan.value(3).toString();
-    EXPECT_TRUE(detail.contains("idx_sales_invoices_created_at")) << detail.toStdString();
+    // Any index that starts with the invoice time answers the range.
+    EXPECT_TRUE(detail.contains(QRegularExpression(
+        QStringLiteral("SEARCH sales_invoices USING (COVERING )?INDEX \\w+ \\(created_at>\\? AND created_at<\\?\\)"))))
+        << detail.toStdString();
 }
 
 }  // namespace

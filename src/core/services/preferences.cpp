@@ -12,15 +12,19 @@
 
 namespace {
 
-// A value as QSettings' INI reader takes it back: always in quotes (so
-// commas, semicolons and blanks stay the text's own), "@" doubled at the
-// start, control characters escaped, everything else as UTF-8.
+// A value as QSettings writes it and its INI reader takes it back: "@"
+// doubled at the start, control characters escaped, everything else as
+// UTF-8, and in quotes only where the text has a comma, a semicolon, an "="
+// or a blank at either end (so they stay the text's own), as QSettings
+// quotes: a file written either way reads the same to both.
 void appendQuoted(const QString& value, QString& out) {
-    out += QLatin1Char('"');
+    const qsizetype start = out.size();
+    bool needsQuotes = false;
     if (value.startsWith(QLatin1Char('@'))) out += QLatin1Char('@');
     bool escapeHexDigit = false;
     for (const QChar qc : value) {
         const char16_t c = qc.unicode();
+        if (c == ';' || c == ',' || c == '=') needsQuotes = true;
         const bool hexDigit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
         if (escapeHexDigit && hexDigit) {
             // After "\x..": a digit would be read as part of that number.
@@ -43,7 +47,10 @@ void appendQuoted(const QString& value, QString& out) {
             }
         }
     }
-    out += QLatin1Char('"');
+    if (needsQuotes || (out.size() > start && (out.at(start) == QLatin1Char(' ') || out.back() == QLatin1Char(' ')))) {
+        out.insert(start, QLatin1Char('"'));
+        out += QLatin1Char('"');
+    }
 }
 
 // A key as the INI reader takes it back: "/" as "\", other characters than
