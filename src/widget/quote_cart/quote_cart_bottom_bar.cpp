@@ -144,7 +144,8 @@ QWidget* QuoteCartBottomBar::_buildAmountsAndActions() {
     row->addWidget(scroll, 1);
 
     const auto action = [&](const QColor& color, const QString& text, const QString& name) {
-        auto* b = new QPushButton(text, host);
+        // "&" is a text of its own here, not a key mnemonic ("Save & Print").
+        auto* b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), host);
         b->setObjectName(name);
         b->setMinimumHeight(40);
         b->setCursor(Qt::PointingHandCursor);
