@@ -6,6 +6,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/sales/pos/pos_text_binding.h"
 
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +142,8 @@ QWidget* QuoteCartBottomBar::_buildAmountsAndActions() {
     }
     boxes->addStretch(1);
     scroll->setWidget(strip);
+    // As tall as the boxes are in this font, so no border is cut off.
+    scroll->setFixedHeight(std::max(58, strip->sizeHint().height()));
     row->addWidget(scroll, 1);
 
     const auto action = [&](const QColor& color, const QString& text, const QString& name) {
