@@ -6,6 +6,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/pos/cart_lines_model.h"
+#include "widget/sales/pos/cart_summary_parts.h"
 #include "widget/sales/pos/pos_text_binding.h"
 
 #include <QEvent>
@@ -21,34 +22,6 @@
 namespace {
 
 QString quoteMoney2(double v) { return QString::number(v, 'f', 2); }
-
-QFrame* quoteCard(QWidget* parent) {
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("quoteCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#quoteCard { background: white; border: 1px solid #E2E6EE; "
-                                       "border-radius: 12px; }"));
-    return card;
-}
-
-QLabel* quoteIcon(AppIcon icon, const QColor& color, int size, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setPixmap(AppIcons::pixmap(icon, color, size));
-    return l;
-}
-
-QWidget* labelledQuoteField(const QString& label, AppIcon icon, QLineEdit* edit, QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    auto* caption = new QLabel(label, box);
-    caption->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px;"));
-    column->addWidget(caption);
-    edit->addAction(AppIcons::icon(icon, KitPalette::navy, 16), QLineEdit::LeadingPosition);
-    edit->setMinimumHeight(34);
-    column->addWidget(edit);
-    return box;
-}
 
 }  // namespace
 
@@ -97,7 +70,7 @@ LocalCustomSalesCartItemsTile::Texts QuoteCartSummary::onlineTexts(const CartIte
 }
 
 QWidget* QuoteCartSummary::_buildHeader() {
-    QFrame* card = quoteCard(this);
+    QFrame* card = CartSummaryParts::card(this);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
@@ -108,10 +81,7 @@ QWidget* QuoteCartSummary::_buildHeader() {
     connect(m_taxChip, &QPushButton::clicked, this, [this] { m_cart->toggleTaxInclusive(); });
     row->addWidget(m_taxChip);
     row->addStretch(1);
-    m_deleteAll = new QPushButton(AppIcons::icon(AppIcon::Delete, KitPalette::red, 14), txt("129"), card);
-    m_deleteAll->setObjectName(QStringLiteral("deleteAllChip"));
-    m_deleteAll->setStyleSheet(QStringLiteral("QPushButton { color: #C0392B; border: 1px solid #C0392B; "
-                                              "border-radius: 12px; padding: 3px 10px; background: white; }"));
+    m_deleteAll = CartSummaryParts::deleteAllChip(card);
     connect(m_deleteAll, &QPushButton::clicked, this, [this] {
         m_cart->clearCart();
         CustomDefaultDialogs::success(txt("127"), txt("128"));
@@ -119,11 +89,7 @@ QWidget* QuoteCartSummary::_buildHeader() {
     row->addWidget(m_deleteAll);
     column->addLayout(row);
 
-    m_note = new QLabel(card);
-    m_note->setObjectName(QStringLiteral("taxInclusiveNote"));
-    m_note->setWordWrap(true);
-    m_note->setStyleSheet(QStringLiteral("color: #3D6B2A; background: rgba(61,107,42,0.08); border-radius: 6px; "
-                                         "padding: 4px 6px;"));
+    m_note = CartSummaryParts::taxNote(card);
     column->addWidget(m_note);
 
     auto* fields = new QHBoxLayout;
@@ -134,24 +100,24 @@ QWidget* QuoteCartSummary::_buildHeader() {
     m_customer->addAction(AppIcons::icon(AppIcon::ChevronDown, KitPalette::grey, 14), QLineEdit::TrailingPosition);
     bindPosLineEdit(m_customer, &m_cart->customerNameController);
     m_customer->installEventFilter(this);
-    fields->addWidget(labelledQuoteField(txt("418"), AppIcon::Person, m_customer, card), 1);
+    fields->addWidget(CartSummaryParts::labelledField(txt("418"), AppIcon::Person, m_customer, card), 1);
     m_delivery = new QLineEdit(card);
     m_delivery->setObjectName(QStringLiteral("deliveryField"));
     m_delivery->setInputMethodHints(Qt::ImhDigitsOnly);
     if (!m_online) m_delivery->setPlaceholderText(txt("444"));
     bindPosLineEdit(m_delivery, &m_cart->deliveryNumberController);
-    fields->addWidget(labelledQuoteField(txt("444"), AppIcon::Truck, m_delivery, card), 1);
+    fields->addWidget(CartSummaryParts::labelledField(txt("444"), AppIcon::Truck, m_delivery, card), 1);
     column->addLayout(fields);
     return card;
 }
 
 QWidget* QuoteCartSummary::_buildCartList() {
-    QFrame* card = quoteCard(this);
+    QFrame* card = CartSummaryParts::card(this);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(4);
     auto* strip = new QHBoxLayout;
-    strip->addWidget(quoteIcon(AppIcon::Clipboard, KitPalette::navy, 16, card));
+    strip->addWidget(CartSummaryParts::icon(AppIcon::Clipboard, KitPalette::navy, 16, card));
     strip->addWidget(new QLabel(txt("256"), card));
     strip->addStretch(1);
     m_count = new QLabel(card);
@@ -192,10 +158,10 @@ QWidget* QuoteCartSummary::_buildCartList() {
 }
 
 QWidget* QuoteCartSummary::_buildEmptyState() {
-    QFrame* card = quoteCard(this);
+    QFrame* card = CartSummaryParts::card(this);
     auto* column = new QVBoxLayout(card);
     column->addStretch(1);
-    QLabel* icon = quoteIcon(AppIcon::Quote, KitPalette::navy, 56, card);
+    QLabel* icon = CartSummaryParts::icon(AppIcon::Quote, KitPalette::navy, 56, card);
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto* empty = new QLabel(translateDatabase("السلة فارغة", "Cart is Empty"), card);

@@ -6,6 +6,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/pos/cart_lines_model.h"
+#include "widget/sales/pos/cart_summary_parts.h"
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
 #include "widget/sales/pos/pos_text_binding.h"
 
@@ -17,38 +18,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QFrame* whiteSummaryCard(QWidget* parent) {
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("summaryCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#summaryCard { background: white; border: 1px solid #E2E6EE; "
-                                       "border-radius: 12px; }"));
-    return card;
-}
-
-QLabel* summaryIcon(AppIcon icon, const QColor& color, int size, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setPixmap(AppIcons::pixmap(icon, color, size));
-    return l;
-}
-
-QWidget* labelledSummaryField(const QString& label, AppIcon icon, QLineEdit* edit, QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    auto* caption = new QLabel(label, box);
-    caption->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px;"));
-    column->addWidget(caption);
-    edit->addAction(AppIcons::icon(icon, KitPalette::navy, 16), QLineEdit::LeadingPosition);
-    edit->setMinimumHeight(34);
-    column->addWidget(edit);
-    return box;
-}
-
-}  // namespace
 
 LocalCustomSalesInvoiceCartSummary::LocalCustomSalesInvoiceCartSummary(SalesCartBase* cart, Actions actions,
                                                                        QWidget* parent)
@@ -69,12 +38,12 @@ LocalCustomSalesInvoiceCartSummary::LocalCustomSalesInvoiceCartSummary(SalesCart
 }
 
 QWidget* LocalCustomSalesInvoiceCartSummary::_buildHeader() {
-    QFrame* card = whiteSummaryCard(this);
+    QFrame* card = CartSummaryParts::card(this);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
     auto* row = new QHBoxLayout;
-    row->addWidget(summaryIcon(AppIcon::ShoppingCart, KitPalette::navy, 20, card));
+    row->addWidget(CartSummaryParts::icon(AppIcon::ShoppingCart, KitPalette::navy, 20, card));
     auto* title = new QLabel(txt("417"), card);
     title->setStyleSheet(QStringLiteral("font-weight: bold; color: #162447;"));
     row->addWidget(title);
@@ -84,10 +53,7 @@ QWidget* LocalCustomSalesInvoiceCartSummary::_buildHeader() {
     m_taxChip->setCursor(Qt::PointingHandCursor);
     connect(m_taxChip, &QPushButton::clicked, this, [this] { m_cart->toggleTaxInclusive(); });
     row->addWidget(m_taxChip);
-    m_deleteAll = new QPushButton(AppIcons::icon(AppIcon::Delete, KitPalette::red, 14), txt("129"), card);
-    m_deleteAll->setObjectName(QStringLiteral("deleteAllChip"));
-    m_deleteAll->setStyleSheet(QStringLiteral("QPushButton { color: #C0392B; border: 1px solid #C0392B; "
-                                              "border-radius: 12px; padding: 3px 10px; background: white; }"));
+    m_deleteAll = CartSummaryParts::deleteAllChip(card);
     connect(m_deleteAll, &QPushButton::clicked, this, [this] {
         m_cart->clearCart();
         CustomDefaultDialogs::success(txt("127"), txt("128"));
@@ -95,11 +61,7 @@ QWidget* LocalCustomSalesInvoiceCartSummary::_buildHeader() {
     row->addWidget(m_deleteAll);
     column->addLayout(row);
 
-    m_note = new QLabel(card);
-    m_note->setObjectName(QStringLiteral("taxInclusiveNote"));
-    m_note->setWordWrap(true);
-    m_note->setStyleSheet(QStringLiteral("color: #3D6B2A; background: rgba(61,107,42,0.08); border-radius: 6px; "
-                                         "padding: 4px 6px;"));
+    m_note = CartSummaryParts::taxNote(card);
     column->addWidget(m_note);
 
     auto* fields = new QHBoxLayout;
@@ -110,23 +72,23 @@ QWidget* LocalCustomSalesInvoiceCartSummary::_buildHeader() {
     m_customer->addAction(AppIcons::icon(AppIcon::ChevronDown, KitPalette::grey, 14), QLineEdit::TrailingPosition);
     bindPosLineEdit(m_customer, &m_cart->customerNameController);
     m_customer->installEventFilter(this);
-    fields->addWidget(labelledSummaryField(txt("418"), AppIcon::Person, m_customer, card), 1);
+    fields->addWidget(CartSummaryParts::labelledField(txt("418"), AppIcon::Person, m_customer, card), 1);
     m_delivery = new QLineEdit(card);
     m_delivery->setObjectName(QStringLiteral("deliveryField"));
     m_delivery->setInputMethodHints(Qt::ImhDigitsOnly);
     bindPosLineEdit(m_delivery, &m_cart->deliveryNumberController);
-    fields->addWidget(labelledSummaryField(txt("444"), AppIcon::Truck, m_delivery, card), 1);
+    fields->addWidget(CartSummaryParts::labelledField(txt("444"), AppIcon::Truck, m_delivery, card), 1);
     column->addLayout(fields);
     return card;
 }
 
 QWidget* LocalCustomSalesInvoiceCartSummary::_buildItemsList() {
-    QFrame* card = whiteSummaryCard(this);
+    QFrame* card = CartSummaryParts::card(this);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(4);
     auto* strip = new QHBoxLayout;
-    strip->addWidget(summaryIcon(AppIcon::Clipboard, KitPalette::navy, 16, card));
+    strip->addWidget(CartSummaryParts::icon(AppIcon::Clipboard, KitPalette::navy, 16, card));
     strip->addWidget(new QLabel(txt("256"), card));
     strip->addStretch(1);
     m_count = new QLabel(card);
@@ -158,10 +120,10 @@ QWidget* LocalCustomSalesInvoiceCartSummary::_buildItemsList() {
 }
 
 QWidget* LocalCustomSalesInvoiceCartSummary::_buildEmptyState() {
-    QFrame* card = whiteSummaryCard(this);
+    QFrame* card = CartSummaryParts::card(this);
     auto* column = new QVBoxLayout(card);
     column->addStretch(1);
-    QLabel* icon = summaryIcon(AppIcon::ShoppingCart, KitPalette::navy, 56, card);
+    QLabel* icon = CartSummaryParts::icon(AppIcon::ShoppingCart, KitPalette::navy, 56, card);
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto* empty = new QLabel(txt("130"), card);
