@@ -199,8 +199,10 @@ std::vector<double>& keystrokeTimes() {
 
 void BM_TaxKeystroke_Ours(benchmark::State& state) {
     LocalQuoteCartController& cart = benchCart();
-    fillCart(cart);
     QuoteCartBottomBar& bar = benchBar();
+    fillCart(cart);
+    // The lines are told as the screen tells them, so the bar shows them.
+    cart.lineChanged();
     int n = 0;
     QElapsedTimer clock;
     for (auto _ : state) {

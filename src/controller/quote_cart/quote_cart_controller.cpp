@@ -19,7 +19,11 @@ QString quoteMoney(double v) { return QString::number(v, 'f', 2); }
 
 }  // namespace
 
-QuoteCartController::QuoteCartController(QObject* parent) : CartLines(parent) {}
+QuoteCartController::QuoteCartController(QObject* parent) : CartLines(parent) {
+    _percentsTyped();
+    connect(&taxController, &TextEditingController::textChanged, this, &QuoteCartController::_percentsTyped);
+    connect(&discountController, &TextEditingController::textChanged, this, &QuoteCartController::_percentsTyped);
+}
 
 QuoteCartController::~QuoteCartController() = default;
 
@@ -60,7 +64,7 @@ void QuoteCartController::addToCart(const ItemsModel& item, const QList<InvoiceA
         cartItems.append(line);
     }
     _saveCartToPrefs();
-    Q_EMIT changed();
+    _linesChanged();
 }
 
 void QuoteCartController::addLine(const ItemsModel& item, const std::optional<QString>& unit, double quantity,
@@ -72,17 +76,17 @@ void QuoteCartController::removeFromCart(const QString& itemId) {
     const QString id = itemId;  // the tiles pass the id of a line this removes
     cartItems.removeIf([&id](const CartItemsModel& line) { return line.items.itemsId.value_or(QString()) == id; });
     _saveCartToPrefs();
-    Q_EMIT changed();
+    _linesChanged();
 }
 
 void QuoteCartController::lineChanged() {
     _saveCartToPrefs();
-    Q_EMIT changed();
+    _linesChanged();
 }
 
 void QuoteCartController::lineChanged(int row) {
     _saveCartToPrefs(row);
-    Q_EMIT changed();
+    _linesChanged();
 }
 
 // ---- the stored lines ----
@@ -158,20 +162,21 @@ void QuoteCartController::_loadCartFromPrefs() {
             if (online) return;
         }
     }
-    Q_EMIT changed();
+    _linesChanged();
 }
 
 // ---- amounts ----
 
-double QuoteCartController::taxPercent() const {
+void QuoteCartController::_percentsTyped() {
     const double t = SalesCartBase::numberOf(taxController.text());
-    return t <= -100.0 ? 0.0 : t;
+    m_taxPercent = t <= -100.0 ? 0.0 : t;
+    const double d = SalesCartBase::numberOf(discountController.text());
+    m_discountPercent = d < 0.0 || d > 100.0 ? 0.0 : d;
 }
 
-double QuoteCartController::discountPercent() const {
-    const double d = SalesCartBase::numberOf(discountController.text());
-    return d < 0.0 || d > 100.0 ? 0.0 : d;
-}
+double QuoteCartController::taxPercent() const { return m_taxPercent; }
+
+double QuoteCartController::discountPercent() const { return m_discountPercent; }
 
 double QuoteCartController::getEffectiveUnitPrice(const CartItemsModel& line) const {
     return taxInclusive ? line.price / (1.0 + taxPercent() / 100.0) : line.price;
@@ -181,13 +186,17 @@ double QuoteCartController::getEffectiveTotal(const CartItemsModel& line) const 
     return taxInclusive ? line.total() / (1.0 + taxPercent() / 100.0) : line.total();
 }
 
-double QuoteCartController::totalAmount() const {
-    // The sum of getEffectiveTotal, the tax text read once.
-    const double divisor = taxInclusive ? 1.0 + taxPercent() / 100.0 : 1.0;
+double QuoteCartController::linesTotal() const {
     double sum = 0;
-    for (const CartItemsModel& line : cartItems) sum += line.total() / divisor;
+    for (const CartItemsModel& line : cartItems) sum += line.total();
     return sum;
 }
+
+double QuoteCartController::totalFrom(double linesTotal) const {
+    return taxInclusive ? linesTotal / (1.0 + taxPercent() / 100.0) : linesTotal;
+}
+
+double QuoteCartController::totalAmount() const { return totalFrom(linesTotal()); }
 
 double QuoteCartController::taxAmount() const { return totalAmount() * taxPercent() / 100.0; }
 
@@ -198,6 +207,20 @@ double QuoteCartController::discountAmount() const {
 double QuoteCartController::finalAmount() const { return totalAmount() + taxAmount() - discountAmount(); }
 
 // ---- fields ----
+
+void QuoteCartController::_linesChanged() {
+    // A line change told while a percent edit is told: the listeners read
+    // the lines again.
+    m_percentEdit = false;
+    Q_EMIT changed();
+}
+
+void QuoteCartController::percentEdited() {
+    const bool outer = m_percentEdit;
+    m_percentEdit = true;
+    Q_EMIT changed();
+    m_percentEdit = outer;
+}
 
 void QuoteCartController::toggleTaxInclusive() {
     taxInclusive = !taxInclusive;
@@ -218,7 +241,7 @@ void QuoteCartController::clearCart() {
     selectedCustomer.reset();
     taxInclusive = false;
     _clearCartFromPrefs();
-    Q_EMIT changed();
+    _linesChanged();
 }
 
 // ---- saving ----

@@ -82,6 +82,11 @@ public:
     double discountPercent() const;
     double getEffectiveUnitPrice(const CartItemsModel& line) const override;
     double getEffectiveTotal(const CartItemsModel& line) const override;
+    // The lines' totals as entered (price x quantity + add-ons), summed.
+    double linesTotal() const;
+    // The subtotal of lines whose entered totals sum to linesTotal: with
+    // prices including tax, the tax is taken out of the sum once.
+    double totalFrom(double linesTotal) const;
     double totalAmount() const;
     double taxAmount() const;
     double discountAmount() const;
@@ -90,8 +95,10 @@ public:
     // ---- fields ----
     void toggleTaxInclusive();
     void selectCustomers(const std::optional<CustomersModel>& customer);
-    // The typed tax or discount changed: the amounts repaint.
-    void percentEdited() { Q_EMIT changed(); }
+    // The typed tax or discount changed: the amounts repaint. While its
+    // change is told, isPercentEdit() is true: the lines are as they were.
+    void percentEdited();
+    bool isPercentEdit() const { return m_percentEdit; }
     // Empties the lines, the customer, the name and delivery number, sets the
     // discount to "0" and prices without tax, and removes the stored lines.
     // The tax text stays.
@@ -129,6 +136,14 @@ protected:
     virtual QString _numberLine(const QString& id) const = 0;
 
 private:
+    void _percentsTyped();
+    void _linesChanged();
+
+    // The typed percents as numbers, read again only when their text changes.
+    double m_taxPercent = 0;
+    double m_discountPercent = 0;
+    bool m_percentEdit = false;
+
     void _save(bool print);
     void _afterStored(const QString& id, bool print, double finalAmount);
     void _showQuoteSuccessDialog(const QString& id, bool printed, double finalAmount);

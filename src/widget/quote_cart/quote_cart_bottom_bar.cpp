@@ -89,6 +89,12 @@ QWidget* QuoteCartBottomBar::_buildOptionsRow() {
         edit->setFixedSize(50, 28);
         edit->setAlignment(Qt::AlignCenter);
         edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        // A percent is digits, which need no shaping: each keystroke lays
+        // the text out without it (letters of joining scripts still get it).
+        // Only the strategy is the field's own; the rest follows the screen.
+        QFont digits;
+        digits.setStyleStrategy(QFont::PreferNoShaping);
+        edit->setFont(digits);
         edit->setStyleSheet(QStringLiteral("QLineEdit { background: #F4F6FA; border: 1px solid #E2E6EE; border-radius: 6px; }"
                                            "QLineEdit:focus { border: 2px solid #1F3A6E; }"));
         bindPosLineEdit(edit, text);
@@ -169,18 +175,35 @@ QWidget* QuoteCartBottomBar::_buildAmountsAndActions() {
 }
 
 void QuoteCartBottomBar::refresh() {
-    const double total = m_cart->totalAmount();
+    // A typed percent leaves the lines as they were: their sum is kept and
+    // only the amounts that follow from the percents are made again.
+    if (!m_linesTotalKnown || !m_cart->isPercentEdit()) {
+        m_linesTotal = m_cart->linesTotal();
+        m_linesTotalKnown = true;
+    }
+    const double total = m_cart->totalFrom(m_linesTotal);
     const double rate = m_cart->taxPercent();
     const double tax = total * rate / 100.0;
     const double discount = (total + tax) * m_cart->discountPercent() / 100.0;
     const double values[4] = {total, tax, discount, total + tax - discount};
     const bool shown[4] = {true, rate > 0, discount > 0, true};
     for (int i = 0; i < 4; ++i) {
-        const QString text = barMoney(values[i]);
-        if (m_amounts[i]->text() != text) m_amounts[i]->setText(text);
-        if (m_boxes[i]->isVisibleTo(this) != shown[i]) m_boxes[i]->setVisible(shown[i]);
+        if (!m_valuesShown || values[i] != m_values[i]) {
+            m_values[i] = values[i];
+            const QString text = barMoney(values[i]);
+            if (m_amounts[i]->text() != text) m_amounts[i]->setText(text);
+        }
+        if (m_boxShown[i] != shown[i]) {
+            m_boxShown[i] = shown[i];
+            m_boxes[i]->setVisible(shown[i]);
+        }
     }
-    m_tag->setVisible(m_cart->isTaxInclusive());
+    m_valuesShown = true;
+    const bool tag = m_cart->isTaxInclusive();
+    if (m_tagShown != tag) {
+        m_tagShown = tag;
+        m_tag->setVisible(tag);
+    }
     const bool saving = m_cart->isSaving;
     if (saving != m_shownSaving || m_save->isEnabled() == saving) {
         m_shownSaving = saving;
