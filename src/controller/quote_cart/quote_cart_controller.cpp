@@ -246,25 +246,43 @@ void QuoteCartController::clearCart() {
 
 // ---- saving ----
 
-QVariantList QuoteCartController::_buildItemsList() const {
-    QVariantList out;
+QList<NewQuoteLine> QuoteCartController::_buildLinesToStore() const {
+    QList<NewQuoteLine> out;
     out.reserve(cartItems.size());
     for (const CartItemsModel& line : cartItems) {
+        NewQuoteLine l;
+        l.productId = line.items.itemsId.value_or(QString());
+        l.productName =
+            translateDatabase(line.items.itemsNameAr.value_or(QString()), line.items.itemsNameEn.value_or(QString()));
+        l.quantity = line.quantity;
+        l.unitPrice = getEffectiveUnitPrice(line);
+        l.totalPrice = getEffectiveTotal(line);
+        l.unit = line.unit.value_or(QString());
+        l.addonsPrice = line.addonsTotal;
+        l.addons = line.selectedAddons;
+        out.append(std::move(l));
+    }
+    return out;
+}
+
+QVariantList QuoteCartController::itemsOf(const QList<NewQuoteLine>& lines) {
+    QVariantList out;
+    out.reserve(lines.size());
+    for (const NewQuoteLine& line : lines) {
         QVariantList addons;
-        for (const InvoiceAddonsModel& a : line.selectedAddons)
+        for (const InvoiceAddonsModel& a : line.addons)
             addons.append(QVariantMap{{QStringLiteral("addons_name"), a.addonsName},
                                       {QStringLiteral("addons_price"), a.addonsPrice},
                                       {QStringLiteral("addons_quantity"), a.addonsQuantity}});
         out.append(QVariantMap{
-            {QStringLiteral("product_id"), line.items.itemsId.value_or(QString())},
-            {QStringLiteral("product_name"), translateDatabase(line.items.itemsNameAr.value_or(QString()),
-                                                               line.items.itemsNameEn.value_or(QString()))},
+            {QStringLiteral("product_id"), line.productId},
+            {QStringLiteral("product_name"), line.productName},
             {QStringLiteral("quantity"), line.quantity},
-            {QStringLiteral("unit_price"), getEffectiveUnitPrice(line)},
-            {QStringLiteral("total_price"), getEffectiveTotal(line)},
-            {QStringLiteral("unit"), line.unit.value_or(QString())},
+            {QStringLiteral("unit_price"), line.unitPrice},
+            {QStringLiteral("total_price"), line.totalPrice},
+            {QStringLiteral("unit"), line.unit},
             {QStringLiteral("addons"), addons},
-            {QStringLiteral("addons_price"), line.addonsTotal},
+            {QStringLiteral("addons_price"), line.addonsPrice},
         });
     }
     return out;
@@ -276,7 +294,7 @@ QuoteCartController::QuoteToStore QuoteCartController::quoteToStore() const {
     const QString chosenName = selectedCustomer ? selectedCustomer->name.value_or(QString()) : QString();
     q.customerName = !chosenName.isEmpty() ? chosenName : customerNameController.text();
     if (!deliveryNumberController.text().isEmpty()) q.deliveryNumber = deliveryNumberController.text();
-    q.items = _buildItemsList();
+    q.lines = _buildLinesToStore();
     q.totalAmount = totalAmount();
     q.taxPercent = taxPercent();
     q.discountPercent = discountPercent();

@@ -3,6 +3,7 @@
 #include "controller/local_controller/sales/cart_lines.h"
 #include "core/class/text_editing_controller.h"
 #include "data/model/customers_model.h"
+#include "data/model/new_quote_line.h"
 #include "helper/print/print_output.h"
 
 #include <QByteArray>
@@ -105,7 +106,11 @@ public:
     void clearCart();
 
     // ---- saving and printing ----
-    QVariantList _buildItemsList() const;
+    // The lines as stored: effective prices, the name in the screen's language.
+    QList<NewQuoteLine> _buildLinesToStore() const;
+    // The same lines as the server's item maps ("product_id" ... "addons_price").
+    static QVariantList itemsOf(const QList<NewQuoteLine>& lines);
+    QVariantList _buildItemsList() const { return itemsOf(_buildLinesToStore()); }
     void saveQuote();
     void saveAndPrintQuote();
     // Prints the stored quotation with that number; done (when given) hears
@@ -116,7 +121,7 @@ public:
         std::optional<QString> customerId;
         QString customerName;
         std::optional<QString> deliveryNumber;
-        QVariantList items;
+        QList<NewQuoteLine> lines;
         double totalAmount = 0;
         double taxPercent = 0;
         double discountPercent = 0;

@@ -39,11 +39,18 @@ void LocalQuoteCartController::_loadCustomers() {
 void LocalQuoteCartController::_store(const QuoteToStore& quote, std::function<void(const QVariantMap&)> done) {
     QVariantMap reply;
     try {
-        reply = m_data.createQuoteInvoice(quote.customerId ? QVariant(*quote.customerId) : QVariant(),
-                                          quote.customerName,
-                                          quote.deliveryNumber ? QVariant(*quote.deliveryNumber) : QVariant(),
-                                          quote.items, quote.totalAmount, quote.taxPercent, quote.discountPercent,
-                                          quote.taxAmount, quote.discountAmount, quote.finalAmount);
+        LocalQuoteInvoiceData::NewQuote q;
+        if (quote.customerId) q.customerId = *quote.customerId;
+        q.customerName = quote.customerName;
+        if (quote.deliveryNumber) q.deliveryNumber = *quote.deliveryNumber;
+        q.totalAmount = quote.totalAmount;
+        q.taxPercent = quote.taxPercent;
+        q.discountPercent = quote.discountPercent;
+        q.taxAmount = quote.taxAmount;
+        q.discountAmount = quote.discountAmount;
+        q.finalAmount = quote.finalAmount;
+        q.lines = quote.lines;
+        reply = m_data.createQuote(q);
     } catch (const std::exception& e) {
         reply = {{QStringLiteral("status"), QStringLiteral("error")},
                  {QStringLiteral("message"), QString::fromUtf8(e.what())}};

@@ -64,7 +64,7 @@ void OnlineQuoteCartController::_store(const QuoteToStore& quote, std::function<
     q.customerId = quote.customerId;
     q.customerName = quote.customerName;
     q.deliveryNumber = quote.deliveryNumber;
-    q.items = quote.items;
+    q.items = itemsOf(quote.lines);
     q.totalAmount = quote.totalAmount;
     q.taxPercent = quote.taxPercent;
     q.discountPercent = quote.discountPercent;

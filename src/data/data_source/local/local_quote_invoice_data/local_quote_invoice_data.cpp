@@ -1,6 +1,7 @@
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 
 #include "core/functions/console_print.h"
+#include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -29,6 +30,24 @@ QVariant quoteTextOrNull(const QVariant& v) { return JsonRead::isNull(v) ? QVari
 
 // An empty text that the driver binds as '' (a null QString would be NULL).
 const QString kNoText = QStringLiteral("");
+
+const QString kHeaderSql = QStringLiteral(
+    "INSERT INTO quote_invoices (customer_id, customer_name, delivery_number, total_amount, tax_percent, "
+    "discount_percent, tax_amount, discount_amount, final_amount, notes, created_at, converted_to_invoice) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 0)");
+const QString kLineSql = QStringLiteral(
+    "INSERT INTO quote_invoice_details (quote_id, product_id, product_name, quantity, unit_price, total_price, "
+    "unit, addons_price) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kAddonSql = QStringLiteral(
+    "INSERT INTO quote_invoice_addons (quote_detail_id, addons_name, addons_price, addons_quantity) "
+    "VALUES (?, ?, ?, ?)");
+
+// The stamp of a new quotation: local time with microseconds.
+QString quoteCreatedAt() { return LocalClock::nowText() + QStringLiteral("000"); }
+
+void runBound(QSqlQuery& q, const QString& sql) {
+    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+}
 
 }  // namespace
 
@@ -99,14 +118,10 @@ QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId
         UnitOfWork work(db);
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
         SqlStatementCache& statements = quoteStatements();
-        const QString createdAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000"));
         QSqlQuery& header = statements.run(
-            db,
-            QStringLiteral("INSERT INTO quote_invoices (customer_id, customer_name, delivery_number, total_amount, "
-                           "tax_percent, discount_percent, tax_amount, discount_amount, final_amount, notes, "
-                           "created_at, converted_to_invoice) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 0)"),
-            {quoteTextOrNull(customerId), customerName.isNull() ? kNoText : customerName, quoteTextOrNull(deliveryNumber), totalAmount, taxPercent,
-             discountPercent, taxAmount, discountAmount, finalAmount, createdAt});
+            db, kHeaderSql,
+            {quoteTextOrNull(customerId), customerName.isNull() ? kNoText : customerName, quoteTextOrNull(deliveryNumber),
+             totalAmount, taxPercent, discountPercent, taxAmount, discountAmount, finalAmount, quoteCreatedAt()});
         const qint64 quoteId = header.lastInsertId().toLongLong();
         writePoint("header");
         for (const QVariant& v : items) {
@@ -114,9 +129,7 @@ QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId
             const QVariant unit = item.value(QStringLiteral("unit"));
             const QVariant addonsPrice = item.value(QStringLiteral("addons_price"));
             QSqlQuery& line = statements.run(
-                db,
-                QStringLiteral("INSERT INTO quote_invoice_details (quote_id, product_id, product_name, quantity, "
-                               "unit_price, total_price, unit, addons_price) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                db, kLineSql,
                 {quoteId, quoteTextOrNull(item.value(QStringLiteral("product_id"))),
                  item.value(QStringLiteral("product_name")), item.value(QStringLiteral("quantity")),
                  item.value(QStringLiteral("unit_price")), item.value(QStringLiteral("total_price")),
@@ -128,12 +141,63 @@ QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId
             if (!JsonRead::isList(addons)) continue;
             for (const QVariant& a : addons.toList()) {
                 const QVariantMap addon = a.toMap();
-                statements.run(db,
-                               QStringLiteral("INSERT INTO quote_invoice_addons (quote_detail_id, addons_name, "
-                                              "addons_price, addons_quantity) VALUES (?, ?, ?, ?)"),
+                statements.run(db, kAddonSql,
                                {lineId, addon.value(QStringLiteral("addons_name")),
                                 addon.value(QStringLiteral("addons_price")),
                                 addon.value(QStringLiteral("addons_quantity"))});
+                writePoint("addon");
+            }
+        }
+        writePoint("before_commit");
+        if (!work.commit()) throw SqlRunner::Error(work.lastError());
+        return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("quote_id"), quoteId}};
+    } catch (const SqlRunner::Error& e) {
+        return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), e.message()}};
+    } catch (const std::exception& e) {
+        return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), QString::fromUtf8(e.what())}};
+    }
+}
+
+QVariantMap LocalQuoteInvoiceData::createQuote(const NewQuote& quote) const {
+    const QSqlDatabase db = SqliteService::db();
+    try {
+        UnitOfWork work(db);
+        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        SqlStatementCache& statements = quoteStatements();
+        QSqlQuery& header = statements.get(db, kHeaderSql);
+        header.bindValue(0, quoteTextOrNull(quote.customerId));
+        header.bindValue(1, quote.customerName.isNull() ? kNoText : quote.customerName);
+        header.bindValue(2, quoteTextOrNull(quote.deliveryNumber));
+        header.bindValue(3, quote.totalAmount);
+        header.bindValue(4, quote.taxPercent);
+        header.bindValue(5, quote.discountPercent);
+        header.bindValue(6, quote.taxAmount);
+        header.bindValue(7, quote.discountAmount);
+        header.bindValue(8, quote.finalAmount);
+        header.bindValue(9, quoteCreatedAt());
+        runBound(header, kHeaderSql);
+        const qint64 quoteId = header.lastInsertId().toLongLong();
+        writePoint("header");
+        QSqlQuery& line = statements.get(db, kLineSql);
+        QSqlQuery& addon = statements.get(db, kAddonSql);
+        for (const NewQuoteLine& l : quote.lines) {
+            line.bindValue(0, quoteId);
+            line.bindValue(1, l.productId);
+            line.bindValue(2, l.productName);
+            line.bindValue(3, l.quantity);
+            line.bindValue(4, l.unitPrice);
+            line.bindValue(5, l.totalPrice);
+            line.bindValue(6, l.unit.isNull() ? kNoText : l.unit);
+            line.bindValue(7, l.addonsPrice);
+            runBound(line, kLineSql);
+            const qint64 lineId = line.lastInsertId().toLongLong();
+            writePoint("line");
+            for (const InvoiceAddonsModel& a : l.addons) {
+                addon.bindValue(0, lineId);
+                addon.bindValue(1, a.addonsName);
+                addon.bindValue(2, a.addonsPrice);
+                addon.bindValue(3, a.addonsQuantity);
+                runBound(addon, kAddonSql);
                 writePoint("addon");
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/data_source/local/local_quote_invoice_data/quote_register_row.h"
+#include "data/model/new_quote_line.h"
 
 #include <QList>
 #include <QString>
@@ -32,6 +33,21 @@ public:
                                    const QVariant& deliveryNumber, const QVariantList& items, double totalAmount,
                                    double taxPercent, double discountPercent, double taxAmount, double discountAmount,
                                    double finalAmount) const;
+    // The same creation with the lines as the cart hands them over (no map
+    // per line): the same rows, unit of work and write points.
+    struct NewQuote {
+        QVariant customerId;
+        QString customerName;
+        QVariant deliveryNumber;
+        double totalAmount = 0;
+        double taxPercent = 0;
+        double discountPercent = 0;
+        double taxAmount = 0;
+        double discountAmount = 0;
+        double finalAmount = 0;
+        QList<NewQuoteLine> lines;
+    };
+    QVariantMap createQuote(const NewQuote& quote) const;
     // The row with its lines under "details", each line's add-ons under
     // "addons"; nullopt when there is no such quotation or the read failed.
     std::optional<QVariantMap> getQuoteWithDetails(qint64 id) const;
