@@ -3,6 +3,7 @@
 // store and the recorded print dialog.
 #include "quote_cart/quote_cart_fixture.h"
 
+#include "controller/local_controller/sales/sales_cart_base.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 
 #include <cmath>
@@ -63,6 +64,24 @@ TEST_F(QuoteCartRulesTest, TotalsFollowTheTypedPercents) {
         EXPECT_NEAR(cart.discountAmount(), c.discount_, 1e-5);
         EXPECT_NEAR(cart.finalAmount(), c.final_, 1e-5);
         EXPECT_TRUE(std::isfinite(cart.finalAmount()));
+    }
+}
+
+// The percents are read once per change of their text, the plain forms
+// without the full conversion: every form reads as the till reads it.
+TEST_F(QuoteCartRulesTest, ATypedPercentReadsAsTheTillReadsIt) {
+    LocalQuoteCartController& cart = makeQuoteCart();
+    for (const char* typed : {"15", "7.5", "-5", "0.1", "0.3", "99.99", "100", "-100", "-150.5", "015", "00", "0.0",
+                              "5.", ".5", "-.5", " 15 ", "1e2", "+5", "abc", "", "-", "--5", "1.2.3", "5%", "٥",
+                              "123456789012345", "12345678901234.5", "1234567890123456789", "0.30000000000000004",
+                              "-0", "1.7976931348623157e309"}) {
+        SCOPED_TRACE(typed);
+        const QString text = QString::fromUtf8(typed);
+        const double full = SalesCartBase::numberOf(text);
+        cart.taxController.setText(text);
+        cart.discountController.setText(text);
+        EXPECT_EQ(cart.taxPercent(), full <= -100 ? 0.0 : full);
+        EXPECT_EQ(cart.discountPercent(), full < 0 || full > 100 ? 0.0 : full);
     }
 }
 

@@ -336,4 +336,39 @@ TEST_F(QuoteCartPageTest, TheBarFollowsEachKeystrokeAndItsButtonsSave) {
     EXPECT_EQ(dialogs->lastRequest().message, txt("176"));
 }
 
+// Between two keystrokes a line may change: the next keystroke counts it.
+// Amounts on and around half a cent read as the printed quotation writes
+// them.
+TEST_F(QuoteCartPageTest, TheBarCountsLinesChangedBetweenKeystrokesAndRoundsAsThePrintedQuotation) {
+    ASSERT_NE(open(), nullptr);
+    QuoteCartBottomBar* bar = page->bottomBar();
+    ItemsModel teaItem;
+    teaItem.itemsId = QString::number(tea);
+    teaItem.itemsNameEn = "Tea";
+    cart().addToCart(teaItem, {}, "box", 2, 100);
+    RealScreens::settle();
+    typeField(bar->taxField(), "10");
+    EXPECT_EQ(bar->shownBoxes(), (QStringList{"Subtotal=200.00", "Tax =20.00", "Net=220.00"}));
+    cart().cartItems.first().quantity = 3;
+    cart().lineChanged(0);
+    typeField(bar->taxField(), "15");
+    EXPECT_EQ(bar->shownBoxes(), (QStringList{"Subtotal=300.00", "Tax =45.00", "Net=345.00"}));
+    click(page->summary()->taxInclusiveChip());
+    typeField(bar->taxField(), "20");
+    EXPECT_EQ(bar->shownBoxes(), (QStringList{"Subtotal=250.00", "Tax =50.00", "Net=300.00"}));
+    click(page->summary()->taxInclusiveChip());
+    typeField(bar->taxField(), "0");
+
+    for (double price : {1.005, 2.675, 0.125, 1.115, 10.235, 0.1 + 0.2, 1234567.895, 99999999.994999, 123456789.125,
+                         4.35, 0.0049, 1e15 + 0.5}) {
+        SCOPED_TRACE(QString::number(price, 'g', 17).toStdString());
+        cart().cartItems.first().quantity = 1;
+        cart().cartItems.first().price = price;
+        cart().lineChanged(0);
+        RealScreens::settle();
+        const QString written = QString::number(price, 'f', 2);
+        EXPECT_EQ(bar->shownBoxes(), (QStringList{"Subtotal=" + written, "Net=" + written}));
+    }
+}
+
 }  // namespace

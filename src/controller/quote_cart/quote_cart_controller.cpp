@@ -17,12 +17,46 @@ namespace {
 
 QString quoteMoney(double v) { return QString::number(v, 'f', 2); }
 
+// A typed percent as SalesCartBase::numberOf reads it. The plain forms a
+// percent takes ("15", "7.5", "-5") are read here without a conversion of
+// the text: up to 15 digits, the digits over a power of ten is the nearest
+// number, as the full reading gives. Anything else goes the full way.
+double typedNumber(const QString& text) {
+    const qsizetype n = text.size();
+    const QChar* c = text.constData();
+    qsizetype i = n > 0 && c[0] == u'-' ? 1 : 0;
+    const qsizetype first = i;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char16_t ch = c[i].unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            digits = digits * 10 + (ch - u'0');
+            ++count;
+            if (point) ++decimals;
+        } else if (ch == u'.' && !point && i > first) {
+            point = true;
+        } else {
+            return SalesCartBase::numberOf(text);
+        }
+    }
+    const bool leadingZero = count > 1 && c[first] == u'0' && c[first + 1] != u'.';
+    if (count == 0 || count > 15 || (point && decimals == 0) || leadingZero) return SalesCartBase::numberOf(text);
+    static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double v = double(digits) / kTens[decimals];
+    return first == 1 ? -v : v;
+}
+
 }  // namespace
 
 QuoteCartController::QuoteCartController(QObject* parent) : CartLines(parent) {
-    _percentsTyped();
-    connect(&taxController, &TextEditingController::textChanged, this, &QuoteCartController::_percentsTyped);
-    connect(&discountController, &TextEditingController::textChanged, this, &QuoteCartController::_percentsTyped);
+    _taxTyped();
+    _discountTyped();
+    connect(&taxController, &TextEditingController::textChanged, this, &QuoteCartController::_taxTyped);
+    connect(&discountController, &TextEditingController::textChanged, this, &QuoteCartController::_discountTyped);
 }
 
 QuoteCartController::~QuoteCartController() = default;
@@ -167,10 +201,13 @@ void QuoteCartController::_loadCartFromPrefs() {
 
 // ---- amounts ----
 
-void QuoteCartController::_percentsTyped() {
-    const double t = SalesCartBase::numberOf(taxController.text());
+void QuoteCartController::_taxTyped() {
+    const double t = typedNumber(taxController.text());
     m_taxPercent = t <= -100.0 ? 0.0 : t;
-    const double d = SalesCartBase::numberOf(discountController.text());
+}
+
+void QuoteCartController::_discountTyped() {
+    const double d = typedNumber(discountController.text());
     m_discountPercent = d < 0.0 || d > 100.0 ? 0.0 : d;
 }
 

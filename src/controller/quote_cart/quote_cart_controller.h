@@ -141,7 +141,8 @@ protected:
     virtual QString _numberLine(const QString& id) const = 0;
 
 private:
-    void _percentsTyped();
+    void _taxTyped();
+    void _discountTyped();
     void _linesChanged();
 
     // The typed percents as numbers, read again only when their text changes.

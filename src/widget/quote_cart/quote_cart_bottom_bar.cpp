@@ -7,6 +7,7 @@
 #include "widget/sales/pos/pos_text_binding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,30 @@
 
 namespace {
 
-QString barMoney(double v) { return QString::number(v, 'f', 2); }
+// An amount with two decimals, as QString::number(v, 'f', 2) writes it.
+// Below a billion cents the hundredfold amount is off its exact value by
+// less than a hundred-thousandth of a cent, so unless it lies that close to
+// half a cent it rounds to the same whole cents, written here; amounts near
+// a half, negatives, zero, large and odd numbers go to QString::number.
+QString barMoney(double v) {
+    const double hundred = v * 100.0;
+    if (!(hundred > 0.0 && hundred < 1e11)) return QString::number(v, 'f', 2);
+    const double whole = std::floor(hundred);
+    if (std::abs(hundred - whole - 0.5) < 1e-4) return QString::number(v, 'f', 2);
+    qint64 cents = std::llround(hundred);
+    char text[24];
+    int at = sizeof text;
+    text[--at] = char('0' + cents % 10);
+    cents /= 10;
+    text[--at] = char('0' + cents % 10);
+    cents /= 10;
+    text[--at] = '.';
+    do {
+        text[--at] = char('0' + cents % 10);
+        cents /= 10;
+    } while (cents > 0);
+    return QString::fromLatin1(text + at, qsizetype(sizeof text) - at);
+}
 
 QLabel* greyCaption(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -177,7 +201,8 @@ QWidget* QuoteCartBottomBar::_buildAmountsAndActions() {
 void QuoteCartBottomBar::refresh() {
     // A typed percent leaves the lines as they were: their sum is kept and
     // only the amounts that follow from the percents are made again.
-    if (!m_linesTotalKnown || !m_cart->isPercentEdit()) {
+    const bool percentEdit = m_linesTotalKnown && m_cart->isPercentEdit();
+    if (!percentEdit) {
         m_linesTotal = m_cart->linesTotal();
         m_linesTotalKnown = true;
     }
@@ -188,7 +213,7 @@ void QuoteCartBottomBar::refresh() {
     const double values[4] = {total, tax, discount, total + tax - discount};
     const bool shown[4] = {true, rate > 0, discount > 0, true};
     for (int i = 0; i < 4; ++i) {
-        if (!m_valuesShown || values[i] != m_values[i]) {
+        if (!percentEdit || values[i] != m_values[i]) {
             m_values[i] = values[i];
             const QString text = barMoney(values[i]);
             if (m_amounts[i]->text() != text) m_amounts[i]->setText(text);
@@ -198,7 +223,6 @@ void QuoteCartBottomBar::refresh() {
             m_boxes[i]->setVisible(shown[i]);
         }
     }
-    m_valuesShown = true;
     const bool tag = m_cart->isTaxInclusive();
     if (m_tagShown != tag) {
         m_tagShown = tag;

@@ -51,10 +51,9 @@ private:
     QWidget* m_boxes[4] = {};
     QLabel* m_amounts[4] = {};
     QString m_labels[4];
-    // What the boxes show, so that a refresh formats and sets only the
-    // amounts that changed and shows or hides only the boxes that did.
+    // What the boxes show: a typed percent formats only the amounts that
+    // changed; only boxes whose state changed are shown or hidden.
     double m_values[4] = {};
-    bool m_valuesShown = false;
     bool m_boxShown[4] = {true, true, true, true};
     bool m_tagShown = true;
     // The lines' entered totals, summed again unless a percent was typed.
