@@ -54,7 +54,11 @@ TEST_F(QuoteKillTest, ASaveFromTheStoredCartKilledAnywhereKeepsTheCartUntilTheCo
         ItemsModel teaItem;
         teaItem.itemsId = QString::number(tea);
         teaItem.itemsNameAr = QStringLiteral("شاي");
-        cart.addToCart(teaItem, {}, QStringLiteral("علبة"), 2, 10);
+        InvoiceAddonsModel sugar;
+        sugar.addonsName = QStringLiteral("sugar");
+        sugar.addonsPrice = 1;
+        sugar.addonsQuantity = 1;
+        cart.addToCart(teaItem, {sugar}, QStringLiteral("علبة"), 2, 10);
         ItemsModel cupItem;
         cupItem.itemsId = QString::number(cup);
         cupItem.itemsNameAr = QStringLiteral("كوب");
@@ -64,7 +68,7 @@ TEST_F(QuoteKillTest, ASaveFromTheStoredCartKilledAnywhereKeepsTheCartUntilTheCo
     const QString storedCart = prefs().getString(LocalQuoteCartController::kCartKey);
     ASSERT_FALSE(storedCart.isEmpty());
     const QJsonObject args{{"from_cart", true}};
-    for (const char* point : {"header", "line", "before_commit"}) {
+    for (const char* point : {"header", "line", "addon", "before_commit"}) {
         SCOPED_TRACE(point);
         const KillRun r = runChild("create_quote", point, args);
         ASSERT_TRUE(r.started) << r.output.toStdString();
@@ -75,7 +79,7 @@ TEST_F(QuoteKillTest, ASaveFromTheStoredCartKilledAnywhereKeepsTheCartUntilTheCo
     }
     const KillRun whole = runChild("create_quote", "", args);
     EXPECT_FALSE(whole.killed) << whole.output.toStdString();
-    EXPECT_EQ(quoteState(), "1/2/0");
+    EXPECT_EQ(quoteState(), "1/2/1");
     prefs().sync();
     EXPECT_TRUE(prefs().getString(LocalQuoteCartController::kCartKey).isEmpty());
 }

@@ -220,6 +220,31 @@ TEST_F(QuoteCartRulesTest, ARefusedSaveKeepsTheCart) {
     EXPECT_EQ(cart.cartItems.size(), 1);
     EXPECT_FALSE(cart.isSaving);
     EXPECT_TRUE(prefs().contains(LocalQuoteCartController::kCartKey));
+    run("DROP TRIGGER refuse");
+
+    // A refusal of a later row, a line or an add-on, leaves no part of the
+    // quotation behind either.
+    cart.addToCart(itemNamed(cup, "كوب", "Cup"), {namedAddon("lid", 1)}, "box", 2, 4);
+    for (const char* table : {"quote_invoice_details", "quote_invoice_addons"}) {
+        SCOPED_TRACE(table);
+        dialogs->clear();
+        run(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 WHEN (SELECT COUNT(*) FROM quote_invoice_details) "
+                           ">= 1 BEGIN SELECT RAISE(ABORT, 'disk says no'); END")
+                .arg(table));
+        cart.saveQuote();
+        ASSERT_EQ(dialogs->count(), 1);
+        EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
+        EXPECT_EQ(scalar("SELECT (SELECT COUNT(*) FROM quote_invoices) + (SELECT COUNT(*) FROM quote_invoice_details) + "
+                         "(SELECT COUNT(*) FROM quote_invoice_addons)")
+                      .toInt(),
+                  0);
+        EXPECT_EQ(cart.cartItems.size(), 2);
+        run("DROP TRIGGER refuse");
+    }
+    dialogs->clear();
+    cart.saveQuote();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM quote_invoice_addons").toInt(), 1);
+    EXPECT_TRUE(cart.cartItems.isEmpty());
 }
 
 TEST_F(QuoteCartRulesTest, SaveAndPrintPrintsTheStoredQuotationAndAFailedPrintStillEmptiesTheCart) {

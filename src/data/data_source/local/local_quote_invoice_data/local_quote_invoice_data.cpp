@@ -42,6 +42,22 @@ const QString kAddonSql = QStringLiteral(
     "INSERT INTO quote_invoice_addons (quote_detail_id, addons_name, addons_price, addons_quantity) "
     "VALUES (?, ?, ?, ?)");
 
+// The same rows written from typed lines, their values bound by name: Qt
+// makes a placeholder name of every value bound by position, which cost as
+// much as SQLite's own work on a line.
+const QString kHeaderByNameSql = QStringLiteral(
+    "INSERT INTO quote_invoices (customer_id, customer_name, delivery_number, total_amount, tax_percent, "
+    "discount_percent, tax_amount, discount_amount, final_amount, notes, created_at, converted_to_invoice) "
+    "VALUES (:customer_id, :customer_name, :delivery_number, :total_amount, :tax_percent, :discount_percent, "
+    ":tax_amount, :discount_amount, :final_amount, '', :created_at, 0)");
+const QString kLineByNameSql = QStringLiteral(
+    "INSERT INTO quote_invoice_details (quote_id, product_id, product_name, quantity, unit_price, total_price, "
+    "unit, addons_price) VALUES (:quote_id, :product_id, :product_name, :quantity, :unit_price, :total_price, "
+    ":unit, :addons_price)");
+const QString kAddonByNameSql = QStringLiteral(
+    "INSERT INTO quote_invoice_addons (quote_detail_id, addons_name, addons_price, addons_quantity) "
+    "VALUES (:quote_detail_id, :addons_name, :addons_price, :addons_quantity)");
+
 // The stamp of a new quotation: local time with microseconds.
 QString quoteCreatedAt() { return LocalClock::nowText() + QStringLiteral("000"); }
 
@@ -159,45 +175,58 @@ QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId
 }
 
 QVariantMap LocalQuoteInvoiceData::createQuote(const NewQuote& quote) const {
+    static const QString customerIdName = QStringLiteral(":customer_id"), customerName = QStringLiteral(":customer_name"),
+                         deliveryName = QStringLiteral(":delivery_number"), totalName = QStringLiteral(":total_amount"),
+                         taxPercentName = QStringLiteral(":tax_percent"),
+                         discountPercentName = QStringLiteral(":discount_percent"),
+                         taxName = QStringLiteral(":tax_amount"), discountName = QStringLiteral(":discount_amount"),
+                         finalName = QStringLiteral(":final_amount"), createdName = QStringLiteral(":created_at"),
+                         quoteIdName = QStringLiteral(":quote_id"), productIdName = QStringLiteral(":product_id"),
+                         productName = QStringLiteral(":product_name"), quantityName = QStringLiteral(":quantity"),
+                         unitPriceName = QStringLiteral(":unit_price"), totalPriceName = QStringLiteral(":total_price"),
+                         unitName = QStringLiteral(":unit"), addonsPriceName = QStringLiteral(":addons_price"),
+                         detailName = QStringLiteral(":quote_detail_id"), addonName = QStringLiteral(":addons_name"),
+                         addonPriceName = QStringLiteral(":addons_price"),
+                         addonQuantityName = QStringLiteral(":addons_quantity");
     const QSqlDatabase db = SqliteService::db();
     try {
         UnitOfWork work(db);
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
         SqlStatementCache& statements = quoteStatements();
-        QSqlQuery& header = statements.get(db, kHeaderSql);
-        header.bindValue(0, quoteTextOrNull(quote.customerId));
-        header.bindValue(1, quote.customerName.isNull() ? kNoText : quote.customerName);
-        header.bindValue(2, quoteTextOrNull(quote.deliveryNumber));
-        header.bindValue(3, quote.totalAmount);
-        header.bindValue(4, quote.taxPercent);
-        header.bindValue(5, quote.discountPercent);
-        header.bindValue(6, quote.taxAmount);
-        header.bindValue(7, quote.discountAmount);
-        header.bindValue(8, quote.finalAmount);
-        header.bindValue(9, quoteCreatedAt());
-        runBound(header, kHeaderSql);
+        QSqlQuery& header = statements.get(db, kHeaderByNameSql);
+        header.bindValue(customerIdName, quoteTextOrNull(quote.customerId));
+        header.bindValue(customerName, quote.customerName.isNull() ? kNoText : quote.customerName);
+        header.bindValue(deliveryName, quoteTextOrNull(quote.deliveryNumber));
+        header.bindValue(totalName, quote.totalAmount);
+        header.bindValue(taxPercentName, quote.taxPercent);
+        header.bindValue(discountPercentName, quote.discountPercent);
+        header.bindValue(taxName, quote.taxAmount);
+        header.bindValue(discountName, quote.discountAmount);
+        header.bindValue(finalName, quote.finalAmount);
+        header.bindValue(createdName, quoteCreatedAt());
+        runBound(header, kHeaderByNameSql);
         const qint64 quoteId = header.lastInsertId().toLongLong();
         writePoint("header");
-        QSqlQuery& line = statements.get(db, kLineSql);
-        QSqlQuery& addon = statements.get(db, kAddonSql);
+        QSqlQuery& line = statements.get(db, kLineByNameSql);
+        QSqlQuery& addon = statements.get(db, kAddonByNameSql);
         for (const NewQuoteLine& l : quote.lines) {
-            line.bindValue(0, quoteId);
-            line.bindValue(1, l.productId);
-            line.bindValue(2, l.productName);
-            line.bindValue(3, l.quantity);
-            line.bindValue(4, l.unitPrice);
-            line.bindValue(5, l.totalPrice);
-            line.bindValue(6, l.unit.isNull() ? kNoText : l.unit);
-            line.bindValue(7, l.addonsPrice);
-            runBound(line, kLineSql);
+            line.bindValue(quoteIdName, quoteId);
+            line.bindValue(productIdName, l.productId);
+            line.bindValue(productName, l.productName);
+            line.bindValue(quantityName, l.quantity);
+            line.bindValue(unitPriceName, l.unitPrice);
+            line.bindValue(totalPriceName, l.totalPrice);
+            line.bindValue(unitName, l.unit.isNull() ? kNoText : l.unit);
+            line.bindValue(addonsPriceName, l.addonsPrice);
+            runBound(line, kLineByNameSql);
             const qint64 lineId = line.lastInsertId().toLongLong();
             writePoint("line");
             for (const InvoiceAddonsModel& a : l.addons) {
-                addon.bindValue(0, lineId);
-                addon.bindValue(1, a.addonsName);
-                addon.bindValue(2, a.addonsPrice);
-                addon.bindValue(3, a.addonsQuantity);
-                runBound(addon, kAddonSql);
+                addon.bindValue(detailName, lineId);
+                addon.bindValue(addonName, a.addonsName);
+                addon.bindValue(addonPriceName, a.addonsPrice);
+                addon.bindValue(addonQuantityName, a.addonsQuantity);
+                runBound(addon, kAddonByNameSql);
                 writePoint("addon");
             }
         }
