@@ -205,6 +205,20 @@ QFont sized(const QFont& base, int pt, bool bold) {
     return f;
 }
 
+// The width of a text; a figure (plain ASCII, maybe isolated left to right)
+// is summed from its characters' advances, without shaping the whole text.
+int textWidth(const QFont& f, const QString& t) {
+    const QFontMetricsF fm(f);
+    qreal w = 0;
+    for (QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u == 0x2066 || u == 0x2069) continue;
+        if (u >= 0x80) return QFontMetrics(f).horizontalAdvance(t);
+        w += fm.horizontalAdvance(c);
+    }
+    return int(std::ceil(w));
+}
+
 // A block that paints all its texts itself: one widget where a composition
 // of labels would make several, measured once per font (a card build makes
 // hundreds of texts, and a label shapes its text each time it is asked for
@@ -262,14 +276,14 @@ public:
 
 protected:
     void measure(QSize& hint, QSize& min) const override {
-        const QFontMetrics label(sized(font(), 8, false)), value(sized(font(), 12, true));
-        m_valueWidth = value.horizontalAdvance(m_value);
-        m_labelHeight = label.height();
-        m_valueHeight = std::max(value.height(), m_money ? 12 : 0);
+        // The caption is cut to fit: only the figure holds the width.
+        const QFont label = sized(font(), 8, false), value = sized(font(), 12, true);
+        m_valueWidth = textWidth(value, m_value);
+        m_labelHeight = QFontMetrics(label).height();
+        m_valueHeight = std::max(QFontMetrics(value).height(), m_money ? 12 : 0);
         const int h = 8 + m_labelHeight + 4 + m_valueHeight + 8;
         const int valueLine = m_valueWidth + (m_money ? 4 + 12 : 0);
-        min = QSize(20 + std::max(ellipsisWidth(sized(font(), 8, false)), valueLine), h);
-        hint = QSize(20 + std::max(label.horizontalAdvance(m_label), valueLine), h);
+        min = hint = QSize(20 + std::max(ellipsisWidth(label), valueLine), h);
     }
     void paintEvent(QPaintEvent*) override {
         sizeHint();
@@ -366,8 +380,8 @@ protected:
     void measure(QSize& hint, QSize& min) const override {
         const QFont f = sized(font(), 10, true);
         const int h = std::max(16, QFontMetrics(f).height());
-        min = QSize(12 + ellipsisWidth(f), h);
-        hint = QSize(12 + QFontMetrics(f).horizontalAdvance(m_title), h);
+        // The title is cut to fit the column.
+        min = hint = QSize(12 + ellipsisWidth(f), h);
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -392,10 +406,10 @@ public:
 
 protected:
     void measure(QSize& hint, QSize& min) const override {
-        const QFontMetrics value(sized(font(), 11, true)), label(sized(font(), 8, false));
-        m_valueHeight = value.height();
-        m_labelHeight = label.height();
-        const int w = 10 + 18 + 8 + std::max(value.horizontalAdvance(m_value), label.horizontalAdvance(m_label)) + 12;
+        const QFont value = sized(font(), 11, true), label = sized(font(), 8, false);
+        m_valueHeight = QFontMetrics(value).height();
+        m_labelHeight = QFontMetrics(label).height();
+        const int w = 10 + 18 + 8 + std::max(textWidth(value, m_value), QFontMetrics(label).horizontalAdvance(m_label)) + 12;
         min = hint = QSize(w, 6 + std::max(18, m_valueHeight + m_labelHeight) + 6);
     }
     void paintEvent(QPaintEvent*) override {
@@ -437,8 +451,8 @@ protected:
         m_valueHeight = QFontMetrics(valueFont()).height();
         m_lineHeight = QFontMetrics(sized(font(), 8, false)).height();
         const int h = m_labelHeight + 3 + m_valueHeight + int(m_lines.size()) * (3 + m_lineHeight);
-        min = QSize(12 + ellipsisWidth(valueFont()), h);
-        hint = QSize(12 + QFontMetrics(valueFont()).horizontalAdvance(m_value), h);
+        // The summary shares its width out equally.
+        min = hint = QSize(12 + ellipsisWidth(valueFont()), h);
     }
     void paintEvent(QPaintEvent*) override {
         sizeHint();
@@ -695,32 +709,19 @@ QWidget* _Amt(double value, const QColor& color) {
     return w;
 }
 
-QWidget* rowAmt(double value, const QColor& color) {
-    auto* w = new QWidget;
-    w->setProperty("valueText", money(value));
-    w->setProperty("colorName", color.name());
-    return w;
-}
+RowAmount rowAmt(double value, const QColor& color) { return {value, color}; }
 
-QWidget* _Row(AppIcon leading, const QColor& leadingColor, QWidget* trailing, const QString& title, const QString& subtitle) {
-    // An _Amt trailing element is painted by the row itself.
-    QString amount;
-    QColor amountColor = ink;
-    if (trailing) {
-        amount = trailing->property("valueText").toString();
-        amountColor = QColor(trailing->property("colorName").toString());
-        delete trailing;
-    }
-    auto* row = new ReportRowWidget(leading, leadingColor, title, subtitle, amount, amountColor);
+QWidget* _Row(AppIcon leading, const QColor& leadingColor, const RowAmount& trailing, const QString& title, const QString& subtitle) {
+    const QString amount = money(trailing.value);
+    auto* row = new ReportRowWidget(leading, leadingColor, title, subtitle, amount, trailing.color);
     row->setObjectName(QStringLiteral("_Row"));
     row->setProperty("title", title);
     row->setProperty("subtitle", subtitle);
     row->setProperty("leadingColor", leadingColor.name());
     row->setProperty("amountText", amount);
-    row->setProperty("amountColor", amountColor.name());
+    row->setProperty("amountColor", trailing.color.name());
     return row;
 }
-
 
 QWidget* _Tbl(const QStringList& headers, const QList<QStringList>& rows) {
     if (rows.isEmpty()) {

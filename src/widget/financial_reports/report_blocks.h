@@ -67,8 +67,12 @@ QWidget* _Kpi(const QString& label, double value, const QColor& color, bool mone
 QWidget* _Amt(double value, const QColor& color);
 // The trailing amount of a _Row (painted by the row: two decimals and the
 // currency symbol).
-QWidget* rowAmt(double value, const QColor& color);
-QWidget* _Row(AppIcon leading, const QColor& leadingColor, QWidget* trailing, const QString& title, const QString& subtitle);
+struct RowAmount {
+    double value = 0;
+    QColor color;
+};
+RowAmount rowAmt(double value, const QColor& color);
+QWidget* _Row(AppIcon leading, const QColor& leadingColor, const RowAmount& trailing, const QString& title, const QString& subtitle);
 QWidget* _Tbl(const QStringList& headers, const QList<QStringList>& rows);
 QWidget* _SecTitle(const QString& title, const QColor& color);
 QWidget* _Badge(double value, const QString& unit, const QString& label, const QColor& color);
