@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
 #include <memory>
 
 using namespace ScreenRead;
@@ -54,6 +55,10 @@ TEST(FinancialReportReaders, NumbersTextsAndKindsThatDoNotFit) {
         {QVariant(), 0, 0},
         {QStringLiteral(""), 0, 0},
         {-4, -4, -4},
+        {12.5, 12.5, 0},
+        {-3.0, -3, -3},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+        {qint64(5000000000), 5000000000.0, 5000000000},
     };
     for (const auto& [value, d, i] : cases) {
         EXPECT_DOUBLE_EQ(_d(value), d) << value.toString().toStdString();

@@ -183,15 +183,6 @@ QColor alpha(const QColor& c, int percent) {
     return out;
 }
 
-// The currency symbol beside a figure, at a fixed size.
-QLabel* symbol(int size) {
-    auto* l = new QLabel;
-    l->setObjectName(QStringLiteral("currencySymbol"));
-    l->setFixedSize(size, size);
-    l->setScaledContents(true);
-    l->setPixmap(currencySymbol());
-    return l;
-}
 
 QColor over(const QColor& c, int percent) {
     const double a = percent / 100.0;
@@ -485,6 +476,93 @@ private:
     mutable int m_labelHeight = 0, m_valueHeight = 0, m_lineHeight = 0;
 };
 
+// One line of text in a colour, size (0: the widget's own) and weight, cut
+// to fit; it takes the width its layout gives it.
+class LineBlock : public PaintedBlock {
+public:
+    LineBlock(const QString& text, const QColor& color, int pt, bool bold) : m_text(text), m_color(color), m_pt(pt), m_bold(bold) {}
+
+protected:
+    QFont lineFont() const {
+        if (m_pt > 0) return sized(font(), m_pt, m_bold);
+        QFont f = font();
+        f.setBold(m_bold);
+        return f;
+    }
+    void measure(QSize& hint, QSize& min) const override {
+        const QFont f = lineFont();
+        min = hint = QSize(ellipsisWidth(f), QFontMetrics(f).height());
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFont f = lineFont();
+        p.setFont(f);
+        p.setPen(m_color);
+        p.drawText(rect(), int(leading() | Qt::AlignVCenter) | Qt::TextSingleLine, elideToWidth(f, m_text, width()));
+    }
+
+private:
+    QString m_text;
+    QColor m_color;
+    int m_pt;
+    bool m_bold;
+};
+
+// An amount in its colour with the currency symbol after it.
+class AmountBlock : public PaintedBlock {
+public:
+    AmountBlock(const QString& value, const QColor& color) : m_value(ltrIsolate(value)), m_color(color) {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+
+protected:
+    void measure(QSize& hint, QSize& min) const override {
+        const QFont f = sized(font(), 11, true);
+        m_valueWidth = textWidth(f, m_value);
+        min = hint = QSize(m_valueWidth + 4 + 13, std::max(13, QFontMetrics(f).height()));
+    }
+    void paintEvent(QPaintEvent*) override {
+        sizeHint();
+        QPainter p(this);
+        p.setFont(sized(font(), 11, true));
+        p.setPen(m_color);
+        p.drawText(visual(QRect(0, 0, m_valueWidth, height())), int(leading() | Qt::AlignVCenter) | Qt::TextSingleLine, m_value);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(visual(QRect(m_valueWidth + 4, (height() - 13) / 2, 13, 13)), currencySymbol());
+    }
+
+private:
+    QString m_value;
+    QColor m_color;
+    mutable int m_valueWidth = 0;
+};
+
+// The period of a report: a calendar icon and the dates, centred on a
+// light navy box.
+class BannerBlock : public PaintedBlock {
+public:
+    explicit BannerBlock(const QString& text) : m_text(text) {}
+
+protected:
+    void measure(QSize& hint, QSize& min) const override {
+        const QFont f = sized(font(), 9, true);
+        min = hint = QSize(10 + 18 + 6 + ellipsisWidth(f) + 10, 8 + std::max(18, QFontMetrics(f).height()) + 8);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        paintBox(p, rect(), alpha(navy, 8), QColor(), 8);
+        p.drawPixmap(visual(QRect(10, (height() - 18) / 2, 18, 18)), AppIcons::pixmap(AppIcon::CalendarOutline, navy, 18));
+        const QFont f = sized(font(), 9, true);
+        const QRect text = visual(QRect(34, 8, width() - 34 - 10, height() - 16));
+        p.setFont(f);
+        p.setPen(navy);
+        p.drawText(text, int(Qt::AlignCenter) | Qt::TextSingleLine, elideToWidth(f, m_text, text.width()));
+    }
+
+private:
+    QString m_text;
+};
+
 // A card: white rounded box, a head with the accent bar, the icon on its
 // tinted tile and the title, a rule, then the body.
 class CardBox : public QFrame {
@@ -606,6 +684,20 @@ private:
 }  // namespace
 
 double _d(const QVariant& v) {
+    // Numbers as they are; texts read as written.
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        return std::isfinite(d) ? d : 0;
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return v.toDouble();
+    default:
+        break;
+    }
     const QString t = textOf(v);
     if (t.isEmpty()) return 0;
     bool ok = false;
@@ -614,6 +706,19 @@ double _d(const QVariant& v) {
 }
 
 qint64 _i(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return v.toLongLong();
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && std::abs(d) < 1e6) return d == std::trunc(d) ? qint64(d) : 0;
+        break;
+    }
+    default:
+        break;
+    }
     const QString t = textOf(v);
     if (t.isEmpty()) return 0;
     bool ok = false;
@@ -694,18 +799,11 @@ QWidget* _Kpi(const QString& labelText, double value, const QColor& color, bool 
 }
 
 QWidget* _Amt(double value, const QColor& color) {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("_Amt"));
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
     const QString text = money(value);
-    auto* l = label(ltrIsolate(text), color, 11, true, QStringLiteral("amtValue"));
-    h->addWidget(l);
-    h->addWidget(symbol(13));
+    auto* w = new AmountBlock(text, color);
+    w->setObjectName(QStringLiteral("_Amt"));
     w->setProperty("valueText", text);
     w->setProperty("colorName", color.name());
-    w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return w;
 }
 
@@ -790,14 +888,8 @@ QWidget* _PeriodBanner(const QString& fromText, const QString& toText, qint64 da
     const QString text = arEn(QStringLiteral("من"), QStringLiteral("From")) + QStringLiteral(": ") + ltrIsolate(fromText) + QStringLiteral("  ") +
                          arEn(QStringLiteral("إلى"), QStringLiteral("To")) + QStringLiteral(": ") + ltrIsolate(toText) + QStringLiteral("  (") +
                          QString::number(days) + QLatin1Char(' ') + arEn(QStringLiteral("يوم"), QStringLiteral("days")) + QLatin1Char(')');
-    auto* box = new Box(alpha(navy, 8), QColor(), 8);
+    auto* box = new BannerBlock(text);
     box->setObjectName(QStringLiteral("_PeriodBanner"));
-    auto* h = new QHBoxLayout(box);
-    h->setContentsMargins(10, 8, 10, 8);
-    h->addWidget(iconLabel(AppIcon::CalendarOutline, navy, 18));
-    auto* l = label(text, navy, 9, true, QStringLiteral("bannerText"));
-    l->setAlignment(Qt::AlignCenter);
-    h->addWidget(l, 1);
     box->setProperty("valueText", text);
     return box;
 }
@@ -824,7 +916,11 @@ QWidget* _Chip2(AppIcon icon, const QString& labelText, const QString& value, co
 
 QFrame* panel(const QColor& bg, const QColor& border, int radius) { return new Box(bg, border, radius); }
 
-QLabel* text(const QString& t, const QColor& color, int pt, bool bold) { return label(t, color, pt, bold); }
+QWidget* text(const QString& t, const QColor& color, int pt, bool bold) {
+    auto* w = new LineBlock(t, color, pt, bold);
+    w->setProperty("colorName", color.name());
+    return w;
+}
 
 QWidget* equalRow(const QList<QWidget*>& items) {
     auto* w = new QWidget;

@@ -86,7 +86,7 @@ QWidget* _Chip2(AppIcon icon, const QString& label, const QString& value, const 
 // and weight: the plain
 // pieces cards add beside the blocks.
 QFrame* panel(const QColor& bg, const QColor& border, int radius);
-QLabel* text(const QString& t, const QColor& color, int pt, bool bold);
+QWidget* text(const QString& t, const QColor& color, int pt, bool bold);
 
 // A row of widgets of equal width, 8 pixels apart.
 QWidget* equalRow(const QList<QWidget*>& items);

@@ -289,7 +289,7 @@ QWidget* tax(const QVariantMap& m) {
             top->addWidget(text(_s(e.value("tax_description")), ink, 0, true), 1);
             top->addWidget(_Amt(_d(e.value("total_tax_amount")), ink));
             v->addLayout(top);
-            QLabel* line = text(arEn(QStringLiteral("معاملات"), QStringLiteral("Trans.")) + QStringLiteral(": ") + QString::number(_i(e.value("transactions_count"))) +
+            QWidget* line = text(arEn(QStringLiteral("معاملات"), QStringLiteral("Trans.")) + QStringLiteral(": ") + QString::number(_i(e.value("transactions_count"))) +
                                     QStringLiteral("   ") + arEn(QStringLiteral("قبل الضريبة"), QStringLiteral("Before")) + QStringLiteral(": ") +
                                     money(_d(e.value("total_before_tax"))) + QStringLiteral("   ") + arEn(QStringLiteral("معدل"), QStringLiteral("Rate")) +
                                     QStringLiteral(": ") + money(_d(e.value("average_tax_rate"))) + QLatin1Char('%'),
