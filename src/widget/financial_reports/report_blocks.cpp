@@ -216,7 +216,8 @@ int textWidth(const QFont& f, const QString& t) {
 // its size).
 class PaintedBlock : public QWidget {
 public:
-    PaintedBlock() { setAttribute(Qt::WA_OpaquePaintEvent, false); }
+    // As tall as its content, as wide as its layout gives.
+    PaintedBlock() { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
     QSize sizeHint() const override {
         ensureMeasured();
         return m_hint;
@@ -309,9 +310,7 @@ private:
 // between the cells; every text is centred and cut to its cell.
 class TableBlock : public PaintedBlock {
 public:
-    TableBlock(const QStringList& headers, const QList<QStringList>& rows) : m_headers(headers), m_rows(rows) {
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
+    TableBlock(const QStringList& headers, const QList<QStringList>& rows) : m_headers(headers), m_rows(rows) {}
 
 protected:
     void measure(QSize& hint, QSize& min) const override {
@@ -433,7 +432,10 @@ private:
 class PLColumnBlock : public PaintedBlock {
 public:
     PLColumnBlock(const QString& label, const QString& value, const QStringList& lines, const QColor& color, bool big)
-        : m_label(label), m_value(ltrIsolate(value)), m_lines(lines), m_color(color), m_big(big) {}
+        : m_label(label), m_value(ltrIsolate(value)), m_lines(lines), m_color(color), m_big(big) {
+        // Columns of a summary stand as tall as the tallest, read from the top.
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
 
 protected:
     QFont valueFont() const { return sized(font(), m_big ? 16 : 13, true); }
@@ -512,7 +514,7 @@ private:
 class AmountBlock : public PaintedBlock {
 public:
     AmountBlock(const QString& value, const QColor& color) : m_value(ltrIsolate(value)), m_color(color) {
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
 
 protected:
@@ -928,7 +930,7 @@ QWidget* equalRow(const QList<QWidget*>& items) {
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
     for (QWidget* i : items) {
-        i->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        i->setSizePolicy(QSizePolicy::Ignored, i->sizePolicy().verticalPolicy());
         h->addWidget(i, 1);
     }
     return w;

@@ -42,7 +42,7 @@ QWidget* darkSummary(QWidget* heading, const QList<QWidget*>& cols) {
             rule->setFixedWidth(1);
             row->addWidget(rule);
         }
-        cols.at(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        cols.at(i)->setSizePolicy(QSizePolicy::Ignored, cols.at(i)->sizePolicy().verticalPolicy());
         row->addWidget(cols.at(i), 1);
     }
     v->addLayout(row);
