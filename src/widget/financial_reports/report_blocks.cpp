@@ -781,6 +781,7 @@ QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& 
     card->setObjectName(QStringLiteral("_Card"));
     card->setProperty("title", title);
     card->setProperty("accent", color.name());
+    card->setAccessibleName(title);
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 2);
@@ -793,6 +794,8 @@ QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& 
 QWidget* _Kpi(const QString& labelText, double value, const QColor& color, bool isMoney, const QString& suffix) {
     const QString text = isMoney ? money(value) : fixed(value, suffix == QLatin1String("%") ? 1 : 0) + suffix;
     auto* box = new KpiBlock(labelText, text, color, isMoney);
+    // Painted texts are named for screen readers.
+    box->setAccessibleName(labelText + QStringLiteral(": ") + text);
     box->setObjectName(QStringLiteral("_Kpi"));
     box->setProperty("label", labelText);
     box->setProperty("valueText", text);
@@ -803,6 +806,7 @@ QWidget* _Kpi(const QString& labelText, double value, const QColor& color, bool 
 QWidget* _Amt(double value, const QColor& color) {
     const QString text = money(value);
     auto* w = new AmountBlock(text, color);
+    w->setAccessibleName(text);
     w->setObjectName(QStringLiteral("_Amt"));
     w->setProperty("valueText", text);
     w->setProperty("colorName", color.name());
@@ -834,24 +838,28 @@ QWidget* _Tbl(const QStringList& headers, const QList<QStringList>& rows) {
         return t;
     }
     auto* t = new TableBlock(headers, rows);
+    t->setAccessibleName(headers.join(QStringLiteral(" | ")));
     t->setObjectName(QStringLiteral("_Tbl"));
     QVariantList cells;
-    QStringList shades;
+    QStringList shades, described;
     for (int r = 0; r < rows.size(); ++r) {
         QStringList row = rows.at(r).mid(0, headers.size());
         while (row.size() < headers.size()) row << QString();
         cells << row;
+        described << row.join(QStringLiteral(" | "));
         shades << (r % 2 == 0 ? QStringLiteral("cream") : QStringLiteral("white"));
     }
     t->setProperty("rowCount", int(rows.size()));
     t->setProperty("headers", headers);
     t->setProperty("cells", cells);
     t->setProperty("shades", shades);
+    t->setAccessibleDescription(described.join(QLatin1Char('\n')));
     return t;
 }
 
 QWidget* _SecTitle(const QString& title, const QColor& color) {
     auto* w = new SectionTitleBlock(title, color);
+    w->setAccessibleName(title);
     w->setObjectName(QStringLiteral("_SecTitle"));
     w->setProperty("title", title);
     w->setProperty("colorName", color.name());
@@ -891,6 +899,7 @@ QWidget* _PeriodBanner(const QString& fromText, const QString& toText, qint64 da
                          arEn(QStringLiteral("إلى"), QStringLiteral("To")) + QStringLiteral(": ") + ltrIsolate(toText) + QStringLiteral("  (") +
                          QString::number(days) + QLatin1Char(' ') + arEn(QStringLiteral("يوم"), QStringLiteral("days")) + QLatin1Char(')');
     auto* box = new BannerBlock(text);
+    box->setAccessibleName(text);
     box->setObjectName(QStringLiteral("_PeriodBanner"));
     box->setProperty("valueText", text);
     return box;
@@ -899,6 +908,7 @@ QWidget* _PeriodBanner(const QString& fromText, const QString& toText, qint64 da
 QWidget* _PLCol(const QString& labelText, double value, const QStringList& lines, const QColor& color, bool big) {
     const QString text = money(value);
     auto* w = new PLColumnBlock(labelText, text, lines, color, big);
+    w->setAccessibleName(labelText + QStringLiteral(": ") + text);
     w->setObjectName(QStringLiteral("_PLCol"));
     w->setProperty("label", labelText);
     w->setProperty("valueText", text);
@@ -909,6 +919,7 @@ QWidget* _PLCol(const QString& labelText, double value, const QStringList& lines
 
 QWidget* _Chip2(AppIcon icon, const QString& labelText, const QString& value, const QColor& color) {
     auto* box = new ChipBlock(icon, labelText, value, color);
+    box->setAccessibleName(labelText + QStringLiteral(": ") + value);
     box->setObjectName(QStringLiteral("_Chip2"));
     box->setProperty("label", labelText);
     box->setProperty("valueText", value);
@@ -920,6 +931,7 @@ QFrame* panel(const QColor& bg, const QColor& border, int radius) { return new B
 
 QWidget* text(const QString& t, const QColor& color, int pt, bool bold) {
     auto* w = new LineBlock(t, color, pt, bold);
+    w->setAccessibleName(t);
     w->setProperty("colorName", color.name());
     return w;
 }
