@@ -13,7 +13,6 @@
 #include <QFrame>
 #include <QPainter>
 #include <QGraphicsDropShadowEffect>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
