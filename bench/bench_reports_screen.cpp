@@ -11,6 +11,7 @@
 
 #include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
 #include "core/services/my_services.h"
+#include "core/services/process_memory.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "widget/financial_reports/report_cards.h"
 
@@ -114,6 +115,8 @@ void BM_Bare_Labels(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program sets it at start-up.
+    ProcessMemory::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     const BenchDataFolder folder;
     const QString dbFile = takeDbArgument(argc, argv);

@@ -4,9 +4,11 @@
 #include "widget/financial_reports/report_blocks.h"
 #include "widget/financial_reports/report_cards.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
 #include <memory>
 
 using namespace ScreenRead;
@@ -53,6 +55,10 @@ TEST(FinancialReportReaders, NumbersTextsAndKindsThatDoNotFit) {
         {QVariant(), 0, 0},
         {QStringLiteral(""), 0, 0},
         {-4, -4, -4},
+        {12.5, 12.5, 0},
+        {-3.0, -3, -3},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+        {qint64(5000000000), 5000000000.0, 5000000000},
     };
     for (const auto& [value, d, i] : cases) {
         EXPECT_DOUBLE_EQ(_d(value), d) << value.toString().toStdString();
@@ -150,10 +156,19 @@ TEST_F(ReportCardsTest, TablesShadeAlternateRowsAndListsKeepTheirLimits) {
     auto sales = hold(FinReportCards::sales({{"top_customers", five}}));
     QWidget* table = sales->findChild<QWidget*>(QStringLiteral("_Tbl"));
     ASSERT_TRUE(table);
-    QStringList shades;
-    for (QLabel* cell : table->findChildren<QLabel*>(QStringLiteral("tblCell")))
-        if (cell->text().contains(QStringLiteral("c"))) shades << cell->property("shade").toString();
-    EXPECT_EQ(shades, (QStringList{"cream", "white", "cream", "white", "cream"}));
+    EXPECT_EQ(table->property("shades").toStringList(), (QStringList{"cream", "white", "cream", "white", "cream"}));
+    EXPECT_EQ(tableRows(table).size(), 5);
+    // The painted rows: down the edge of the first column, the header's navy
+    // and then the five rows' own shades, in order.
+    table->resize(360, table->sizeHint().height());
+    const QImage painted = table->grab().toImage();
+    QStringList bands;
+    for (int y = 0; y < painted.height(); ++y) {
+        const QString c = QColor(painted.pixel(3, y)).name();
+        const QString band = c == QLatin1String("#1f3a6e") ? "navy" : c == QLatin1String("#f8f6f0") ? "cream" : c == QLatin1String("#ffffff") ? "white" : "";
+        if (!band.isEmpty() && (bands.isEmpty() || bands.last() != band)) bands << band;
+    }
+    EXPECT_EQ(bands, (QStringList{"navy", "cream", "white", "cream", "white", "cream"}));
     EXPECT_EQ(tableRows(table).first(), (QStringList{"c1", "1.00", "2"}));
     // Headers with no rows: nothing at all.
     std::unique_ptr<QWidget> empty(FinReport::_Tbl({"a", "b"}, {}));

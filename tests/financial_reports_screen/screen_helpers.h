@@ -51,11 +51,7 @@ inline QStringList sectionTitles(const QWidget* w) {
 // Cell texts of a table, row by row (header row excluded).
 inline QList<QStringList> tableRows(const QWidget* table) {
     QList<QStringList> rows;
-    for (QLabel* cell : table->findChildren<QLabel*>(QStringLiteral("tblCell"))) {
-        const int r = cell->property("row").toInt();
-        while (rows.size() < r) rows.append(QStringList());
-        rows[r - 1] << cell->property("plainText").toString();
-    }
+    for (const QVariant& row : table->property("cells").toList()) rows << row.toStringList();
     return rows;
 }
 inline QStringList amounts(const QWidget* w) {

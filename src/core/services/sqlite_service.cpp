@@ -35,6 +35,11 @@ namespace {
     return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 8 * 1024 * 1024) == SQLITE_OK;
 }();
 
+// SQLite counts every allocation under one process-wide lock unless told
+// not to; the report workers read side by side and would queue on it. No
+// part of the program reads SQLite's memory figures or sets a heap limit.
+[[maybe_unused]] const bool noMemoryStatistics = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+
 // The one handle and the open in progress. Deliberately never destroyed: the
 // SQL driver registry outlives ordinary statics and tidies up the connection
 // itself at exit.

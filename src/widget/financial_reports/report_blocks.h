@@ -3,10 +3,13 @@
 // The blocks every card of the financial reports screens is made of, the
 // tolerant readers of report maps and the screens' palette.
 //
-// Blocks are plain widgets built once per card build; each carries its
-// block name as object name ("_Card", "_Kpi", "_Tbl", ...), and the texts it
-// shows and their colours are readable from it (tests, and a page that
-// needs to find one block). Figures never have digit grouping.
+// Blocks are widgets built once per card build; each carries its block
+// name as object name ("_Card", "_Kpi", "_Tbl", ...), and the texts it
+// shows and their colours are readable from it as properties (tests, and a
+// page that needs to find one block): a table's rows are its "cells" (a
+// list of rows, each a list of texts) and their "shades". Most blocks paint
+// their texts themselves (one widget per block, never one per text or per
+// table cell). Figures never have digit grouping.
 
 #include "core/constant/app_icon.h"
 
@@ -64,8 +67,12 @@ QWidget* _Kpi(const QString& label, double value, const QColor& color, bool mone
 QWidget* _Amt(double value, const QColor& color);
 // The trailing amount of a _Row (painted by the row: two decimals and the
 // currency symbol).
-QWidget* rowAmt(double value, const QColor& color);
-QWidget* _Row(AppIcon leading, const QColor& leadingColor, QWidget* trailing, const QString& title, const QString& subtitle);
+struct RowAmount {
+    double value = 0;
+    QColor color;
+};
+RowAmount rowAmt(double value, const QColor& color);
+QWidget* _Row(AppIcon leading, const QColor& leadingColor, const RowAmount& trailing, const QString& title, const QString& subtitle);
 QWidget* _Tbl(const QStringList& headers, const QList<QStringList>& rows);
 QWidget* _SecTitle(const QString& title, const QColor& color);
 QWidget* _Badge(double value, const QString& unit, const QString& label, const QColor& color);
@@ -73,6 +80,13 @@ QWidget* _Empty(const QString& title, AppIcon icon);
 QWidget* _PeriodBanner(const QString& fromText, const QString& toText, qint64 days);
 QWidget* _PLCol(const QString& label, double value, const QStringList& lines, const QColor& color, bool big);
 QWidget* _Chip2(AppIcon icon, const QString& label, const QString& value, const QColor& color);
+
+// A rounded box painted in its colours (no border when the colour is
+// invalid), and a label in a palette colour, point size (0: the default)
+// and weight: the plain
+// pieces cards add beside the blocks.
+QFrame* panel(const QColor& bg, const QColor& border, int radius);
+QWidget* text(const QString& t, const QColor& color, int pt, bool bold);
 
 // A row of widgets of equal width, 8 pixels apart.
 QWidget* equalRow(const QList<QWidget*>& items);

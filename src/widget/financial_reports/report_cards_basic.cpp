@@ -28,10 +28,9 @@ QWidget* growthKpi(double g, bool upIsGood) {
 }
 
 QWidget* darkSummary(QWidget* heading, const QList<QWidget*>& cols) {
-    auto* panel = new QFrame;
-    panel->setObjectName(QStringLiteral("plSummary"));
-    panel->setStyleSheet(QStringLiteral("QFrame#plSummary { background: %1; border-radius: 12px; border: none; }").arg(ink.name()));
-    auto* v = new QVBoxLayout(panel);
+    QFrame* box = panel(ink, QColor(), 12);
+    box->setObjectName(QStringLiteral("plSummary"));
+    auto* v = new QVBoxLayout(box);
     v->setContentsMargins(14, 12, 14, 12);
     v->setSpacing(10);
     v->addWidget(heading);
@@ -39,16 +38,15 @@ QWidget* darkSummary(QWidget* heading, const QList<QWidget*>& cols) {
     row->setSpacing(6);
     for (int i = 0; i < cols.size(); ++i) {
         if (i > 0) {
-            auto* rule = new QFrame;
+            QFrame* rule = panel(QColor(255, 255, 255, 38), QColor(), 0);
             rule->setFixedWidth(1);
-            rule->setStyleSheet(QStringLiteral("background: rgba(255,255,255,0.15); border: none;"));
             row->addWidget(rule);
         }
-        cols.at(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        cols.at(i)->setSizePolicy(QSizePolicy::Ignored, cols.at(i)->sizePolicy().verticalPolicy());
         row->addWidget(cols.at(i), 1);
     }
     v->addLayout(row);
-    return panel;
+    return box;
 }
 
 }  // namespace
@@ -71,9 +69,7 @@ QWidget* profitLoss(const QVariantMap& m) {
     auto* heading = new QWidget;
     auto* hh = new QHBoxLayout(heading);
     hh->setContentsMargins(0, 0, 0, 0);
-    auto* ht = new QLabel(arEn(QStringLiteral("ملخص الأرباح والخسائر"), QStringLiteral("P&L Summary")));
-    ht->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 11pt; background: transparent;"));
-    hh->addWidget(ht, 1);
+    hh->addWidget(text(arEn(QStringLiteral("ملخص الأرباح والخسائر"), QStringLiteral("P&L Summary")), Qt::white, 11, true), 1);
     hh->addWidget(_Badge(M, QStringLiteral("%"), arEn(QStringLiteral("هامش"), QStringLiteral("margin")), accent));
 
     QStringList revenueLines;

@@ -275,32 +275,28 @@ QWidget* tax(const QVariantMap& m) {
     if (!summary.isEmpty()) {
         addSection(col, arEn(QStringLiteral("تفاصيل الضرائب"), QStringLiteral("Tax Details")));
         for (const QVariantMap& e : summary) {
-            auto* panel = new QFrame;
-            panel->setObjectName(QStringLiteral("taxPanel"));
-            panel->setStyleSheet(QStringLiteral("QFrame#taxPanel { background: %1; border: 1px solid %2; border-radius: 10px; }").arg(cream.name(), light.name()));
-            auto* v = new QVBoxLayout(panel);
+            QFrame* box = panel(cream, light, 10);
+            box->setObjectName(QStringLiteral("taxPanel"));
+            auto* v = new QVBoxLayout(box);
             v->setContentsMargins(10, 8, 10, 8);
             auto* top = new QHBoxLayout;
             const bool salesTax = e.value("tax_type").toString() == QLatin1String("sales_tax");
-            auto* bar = new QFrame;
+            QFrame* bar = panel(salesTax ? red : green, QColor(), 2);
             bar->setObjectName(QStringLiteral("taxBar"));
             bar->setFixedSize(4, 20);
             bar->setProperty("colorName", (salesTax ? red : green).name());
-            bar->setStyleSheet(QStringLiteral("background: %1; border: none; border-radius: 2px;").arg((salesTax ? red : green).name()));
             top->addWidget(bar);
-            auto* d = new QLabel(_s(e.value("tax_description")));
-            d->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; background: transparent; border: none;").arg(ink.name()));
-            top->addWidget(d, 1);
+            top->addWidget(text(_s(e.value("tax_description")), ink, 0, true), 1);
             top->addWidget(_Amt(_d(e.value("total_tax_amount")), ink));
             v->addLayout(top);
-            auto* line = new QLabel(arEn(QStringLiteral("معاملات"), QStringLiteral("Trans.")) + QStringLiteral(": ") + QString::number(_i(e.value("transactions_count"))) +
+            QWidget* line = text(arEn(QStringLiteral("معاملات"), QStringLiteral("Trans.")) + QStringLiteral(": ") + QString::number(_i(e.value("transactions_count"))) +
                                     QStringLiteral("   ") + arEn(QStringLiteral("قبل الضريبة"), QStringLiteral("Before")) + QStringLiteral(": ") +
                                     money(_d(e.value("total_before_tax"))) + QStringLiteral("   ") + arEn(QStringLiteral("معدل"), QStringLiteral("Rate")) +
-                                    QStringLiteral(": ") + money(_d(e.value("average_tax_rate"))) + QLatin1Char('%'));
+                                    QStringLiteral(": ") + money(_d(e.value("average_tax_rate"))) + QLatin1Char('%'),
+                                 grey, 8, false);
             line->setObjectName(QStringLiteral("taxLine"));
-            line->setStyleSheet(QStringLiteral("color: %1; font-size: 8pt; background: transparent; border: none;").arg(grey.name()));
             v->addWidget(line);
-            col->addWidget(panel);
+            col->addWidget(box);
         }
     }
     const QList<QVariantMap> returnsTax = listOf(m.value("returns_tax"));
