@@ -256,16 +256,71 @@ void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& line
     }
 }
 
-// The form's lines, each with all ten columns through one kept statement.
+// The statements of the form's lines, one per set of absent values: an
+// absent value is a NULL in the statement's text instead of a bound one, so
+// a new order's line binds only what it holds (each bound value costs the
+// driver more than SQLite's whole insert of it).
+class LineInserts {
+public:
+    explicit LineInserts(const QSqlDatabase& db) : m_db(db) {}
+
+    void write(qint64 orderId, const PurchaseOrderItemModel& l) {
+        const std::array<bool, kOptional> present = {l.id.has_value(),       l.productId.has_value(),
+                                                     l.productName.has_value(), l.unit.has_value(),
+                                                     l.receivedQuantity.has_value(), l.notes.has_value()};
+        int mask = 0;
+        for (int i = 0; i < kOptional; ++i)
+            if (present[size_t(i)]) mask |= 1 << i;
+        QSqlQuery& q = statement(mask);
+        int at = 0;
+        const auto bind = [&q, &at](const QVariant& v) { q.bindValue(at++, v); };
+        if (l.id) bind(*l.id);
+        bind(orderId);
+        if (l.productId) bind(*l.productId);
+        if (l.productName) bind(*l.productName);
+        if (l.unit) bind(*l.unit);
+        bind(l.quantity);
+        if (l.receivedQuantity) bind(*l.receivedQuantity);
+        bind(l.unitPrice);
+        bind(l.totalPrice);
+        if (l.notes) bind(*l.notes);
+        if (!q.exec()) throw PurchaseOrderError(SqlRunner::describe(q.lastError()));
+        q.finish();
+    }
+
+private:
+    static constexpr int kOptional = 6;
+
+    QSqlQuery& statement(int mask) {
+        if (QSqlQuery* q = m_byMask[size_t(mask)]) return *q;
+        const auto mark = [mask](int bit) { return mask & (1 << bit) ? QStringLiteral("?") : QStringLiteral("NULL"); };
+        const QString sql = QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, product_name, unit, "
+                                           "quantity, received_quantity, unit_price, total_price, notes) VALUES "
+                                           "(%1, ?, %2, %3, %4, ?, %5, ?, ?, %6)")
+                                .arg(mark(0), mark(1), mark(2), mark(3), mark(4), mark(5));
+        try {
+            QSqlQuery& q = statements().get(m_db, sql);
+            m_byMask[size_t(mask)] = &q;
+            return q;
+        } catch (const SqlRunner::Error& e) {
+            throw PurchaseOrderError(e.message());
+        }
+    }
+
+    static SqlStatementCache& statements() {
+        static SqlStatementCache cache;
+        return cache;
+    }
+
+    QSqlDatabase m_db;
+    std::array<QSqlQuery*, size_t(1) << kOptional> m_byMask{};
+};
+
+// The form's lines, each through its kept statement.
 void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<PurchaseOrderItemModel>& lines) {
-    using JsonRead::value;
+    LineInserts inserts(db);
     for (const PurchaseOrderItemModel& l : lines) {
-        kept(db,
-             QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, product_name, unit, quantity, "
-                            "received_quantity, unit_price, total_price, notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {value(l.id), orderId, value(l.productId), value(l.productName), value(l.unit), l.quantity,
-              value(l.receivedQuantity), l.unitPrice, l.totalPrice, value(l.notes)})
-            .finish();
+        inserts.write(orderId, l);
         passOrderPoint("line");
     }
 }
