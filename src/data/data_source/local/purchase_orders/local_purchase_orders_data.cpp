@@ -206,6 +206,29 @@ private:
     QHash<qint64, qsizetype> m_hash;
 };
 
+// Item names over a long list of lines, one copy per item: lines of the
+// same item mostly carry its same name, found by the item's id without
+// hashing the text. Ids beyond the table's reach keep their own copy.
+class ItemNames {
+public:
+    std::optional<QString> at(const QSqlQuery& q, int i, const std::optional<qint64>& item) {
+        const QVariant v = q.value(i);
+        if (v.isNull()) return std::nullopt;
+        if (v.typeId() != QMetaType::QString || !item || *item < 0 || *item >= kReach)
+            return PurchaseOrderModel::readText(v);
+        const QString text = v.toString();
+        if (size_t(*item) >= m_names.size()) m_names.resize(size_t(*item) + 1);
+        QString& kept = m_names[size_t(*item)];
+        if (kept.size() == text.size() && !kept.isNull() && kept == text) return kept;
+        kept = text;
+        return text;
+    }
+
+private:
+    static constexpr qint64 kReach = qint64(1) << 20;
+    std::vector<QString> m_names;
+};
+
 std::optional<qint64> idAt(const QSqlQuery& q, int i) {
     const QVariant v = q.value(i);
     if (v.isNull()) return std::nullopt;
@@ -404,22 +427,33 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
     const QSqlDatabase db = orderDb();
     const Filter f = filterOf(status, from, to);
     // Sized once: a record moved on every growth of a long list costs more
-    // than this count.
+    // than this count. The lines are estimated from the whole table's
+    // lines per order (two counts SQLite answers from its indexes).
     qsizetype expected = 0;
+    double linesPerOrder = 0;
     {
-        QSqlQuery count = prepared(db, QStringLiteral("SELECT COUNT(*) FROM purchase_orders o") + f.where, f.values);
-        expected = count.next() ? qsizetype(count.value(0).toLongLong()) : 0;
+        QSqlQuery count = prepared(db,
+                                   QStringLiteral("SELECT COUNT(*), (SELECT COUNT(*) FROM purchase_orders), (SELECT "
+                                                  "COUNT(*) FROM purchase_order_items) FROM purchase_orders o") +
+                                       f.where,
+                                   f.values);
+        if (count.next()) {
+            expected = qsizetype(count.value(0).toLongLong());
+            const double allOrders = count.value(1).toDouble();
+            if (allOrders > 0) linesPerOrder = count.value(2).toDouble() / allOrders;
+        }
     }
-    // Room made and marked for large pages before the records fill it:
-    // fresh pages cost more than SQLite's reading. The orders themselves and
-    // their two unique texts are sure; the lines (a few per order, each
-    // order's list its own block) are only marked.
-    constexpr qsizetype kLinesPerOrder = 6;
+    // Room made for large pages before the records fill it: fresh pages
+    // cost more than SQLite's reading. The orders, their two unique texts
+    // and the estimated lines (each order's list its own block) are faulted
+    // in beside the reads; a little more is only marked.
     constexpr qsizetype kOrderTexts = 2 * 64;
-    const qsizetype sure = expected * (qsizetype(sizeof(PurchaseOrderModel)) + kOrderTexts);
-    const ProcessMemory::HeapRoom room = ProcessMemory::prepareHeap(
-        std::size_t(sure + expected * (kLinesPerOrder * (qsizetype(sizeof(PurchaseOrderItemModel)) + 48) + 32)),
-        std::size_t(sure));
+    constexpr qsizetype kListBlock = 32;
+    const qsizetype lines = qsizetype(double(expected) * linesPerOrder);
+    const qsizetype sure = expected * (qsizetype(sizeof(PurchaseOrderModel)) + kOrderTexts + kListBlock) +
+                           lines * qsizetype(sizeof(PurchaseOrderItemModel));
+    const ProcessMemory::HeapRoom room =
+        ProcessMemory::prepareHeap(std::size_t(sure + sure / 8), std::size_t(sure));
     QList<PurchaseOrderModel> orders;
     OrderPositions at;
     OrderTextPool pool;
@@ -466,6 +500,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
     // The lines come grouped by order: each order's run is handed over in
     // one list of its own size.
     OrderTextPool lineTexts;
+    ItemNames names;
     std::vector<PurchaseOrderItemModel> run;
     run.reserve(64);
     qint64 runOrder = -1;
@@ -487,8 +522,8 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         l.id = idAt(q, 0);
         l.orderId = order;
         l.productId = idAt(q, 2);
-        l.productName = textAt(q, 3);
-        // A unit repeats over the lines: one copy of each.
+        // An item's name and a unit repeat over the lines: one copy of each.
+        l.productName = names.at(q, 3, l.productId);
         l.unit = lineTexts.at(q, 4);
         l.quantity = amountAt(q, 5);
         l.receivedQuantity = amountAt(q, 6);
