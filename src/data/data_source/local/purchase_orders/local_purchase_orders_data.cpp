@@ -131,11 +131,24 @@ public:
     std::optional<QString> at(const QSqlQuery& q, int i) {
         const QVariant v = q.value(i);
         if (v.isNull()) return std::nullopt;
+        Recent* recent = i >= 0 && i < kColumns ? &m_recent[size_t(i)] : nullptr;
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            // A whole number read as text (a supplier's or a user's id):
+            // the column's last one is mostly the same.
+            const qint64 n = v.toLongLong();
+            if (recent && recent->hasNumber && recent->number == n) return recent->numberText;
+            std::optional<QString> text = PurchaseOrderModel::readText(v);
+            if (recent && text) {
+                recent->hasNumber = true;
+                recent->number = n;
+                recent->numberText = *text;
+            }
+            return text;
+        }
         if (v.typeId() != QMetaType::QString) return PurchaseOrderModel::readText(v);
         const QString text = v.toString();
         // The same column's last few texts first: neighbouring rows mostly
         // repeat them, and comparing is cheaper than hashing.
-        Recent* recent = i >= 0 && i < kColumns ? &m_recent[size_t(i)] : nullptr;
         if (recent)
             for (const QString& r : recent->texts)
                 if (r.size() == text.size() && !r.isNull() && r == text) return r;
@@ -159,6 +172,9 @@ private:
     struct Recent {
         std::array<QString, 4> texts;
         int next = 0;
+        bool hasNumber = false;
+        qint64 number = 0;
+        QString numberText;
     };
     std::array<Recent, kColumns> m_recent;
     QHash<QString, QString> m_pool;
