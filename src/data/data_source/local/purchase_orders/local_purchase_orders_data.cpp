@@ -725,40 +725,64 @@ qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& ho
 }
 
 qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id, const Conversion& how) const {
-    const std::optional<QVariantMap> order = getById(id);
-    if (!order) throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
+    // Only what the invoice takes is read: the order's state, number, total
+    // and supplier, and its lines' six columns.
+    QVariant converted, supplierId;
+    QString status, orderNumber;
+    double orderTotal = 0;
+    {
+        QSqlQuery& q = kept(db,
+                            QStringLiteral("SELECT converted_to_invoice_id, status, order_number, total_amount, "
+                                           "supplier_id FROM purchase_orders WHERE id = ?"),
+                            {id});
+        if (!q.next()) {
+            q.finish();
+            throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
+        }
+        converted = q.value(0);
+        status = q.value(1).toString();
+        orderNumber = q.value(2).toString();
+        orderTotal = q.value(3).toDouble();
+        supplierId = q.value(4);
+        q.finish();
+    }
     // A converted order reads "received": its conversion is named first.
-    if (!order->value(QStringLiteral("converted_to_invoice_id")).isNull())
-        throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
-    const QString status = order->value(QStringLiteral("status")).toString();
+    if (!converted.isNull()) throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
     if (status != QLatin1String("confirmed") && status != QLatin1String("partial"))
         throw PurchaseOrderError(QStringLiteral("يجب أن يكون الأمر مؤكداً لتحويله لفاتورة"));
-    const QVariantList items = order->value(QStringLiteral("items")).toList();
-    if (items.isEmpty()) throw PurchaseOrderError(QStringLiteral("أمر الشراء لا يحتوي على بنود"));
 
     QList<double> lineTotals;
     QVariantList lines;
-    for (const QVariant& v : items) {
-        const QVariantMap l = v.toMap();
-        const QVariant product = l.value(QStringLiteral("product_id"));
-        // An invoice line must name its item: stock is moved by it.
-        if (product.isNull() || product.toString().trimmed().isEmpty())
-            throw PurchaseOrderError(QStringLiteral("بند بدون صنف في أمر الشراء: ") +
-                                     l.value(QStringLiteral("product_name")).toString());
-        const double total = l.value(QStringLiteral("total_price")).toDouble();
-        lineTotals.append(total);
-        lines.append(QVariantMap{{QStringLiteral("product_id"), product.toString()},
-                                 {QStringLiteral("product_name"), l.value(QStringLiteral("product_name")).toString()},
-                                 {QStringLiteral("quantity"), l.value(QStringLiteral("quantity")).toDouble()},
-                                 {QStringLiteral("unit_price"), l.value(QStringLiteral("unit_price")).toDouble()},
-                                 {QStringLiteral("total_price"), total},
-                                 {QStringLiteral("unit"), l.value(QStringLiteral("unit")).toString()}});
+    {
+        QSqlQuery& q = kept(db,
+                            QStringLiteral("SELECT product_id, product_name, quantity, unit_price, total_price, unit "
+                                           "FROM purchase_order_items WHERE order_id = ? ORDER BY id"),
+                            {id});
+        while (q.next()) {
+            const QVariant product = q.value(0);
+            // An invoice line must name its item: stock is moved by it.
+            if (product.isNull() || product.toString().trimmed().isEmpty()) {
+                const QString name = q.value(1).toString();
+                q.finish();
+                throw PurchaseOrderError(QStringLiteral("بند بدون صنف في أمر الشراء: ") + name);
+            }
+            const double total = q.value(4).toDouble();
+            lineTotals.append(total);
+            lines.append(QVariantMap{{QStringLiteral("product_id"), product.toString()},
+                                     {QStringLiteral("product_name"), q.value(1).toString()},
+                                     {QStringLiteral("quantity"), q.value(2).toDouble()},
+                                     {QStringLiteral("unit_price"), q.value(3).toDouble()},
+                                     {QStringLiteral("total_price"), total},
+                                     {QStringLiteral("unit"), q.value(5).toString()}});
+        }
+        q.finish();
     }
-    const InvoiceAmounts a = amountsOf(order->value(QStringLiteral("total_amount")).toDouble(), lineTotals,
+    if (lines.isEmpty()) throw PurchaseOrderError(QStringLiteral("أمر الشراء لا يحتوي على بنود"));
+    const InvoiceAmounts a = amountsOf(orderTotal, lineTotals,
                                        how.discountPercent, how.taxPercent);
 
     PurchaseInvoiceInput input;
-    const QString supplier = storedSupplier(order->value(QStringLiteral("supplier_id")));
+    const QString supplier = storedSupplier(supplierId);
     if (!supplier.isEmpty()) input.supplierId = supplier;
     input.paymentMethod = how.paymentMethod;
     input.totalAmount = a.base;
@@ -769,7 +793,7 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
     input.finalAmount = a.final;
     input.lines = lines;
     input.costCenterId = how.costCenterId;
-    input.notes = QStringLiteral("محوّلة من أمر شراء: ") + order->value(QStringLiteral("order_number")).toString();
+    input.notes = QStringLiteral("محوّلة من أمر شراء: ") + orderNumber;
     input.purchaseOrderId = id;
 
     {
