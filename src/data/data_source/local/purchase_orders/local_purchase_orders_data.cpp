@@ -11,7 +11,10 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -122,22 +125,107 @@ QString linesSql(const QString& columns, const Filter& f) {
         .arg(columns, f.where);
 }
 
-std::optional<QString> textAt(const QSqlQuery& q, int i) { return PurchaseOrderModel::readText(q.value(i)); }
+// Rows of a long list read straight from SQLite on the connection's own
+// handle: cells go into the records without the driver's copy of every
+// row, and a text equal to the column's last one is recognised by its bytes
+// before any string is made. The statement lives for one read only.
+class RawRows {
+public:
+    RawRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            throw PurchaseOrderError(QStringLiteral("the local database is not open"));
+        m_db = *static_cast<sqlite3* const*>(handle.constData());
+        if (!m_db) throw PurchaseOrderError(QStringLiteral("the local database is not open"));
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) fail();
+        for (int i = 0; i < int(values.size()); ++i) bind(i + 1, values.at(i));
+    }
+    ~RawRows() { sqlite3_finalize(m_stmt); }
+    RawRows(const RawRows&) = delete;
+    RawRows& operator=(const RawRows&) = delete;
+
+    bool next() {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) fail();
+        return false;
+    }
+    int type(int i) const { return sqlite3_column_type(m_stmt, i); }
+    qint64 integer(int i) const { return sqlite3_column_int64(m_stmt, i); }
+    double real(int i) const { return sqlite3_column_double(m_stmt, i); }
+    QByteArrayView bytes(int i) const {
+        const char* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        return QByteArrayView(data, data ? sqlite3_column_bytes(m_stmt, i) : 0);
+    }
+    QString text(int i) const {
+        const QByteArrayView b = bytes(i);
+        static const QString empty = QStringLiteral("");
+        return b.isEmpty() ? empty : QString::fromUtf8(b);
+    }
+    // The cell as the Qt driver gives it, for the rules that read values.
+    QVariant value(int i) const {
+        switch (type(i)) {
+        case SQLITE_INTEGER:
+            return QVariant(integer(i));
+        case SQLITE_FLOAT:
+            return QVariant(real(i));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
+                                       sqlite3_column_bytes(m_stmt, i)));
+        default:
+            return QVariant(text(i));
+        }
+    }
+
+private:
+    void bind(int at, const QVariant& v) {
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, at);
+        } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            rc = sqlite3_bind_int64(m_stmt, at, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(m_stmt, at, v.toDouble());
+        } else {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, at, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) fail();
+    }
+    [[noreturn]] void fail() const { throw PurchaseOrderError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+std::optional<QString> textAt(const RawRows& q, int i) {
+    switch (q.type(i)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_TEXT:
+        return q.text(i);
+    default:
+        return PurchaseOrderModel::readText(q.value(i));
+    }
+}
 
 // Texts that repeat over a long list of orders (supplier names, dates, states) are kept
 // once: the register holds hundreds of thousands of lines.
 class OrderTextPool {
 public:
-    std::optional<QString> at(const QSqlQuery& q, int i) {
-        const QVariant v = q.value(i);
-        if (v.isNull()) return std::nullopt;
+    std::optional<QString> at(const RawRows& q, int i) {
+        const int type = q.type(i);
+        if (type == SQLITE_NULL) return std::nullopt;
         Recent* recent = i >= 0 && i < kColumns ? &m_recent[size_t(i)] : nullptr;
-        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+        if (type == SQLITE_INTEGER) {
             // A whole number read as text (a supplier's or a user's id):
             // the column's last one is mostly the same.
-            const qint64 n = v.toLongLong();
+            const qint64 n = q.integer(i);
             if (recent && recent->hasNumber && recent->number == n) return recent->numberText;
-            std::optional<QString> text = PurchaseOrderModel::readText(v);
+            std::optional<QString> text = PurchaseOrderModel::readText(QVariant(n));
             if (recent && text) {
                 recent->hasNumber = true;
                 recent->number = n;
@@ -145,13 +233,14 @@ public:
             }
             return text;
         }
-        if (v.typeId() != QMetaType::QString) return PurchaseOrderModel::readText(v);
-        const QString text = v.toString();
-        // The same column's last few texts first: neighbouring rows mostly
-        // repeat them, and comparing is cheaper than hashing.
+        if (type != SQLITE_TEXT) return PurchaseOrderModel::readText(q.value(i));
+        // The same column's last few texts first, by their bytes: neighbouring
+        // rows mostly repeat them, and comparing is cheaper than hashing.
+        const QByteArrayView bytes = q.bytes(i);
         if (recent)
-            for (const QString& r : recent->texts)
-                if (r.size() == text.size() && !r.isNull() && r == text) return r;
+            for (const Seen& r : recent->texts)
+                if (!r.text.isNull() && r.bytes == bytes) return r.text;
+        const QString text = q.text(i);
         QString kept = text;
         if (m_pool.size() <= 50000) {
             const auto it = m_pool.constFind(text);
@@ -161,7 +250,7 @@ public:
                 m_pool.insert(text, text);
         }
         if (recent) {
-            recent->texts[recent->next] = kept;
+            recent->texts[recent->next] = Seen{bytes.toByteArray(), kept};
             recent->next = (recent->next + 1) % int(recent->texts.size());
         }
         return kept;
@@ -169,8 +258,12 @@ public:
 
 private:
     static constexpr int kColumns = 24;
+    struct Seen {
+        QByteArray bytes;
+        QString text;
+    };
     struct Recent {
-        std::array<QString, 4> texts;
+        std::array<Seen, 4> texts;
         int next = 0;
         bool hasNumber = false;
         qint64 number = 0;
@@ -223,40 +316,52 @@ private:
 };
 
 // Item names over a long list of lines, one copy per item: lines of the
-// same item mostly carry its same name, found by the item's id without
-// hashing the text. Ids beyond the table's reach keep their own copy.
+// same item mostly carry its same name, found by the item's id and
+// compared by its bytes. Ids beyond the table's reach keep their own copy.
 class ItemNames {
 public:
-    std::optional<QString> at(const QSqlQuery& q, int i, const std::optional<qint64>& item) {
-        const QVariant v = q.value(i);
-        if (v.isNull()) return std::nullopt;
-        if (v.typeId() != QMetaType::QString || !item || *item < 0 || *item >= kReach)
-            return PurchaseOrderModel::readText(v);
-        const QString text = v.toString();
+    std::optional<QString> at(const RawRows& q, int i, const std::optional<qint64>& item) {
+        const int type = q.type(i);
+        if (type == SQLITE_NULL) return std::nullopt;
+        if (type != SQLITE_TEXT || !item || *item < 0 || *item >= kReach) return textAt(q, i);
         if (size_t(*item) >= m_names.size()) m_names.resize(size_t(*item) + 1);
-        QString& kept = m_names[size_t(*item)];
-        if (kept.size() == text.size() && !kept.isNull() && kept == text) return kept;
-        kept = text;
-        return text;
+        Seen& seen = m_names[size_t(*item)];
+        const QByteArrayView bytes = q.bytes(i);
+        if (!seen.text.isNull() && seen.bytes == bytes) return seen.text;
+        seen = Seen{bytes.toByteArray(), q.text(i)};
+        return seen.text;
     }
 
 private:
     static constexpr qint64 kReach = qint64(1) << 20;
-    std::vector<QString> m_names;
+    struct Seen {
+        QByteArray bytes;
+        QString text;
+    };
+    std::vector<Seen> m_names;
 };
 
-std::optional<qint64> idAt(const QSqlQuery& q, int i) {
-    const QVariant v = q.value(i);
-    if (v.isNull()) return std::nullopt;
-    return PurchaseOrderModel::readId(v);
+std::optional<qint64> idAt(const RawRows& q, int i) {
+    switch (q.type(i)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return q.integer(i);
+    default:
+        return PurchaseOrderModel::readId(q.value(i));
+    }
 }
 
-double amountAt(const QSqlQuery& q, int i) {
-    const QVariant v = q.value(i);
-    if (v.isNull()) return 0;
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return v.toDouble();
-    return PurchaseOrderModel::readAmount(v);
+double amountAt(const RawRows& q, int i) {
+    switch (q.type(i)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return q.real(i);
+    default:
+        return PurchaseOrderModel::readAmount(q.value(i));
+    }
 }
 
 QStringList writtenKeys(const QVariantMap& map, const QStringList& allowed) {
@@ -475,7 +580,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
     OrderTextPool pool;
     orders.reserve(expected);
     {
-        QSqlQuery q = prepared(
+        RawRows q(
             db,
             QStringLiteral("SELECT o.id, o.order_number, o.supplier_id, s.name, o.order_date, o.expected_delivery_date, "
                            "o.status, o.total_amount, o.tax_amount, o.discount_amount, o.final_amount, o.tax_percent, "
@@ -508,7 +613,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         }
     }
     at.seal();
-    QSqlQuery q = prepared(db,
+    RawRows q(db,
                            linesSql(QStringLiteral("l.id, l.order_id, l.product_id, l.product_name, l.unit, l.quantity, "
                                                    "l.received_quantity, l.unit_price, l.total_price, l.notes"),
                                     f),
@@ -529,7 +634,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         run.clear();
     };
     while (q.next()) {
-        const qint64 order = q.value(1).toLongLong();
+        const qint64 order = q.type(1) == SQLITE_INTEGER ? q.integer(1) : q.value(1).toLongLong();
         if (order != runOrder) {
             handOver();
             runOrder = order;
