@@ -122,6 +122,83 @@ TEST_F(PurchaseOrderStoreTest, ListIsNewestFirstWithLinesAndFiltersByStateAndDat
     EXPECT_TRUE(recs[0].items.isEmpty());
 }
 
+// The register's records read every cell as the order's rules read a value:
+// cells of another type than their column's, NULLs and empty texts, and the
+// texts it keeps once (an item's name, a unit, a repeated id) still follow
+// the row they come from.
+TEST_F(PurchaseOrderStoreTest, RecordsReadOddCellsAndRepeatedTextsRowByRow) {
+    run("INSERT INTO purchase_orders (id, order_number, supplier_id, supplier_name, order_date, status, total_amount, "
+        "final_amount, notes, created_by, created_at) VALUES (1, 'PO-000001', ?, 'مورد', '2025-03-01', 'sent', '12.5', "
+        "'abc', '', '7', '2025-03-01T10:00:01.000')",
+        {supplier});
+    run("INSERT INTO purchase_orders (id, order_number, order_date, status, total_amount, created_by, created_at) "
+        "VALUES (2, 77, '2025-03-02', 'sent', 3, 7, '2025-03-02T10:00:01.000')");
+    run("INSERT INTO purchase_orders (id, order_number, order_date, status, created_by, created_at, "
+        "converted_to_invoice_id) VALUES (3, 'PO-000003', '2025-03-03', 'sent', 8, '2025-03-03T10:00:01.000', 12)");
+    struct Line {
+        QVariant product;
+        QVariant name;
+        QVariant unit;
+        QVariant quantity;
+    };
+    const QList<Line> lines = {
+        {rice, "أرز", "كيس", 2},      {rice, "أرز بسمتي", "a", 1.5}, {rice, "أرز", "b", "abc"},
+        {QVariant(), "خدمة", QVariant(), 1}, {salt, "أرز", "c", 3},    {salt, "ملح", "d", 4},
+        {salt, "ملح", "e", 5},        {rice, "أرز", "a", 6},        {rice, "", "", 7},
+    };
+    for (const Line& l : lines)
+        run("INSERT INTO purchase_order_items (order_id, product_id, product_name, unit, quantity, unit_price, "
+            "total_price) VALUES (1, ?, ?, ?, ?, 1, 1)",
+            {l.product, l.name, l.unit, l.quantity});
+
+    const QList<PurchaseOrderModel> recs = orders.getRecords();
+    ASSERT_EQ(recs.size(), 3);
+    const PurchaseOrderModel& third = recs[0];
+    const PurchaseOrderModel& second = recs[1];
+    const PurchaseOrderModel& first = recs[2];
+    EXPECT_DOUBLE_EQ(first.totalAmount, 12.5);
+    EXPECT_DOUBLE_EQ(first.finalAmount, 0);
+    EXPECT_EQ(first.notes, QString(""));
+    EXPECT_FALSE(first.notes->isNull());
+    EXPECT_FALSE(first.expectedDeliveryDate.has_value());
+    EXPECT_EQ(first.createdBy, QString("7"));
+    EXPECT_EQ(first.supplierId, QString::number(supplier));
+    EXPECT_EQ(first.supplierName, QString("مورد"));
+    EXPECT_EQ(second.orderNumber, QString("77"));
+    EXPECT_FALSE(second.supplierId.has_value());
+    EXPECT_FALSE(second.supplierName.has_value());
+    EXPECT_EQ(second.createdBy, QString("7"));
+    EXPECT_DOUBLE_EQ(second.totalAmount, 3);
+    EXPECT_EQ(third.createdBy, QString("8"));
+    EXPECT_EQ(third.convertedToInvoiceId, QString("12"));
+    EXPECT_FALSE(third.canConvertToInvoice());
+
+    ASSERT_EQ(first.items.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PurchaseOrderItemModel& got = first.items[i];
+        const Line& want = lines[i];
+        EXPECT_EQ(got.productId.has_value(), !want.product.isNull());
+        if (!want.product.isNull()) {
+            EXPECT_EQ(*got.productId, want.product.toLongLong());
+        }
+        EXPECT_EQ(got.productName, want.name.toString());
+        if (want.unit.isNull()) {
+            EXPECT_FALSE(got.unit.has_value());
+        } else {
+            EXPECT_EQ(got.unit, want.unit.toString());
+        }
+        EXPECT_DOUBLE_EQ(got.quantity, want.quantity.toString() == "abc" ? 0 : want.quantity.toDouble());
+        EXPECT_EQ(got.orderId, 1);
+    }
+    EXPECT_TRUE(second.items.isEmpty());
+    EXPECT_TRUE(third.items.isEmpty());
+
+    // A filter's values are bound as they are given.
+    EXPECT_EQ(orders.getRecords(QString("sent"), QString("2025-03-02"), QString("2025-03-02")).size(), 1);
+    EXPECT_TRUE(orders.getRecords(QString("sent' OR '1'='1")).isEmpty());
+}
+
 TEST_F(PurchaseOrderStoreTest, OnlyDraftsAreDeletedWithTheirLines) {
     const qint64 sent = riceOrder("sent");
     EXPECT_EQ(refusalOf([&] { orders.deleteData(sent); }), "لا يمكن حذف أمر شراء إلا إذا كان في حالة مسودة");
