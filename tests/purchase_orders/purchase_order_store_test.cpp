@@ -251,6 +251,71 @@ TEST_F(PurchaseOrderStoreTest, AFailedSaveLeavesNoOrder) {
     EXPECT_EQ(count("ext_purchase_order_flags"), 0);
 }
 
+// The form's lines: each value stored with its type, an absent one as NULL,
+// and a refused line takes the whole order with it (kept line ids on edit).
+TEST_F(PurchaseOrderStoreTest, FormLinesStoreTheirValuesAndARefusedLineLeavesNothing) {
+    const QVariantMap header{{"order_number", "PO-000001"}, {"supplier_id", supplier}, {"order_date", "2025-03-10"},
+                             {"status", "draft"},           {"created_by", 7},          {"tax_inclusive", true}};
+    PurchaseOrderItemModel full;
+    full.productId = rice;
+    full.productName = QStringLiteral("أرز \"بسمتي\"");
+    full.unit = QStringLiteral("كيس");
+    full.quantity = 2.5;
+    full.receivedQuantity = 1;
+    full.unitPrice = 0.1;
+    full.totalPrice = 0.25;
+    full.notes = QStringLiteral("عاجل");
+    PurchaseOrderItemModel bare;
+    bare.productName = QStringLiteral("خدمة");
+    bare.quantity = 1;
+    const qint64 id = orders.addFromForm({full, bare}, header);
+
+    QSqlQuery q(SqliteService::db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT typeof(product_id), product_name, unit, typeof(quantity), quantity, "
+                                      "received_quantity, unit_price, total_price, notes, typeof(unit), "
+                                      "typeof(received_quantity), typeof(notes), typeof(product_id), id FROM "
+                                      "purchase_order_items WHERE order_id = %1 ORDER BY id").arg(id)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "integer");
+    EXPECT_EQ(q.value(1).toString(), *full.productName);
+    EXPECT_EQ(q.value(2).toString(), "كيس");
+    EXPECT_EQ(q.value(3).toString(), "real");
+    EXPECT_EQ(q.value(4).toDouble(), 2.5);
+    EXPECT_EQ(q.value(5).toDouble(), 1);
+    EXPECT_EQ(q.value(6).toDouble(), 0.1);
+    EXPECT_EQ(q.value(7).toDouble(), 0.25);
+    EXPECT_EQ(q.value(8).toString(), "عاجل");
+    const qint64 firstLine = q.value(13).toLongLong();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(9).toString(), "null");
+    EXPECT_EQ(q.value(10).toString(), "null");
+    EXPECT_EQ(q.value(11).toString(), "null");
+    EXPECT_EQ(q.value(12).toString(), "null");
+    q.finish();
+
+    // An edit keeps a line's id; a nameless line is refused and the edit goes whole.
+    PurchaseOrderItemModel kept = full;
+    kept.id = firstLine;
+    kept.quantity = 3;
+    PurchaseOrderItemModel nameless = bare;
+    nameless.productName.reset();
+    EXPECT_NE(refusalOf([&] { orders.editFromForm({kept, nameless}, {{"id", id}, {"tax_inclusive", false}}); }),
+              "<no refusal>");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM purchase_order_items WHERE order_id = ?", {id}).toInt(), 2);
+    EXPECT_EQ(scalar("SELECT quantity FROM purchase_order_items WHERE id = ?", {firstLine}).toDouble(), 2.5);
+    EXPECT_TRUE(orders.getRecords()[0].taxInclusive);
+    orders.editFromForm({kept}, {{"id", id}});
+    EXPECT_EQ(scalar("SELECT quantity FROM purchase_order_items WHERE id = ?", {firstLine}).toDouble(), 3);
+
+    // A nameless line in a new order leaves no order, line or flag.
+    QVariantMap second = header;
+    second.insert("order_number", "PO-000002");
+    EXPECT_NE(refusalOf([&] { orders.addFromForm({full, nameless}, second); }), "<no refusal>");
+    EXPECT_EQ(count("purchase_orders"), 1);
+    EXPECT_EQ(count("purchase_order_items"), 1);
+    EXPECT_EQ(count("ext_purchase_order_flags"), 1);
+}
+
 TEST_F(PurchaseOrderStoreTest, ConversionWritesTheInvoiceStockAndMarkInOneCommit) {
     purchasesPosting(true);
     const qint64 id = riceOrder("confirmed", 4, 50);  // base 200

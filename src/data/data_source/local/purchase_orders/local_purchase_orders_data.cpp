@@ -125,13 +125,15 @@ QString linesSql(const QString& columns, const Filter& f) {
         .arg(columns, f.where);
 }
 
-// Rows of a long list read straight from SQLite on the connection's own
-// handle: cells go into the records without the driver's copy of every
-// row, and a text equal to the column's last one is recognised by its bytes
-// before any string is made. The statement lives for one read only.
-class RawRows {
+// A statement run straight on the connection's own SQLite handle, inside
+// whatever transaction or unit is open there. A long list's cells go into
+// the records without the driver's copy of every row, and a text equal to
+// the column's last one is recognised by its bytes before any string is
+// made; a write binds its values without the driver's per-value work. The
+// statement lives for one call only (finalized before any reopen).
+class RawStatement {
 public:
-    RawRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    RawStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
         const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
         if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
             throw PurchaseOrderError(QStringLiteral("the local database is not open"));
@@ -141,9 +143,9 @@ public:
         if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) fail();
         for (int i = 0; i < int(values.size()); ++i) bind(i + 1, values.at(i));
     }
-    ~RawRows() { sqlite3_finalize(m_stmt); }
-    RawRows(const RawRows&) = delete;
-    RawRows& operator=(const RawRows&) = delete;
+    ~RawStatement() { sqlite3_finalize(m_stmt); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
 
     bool next() {
         const int rc = sqlite3_step(m_stmt);
@@ -180,7 +182,25 @@ public:
         }
     }
 
-private:
+    // Runs a write bound by position (1-based), then readies the statement for the next values.
+    void runWrite() {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
+            sqlite3_reset(m_stmt);
+            throw PurchaseOrderError(why);
+        }
+        if (sqlite3_reset(m_stmt) != SQLITE_OK) fail();
+    }
+    void bindNull(int at) { check(sqlite3_bind_null(m_stmt, at)); }
+    void bindInteger(int at, qint64 v) { check(sqlite3_bind_int64(m_stmt, at, v)); }
+    void bindReal(int at, double v) { check(sqlite3_bind_double(m_stmt, at, v)); }
+    // A null text is a NULL, as the driver binds it.
+    void bindText(int at, const QString& v) {
+        check(v.isNull() ? sqlite3_bind_null(m_stmt, at)
+                         : sqlite3_bind_text16(m_stmt, at, v.utf16(), int(v.size() * 2), SQLITE_TRANSIENT));
+    }
+
     void bind(int at, const QVariant& v) {
         int rc = SQLITE_OK;
         if (v.isNull()) {
@@ -195,13 +215,18 @@ private:
         }
         if (rc != SQLITE_OK) fail();
     }
+
+private:
+    void check(int rc) const {
+        if (rc != SQLITE_OK) fail();
+    }
     [[noreturn]] void fail() const { throw PurchaseOrderError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
 };
 
-std::optional<QString> textAt(const RawRows& q, int i) {
+std::optional<QString> textAt(const RawStatement& q, int i) {
     switch (q.type(i)) {
     case SQLITE_NULL:
         return std::nullopt;
@@ -216,7 +241,7 @@ std::optional<QString> textAt(const RawRows& q, int i) {
 // once: the register holds hundreds of thousands of lines.
 class OrderTextPool {
 public:
-    std::optional<QString> at(const RawRows& q, int i) {
+    std::optional<QString> at(const RawStatement& q, int i) {
         const int type = q.type(i);
         if (type == SQLITE_NULL) return std::nullopt;
         Recent* recent = i >= 0 && i < kColumns ? &m_recent[size_t(i)] : nullptr;
@@ -320,7 +345,7 @@ private:
 // compared by its bytes. Ids beyond the table's reach keep their own copy.
 class ItemNames {
 public:
-    std::optional<QString> at(const RawRows& q, int i, const std::optional<qint64>& item) {
+    std::optional<QString> at(const RawStatement& q, int i, const std::optional<qint64>& item) {
         const int type = q.type(i);
         if (type == SQLITE_NULL) return std::nullopt;
         if (type != SQLITE_TEXT || !item || *item < 0 || *item >= kReach) return textAt(q, i);
@@ -341,7 +366,7 @@ private:
     std::vector<Seen> m_names;
 };
 
-std::optional<qint64> idAt(const RawRows& q, int i) {
+std::optional<qint64> idAt(const RawStatement& q, int i) {
     switch (q.type(i)) {
     case SQLITE_NULL:
         return std::nullopt;
@@ -352,7 +377,7 @@ std::optional<qint64> idAt(const RawRows& q, int i) {
     }
 }
 
-double amountAt(const RawRows& q, int i) {
+double amountAt(const RawStatement& q, int i) {
     switch (q.type(i)) {
     case SQLITE_NULL:
         return 0;
@@ -400,71 +425,41 @@ void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& line
     }
 }
 
-// The statements of the form's lines, one per set of absent values: an
-// absent value is a NULL in the statement's text instead of a bound one, so
-// a new order's line binds only what it holds (each bound value costs the
-// driver more than SQLite's whole insert of it).
-class LineInserts {
-public:
-    explicit LineInserts(const QSqlDatabase& db) : m_db(db) {}
-
-    void write(qint64 orderId, const PurchaseOrderItemModel& l) {
-        const std::array<bool, kOptional> present = {l.id.has_value(),       l.productId.has_value(),
-                                                     l.productName.has_value(), l.unit.has_value(),
-                                                     l.receivedQuantity.has_value(), l.notes.has_value()};
-        int mask = 0;
-        for (int i = 0; i < kOptional; ++i)
-            if (present[size_t(i)]) mask |= 1 << i;
-        QSqlQuery& q = statement(mask);
-        int at = 0;
-        const auto bind = [&q, &at](const QVariant& v) { q.bindValue(at++, v); };
-        if (l.id) bind(*l.id);
-        bind(orderId);
-        if (l.productId) bind(*l.productId);
-        if (l.productName) bind(*l.productName);
-        if (l.unit) bind(*l.unit);
-        bind(l.quantity);
-        if (l.receivedQuantity) bind(*l.receivedQuantity);
-        bind(l.unitPrice);
-        bind(l.totalPrice);
-        if (l.notes) bind(*l.notes);
-        if (!q.exec()) throw PurchaseOrderError(SqlRunner::describe(q.lastError()));
-        q.finish();
-    }
-
-private:
-    static constexpr int kOptional = 6;
-
-    QSqlQuery& statement(int mask) {
-        if (QSqlQuery* q = m_byMask[size_t(mask)]) return *q;
-        const auto mark = [mask](int bit) { return mask & (1 << bit) ? QStringLiteral("?") : QStringLiteral("NULL"); };
-        const QString sql = QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, product_name, unit, "
-                                           "quantity, received_quantity, unit_price, total_price, notes) VALUES "
-                                           "(%1, ?, %2, %3, %4, ?, %5, ?, ?, %6)")
-                                .arg(mark(0), mark(1), mark(2), mark(3), mark(4), mark(5));
-        try {
-            QSqlQuery& q = statements().get(m_db, sql);
-            m_byMask[size_t(mask)] = &q;
-            return q;
-        } catch (const SqlRunner::Error& e) {
-            throw PurchaseOrderError(e.message());
-        }
-    }
-
-    static SqlStatementCache& statements() {
-        static SqlStatementCache cache;
-        return cache;
-    }
-
-    QSqlDatabase m_db;
-    std::array<QSqlQuery*, size_t(1) << kOptional> m_byMask{};
-};
-
-// The form's lines, each through its kept statement.
+// The form's lines through one statement bound straight on the handle: a
+// long order's lines cost SQLite's inserts, not the driver's binding.
 void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<PurchaseOrderItemModel>& lines) {
-    LineInserts inserts(db);
+    RawStatement insert(db,
+                        QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, product_name, unit, "
+                                       "quantity, received_quantity, unit_price, total_price, notes) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {});
+    const auto integer = [&insert](int at, const std::optional<qint64>& v) {
+        if (v)
+            insert.bindInteger(at, *v);
+        else
+            insert.bindNull(at);
+    };
+    const auto text = [&insert](int at, const std::optional<QString>& v) {
+        if (v)
+            insert.bindText(at, *v);
+        else
+            insert.bindNull(at);
+    };
     for (const PurchaseOrderItemModel& l : lines) {
-        inserts.write(orderId, l);
+        integer(1, l.id);
+        insert.bindInteger(2, orderId);
+        integer(3, l.productId);
+        text(4, l.productName);
+        text(5, l.unit);
+        insert.bindReal(6, l.quantity);
+        if (l.receivedQuantity)
+            insert.bindReal(7, *l.receivedQuantity);
+        else
+            insert.bindNull(7);
+        insert.bindReal(8, l.unitPrice);
+        insert.bindReal(9, l.totalPrice);
+        text(10, l.notes);
+        insert.runWrite();
         passOrderPoint("line");
     }
 }
@@ -580,7 +575,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
     OrderTextPool pool;
     orders.reserve(expected);
     {
-        RawRows q(
+        RawStatement q(
             db,
             QStringLiteral("SELECT o.id, o.order_number, o.supplier_id, s.name, o.order_date, o.expected_delivery_date, "
                            "o.status, o.total_amount, o.tax_amount, o.discount_amount, o.final_amount, o.tax_percent, "
@@ -613,7 +608,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         }
     }
     at.seal();
-    RawRows q(db,
+    RawStatement q(db,
                            linesSql(QStringLiteral("l.id, l.order_id, l.product_id, l.product_name, l.unit, l.quantity, "
                                                    "l.received_quantity, l.unit_price, l.total_price, l.notes"),
                                     f),
