@@ -358,7 +358,7 @@ public:
     }
 
 private:
-    static constexpr qint64 kReach = qint64(1) << 20;
+    static constexpr qint64 kReach = qint64(1) << 18;
     struct Seen {
         QByteArray bytes;
         QString text;
