@@ -122,6 +122,83 @@ TEST_F(PurchaseOrderStoreTest, ListIsNewestFirstWithLinesAndFiltersByStateAndDat
     EXPECT_TRUE(recs[0].items.isEmpty());
 }
 
+// The register's records read every cell as the order's rules read a value:
+// cells of another type than their column's, NULLs and empty texts, and the
+// texts it keeps once (an item's name, a unit, a repeated id) still follow
+// the row they come from.
+TEST_F(PurchaseOrderStoreTest, RecordsReadOddCellsAndRepeatedTextsRowByRow) {
+    run("INSERT INTO purchase_orders (id, order_number, supplier_id, supplier_name, order_date, status, total_amount, "
+        "final_amount, notes, created_by, created_at) VALUES (1, 'PO-000001', ?, 'مورد', '2025-03-01', 'sent', '12.5', "
+        "'abc', '', '7', '2025-03-01T10:00:01.000')",
+        {supplier});
+    run("INSERT INTO purchase_orders (id, order_number, order_date, status, total_amount, created_by, created_at) "
+        "VALUES (2, 77, '2025-03-02', 'sent', 3, 7, '2025-03-02T10:00:01.000')");
+    run("INSERT INTO purchase_orders (id, order_number, order_date, status, created_by, created_at, "
+        "converted_to_invoice_id) VALUES (3, 'PO-000003', '2025-03-03', 'sent', 8, '2025-03-03T10:00:01.000', 12)");
+    struct Line {
+        QVariant product;
+        QVariant name;
+        QVariant unit;
+        QVariant quantity;
+    };
+    const QList<Line> lines = {
+        {rice, "أرز", "كيس", 2},      {rice, "أرز بسمتي", "a", 1.5}, {rice, "أرز", "b", "abc"},
+        {QVariant(), "خدمة", QVariant(), 1}, {salt, "أرز", "c", 3},    {salt, "ملح", "d", 4},
+        {salt, "ملح", "e", 5},        {rice, "أرز", "a", 6},        {rice, "", "", 7},
+    };
+    for (const Line& l : lines)
+        run("INSERT INTO purchase_order_items (order_id, product_id, product_name, unit, quantity, unit_price, "
+            "total_price) VALUES (1, ?, ?, ?, ?, 1, 1)",
+            {l.product, l.name, l.unit, l.quantity});
+
+    const QList<PurchaseOrderModel> recs = orders.getRecords();
+    ASSERT_EQ(recs.size(), 3);
+    const PurchaseOrderModel& third = recs[0];
+    const PurchaseOrderModel& second = recs[1];
+    const PurchaseOrderModel& first = recs[2];
+    EXPECT_DOUBLE_EQ(first.totalAmount, 12.5);
+    EXPECT_DOUBLE_EQ(first.finalAmount, 0);
+    EXPECT_EQ(first.notes, QString(""));
+    EXPECT_FALSE(first.notes->isNull());
+    EXPECT_FALSE(first.expectedDeliveryDate.has_value());
+    EXPECT_EQ(first.createdBy, QString("7"));
+    EXPECT_EQ(first.supplierId, QString::number(supplier));
+    EXPECT_EQ(first.supplierName, QString("مورد"));
+    EXPECT_EQ(second.orderNumber, QString("77"));
+    EXPECT_FALSE(second.supplierId.has_value());
+    EXPECT_FALSE(second.supplierName.has_value());
+    EXPECT_EQ(second.createdBy, QString("7"));
+    EXPECT_DOUBLE_EQ(second.totalAmount, 3);
+    EXPECT_EQ(third.createdBy, QString("8"));
+    EXPECT_EQ(third.convertedToInvoiceId, QString("12"));
+    EXPECT_FALSE(third.canConvertToInvoice());
+
+    ASSERT_EQ(first.items.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PurchaseOrderItemModel& got = first.items[i];
+        const Line& want = lines[i];
+        EXPECT_EQ(got.productId.has_value(), !want.product.isNull());
+        if (!want.product.isNull()) {
+            EXPECT_EQ(*got.productId, want.product.toLongLong());
+        }
+        EXPECT_EQ(got.productName, want.name.toString());
+        if (want.unit.isNull()) {
+            EXPECT_FALSE(got.unit.has_value());
+        } else {
+            EXPECT_EQ(got.unit, want.unit.toString());
+        }
+        EXPECT_DOUBLE_EQ(got.quantity, want.quantity.toString() == "abc" ? 0 : want.quantity.toDouble());
+        EXPECT_EQ(got.orderId, 1);
+    }
+    EXPECT_TRUE(second.items.isEmpty());
+    EXPECT_TRUE(third.items.isEmpty());
+
+    // A filter's values are bound as they are given.
+    EXPECT_EQ(orders.getRecords(QString("sent"), QString("2025-03-02"), QString("2025-03-02")).size(), 1);
+    EXPECT_TRUE(orders.getRecords(QString("sent' OR '1'='1")).isEmpty());
+}
+
 TEST_F(PurchaseOrderStoreTest, OnlyDraftsAreDeletedWithTheirLines) {
     const qint64 sent = riceOrder("sent");
     EXPECT_EQ(refusalOf([&] { orders.deleteData(sent); }), "لا يمكن حذف أمر شراء إلا إذا كان في حالة مسودة");
@@ -172,6 +249,71 @@ TEST_F(PurchaseOrderStoreTest, AFailedSaveLeavesNoOrder) {
     EXPECT_EQ(count("purchase_orders"), 0);
     EXPECT_EQ(count("purchase_order_items"), 0);
     EXPECT_EQ(count("ext_purchase_order_flags"), 0);
+}
+
+// The form's lines: each value stored with its type, an absent one as NULL,
+// and a refused line takes the whole order with it (kept line ids on edit).
+TEST_F(PurchaseOrderStoreTest, FormLinesStoreTheirValuesAndARefusedLineLeavesNothing) {
+    const QVariantMap header{{"order_number", "PO-000001"}, {"supplier_id", supplier}, {"order_date", "2025-03-10"},
+                             {"status", "draft"},           {"created_by", 7},          {"tax_inclusive", true}};
+    PurchaseOrderItemModel full;
+    full.productId = rice;
+    full.productName = QStringLiteral("أرز \"بسمتي\"");
+    full.unit = QStringLiteral("كيس");
+    full.quantity = 2.5;
+    full.receivedQuantity = 1;
+    full.unitPrice = 0.1;
+    full.totalPrice = 0.25;
+    full.notes = QStringLiteral("عاجل");
+    PurchaseOrderItemModel bare;
+    bare.productName = QStringLiteral("خدمة");
+    bare.quantity = 1;
+    const qint64 id = orders.addFromForm({full, bare}, header);
+
+    QSqlQuery q(SqliteService::db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT typeof(product_id), product_name, unit, typeof(quantity), quantity, "
+                                      "received_quantity, unit_price, total_price, notes, typeof(unit), "
+                                      "typeof(received_quantity), typeof(notes), typeof(product_id), id FROM "
+                                      "purchase_order_items WHERE order_id = %1 ORDER BY id").arg(id)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "integer");
+    EXPECT_EQ(q.value(1).toString(), *full.productName);
+    EXPECT_EQ(q.value(2).toString(), "كيس");
+    EXPECT_EQ(q.value(3).toString(), "real");
+    EXPECT_EQ(q.value(4).toDouble(), 2.5);
+    EXPECT_EQ(q.value(5).toDouble(), 1);
+    EXPECT_EQ(q.value(6).toDouble(), 0.1);
+    EXPECT_EQ(q.value(7).toDouble(), 0.25);
+    EXPECT_EQ(q.value(8).toString(), "عاجل");
+    const qint64 firstLine = q.value(13).toLongLong();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(9).toString(), "null");
+    EXPECT_EQ(q.value(10).toString(), "null");
+    EXPECT_EQ(q.value(11).toString(), "null");
+    EXPECT_EQ(q.value(12).toString(), "null");
+    q.finish();
+
+    // An edit keeps a line's id; a nameless line is refused and the edit goes whole.
+    PurchaseOrderItemModel kept = full;
+    kept.id = firstLine;
+    kept.quantity = 3;
+    PurchaseOrderItemModel nameless = bare;
+    nameless.productName.reset();
+    EXPECT_NE(refusalOf([&] { orders.editFromForm({kept, nameless}, {{"id", id}, {"tax_inclusive", false}}); }),
+              "<no refusal>");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM purchase_order_items WHERE order_id = ?", {id}).toInt(), 2);
+    EXPECT_EQ(scalar("SELECT quantity FROM purchase_order_items WHERE id = ?", {firstLine}).toDouble(), 2.5);
+    EXPECT_TRUE(orders.getRecords()[0].taxInclusive);
+    orders.editFromForm({kept}, {{"id", id}});
+    EXPECT_EQ(scalar("SELECT quantity FROM purchase_order_items WHERE id = ?", {firstLine}).toDouble(), 3);
+
+    // A nameless line in a new order leaves no order, line or flag.
+    QVariantMap second = header;
+    second.insert("order_number", "PO-000002");
+    EXPECT_NE(refusalOf([&] { orders.addFromForm({full, nameless}, second); }), "<no refusal>");
+    EXPECT_EQ(count("purchase_orders"), 1);
+    EXPECT_EQ(count("purchase_order_items"), 1);
+    EXPECT_EQ(count("ext_purchase_order_flags"), 1);
 }
 
 TEST_F(PurchaseOrderStoreTest, ConversionWritesTheInvoiceStockAndMarkInOneCommit) {

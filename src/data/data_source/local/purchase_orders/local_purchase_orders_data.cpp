@@ -11,7 +11,10 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -122,23 +125,147 @@ QString linesSql(const QString& columns, const Filter& f) {
         .arg(columns, f.where);
 }
 
-std::optional<QString> textAt(const QSqlQuery& q, int i) { return PurchaseOrderModel::readText(q.value(i)); }
+// A statement run straight on the connection's own SQLite handle, inside
+// whatever transaction or unit is open there. A long list's cells go into
+// the records without the driver's copy of every row, and a text equal to
+// the column's last one is recognised by its bytes before any string is
+// made; a write binds its values without the driver's per-value work. The
+// statement lives for one call only (finalized before any reopen).
+class RawStatement {
+public:
+    RawStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            throw PurchaseOrderError(QStringLiteral("the local database is not open"));
+        m_db = *static_cast<sqlite3* const*>(handle.constData());
+        if (!m_db) throw PurchaseOrderError(QStringLiteral("the local database is not open"));
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) fail();
+        for (int i = 0; i < int(values.size()); ++i) bind(i + 1, values.at(i));
+    }
+    ~RawStatement() { sqlite3_finalize(m_stmt); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+
+    bool next() {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) fail();
+        return false;
+    }
+    int type(int i) const { return sqlite3_column_type(m_stmt, i); }
+    qint64 integer(int i) const { return sqlite3_column_int64(m_stmt, i); }
+    double real(int i) const { return sqlite3_column_double(m_stmt, i); }
+    QByteArrayView bytes(int i) const {
+        const char* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        return QByteArrayView(data, data ? sqlite3_column_bytes(m_stmt, i) : 0);
+    }
+    QString text(int i) const {
+        const QByteArrayView b = bytes(i);
+        static const QString empty = QStringLiteral("");
+        return b.isEmpty() ? empty : QString::fromUtf8(b);
+    }
+    // The cell as the Qt driver gives it, for the rules that read values.
+    QVariant value(int i) const {
+        switch (type(i)) {
+        case SQLITE_INTEGER:
+            return QVariant(integer(i));
+        case SQLITE_FLOAT:
+            return QVariant(real(i));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
+                                       sqlite3_column_bytes(m_stmt, i)));
+        default:
+            return QVariant(text(i));
+        }
+    }
+
+    // Runs a write bound by position (1-based), then readies the statement for the next values.
+    void runWrite() {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
+            sqlite3_reset(m_stmt);
+            throw PurchaseOrderError(why);
+        }
+        if (sqlite3_reset(m_stmt) != SQLITE_OK) fail();
+    }
+    void bindNull(int at) { check(sqlite3_bind_null(m_stmt, at)); }
+    void bindInteger(int at, qint64 v) { check(sqlite3_bind_int64(m_stmt, at, v)); }
+    void bindReal(int at, double v) { check(sqlite3_bind_double(m_stmt, at, v)); }
+    // A null text is a NULL, as the driver binds it.
+    void bindText(int at, const QString& v) {
+        check(v.isNull() ? sqlite3_bind_null(m_stmt, at)
+                         : sqlite3_bind_text16(m_stmt, at, v.utf16(), int(v.size() * 2), SQLITE_TRANSIENT));
+    }
+
+    void bind(int at, const QVariant& v) {
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, at);
+        } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            rc = sqlite3_bind_int64(m_stmt, at, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(m_stmt, at, v.toDouble());
+        } else {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, at, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) fail();
+    }
+
+private:
+    void check(int rc) const {
+        if (rc != SQLITE_OK) fail();
+    }
+    [[noreturn]] void fail() const { throw PurchaseOrderError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+std::optional<QString> textAt(const RawStatement& q, int i) {
+    switch (q.type(i)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_TEXT:
+        return q.text(i);
+    default:
+        return PurchaseOrderModel::readText(q.value(i));
+    }
+}
 
 // Texts that repeat over a long list of orders (supplier names, dates, states) are kept
 // once: the register holds hundreds of thousands of lines.
 class OrderTextPool {
 public:
-    std::optional<QString> at(const QSqlQuery& q, int i) {
-        const QVariant v = q.value(i);
-        if (v.isNull()) return std::nullopt;
-        if (v.typeId() != QMetaType::QString) return PurchaseOrderModel::readText(v);
-        const QString text = v.toString();
-        // The same column's last few texts first: neighbouring rows mostly
-        // repeat them, and comparing is cheaper than hashing.
+    std::optional<QString> at(const RawStatement& q, int i) {
+        const int type = q.type(i);
+        if (type == SQLITE_NULL) return std::nullopt;
         Recent* recent = i >= 0 && i < kColumns ? &m_recent[size_t(i)] : nullptr;
+        if (type == SQLITE_INTEGER) {
+            // A whole number read as text (a supplier's or a user's id):
+            // the column's last one is mostly the same.
+            const qint64 n = q.integer(i);
+            if (recent && recent->hasNumber && recent->number == n) return recent->numberText;
+            std::optional<QString> text = PurchaseOrderModel::readText(QVariant(n));
+            if (recent && text) {
+                recent->hasNumber = true;
+                recent->number = n;
+                recent->numberText = *text;
+            }
+            return text;
+        }
+        if (type != SQLITE_TEXT) return PurchaseOrderModel::readText(q.value(i));
+        // The same column's last few texts first, by their bytes: neighbouring
+        // rows mostly repeat them, and comparing is cheaper than hashing.
+        const QByteArrayView bytes = q.bytes(i);
         if (recent)
-            for (const QString& r : recent->texts)
-                if (r.size() == text.size() && !r.isNull() && r == text) return r;
+            for (const Seen& r : recent->texts)
+                if (!r.text.isNull() && r.bytes == bytes) return r.text;
+        const QString text = q.text(i);
         QString kept = text;
         if (m_pool.size() <= 50000) {
             const auto it = m_pool.constFind(text);
@@ -148,7 +275,7 @@ public:
                 m_pool.insert(text, text);
         }
         if (recent) {
-            recent->texts[recent->next] = kept;
+            recent->texts[recent->next] = Seen{bytes.toByteArray(), kept};
             recent->next = (recent->next + 1) % int(recent->texts.size());
         }
         return kept;
@@ -156,9 +283,16 @@ public:
 
 private:
     static constexpr int kColumns = 24;
+    struct Seen {
+        QByteArray bytes;
+        QString text;
+    };
     struct Recent {
-        std::array<QString, 4> texts;
+        std::array<Seen, 4> texts;
         int next = 0;
+        bool hasNumber = false;
+        qint64 number = 0;
+        QString numberText;
     };
     std::array<Recent, kColumns> m_recent;
     QHash<QString, QString> m_pool;
@@ -206,18 +340,53 @@ private:
     QHash<qint64, qsizetype> m_hash;
 };
 
-std::optional<qint64> idAt(const QSqlQuery& q, int i) {
-    const QVariant v = q.value(i);
-    if (v.isNull()) return std::nullopt;
-    return PurchaseOrderModel::readId(v);
+// Item names over a long list of lines, one copy per item: lines of the
+// same item mostly carry its same name, found by the item's id and
+// compared by its bytes. Ids beyond the table's reach keep their own copy.
+class ItemNames {
+public:
+    std::optional<QString> at(const RawStatement& q, int i, const std::optional<qint64>& item) {
+        const int type = q.type(i);
+        if (type == SQLITE_NULL) return std::nullopt;
+        if (type != SQLITE_TEXT || !item || *item < 0 || *item >= kReach) return textAt(q, i);
+        if (size_t(*item) >= m_names.size()) m_names.resize(size_t(*item) + 1);
+        Seen& seen = m_names[size_t(*item)];
+        const QByteArrayView bytes = q.bytes(i);
+        if (!seen.text.isNull() && seen.bytes == bytes) return seen.text;
+        seen = Seen{bytes.toByteArray(), q.text(i)};
+        return seen.text;
+    }
+
+private:
+    static constexpr qint64 kReach = qint64(1) << 18;
+    struct Seen {
+        QByteArray bytes;
+        QString text;
+    };
+    std::vector<Seen> m_names;
+};
+
+std::optional<qint64> idAt(const RawStatement& q, int i) {
+    switch (q.type(i)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return q.integer(i);
+    default:
+        return PurchaseOrderModel::readId(q.value(i));
+    }
 }
 
-double amountAt(const QSqlQuery& q, int i) {
-    const QVariant v = q.value(i);
-    if (v.isNull()) return 0;
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return v.toDouble();
-    return PurchaseOrderModel::readAmount(v);
+double amountAt(const RawStatement& q, int i) {
+    switch (q.type(i)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return q.real(i);
+    default:
+        return PurchaseOrderModel::readAmount(q.value(i));
+    }
 }
 
 QStringList writtenKeys(const QVariantMap& map, const QStringList& allowed) {
@@ -256,16 +425,41 @@ void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& line
     }
 }
 
-// The form's lines, each with all ten columns through one kept statement.
+// The form's lines through one statement bound straight on the handle: a
+// long order's lines cost SQLite's inserts, not the driver's binding.
 void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<PurchaseOrderItemModel>& lines) {
-    using JsonRead::value;
+    RawStatement insert(db,
+                        QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, product_name, unit, "
+                                       "quantity, received_quantity, unit_price, total_price, notes) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {});
+    const auto integer = [&insert](int at, const std::optional<qint64>& v) {
+        if (v)
+            insert.bindInteger(at, *v);
+        else
+            insert.bindNull(at);
+    };
+    const auto text = [&insert](int at, const std::optional<QString>& v) {
+        if (v)
+            insert.bindText(at, *v);
+        else
+            insert.bindNull(at);
+    };
     for (const PurchaseOrderItemModel& l : lines) {
-        kept(db,
-             QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, product_name, unit, quantity, "
-                            "received_quantity, unit_price, total_price, notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {value(l.id), orderId, value(l.productId), value(l.productName), value(l.unit), l.quantity,
-              value(l.receivedQuantity), l.unitPrice, l.totalPrice, value(l.notes)})
-            .finish();
+        integer(1, l.id);
+        insert.bindInteger(2, orderId);
+        integer(3, l.productId);
+        text(4, l.productName);
+        text(5, l.unit);
+        insert.bindReal(6, l.quantity);
+        if (l.receivedQuantity)
+            insert.bindReal(7, *l.receivedQuantity);
+        else
+            insert.bindNull(7);
+        insert.bindReal(8, l.unitPrice);
+        insert.bindReal(9, l.totalPrice);
+        text(10, l.notes);
+        insert.runWrite();
         passOrderPoint("line");
     }
 }
@@ -349,28 +543,39 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
     const QSqlDatabase db = orderDb();
     const Filter f = filterOf(status, from, to);
     // Sized once: a record moved on every growth of a long list costs more
-    // than this count.
+    // than this count. The lines are estimated from the whole table's
+    // lines per order (two counts SQLite answers from its indexes).
     qsizetype expected = 0;
+    double linesPerOrder = 0;
     {
-        QSqlQuery count = prepared(db, QStringLiteral("SELECT COUNT(*) FROM purchase_orders o") + f.where, f.values);
-        expected = count.next() ? qsizetype(count.value(0).toLongLong()) : 0;
+        QSqlQuery count = prepared(db,
+                                   QStringLiteral("SELECT COUNT(*), (SELECT COUNT(*) FROM purchase_orders), (SELECT "
+                                                  "COUNT(*) FROM purchase_order_items) FROM purchase_orders o") +
+                                       f.where,
+                                   f.values);
+        if (count.next()) {
+            expected = qsizetype(count.value(0).toLongLong());
+            const double allOrders = count.value(1).toDouble();
+            if (allOrders > 0) linesPerOrder = count.value(2).toDouble() / allOrders;
+        }
     }
-    // Room made and marked for large pages before the records fill it:
-    // fresh pages cost more than SQLite's reading. The orders themselves and
-    // their two unique texts are sure; the lines (a few per order, each
-    // order's list its own block) are only marked.
-    constexpr qsizetype kLinesPerOrder = 6;
+    // Room made for large pages before the records fill it: fresh pages
+    // cost more than SQLite's reading. The orders, their two unique texts
+    // and the estimated lines (each order's list its own block) are faulted
+    // in beside the reads; a little more is only marked.
     constexpr qsizetype kOrderTexts = 2 * 64;
-    const qsizetype sure = expected * (qsizetype(sizeof(PurchaseOrderModel)) + kOrderTexts);
-    const ProcessMemory::HeapRoom room = ProcessMemory::prepareHeap(
-        std::size_t(sure + expected * (kLinesPerOrder * (qsizetype(sizeof(PurchaseOrderItemModel)) + 48) + 32)),
-        std::size_t(sure));
+    constexpr qsizetype kListBlock = 32;
+    const qsizetype lines = qsizetype(double(expected) * linesPerOrder);
+    const qsizetype sure = expected * (qsizetype(sizeof(PurchaseOrderModel)) + kOrderTexts + kListBlock) +
+                           lines * qsizetype(sizeof(PurchaseOrderItemModel));
+    const ProcessMemory::HeapRoom room =
+        ProcessMemory::prepareHeap(std::size_t(sure + sure / 8), std::size_t(sure));
     QList<PurchaseOrderModel> orders;
     OrderPositions at;
     OrderTextPool pool;
     orders.reserve(expected);
     {
-        QSqlQuery q = prepared(
+        RawStatement q(
             db,
             QStringLiteral("SELECT o.id, o.order_number, o.supplier_id, s.name, o.order_date, o.expected_delivery_date, "
                            "o.status, o.total_amount, o.tax_amount, o.discount_amount, o.final_amount, o.tax_percent, "
@@ -403,7 +608,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         }
     }
     at.seal();
-    QSqlQuery q = prepared(db,
+    RawStatement q(db,
                            linesSql(QStringLiteral("l.id, l.order_id, l.product_id, l.product_name, l.unit, l.quantity, "
                                                    "l.received_quantity, l.unit_price, l.total_price, l.notes"),
                                     f),
@@ -411,6 +616,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
     // The lines come grouped by order: each order's run is handed over in
     // one list of its own size.
     OrderTextPool lineTexts;
+    ItemNames names;
     std::vector<PurchaseOrderItemModel> run;
     run.reserve(64);
     qint64 runOrder = -1;
@@ -423,7 +629,7 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         run.clear();
     };
     while (q.next()) {
-        const qint64 order = q.value(1).toLongLong();
+        const qint64 order = q.type(1) == SQLITE_INTEGER ? q.integer(1) : q.value(1).toLongLong();
         if (order != runOrder) {
             handOver();
             runOrder = order;
@@ -432,8 +638,8 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
         l.id = idAt(q, 0);
         l.orderId = order;
         l.productId = idAt(q, 2);
-        l.productName = textAt(q, 3);
-        // A unit repeats over the lines: one copy of each.
+        // An item's name and a unit repeat over the lines: one copy of each.
+        l.productName = names.at(q, 3, l.productId);
         l.unit = lineTexts.at(q, 4);
         l.quantity = amountAt(q, 5);
         l.receivedQuantity = amountAt(q, 6);
@@ -619,40 +825,64 @@ qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& ho
 }
 
 qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id, const Conversion& how) const {
-    const std::optional<QVariantMap> order = getById(id);
-    if (!order) throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
+    // Only what the invoice takes is read: the order's state, number, total
+    // and supplier, and its lines' six columns.
+    QVariant converted, supplierId;
+    QString status, orderNumber;
+    double orderTotal = 0;
+    {
+        QSqlQuery& q = kept(db,
+                            QStringLiteral("SELECT converted_to_invoice_id, status, order_number, total_amount, "
+                                           "supplier_id FROM purchase_orders WHERE id = ?"),
+                            {id});
+        if (!q.next()) {
+            q.finish();
+            throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
+        }
+        converted = q.value(0);
+        status = q.value(1).toString();
+        orderNumber = q.value(2).toString();
+        orderTotal = q.value(3).toDouble();
+        supplierId = q.value(4);
+        q.finish();
+    }
     // A converted order reads "received": its conversion is named first.
-    if (!order->value(QStringLiteral("converted_to_invoice_id")).isNull())
-        throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
-    const QString status = order->value(QStringLiteral("status")).toString();
+    if (!converted.isNull()) throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
     if (status != QLatin1String("confirmed") && status != QLatin1String("partial"))
         throw PurchaseOrderError(QStringLiteral("يجب أن يكون الأمر مؤكداً لتحويله لفاتورة"));
-    const QVariantList items = order->value(QStringLiteral("items")).toList();
-    if (items.isEmpty()) throw PurchaseOrderError(QStringLiteral("أمر الشراء لا يحتوي على بنود"));
 
     QList<double> lineTotals;
     QVariantList lines;
-    for (const QVariant& v : items) {
-        const QVariantMap l = v.toMap();
-        const QVariant product = l.value(QStringLiteral("product_id"));
-        // An invoice line must name its item: stock is moved by it.
-        if (product.isNull() || product.toString().trimmed().isEmpty())
-            throw PurchaseOrderError(QStringLiteral("بند بدون صنف في أمر الشراء: ") +
-                                     l.value(QStringLiteral("product_name")).toString());
-        const double total = l.value(QStringLiteral("total_price")).toDouble();
-        lineTotals.append(total);
-        lines.append(QVariantMap{{QStringLiteral("product_id"), product.toString()},
-                                 {QStringLiteral("product_name"), l.value(QStringLiteral("product_name")).toString()},
-                                 {QStringLiteral("quantity"), l.value(QStringLiteral("quantity")).toDouble()},
-                                 {QStringLiteral("unit_price"), l.value(QStringLiteral("unit_price")).toDouble()},
-                                 {QStringLiteral("total_price"), total},
-                                 {QStringLiteral("unit"), l.value(QStringLiteral("unit")).toString()}});
+    {
+        QSqlQuery& q = kept(db,
+                            QStringLiteral("SELECT product_id, product_name, quantity, unit_price, total_price, unit "
+                                           "FROM purchase_order_items WHERE order_id = ? ORDER BY id"),
+                            {id});
+        while (q.next()) {
+            const QVariant product = q.value(0);
+            // An invoice line must name its item: stock is moved by it.
+            if (product.isNull() || product.toString().trimmed().isEmpty()) {
+                const QString name = q.value(1).toString();
+                q.finish();
+                throw PurchaseOrderError(QStringLiteral("بند بدون صنف في أمر الشراء: ") + name);
+            }
+            const double total = q.value(4).toDouble();
+            lineTotals.append(total);
+            lines.append(QVariantMap{{QStringLiteral("product_id"), product.toString()},
+                                     {QStringLiteral("product_name"), q.value(1).toString()},
+                                     {QStringLiteral("quantity"), q.value(2).toDouble()},
+                                     {QStringLiteral("unit_price"), q.value(3).toDouble()},
+                                     {QStringLiteral("total_price"), total},
+                                     {QStringLiteral("unit"), q.value(5).toString()}});
+        }
+        q.finish();
     }
-    const InvoiceAmounts a = amountsOf(order->value(QStringLiteral("total_amount")).toDouble(), lineTotals,
+    if (lines.isEmpty()) throw PurchaseOrderError(QStringLiteral("أمر الشراء لا يحتوي على بنود"));
+    const InvoiceAmounts a = amountsOf(orderTotal, lineTotals,
                                        how.discountPercent, how.taxPercent);
 
     PurchaseInvoiceInput input;
-    const QString supplier = storedSupplier(order->value(QStringLiteral("supplier_id")));
+    const QString supplier = storedSupplier(supplierId);
     if (!supplier.isEmpty()) input.supplierId = supplier;
     input.paymentMethod = how.paymentMethod;
     input.totalAmount = a.base;
@@ -663,7 +893,7 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
     input.finalAmount = a.final;
     input.lines = lines;
     input.costCenterId = how.costCenterId;
-    input.notes = QStringLiteral("محوّلة من أمر شراء: ") + order->value(QStringLiteral("order_number")).toString();
+    input.notes = QStringLiteral("محوّلة من أمر شراء: ") + orderNumber;
     input.purchaseOrderId = id;
 
     {
