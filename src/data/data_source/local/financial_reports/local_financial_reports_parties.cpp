@@ -334,8 +334,8 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
         };
         const qsizetype summaryPart = part(
             QStringLiteral("SELECT (SELECT COUNT(DISTINCT product_id) FROM per_product) AS unique_products, "
-                           "SUM(d.quantity) AS total_quantity, "
-                           "SUM(d.total_price) AS total_revenue, AVG(d.unit_price) AS average_unit_price FROM sold d"),
+                           "SUM(x.quantity) AS total_quantity, "
+                           "SUM(x.total_price) AS total_revenue, AVG(x.unit_price) AS average_unit_price FROM sold x"),
             "unique_products total_quantity total_revenue average_unit_price");
         // The printed list: each product's quantity, revenue, average price
         // and category, by revenue; the revenue ranking is the same list.
@@ -359,18 +359,18 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
                 .arg(limit),
             "product_name frequency");
         const qsizetype categoriesPart = part(
-            QStringLiteral("SELECT c.name_ar AS category_name, SUM(d.total_price) AS category_revenue FROM sold d "
-                           "JOIN items it ON it.id = d.product_id JOIN categories c ON c.id = it.categories_id "
+            QStringLiteral("SELECT c.name_ar AS category_name, SUM(x.total_price) AS category_revenue FROM sold x "
+                           "JOIN items it ON it.id = x.product_id JOIN categories c ON c.id = it.categories_id "
                            "GROUP BY c.id ORDER BY category_revenue DESC LIMIT %1")
                 .arg(limit),
             "category_name category_revenue");
         const qsizetype addonsPart = part(
-            QStringLiteral("SELECT d.product_name, sa.addons_name AS addon_name, SUM(sa.addons_quantity) AS addon_quantity, "
-                           "SUM(sa.addons_quantity * sa.addons_price) AS addon_revenue FROM sold d "
-                           "JOIN sales_invoice_addons sa ON sa.invoice_detail_id = d.detail_id "
-                           "WHERE EXISTS (SELECT 1 FROM items_addons ia WHERE ia.items_id = d.product_id "
+            QStringLiteral("SELECT x.product_name, sa.addons_name AS addon_name, SUM(sa.addons_quantity) AS addon_quantity, "
+                           "SUM(sa.addons_quantity * sa.addons_price) AS addon_revenue FROM sold x "
+                           "JOIN sales_invoice_addons sa ON sa.invoice_detail_id = x.detail_id "
+                           "WHERE EXISTS (SELECT 1 FROM items_addons ia WHERE ia.items_id = x.product_id "
                            "AND ia.addons_name_ar = sa.addons_name) "
-                           "GROUP BY d.product_name, sa.addons_name ORDER BY addon_revenue DESC LIMIT %1")
+                           "GROUP BY x.product_name, sa.addons_name ORDER BY addon_revenue DESC LIMIT %1")
                 .arg(limit),
             "product_name addon_name addon_quantity addon_revenue");
         const QList<QVariantList> lists = ReportSql::parts(db, with, parts, {from, toNext});
