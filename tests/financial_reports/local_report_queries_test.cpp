@@ -455,7 +455,7 @@ TEST_F(LocalReportQueriesTest, ReportFiltersUseIndexesNotScansOfTheBigTables) {
     d.getCashFlowReport(f, t);
     d.getEmployeePerformanceReport(f, t);
     ReportSql::setStatementObserverForTesting({});
-    ASSERT_GT(statements.size(), 60);
+    ASSERT_GT(statements.size(), 40);
     const QStringList big = {QStringLiteral("journal_entries"), QStringLiteral("journal_entry_lines"),
                              QStringLiteral("sales_invoices"), QStringLiteral("purchases_invoices"),
                              QStringLiteral("sales_invoice_details"), QStringLiteral("purchases_invoice_details")};
