@@ -1,6 +1,9 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
+
+#include <QScopeGuard>
 
 #include <QSqlQuery>
 
@@ -57,7 +60,14 @@ QString partsStatement(const QString& with, const QList<Part>& parts) {
 
 QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
                           const QVariantList& values) {
-    QSqlQuery q = runReportStatement(db, partsStatement(with, parts), values);
+    // A report's statement is the same text at every load: kept prepared
+    // per connection (a report worker keeps its read connection for the
+    // program's life), finished after its rows so it holds no read open.
+    static SqlStatementCache statements;
+    const QString sql = partsStatement(with, parts);
+    if (const StatementObserver& observer = statementObserver()) observer(sql, values);
+    QSqlQuery& q = statements.run(db, sql, values);
+    const QScopeGuard finish([&q] { q.finish(); });
     // Each part's names in key order with their columns: a row's map is then
     // filled from its end, without a search per key.
     QList<QList<std::pair<QString, int>>> sorted(parts.size());
