@@ -57,93 +57,61 @@ const PartySide& purchaseSide() {
     return s;
 }
 
-// The lists both party reports read, as parts of one statement: the
-// period's figures of every party that bought or sold, the two rankings
-// over `party_top` (each party's invoices of the period summed once), the
-// parties that owe and the general figures.
-struct PartyLists {
-    QString with;
-    QList<ReportSql::Part> parts;
-    QVariantList values;
-    qsizetype stats = 0, activity = 0, topByTotal = 0, topByCount = 0, balances = 0;
+// Activity of every party in the period (step 1 of both party reports).
+QVariantList partyActivity(const QSqlDatabase& db, const PartySide& s, const QString& from, const QString& toNext) {
+    const QString sql = QStringLiteral(
+        "SELECT p.id AS %5, p.name AS %6, p.phone, p.email, p.address, p.balance AS current_balance, "
+        "COALESCE(inv.n, 0) AS total_invoices, COALESCE(inv.total, 0) AS total_purchases, "
+        "COALESCE(pay.total, 0) AS total_payments, inv.last_date AS last_purchase_date, "
+        "COALESCE(ret.n, 0) AS total_returns, COALESCE(ret.total, 0) AS total_return_amount "
+        "FROM %1 p "
+        "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total, MAX(created_at) AS last_date "
+        "FROM %2 WHERE created_at >= ? AND created_at < ? GROUP BY k) inv ON inv.k = p.id "
+        "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, SUM(paid_amount) AS total FROM %3 "
+        "WHERE payment_date >= ? AND payment_date < ? GROUP BY k) pay ON pay.k = p.id "
+        "LEFT JOIN (SELECT CAST(i.%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
+        "FROM %4 r JOIN %2 i ON i.id = r.original_invoice_id "
+        "WHERE r.created_at >= ? AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ? GROUP BY k) ret "
+        "ON ret.k = p.id ORDER BY total_purchases DESC");
+    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.payments, s.returns, s.key, s.nameKey),
+                           {from, toNext, from, toNext, from, toNext, from, toNext});
+}
 
-    qsizetype add(const QString& select, const QString& names, const QVariantList& binds = {}) {
-        parts.append({select, names.split(QLatin1Char(' '))});
-        values += binds;
-        return parts.size() - 1;
-    }
-};
-
-PartyLists partyLists(const PartySide& s, const QString& countKey, const QString& totalKey, bool defaults,
+QVariantList partyTop(const QSqlDatabase& db, const PartySide& s, const QString& totalKey, const QString& order,
                       const QString& from, const QString& toNext) {
-    PartyLists out;
-    out.with = QStringLiteral(
-                   "WITH party_top AS MATERIALIZED (SELECT p.id AS id, p.name AS name, p.phone AS phone, "
-                   "SUM(i.final_amount) AS total, COUNT(*) AS n, AVG(i.final_amount) AS average "
-                   "FROM %2 i CROSS JOIN %1 p ON p.id = i.%3 WHERE i.created_at >= ? AND i.created_at < ? GROUP BY p.id) ")
-                   .arg(s.party, s.invoices, s.key);
-    out.values = {from, toNext};
+    const QString sql = QStringLiteral(
+        "SELECT p.name AS %3, p.phone, SUM(i.final_amount) AS %4, COUNT(*) AS invoices_count, "
+        "AVG(i.final_amount) AS average_invoice_amount FROM %2 i CROSS JOIN %1 p ON p.id = i.%5 "
+        "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY p.id ORDER BY %6 DESC LIMIT 10");
+    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, totalKey, s.key, order), {from, toNext});
+}
 
-    const QString zero = defaults ? QStringLiteral("0") : QStringLiteral("NULL");
-    const QString balance = defaults ? QStringLiteral("COALESCE(SUM(balance), 0)") : QStringLiteral("SUM(balance)");
-    out.stats = out.add(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM %1) AS %3, COUNT(i.id) AS total_invoices, "
-                       "COALESCE(SUM(i.final_amount), %5) AS %4, COALESCE(AVG(i.final_amount), %5) AS average_invoice_value, "
-                       "(SELECT %6 FROM %1) AS total_outstanding_balance "
-                       "FROM %2 i CROSS JOIN %1 p ON p.id = i.%7 WHERE i.created_at >= ? AND i.created_at < ?")
-            .arg(s.party, s.invoices, countKey, totalKey, zero, balance, s.key),
-        countKey + QStringLiteral(" total_invoices ") + totalKey +
-            QStringLiteral(" average_invoice_value total_outstanding_balance"),
-        {from, toNext});
-
-    out.activity = out.add(
-        QStringLiteral(
-            "SELECT p.id AS %5, p.name AS %6, p.phone, p.email, p.address, p.balance AS current_balance, "
-            "COALESCE(inv.n, 0) AS total_invoices, COALESCE(inv.total, 0) AS total_purchases, "
-            "COALESCE(pay.total, 0) AS total_payments, inv.last_date AS last_purchase_date, "
-            "COALESCE(ret.n, 0) AS total_returns, COALESCE(ret.total, 0) AS total_return_amount "
-            "FROM %1 p "
-            "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total, MAX(created_at) AS last_date "
-            "FROM %2 WHERE created_at >= ? AND created_at < ? GROUP BY k) inv ON inv.k = p.id "
-            "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, SUM(paid_amount) AS total FROM %3 "
-            "WHERE payment_date >= ? AND payment_date < ? GROUP BY k) pay ON pay.k = p.id "
-            "LEFT JOIN (SELECT CAST(i.%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
-            "FROM %4 r JOIN %2 i ON i.id = r.original_invoice_id "
-            "WHERE r.created_at >= ? AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ? GROUP BY k) ret "
-            "ON ret.k = p.id ORDER BY total_purchases DESC")
-            .arg(s.party, s.invoices, s.payments, s.returns, s.key, s.nameKey),
-        s.key + QLatin1Char(' ') + s.nameKey +
-            QStringLiteral(" phone email address current_balance total_invoices total_purchases total_payments "
-                           "last_purchase_date total_returns total_return_amount"),
-        {from, toNext, from, toNext, from, toNext, from, toNext});
-
-    const QString topNames = s.nameKey + QStringLiteral(" phone ") + totalKey +
-                             QStringLiteral(" invoices_count average_invoice_amount");
-    out.topByTotal = out.add(QStringLiteral("SELECT name AS %1, phone, total AS %2, n AS invoices_count, "
-                                            "average AS average_invoice_amount FROM party_top ORDER BY total DESC, id DESC LIMIT 10")
-                                 .arg(s.nameKey, totalKey),
-                             topNames);
-    out.topByCount = out.add(QStringLiteral("SELECT name AS %1, phone, total AS %2, n AS invoices_count, "
-                                            "average AS average_invoice_amount FROM party_top ORDER BY n DESC, id DESC LIMIT 10")
-                                 .arg(s.nameKey, totalKey),
-                             topNames);
-
+QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
     // All-time deferred invoices, read from the payment-method index alone and
     // counted once per party: grouped by the stored key in the index's own
     // order (no sort of every deferred invoice; invoices without a party are
-    // not walked), then the few groups whose texts name the same party
-    // ("7", "07") merged.
-    out.balances = out.add(
-        QStringLiteral(
-            "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, COALESCE(d.n, 0) AS deferred_invoices_count, "
-            "COALESCE(d.total, 0) AS total_deferred_amount FROM %1 p "
-            "LEFT JOIN (SELECT CAST(raw AS INTEGER) AS k, SUM(n) AS n, SUM(total) AS total FROM ("
-            "SELECT %4 AS raw, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 INDEXED BY ext_idx_%2_deferred_party "
-            "WHERE selected_payment_method = 'deferred' AND %4 IS NOT NULL GROUP BY %4) GROUP BY k) d ON d.k = p.id "
-            "WHERE p.balance > 0 ORDER BY p.balance DESC")
-            .arg(s.party, s.invoices, s.nameKey, s.key),
-        s.nameKey + QStringLiteral(" phone outstanding_balance deferred_invoices_count total_deferred_amount"));
-    return out;
+    // not walked), then the few groups whose
+    // texts name the same party ("7", "07") merged.
+    const QString sql = QStringLiteral(
+        "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, COALESCE(d.n, 0) AS deferred_invoices_count, "
+        "COALESCE(d.total, 0) AS total_deferred_amount FROM %1 p "
+        "LEFT JOIN (SELECT CAST(raw AS INTEGER) AS k, SUM(n) AS n, SUM(total) AS total FROM ("
+        "SELECT %4 AS raw, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 INDEXED BY ext_idx_%2_deferred_party "
+        "WHERE selected_payment_method = 'deferred' AND %4 IS NOT NULL GROUP BY %4) GROUP BY k) d ON d.k = p.id "
+        "WHERE p.balance > 0 ORDER BY p.balance DESC");
+    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, s.key));
+}
+
+QVariantMap partyStats(const QSqlDatabase& db, const PartySide& s, const QString& countKey, const QString& totalKey,
+                       bool defaults, const QString& from, const QString& toNext) {
+    const QString zero = defaults ? QStringLiteral("0") : QStringLiteral("NULL");
+    const QString sql = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM %1) AS %3, COUNT(i.id) AS total_invoices, "
+        "COALESCE(SUM(i.final_amount), %5) AS %4, COALESCE(AVG(i.final_amount), %5) AS average_invoice_value, "
+        "(SELECT %6 FROM %1) AS total_outstanding_balance "
+        "FROM %2 i CROSS JOIN %1 p ON p.id = i.%7 WHERE i.created_at >= ? AND i.created_at < ?");
+    const QString balance = defaults ? QStringLiteral("COALESCE(SUM(balance), 0)") : QStringLiteral("SUM(balance)");
+    return ReportSql::one(db, sql.arg(s.party, s.invoices, countKey, totalKey, zero, balance, s.key), {from, toNext});
 }
 
 }  // namespace
@@ -268,16 +236,17 @@ QVariantMap LocalFinancialReportsData::getCustomersReport(const std::optional<QD
         const QString from = fromIn ? dayText(*fromIn) : monthStart();
         const QString to = toIn ? dayText(*toIn) : today().toString(QStringLiteral("yyyy-MM-dd"));
         const QString toNext = periodOf(from, to).toNext;
-        const PartyLists q = partyLists(salesSide(), QStringLiteral("total_active_customers"),
-                                        QStringLiteral("total_revenue"), true, from, toNext);
-        const QList<QVariantList> lists = ReportSql::parts(db, q.with, q.parts, q.values);
+        const PartySide& s = salesSide();
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
-        m.insert(QStringLiteral("general_stats"), lists.at(q.stats).value(0).toMap());
-        m.insert(QStringLiteral("customers_report"), lists.at(q.activity));
-        m.insert(QStringLiteral("top_by_revenue"), lists.at(q.topByTotal));
-        m.insert(QStringLiteral("top_by_frequency"), lists.at(q.topByCount));
-        m.insert(QStringLiteral("customers_with_balances"), lists.at(q.balances));
+        m.insert(QStringLiteral("general_stats"),
+                 partyStats(db, s, QStringLiteral("total_active_customers"), QStringLiteral("total_revenue"), true, from, toNext));
+        m.insert(QStringLiteral("customers_report"), partyActivity(db, s, from, toNext));
+        m.insert(QStringLiteral("top_by_revenue"),
+                 partyTop(db, s, QStringLiteral("total_revenue"), QStringLiteral("total_revenue"), from, toNext));
+        m.insert(QStringLiteral("top_by_frequency"),
+                 partyTop(db, s, QStringLiteral("total_revenue"), QStringLiteral("invoices_count"), from, toNext));
+        m.insert(QStringLiteral("customers_with_balances"), partyBalances(db, s));
         return partiesSuccess(m);
     } catch (const SqlRunner::Error& e) {
         return partiesFailure(prefix, e.message());
@@ -293,42 +262,44 @@ QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QD
         const QString from = fromIn ? dayText(*fromIn) : monthStart();
         const QString to = toIn ? dayText(*toIn) : monthEnd();
         const QString toNext = periodOf(from, to).toNext;
-        PartyLists q = partyLists(purchaseSide(), QStringLiteral("total_active_suppliers"),
-                                  QStringLiteral("total_purchases"), false, from, toNext);
-        const qsizetype methodsPart = q.add(
-            QStringLiteral("SELECT selected_payment_method, COUNT(DISTINCT supplier_id) AS unique_suppliers, "
-                           "COUNT(*) AS invoices_count, SUM(final_amount) AS total_amount "
-                           "FROM purchases_invoices WHERE created_at >= ? AND created_at < ? "
-                           "AND supplier_id IS NOT NULL GROUP BY selected_payment_method "
-                           "ORDER BY total_amount DESC"),
-            QStringLiteral("selected_payment_method unique_suppliers invoices_count total_amount"), {from, toNext});
-        const qsizetype newPart = q.add(
-            QStringLiteral("SELECT p.name AS supplier_name, p.phone, p.email, DATE(p.date) AS registration_date, "
-                           "(SELECT COUNT(*) FROM purchases_invoices i WHERE CAST(i.supplier_id AS INTEGER) = p.id) "
-                           "AS purchases_count, (SELECT COALESCE(SUM(i.final_amount), 0) FROM purchases_invoices i "
-                           "WHERE CAST(i.supplier_id AS INTEGER) = p.id) AS total_purchased "
-                           "FROM supplier p WHERE p.date >= ? AND p.date < ? ORDER BY p.date DESC"),
-            QStringLiteral("supplier_name phone email registration_date purchases_count total_purchased"), {from, toNext});
-        const qsizetype productsPart = q.add(
-            QStringLiteral("SELECT p.name AS supplier_name, d.product_name, SUM(d.quantity) AS total_quantity, "
-                           "SUM(d.total_price) AS total_amount, AVG(d.unit_price) AS average_unit_price "
-                           "FROM purchases_invoices i CROSS JOIN purchases_invoice_details d ON d.invoice_id = i.id "
-                           "JOIN supplier p ON p.id = i.supplier_id "
-                           "WHERE i.created_at >= ? AND i.created_at < ? "
-                           "GROUP BY p.id, d.product_id, d.product_name "
-                           "ORDER BY supplier_name, total_amount DESC"),
-            QStringLiteral("supplier_name product_name total_quantity total_amount average_unit_price"), {from, toNext});
-        const QList<QVariantList> lists = ReportSql::parts(db, q.with, q.parts, q.values);
+        const PartySide& s = purchaseSide();
+        const QVariantList range{from, toNext};
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
-        m.insert(QStringLiteral("general_stats"), lists.at(q.stats).value(0).toMap());
-        m.insert(QStringLiteral("suppliers_report"), lists.at(q.activity));
-        m.insert(QStringLiteral("top_by_purchases"), lists.at(q.topByTotal));
-        m.insert(QStringLiteral("top_by_frequency"), lists.at(q.topByCount));
-        m.insert(QStringLiteral("suppliers_with_balances"), lists.at(q.balances));
-        m.insert(QStringLiteral("payment_method_analysis"), lists.at(methodsPart));
-        m.insert(QStringLiteral("new_suppliers"), lists.at(newPart));
-        m.insert(QStringLiteral("top_products_by_supplier"), lists.at(productsPart));
+        m.insert(QStringLiteral("general_stats"),
+                 partyStats(db, s, QStringLiteral("total_active_suppliers"), QStringLiteral("total_purchases"), false, from, toNext));
+        m.insert(QStringLiteral("suppliers_report"), partyActivity(db, s, from, toNext));
+        m.insert(QStringLiteral("top_by_purchases"),
+                 partyTop(db, s, QStringLiteral("total_purchases"), QStringLiteral("total_purchases"), from, toNext));
+        m.insert(QStringLiteral("top_by_frequency"),
+                 partyTop(db, s, QStringLiteral("total_purchases"), QStringLiteral("invoices_count"), from, toNext));
+        m.insert(QStringLiteral("suppliers_with_balances"), partyBalances(db, s));
+        m.insert(QStringLiteral("payment_method_analysis"),
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT selected_payment_method, COUNT(DISTINCT supplier_id) AS unique_suppliers, "
+                                                "COUNT(*) AS invoices_count, SUM(final_amount) AS total_amount "
+                                                "FROM purchases_invoices WHERE created_at >= ? AND created_at < ? "
+                                                "AND supplier_id IS NOT NULL GROUP BY selected_payment_method "
+                                                "ORDER BY total_amount DESC"),
+                                 range));
+        m.insert(QStringLiteral("new_suppliers"),
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT p.name AS supplier_name, p.phone, p.email, DATE(p.date) AS registration_date, "
+                                                "(SELECT COUNT(*) FROM purchases_invoices i WHERE CAST(i.supplier_id AS INTEGER) = p.id) "
+                                                "AS purchases_count, (SELECT COALESCE(SUM(i.final_amount), 0) FROM purchases_invoices i "
+                                                "WHERE CAST(i.supplier_id AS INTEGER) = p.id) AS total_purchased "
+                                                "FROM supplier p WHERE p.date >= ? AND p.date < ? ORDER BY p.date DESC"),
+                                 range));
+        m.insert(QStringLiteral("top_products_by_supplier"),
+                 ReportSql::list(db,
+                                 QStringLiteral("SELECT p.name AS supplier_name, d.product_name, SUM(d.quantity) AS total_quantity, "
+                                                "SUM(d.total_price) AS total_amount, AVG(d.unit_price) AS average_unit_price "
+                                                "FROM purchases_invoices i CROSS JOIN purchases_invoice_details d ON d.invoice_id = i.id "
+                                                "JOIN supplier p ON p.id = i.supplier_id "
+                                                "WHERE i.created_at >= ? AND i.created_at < ? "
+                                                "GROUP BY p.id, d.product_id, d.product_name "
+                                                "ORDER BY supplier_name, total_amount DESC"),
+                                 range));
         return partiesSuccess(m);
     } catch (const SqlRunner::Error& e) {
         return partiesFailure(prefix, e.message());
