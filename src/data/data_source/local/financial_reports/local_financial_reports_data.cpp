@@ -262,15 +262,18 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         const QString partyKey = purchases ? QStringLiteral("supplier_id") : QStringLiteral("customer_id");
         const QString methodColumns = purchases ? QStringLiteral("selected_payment_method")
                                                 : QStringLiteral("selected_payment_method, selected_network_or_cash_payment");
-        // The period's invoices are read once into `inv`, their days summed
-        // once into `days` (the daily list and, from it, the monthly one);
-        // every list of the report is a part of one statement over them.
+        // `inv` is the period's invoices and `days` their days summed once
+        // (the daily list and, from it, the monthly one); every list of the
+        // report is a part of one statement over them. The sales invoices'
+        // covering index is walked by each part (cheaper than copying the
+        // rows out once); the purchases, read from the table, are copied once.
         const QString with = QStringLiteral(
-            "WITH inv AS MATERIALIZED (SELECT id, created_at, final_amount, total_amount, tax_amount, discount_amount, "
+            "WITH inv AS %5 (SELECT id, created_at, final_amount, total_amount, tax_amount, discount_amount, "
             "%1, %2 FROM %3 %4), "
             "days AS MATERIALIZED (SELECT DATE(created_at) AS day, COALESCE(SUM(final_amount), 0) AS total, COUNT(*) AS n, "
             "AVG(final_amount) AS average FROM inv GROUP BY DATE(created_at)) ")
-            .arg(methodColumns, partyKey, table, where);
+            .arg(methodColumns, partyKey, table, where,
+                 purchases ? QStringLiteral("MATERIALIZED") : QStringLiteral("NOT MATERIALIZED"));
         QList<ReportSql::Part> parts;
         auto part = [&parts](const QString& select, const QString& names) {
             parts.append({select, names.split(QLatin1Char(' '))});
