@@ -213,6 +213,17 @@ TEST_F(LocalReportQueriesTest, SalesTotalsGrowthAndTheLastDayOfThePeriod) {
     ASSERT_EQ(monthly.size(), 1);
     EXPECT_EQ(monthly.first().toMap().value(QStringLiteral("month")).toString(), QStringLiteral("05"));
     EXPECT_EQ(monthly.first().toMap().value(QStringLiteral("monthly_count")).toLongLong(), 2);
+    EXPECT_DOUBLE_EQ(num(monthly.first().toMap(), "monthly_total"), 500);
+    // Months are summed from the period's days: each month its own invoices.
+    const QVariantList twoMonths = reports()
+                                       .getSalesReport(Opt(QStringLiteral("2024-04-01")), Opt(QStringLiteral("2024-05-31")))
+                                       .value(QStringLiteral("monthly_sales"))
+                                       .toList();
+    ASSERT_EQ(twoMonths.size(), 2);
+    EXPECT_EQ(twoMonths.at(0).toMap().value(QStringLiteral("month")).toString(), QStringLiteral("04"));
+    EXPECT_DOUBLE_EQ(num(twoMonths.at(0).toMap(), "monthly_total"), 400);
+    EXPECT_EQ(twoMonths.at(1).toMap().value(QStringLiteral("monthly_count")).toLongLong(), 2);
+    EXPECT_DOUBLE_EQ(num(twoMonths.at(1).toMap(), "monthly_total"), 500);
     const QVariantList hourly = m.value(QStringLiteral("hourly_sales")).toList();
     ASSERT_EQ(hourly.size(), 2);
     EXPECT_EQ(hourly.last().toMap().value(QStringLiteral("hour")).toString(), QStringLiteral("23"));
@@ -444,7 +455,7 @@ TEST_F(LocalReportQueriesTest, ReportFiltersUseIndexesNotScansOfTheBigTables) {
     d.getCashFlowReport(f, t);
     d.getEmployeePerformanceReport(f, t);
     ReportSql::setStatementObserverForTesting({});
-    ASSERT_GT(statements.size(), 60);
+    ASSERT_GT(statements.size(), 40);
     const QStringList big = {QStringLiteral("journal_entries"), QStringLiteral("journal_entry_lines"),
                              QStringLiteral("sales_invoices"), QStringLiteral("purchases_invoices"),
                              QStringLiteral("sales_invoice_details"), QStringLiteral("purchases_invoice_details")};

@@ -255,84 +255,92 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
                                      : QStringLiteral("Error generating sales report: ");
     return plainReport(prefix, [&](const QSqlDatabase& db) {
         const Period p = periodOf(fromIn.value_or(monthStart()), toIn.value_or(monthEnd()));
-        const QVariantList range{p.from, p.toNext};
         const QString table = purchases ? QStringLiteral("purchases_invoices") : QStringLiteral("sales_invoices");
         const QString details = purchases ? QStringLiteral("purchases_invoice_details") : QStringLiteral("sales_invoice_details");
         const QString where = QStringLiteral(" WHERE created_at >= ? AND created_at < ? ");
 
-        const QVariantMap totals = ReportSql::one(
-            db,
-            QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS total_amount, COALESCE(SUM(total_amount), 0) AS subtotal, "
-                           "COALESCE(SUM(tax_amount), 0) AS total_tax, COALESCE(SUM(discount_amount), 0) AS total_discount, "
-                           "COUNT(*) AS invoice_count, AVG(final_amount) AS average_invoice_value FROM %1 %2")
-                .arg(table, where),
-            range);
-        const qint64 count = totals.value(QStringLiteral("invoice_count")).toLongLong();
+        const QString partyKey = purchases ? QStringLiteral("supplier_id") : QStringLiteral("customer_id");
         const QString methodColumns = purchases ? QStringLiteral("selected_payment_method")
                                                 : QStringLiteral("selected_payment_method, selected_network_or_cash_payment");
-        const QVariantList methods = ReportSql::list(
-            db,
+        // `inv` is the period's invoices and `days` their days summed once
+        // (the daily list and, from it, the monthly one); every list of the
+        // report is a part of one statement over them. The sales invoices'
+        // covering index is walked by each part (cheaper than copying the
+        // rows out once); the purchases, read from the table, are copied once.
+        const QString with = QStringLiteral(
+            "WITH inv AS %5 (SELECT id, created_at, final_amount, total_amount, tax_amount, discount_amount, "
+            "%1, %2 FROM %3 %4), "
+            "days AS MATERIALIZED (SELECT DATE(created_at) AS day, COALESCE(SUM(final_amount), 0) AS total, COUNT(*) AS n, "
+            "AVG(final_amount) AS average FROM inv GROUP BY DATE(created_at)) ")
+            .arg(methodColumns, partyKey, table, where,
+                 purchases ? QStringLiteral("MATERIALIZED") : QStringLiteral("NOT MATERIALIZED"));
+        QList<ReportSql::Part> parts;
+        auto part = [&parts](const QString& select, const QString& names) {
+            parts.append({select, names.split(QLatin1Char(' '))});
+            return parts.size() - 1;
+        };
+        const qsizetype totalsPart = part(
+            QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS total_amount, COALESCE(SUM(total_amount), 0) AS subtotal, "
+                           "COALESCE(SUM(tax_amount), 0) AS total_tax, COALESCE(SUM(discount_amount), 0) AS total_discount, "
+                           "COUNT(*) AS invoice_count, AVG(final_amount) AS average_invoice_value FROM inv"),
+            QStringLiteral("total_amount subtotal total_tax total_discount invoice_count average_invoice_value"));
+        // A share of no invoices is null.
+        const qsizetype methodsPart = part(
             QStringLiteral("SELECT %1, COALESCE(SUM(final_amount), 0) AS amount, COUNT(*) AS count, "
-                           "ROUND(COUNT(*) * 100.0 / ?, 2) AS percentage FROM %2 %3 GROUP BY %1")
-                .arg(methodColumns, table, where),
-            {count > 0 ? QVariant(count) : QVariant(), p.from, p.toNext});
-        const QVariantList topParties = purchases
-            ? ReportSql::list(db,
-                              QStringLiteral("SELECT i.supplier_id, s.name AS supplier_name, "
-                                             "COALESCE(SUM(i.final_amount), 0) AS total_spent, COUNT(*) AS invoice_count, "
-                                             "AVG(i.final_amount) AS average_invoice FROM purchases_invoices i "
-                                             "LEFT JOIN supplier s ON s.id = i.supplier_id "
-                                             "WHERE i.created_at >= ? AND i.created_at < ? AND i.supplier_id IS NOT NULL "
-                                             "GROUP BY i.supplier_id, s.name ORDER BY total_spent DESC LIMIT 10"),
-                              range)
-            : ReportSql::list(db,
-                              QStringLiteral("SELECT i.customer_id, c.name AS customer_name, "
-                                             "COALESCE(SUM(i.final_amount), 0) AS total_spent, COUNT(*) AS invoice_count, "
-                                             "AVG(i.final_amount) AS average_invoice FROM sales_invoices i "
-                                             "LEFT JOIN customers c ON c.id = i.customer_id "
-                                             "WHERE i.created_at >= ? AND i.created_at < ? AND i.customer_id IS NOT NULL "
-                                             "GROUP BY i.customer_id, c.name ORDER BY total_spent DESC LIMIT 10"),
-                              range);
-        // Each product's lines first summed per invoice, so the invoices are
-        // counted by the outer grouping instead of a distinct set per product.
-        const QVariantList topProducts = ReportSql::list(
-            db,
-            QStringLiteral("SELECT product_name, SUM(q) AS total_quantity, COALESCE(SUM(r), 0) AS total_revenue, "
-                           "SUM(p) * 1.0 / SUM(n) AS average_price, COUNT(*) AS invoice_count FROM ("
-                           "SELECT d.product_name AS product_name, SUM(d.quantity) AS q, SUM(d.total_price) AS r, "
-                           "SUM(d.unit_price) AS p, COUNT(d.unit_price) AS n FROM %1 i CROSS JOIN %2 d%3 ON d.invoice_id = i.id "
-                           "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY d.product_name, d.invoice_id) "
-                           "GROUP BY product_name ORDER BY total_revenue DESC LIMIT 10")
-                .arg(table, details,
-                     purchases ? QString() : QStringLiteral(" INDEXED BY ext_idx_sales_invoice_details_invoice_lines")),
-            range);
+                           "ROUND(COUNT(*) * 100.0 / NULLIF((SELECT COUNT(*) FROM inv), 0), 2) AS percentage "
+                           "FROM inv GROUP BY %1")
+                .arg(methodColumns),
+            QString(methodColumns).remove(QLatin1Char(',')) + QStringLiteral(" amount count percentage"));
+        // Summed per stored party key first; the names joined to the ten.
+        const QString nameKey = purchases ? QStringLiteral("supplier_name") : QStringLiteral("customer_name");
+        const qsizetype partiesPart = part(
+            QStringLiteral("SELECT g.%1, p.name AS %2, g.total_spent, g.invoice_count, g.average_invoice FROM ("
+                           "SELECT %1, COALESCE(SUM(final_amount), 0) AS total_spent, COUNT(*) AS invoice_count, "
+                           "AVG(final_amount) AS average_invoice FROM inv WHERE %1 IS NOT NULL GROUP BY %1) g "
+                           "LEFT JOIN %3 p ON p.id = g.%1 ORDER BY g.total_spent DESC LIMIT 10")
+                .arg(partyKey, nameKey, purchases ? QStringLiteral("supplier") : QStringLiteral("customers")),
+            partyKey + QLatin1Char(' ') + nameKey + QStringLiteral(" total_spent invoice_count average_invoice"));
+        // An invoice with several lines of a product counts once; the
+        // average price is over every line.
+        const qsizetype productsPart = part(
+            QStringLiteral("SELECT x.product_name, SUM(x.quantity) AS total_quantity, COALESCE(SUM(x.total_price), 0) AS total_revenue, "
+                           "SUM(x.unit_price) * 1.0 / COUNT(x.unit_price) AS average_price, "
+                           "COUNT(DISTINCT x.invoice_id) AS invoice_count FROM inv i CROSS JOIN %1 x%2 ON x.invoice_id = i.id "
+                           "GROUP BY x.product_name ORDER BY total_revenue DESC LIMIT 10")
+                .arg(details, purchases ? QString() : QStringLiteral(" INDEXED BY ext_idx_sales_invoice_details_invoice_lines")),
+            QStringLiteral("product_name total_quantity total_revenue average_price invoice_count"));
         const QString dayKey = purchases ? QStringLiteral("purchase_date") : QStringLiteral("sale_date");
-        const QVariantList daily = ReportSql::list(
-            db,
-            QStringLiteral("SELECT DATE(created_at) AS %1, strftime('%w', created_at) AS day_number, "
-                           "CASE strftime('%w', created_at) WHEN '0' THEN 'Sunday' WHEN '1' THEN 'Monday' "
+        const qsizetype dailyPart = part(
+            QStringLiteral("SELECT day AS %1, strftime('%w', day) AS day_number, "
+                           "CASE strftime('%w', day) WHEN '0' THEN 'Sunday' WHEN '1' THEN 'Monday' "
                            "WHEN '2' THEN 'Tuesday' WHEN '3' THEN 'Wednesday' WHEN '4' THEN 'Thursday' "
                            "WHEN '5' THEN 'Friday' WHEN '6' THEN 'Saturday' END AS day_name, "
-                           "COALESCE(SUM(final_amount), 0) AS daily_total, COUNT(*) AS daily_count, "
-                           "AVG(final_amount) AS daily_average FROM %2 %3 GROUP BY DATE(created_at) ORDER BY %1 ASC")
-                .arg(dayKey, table, where),
-            range);
-        const QVariantList monthly = ReportSql::list(
-            db,
-            QStringLiteral("SELECT strftime('%Y', created_at) AS year, strftime('%m', created_at) AS month, "
-                           "COALESCE(SUM(final_amount), 0) AS monthly_total, COUNT(*) AS monthly_count FROM %1 %2 "
-                           "GROUP BY year, month ORDER BY year, month")
-                .arg(table, where),
-            range);
-        const QVariantList hourly = ReportSql::list(
-            db,
+                           "total AS daily_total, n AS daily_count, average AS daily_average FROM days ORDER BY day ASC")
+                .arg(dayKey),
+            dayKey + QStringLiteral(" day_number day_name daily_total daily_count daily_average"));
+        const qsizetype monthlyPart = part(
+            QStringLiteral("SELECT strftime('%Y', day) AS year, strftime('%m', day) AS month, "
+                           "COALESCE(SUM(total), 0) AS monthly_total, SUM(n) AS monthly_count FROM days "
+                           "GROUP BY year, month ORDER BY year, month"),
+            QStringLiteral("year month monthly_total monthly_count"));
+        const qsizetype hourlyPart = part(
             QStringLiteral("SELECT strftime('%H', created_at) AS hour, COALESCE(SUM(final_amount), 0) AS hourly_total, "
-                           "COUNT(*) AS hourly_count FROM %1 %2 GROUP BY hour ORDER BY hour")
-                .arg(table, where),
-            range);
-        const double previous = real(ReportSql::value(
-            db, QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) FROM %1 %2").arg(table, where),
-            {p.previousFrom, p.previousToNext}));
+                           "COUNT(*) AS hourly_count FROM inv GROUP BY hour ORDER BY hour"),
+            QStringLiteral("hour hourly_total hourly_count"));
+        const qsizetype previousPart = part(
+            QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS previous FROM %1 %2").arg(table, where),
+            QStringLiteral("previous"));
+        const QList<QVariantList> lists =
+            ReportSql::parts(db, with, parts, {p.from, p.toNext, p.previousFrom, p.previousToNext});
+        const QVariantMap totals = lists.at(totalsPart).value(0).toMap();
+        const qint64 count = totals.value(QStringLiteral("invoice_count")).toLongLong();
+        const QVariantList& methods = lists.at(methodsPart);
+        const QVariantList& topParties = lists.at(partiesPart);
+        const QVariantList& topProducts = lists.at(productsPart);
+        const QVariantList& daily = lists.at(dailyPart);
+        const QVariantList& monthly = lists.at(monthlyPart);
+        const QVariantList& hourly = lists.at(hourlyPart);
+        const double previous = real(lists.at(previousPart).value(0).toMap().value(QStringLiteral("previous")));
 
         const double total = real(totals.value(QStringLiteral("total_amount")));
         QVariantMap m;

@@ -13,18 +13,18 @@ namespace {
 // (returns handled) and cm (the active sales commission, one per employee).
 // Binds from, toNext three times.
 const char* kEmployeeSummaries =
-    "WITH sa AS (SELECT CAST(user_id AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total, "
+    "WITH sa AS MATERIALIZED (SELECT CAST(user_id AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total, "
     "AVG(final_amount) AS average, MAX(final_amount) AS highest, MIN(final_amount) AS lowest, "
     "SUM(CASE WHEN closure_id IS NOT NULL THEN final_amount END) AS closed_amount, "
     "SUM(CASE WHEN closure_id IS NOT NULL THEN 1 ELSE 0 END) AS closed_n "
     "FROM sales_invoices WHERE created_at >= ? AND created_at < ? AND user_id IS NOT NULL GROUP BY k), "
-    "ca AS (SELECT CAST(user_id AS INTEGER) AS k, COUNT(*) AS n, SUM(total_cash_sales + total_network_sales) AS handled, "
+    "ca AS MATERIALIZED (SELECT CAST(user_id AS INTEGER) AS k, COUNT(*) AS n, SUM(total_cash_sales + total_network_sales) AS handled, "
     "SUM(total_returns) AS returns_total, AVG(cash_difference) AS average_difference, "
     "SUM(CASE WHEN cash_difference = 0 THEN 1 ELSE 0 END) AS perfect "
     "FROM cashier_closures WHERE created_at >= ? AND created_at < ? AND user_id IS NOT NULL GROUP BY k), "
-    "ra AS (SELECT CAST(user_id AS INTEGER) AS k, COUNT(*) AS n FROM returns_sales_invoices "
+    "ra AS MATERIALIZED (SELECT CAST(user_id AS INTEGER) AS k, COUNT(*) AS n FROM returns_sales_invoices "
     "WHERE created_at >= ? AND created_at < ? AND user_id IS NOT NULL GROUP BY k), "
-    "cm AS (SELECT employee_id AS k, allowance_amount AS rate, allowance_type AS type FROM employee_allowances_data "
+    "cm AS MATERIALIZED (SELECT employee_id AS k, allowance_amount AS rate, allowance_type AS type FROM employee_allowances_data "
     "WHERE id IN (SELECT MAX(id) FROM employee_allowances_data WHERE allowance_id = 'sales_commission' "
     "AND is_active = 1 GROUP BY employee_id)) ";
 
@@ -57,11 +57,17 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
         const QString sales = QString::fromUtf8(kSalesDept);
         const QString finance = QString::fromUtf8(kFinanceDept);
         const QString commission = commissionSql();
-        auto query = [&](const QString& body, const QVariantList& extra = {}) {
-            return ReportSql::list(db, with + body, sums + extra);
+        // Every list of the report is one part of a single statement, so
+        // the period's sales, closures and returns are summed once.
+        QList<ReportSql::Part> parts;
+        QVariantList values = sums;
+        auto query = [&](const QString& body, const char* names, const QVariantList& extra = {}) {
+            parts.append({body, QString::fromLatin1(names).split(QLatin1Char(' '))});
+            values += extra;
+            return parts.size() - 1;
         };
 
-        const QVariantList salesPerformance = query(
+        const qsizetype salesPerformancePart = query(
             QStringLiteral(
                 "SELECT e.name_ar AS employee_name, e.employee_code, e.position_name, e.department_name, "
                 "sa.n AS total_sales, sa.total AS total_sales_amount, ROUND(sa.average, 2) AS average_sale_amount, "
@@ -75,8 +81,9 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
                 "CASE WHEN cm.type = 'percentage' THEN '%' ELSE '  ثابت' END ELSE 'بدون عمولة' END AS commission_status "
                 "FROM employees e JOIN sa ON sa.k = e.id LEFT JOIN cm ON cm.k = e.id "
                 "WHERE %2 AND sa.n > 0 ORDER BY total_sales_amount DESC")
-                .arg(commission, activeOnly));
-        const QVariantList closurePerformance = query(
+                .arg(commission, activeOnly),
+            "employee_name employee_code position_name department_name total_sales total_sales_amount average_sale_amount highest_sale lowest_sale commission_rate commission_type calculated_commission closed_sales_amount closed_sales_count performance_rating commission_status");
+        const qsizetype closurePerformancePart = query(
             QStringLiteral(
                 "SELECT e.name_ar AS employee_name, e.employee_code, e.department_name, ca.n AS total_closures, "
                 "ca.handled AS total_handled_sales, ca.returns_total AS total_handled_returns, "
@@ -87,10 +94,11 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
                 "ELSE 'يحتاج تحسين' END AS accuracy_rating "
                 "FROM employees e JOIN ca ON ca.k = e.id WHERE %1 AND ca.n > 0 "
                 "ORDER BY accuracy_percentage DESC, total_handled_sales DESC")
-                .arg(activeOnly));
+                .arg(activeOnly),
+            "employee_name employee_code department_name total_closures total_handled_sales total_handled_returns average_cash_difference perfect_closures accuracy_percentage accuracy_rating");
         const QDate f = QDate::fromString(p.from, QStringLiteral("yyyy-MM-dd"));
         const QDate t = QDate::fromString(p.to, QStringLiteral("yyyy-MM-dd"));
-        const QVariantList salaryPerformance = query(
+        const qsizetype salaryPerformancePart = query(
             QStringLiteral(
                 "SELECT e.name_ar AS employee_name, e.employee_code, e.department_name, e.position_name, e.basic_salary, "
                 "sr.average_net AS average_monthly_salary, sr.paid AS total_paid_amount, sr.n AS salary_records_count, "
@@ -108,8 +116,9 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
                 "LEFT JOIN sa ON sa.k = e.id LEFT JOIN cm ON cm.k = e.id WHERE %2 "
                 "ORDER BY e.department_name, total_expected_income DESC")
                 .arg(commission, activeOnly),
+            "employee_name employee_code department_name position_name basic_salary average_monthly_salary total_paid_amount salary_records_count paid_salaries pending_salaries total_remaining_balance employee_sales_amount employee_sales_count commission_rate commission_type calculated_commission total_expected_income commission_status",
             {f.year() * 100 + f.month(), t.year() * 100 + t.month()});
-        const QVariantList departmentPerformance = query(
+        const qsizetype departmentPerformancePart = query(
             QStringLiteral(
                 "SELECT department_name, employees_count, total_department_sales, total_department_revenue, "
                 "average_sale_per_transaction, total_department_salaries, revenue_to_salary_ratio, active_sales_employees, "
@@ -130,8 +139,9 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
                 "ELSE ROUND(SUM(sa.total) / SUM(CASE WHEN sa.n > 0 THEN 1 ELSE 0 END), 2) END AS revenue_per_active_employee "
                 "FROM employees e LEFT JOIN sa ON sa.k = e.id WHERE %3 AND e.department_name IS NOT NULL "
                 "GROUP BY e.department_name) ORDER BY total_department_revenue DESC")
-                .arg(sales, finance, activeOnly));
-        const QVariantList positionPerformance = query(
+                .arg(sales, finance, activeOnly),
+            "department_name employees_count total_department_sales total_department_revenue average_sale_per_transaction total_department_salaries revenue_to_salary_ratio active_sales_employees revenue_per_active_employee department_rating");
+        const qsizetype positionPerformancePart = query(
             QStringLiteral(
                 "SELECT e.position_name, e.department_name, COUNT(*) AS employees_count, "
                 "SUM(COALESCE(sa.n, 0)) AS total_position_sales, SUM(sa.total) AS total_position_revenue, "
@@ -141,9 +151,10 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
                 "ROUND(SUM(COALESCE(sa.n, 0)) / COUNT(*), 2) AS sales_per_employee "
                 "FROM employees e LEFT JOIN sa ON sa.k = e.id WHERE %1 AND e.position_name IS NOT NULL "
                 "GROUP BY e.position_name, e.department_name ORDER BY total_position_revenue DESC")
-                .arg(activeOnly));
+                .arg(activeOnly),
+            "position_name department_name employees_count total_position_sales total_position_revenue average_sale_per_transaction average_position_salary revenue_per_employee sales_per_employee");
         const QString counts = QStringLiteral("COALESCE(sa.n, 0)");
-        const QVariantList mostActive = query(
+        const qsizetype mostActivePart = query(
             QStringLiteral(
                 "SELECT * FROM (SELECT e.name_ar AS employee_name, e.employee_code, e.department_name, e.position_name, "
                 "%1 AS sales_count, COALESCE(ca.n, 0) AS closures_count, COALESCE(ra.n, 0) AS returns_handled, "
@@ -155,20 +166,9 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
                 "FROM employees e LEFT JOIN sa ON sa.k = e.id LEFT JOIN ca ON ca.k = e.id LEFT JOIN ra ON ra.k = e.id "
                 "WHERE %4) WHERE total_activity_score > 0 "
                 "ORDER BY weighted_activity_score DESC, total_sales_amount DESC LIMIT 15")
-                .arg(counts, sales, finance, activeOnly));
-        QVariantList mostActiveRows;
-        for (const QVariant& r : mostActive) {
-            QVariantMap row = r.toMap();
-            const qint64 score = row.value(QStringLiteral("total_activity_score")).toLongLong();
-            row.insert(QStringLiteral("activity_level"),
-                       score >= 100  ? QStringLiteral("نشاط استثنائي")
-                       : score >= 50 ? QStringLiteral("نشاط عالي")
-                       : score >= 20 ? QStringLiteral("نشاط جيد")
-                       : score >= 10 ? QStringLiteral("نشاط مقبول")
-                                     : QStringLiteral("نشاط ضعيف"));
-            mostActiveRows.append(row);
-        }
-        const QVariantList byActivity = query(
+                .arg(counts, sales, finance, activeOnly),
+            "employee_name employee_code department_name position_name sales_count closures_count returns_handled weighted_activity_score total_activity_score total_sales_amount");
+        const qsizetype byActivityPart = query(
             QStringLiteral(
                 "SELECT e.name_ar AS employee_name, e.employee_code, e.department_name, e.position_name, "
                 "CASE WHEN e.department_name = %1 THEN CASE WHEN COALESCE(sa.n, 0) > 0 OR COALESCE(ra.n, 0) > 0 "
@@ -180,8 +180,9 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
                 "COALESCE(cm.type, 'none') AS commission_type "
                 "FROM employees e LEFT JOIN sa ON sa.k = e.id LEFT JOIN ca ON ca.k = e.id LEFT JOIN ra ON ra.k = e.id "
                 "LEFT JOIN cm ON cm.k = e.id WHERE %3 ORDER BY e.department_name, total_sales_amount DESC")
-                .arg(sales, finance, activeOnly));
-        const QVariantList statsRows = query(
+                .arg(sales, finance, activeOnly),
+            "employee_name employee_code department_name position_name employee_category sales_count closures_count returns_count total_sales_amount commission_rate commission_type");
+        const qsizetype statsRowsPart = query(
             QStringLiteral(
                 "SELECT COUNT(*) AS total_active_employees, SUM(CASE WHEN sa.n > 0 THEN 1 ELSE 0 END) AS employees_with_sales, "
                 "SUM(CASE WHEN ca.n > 0 THEN 1 ELSE 0 END) AS employees_with_closures, "
@@ -194,7 +195,29 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
                 "SUM(CASE WHEN cm.k IS NOT NULL THEN 1 ELSE 0 END) AS employees_with_commission "
                 "FROM employees e LEFT JOIN sa ON sa.k = e.id LEFT JOIN ca ON ca.k = e.id LEFT JOIN cm ON cm.k = e.id "
                 "WHERE %4")
-                .arg(sales, finance, commission, activeOnly));
+                .arg(sales, finance, commission, activeOnly),
+            "total_active_employees employees_with_sales employees_with_closures total_departments total_positions average_basic_salary sales_finance_employees support_department_employees total_company_sales total_actual_commissions employees_with_commission");
+        const QList<QVariantList> lists = ReportSql::parts(db, with, parts, values);
+        const QVariantList& salesPerformance = lists.at(salesPerformancePart);
+        const QVariantList& closurePerformance = lists.at(closurePerformancePart);
+        const QVariantList& salaryPerformance = lists.at(salaryPerformancePart);
+        const QVariantList& departmentPerformance = lists.at(departmentPerformancePart);
+        const QVariantList& positionPerformance = lists.at(positionPerformancePart);
+        const QVariantList& mostActive = lists.at(mostActivePart);
+        const QVariantList& byActivity = lists.at(byActivityPart);
+        const QVariantList& statsRows = lists.at(statsRowsPart);
+        QVariantList mostActiveRows;
+        for (const QVariant& r : mostActive) {
+            QVariantMap row = r.toMap();
+            const qint64 score = row.value(QStringLiteral("total_activity_score")).toLongLong();
+            row.insert(QStringLiteral("activity_level"),
+                       score >= 100  ? QStringLiteral("نشاط استثنائي")
+                       : score >= 50 ? QStringLiteral("نشاط عالي")
+                       : score >= 20 ? QStringLiteral("نشاط جيد")
+                       : score >= 10 ? QStringLiteral("نشاط مقبول")
+                                     : QStringLiteral("نشاط ضعيف"));
+            mostActiveRows.append(row);
+        }
         const QVariantMap stats = statsRows.isEmpty() ? QVariantMap() : statsRows.first().toMap();
 
         QVariantList inactiveSales, inactiveFinance, support;

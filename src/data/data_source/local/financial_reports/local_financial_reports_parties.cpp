@@ -89,14 +89,15 @@ QVariantList partyTop(const QSqlDatabase& db, const PartySide& s, const QString&
 QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
     // All-time deferred invoices, read from the payment-method index alone and
     // counted once per party: grouped by the stored key in the index's own
-    // order (no sort of every deferred invoice), then the few groups whose
+    // order (no sort of every deferred invoice; invoices without a party are
+    // not walked), then the few groups whose
     // texts name the same party ("7", "07") merged.
     const QString sql = QStringLiteral(
         "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, COALESCE(d.n, 0) AS deferred_invoices_count, "
         "COALESCE(d.total, 0) AS total_deferred_amount FROM %1 p "
         "LEFT JOIN (SELECT CAST(raw AS INTEGER) AS k, SUM(n) AS n, SUM(total) AS total FROM ("
         "SELECT %4 AS raw, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 INDEXED BY ext_idx_%2_deferred_party "
-        "WHERE selected_payment_method = 'deferred' GROUP BY %4) GROUP BY k) d ON d.k = p.id "
+        "WHERE selected_payment_method = 'deferred' AND %4 IS NOT NULL GROUP BY %4) GROUP BY k) d ON d.k = p.id "
         "WHERE p.balance > 0 ORDER BY p.balance DESC");
     return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, s.key));
 }
@@ -313,42 +314,74 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
         const QString from = fromIn.value_or(monthStart());
         const QString to = toIn.value_or(today().toString(QStringLiteral("yyyy-MM-dd")));
         const QString toNext = periodOf(from, to).toNext;
-        const QVariantList range{from, toNext};
         const int limit = 20;
-        const QString lines = QStringLiteral(" FROM sales_invoices i CROSS JOIN sales_invoice_details d INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
-                                             "WHERE i.created_at >= ? AND i.created_at < ? ");
-        auto top = [&](const QString& select, const QString& order) {
-            return ReportSql::list(db,
-                                   QStringLiteral("SELECT d.product_name, %1 %2 GROUP BY d.product_id, d.product_name "
-                                                  "ORDER BY %3 DESC LIMIT %4")
-                                       .arg(select, lines, order)
-                                       .arg(limit),
-                                   range);
+        // The period's sold lines are walked once (invoices by date, each
+        // invoice's lines from the covering index) into `sold`; every list
+        // of the report is a part of one statement over it.
+        const QString with = QStringLiteral(
+            "WITH sold AS MATERIALIZED (SELECT d.id AS detail_id, d.invoice_id, d.product_id, d.product_name, d.quantity, "
+            "d.unit_price, d.total_price FROM sales_invoices i CROSS JOIN sales_invoice_details d "
+            "INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
+            "WHERE i.created_at >= ? AND i.created_at < ?), "
+            // Each product's figures, summed once for the three rankings;
+            // its invoices counted as distinct ids within the product.
+            "per_product AS MATERIALIZED (SELECT product_id, product_name, SUM(quantity) AS quantity, "
+            "SUM(total_price) AS revenue, AVG(unit_price) AS average_price, COUNT(DISTINCT invoice_id) AS invoices "
+            "FROM sold GROUP BY product_id, product_name) ");
+        QList<ReportSql::Part> parts;
+        auto part = [&parts](const QString& select, const char* names) {
+            parts.append({select, QString::fromLatin1(names).split(QLatin1Char(' '))});
+            return parts.size() - 1;
         };
+        const qsizetype summaryPart = part(
+            QStringLiteral("SELECT (SELECT COUNT(DISTINCT product_id) FROM per_product) AS unique_products, "
+                           "SUM(x.quantity) AS total_quantity, "
+                           "SUM(x.total_price) AS total_revenue, AVG(x.unit_price) AS average_unit_price FROM sold x"),
+            "unique_products total_quantity total_revenue average_unit_price");
+        // The printed list: each product's quantity, revenue, average price
+        // and category, by revenue; the revenue ranking is the same list.
+        const qsizetype itemsPart = part(
+            QStringLiteral("SELECT t.product_name, t.total_quantity_sold, t.total_revenue, t.average_price, "
+                           "(SELECT c.name_ar FROM items it JOIN categories c ON c.id = it.categories_id "
+                           "WHERE it.id = t.product_id) AS category_name FROM (SELECT product_id, product_name, "
+                           "quantity AS total_quantity_sold, revenue AS total_revenue, average_price FROM per_product "
+                           "ORDER BY total_revenue DESC LIMIT %1) t ORDER BY t.total_revenue DESC")
+                .arg(limit),
+            "product_name total_quantity_sold total_revenue average_price category_name");
+        const qsizetype quantityPart = part(
+            QStringLiteral("SELECT product_name, quantity AS total_quantity FROM per_product "
+                           "ORDER BY total_quantity DESC LIMIT %1")
+                .arg(limit),
+            "product_name total_quantity");
+        // An invoice with several lines of a product counts once.
+        const qsizetype frequencyPart = part(
+            QStringLiteral("SELECT product_name, invoices AS frequency FROM per_product "
+                           "ORDER BY frequency DESC LIMIT %1")
+                .arg(limit),
+            "product_name frequency");
+        const qsizetype categoriesPart = part(
+            QStringLiteral("SELECT c.name_ar AS category_name, SUM(x.total_price) AS category_revenue FROM sold x "
+                           "JOIN items it ON it.id = x.product_id JOIN categories c ON c.id = it.categories_id "
+                           "GROUP BY c.id ORDER BY category_revenue DESC LIMIT %1")
+                .arg(limit),
+            "category_name category_revenue");
+        const qsizetype addonsPart = part(
+            QStringLiteral("SELECT x.product_name, sa.addons_name AS addon_name, SUM(sa.addons_quantity) AS addon_quantity, "
+                           "SUM(sa.addons_quantity * sa.addons_price) AS addon_revenue FROM sold x "
+                           "JOIN sales_invoice_addons sa ON sa.invoice_detail_id = x.detail_id "
+                           "WHERE EXISTS (SELECT 1 FROM items_addons ia WHERE ia.items_id = x.product_id "
+                           "AND ia.addons_name_ar = sa.addons_name) "
+                           "GROUP BY x.product_name, sa.addons_name ORDER BY addon_revenue DESC LIMIT %1")
+                .arg(limit),
+            "product_name addon_name addon_quantity addon_revenue");
+        const QList<QVariantList> lists = ReportSql::parts(db, with, parts, {from, toNext});
+
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from},
                                                        {QStringLiteral("to_date"), to},
                                                        {QStringLiteral("limit"), limit}});
-        m.insert(QStringLiteral("summary"),
-                 ReportSql::one(db,
-                                QStringLiteral("SELECT COUNT(DISTINCT d.product_id) AS unique_products, "
-                                               "SUM(d.quantity) AS total_quantity, SUM(d.total_price) AS total_revenue, "
-                                               "AVG(d.unit_price) AS average_unit_price %1")
-                                    .arg(lines),
-                                range));
-        // The printed list: each product's quantity, revenue, average price
-        // and category, by revenue; the revenue ranking is the same list.
-        const QVariantList topItems = ReportSql::list(
-            db,
-            QStringLiteral("SELECT t.product_name, t.total_quantity_sold, t.total_revenue, t.average_price, "
-                           "(SELECT c.name_ar FROM items it JOIN categories c ON c.id = it.categories_id "
-                           "WHERE it.id = t.product_id) AS category_name FROM (SELECT d.product_id, d.product_name, "
-                           "SUM(d.quantity) AS total_quantity_sold, SUM(d.total_price) AS total_revenue, "
-                           "AVG(d.unit_price) AS average_price %1 GROUP BY d.product_id, d.product_name "
-                           "ORDER BY total_revenue DESC LIMIT %2) t ORDER BY t.total_revenue DESC")
-                .arg(lines)
-                .arg(limit),
-            range);
+        m.insert(QStringLiteral("summary"), lists.at(summaryPart).value(0).toMap());
+        const QVariantList& topItems = lists.at(itemsPart);
         QVariantList byRevenue;
         for (const QVariant& r : topItems) {
             const QVariantMap item = r.toMap();
@@ -356,39 +389,11 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
                                          {QStringLiteral("total_revenue"), item.value(QStringLiteral("total_revenue"))}});
         }
         m.insert(QStringLiteral("top_items"), topItems);
-        m.insert(QStringLiteral("top_by_quantity"), top(QStringLiteral("SUM(d.quantity) AS total_quantity"), QStringLiteral("total_quantity")));
+        m.insert(QStringLiteral("top_by_quantity"), lists.at(quantityPart));
         m.insert(QStringLiteral("top_by_revenue"), byRevenue);
-        // Counted over each product's invoices grouped first, not a distinct
-        // set per product.
-        m.insert(QStringLiteral("top_by_frequency"),
-                 ReportSql::list(db,
-                                 QStringLiteral("SELECT product_name, COUNT(*) AS frequency FROM (SELECT d.product_id AS product_id, "
-                                                "d.product_name AS product_name %1 GROUP BY d.product_id, d.product_name, "
-                                                "d.invoice_id) GROUP BY product_id, product_name ORDER BY frequency DESC LIMIT %2")
-                                     .arg(lines)
-                                     .arg(limit),
-                                 range));
-        m.insert(QStringLiteral("top_categories"),
-                 ReportSql::list(db,
-                                 QStringLiteral("SELECT c.name_ar AS category_name, SUM(d.total_price) AS category_revenue "
-                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
-                                                "JOIN items it ON it.id = d.product_id JOIN categories c ON c.id = it.categories_id "
-                                                "WHERE i.created_at >= ? AND i.created_at < ? "
-                                                "GROUP BY c.id ORDER BY category_revenue DESC LIMIT %1")
-                                     .arg(limit),
-                                 range));
-        m.insert(QStringLiteral("top_with_addons"),
-                 ReportSql::list(db,
-                                 QStringLiteral("SELECT d.product_name, sa.addons_name AS addon_name, "
-                                                "SUM(sa.addons_quantity) AS addon_quantity, "
-                                                "SUM(sa.addons_quantity * sa.addons_price) AS addon_revenue "
-                                                "FROM sales_invoices i CROSS JOIN sales_invoice_details d INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
-                                                "JOIN sales_invoice_addons sa ON sa.invoice_detail_id = d.id "
-                                                "WHERE i.created_at >= ? AND i.created_at < ? AND EXISTS (SELECT 1 FROM items_addons ia "
-                                                "WHERE ia.items_id = d.product_id AND ia.addons_name_ar = sa.addons_name) "
-                                                "GROUP BY d.product_name, sa.addons_name ORDER BY addon_revenue DESC LIMIT %1")
-                                     .arg(limit),
-                                 range));
+        m.insert(QStringLiteral("top_by_frequency"), lists.at(frequencyPart));
+        m.insert(QStringLiteral("top_categories"), lists.at(categoriesPart));
+        m.insert(QStringLiteral("top_with_addons"), lists.at(addonsPart));
         return partiesSuccess(m);
     } catch (const SqlRunner::Error& e) {
         return partiesFailure(prefix, e.message());

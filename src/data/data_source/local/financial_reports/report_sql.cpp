@@ -1,8 +1,13 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
+
+#include <QScopeGuard>
 
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace ReportSql {
 
@@ -32,6 +37,54 @@ void setStatementObserverForTesting(StatementObserver observer) {
 QVariantList list(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery q = runReportStatement(db, sql, values);
     return SqlRunner::rowList(q);
+}
+
+QString partsStatement(const QString& with, const QList<Part>& parts) {
+    qsizetype width = 0;
+    for (const Part& p : parts) width = std::max(width, p.names.size());
+    QStringList branches;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QStringList columns{QString::number(i)};
+        for (const QString& name : parts.at(i).names) columns.append(QLatin1Char('"') + name + QLatin1Char('"'));
+        while (columns.size() < width + 1) columns.append(QStringLiteral("NULL"));
+        // LIMIT -1 keeps each part a subquery of its own, so its rows come
+        // out in its own order.
+        const QString select = parts.at(i).select.trimmed();
+        const bool limited = select.section(QLatin1Char(' '), -2, -2).compare(QLatin1String("LIMIT"), Qt::CaseInsensitive) == 0;
+        branches.append(QStringLiteral("SELECT %1 FROM (%2%3)")
+                            .arg(columns.join(QStringLiteral(", ")), select,
+                                 limited ? QString() : QStringLiteral(" LIMIT -1")));
+    }
+    return with + branches.join(QStringLiteral(" UNION ALL "));
+}
+
+QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
+                          const QVariantList& values) {
+    // A report's statement is the same text at every load: kept prepared
+    // per connection (a report worker keeps its read connection for the
+    // program's life), finished after its rows so it holds no read open.
+    static SqlStatementCache statements;
+    const QString sql = partsStatement(with, parts);
+    if (const StatementObserver& observer = statementObserver()) observer(sql, values);
+    QSqlQuery& q = statements.run(db, sql, values);
+    const QScopeGuard finish([&q] { q.finish(); });
+    // Each part's names in key order with their columns: a row's map is then
+    // filled from its end, without a search per key.
+    QList<QList<std::pair<QString, int>>> sorted(parts.size());
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        const QStringList& names = parts.at(p).names;
+        for (qsizetype c = 0; c < names.size(); ++c) sorted[p].append({names.at(c), int(c) + 1});
+        std::sort(sorted[p].begin(), sorted[p].end());
+    }
+    QList<QVariantList> out(parts.size());
+    while (q.next()) {
+        const int part = q.value(0).toInt();
+        if (part < 0 || part >= parts.size()) continue;
+        QVariantMap row;
+        for (const auto& [name, column] : sorted.at(part)) row.insert(row.cend(), name, q.value(column));
+        out[part].append(row);
+    }
+    return out;
 }
 
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {

@@ -4,7 +4,9 @@
 // query's column order, bound values only, failures as SqlRunner::Error.
 
 #include <QSqlDatabase>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -19,6 +21,19 @@ QVariantList list(const QSqlDatabase& db, const QString& sql, const QVariantList
 // check the query plans). Not thread-safe: set it before loads start.
 using StatementObserver = std::function<void(const QString& sql, const QVariantList& values)>;
 void setStatementObserverForTesting(StatementObserver observer);
+
+// Several lists a report reads from the same rows, run as ONE statement:
+// each part is a whole SELECT (its ORDER BY and LIMIT kept) naming its result
+// columns `names[i]`; `with` (may be empty) opens the statement, so rows
+// summed once in a materialized common table serve every part. The lists
+// come back in part order, each row a map of its part's names.
+struct Part {
+    QString select;
+    QStringList names;
+};
+QString partsStatement(const QString& with, const QList<Part>& parts);
+QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
+                          const QVariantList& values);
 
 // The first row, or an empty map.
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
