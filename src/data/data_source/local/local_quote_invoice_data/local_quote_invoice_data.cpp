@@ -31,20 +31,9 @@ QVariant quoteTextOrNull(const QVariant& v) { return JsonRead::isNull(v) ? QVari
 // An empty text that the driver binds as '' (a null QString would be NULL).
 const QString kNoText = QStringLiteral("");
 
-const QString kHeaderSql = QStringLiteral(
-    "INSERT INTO quote_invoices (customer_id, customer_name, delivery_number, total_amount, tax_percent, "
-    "discount_percent, tax_amount, discount_amount, final_amount, notes, created_at, converted_to_invoice) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 0)");
-const QString kLineSql = QStringLiteral(
-    "INSERT INTO quote_invoice_details (quote_id, product_id, product_name, quantity, unit_price, total_price, "
-    "unit, addons_price) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-const QString kAddonSql = QStringLiteral(
-    "INSERT INTO quote_invoice_addons (quote_detail_id, addons_name, addons_price, addons_quantity) "
-    "VALUES (?, ?, ?, ?)");
 
-// The same rows written from typed lines, their values bound by name: Qt
-// makes a placeholder name of every value bound by position, which cost as
-// much as SQLite's own work on a line.
+// Values are bound by name: Qt makes a placeholder name of every value bound
+// by position, which cost as much as SQLite's own work on a line.
 const QString kHeaderByNameSql = QStringLiteral(
     "INSERT INTO quote_invoices (customer_id, customer_name, delivery_number, total_amount, tax_percent, "
     "discount_percent, tax_amount, discount_amount, final_amount, notes, created_at, converted_to_invoice) "
@@ -129,49 +118,44 @@ QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId
                                                       const QVariant& deliveryNumber, const QVariantList& items,
                                                       double totalAmount, double taxPercent, double discountPercent,
                                                       double taxAmount, double discountAmount, double finalAmount) const {
-    const QSqlDatabase db = SqliteService::db();
-    try {
-        UnitOfWork work(db);
-        if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
-        SqlStatementCache& statements = quoteStatements();
-        QSqlQuery& header = statements.run(
-            db, kHeaderSql,
-            {quoteTextOrNull(customerId), customerName.isNull() ? kNoText : customerName, quoteTextOrNull(deliveryNumber),
-             totalAmount, taxPercent, discountPercent, taxAmount, discountAmount, finalAmount, quoteCreatedAt()});
-        const qint64 quoteId = header.lastInsertId().toLongLong();
-        writePoint("header");
-        for (const QVariant& v : items) {
-            const QVariantMap item = v.toMap();
-            const QVariant unit = item.value(QStringLiteral("unit"));
-            const QVariant addonsPrice = item.value(QStringLiteral("addons_price"));
-            QSqlQuery& line = statements.run(
-                db, kLineSql,
-                {quoteId, quoteTextOrNull(item.value(QStringLiteral("product_id"))),
-                 item.value(QStringLiteral("product_name")), item.value(QStringLiteral("quantity")),
-                 item.value(QStringLiteral("unit_price")), item.value(QStringLiteral("total_price")),
-                 JsonRead::isNull(unit) ? QVariant(kNoText) : unit,
-                 JsonRead::isNull(addonsPrice) ? QVariant(0.0) : addonsPrice});
-            const qint64 lineId = line.lastInsertId().toLongLong();
-            writePoint("line");
-            const QVariant addons = item.value(QStringLiteral("addons"));
-            if (!JsonRead::isList(addons)) continue;
+    NewQuote quote;
+    quote.customerId = customerId;
+    quote.customerName = customerName;
+    quote.deliveryNumber = deliveryNumber;
+    quote.totalAmount = totalAmount;
+    quote.taxPercent = taxPercent;
+    quote.discountPercent = discountPercent;
+    quote.taxAmount = taxAmount;
+    quote.discountAmount = discountAmount;
+    quote.finalAmount = finalAmount;
+    quote.lines.reserve(items.size());
+    for (const QVariant& v : items) {
+        const QVariantMap item = v.toMap();
+        NewQuoteLine line;
+        const QVariant productId = quoteTextOrNull(item.value(QStringLiteral("product_id")));
+        if (!productId.isNull()) line.productId = productId.toString();
+        line.productName = item.value(QStringLiteral("product_name")).toString();
+        line.quantity = item.value(QStringLiteral("quantity")).toDouble();
+        line.unitPrice = item.value(QStringLiteral("unit_price")).toDouble();
+        line.totalPrice = item.value(QStringLiteral("total_price")).toDouble();
+        const QVariant unit = item.value(QStringLiteral("unit"));
+        if (!JsonRead::isNull(unit)) line.unit = unit.toString();
+        const QVariant addonsPrice = item.value(QStringLiteral("addons_price"));
+        line.addonsPrice = JsonRead::isNull(addonsPrice) ? 0.0 : addonsPrice.toDouble();
+        const QVariant addons = item.value(QStringLiteral("addons"));
+        if (JsonRead::isList(addons)) {
             for (const QVariant& a : addons.toList()) {
                 const QVariantMap addon = a.toMap();
-                statements.run(db, kAddonSql,
-                               {lineId, addon.value(QStringLiteral("addons_name")),
-                                addon.value(QStringLiteral("addons_price")),
-                                addon.value(QStringLiteral("addons_quantity"))});
-                writePoint("addon");
+                InvoiceAddonsModel m;
+                m.addonsName = addon.value(QStringLiteral("addons_name")).toString();
+                m.addonsPrice = addon.value(QStringLiteral("addons_price")).toDouble();
+                m.addonsQuantity = addon.value(QStringLiteral("addons_quantity")).toDouble();
+                line.addons.append(std::move(m));
             }
         }
-        writePoint("before_commit");
-        if (!work.commit()) throw SqlRunner::Error(work.lastError());
-        return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("quote_id"), quoteId}};
-    } catch (const SqlRunner::Error& e) {
-        return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), e.message()}};
-    } catch (const std::exception& e) {
-        return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), QString::fromUtf8(e.what())}};
+        quote.lines.append(std::move(line));
     }
+    return createQuote(quote);
 }
 
 QVariantMap LocalQuoteInvoiceData::createQuote(const NewQuote& quote) const {
