@@ -276,8 +276,7 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
                  purchases ? QStringLiteral("MATERIALIZED") : QStringLiteral("NOT MATERIALIZED"));
         QList<ReportSql::Part> parts;
         auto part = [&parts](const QString& select, const QString& names) {
-            parts.append({select, names.split(QLatin1Char(' '))});
-            return parts.size() - 1;
+            return ReportSql::addPart(parts, select, names);
         };
         const qsizetype totalsPart = part(
             QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS total_amount, COALESCE(SUM(total_amount), 0) AS subtotal, "

@@ -62,9 +62,8 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
         QList<ReportSql::Part> parts;
         QVariantList values = sums;
         auto query = [&](const QString& body, const char* names, const QVariantList& extra = {}) {
-            parts.append({body, QString::fromLatin1(names).split(QLatin1Char(' '))});
             values += extra;
-            return parts.size() - 1;
+            return ReportSql::addPart(parts, body, QString::fromLatin1(names));
         };
 
         const qsizetype salesPerformancePart = query(

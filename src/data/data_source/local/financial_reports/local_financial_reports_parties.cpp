@@ -330,8 +330,7 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
             "FROM sold GROUP BY product_id, product_name) ");
         QList<ReportSql::Part> parts;
         auto part = [&parts](const QString& select, const char* names) {
-            parts.append({select, QString::fromLatin1(names).split(QLatin1Char(' '))});
-            return parts.size() - 1;
+            return ReportSql::addPart(parts, select, QString::fromLatin1(names));
         };
         const qsizetype summaryPart = part(
             QStringLiteral("SELECT (SELECT COUNT(DISTINCT product_id) FROM per_product) AS unique_products, "

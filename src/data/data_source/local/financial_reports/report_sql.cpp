@@ -58,6 +58,11 @@ QString partsStatement(const QString& with, const QList<Part>& parts) {
     return with + branches.join(QStringLiteral(" UNION ALL "));
 }
 
+qsizetype addPart(QList<Part>& parts, const QString& select, const QString& names) {
+    parts.append({select, names.split(QLatin1Char(' '))});
+    return parts.size() - 1;
+}
+
 QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
                           const QVariantList& values) {
     // A report's statement is the same text at every load: kept prepared

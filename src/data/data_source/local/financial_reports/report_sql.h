@@ -31,6 +31,8 @@ struct Part {
     QString select;
     QStringList names;
 };
+// Appends a part whose names are given blank-separated; its index.
+qsizetype addPart(QList<Part>& parts, const QString& select, const QString& names);
 QString partsStatement(const QString& with, const QList<Part>& parts);
 QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
                           const QVariantList& values);
