@@ -332,12 +332,24 @@ TEST_F(QuoteBarcodeModeTest, ACodeOpensTheItemsAddDialogOrSaysItIsUnknown) {
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->titleLabel()->text(), "Add to quote");
     EXPECT_TRUE(code->text().isEmpty());
-    // A second code closes the open dialog first.
-    QPointer<CartLineDialog> first = dialog();
+    EXPECT_EQ(dialog()->findChild<QLabel*>("cartDialogItemName")->text(), "Tea");
+    // A second code closes the open dialog first: one dialog shows, the
+    // second item's, with nothing of the first left in it.
+    const QString fresh = dialog()->form().quantity;
+    click(dialog()->findChild<QPushButton*>("cartDialogKey_5"));
+    ASSERT_NE(dialog()->form().quantity, fresh);
     mode()->_addByBarcode("222");
     RealScreens::settle();
-    EXPECT_TRUE(first.isNull() || !first->isVisible());
     ASSERT_NE(dialog(), nullptr);
+    int shown = 0;
+    for (CartLineDialog* d : dialog()->parentWidget()->findChildren<CartLineDialog*>()) shown += d->isVisible();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dialog()->findChild<QLabel*>("cartDialogItemName")->text(), "Cup");
+    EXPECT_EQ(dialog()->form().quantity, fresh);
+    // Cup's one unit, none of Tea's two.
+    ASSERT_NE(dialog()->findChild<QPushButton*>("cartDialogUnit_0"), nullptr);
+    EXPECT_EQ(dialog()->findChild<QPushButton*>("cartDialogUnit_0")->text(), "piece");
+    EXPECT_EQ(dialog()->findChild<QPushButton*>("cartDialogUnit_1"), nullptr);
     dialog()->close();
     RealScreens::settle();
 
