@@ -145,9 +145,8 @@ void CartLineDialog::load(const std::optional<CartLineChoices>& given) {
     } else {
         m_local = LocalAddItemsControllerImp::findOrCreate();
         const QVariant id = m_item.itemsId.value_or(QString());
-        m_local->getUnitsForItemLocal(id);
+        m_local->getUnitsAndAddonsForItemLocal(id);
         m_choices.units = m_local->itemUnits();
-        m_local->getAddonsForItemLocal(id);
         m_choices.addons = m_local->itemAddons();
     }
     const QList<ItemUnit>& units = m_choices.units;
