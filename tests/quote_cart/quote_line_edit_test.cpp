@@ -164,6 +164,45 @@ TEST_F(QuoteLineEditTest, ThePencilOpensTheLineAndSaveChangesStoresItAtOnce) {
     EXPECT_EQ(cart().cartItems.size(), 2);
 }
 
+// The page shows one dialog again for each line: nothing of the line shown
+// before is left in it.
+TEST_F(QuoteLineEditTest, EachLineOpensWithOnlyItsOwnAddonsAndTexts) {
+    ASSERT_NE(open(), nullptr);
+    cart().addToCart(item(tea, "شاي", "Tea"), {}, "box", 2, 10);
+    cart().addToCart(item(cup, "كوب", "Cup"), {}, "piece", 1, 3);
+    RealScreens::settle();
+    pencil(0);
+    ASSERT_NE(dialog(), nullptr);
+    tap("cartDialogAddonsHeader");
+    EXPECT_TRUE(AddonCards::tap(dialog(), 0, AddonCards::Tick));
+    keys("<<<7");
+    EXPECT_EQ(totalText(), txt("103") + "73.00");
+    tap("cartDialogCancel");
+    EXPECT_EQ(dialog(), nullptr);
+
+    pencil(1);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(part<QLabel>("cartDialogItemName")->text(), "Cup");
+    EXPECT_EQ(dialog()->findChild<QPushButton*>("cartDialogAddonsHeader"), nullptr);
+    EXPECT_EQ(dialog()->findChild<QPushButton*>("cartDialogUnit_1"), nullptr);
+    EXPECT_EQ(quantityText(), "1.0");
+    EXPECT_EQ(totalText(), txt("103") + "3.00");
+    tap("cartDialogCancel");
+
+    // Tea again: its add-on is back, unticked and folded, as the line has none.
+    pencil(0);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(part<QLabel>("cartDialogItemName")->text(), "Tea");
+    ASSERT_NE(dialog()->addonsList(), nullptr);
+    EXPECT_FALSE(dialog()->addonsList()->isVisible());
+    EXPECT_FALSE(AddonCards::ticked(dialog(), 0));
+    EXPECT_EQ(quantityText(), "2.0");
+    EXPECT_EQ(totalText(), txt("103") + "20.00");
+    tap("cartDialogSubmit");
+    EXPECT_EQ(cart().cartItems.at(0).addonsTotal, 0);
+    EXPECT_TRUE(cart().cartItems.at(0).selectedAddons.isEmpty());
+}
+
 TEST_F(QuoteLineEditTest, UnitsOfTheLineDecideTheStartingUnitAndPrice) {
     prefs().setBool("use_fixed_price", false);
     ASSERT_NE(open(), nullptr);
