@@ -84,6 +84,7 @@ void LocalCustomSalesCartItemsTile::paint(QPainter* p, const QStyleOptionViewIte
                                           const QModelIndex& index) const {
     const auto* model = qobject_cast<const CartLinesModel*>(index.model());
     if (!model || index.row() >= model->cart()->cartItems.size()) return;
+    model->paintedOn(option.widget);
     const CartLines* cart = model->cart();
     const CartItemsModel& line = cart->cartItems.at(index.row());
     const Texts t = textsFor(*cart, index.row());
