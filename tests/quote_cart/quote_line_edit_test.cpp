@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QLineEdit>
 #include <QListView>
@@ -360,6 +361,44 @@ TEST_F(QuoteBarcodeModeTest, TheKeysWalkTheLinesAndTypeAQuantity) {
     EXPECT_FALSE(mode()->panels()->isVisible());
     key(Qt::Key_Down);
     EXPECT_EQ(selected(), 1);
+}
+
+// The panel's list paints again what changed and nothing stale: a typed
+// quantity repaints its own tile, a turn of the tax mode every tile.
+TEST_F(QuoteBarcodeModeTest, APanelTileIsPaintedAgainWhenWhatItShowsChanged) {
+    ASSERT_NE(open(), nullptr);
+    click(page->modeToggle());
+    fillThree();
+    QListView* lines = page->summary()->lines();
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    lines->viewport()->installEventFilter(&painted);
+    const auto tile = [lines](int row) { return lines->visualRect(lines->model()->index(row, 0)); };
+    ASSERT_FALSE(tile(2).isEmpty());
+
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    RealScreens::settle();
+    painted.region = QRegion();
+    key(Qt::Key_F11);
+    key(Qt::Key_3);
+    key(Qt::Key_Enter);
+    RealScreens::settle();
+    EXPECT_EQ(cart().cartItems.at(1).quantity, 3);
+    EXPECT_TRUE(painted.region.contains(tile(1)));
+    EXPECT_FALSE(painted.region.intersects(tile(0)));
+    EXPECT_FALSE(painted.region.intersects(tile(2)));
+
+    painted.region = QRegion();
+    cart().toggleTaxInclusive();
+    RealScreens::settle();
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(painted.region.contains(tile(row))) << row;
+    lines->viewport()->removeEventFilter(&painted);
 }
 
 TEST_F(QuoteBarcodeModeTest, ACodeOpensTheItemsAddDialogOrSaysItIsUnknown) {
