@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QLineEdit>
 #include <QListView>
@@ -162,6 +163,45 @@ TEST_F(QuoteLineEditTest, ThePencilOpensTheLineAndSaveChangesStoresItAtOnce) {
     // The edited line takes no new addition: the addition has no add-ons.
     cart().addToCart(item(tea, "شاي", "Tea"), {}, "box", 1, 10);
     EXPECT_EQ(cart().cartItems.size(), 2);
+}
+
+// The page shows one dialog again for each line: nothing of the line shown
+// before is left in it.
+TEST_F(QuoteLineEditTest, EachLineOpensWithOnlyItsOwnAddonsAndTexts) {
+    ASSERT_NE(open(), nullptr);
+    cart().addToCart(item(tea, "شاي", "Tea"), {}, "box", 2, 10);
+    cart().addToCart(item(cup, "كوب", "Cup"), {}, "piece", 1, 3);
+    RealScreens::settle();
+    pencil(0);
+    ASSERT_NE(dialog(), nullptr);
+    tap("cartDialogAddonsHeader");
+    EXPECT_TRUE(AddonCards::tap(dialog(), 0, AddonCards::Tick));
+    keys("<<<7");
+    EXPECT_EQ(totalText(), txt("103") + "73.00");
+    tap("cartDialogCancel");
+    EXPECT_EQ(dialog(), nullptr);
+
+    pencil(1);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(part<QLabel>("cartDialogItemName")->text(), "Cup");
+    EXPECT_EQ(dialog()->findChild<QPushButton*>("cartDialogAddonsHeader"), nullptr);
+    EXPECT_EQ(dialog()->findChild<QPushButton*>("cartDialogUnit_1"), nullptr);
+    EXPECT_EQ(quantityText(), "1.0");
+    EXPECT_EQ(totalText(), txt("103") + "3.00");
+    tap("cartDialogCancel");
+
+    // Tea again: its add-on is back, unticked and folded, as the line has none.
+    pencil(0);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(part<QLabel>("cartDialogItemName")->text(), "Tea");
+    ASSERT_NE(dialog()->addonsList(), nullptr);
+    EXPECT_FALSE(dialog()->addonsList()->isVisible());
+    EXPECT_FALSE(AddonCards::ticked(dialog(), 0));
+    EXPECT_EQ(quantityText(), "2.0");
+    EXPECT_EQ(totalText(), txt("103") + "20.00");
+    tap("cartDialogSubmit");
+    EXPECT_EQ(cart().cartItems.at(0).addonsTotal, 0);
+    EXPECT_TRUE(cart().cartItems.at(0).selectedAddons.isEmpty());
 }
 
 TEST_F(QuoteLineEditTest, UnitsOfTheLineDecideTheStartingUnitAndPrice) {
@@ -323,6 +363,44 @@ TEST_F(QuoteBarcodeModeTest, TheKeysWalkTheLinesAndTypeAQuantity) {
     EXPECT_EQ(selected(), 1);
 }
 
+// The panel's list paints again what changed and nothing stale: a typed
+// quantity repaints its own tile, a turn of the tax mode every tile.
+TEST_F(QuoteBarcodeModeTest, APanelTileIsPaintedAgainWhenWhatItShowsChanged) {
+    ASSERT_NE(open(), nullptr);
+    click(page->modeToggle());
+    fillThree();
+    QListView* lines = page->summary()->lines();
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    lines->viewport()->installEventFilter(&painted);
+    const auto tile = [lines](int row) { return lines->visualRect(lines->model()->index(row, 0)); };
+    ASSERT_FALSE(tile(2).isEmpty());
+
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    RealScreens::settle();
+    painted.region = QRegion();
+    key(Qt::Key_F11);
+    key(Qt::Key_3);
+    key(Qt::Key_Enter);
+    RealScreens::settle();
+    EXPECT_EQ(cart().cartItems.at(1).quantity, 3);
+    EXPECT_TRUE(painted.region.contains(tile(1)));
+    EXPECT_FALSE(painted.region.intersects(tile(0)));
+    EXPECT_FALSE(painted.region.intersects(tile(2)));
+
+    painted.region = QRegion();
+    cart().toggleTaxInclusive();
+    RealScreens::settle();
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(painted.region.contains(tile(row))) << row;
+    lines->viewport()->removeEventFilter(&painted);
+}
+
 TEST_F(QuoteBarcodeModeTest, ACodeOpensTheItemsAddDialogOrSaysItIsUnknown) {
     ASSERT_NE(open(), nullptr);
     click(page->modeToggle());
@@ -332,12 +410,24 @@ TEST_F(QuoteBarcodeModeTest, ACodeOpensTheItemsAddDialogOrSaysItIsUnknown) {
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->titleLabel()->text(), "Add to quote");
     EXPECT_TRUE(code->text().isEmpty());
-    // A second code closes the open dialog first.
-    QPointer<CartLineDialog> first = dialog();
+    EXPECT_EQ(dialog()->findChild<QLabel*>("cartDialogItemName")->text(), "Tea");
+    // A second code closes the open dialog first: one dialog shows, the
+    // second item's, with nothing of the first left in it.
+    const QString fresh = dialog()->form().quantity;
+    click(dialog()->findChild<QPushButton*>("cartDialogKey_5"));
+    ASSERT_NE(dialog()->form().quantity, fresh);
     mode()->_addByBarcode("222");
     RealScreens::settle();
-    EXPECT_TRUE(first.isNull() || !first->isVisible());
     ASSERT_NE(dialog(), nullptr);
+    int shown = 0;
+    for (CartLineDialog* d : dialog()->parentWidget()->findChildren<CartLineDialog*>()) shown += d->isVisible();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dialog()->findChild<QLabel*>("cartDialogItemName")->text(), "Cup");
+    EXPECT_EQ(dialog()->form().quantity, fresh);
+    // Cup's one unit, none of Tea's two.
+    ASSERT_NE(dialog()->findChild<QPushButton*>("cartDialogUnit_0"), nullptr);
+    EXPECT_EQ(dialog()->findChild<QPushButton*>("cartDialogUnit_0")->text(), "piece");
+    EXPECT_EQ(dialog()->findChild<QPushButton*>("cartDialogUnit_1"), nullptr);
     dialog()->close();
     RealScreens::settle();
 

@@ -72,7 +72,9 @@ QPushButton* ItemPanelDialog::addFooterButton(const QString& text, std::function
 }
 
 void ItemPanelDialog::openOver(QWidget* from) {
-    embedInWindow(this, from);
+    // A kept dialog opened again over the same window is already its layer.
+    QWidget* host = dialogHost(from);
+    if (!host || parentWidget() != host || windowType() != Qt::SubWindow) embedInWindow(this, from);
     open();
 }
 

@@ -11,6 +11,7 @@
 #include "widget/quote_cart/quote_cart_bottom_bar.h"
 #include "widget/quote_cart/quote_cart_summary.h"
 #include "widget/quote_cart/quote_customer_dialog.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/modern_table_view.h"
 #include "widget/sales/pos/pos_categories_bar.h"
 #include "widget/sales/pos/pos_items_grid.h"
@@ -198,6 +199,10 @@ void QuoteCartPage::_buildContent() {
 }
 
 QuoteCartPage::Content QuoteCartPage::content() const { return Content(m_stack->currentIndex()); }
+
+CartLineDialog* QuoteCartPage::cartDialog() const {
+    return m_cartDialog && !m_cartDialog->isHidden() ? m_cartDialog.data() : nullptr;
+}
 
 void QuoteCartPage::closeOpenDialog() {
     if (m_cartDialog) m_cartDialog->close();

@@ -50,8 +50,9 @@ public:
     QuoteCartBarcodeMode* barcodeMode() const { return m_barcodePanel; }
     PosItemBrowser* browser() const { return m_browser; }
     QuoteCartController* cart() const { return m_cart; }
-    // The add-to-cart dialog opened last, while it is open.
-    CartLineDialog* cartDialog() const { return m_cartDialog; }
+    // The add or edit dialog opened last, while it is open (a closed one is
+    // kept hidden for the next item or line).
+    CartLineDialog* cartDialog() const;
 
     // The quotation's add-to-cart dialog for the item (online: once its units
     // and add-ons came).

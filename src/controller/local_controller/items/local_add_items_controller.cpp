@@ -162,6 +162,27 @@ void LocalAddItemsControllerImp::getAddonsForItemLocal(const QVariant& itemId) {
     Q_EMIT changed();
 }
 
+void LocalAddItemsControllerImp::getUnitsAndAddonsForItemLocal(const QVariant& itemId) {
+    // Read at once: no loading state to show in between.
+    try {
+        LocalItemsData::UnitsAndAddons rows = m_itemsData.getUnitsAndAddonsForItem(itemId);
+        const QVariantMap lists{{QStringLiteral("units"), std::move(rows.units)},
+                                {QStringLiteral("addons"), std::move(rows.addons)}};
+        m_itemUnits = loadedItemRows<ItemUnit>(lists, QStringLiteral("units"));
+        m_itemAddons = loadedItemRows<ItemAddons>(lists, QStringLiteral("addons"));
+        setStatusQuiet(StatusRequest::success);
+    } catch (const std::exception& e) {
+        JsonRead::console(
+            QStringLiteral("❌ units and add-ons of item %1: %2").arg(itemId.toString(), QString::fromUtf8(e.what())));
+        m_itemUnits.clear();
+        m_itemAddons.clear();
+        setStatusQuiet(StatusRequest::failure);
+    }
+    m_selectedUnit.reset();
+    m_selectedAddons = QVariant();
+    Q_EMIT changed();
+}
+
 void LocalAddItemsControllerImp::setImportState(bool running, const QString& progress) {
     m_isImporting = running;
     m_importProgress = progress;

@@ -55,6 +55,9 @@ public:
     // failure state; nothing is shown to the user.
     void getUnitsForItemLocal(const QVariant& itemId);
     void getAddonsForItemLocal(const QVariant& itemId);
+    // Both lists as a cart dialog opens, one read each and one change signal;
+    // an unknown id gives two empty lists.
+    void getUnitsAndAddonsForItemLocal(const QVariant& itemId);
 
     // --- Excel state, driven by the import and export of the items list ------
     bool isImporting() const { return m_isImporting; }

@@ -44,6 +44,12 @@ QVariant CartAddonsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+void CartAddonsModel::setAddons(QList<Addon> addons) {
+    beginResetModel();
+    m_addons = std::move(addons);
+    endResetModel();
+}
+
 void CartAddonsModel::rowChanged(int row) {
     const QModelIndex i = index(row);
     emit dataChanged(i, i);

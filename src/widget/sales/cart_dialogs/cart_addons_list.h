@@ -24,6 +24,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     const Addon& addon(int row) const { return m_addons.at(row); }
+    // Another item's add-ons (a kept dialog shown again).
+    void setAddons(QList<Addon> addons);
     // The form changed the row: its card is painted again.
     void rowChanged(int row);
     void allChanged();

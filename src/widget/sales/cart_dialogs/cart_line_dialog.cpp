@@ -68,11 +68,8 @@ CartLineDialog::CartLineDialog(CartLines* cart, const ItemsModel& item, QWidget*
     : ItemPanelDialog(look.addIcon, look.addTitle.isEmpty() ? txt("102") : look.addTitle, 600, parent),
       m_form(CartLineForm::Kind::Add),
       m_cart(cart),
-      m_look(look),
-      m_item(item) {
-    // The item's own first unit may carry a price (the browser's items do not).
-    if (item.units && !item.units->isEmpty() && !isZeroPrice(item.units->first().unitPrice))
-        m_form.price = item.units->first().unitPrice;
+      m_look(look) {
+    startAdd(item);
     load(choices);
     build();
 }
@@ -82,10 +79,27 @@ CartLineDialog::CartLineDialog(CartLines* cart, int lineIndex, QWidget* parent,
     : ItemPanelDialog(look.editIcon, look.editTitle.isEmpty() ? txt("112") : look.editTitle, 600, parent),
       m_form(CartLineForm::Kind::Edit),
       m_cart(cart),
-      m_look(look),
-      m_lineIndex(lineIndex) {
-    if (cart && lineIndex >= 0 && lineIndex < cart->cartItems.size()) {
-        const CartItemsModel& line = cart->cartItems.at(lineIndex);
+      m_look(look) {
+    startEdit(lineIndex);
+    load(choices);
+    build();
+}
+
+void CartLineDialog::startAdd(const ItemsModel& item) {
+    m_form = CartLineForm(CartLineForm::Kind::Add);
+    m_item = item;
+    m_lineIndex = -1;
+    // The item's own first unit may carry a price (the browser's items do not).
+    if (item.units && !item.units->isEmpty() && !isZeroPrice(item.units->first().unitPrice))
+        m_form.price = item.units->first().unitPrice;
+}
+
+void CartLineDialog::startEdit(int lineIndex) {
+    m_form = CartLineForm(CartLineForm::Kind::Edit);
+    m_lineIndex = lineIndex;
+    m_item = ItemsModel();
+    if (m_cart && lineIndex >= 0 && lineIndex < m_cart->cartItems.size()) {
+        const CartItemsModel& line = m_cart->cartItems.at(lineIndex);
         m_item = line.items;
         m_form.quantity = editQuantityText(line.quantity);
         m_form.price = lineMoney(line.price);
@@ -95,8 +109,33 @@ CartLineDialog::CartLineDialog(CartLines* cart, int lineIndex, QWidget* parent,
                                                      {QStringLiteral("price"), a.addonsPrice}}});
         m_form.startFrom(chosen, line.addonsTotal);
     }
+}
+
+void CartLineDialog::keepForReuse() {
+    m_keptForReuse = true;
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+bool CartLineDialog::canShow(const CartLines* cart, CartLineForm::Kind kind, const Look& look) const {
+    return m_keptForReuse && m_cart && m_cart == cart && m_form.kind() == kind && m_look == look &&
+           m_keypad == PaymentOptions::keypadSetting() &&
+           m_fixedPrice == prefs().getBool(QStringLiteral("use_fixed_price"), true);
+}
+
+void CartLineDialog::refillAdd(const ItemsModel& item, const std::optional<CartLineChoices>& choices) {
+    startAdd(item);
+    m_local = nullptr;
+    m_choices = CartLineChoices();
     load(choices);
-    build();
+    fill();
+}
+
+void CartLineDialog::refillEdit(int lineIndex, const std::optional<CartLineChoices>& choices) {
+    startEdit(lineIndex);
+    m_local = nullptr;
+    m_choices = CartLineChoices();
+    load(choices);
+    fill();
 }
 
 void CartLineDialog::load(const std::optional<CartLineChoices>& given) {
@@ -106,9 +145,8 @@ void CartLineDialog::load(const std::optional<CartLineChoices>& given) {
     } else {
         m_local = LocalAddItemsControllerImp::findOrCreate();
         const QVariant id = m_item.itemsId.value_or(QString());
-        m_local->getUnitsForItemLocal(id);
+        m_local->getUnitsAndAddonsForItemLocal(id);
         m_choices.units = m_local->itemUnits();
-        m_local->getAddonsForItemLocal(id);
         m_choices.addons = m_local->itemAddons();
     }
     const QList<ItemUnit>& units = m_choices.units;
@@ -141,33 +179,35 @@ void CartLineDialog::build() {
     // The form scrolls inside the panel's 85% of the window: an item with
     // many add-ons keeps every row, the total and the footer reachable.
     auto* formPane = new QWidget;
-    auto* formColumn = new QVBoxLayout(formPane);
-    formColumn->setContentsMargins(0, 0, 0, 0);
+    m_formColumn = new QVBoxLayout(formPane);
+    m_formColumn->setContentsMargins(0, 0, 0, 0);
     auto* formScroll = new FittingScrollArea;
     formScroll->setWidget(formPane);
     formScroll->setObjectName(QStringLiteral("cartDialogFormScroll"));
     columns->addWidget(formScroll, 2);
     body()->addLayout(columns, 1);
 
-    auto* name = new QLabel(translateDatabase(m_item.itemsNameAr.value_or(QString()), m_item.itemsNameEn.value_or(QString())));
-    name->setObjectName(QStringLiteral("cartDialogItemName"));
-    name->setWordWrap(true);
-    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 4);
-    name->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
-    formColumn->addWidget(name);
+    m_name = new QLabel;
+    m_name->setObjectName(QStringLiteral("cartDialogItemName"));
+    m_name->setWordWrap(true);
+    m_name->setMaximumHeight(m_name->fontMetrics().lineSpacing() * 2 + 4);
+    m_name->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
+    m_formColumn->addWidget(m_name);
 
-    if (!m_choices.units.isEmpty()) {
-        if (!edit) formColumn->addWidget(new QLabel(txt("197")));
-        formColumn->addWidget(buildUnits());
+    if (!edit) {
+        m_unitsCaption = new QLabel(txt("197"));
+        m_formColumn->addWidget(m_unitsCaption);
     }
-    if (!m_choices.addons.isEmpty() && (edit || m_look.addonsOnAdd)) formColumn->addWidget(buildAddons());
-    formColumn->addWidget(buildEntryRow());
+    m_unitsRow = buildUnits();
+    m_formColumn->addWidget(m_unitsRow);
+    m_entryRow = buildEntryRow();
+    m_formColumn->addWidget(m_entryRow);
 
     m_total = new QLabel;
     m_total->setObjectName(QStringLiteral("cartDialogTotal"));
     m_total->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::navy)));
-    formColumn->addWidget(m_total);
-    formColumn->addStretch(1);
+    m_formColumn->addWidget(m_total);
+    m_formColumn->addStretch(1);
 
     if (m_keypad) columns->addWidget(buildKeypad(), 1);
 
@@ -184,6 +224,15 @@ void CartLineDialog::build() {
     footer->addWidget(cancel, 1);
     footer->addWidget(submit, 1);
     body()->addLayout(footer);
+    fill();
+}
+
+void CartLineDialog::fill() {
+    const QString name =
+        translateDatabase(m_item.itemsNameAr.value_or(QString()), m_item.itemsNameEn.value_or(QString()));
+    if (m_name->text() != name) m_name->setText(name);
+    fillUnits();
+    fillAddons();
     refresh();
 }
 
@@ -191,21 +240,65 @@ QWidget* CartLineDialog::buildUnits() {
     auto* row = new QWidget;
     auto* lay = new QHBoxLayout(row);
     lay->setContentsMargins(0, 0, 0, 0);
-    const QList<ItemUnit>& units = m_choices.units;
-    for (int i = 0; i < units.size(); ++i) {
-        const QString name = unitName(units.at(i));
-        auto* b = new QPushButton(name);
-        b->setObjectName(QStringLiteral("cartDialogUnit_%1").arg(i));
-        b->setCheckable(true);
-        connect(b, &QPushButton::clicked, this, [this, name] { chooseUnit(name); });
-        m_unitButtons.append(b);
-        lay->addWidget(b);
-    }
     lay->addStretch(1);
     return row;
 }
 
-QWidget* CartLineDialog::buildAddons() {
+void CartLineDialog::fillUnits() {
+    const QList<ItemUnit>& units = m_choices.units;
+    // The buttons already made take the new names; the rest are made or go
+    // (an item with no units shows no chooser at all).
+    while (m_unitButtons.size() > units.size()) delete m_unitButtons.takeLast();
+    auto* lay = static_cast<QHBoxLayout*>(m_unitsRow->layout());
+    for (int i = 0; i < units.size(); ++i) {
+        const QString name = unitName(units.at(i));
+        if (i < m_unitButtons.size()) {
+            if (m_unitButtons.at(i)->text() != name) m_unitButtons.at(i)->setText(name);
+            continue;
+        }
+        auto* b = new QPushButton(name);
+        b->setObjectName(QStringLiteral("cartDialogUnit_%1").arg(i));
+        b->setCheckable(true);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            if (i < m_choices.units.size()) chooseUnit(unitName(m_choices.units.at(i)));
+        });
+        m_unitButtons.append(b);
+        lay->insertWidget(i, b);
+    }
+    const bool shown = !units.isEmpty();
+    if (m_unitsRow->isHidden() == shown) m_unitsRow->setVisible(shown);
+    if (m_unitsCaption && m_unitsCaption->isHidden() == shown) m_unitsCaption->setVisible(shown);
+}
+
+void CartLineDialog::fillAddons() {
+    const bool edit = m_form.kind() == CartLineForm::Kind::Edit;
+    const bool shown = !m_choices.addons.isEmpty() && (edit || m_look.addonsOnAdd);
+    if (!shown) {
+        // An item without add-ons shows no add-on rows at all.
+        if (m_addonsBox) {
+            delete m_addonsBox;
+            m_addonsBox = nullptr;
+            m_addonsHeader = nullptr;
+            m_addonsBody = nullptr;
+            m_addonsBadge = nullptr;
+            m_addonsList = nullptr;
+        }
+        return;
+    }
+    QList<CartAddonsModel::Addon> addons;
+    addons.reserve(m_choices.addons.size());
+    for (const ItemAddons& a : m_choices.addons) addons.append({addonName(a), CartLineForm::numberOf(a.addonsPrice)});
+    if (!m_addonsBox) {
+        m_addonsBox = buildAddons(std::move(addons));
+        m_formColumn->insertWidget(m_formColumn->indexOf(m_entryRow), m_addonsBox);
+        return;
+    }
+    m_addonsList->addons()->setAddons(std::move(addons));
+    m_addonsList->fitHeight();
+    m_addonsBody->setVisible(false);  // collapsed at first
+}
+
+QWidget* CartLineDialog::buildAddons(QList<CartAddonsModel::Addon> addons) {
     auto* box = new QWidget;
     auto* lay = new QVBoxLayout(box);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -222,10 +315,7 @@ QWidget* CartLineDialog::buildAddons() {
     m_addonsBody->setVisible(false);  // collapsed at first
     auto* rows = new QVBoxLayout(m_addonsBody);
     rows->setContentsMargins(0, 0, 0, 0);
-    QList<CartAddonsModel::Addon> addons;
-    addons.reserve(m_choices.addons.size());
-    for (const ItemAddons& a : m_choices.addons) addons.append({addonName(a), CartLineForm::numberOf(a.addonsPrice)});
-    auto* model = new CartAddonsModel(&m_form, std::move(addons), this);
+    auto* model = new CartAddonsModel(&m_form, std::move(addons), box);
     m_addonsList = new CartAddonsList(model);
     rows->addWidget(m_addonsList);
     connect(m_addonsList, &CartAddonsList::partClicked, this, [this](int row, CartAddonsList::Part part) {

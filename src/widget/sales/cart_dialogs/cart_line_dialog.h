@@ -2,12 +2,12 @@
 
 #include "data/model/items_model.h"
 #include "widget/items/item_panel_dialog.h"
+#include "widget/sales/cart_dialogs/cart_addons_list.h"
 #include "widget/sales/cart_dialogs/cart_line_form.h"
 
 #include <QList>
 #include <QPointer>
 
-class CartAddonsList;
 class CartLines;
 class LocalAddItemsControllerImp;
 class QCheckBox;
@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // How a cart words and arms its line dialogs: the till's by default; the
@@ -30,6 +31,8 @@ struct CartLineLook {
     // A line whose unit is the empty text (read back from a stored cart)
     // keeps it and its own price instead of taking the first unit.
     bool keepsEmptyUnit = false;
+
+    bool operator==(const CartLineLook&) const = default;
 };
 
 // The add-to-cart dialog and its twin, the edit-line dialog: a unit, add-ons
@@ -59,6 +62,18 @@ public:
     bool keypadShown() const { return m_keypad; }
     const CartLineChoices& choices() const { return m_choices; }
 
+    // Kept for the next item or line of the same cart: closing only hides
+    // it, and refillAdd()/refillEdit() make it another item's or line's
+    // without building its widgets again.
+    void keepForReuse();
+    bool keptForReuse() const { return m_keptForReuse; }
+    CartLines* cart() const { return m_cart; }
+    // This hidden dialog can show kind for cart with look, under the keypad
+    // and fixed price settings it was built with.
+    bool canShow(const CartLines* cart, CartLineForm::Kind kind, const Look& look) const;
+    void refillAdd(const ItemsModel& item, const std::optional<CartLineChoices>& choices);
+    void refillEdit(int lineIndex, const std::optional<CartLineChoices>& choices);
+
     void pressKey(const QString& key);
     // The footer's button (add: submit; edit: close, then apply).
     void submitFromFooter();
@@ -66,11 +81,16 @@ public:
     void pressNextOrSave();
 
 private:
+    void startAdd(const ItemsModel& item);
+    void startEdit(int lineIndex);
+    void fill();
+    void fillUnits();
+    void fillAddons();
     void load(const std::optional<CartLineChoices>& given);
     void selectUnit(const std::optional<QString>& unit);
     void build();
     QWidget* buildUnits();
-    QWidget* buildAddons();
+    QWidget* buildAddons(QList<CartAddonsModel::Addon> addons);
     QWidget* buildEntryRow();
     QWidget* buildKeypad();
     void chooseUnit(const QString& name);
@@ -91,7 +111,14 @@ private:
     int m_lineIndex = -1;
     bool m_keypad = true;
     bool m_fixedPrice = true;
+    bool m_keptForReuse = false;
 
+    QVBoxLayout* m_formColumn = nullptr;
+    QLabel* m_name = nullptr;
+    QLabel* m_unitsCaption = nullptr;
+    QWidget* m_unitsRow = nullptr;
+    QWidget* m_addonsBox = nullptr;
+    QWidget* m_entryRow = nullptr;
     QList<QPushButton*> m_unitButtons;
     QPushButton* m_addonsHeader = nullptr;
     QWidget* m_addonsBody = nullptr;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QList>
+#include <QListView>
+#include <QPointer>
 
 class CartLines;
 
@@ -15,10 +18,24 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     CartLines* cart() const { return m_cart; }
 
-    // The cart changed: rows are added or dropped, the rest repainted.
+    // The cart changed: rows are added or dropped, and of the rest only
+    // those whose tile would show something else are painted again (a typed
+    // quantity repaints its own tile, not every tile in sight).
     void follow();
+    // A list painting these rows (the tile tells it as it paints). A list
+    // view lays every row out again and repaints all of them on any
+    // dataChanged; a changed row of a list whose rows are all of one height
+    // is repainted on it directly instead.
+    void paintedOn(const QWidget* view) const;
 
 private:
+    // What row's tile shows (the line's texts and amounts, the cart's tax
+    // mode and the language), folded into one number.
+    size_t shownOf(int row) const;
+    void rowShownChanged(int row);
+
     CartLines* m_cart;
     int m_rows = 0;
+    QList<size_t> m_shown;
+    mutable QList<QPointer<QListView>> m_views;
 };

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 
 namespace {
@@ -80,10 +81,47 @@ QSize LocalCustomSalesCartItemsTile::sizeHint(const QStyleOptionViewItem&, const
     return {300, addons ? kTileAddonsHeight : kTileHeight};
 }
 
+namespace {
+
+// A rounded card or badge of one size and colour, drawn once and then
+// blitted: a tile's frame and badges are the same on every tile, and
+// stroking antialiased rounded corners is most of a tile's paint.
+QPixmap roundedShape(const QSize& size, qreal radius, const QColor& fill, const QColor& line, qreal ratio) {
+    const QString key = QStringLiteral("cartTileShape:%1x%2:%3:%4:%5:%6")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(radius)
+                            .arg(fill.rgba())
+                            .arg(line.isValid() ? line.rgba() : 0u)
+                            .arg(ratio);
+    QPixmap shape;
+    if (QPixmapCache::find(key, &shape)) return shape;
+    shape = QPixmap((QSizeF(size) * ratio).toSize());
+    shape.setDevicePixelRatio(ratio);
+    shape.fill(Qt::transparent);
+    QPainter p(&shape);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF r(QPointF(0, 0), QSizeF(size));
+    if (line.isValid()) {
+        p.setPen(QPen(line, 1));
+        r = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    p.setBrush(fill);
+    p.drawRoundedRect(r, radius, radius);
+    p.end();
+    QPixmapCache::insert(key, shape);
+    return shape;
+}
+
+}  // namespace
+
 void LocalCustomSalesCartItemsTile::paint(QPainter* p, const QStyleOptionViewItem& option,
                                           const QModelIndex& index) const {
     const auto* model = qobject_cast<const CartLinesModel*>(index.model());
     if (!model || index.row() >= model->cart()->cartItems.size()) return;
+    model->paintedOn(option.widget);
     const CartLines* cart = model->cart();
     const CartItemsModel& line = cart->cartItems.at(index.row());
     const Texts t = textsFor(*cart, index.row());
@@ -94,14 +132,11 @@ void LocalCustomSalesCartItemsTile::paint(QPainter* p, const QStyleOptionViewIte
 
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(KitPalette::line, 1));
-    p->setBrush(Qt::white);
-    p->drawRoundedRect(QRectF(tile).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    p->drawPixmap(tile.topLeft(), roundedShape(tile.size(), 10, Qt::white, KitPalette::line, ratio));
 
     const QRect badge = at(QRect(tile.left() + 8, tile.top() + 10, 32, 32));
-    p->setPen(Qt::NoPen);
-    p->setBrush(KitPalette::darkNavy);
-    p->drawRoundedRect(badge, 8, 8);
+    p->drawPixmap(badge.topLeft(), roundedShape(badge.size(), 8, KitPalette::darkNavy, QColor(), ratio));
     p->setPen(Qt::white);
     p->drawText(badge, Qt::AlignCenter, t.number);
 
@@ -129,9 +164,9 @@ void LocalCustomSalesCartItemsTile::paint(QPainter* p, const QStyleOptionViewIte
     }
 
     const QRect totalBadge = at(QRect(tile.right() - kTileEndColumn + 4, tile.top() + 8, kTileEndColumn - 12, 28));
-    p->setPen(Qt::NoPen);
-    p->setBrush(t.greenTotal ? KitPalette::green : KitPalette::navy);
-    p->drawRoundedRect(totalBadge, 8, 8);
+    p->drawPixmap(totalBadge.topLeft(), roundedShape(totalBadge.size(), 8,
+                                                     t.greenTotal ? KitPalette::green : KitPalette::navy, QColor(),
+                                                     ratio));
     p->setPen(Qt::white);
     p->setFont(bold);
     p->drawText(totalBadge, Qt::AlignCenter, t.total);

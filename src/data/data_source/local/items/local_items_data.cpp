@@ -143,6 +143,16 @@ SqlStatementCache& itemStatements() {
     return cache;
 }
 
+const QString kUnitsOfItemSql = QStringLiteral("SELECT * FROM items_units WHERE items_id = ? ORDER BY id");
+const QString kAddonsOfItemSql = QStringLiteral("SELECT * FROM items_addons WHERE items_id = ? ORDER BY id");
+
+QVariantList childRowsOf(const QSqlDatabase& db, const QString& sql, const QVariant& id) {
+    QSqlQuery& rows = itemStatements().run(db, sql, {id});
+    QVariantList list = SqlRunner::rowList(rows);
+    rows.finish();
+    return list;
+}
+
 qint64 parsedItemId(const QVariant& raw) {
     bool ok = false;
     const qint64 id = raw.toString().toLongLong(&ok);
@@ -258,11 +268,11 @@ std::optional<QVariantMap> LocalItemsData::itemWithRows(const QVariant& id, bool
     item.finish();
 
     const ItemChildRows& kind = units ? unitRows() : addonRows();
-    static const QString unitSql = QStringLiteral("SELECT * FROM items_units WHERE items_id = ? ORDER BY id");
-    static const QString addonSql = QStringLiteral("SELECT * FROM items_addons WHERE items_id = ? ORDER BY id");
-    QSqlQuery& rows = itemStatements().run(db, units ? unitSql : addonSql, {id});
-    const QVariantList list = SqlRunner::rowList(rows);
-    rows.finish();
-    row.insert(kind.listKey, list);
+    row.insert(kind.listKey, childRowsOf(db, units ? kUnitsOfItemSql : kAddonsOfItemSql, id));
     return row;
+}
+
+LocalItemsData::UnitsAndAddons LocalItemsData::getUnitsAndAddonsForItem(const QVariant& id) const {
+    const QSqlDatabase db = itemsDb();
+    return {childRowsOf(db, kUnitsOfItemSql, id), childRowsOf(db, kAddonsOfItemSql, id)};
 }

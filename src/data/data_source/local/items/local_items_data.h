@@ -51,6 +51,14 @@ public:
     // nothing when no item has the id.
     std::optional<QVariantMap> getUnitsForItem(const QVariant& id) const;
     std::optional<QVariantMap> getAddonsForItem(const QVariant& id) const;
+    // A cart dialog's two lists at once, each read by one prepared statement
+    // without the item's own row: its units and its add-ons in stored order
+    // (both empty for an item that has none, or one that is gone).
+    struct UnitsAndAddons {
+        QVariantList units;
+        QVariantList addons;
+    };
+    UnitsAndAddons getUnitsAndAddonsForItem(const QVariant& id) const;
 
 private:
     std::optional<QVariantMap> itemWithRows(const QVariant& id, bool units) const;
