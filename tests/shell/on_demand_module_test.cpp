@@ -2,6 +2,8 @@
 // bin/ (as tests and benches are), their entries resolved once and kept, and
 // a missing module or entry reported rather than crashing the caller.
 
+#include "core/excel/zip_archive.h"
+#include "core/services/bluetooth/rfcomm_socket.h"
 #include "core/services/email/smtp_transfer.h"
 #include "core/services/on_demand_module.h"
 #include "modules/pdf_view/pdf_view_module.h"
@@ -16,6 +18,9 @@ TEST(OnDemandModule, EntriesResolveOnceAndAMissingModuleOrEntryIsReported) {
     ASSERT_NE(send, nullptr) << error.toStdString();
     EXPECT_EQ(OnDemandModule::resolve<SmtpModuleSend>("smtp", kSmtpModuleSend), send);
     EXPECT_NE(OnDemandModule::resolve<PdfViewModuleCreate>("pdf_view", kPdfViewModuleCreate, &error), nullptr)
+        << error.toStdString();
+    EXPECT_NE(OnDemandModule::resolve<ZipModuleOpen>("zip", kZipModuleOpen, &error), nullptr) << error.toStdString();
+    EXPECT_NE(OnDemandModule::resolve<BluetoothModuleOpen>("bluetooth", kBluetoothModuleOpen, &error), nullptr)
         << error.toStdString();
 
     error.clear();
