@@ -5,6 +5,8 @@
 #include "core/excel/zip_archive.h"
 #include "core/services/bluetooth/rfcomm_socket.h"
 #include "core/services/email/smtp_transfer.h"
+#include "core/services/keychain_secret_backend.h"
+#include "helper/barcode/code_symbols.h"
 #include "core/services/on_demand_module.h"
 #include "modules/pdf_view/pdf_view_module.h"
 
@@ -22,6 +24,10 @@ TEST(OnDemandModule, EntriesResolveOnceAndAMissingModuleOrEntryIsReported) {
     EXPECT_NE(OnDemandModule::resolve<ZipModuleOpen>("zip", kZipModuleOpen, &error), nullptr) << error.toStdString();
     EXPECT_NE(OnDemandModule::resolve<BluetoothModuleOpen>("bluetooth", kBluetoothModuleOpen, &error), nullptr)
         << error.toStdString();
+    EXPECT_NE(OnDemandModule::resolve<KeychainModuleRun>("keychain", kKeychainModuleRun, &error), nullptr)
+        << error.toStdString();
+    for (const char* entry : {kCodesModuleBars, kCodesModuleQr})
+        EXPECT_NE(OnDemandModule::resolve("codes", entry, &error), nullptr) << entry << error.toStdString();
 
     error.clear();
     EXPECT_EQ(OnDemandModule::resolve("no_such_module", "entry", &error), nullptr);
