@@ -4,6 +4,7 @@
 
 #include "core/excel/zip_archive.h"
 #include "core/services/bluetooth/rfcomm_socket.h"
+#include "core/functions/sodium_calls.h"
 #include "core/services/email/smtp_transfer.h"
 #include "core/services/keychain_secret_backend.h"
 #include "helper/barcode/code_symbols.h"
@@ -26,6 +27,9 @@ TEST(OnDemandModule, EntriesResolveOnceAndAMissingModuleOrEntryIsReported) {
         << error.toStdString();
     EXPECT_NE(OnDemandModule::resolve<KeychainModuleRun>("keychain", kKeychainModuleRun, &error), nullptr)
         << error.toStdString();
+    EXPECT_NE(OnDemandModule::resolve<SodiumModuleGet>("sodium", kSodiumModuleGet, &error), nullptr)
+        << error.toStdString();
+    EXPECT_GE(Sodium::init(), 0);
     for (const char* entry : {kCodesModuleBars, kCodesModuleQr})
         EXPECT_NE(OnDemandModule::resolve("codes", entry, &error), nullptr) << entry << error.toStdString();
 
