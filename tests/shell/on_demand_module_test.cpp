@@ -10,6 +10,7 @@
 #include "helper/barcode/code_symbols.h"
 #include "core/services/on_demand_module.h"
 #include "modules/pdf_view/pdf_view_module.h"
+#include "widget/print/module_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ TEST(OnDemandModule, EntriesResolveOnceAndAMissingModuleOrEntryIsReported) {
     EXPECT_NE(OnDemandModule::resolve<SodiumModuleGet>("sodium", kSodiumModuleGet, &error), nullptr)
         << error.toStdString();
     EXPECT_GE(Sodium::init(), 0);
+    EXPECT_NE(OnDemandModule::resolve<PrintModuleGet>("print", kPrintModuleGet, &error), nullptr) << error.toStdString();
     for (const char* entry : {kCodesModuleBars, kCodesModuleQr})
         EXPECT_NE(OnDemandModule::resolve("codes", entry, &error), nullptr) << entry << error.toStdString();
 
