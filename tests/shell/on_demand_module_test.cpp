@@ -5,6 +5,7 @@
 #include "core/excel/zip_archive.h"
 #include "core/services/bluetooth/rfcomm_socket.h"
 #include "core/functions/sodium_calls.h"
+#include "core/services/display_server.h"
 #include "core/services/email/smtp_transfer.h"
 #include "core/services/keychain_secret_backend.h"
 #include "helper/barcode/code_symbols.h"
@@ -32,6 +33,9 @@ TEST(OnDemandModule, EntriesResolveOnceAndAMissingModuleOrEntryIsReported) {
         << error.toStdString();
     EXPECT_GE(Sodium::init(), 0);
     EXPECT_NE(OnDemandModule::resolve<PrintModuleGet>("print", kPrintModuleGet, &error), nullptr) << error.toStdString();
+    EXPECT_NE(OnDemandModule::resolve<DisplayServerModuleCreate>("display_server", kDisplayServerModuleCreate, &error),
+              nullptr)
+        << error.toStdString();
     for (const char* entry : {kCodesModuleBars, kCodesModuleQr})
         EXPECT_NE(OnDemandModule::resolve("codes", entry, &error), nullptr) << entry << error.toStdString();
 
