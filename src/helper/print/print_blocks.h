@@ -77,6 +77,8 @@ struct Edges {
     double height() const { return top + bottom; }
 };
 
+class ShapedTexts;  // shaped_text.h
+
 // What every block measures and paints against: the device whose font
 // metrics text is shaped for, the document's face and its direction.
 class LayoutContext {
@@ -90,11 +92,15 @@ public:
     Qt::Alignment horizontal(Qt::Alignment a) const;
     // Device units per point.
     double deviceScale() const;
+    // Texts shaped during this layout, kept for the cells that repeat them
+    // (one document's prices, quantities and units); gone with the context.
+    ShapedTexts& shapedTexts();
 
 private:
     QPaintDevice* m_device;
     PrintFont m_font;
     Qt::LayoutDirection m_direction;
+    std::shared_ptr<ShapedTexts> m_shaped;
 };
 
 class Block;

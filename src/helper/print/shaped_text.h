@@ -1,0 +1,54 @@
+#pragma once
+
+// One line of text shaped once and drawn from its glyphs: measuring a text
+// and painting it then cost one shaping, not two, and a text a document
+// repeats (a unit, a price) is shaped once for all its cells.
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QPaintDevice;
+class QPainter;
+
+namespace Print {
+
+struct ShapedLine {
+    // Positioned from the line's top-left corner (baselines at the ascent).
+    QList<QGlyphRun> runs;
+    double width = 0;
+};
+
+// The texts shaped during one layout (LayoutContext::shapedTexts), by face,
+// text and base direction. Bounded: a document of thousands of distinct
+// names keeps only the newest few thousand lines.
+class ShapedTexts {
+public:
+    // font: a face whose size is already in the device's units; faceKey: an
+    // identity of that face (and device) the caller keeps alive while it
+    // uses this cache. direction: the paragraph's base direction, as a
+    // painter's layout direction gives it to its own text.
+    std::shared_ptr<const ShapedLine> line(const void* faceKey, const QFont& font, QPaintDevice* device,
+                                           const QString& text, Qt::LayoutDirection direction);
+
+    static std::shared_ptr<const ShapedLine> shape(const QFont& font, QPaintDevice* device, const QString& text,
+                                                   Qt::LayoutDirection direction);
+    // Draws the line with its top-left corner at topLeft in the painter's pen.
+    static void draw(QPainter& painter, const QPointF& topLeft, const ShapedLine& line);
+
+private:
+    struct Key {
+        const void* face;
+        QString text;
+        bool rtl;
+        bool operator==(const Key& o) const { return face == o.face && rtl == o.rtl && text == o.text; }
+    };
+    friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.face, k.text, k.rtl); }
+    QHash<Key, std::shared_ptr<const ShapedLine>> m_lines;
+};
+
+}  // namespace Print
