@@ -8,6 +8,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 
 #include <memory>
@@ -41,6 +42,12 @@ public:
     static void draw(QPainter& painter, const QPointF& topLeft, const ShapedLine& line);
 
 private:
+    // Figures alone ("1250.00", "12"): the face's own glyphs side by side,
+    // without the shaper (digits neither join nor reorder); null when the
+    // face lacks one of them.
+    std::shared_ptr<const ShapedLine> figures(const void* faceKey, const QFont& font, QPaintDevice* device,
+                                              const QString& text);
+
     struct Key {
         const void* face;
         QString text;
@@ -49,6 +56,11 @@ private:
     };
     friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.face, k.text, k.rtl); }
     QHash<Key, std::shared_ptr<const ShapedLine>> m_lines;
+    struct RawFace {
+        QRawFont raw;
+        double ascent = 0;
+    };
+    QHash<const void*, RawFace> m_raw;
 };
 
 }  // namespace Print
