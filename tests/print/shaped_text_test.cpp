@@ -39,14 +39,17 @@ TEST(ShapedText, FiguresTakeTheShapersGlyphsAndPlaces) {
                 SCOPED_TRACE(text.toStdString() + (bold ? " bold" : "") + (direction == Qt::RightToLeft ? " rtl" : " ltr"));
                 const auto quick = cache.line(&face, face, &writer, text, direction);
                 const auto shaped = Print::ShapedTexts::shape(face, &writer, text, direction);
+                ASSERT_FALSE(quick->layout);
+                ASSERT_TRUE(shaped->layout);
+                const QList<QGlyphRun> runs = shaped->layout->lineAt(0).glyphRuns();
                 ASSERT_EQ(quick->runs.size(), 1);
-                ASSERT_EQ(shaped->runs.size(), 1);
+                ASSERT_EQ(runs.size(), 1);
                 EXPECT_DOUBLE_EQ(quick->width, shaped->width);
                 EXPECT_GT(quick->width, 0.0);
-                EXPECT_EQ(quick->runs.front().glyphIndexes(), shaped->runs.front().glyphIndexes());
-                EXPECT_EQ(quick->runs.front().positions(), shaped->runs.front().positions());
-                EXPECT_EQ(quick->runs.front().rawFont().familyName(), shaped->runs.front().rawFont().familyName());
-                EXPECT_DOUBLE_EQ(quick->runs.front().rawFont().pixelSize(), shaped->runs.front().rawFont().pixelSize());
+                EXPECT_EQ(quick->runs.front().glyphIndexes(), runs.front().glyphIndexes());
+                EXPECT_EQ(quick->runs.front().positions(), runs.front().positions());
+                EXPECT_EQ(quick->runs.front().rawFont().familyName(), runs.front().rawFont().familyName());
+                EXPECT_DOUBLE_EQ(quick->runs.front().rawFont().pixelSize(), runs.front().rawFont().pixelSize());
             }
         }
 }

@@ -89,7 +89,7 @@ public:
 
     double naturalWidth(Print::LayoutContext& ctx) override {
         measure(ctx);
-        return shaped(ctx, QGuiApplication::layoutDirection()).width + 2 * m_pad + imageWidth();
+        return shaped(ctx, QGuiApplication::layoutDirection())->width + 2 * m_pad + imageWidth();
     }
     double heightFor(Print::LayoutContext& ctx, double) override {
         measure(ctx);
@@ -100,8 +100,8 @@ public:
         if (m_text.isEmpty() && m_image.isNull()) return;
         const double room = std::max(0.0, rect.width() - 2 * m_pad - imageWidth());
         // The text is shaped here, once, in the painter's direction (what
-        // its own text drawing would use) and drawn from those glyphs.
-        std::shared_ptr<const Print::ShapedLine> line = shapedLine(ctx, painter.layoutDirection());
+        // its own text drawing would use) and drawn as shaped.
+        std::shared_ptr<const Print::ShapedLine> line = shaped(ctx, painter.layoutDirection());
         if (line->width > room) {
             const QString shown = m_face->metrics.elidedText(m_text, Qt::ElideRight, room);
             line = ctx.shapedTexts().line(m_face.get(), m_face->font, ctx.device(), shown, painter.layoutDirection());
@@ -118,7 +118,7 @@ public:
             const double imageLeft = rtl ? start : start + textWidth + kPlainCellImageGap;
             painter.drawImage(QRectF(imageLeft, rect.center().y() - m_imageSize / 2, m_imageSize, m_imageSize), m_image);
         }
-        if (line->runs.isEmpty()) return;
+        if (line->isEmpty()) return;
         painter.setPen(m_style.color);
         Print::ShapedTexts::draw(painter, QPointF(textLeft, rect.top() + (rect.height() - m_lineHeight) / 2), *line);
     }
@@ -136,17 +136,11 @@ private:
         m_dpi = dpi;
         m_face = plainFace(m_family, m_style.size / scale, m_style.bold, ctx.device());
         m_lineHeight = m_face->metrics.height();
-        m_line.reset();
     }
-    std::shared_ptr<const Print::ShapedLine> shapedLine(Print::LayoutContext& ctx, Qt::LayoutDirection direction) {
-        if (!m_line || m_lineDirection != direction) {
-            m_line = ctx.shapedTexts().line(m_face.get(), m_face->font, ctx.device(), m_text, direction);
-            m_lineDirection = direction;
-        }
-        return m_line;
-    }
-    const Print::ShapedLine& shaped(Print::LayoutContext& ctx, Qt::LayoutDirection direction) {
-        return *shapedLine(ctx, direction);
+    // The text shaped in this layout; a cell holds no shaped text of its
+    // own, so that a list of thousands of rows keeps only the layout's few.
+    std::shared_ptr<const Print::ShapedLine> shaped(Print::LayoutContext& ctx, Qt::LayoutDirection direction) const {
+        return ctx.shapedTexts().line(m_face.get(), m_face->font, ctx.device(), m_text, direction);
     }
 
     QString m_text;
@@ -161,9 +155,6 @@ private:
     // Shared with the thread's faces; kept alive here should those drop it.
     std::shared_ptr<const PlainFace> m_face;
     double m_lineHeight = 0;
-    // The text as last shaped (its glyphs hold the face's font engine).
-    std::shared_ptr<const Print::ShapedLine> m_line;
-    Qt::LayoutDirection m_lineDirection = Qt::LeftToRight;
 };
 
 }  // namespace

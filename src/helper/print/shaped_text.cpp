@@ -66,21 +66,22 @@ std::shared_ptr<const ShapedLine> ShapedTexts::shape(const QFont& font, QPaintDe
                                                      Qt::LayoutDirection direction) {
     auto out = std::make_shared<ShapedLine>();
     if (text.isEmpty()) return out;
-    QTextLayout layout(text, font, device);
+    auto layout = std::make_unique<QTextLayout>(text, font, device);
+    layout->setCacheEnabled(true);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(direction);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
     if (line.isValid()) {
         line.setLineWidth(1e9);
         line.setPosition(QPointF(0, 0));
     }
-    layout.endLayout();
+    layout->endLayout();
     if (!line.isValid()) return out;
     out->width = line.naturalTextWidth();
-    out->runs = line.glyphRuns();
+    out->layout = std::move(layout);
     return out;
 }
 
@@ -97,6 +98,10 @@ std::shared_ptr<const ShapedLine> ShapedTexts::line(const void* faceKey, const Q
 }
 
 void ShapedTexts::draw(QPainter& painter, const QPointF& topLeft, const ShapedLine& line) {
+    if (line.layout) {
+        line.layout->draw(&painter, topLeft);
+        return;
+    }
     for (const QGlyphRun& run : line.runs) painter.drawGlyphRun(topLeft, run);
 }
 

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -19,9 +20,13 @@ class QPainter;
 namespace Print {
 
 struct ShapedLine {
-    // Positioned from the line's top-left corner (baselines at the ascent).
+    // The shaper's layout of the text, drawn as it is; or, for figures set
+    // without the shaper, their glyphs positioned from the line's top-left
+    // corner (baselines at the ascent).
+    std::unique_ptr<QTextLayout> layout;
     QList<QGlyphRun> runs;
     double width = 0;
+    bool isEmpty() const { return !layout && runs.isEmpty(); }
 };
 
 // The texts shaped during one layout (LayoutContext::shapedTexts), by face,
