@@ -62,7 +62,7 @@ std::shared_ptr<const PlainFace> plainFace(const QString& family, double pointSi
         t_dropOnQuit = true;
     }
     auto face = std::make_shared<PlainFace>();
-    face->font = QFont(family);
+    face->font = Print::faceOf({family});
     face->font.setPointSizeF(pointSize);
     face->font.setBold(bold);
     face->font.setStyleStrategy(QFont::PreferOutline);

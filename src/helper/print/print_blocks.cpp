@@ -17,6 +17,12 @@
 
 namespace Print {
 
+QFont faceOf(const PrintFont& font) {
+    QFont f(font.family);
+    f.setFamilies({font.family, QStringLiteral("Noto Sans")});
+    return f;
+}
+
 Qt::Alignment LayoutContext::horizontal(Qt::Alignment a) const {
     const Qt::Alignment h = a & Qt::AlignHorizontal_Mask;
     if (h & Qt::AlignHCenter) return Qt::AlignHCenter;
@@ -132,7 +138,7 @@ public:
 private:
     QTextLayout& prepare(LayoutContext& ctx) {
         if (!m_layout || m_dpi != deviceDpi(ctx)) {
-            QFont font(ctx.font().family);
+            QFont font = faceOf(ctx.font());
             font.setPointSizeF(m_style.size);
             font.setBold(m_style.bold);
             font.setStyleStrategy(QFont::PreferOutline);

@@ -32,6 +32,7 @@
 // Use a block in one document only.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QSizeF>
@@ -51,6 +52,12 @@ struct PrintFont {
     QString family{};
     bool isNull() const { return family.isEmpty(); }
 };
+
+// The document face as a font to draw with: the Arabic family, then the
+// installed Noto Sans for Latin letters, signs and figures it lacks, so
+// that "-" or "%" in an Arabic line and "PO-1" in a Latin one come from
+// the same face (each face a document uses is embedded in its PDF).
+QFont faceOf(const PrintFont& font);
 
 struct TextStyle {
     double size = 9;
