@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
+#include <memory>
+
 namespace {
 
 // The face as the plain cells set it: the document's size divided by the
@@ -34,10 +36,11 @@ TEST(ShapedText, FiguresTakeTheShapersGlyphsAndPlaces) {
     for (const bool bold : {false, true})
         for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
             const QFont face = cellFace(family, 9, bold, scale);
+            const auto faceKey = std::make_shared<const QFont>(face);
             Print::ShapedTexts cache;
             for (const QString& text : texts) {
                 SCOPED_TRACE(text.toStdString() + (bold ? " bold" : "") + (direction == Qt::RightToLeft ? " rtl" : " ltr"));
-                const auto quick = cache.line(&face, face, &writer, text, direction);
+                const auto quick = cache.line(faceKey, face, &writer, text, direction);
                 const auto shaped = Print::ShapedTexts::shape(face, &writer, text, direction);
                 ASSERT_FALSE(quick->layout);
                 ASSERT_TRUE(shaped->layout);

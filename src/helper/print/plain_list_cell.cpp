@@ -104,7 +104,7 @@ public:
         std::shared_ptr<const Print::ShapedLine> line = shaped(ctx, painter.layoutDirection());
         if (line->width > room) {
             const QString shown = m_face->metrics.elidedText(m_text, Qt::ElideRight, room);
-            line = ctx.shapedTexts().line(m_face.get(), m_face->font, ctx.device(), shown, painter.layoutDirection());
+            line = ctx.shapedTexts().line(m_face, m_face->font, ctx.device(), shown, painter.layoutDirection());
         }
         const double textWidth = line->width;
         const double used = textWidth + imageWidth();
@@ -140,7 +140,7 @@ private:
     // The text shaped in this layout; a cell holds no shaped text of its
     // own, so that a list of thousands of rows keeps only the layout's few.
     std::shared_ptr<const Print::ShapedLine> shaped(Print::LayoutContext& ctx, Qt::LayoutDirection direction) const {
-        return ctx.shapedTexts().line(m_face.get(), m_face->font, ctx.device(), m_text, direction);
+        return ctx.shapedTexts().line(m_face, m_face->font, ctx.device(), m_text, direction);
     }
 
     QString m_text;

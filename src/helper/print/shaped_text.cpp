@@ -85,12 +85,14 @@ std::shared_ptr<const ShapedLine> ShapedTexts::shape(const QFont& font, QPaintDe
     return out;
 }
 
-std::shared_ptr<const ShapedLine> ShapedTexts::line(const void* faceKey, const QFont& font, QPaintDevice* device,
-                                                    const QString& text, Qt::LayoutDirection direction) {
-    Key key{faceKey, text, direction == Qt::RightToLeft};
+std::shared_ptr<const ShapedLine> ShapedTexts::line(const std::shared_ptr<const void>& face, const QFont& font,
+                                                    QPaintDevice* device, const QString& text,
+                                                    Qt::LayoutDirection direction) {
+    Key key{face.get(), text, direction == Qt::RightToLeft};
     const auto it = m_lines.constFind(key);
     if (it != m_lines.cend()) return *it;
-    std::shared_ptr<const ShapedLine> shaped = onlyFigures(text) ? figures(faceKey, font, device, text) : nullptr;
+    if (!m_faces.contains(face.get())) m_faces.insert(face.get(), face);
+    std::shared_ptr<const ShapedLine> shaped = onlyFigures(text) ? figures(face.get(), font, device, text) : nullptr;
     if (!shaped) shaped = shape(font, device, text, direction);
     if (m_lines.size() >= kMaxShapedLines) m_lines.clear();
     m_lines.insert(std::move(key), shaped);

@@ -34,12 +34,12 @@ struct ShapedLine {
 // names keeps only the newest few thousand lines.
 class ShapedTexts {
 public:
-    // font: a face whose size is already in the device's units; faceKey: an
-    // identity of that face (and device) the caller keeps alive while it
-    // uses this cache. direction: the paragraph's base direction, as a
-    // painter's layout direction gives it to its own text.
-    std::shared_ptr<const ShapedLine> line(const void* faceKey, const QFont& font, QPaintDevice* device,
-                                           const QString& text, Qt::LayoutDirection direction);
+    // font: a face whose size is already in the device's units; face: an
+    // object standing for that face (and device), kept alive by the cache
+    // so that no other face takes its place. direction: the paragraph's
+    // base direction, as a painter's layout direction gives it to its own text.
+    std::shared_ptr<const ShapedLine> line(const std::shared_ptr<const void>& face, const QFont& font,
+                                           QPaintDevice* device, const QString& text, Qt::LayoutDirection direction);
 
     static std::shared_ptr<const ShapedLine> shape(const QFont& font, QPaintDevice* device, const QString& text,
                                                    Qt::LayoutDirection direction);
@@ -66,6 +66,7 @@ private:
         double ascent = 0;
     };
     QHash<const void*, RawFace> m_raw;
+    QHash<const void*, std::shared_ptr<const void>> m_faces;
 };
 
 }  // namespace Print
