@@ -10,6 +10,7 @@
 #include "support/kill_harness.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -111,6 +112,49 @@ TEST_F(OnlinePosTest, AWriteIsReadableBeforeItsFlushAndEveryFlushIsDoneWhenAsked
     DurableFile::flushPending();
     EXPECT_EQ(DurableFile::pendingFlushes(), 0);
     EXPECT_GT(DurableFile::flushesDone(), doneBefore);
+}
+
+// A file rewritten, created and removed leaves nothing beside it once its
+// flushes are done, reads whole at every step, and stays owner-only; what an
+// earlier run left set aside beside it goes at its first write, unless it was
+// written in the last minute (another program may be about to swap it in).
+TEST_F(OnlinePosTest, RewritesAndRemovalsLeaveNothingBesideTheFile) {
+    const QDir folder(tempPath());
+    const QString path = folder.filePath("state.json");
+    const QString stale = path + ".replaced-stale";
+    const QString recent = path + ".replaced-recent";
+    for (const QString& aside : {stale, recent}) {
+        QFile f(aside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left by a stopped run");
+    }
+    {
+        QFile f(stale);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    const auto besides = [&folder] {
+        return folder.entryList({"state.json*"}, QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    const QList<QByteArray> versions{"{\"n\":1}", "{\"n\":2,\"longer\":\"" + QByteArray(5000, 'x') + "\"}", "{}", ""};
+    for (const QByteArray& bytes : versions) {
+        SCOPED_TRACE(bytes.left(20).toStdString());
+        QString error;
+        ASSERT_TRUE(DurableFile::write(path, bytes, &error)) << error.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+        EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+                  QFileDevice::Permissions());
+    }
+    DurableFile::flushPending();
+    EXPECT_EQ(besides(), (QStringList{"state.json", "state.json.replaced-recent"}));
+
+    ASSERT_TRUE(DurableFile::remove(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(DurableFile::remove(path)) << "already gone";
+    DurableFile::flushPending();
+    EXPECT_EQ(besides(), QStringList{"state.json.replaced-recent"});
 }
 
 // A child saves the stored cart with every flush held back: killed after the

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <chrono>
@@ -21,9 +24,12 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #endif
 
 namespace {
@@ -31,6 +37,13 @@ namespace {
 struct FlushItem {
     QString path;  // the file; empty when only its folder is flushed (a removal)
     QString folder;
+    // Former versions set aside by a write or a removal (Linux), deleted
+    // once the round's flushes are done: freeing a file's blocks can make
+    // the file system wait for the disk, never the writer's thread.
+    QStringList setAside;
+    // Set on a file's first write of the program: former versions that an
+    // earlier run left set aside (it was stopped before deleting them) go.
+    bool sweep = false;
 };
 
 bool renameOver(const QString& from, const QString& to) {
@@ -70,7 +83,26 @@ void flushFolder(const QString& folder) {
 #endif
 }
 
-// The files first, then each folder once (its renames and removals).
+// A former version set aside is named "<file>.replaced-<random>".
+const QString kSetAsideMark = QStringLiteral(".replaced-");
+
+// Deletes what earlier runs left set aside beside path. A file written in
+// the last minute is left alone: another program writing the same file may
+// be between naming its new version and swapping it in.
+void sweepSetAside(const QString& path) {
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    const QString prefix = info.fileName() + kSetAsideMark;
+    const QDateTime recent = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo& aside : folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!aside.fileName().startsWith(prefix)) continue;
+        if (aside.lastModified().toUTC() > recent) continue;
+        QFile::remove(aside.absoluteFilePath());
+    }
+}
+
+// The files first, then each folder once (its renames and removals), then
+// the former versions set aside go.
 void flushToDisk(const std::deque<FlushItem>& items) {
     QStringList folders;
     for (const FlushItem& item : items) {
@@ -78,6 +110,10 @@ void flushToDisk(const std::deque<FlushItem>& items) {
         if (!folders.contains(item.folder)) folders.append(item.folder);
     }
     for (const QString& folder : folders) flushFolder(folder);
+    for (const FlushItem& item : items) {
+        for (const QString& aside : item.setAside) QFile::remove(aside);
+        if (item.sweep && !item.path.isEmpty()) sweepSetAside(item.path);
+    }
 }
 
 class Flusher {
@@ -111,8 +147,12 @@ public:
                 flushRound({std::move(item)});
                 return;
             }
-            for (const FlushItem& queued : m_queue)
-                if (queued.path == item.path && queued.folder == item.folder) return;
+            for (FlushItem& queued : m_queue)
+                if (queued.path == item.path && queued.folder == item.folder) {
+                    queued.setAside += item.setAside;
+                    queued.sweep = queued.sweep || item.sweep;
+                    return;
+                }
             m_queue.push_back(std::move(item));
             if (!m_thread.joinable()) start();
         }
@@ -220,15 +260,115 @@ private:
 // millisecond: the file system's own clock may not move between two quick
 // writes, and a reader that checks the time (QSettings does) would take an
 // equally long new file for the old one.
-QDateTime nextWriteTime() {
+qint64 nextWriteMs() {
     static std::mutex mutex;
     static qint64 last = 0;
     std::lock_guard lock(mutex);
     qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now <= last) now = last + 1;
     last = now;
-    return QDateTime::fromMSecsSinceEpoch(now);
+    return now;
 }
+
+// Whether this run has written or removed the file yet (its first write
+// sweeps what earlier runs set aside).
+bool firstTouch(const QString& path) {
+    static std::mutex mutex;
+    static QSet<QString> seen;
+    std::lock_guard lock(mutex);
+    if (seen.contains(path)) return false;
+    seen.insert(path);
+    return true;
+}
+
+#ifdef Q_OS_LINUX
+
+QByteArray setAsideName(const QByteArray& target) {
+    return target + kSetAsideMark.toLatin1() + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+enum class LinuxWrite { Done, Unsupported, Failed };
+
+// The new version is made without a name (O_TMPFILE) in the file's folder,
+// owner-only, and given its bytes and its time. Its data is set on its way
+// to the disk before any name points at it, as ext4 does itself for a file
+// renamed over another, so that a power cut finds one version whole, never
+// an empty file. Then it takes the name: linked straight to it when there is
+// no file yet, otherwise linked beside it and swapped with the old one in
+// one step (RENAME_EXCHANGE). The old version, now under the side name, is
+// deleted by the flusher: replacing a file outright frees its blocks in the
+// writer's call, which on a disk that discards freed blocks waits for the
+// disk.
+LinuxWrite writeOnLinux(const QString& path, const QString& folder, const QByteArray& bytes, QString* error) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) return LinuxWrite::Unsupported;
+    const auto fail = [fd, error](const char* what) {
+        if (error) *error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+        ::close(fd);
+        return LinuxWrite::Failed;
+    };
+    if (!writeAll(fd, bytes)) return fail("write");
+    const qint64 ms = nextWriteMs();
+    timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time_t(ms / 1000);
+    times[1].tv_nsec = long(ms % 1000) * 1000000L;
+    ::futimens(fd, times);
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        ::close(fd);
+        Flusher::get().ask({path, folder, {}, firstTouch(path)});
+        return LinuxWrite::Done;
+    }
+    if (errno != EEXIST) {
+        ::close(fd);
+        return LinuxWrite::Unsupported;
+    }
+    QByteArray aside;
+    for (int attempt = 0;; ++attempt) {
+        aside = setAsideName(target);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, aside.constData(), AT_SYMLINK_FOLLOW) == 0) break;
+        if (errno != EEXIST || attempt == 8) {
+            ::close(fd);
+            return LinuxWrite::Unsupported;
+        }
+    }
+    ::close(fd);
+    if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+        Flusher::get().ask({path, folder, {QFile::decodeName(aside)}, firstTouch(path)});
+        return LinuxWrite::Done;
+    }
+    // A file system that swaps no names, or the old file went meanwhile:
+    // the new version replaces whatever is there.
+    if (::rename(aside.constData(), target.constData()) == 0) {
+        Flusher::get().ask({path, folder, {}, firstTouch(path)});
+        return LinuxWrite::Done;
+    }
+    if (error) *error = QStringLiteral("the new file could not replace %1").arg(QFileInfo(path).fileName());
+    ::unlink(aside.constData());
+    return LinuxWrite::Failed;
+}
+
+#endif
 
 }  // namespace
 
@@ -236,13 +376,23 @@ namespace DurableFile {
 
 bool write(const QString& path, const QByteArray& bytes, QString* error) {
     const QFileInfo info(path);
+#ifdef Q_OS_LINUX
+    switch (writeOnLinux(info.absoluteFilePath(), info.absolutePath(), bytes, error)) {
+    case LinuxWrite::Done:
+        return true;
+    case LinuxWrite::Failed:
+        return false;
+    case LinuxWrite::Unsupported:
+        break;  // the portable way below
+    }
+#endif
     QTemporaryFile file(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     // QTemporaryFile makes its file owner-only.
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
         if (error) *error = file.errorString();
         return false;
     }
-    file.setFileTime(nextWriteTime(), QFileDevice::FileModificationTime);
+    file.setFileTime(QDateTime::fromMSecsSinceEpoch(nextWriteMs()), QFileDevice::FileModificationTime);
     const QString temporary = file.fileName();
     file.close();
     if (!renameOver(temporary, info.absoluteFilePath())) {
@@ -250,14 +400,28 @@ bool write(const QString& path, const QByteArray& bytes, QString* error) {
         return false;  // the temporary file goes with `file`
     }
     file.setAutoRemove(false);
-    Flusher::get().ask({info.absoluteFilePath(), info.absolutePath()});
+    Flusher::get().ask({info.absoluteFilePath(), info.absolutePath(), {}, firstTouch(info.absoluteFilePath())});
     return true;
 }
 
 bool remove(const QString& path) {
     const QFileInfo info(path);
+#ifdef Q_OS_LINUX
+    // The name goes at once; the file itself is deleted by the flusher (see
+    // writeOnLinux).
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray aside = setAsideName(target);
+        if (::renameat2(AT_FDCWD, target.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) == 0) {
+            Flusher::get().ask({QString(), info.absolutePath(), {QFile::decodeName(aside)}, false});
+            return true;
+        }
+        if (errno == ENOENT) return true;
+        if (errno != EEXIST) break;  // the portable way below
+    }
+#endif
     if (!QFile::remove(info.absoluteFilePath())) return !info.exists();
-    Flusher::get().ask({QString(), info.absolutePath()});
+    Flusher::get().ask({QString(), info.absolutePath(), {}, false});
     return true;
 }
 

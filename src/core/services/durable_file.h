@@ -17,6 +17,12 @@
 // folder's) is done by a background thread. Every flush asked for is done
 // before the program ends (flushPending runs at exit), and a write made while
 // the program ends is flushed at once.
+//
+// On Linux the new version is swapped with the old one in one step and the
+// old one (a removed file too) is set aside as "<file>.replaced-<random>",
+// deleted by the background thread after its flush: freeing a file's blocks
+// can wait for the disk. What a stopped run left set aside goes at the
+// file's first write of a later run.
 namespace DurableFile {
 
 // Owner-only permissions for a file made new. False with error set when the
