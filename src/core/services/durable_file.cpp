@@ -305,12 +305,12 @@ bool writeAll(int fd, const QByteArray& bytes) {
 enum class LinuxWrite { Done, Unsupported, Failed };
 
 // The new version is made without a name (O_TMPFILE) in the file's folder,
-// owner-only, and given its bytes and its time. Its data is set on its way
-// to the disk before any name points at it, as ext4 does itself for a file
-// renamed over another, so that a power cut finds one version whole, never
-// an empty file. Then it takes the name: linked straight to it when there is
-// no file yet, otherwise linked beside it and swapped with the old one in
-// one step (RENAME_EXCHANGE). The old version, now under the side name, is
+// owner-only, and given its bytes and its time. Then it takes the name:
+// linked straight to it when there is no file yet; otherwise its data is set
+// on its way to the disk first, as ext4 does itself for a file renamed over
+// another (so that a power cut finds one version whole, never an empty
+// file), and it is linked beside the old one and swapped with it in one step
+// (RENAME_EXCHANGE). The old version, now under the side name, is
 // deleted by the flusher: replacing a file outright frees its blocks in the
 // writer's call, which on a disk that discards freed blocks waits for the
 // disk.
@@ -330,7 +330,6 @@ LinuxWrite writeOnLinux(const QString& path, const QString& folder, const QByteA
     times[1].tv_sec = time_t(ms / 1000);
     times[1].tv_nsec = long(ms % 1000) * 1000000L;
     ::futimens(fd, times);
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 
     const QByteArray target = QFile::encodeName(path);
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
@@ -343,6 +342,7 @@ LinuxWrite writeOnLinux(const QString& path, const QString& folder, const QByteA
         ::close(fd);
         return LinuxWrite::Unsupported;
     }
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     QByteArray aside;
     for (int attempt = 0;; ++attempt) {
         aside = setAsideName(target);
