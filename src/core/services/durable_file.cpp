@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #ifdef Q_OS_WIN
@@ -304,25 +305,20 @@ bool writeAll(int fd, const QByteArray& bytes) {
 
 enum class LinuxWrite { Done, Unsupported, Failed };
 
-// The new version is made without a name (O_TMPFILE) in the file's folder,
-// owner-only, and given its bytes and its time. Then it takes the name:
-// linked straight to it when there is no file yet; otherwise its data is set
-// on its way to the disk first, as ext4 does itself for a file renamed over
-// another (so that a power cut finds one version whole, never an empty
-// file), and it is linked beside the old one and swapped with it in one step
-// (RENAME_EXCHANGE). The old version, now under the side name, is
-// deleted by the flusher: replacing a file outright frees its blocks in the
-// writer's call, which on a disk that discards freed blocks waits for the
-// disk.
-LinuxWrite writeOnLinux(const QString& path, const QString& folder, const QByteArray& bytes, QString* error) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) return LinuxWrite::Unsupported;
-    const auto fail = [fd, error](const char* what) {
-        if (error) *error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
-        ::close(fd);
-        return LinuxWrite::Failed;
-    };
-    if (!writeAll(fd, bytes)) return fail("write");
+// The files this run found in place (written, or refused a new name): their
+// next write goes straight to the swap. A guess only; both ways check.
+bool knownToExist(const QString& path, std::optional<bool> set = std::nullopt) {
+    static std::mutex mutex;
+    static QSet<QString> existing;
+    std::lock_guard lock(mutex);
+    if (set) {
+        if (*set) existing.insert(path);
+        else existing.remove(path);
+    }
+    return existing.contains(path);
+}
+
+void stampWrite(int fd) {
     const qint64 ms = nextWriteMs();
     timespec times[2];
     times[0].tv_sec = 0;
@@ -330,42 +326,85 @@ LinuxWrite writeOnLinux(const QString& path, const QString& folder, const QByteA
     times[1].tv_sec = time_t(ms / 1000);
     times[1].tv_nsec = long(ms % 1000) * 1000000L;
     ::futimens(fd, times);
+}
 
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0) {
+QString errnoText(const char* what) {
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// A file made new: written without a name (O_TMPFILE) in its folder,
+// owner-only, given its time, then linked to its name in one step, so no
+// reader ever finds it part written.
+LinuxWrite createOnLinux(const QString& path, const QString& folder, const QByteArray& bytes, QString* error) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) return LinuxWrite::Unsupported;
+    if (!writeAll(fd, bytes)) {
+        if (error) *error = errnoText("write");
         ::close(fd);
+        return LinuxWrite::Failed;
+    }
+    stampWrite(fd);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const int linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW);
+    const int why = errno;
+    ::close(fd);
+    if (linked == 0) {
         Flusher::get().ask({path, folder, {}, firstTouch(path)});
+        knownToExist(path, true);
         return LinuxWrite::Done;
     }
-    if (errno != EEXIST) {
-        ::close(fd);
-        return LinuxWrite::Unsupported;
-    }
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (why == EEXIST) knownToExist(path, true);
+    return LinuxWrite::Unsupported;  // the caller replaces the file there
+}
+
+// A file replaced: the new version is written beside it under a side name,
+// owner-only, and its data set on its way to the disk, as ext4 does itself
+// for a file renamed over another (so that a power cut finds one version
+// whole, never an empty file); then the two are swapped in one step
+// (RENAME_EXCHANGE). The old version, now under the side name, is deleted by
+// the flusher: replacing a file outright frees its blocks in the writer's
+// call, which on a disk that discards freed blocks waits for the disk.
+LinuxWrite replaceOnLinux(const QString& path, const QString& folder, const QByteArray& bytes, QString* error) {
+    const QByteArray target = QFile::encodeName(path);
     QByteArray aside;
-    for (int attempt = 0;; ++attempt) {
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
         aside = setAsideName(target);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, aside.constData(), AT_SYMLINK_FOLLOW) == 0) break;
-        if (errno != EEXIST || attempt == 8) {
-            ::close(fd);
-            return LinuxWrite::Unsupported;
-        }
+        fd = ::open(aside.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0 && (errno != EEXIST || attempt == 8)) return LinuxWrite::Unsupported;
     }
+    if (!writeAll(fd, bytes)) {
+        if (error) *error = errnoText("write");
+        ::close(fd);
+        ::unlink(aside.constData());
+        return LinuxWrite::Failed;
+    }
+    stampWrite(fd);
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     ::close(fd);
     if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
         Flusher::get().ask({path, folder, {QFile::decodeName(aside)}, firstTouch(path)});
+        knownToExist(path, true);
         return LinuxWrite::Done;
     }
     // A file system that swaps no names, or the old file went meanwhile:
     // the new version replaces whatever is there.
     if (::rename(aside.constData(), target.constData()) == 0) {
         Flusher::get().ask({path, folder, {}, firstTouch(path)});
+        knownToExist(path, true);
         return LinuxWrite::Done;
     }
     if (error) *error = QStringLiteral("the new file could not replace %1").arg(QFileInfo(path).fileName());
     ::unlink(aside.constData());
     return LinuxWrite::Failed;
+}
+
+LinuxWrite writeOnLinux(const QString& path, const QString& folder, const QByteArray& bytes, QString* error) {
+    if (!knownToExist(path)) {
+        const LinuxWrite created = createOnLinux(path, folder, bytes, error);
+        if (created != LinuxWrite::Unsupported || !knownToExist(path)) return created;
+    }
+    return replaceOnLinux(path, folder, bytes, error);
 }
 
 #endif
@@ -413,12 +452,19 @@ bool remove(const QString& path) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QByteArray aside = setAsideName(target);
         if (::renameat2(AT_FDCWD, target.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) == 0) {
+            knownToExist(info.absoluteFilePath(), false);
             Flusher::get().ask({QString(), info.absolutePath(), {QFile::decodeName(aside)}, false});
             return true;
         }
-        if (errno == ENOENT) return true;
+        if (errno == ENOENT) {
+            knownToExist(info.absoluteFilePath(), false);
+            return true;
+        }
         if (errno != EEXIST) break;  // the portable way below
     }
+#endif
+#ifdef Q_OS_LINUX
+    knownToExist(info.absoluteFilePath(), false);
 #endif
     if (!QFile::remove(info.absoluteFilePath())) return !info.exists();
     Flusher::get().ask({QString(), info.absolutePath(), {}, false});
