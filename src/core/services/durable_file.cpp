@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <QSet>
 #include <QTemporaryFile>
@@ -35,15 +36,21 @@
 
 namespace {
 
+// A former version set aside by a replacement or a removal (Linux). It goes
+// once its round's flushes are done (the new version is on the disk then):
+// emptied to become its file's spare when spareFor names the file, deleted
+// otherwise.
+struct SetAside {
+    QString name;
+    QString spareFor;
+};
+
 struct FlushItem {
     QString path;  // the file; empty when only its folder is flushed (a removal)
     QString folder;
-    // Former versions set aside by a write or a removal (Linux), deleted
-    // once the round's flushes are done: freeing a file's blocks can make
-    // the file system wait for the disk, never the writer's thread.
-    QStringList setAside;
+    QList<SetAside> setAside;
     // Set on a file's first write of the program: former versions that an
-    // earlier run left set aside (it was stopped before deleting them) go.
+    // earlier run left set aside (it was stopped before emptying them) go.
     bool sweep = false;
 };
 
@@ -87,9 +94,59 @@ void flushFolder(const QString& folder) {
 // A former version set aside is named "<file>.replaced-<random>".
 const QString kSetAsideMark = QStringLiteral(".replaced-");
 
+// Each file's spare (Linux): its former version, set aside by the last
+// replacement or removal and emptied by the flusher, takes the next version.
+// A file written over and over then costs the file system no new inode and
+// no freed one: on ext4 each new inode is searched for past the recently
+// freed ones, and freeing blocks can wait for the disk.
+class Spares {
+public:
+    static Spares& get() {
+        static Spares* spares = new Spares;  // never deleted, as the flusher
+        return *spares;
+    }
+    // The file's spare, emptied and ready, now the caller's; empty when none.
+    QString take(const QString& file) {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_slots.find(file);
+        if (it == m_slots.end() || !it->ready) return {};
+        const QString name = it->name;
+        m_slots.erase(it);
+        return name;
+    }
+    // Whether name may become the file's spare (it has none yet).
+    bool offer(const QString& file, const QString& name) {
+        std::lock_guard lock(m_mutex);
+        if (m_slots.contains(file)) return false;
+        m_slots.insert(file, Slot{name, false});
+        return true;
+    }
+    void emptied(const QString& file, const QString& name, bool ok) {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_slots.find(file);
+        if (it == m_slots.end() || it->name != name) return;
+        if (ok) it->ready = true;
+        else m_slots.erase(it);
+    }
+    bool isSpare(const QString& name) {
+        std::lock_guard lock(m_mutex);
+        for (const Slot& slot : std::as_const(m_slots))
+            if (slot.name == name) return true;
+        return false;
+    }
+
+private:
+    struct Slot {
+        QString name;
+        bool ready = false;
+    };
+    std::mutex m_mutex;
+    QHash<QString, Slot> m_slots;
+};
+
 // Deletes what earlier runs left set aside beside path. A file written in
-// the last minute is left alone: another program writing the same file may
-// be between naming its new version and swapping it in.
+// the last minute is left alone (another program writing the same file may
+// be using it), and so is this run's spare.
 void sweepSetAside(const QString& path) {
     const QFileInfo info(path);
     const QDir folder = info.absoluteDir();
@@ -98,12 +155,13 @@ void sweepSetAside(const QString& path) {
     for (const QFileInfo& aside : folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
         if (!aside.fileName().startsWith(prefix)) continue;
         if (aside.lastModified().toUTC() > recent) continue;
+        if (Spares::get().isSpare(aside.absoluteFilePath())) continue;
         QFile::remove(aside.absoluteFilePath());
     }
 }
 
 // The files first, then each folder once (its renames and removals), then
-// the former versions set aside go.
+// the former versions set aside are emptied or deleted.
 void flushToDisk(const std::deque<FlushItem>& items) {
     QStringList folders;
     for (const FlushItem& item : items) {
@@ -112,7 +170,17 @@ void flushToDisk(const std::deque<FlushItem>& items) {
     }
     for (const QString& folder : folders) flushFolder(folder);
     for (const FlushItem& item : items) {
-        for (const QString& aside : item.setAside) QFile::remove(aside);
+        for (const SetAside& aside : item.setAside) {
+#ifdef Q_OS_LINUX
+            if (!aside.spareFor.isEmpty()) {
+                const bool emptied = ::truncate(QFile::encodeName(aside.name).constData(), 0) == 0;
+                if (!emptied) QFile::remove(aside.name);
+                Spares::get().emptied(aside.spareFor, aside.name, emptied);
+                continue;
+            }
+#endif
+            QFile::remove(aside.name);
+        }
         if (item.sweep && !item.path.isEmpty()) sweepSetAside(item.path);
     }
 }
@@ -305,8 +373,8 @@ bool writeAll(int fd, const QByteArray& bytes) {
 
 enum class LinuxWrite { Done, Unsupported, Failed };
 
-// The files this run found in place (written, or refused a new name): their
-// next write goes straight to the swap. A guess only; both ways check.
+// The files this run found in place: their next write goes straight to the
+// swap. A guess only; both ways check.
 bool knownToExist(const QString& path, std::optional<bool> set = std::nullopt) {
     static std::mutex mutex;
     static QSet<QString> existing;
@@ -328,83 +396,85 @@ void stampWrite(int fd) {
     ::futimens(fd, times);
 }
 
-QString errnoText(const char* what) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+// A former version now under a side name: the file's spare when it has
+// none yet, otherwise deleted; either after the flush of the new version.
+SetAside setAside(const QString& path, const QByteArray& side) {
+    const QString name = QFile::decodeName(side);
+    return {name, Spares::get().offer(path, name) ? path : QString()};
 }
 
-// A file made new: written without a name (O_TMPFILE) in its folder,
-// owner-only, given its time, then linked to its name in one step, so no
-// reader ever finds it part written.
-LinuxWrite createOnLinux(const QString& path, const QString& folder, const QByteArray& bytes, QString* error) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) return LinuxWrite::Unsupported;
-    if (!writeAll(fd, bytes)) {
-        if (error) *error = errnoText("write");
-        ::close(fd);
-        return LinuxWrite::Failed;
-    }
-    stampWrite(fd);
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    const int linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW);
-    const int why = errno;
-    ::close(fd);
-    if (linked == 0) {
-        Flusher::get().ask({path, folder, {}, firstTouch(path)});
-        knownToExist(path, true);
-        return LinuxWrite::Done;
-    }
-    if (why == EEXIST) knownToExist(path, true);
-    return LinuxWrite::Unsupported;  // the caller replaces the file there
-}
-
-// A file replaced: the new version is written beside it under a side name,
-// owner-only, and its data set on its way to the disk, as ext4 does itself
-// for a file renamed over another (so that a power cut finds one version
-// whole, never an empty file); then the two are swapped in one step
-// (RENAME_EXCHANGE). The old version, now under the side name, is deleted by
-// the flusher: replacing a file outright frees its blocks in the writer's
-// call, which on a disk that discards freed blocks waits for the disk.
-LinuxWrite replaceOnLinux(const QString& path, const QString& folder, const QByteArray& bytes, QString* error) {
+// The new version is written under a side name (the file's spare when one
+// is ready, else a new owner-only file) and given its time. Then it takes
+// the file's name in one step: renamed to it when there is no file yet, or,
+// when there is, its data is first set on its way to the disk, as ext4 does
+// itself for a file renamed over another (so that a power cut finds one
+// version whole, never an empty file), and it is swapped with the old one
+// (RENAME_EXCHANGE). The old version, now under the side name, is left to
+// the flusher (setAside), never freed in this call: freeing blocks can wait
+// for the disk.
+LinuxWrite writeOnLinux(const QString& path, const QString& folder, const QByteArray& bytes, QString* error) {
     const QByteArray target = QFile::encodeName(path);
-    QByteArray aside;
+    QByteArray side;
     int fd = -1;
+    if (const QString spare = Spares::get().take(path); !spare.isEmpty()) {
+        side = QFile::encodeName(spare);
+        fd = ::open(side.constData(), O_WRONLY | O_CLOEXEC);
+        // Owner-only, whatever the old version was, and empty (the flusher
+        // emptied it; emptying an empty file again would make ext4 flush it
+        // on close).
+        struct stat st {};
+        if (fd >= 0 && (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::fstat(fd, &st) != 0 ||
+                        (st.st_size != 0 && ::ftruncate(fd, 0) != 0))) {
+            ::close(fd);
+            ::unlink(side.constData());
+            fd = -1;
+        }
+    }
     for (int attempt = 0; fd < 0; ++attempt) {
-        aside = setAsideName(target);
-        fd = ::open(aside.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        side = setAsideName(target);
+        fd = ::open(side.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd < 0 && (errno != EEXIST || attempt == 8)) return LinuxWrite::Unsupported;
     }
     if (!writeAll(fd, bytes)) {
-        if (error) *error = errnoText("write");
+        if (error) *error = QStringLiteral("write: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         ::close(fd);
-        ::unlink(aside.constData());
+        ::unlink(side.constData());
         return LinuxWrite::Failed;
     }
     stampWrite(fd);
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    bool replacing = knownToExist(path);
+    for (int step = 0; step < 3; ++step) {
+        if (replacing) {
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            if (::renameat2(AT_FDCWD, side.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+                ::close(fd);
+                knownToExist(path, true);
+                Flusher::get().ask({path, folder, {setAside(path, side)}, firstTouch(path)});
+                return LinuxWrite::Done;
+            }
+        } else if (::renameat2(AT_FDCWD, side.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) {
+            ::close(fd);
+            knownToExist(path, true);
+            Flusher::get().ask({path, folder, {}, firstTouch(path)});
+            return LinuxWrite::Done;
+        }
+        // The file is there after all, or gone after all: the other way.
+        if ((replacing && errno == ENOENT) || (!replacing && errno == EEXIST)) {
+            replacing = !replacing;
+            continue;
+        }
+        break;
+    }
+    // A file system that swaps no names: the new version replaces whatever
+    // is there.
     ::close(fd);
-    if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
-        Flusher::get().ask({path, folder, {QFile::decodeName(aside)}, firstTouch(path)});
+    if (::rename(side.constData(), target.constData()) == 0) {
         knownToExist(path, true);
-        return LinuxWrite::Done;
-    }
-    // A file system that swaps no names, or the old file went meanwhile:
-    // the new version replaces whatever is there.
-    if (::rename(aside.constData(), target.constData()) == 0) {
         Flusher::get().ask({path, folder, {}, firstTouch(path)});
-        knownToExist(path, true);
         return LinuxWrite::Done;
     }
-    if (error) *error = QStringLiteral("the new file could not replace %1").arg(QFileInfo(path).fileName());
-    ::unlink(aside.constData());
-    return LinuxWrite::Failed;
-}
-
-LinuxWrite writeOnLinux(const QString& path, const QString& folder, const QByteArray& bytes, QString* error) {
-    if (!knownToExist(path)) {
-        const LinuxWrite created = createOnLinux(path, folder, bytes, error);
-        if (created != LinuxWrite::Unsupported || !knownToExist(path)) return created;
-    }
-    return replaceOnLinux(path, folder, bytes, error);
+    ::unlink(side.constData());
+    return LinuxWrite::Unsupported;
 }
 
 #endif
@@ -445,28 +515,23 @@ bool write(const QString& path, const QByteArray& bytes, QString* error) {
 
 bool remove(const QString& path) {
     const QFileInfo info(path);
+    const QString file = info.absoluteFilePath();
 #ifdef Q_OS_LINUX
-    // The name goes at once; the file itself is deleted by the flusher (see
+    // The name goes at once; the file itself is left to the flusher (see
     // writeOnLinux).
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    knownToExist(file, false);
+    const QByteArray target = QFile::encodeName(file);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const QByteArray aside = setAsideName(target);
-        if (::renameat2(AT_FDCWD, target.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) == 0) {
-            knownToExist(info.absoluteFilePath(), false);
-            Flusher::get().ask({QString(), info.absolutePath(), {QFile::decodeName(aside)}, false});
+        const QByteArray side = setAsideName(target);
+        if (::renameat2(AT_FDCWD, target.constData(), AT_FDCWD, side.constData(), RENAME_NOREPLACE) == 0) {
+            Flusher::get().ask({QString(), info.absolutePath(), {setAside(file, side)}, false});
             return true;
         }
-        if (errno == ENOENT) {
-            knownToExist(info.absoluteFilePath(), false);
-            return true;
-        }
+        if (errno == ENOENT) return true;
         if (errno != EEXIST) break;  // the portable way below
     }
 #endif
-#ifdef Q_OS_LINUX
-    knownToExist(info.absoluteFilePath(), false);
-#endif
-    if (!QFile::remove(info.absoluteFilePath())) return !info.exists();
+    if (!QFile::remove(file)) return !info.exists();
     Flusher::get().ask({QString(), info.absolutePath(), {}, false});
     return true;
 }
