@@ -160,6 +160,19 @@ void sweepSetAside(const QString& path) {
     }
 }
 
+// A former version set aside: emptied to be its file's spare, or deleted.
+void emptyOrDelete(const SetAside& aside) {
+#ifdef Q_OS_LINUX
+    if (!aside.spareFor.isEmpty()) {
+        const bool emptied = ::truncate(QFile::encodeName(aside.name).constData(), 0) == 0;
+        if (!emptied) QFile::remove(aside.name);
+        Spares::get().emptied(aside.spareFor, aside.name, emptied);
+        return;
+    }
+#endif
+    QFile::remove(aside.name);
+}
+
 // The files first, then each folder once (its renames and removals), then
 // the former versions set aside are emptied or deleted.
 void flushToDisk(const std::deque<FlushItem>& items) {
@@ -170,17 +183,7 @@ void flushToDisk(const std::deque<FlushItem>& items) {
     }
     for (const QString& folder : folders) flushFolder(folder);
     for (const FlushItem& item : items) {
-        for (const SetAside& aside : item.setAside) {
-#ifdef Q_OS_LINUX
-            if (!aside.spareFor.isEmpty()) {
-                const bool emptied = ::truncate(QFile::encodeName(aside.name).constData(), 0) == 0;
-                if (!emptied) QFile::remove(aside.name);
-                Spares::get().emptied(aside.spareFor, aside.name, emptied);
-                continue;
-            }
-#endif
-            QFile::remove(aside.name);
-        }
+        for (const SetAside& aside : item.setAside) emptyOrDelete(aside);
         if (item.sweep && !item.path.isEmpty()) sweepSetAside(item.path);
     }
 }
@@ -216,10 +219,17 @@ public:
                 flushRound({std::move(item)});
                 return;
             }
+            // A spare is emptied at once, not at the next round: the next
+            // write of its file comes sooner than that. (A replacement always
+            // freed the old version at once.)
+            for (qsizetype i = item.setAside.size() - 1; i >= 0; --i)
+                if (!item.setAside.at(i).spareFor.isEmpty()) m_toEmpty.push_back(item.setAside.takeAt(i));
             for (FlushItem& queued : m_queue)
                 if (queued.path == item.path && queued.folder == item.folder) {
                     queued.setAside += item.setAside;
                     queued.sweep = queued.sweep || item.sweep;
+                    lock.unlock();
+                    m_wake.notify_one();
                     return;
                 }
             m_queue.push_back(std::move(item));
@@ -230,13 +240,16 @@ public:
 
     void flushPending() {
         std::deque<FlushItem> mine;
+        std::deque<SetAside> spares;
         {
             std::lock_guard lock(m_mutex);
             mine.swap(m_queue);
+            spares.swap(m_toEmpty);
         }
+        for (const SetAside& aside : spares) emptyOrDelete(aside);
         flushRound(mine);
         std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [this] { return m_inFlight == 0; });
+        m_idle.wait(lock, [this] { return m_inFlight == 0 && m_emptying == 0; });
     }
 
     int pending() {
@@ -281,13 +294,29 @@ private:
         Clock::time_point nextRound = Clock::now();
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_stopping || (!m_held && !m_queue.empty()); });
+            m_wake.wait(lock, [this] {
+                return m_stopping || (!m_held && (!m_queue.empty() || !m_toEmpty.empty()));
+            });
+            if (!m_held && !m_toEmpty.empty()) {
+                std::deque<SetAside> spares;
+                spares.swap(m_toEmpty);
+                ++m_emptying;
+                lock.unlock();
+                for (const SetAside& aside : spares) emptyOrDelete(aside);
+                lock.lock();
+                --m_emptying;
+                m_idle.notify_all();
+                continue;
+            }
             if (m_queue.empty()) {
                 if (m_stopping) return;
                 continue;
             }
             if (!m_stopping && Clock::now() < nextRound) {
-                m_wake.wait_until(lock, nextRound, [this] { return m_stopping; });
+                const bool early = m_wake.wait_until(lock, nextRound, [this] {
+                    return m_stopping || (!m_held && !m_toEmpty.empty());
+                });
+                if (early && !m_stopping) continue;  // spares first, then the round
                 if (m_held && !m_stopping) continue;
             }
             std::deque<FlushItem> round;
@@ -317,6 +346,8 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<FlushItem> m_queue;
+    std::deque<SetAside> m_toEmpty;  // spares to empty, not waiting for a round
+    int m_emptying = 0;
     std::thread m_thread;
     std::function<void(const QString&)> m_observer;
     int m_inFlight = 0;
