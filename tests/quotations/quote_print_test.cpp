@@ -44,8 +44,10 @@ TEST_F(LocalQuotePrintTest, AReprintReadsTheLinesAndPrintsPricesBeforeTax) {
     run("UPDATE quote_invoices SET created_at = 'soon' WHERE id = ?", {id});
     LocalQuoteInvoiceViewControllerImp& c = makeController();
     ASSERT_TRUE(c.selectedQuote.has_value());
-    EXPECT_FALSE(c.selectedQuote->details.has_value());
-    c.reprintQuote(*c.selectedQuote);
+    // A header without its lines, as a list row gives it.
+    QuoteInvoiceModel header = *c.selectedQuote;
+    header.details.reset();
+    c.reprintQuote(header);
     ASSERT_EQ(recorder->pdfs.size(), 1);
     EXPECT_FALSE(c.isLoading);
     const QString text = PdfText::text(recorder->pdfs.first());

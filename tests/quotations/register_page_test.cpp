@@ -116,8 +116,8 @@ TEST_F(LocalRegisterPageTest, TheChosenQuotationShowsWhatWillBeCharged) {
                                 "Sara", "D-9", 7.5, 12.5);
     QuoteRegisterPage* p = open();
     ASSERT_NE(p, nullptr);
-    // Selected at load without its lines: the table shows its header alone.
-    EXPECT_EQ(p->linesTable()->rowCount(), 0);
+    // Selected at load with its lines, as a tap on its tile shows it.
+    EXPECT_EQ(p->linesTable()->rowCount(), 2);
     tapTile(p, id);
     ASSERT_EQ(p->linesTable()->rowCount(), 2);
     const TableRow* first = p->linesTable()->rowAt(0);
@@ -148,6 +148,69 @@ TEST_F(LocalRegisterPageTest, TheChosenQuotationShowsWhatWillBeCharged) {
     EXPECT_EQ(p->infoValue("delivery"), nullptr);
     const int row = listed(p).indexOf(plain);
     EXPECT_TRUE(p->listView()->model()->index(row, 0).data(QuoteListModel::ConvertedRole).toBool());
+}
+
+// Whatever read the list again, the quotation it selects shows with its
+// lines; a search keeps the one on show as it was.
+TEST_F(LocalRegisterPageTest, EveryLoadShowsTheSelectedQuotationWithItsLines) {
+    // New Quotation leads to a page that stands in for the cart.
+    screens.reset();
+    QList<AppRoute> routes{RealScreens::standIn("/local_quote-invoice-add")};
+    routes.append(appRoutes());
+    screens = std::make_unique<RealScreens>(routes);
+    const auto quoteOf = [this](const QString& item) {
+        return saveQuote({quoteItem(tea, item, 1, 10, "box"), quoteItem(cup, item + " cup", 2, 4, "piece")});
+    };
+    const qint64 oldest = quoteOf("A");
+    QuoteRegisterPage* p = nullptr;
+    qint64 newest = oldest;
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const QList<Step> steps{
+        {"the first load", [&] { p = open(); }},
+        {"the refresh button", [&] {
+             newest = quoteOf("B");
+             click(p->refreshButton());
+         }},
+        {"back from the cart", [&] {
+             click(p->newButton());
+             ASSERT_EQ(screens->nav()->currentRoute(), "/local_quote-invoice-add");
+             newest = quoteOf("C");
+             QWidget* back = screens->nav()->currentPage()->findChild<QWidget*>("backButton");
+             ASSERT_NE(back, nullptr);
+             click(back);
+             ASSERT_EQ(screens->nav()->currentPage(), p);
+         }},
+        {"a search", [&] {
+             WindowInput::typeInto(p->searchField(), QString::number(oldest));
+             RealScreens::settle();
+             ASSERT_EQ(listed(p), QList<qint64>{oldest});
+         }},
+        {"a search cleared", [&] {
+             p->searchField()->selectAll();
+             WindowInput::key(p->searchField(), Qt::Key_Backspace);
+             RealScreens::settle();
+         }},
+        {"a delete", [&] {
+             click(p->deleteButton());
+             dialogs->answer(true);
+             RealScreens::settle();
+             newest = scalar("SELECT MAX(id) FROM quote_invoices").toLongLong();
+         }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        ASSERT_NE(p, nullptr);
+        const QString item = stored(newest).lines().first().productName.value_or(QString());
+        EXPECT_EQ(shownText(p->detailsTitle()), QString("Quotation #%1").arg(newest));
+        ASSERT_EQ(p->linesTable()->rowCount(), 2);
+        EXPECT_EQ(p->linesTable()->rowAt(0)->cells.at(1).text, item);
+        EXPECT_EQ(p->linesTable()->rowAt(1)->cells.at(1).text, item + " cup");
+    }
 }
 
 TEST_F(LocalRegisterPageTest, DeleteAsksThenReloadsAndACashierNeedsTheRight) {

@@ -113,6 +113,7 @@ QuoteRegisterPage::QuoteRegisterPage(QuoteRegisterController* controller, QWidge
             QPointer<QuoteRegisterController> c = m_c;
             m_view->setRetry([c] { if (c) c->getData(); });
         }
+        m_c->pageOpened();
         connect(m_c, &Controller::changed, this, &QuoteRegisterPage::refresh);
     }
     refresh();
@@ -161,10 +162,8 @@ QWidget* QuoteRegisterPage::buildToolbar() {
         c->filterByInvoiceNumber(t);
     });
     connect(m_refresh, &QToolButton::clicked, this, [c] { if (c) c->getData(); });
-    connect(m_new, &QPushButton::clicked, this, [this, c] {
+    connect(m_new, &QPushButton::clicked, this, [c] {
         if (!c) return;
-        // The list is read again when the cart's route gives the page back.
-        m_reloadOnShow = true;
         if (Navigator* nav = Navigator::get()) nav->to(c->addRoute());
     });
     return bar;
@@ -365,10 +364,13 @@ void QuoteRegisterPage::confirmDelete() {
 
 void QuoteRegisterPage::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (m_reloadOnShow && m_c) {
-        m_reloadOnShow = false;
-        m_c->getData();
-    }
+    // A page given back by the route above it (the cart, Home and whatever
+    // was opened from there) reads the list again: quotations may have been
+    // saved, converted or deleted meanwhile. The window coming back from the
+    // taskbar is no arrival.
+    if (e->spontaneous()) return;
+    if (m_shownBefore && m_c) m_c->onRevisit();
+    m_shownBefore = true;
 }
 
 void QuoteRegisterPage::refresh() {

@@ -84,5 +84,5 @@ private:
     CustomDataTable* m_lines = nullptr;
     QWidget* m_summary = nullptr;
     PrintingOverlay* m_overlay = nullptr;
-    bool m_reloadOnShow = false;
+    bool m_shownBefore = false;
 };

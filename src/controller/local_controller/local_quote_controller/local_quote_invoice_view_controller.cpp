@@ -56,8 +56,11 @@ void LocalQuoteInvoiceViewControllerImp::getData() {
         rows = QList<QuoteRegisterRow>();
     }
     if (takeRows(std::move(*rows))) {
+        // The newest is shown with its lines, as a tap on its tile shows it.
         selectedIndex = 0;
-        selectedQuote = quoteOf(m_store.getQuoteHeader(allQuotes.first().id));
+        const qint64 first = allQuotes.first().id;
+        selectedQuote = quoteOf(m_store.getQuoteWithDetails(first));
+        if (!selectedQuote) selectedQuote = quoteOf(m_store.getQuoteHeader(first));
     }
     statusRequest = StatusRequest::success;
     Q_EMIT changed();

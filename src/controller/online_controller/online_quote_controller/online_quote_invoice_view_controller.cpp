@@ -97,12 +97,16 @@ void OnlineQuoteInvoiceViewControllerImp::getData() {
             rows.append(QuoteRegisterRow::of(q));
             self->m_records.insert(q.id.value_or(0), q);
         }
-        if (self->takeRows(std::move(rows))) {
+        const bool any = self->takeRows(std::move(rows));
+        if (any) {
             self->selectedIndex = 0;
             self->selectedQuote = quotes.first();
         }
         self->statusRequest = StatusRequest::success;
         Q_EMIT self->changed();
+        // The list carries headers only: the first one's lines are fetched
+        // as a tap on its tile fetches them.
+        if (any && quotes.first().lines().isEmpty() && quotes.first().id) self->loadQuoteDetails(*quotes.first().id);
     });
 }
 

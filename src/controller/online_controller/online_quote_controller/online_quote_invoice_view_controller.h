@@ -21,7 +21,10 @@ public:
     explicit OnlineQuoteInvoiceViewControllerImp(QObject* parent = nullptr);
 
     void onInit() override;
-    void onRevisit() override { getData(); }
+    // While the branches load, the start's own load is still to come.
+    void onRevisit() override {
+        if (!m_branches.isLoadingBranches()) getData();
+    }
 
     BranchesMixin& branches() { return m_branches; }
     QString branchFilter = BranchesMixin::kAll;
