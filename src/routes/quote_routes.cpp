@@ -16,7 +16,8 @@
 namespace QuoteRoutes {
 
 // The register's controller is registered lazily with its route and loads
-// when the page takes it.
+// when the page takes it; a page built later on the same controller, or
+// given back by the route above it, loads again (QuoteRegisterPage).
 AppRoute localQuoteInvoiceView() {
     return {QStringLiteral("/local_quote-invoice-view"), QStringLiteral("LocalScreenQuoteInvoiceView"),
             BindingKind::Lazy, {controllerOf<LocalQuoteInvoiceViewControllerImp>()},
