@@ -213,14 +213,10 @@ public:
     void bindNull(int at) { check(sqlite3_bind_null(m_stmt, at)); }
     void bindInteger(int at, qint64 v) { check(sqlite3_bind_int64(m_stmt, at, v)); }
     void bindReal(int at, double v) { check(sqlite3_bind_double(m_stmt, at, v)); }
-    // A null text is a NULL, as the driver binds it.
-    void bindText(int at, const QString& v) {
-        check(v.isNull() ? sqlite3_bind_null(m_stmt, at)
-                         : sqlite3_bind_text16(m_stmt, at, v.constData(), int(v.size() * 2), SQLITE_TRANSIENT));
-    }
-    // The same, encoded into `buffer`, which the statement reads in place:
-    // it must hold the text until the next step is done. The file keeps
-    // UTF-8, so neither a copy nor a conversion is made inside SQLite.
+    // A null text is a NULL, as the driver binds it. The text is encoded
+    // into `buffer`, which the statement reads in place: it must hold the
+    // text until the next step is done. The file keeps UTF-8, so neither a
+    // copy nor a conversion is made inside SQLite.
     void bindText(int at, const QString& v, QByteArray& buffer) {
         if (v.isNull()) {
             check(sqlite3_bind_null(m_stmt, at));
@@ -488,9 +484,9 @@ void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<Purcha
         else
             insert.bindNull(at);
     };
-    const auto text = [&insert, &texts](int at, const std::optional<QString>& v) {
+    const auto text = [&insert](int at, const std::optional<QString>& v, QByteArray& buffer) {
         if (v)
-            insert.bindText(at, *v, texts[size_t(at == 4 ? 0 : at == 5 ? 1 : 2)]);
+            insert.bindText(at, *v, buffer);
         else
             insert.bindNull(at);
     };
@@ -498,8 +494,8 @@ void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<Purcha
         integer(1, l.id);
         insert.bindInteger(2, orderId);
         integer(3, l.productId);
-        text(4, l.productName);
-        text(5, l.unit);
+        text(4, l.productName, texts[0]);
+        text(5, l.unit, texts[1]);
         insert.bindReal(6, l.quantity);
         if (l.receivedQuantity)
             insert.bindReal(7, *l.receivedQuantity);
@@ -507,7 +503,7 @@ void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<Purcha
             insert.bindNull(7);
         insert.bindReal(8, l.unitPrice);
         insert.bindReal(9, l.totalPrice);
-        text(10, l.notes);
+        text(10, l.notes, texts[2]);
         insert.runWrite();
         passOrderPoint("line");
     }
