@@ -152,7 +152,34 @@ void BM_QuantityKeystroke_Bare(benchmark::State& state) {
 
 qint64 g_savedId = 0;
 
+// Every save run starts from the same file: the given (or filled) orders
+// and the one order the re-saves edit. Each stored order makes the next
+// save's line-index inserts touch more pages, so orders left by earlier runs
+// would put each side on a different file (the first run on the given
+// orders, the next on the first's too). Done before the timed loop, then
+// checkpointed.
+void startFromTheSameOrders(benchmark::State& state) {
+    QSqlDatabase db = SqliteService::db();
+    static const qint64 given = [&db] {
+        QSqlQuery q(db);
+        return q.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM purchase_orders")) && q.next()
+                   ? q.value(0).toLongLong()
+                   : 0;
+    }();
+    db.transaction();
+    for (const char* sql : {"DELETE FROM purchase_order_items WHERE order_id > ? AND order_id <> ?",
+                            "DELETE FROM ext_purchase_order_flags WHERE order_id > ? AND order_id <> ?",
+                            "DELETE FROM purchase_orders WHERE id > ? AND id <> ?"}) {
+        QSqlQuery q(db);
+        q.prepare(QString::fromLatin1(sql));
+        bareExec(state, q, {given, g_savedId});
+    }
+    db.commit();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
 void BM_Save200_Ours(benchmark::State& state) {
+    startFromTheSameOrders(state);
     for (auto _ : state) {
         state.PauseTiming();
         auto* form = new LocalPurchaseOrdersAddControllerImp;
@@ -212,6 +239,7 @@ void bareOrderRows(benchmark::State& state, bool edit, qint64 id) {
 }
 
 void BM_Save200_Bare(benchmark::State& state) {
+    startFromTheSameOrders(state);
     for (auto _ : state) bareOrderRows(state, false, 0);
 }
 

@@ -316,6 +316,68 @@ TEST_F(PurchaseOrderStoreTest, FormLinesStoreTheirValuesAndARefusedLineLeavesNot
     EXPECT_EQ(count("ext_purchase_order_flags"), 1);
 }
 
+// A line's texts are stored as typed, whatever their characters and length;
+// an empty text stays an empty text, not a NULL.
+TEST_F(PurchaseOrderStoreTest, FormLineTextsKeepEveryCharacter) {
+    const QList<QString> texts = {QString(""), QStringLiteral("a"), QStringLiteral("📦 كرتون \u00e9"),
+                                  QString(300, QChar(0x0623)) + QStringLiteral("🧾"), QStringLiteral("x\ty")};
+    QList<PurchaseOrderItemModel> lines;
+    for (const QString& t : texts) {
+        PurchaseOrderItemModel l;
+        l.productName = t;
+        l.unit = t.left(3);
+        l.notes = t + t;
+        lines.append(l);
+    }
+    const qint64 id = orders.addFromForm(lines, {{"order_number", "PO-000001"}, {"status", "draft"}, {"order_date", "2025-03-10"}});
+    QSqlQuery q = run("SELECT product_name, unit, notes, typeof(product_name) FROM purchase_order_items WHERE "
+                      "order_id = ? ORDER BY id",
+                      {id});
+    for (const QString& t : texts) {
+        SCOPED_TRACE(t.left(10).toStdString());
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), t);
+        EXPECT_EQ(q.value(1).toString(), t.left(3));
+        EXPECT_EQ(q.value(2).toString(), t + t);
+        EXPECT_EQ(q.value(3).toString(), "text");
+    }
+    EXPECT_FALSE(q.next());
+}
+
+// A form's new order takes its number inside its own write: numbers follow
+// one another, a refused save takes none, and only a tax-inclusive order
+// has a flag row (an edit turning the flag off takes it away).
+TEST_F(PurchaseOrderStoreTest, NumberedFormSavesTakeTheNextNumberAndFlagOnlyTaxInclusiveOrders) {
+    PurchaseOrderItemModel line;
+    line.productId = rice;
+    line.productName = QStringLiteral("أرز");
+    line.quantity = 1;
+    PurchaseOrderItemModel nameless = line;
+    nameless.productName.reset();
+    const QVariantMap header{{"status", "draft"}, {"order_date", "2025-03-10"}, {"tax_inclusive", false}};
+
+    QString number;
+    const qint64 first = orders.addNumberedFromForm({line}, header, &number);
+    EXPECT_EQ(number, "PO-000001");
+    QVariantMap inclusive = header;
+    inclusive.insert("tax_inclusive", true);
+    QString refused;
+    EXPECT_NE(refusalOf([&] { orders.addNumberedFromForm({line, nameless}, inclusive, &refused); }), "<no refusal>");
+    EXPECT_EQ(count("purchase_orders"), 1);
+    const qint64 second = orders.addNumberedFromForm({line}, inclusive, &number);
+    EXPECT_EQ(number, "PO-000002");
+    EXPECT_EQ(scalar("SELECT order_number FROM purchase_orders WHERE id = ?", {second}).toString(), "PO-000002");
+
+    EXPECT_EQ(count("ext_purchase_order_flags"), 1);
+    EXPECT_FALSE(PurchaseOrderModel::fromJson(*orders.getById(first)).taxInclusive);
+    EXPECT_TRUE(PurchaseOrderModel::fromJson(*orders.getById(second)).taxInclusive);
+    orders.editFromForm({line}, {{"id", second}, {"tax_inclusive", false}});
+    EXPECT_EQ(count("ext_purchase_order_flags"), 0);
+    EXPECT_FALSE(PurchaseOrderModel::fromJson(*orders.getById(second)).taxInclusive);
+    orders.editFromForm({line}, {{"id", first}, {"tax_inclusive", true}});
+    EXPECT_TRUE(PurchaseOrderModel::fromJson(*orders.getById(first)).taxInclusive);
+}
+
 TEST_F(PurchaseOrderStoreTest, ConversionWritesTheInvoiceStockAndMarkInOneCommit) {
     purchasesPosting(true);
     const qint64 id = riceOrder("confirmed", 4, 50);  // base 200

@@ -115,12 +115,12 @@ void LocalPurchaseOrderFormController::write(bool asNew) {
     if (statusRequest == StatusRequest::loading) return;
     setSaveState(StatusRequest::loading);
     try {
-        QVariantMap order = orderMap(asNew);
-        if (asNew) order.insert(QStringLiteral("order_number"), m_store.generateOrderNumber());
-        if (asNew)
-            m_store.addFromForm(items, order);
-        else
-            m_store.editFromForm(items, order);
+        if (asNew) {
+            QString number;
+            m_store.addNumberedFromForm(items, orderMap(true), &number);
+        } else {
+            m_store.editFromForm(items, orderMap(false));
+        }
     } catch (const std::exception& e) {
         statusRequest = StatusRequest::failure;
         CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), localFormErrorText(e));

@@ -11,6 +11,8 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 
 #include <QHash>
+#include <QSqlResult>
+#include <QStringEncoder>
 #include <QSqlDriver>
 #include <QSqlQuery>
 
@@ -130,20 +132,36 @@ QString linesSql(const QString& columns, const Filter& f) {
 // the records without the driver's copy of every row, and a text equal to
 // the column's last one is recognised by its bytes before any string is
 // made; a write binds its values without the driver's per-value work. The
-// statement lives for one call only (finalized before any reopen).
+// statement lives for one call only (finalized before any reopen), or is
+// one the driver keeps prepared (and finalizes when the connection closes):
+// then it is only reset and cleared when the call ends.
 class RawStatement {
 public:
     RawStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-            throw PurchaseOrderError(QStringLiteral("the local database is not open"));
-        m_db = *static_cast<sqlite3* const*>(handle.constData());
-        if (!m_db) throw PurchaseOrderError(QStringLiteral("the local database is not open"));
+        m_db = handleOf(db);
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) fail();
         for (int i = 0; i < int(values.size()); ++i) bind(i + 1, values.at(i));
     }
-    ~RawStatement() { sqlite3_finalize(m_stmt); }
+    // The SQLite statement beneath a prepared query of the driver's.
+    RawStatement(const QSqlDatabase& db, const QSqlQuery& kept) : m_owned(false) {
+        m_db = handleOf(db);
+        const QVariant handle = kept.result() ? kept.result()->handle() : QVariant();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+            throw PurchaseOrderError(QStringLiteral("the local database is not open"));
+        m_stmt = *static_cast<sqlite3_stmt* const*>(handle.constData());
+        if (!m_stmt) throw PurchaseOrderError(QStringLiteral("the local database is not open"));
+        sqlite3_reset(m_stmt);
+    }
+    ~RawStatement() {
+        if (m_owned) {
+            sqlite3_finalize(m_stmt);
+        } else {
+            // Texts bound from this call's buffers are let go with it.
+            sqlite3_reset(m_stmt);
+            sqlite3_clear_bindings(m_stmt);
+        }
+    }
     RawStatement(const RawStatement&) = delete;
     RawStatement& operator=(const RawStatement&) = delete;
 
@@ -195,10 +213,19 @@ public:
     void bindNull(int at) { check(sqlite3_bind_null(m_stmt, at)); }
     void bindInteger(int at, qint64 v) { check(sqlite3_bind_int64(m_stmt, at, v)); }
     void bindReal(int at, double v) { check(sqlite3_bind_double(m_stmt, at, v)); }
-    // A null text is a NULL, as the driver binds it.
-    void bindText(int at, const QString& v) {
-        check(v.isNull() ? sqlite3_bind_null(m_stmt, at)
-                         : sqlite3_bind_text16(m_stmt, at, v.utf16(), int(v.size() * 2), SQLITE_TRANSIENT));
+    // A null text is a NULL, as the driver binds it. The text is encoded
+    // into `buffer`, which the statement reads in place: it must hold the
+    // text until the next step is done. The file keeps UTF-8, so neither a
+    // copy nor a conversion is made inside SQLite.
+    void bindText(int at, const QString& v, QByteArray& buffer) {
+        if (v.isNull()) {
+            check(sqlite3_bind_null(m_stmt, at));
+            return;
+        }
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        buffer.resize(utf8.requiredSpace(v.size()));
+        const char* end = utf8.appendToBuffer(buffer.data(), v);
+        check(sqlite3_bind_text(m_stmt, at, buffer.constData(), int(end - buffer.constData()), SQLITE_STATIC));
     }
 
     void bind(int at, const QVariant& v) {
@@ -217,6 +244,14 @@ public:
     }
 
 private:
+    static sqlite3* handleOf(const QSqlDatabase& db) {
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            throw PurchaseOrderError(QStringLiteral("the local database is not open"));
+        sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
+        if (!h) throw PurchaseOrderError(QStringLiteral("the local database is not open"));
+        return h;
+    }
     void check(int rc) const {
         if (rc != SQLITE_OK) fail();
     }
@@ -224,6 +259,7 @@ private:
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    bool m_owned = true;
 };
 
 std::optional<QString> textAt(const RawStatement& q, int i) {
@@ -426,22 +462,31 @@ void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& line
 }
 
 // The form's lines through one statement bound straight on the handle: a
-// long order's lines cost SQLite's inserts, not the driver's binding.
+// long order's lines cost SQLite's inserts, not the driver's binding. The
+// statement stays prepared between saves, and each text is bound from a
+// buffer of its column, reused line after line.
 void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<PurchaseOrderItemModel>& lines) {
-    RawStatement insert(db,
-                        QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, product_name, unit, "
-                                       "quantity, received_quantity, unit_price, total_price, notes) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {});
+    static SqlStatementCache statements;
+    QSqlQuery* kept = nullptr;
+    try {
+        kept = &statements.get(db, QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, "
+                                                  "product_name, unit, quantity, received_quantity, unit_price, "
+                                                  "total_price, notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    } catch (const SqlRunner::Error& e) {
+        throw PurchaseOrderError(e.message());
+    }
+    // Declared before the statement: they outlive its last step.
+    std::array<QByteArray, 3> texts;
+    RawStatement insert(db, *kept);
     const auto integer = [&insert](int at, const std::optional<qint64>& v) {
         if (v)
             insert.bindInteger(at, *v);
         else
             insert.bindNull(at);
     };
-    const auto text = [&insert](int at, const std::optional<QString>& v) {
+    const auto text = [&insert](int at, const std::optional<QString>& v, QByteArray& buffer) {
         if (v)
-            insert.bindText(at, *v);
+            insert.bindText(at, *v, buffer);
         else
             insert.bindNull(at);
     };
@@ -449,8 +494,8 @@ void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<Purcha
         integer(1, l.id);
         insert.bindInteger(2, orderId);
         integer(3, l.productId);
-        text(4, l.productName);
-        text(5, l.unit);
+        text(4, l.productName, texts[0]);
+        text(5, l.unit, texts[1]);
         insert.bindReal(6, l.quantity);
         if (l.receivedQuantity)
             insert.bindReal(7, *l.receivedQuantity);
@@ -458,17 +503,39 @@ void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<Purcha
             insert.bindNull(7);
         insert.bindReal(8, l.unitPrice);
         insert.bindReal(9, l.totalPrice);
-        text(10, l.notes);
+        text(10, l.notes, texts[2]);
         insert.runWrite();
         passOrderPoint("line");
     }
 }
 
+// Only a tax-inclusive order has its flag row: no row reads as 0, so an
+// order without the flag writes nothing there (an edit that turns it off
+// takes the row away).
 void writeFlag(const QSqlDatabase& db, qint64 orderId, const QVariantMap& order) {
     if (!order.contains(QStringLiteral("tax_inclusive"))) return;
-    kept(db, QStringLiteral("INSERT OR REPLACE INTO ext_purchase_order_flags (order_id, tax_inclusive) VALUES (?, ?)"),
-         {orderId, PurchaseOrderModel::readFlag(order.value(QStringLiteral("tax_inclusive"))) ? 1 : 0})
-        .finish();
+    if (PurchaseOrderModel::readFlag(order.value(QStringLiteral("tax_inclusive"))))
+        kept(db, QStringLiteral("INSERT OR REPLACE INTO ext_purchase_order_flags (order_id, tax_inclusive) VALUES (?, 1)"),
+             {orderId})
+            .finish();
+    else
+        kept(db, QStringLiteral("DELETE FROM ext_purchase_order_flags WHERE order_id = ?"), {orderId}).finish();
+}
+
+// "PO-" and the highest number + 1, at least 6 digits, as `db` sees it now.
+QString nextOrderNumber(const QSqlDatabase& db) {
+    // Ordered by the indexed expression, the highest is one index step away.
+    qint64 highest = 0;
+    try {
+        QSqlQuery& q = SalesStoreSql::run(db, QStringLiteral("SELECT CAST(replace(order_number, 'PO-', '') AS INTEGER) "
+                                                             "FROM purchase_orders WHERE order_number LIKE 'PO-%' ORDER BY "
+                                                             "CAST(replace(order_number, 'PO-', '') AS INTEGER) DESC LIMIT 1"));
+        if (q.next()) highest = q.value(0).toLongLong();
+        q.finish();
+    } catch (const SqlRunner::Error& e) {
+        throw PurchaseOrderError(e.message());
+    }
+    return QStringLiteral("PO-%1").arg(highest + 1, 6, 10, QLatin1Char('0'));
 }
 
 template <typename Work>
@@ -666,21 +733,7 @@ QVariantMap LocalPurchaseOrdersData::getStats() const {
     return SqlRunner::row(q);
 }
 
-QString LocalPurchaseOrdersData::generateOrderNumber() const {
-    const QSqlDatabase db = orderDb();
-    // Ordered by the indexed expression, the highest is one index step away.
-    qint64 highest = 0;
-    try {
-        QSqlQuery& q = SalesStoreSql::run(db, QStringLiteral("SELECT CAST(replace(order_number, 'PO-', '') AS INTEGER) "
-                                                             "FROM purchase_orders WHERE order_number LIKE 'PO-%' ORDER BY "
-                                                             "CAST(replace(order_number, 'PO-', '') AS INTEGER) DESC LIMIT 1"));
-        if (q.next()) highest = q.value(0).toLongLong();
-        q.finish();
-    } catch (const SqlRunner::Error& e) {
-        throw PurchaseOrderError(e.message());
-    }
-    return QStringLiteral("PO-%1").arg(highest + 1, 6, 10, QLatin1Char('0'));
-}
+QString LocalPurchaseOrdersData::generateOrderNumber() const { return nextOrderNumber(orderDb()); }
 
 qint64 LocalPurchaseOrdersData::addData(const QVariantList& lines, const QVariantMap& order) const {
     return addOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLines(db, id, lines); });
@@ -688,6 +741,12 @@ qint64 LocalPurchaseOrdersData::addData(const QVariantList& lines, const QVarian
 
 qint64 LocalPurchaseOrdersData::addFromForm(const QList<PurchaseOrderItemModel>& lines, const QVariantMap& order) const {
     return addOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLineRecords(db, id, lines); });
+}
+
+qint64 LocalPurchaseOrdersData::addNumberedFromForm(const QList<PurchaseOrderItemModel>& lines, QVariantMap order,
+                                                   QString* number) const {
+    return addOrder(
+        order, [&lines](const QSqlDatabase& db, qint64 id) { writeLineRecords(db, id, lines); }, number);
 }
 
 void LocalPurchaseOrdersData::editData(const QVariantList& lines, const QVariantMap& order) const {
@@ -698,11 +757,22 @@ void LocalPurchaseOrdersData::editFromForm(const QList<PurchaseOrderItemModel>& 
     editOrder(order, [&lines](const QSqlDatabase& db, qint64 id) { writeLineRecords(db, id, lines); });
 }
 
-qint64 LocalPurchaseOrdersData::addOrder(const QVariantMap& order, const LineWriter& writeOrderLines) const {
+qint64 LocalPurchaseOrdersData::addOrder(const QVariantMap& given, const LineWriter& writeOrderLines,
+                                        QString* number) const {
     const QSqlDatabase db = orderDb();
     return inUnit(db, [&] {
-        const qint64 id = insertRow(db, "purchase_orders", order, orderColumns());
-        writeFlag(db, id, order);
+        // The number is taken inside the order's own write: no other save
+        // can take the same one between the read and the insert.
+        const QVariantMap* order = &given;
+        QVariantMap numbered;
+        if (number) {
+            numbered = given;
+            *number = nextOrderNumber(db);
+            numbered.insert(QStringLiteral("order_number"), *number);
+            order = &numbered;
+        }
+        const qint64 id = insertRow(db, "purchase_orders", *order, orderColumns());
+        writeFlag(db, id, *order);
         passOrderPoint("header");
         writeOrderLines(db, id);
         passOrderPoint("before_commit");

@@ -35,7 +35,8 @@ private:
 // PurchaseOrderError when it does not happen. Column names come from the
 // fixed lists of the two tables: a key of a map that is no column of its
 // table is not written. Whether an order's prices include tax is kept in the
-// added table ext_purchase_order_flags and read back as "tax_inclusive".
+// added table ext_purchase_order_flags (a row only for a tax-inclusive
+// order) and read back as "tax_inclusive".
 class LocalPurchaseOrdersData {
 public:
     explicit LocalPurchaseOrdersData(MyServices* services = nullptr);
@@ -64,6 +65,10 @@ public:
     // columns (its id too, null for a new line), as their maps would.
     qint64 addFromForm(const QList<PurchaseOrderItemModel>& lines, const QVariantMap& order) const;
     void editFromForm(const QList<PurchaseOrderItemModel>& lines, const QVariantMap& order) const;
+    // A new order from the form, numbered inside its own transaction (the
+    // next number, as generateOrderNumber gives it); `number` gets it.
+    qint64 addNumberedFromForm(const QList<PurchaseOrderItemModel>& lines, QVariantMap order,
+                               QString* number) const;
     // Only a draft is deleted (its lines and flags go with it).
     void deleteData(qint64 id) const;
     void updateStatus(qint64 id, const QString& status) const;
@@ -103,7 +108,8 @@ public:
 
 private:
     using LineWriter = std::function<void(const QSqlDatabase&, qint64)>;
-    qint64 addOrder(const QVariantMap& order, const LineWriter& writeLines) const;
+    // With `number`, the order takes the next number inside the write.
+    qint64 addOrder(const QVariantMap& order, const LineWriter& writeLines, QString* number = nullptr) const;
     void editOrder(const QVariantMap& order, const LineWriter& writeLines) const;
     qint64 convertInUnit(const QSqlDatabase& db, qint64 id, const Conversion& how) const;
 
