@@ -74,11 +74,16 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
     return q;
 }
 
-// Statements an order's reads and conversion run each time, prepared once.
-QSqlQuery& kept(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+// Statements an order's reads, writes and conversion run each time,
+// prepared once.
+SqlStatementCache& orderStatements() {
     static SqlStatementCache statements;
+    return statements;
+}
+
+QSqlQuery& kept(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     try {
-        return statements.run(db, sql, values);
+        return orderStatements().run(db, sql, values);
     } catch (const SqlRunner::Error& e) {
         throw PurchaseOrderError(e.message());
     }
@@ -466,10 +471,9 @@ void writeLines(const QSqlDatabase& db, qint64 orderId, const QVariantList& line
 // statement stays prepared between saves, and each text is bound from a
 // buffer of its column, reused line after line.
 void writeLineRecords(const QSqlDatabase& db, qint64 orderId, const QList<PurchaseOrderItemModel>& lines) {
-    static SqlStatementCache statements;
     QSqlQuery* kept = nullptr;
     try {
-        kept = &statements.get(db, QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, "
+        kept = &orderStatements().get(db, QStringLiteral("INSERT INTO purchase_order_items (id, order_id, product_id, "
                                                   "product_name, unit, quantity, received_quantity, unit_price, "
                                                   "total_price, notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     } catch (const SqlRunner::Error& e) {
