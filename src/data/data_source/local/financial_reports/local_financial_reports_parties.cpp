@@ -7,6 +7,8 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
+#include <algorithm>
+
 namespace {
 
 QVariantMap partiesSuccess(const QVariantMap& data) {
@@ -72,18 +74,9 @@ QVariantList partyActivity(const QSqlDatabase& db, const PartySide& s, const QSt
         "LEFT JOIN (SELECT CAST(i.%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
         "FROM %4 r JOIN %2 i ON i.id = r.original_invoice_id "
         "WHERE r.created_at >= ? AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ? GROUP BY k) ret "
-        "ON ret.k = p.id ORDER BY total_purchases DESC");
+        "ON ret.k = p.id ORDER BY total_purchases DESC, p.id");
     return ReportSql::list(db, sql.arg(s.party, s.invoices, s.payments, s.returns, s.key, s.nameKey),
                            {from, toNext, from, toNext, from, toNext, from, toNext});
-}
-
-QVariantList partyTop(const QSqlDatabase& db, const PartySide& s, const QString& totalKey, const QString& order,
-                      const QString& from, const QString& toNext) {
-    const QString sql = QStringLiteral(
-        "SELECT p.name AS %3, p.phone, SUM(i.final_amount) AS %4, COUNT(*) AS invoices_count, "
-        "AVG(i.final_amount) AS average_invoice_amount FROM %2 i CROSS JOIN %1 p ON p.id = i.%5 "
-        "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY p.id ORDER BY %6 DESC LIMIT 10");
-    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, totalKey, s.key, order), {from, toNext});
 }
 
 QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
@@ -102,16 +95,78 @@ QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
     return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, s.key));
 }
 
-QVariantMap partyStats(const QSqlDatabase& db, const PartySide& s, const QString& countKey, const QString& totalKey,
-                       bool defaults, const QString& from, const QString& toNext) {
-    const QString zero = defaults ? QStringLiteral("0") : QStringLiteral("NULL");
-    const QString sql = QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM %1) AS %3, COUNT(i.id) AS total_invoices, "
-        "COALESCE(SUM(i.final_amount), %5) AS %4, COALESCE(AVG(i.final_amount), %5) AS average_invoice_value, "
-        "(SELECT %6 FROM %1) AS total_outstanding_balance "
-        "FROM %2 i CROSS JOIN %1 p ON p.id = i.%7 WHERE i.created_at >= ? AND i.created_at < ?");
-    const QString balance = defaults ? QStringLiteral("COALESCE(SUM(balance), 0)") : QStringLiteral("SUM(balance)");
-    return ReportSql::one(db, sql.arg(s.party, s.invoices, countKey, totalKey, zero, balance, s.key), {from, toNext});
+// The period's figures and rankings of the parties, from the rows of
+// partyActivity (every party once, with its invoices of the period counted
+// and summed): no second walk of the period's invoices.
+struct PartyFigures {
+    QVariantMap stats;
+    QVariantList topByAmount;
+    QVariantList topByCount;
+};
+
+PartyFigures partyFigures(const QVariantList& rows, const PartySide& s, const QString& countKey, const QString& totalKey,
+                          bool defaults) {
+    struct Row {
+        qint64 id;
+        qint64 invoices;
+        double total;
+        const QVariantMap* fields;
+    };
+    const QString countName = QStringLiteral("total_invoices"), totalName = QStringLiteral("total_purchases");
+    const QString balanceName = QStringLiteral("current_balance");
+    QList<QVariantMap> maps;
+    maps.reserve(rows.size());
+    for (const QVariant& r : rows) maps.append(r.toMap());
+    QList<Row> active;
+    qint64 invoices = 0;
+    double total = 0, balance = 0;
+    bool anyBalance = false;
+    for (const QVariantMap& m : maps) {
+        const QVariant b = m.value(balanceName);
+        if (!b.isNull()) {
+            anyBalance = true;
+            balance += b.toDouble();
+        }
+        const qint64 n = m.value(countName).toLongLong();
+        if (n <= 0) continue;
+        const double t = m.value(totalName).toDouble();
+        invoices += n;
+        total += t;
+        active.append({m.value(s.key).toLongLong(), n, t, &m});
+    }
+    // With no invoice a sum is 0 or null, as the side shows it.
+    const QVariant none = defaults ? QVariant(qlonglong(0)) : QVariant();
+    PartyFigures out;
+    out.stats.insert(countKey, qlonglong(maps.size()));
+    out.stats.insert(QStringLiteral("total_invoices"), qlonglong(invoices));
+    out.stats.insert(totalKey, invoices > 0 ? QVariant(total) : none);
+    out.stats.insert(QStringLiteral("average_invoice_value"), invoices > 0 ? QVariant(total / double(invoices)) : none);
+    out.stats.insert(QStringLiteral("total_outstanding_balance"), anyBalance ? QVariant(balance) : none);
+
+    // The ten first by amount and by count; a tie goes to the earlier party.
+    const auto topTen = [&](auto before) {
+        QList<Row> ranked = active;
+        std::sort(ranked.begin(), ranked.end(), [&before](const Row& a, const Row& b) {
+            if (before(a, b)) return true;
+            if (before(b, a)) return false;
+            return a.id < b.id;
+        });
+        QVariantList list;
+        for (qsizetype i = 0; i < ranked.size() && i < 10; ++i) {
+            const Row& r = ranked.at(i);
+            QVariantMap row;
+            row.insert(s.nameKey, r.fields->value(s.nameKey));
+            row.insert(QStringLiteral("phone"), r.fields->value(QStringLiteral("phone")));
+            row.insert(totalKey, r.total);
+            row.insert(QStringLiteral("invoices_count"), qlonglong(r.invoices));
+            row.insert(QStringLiteral("average_invoice_amount"), r.total / double(r.invoices));
+            list.append(row);
+        }
+        return list;
+    };
+    out.topByAmount = topTen([](const Row& a, const Row& b) { return a.total > b.total; });
+    out.topByCount = topTen([](const Row& a, const Row& b) { return a.invoices > b.invoices; });
+    return out;
 }
 
 }  // namespace
@@ -239,13 +294,13 @@ QVariantMap LocalFinancialReportsData::getCustomersReport(const std::optional<QD
         const PartySide& s = salesSide();
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
-        m.insert(QStringLiteral("general_stats"),
-                 partyStats(db, s, QStringLiteral("total_active_customers"), QStringLiteral("total_revenue"), true, from, toNext));
-        m.insert(QStringLiteral("customers_report"), partyActivity(db, s, from, toNext));
-        m.insert(QStringLiteral("top_by_revenue"),
-                 partyTop(db, s, QStringLiteral("total_revenue"), QStringLiteral("total_revenue"), from, toNext));
-        m.insert(QStringLiteral("top_by_frequency"),
-                 partyTop(db, s, QStringLiteral("total_revenue"), QStringLiteral("invoices_count"), from, toNext));
+        const QVariantList activity = partyActivity(db, s, from, toNext);
+        PartyFigures figures = partyFigures(activity, s, QStringLiteral("total_active_customers"),
+                                            QStringLiteral("total_revenue"), true);
+        m.insert(QStringLiteral("general_stats"), figures.stats);
+        m.insert(QStringLiteral("customers_report"), activity);
+        m.insert(QStringLiteral("top_by_revenue"), figures.topByAmount);
+        m.insert(QStringLiteral("top_by_frequency"), figures.topByCount);
         m.insert(QStringLiteral("customers_with_balances"), partyBalances(db, s));
         return partiesSuccess(m);
     } catch (const SqlRunner::Error& e) {
@@ -266,13 +321,13 @@ QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QD
         const QVariantList range{from, toNext};
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
-        m.insert(QStringLiteral("general_stats"),
-                 partyStats(db, s, QStringLiteral("total_active_suppliers"), QStringLiteral("total_purchases"), false, from, toNext));
-        m.insert(QStringLiteral("suppliers_report"), partyActivity(db, s, from, toNext));
-        m.insert(QStringLiteral("top_by_purchases"),
-                 partyTop(db, s, QStringLiteral("total_purchases"), QStringLiteral("total_purchases"), from, toNext));
-        m.insert(QStringLiteral("top_by_frequency"),
-                 partyTop(db, s, QStringLiteral("total_purchases"), QStringLiteral("invoices_count"), from, toNext));
+        const QVariantList activity = partyActivity(db, s, from, toNext);
+        PartyFigures figures = partyFigures(activity, s, QStringLiteral("total_active_suppliers"),
+                                            QStringLiteral("total_purchases"), false);
+        m.insert(QStringLiteral("general_stats"), figures.stats);
+        m.insert(QStringLiteral("suppliers_report"), activity);
+        m.insert(QStringLiteral("top_by_purchases"), figures.topByAmount);
+        m.insert(QStringLiteral("top_by_frequency"), figures.topByCount);
         m.insert(QStringLiteral("suppliers_with_balances"), partyBalances(db, s));
         m.insert(QStringLiteral("payment_method_analysis"),
                  ReportSql::list(db,
