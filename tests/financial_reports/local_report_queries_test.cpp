@@ -1,3 +1,4 @@
+#include "core/services/sqlite/schema_additions.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "financial_reports/financial_reports_fixture.h"
 
@@ -441,6 +442,114 @@ TEST_F(LocalReportQueriesTest, PartyStatsAndRankingsFollowTheInvoicesOfThePeriod
     EXPECT_EQ(snone.value(QStringLiteral("total_invoices")).toLongLong(), 0);
     EXPECT_TRUE(snone.value(QStringLiteral("total_purchases")).isNull());
     EXPECT_TRUE(snone.value(QStringLiteral("average_invoice_value")).isNull());
+}
+
+// The deferred invoices of every party, kept summed beside the invoices,
+// equal the invoices' own sums after every kind of write, on both sides, and
+// after a file made without the sums is opened again.
+TEST_F(LocalReportQueriesTest, KeptDeferredTotalsEqualTheInvoicesAfterEveryWrite) {
+    struct Side {
+        const char* table;
+        const char* invoices;
+        const char* party;
+    };
+    const Side sides[] = {{SchemaAdditions::kCustomerDeferredTotalsTable, "sales_invoices", "customer_id"},
+                          {SchemaAdditions::kSupplierDeferredTotalsTable, "purchases_invoices", "supplier_id"}};
+    // "key count total" of every party, from the kept table or from the invoices.
+    const auto rowsOf = [](const QString& sql) {
+        QStringList out;
+        QSqlQuery q = run(sql);
+        while (q.next())
+            out.append(QStringLiteral("%1 %2 %3").arg(q.value(0).toLongLong()).arg(q.value(1).toLongLong())
+                           .arg(q.value(2).toDouble(), 0, 'f', 6));
+        return out;
+    };
+    const auto expectEqual = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const Side& side : sides) {
+            const QStringList invoiced = rowsOf(
+                QStringLiteral("SELECT CAST(%2 AS INTEGER) AS k, COUNT(*), SUM(final_amount) FROM %1 "
+                               "WHERE selected_payment_method = 'deferred' AND %2 IS NOT NULL GROUP BY k ORDER BY k")
+                    .arg(QLatin1String(side.invoices), QLatin1String(side.party)));
+            EXPECT_EQ(rowsOf(QStringLiteral("SELECT party_key, invoice_count, total FROM %1 ORDER BY party_key")
+                                 .arg(QLatin1String(side.table))),
+                      invoiced)
+                << side.table;
+        }
+    };
+    const qint64 a = customer(QStringLiteral("أ"), 500), b = customer(QStringLiteral("ب"), 300);
+    const qint64 s1 = supplier(QStringLiteral("مورد"), 90);
+    const QString deferred = QStringLiteral("deferred");
+    const qint64 i1 = sale({QStringLiteral("2025-02-02 10:00:00"), 100.1, 0, a, deferred});
+    const qint64 i2 = sale({QStringLiteral("2025-02-03 10:00:00"), 40.2, 0, QStringLiteral("0%1").arg(a), deferred});
+    const qint64 i3 = sale({QStringLiteral("2025-02-04 10:00:00"), 60, 0, b});
+    const qint64 i4 = sale({QStringLiteral("2025-02-05 10:00:00"), 25, 0, b, deferred});
+    const qint64 i5 = sale({QStringLiteral("2025-02-05 10:30:00"), 12.5, 0, b, deferred});
+    sale({QStringLiteral("2025-02-05 11:00:00"), 999, 0, QVariant(), deferred});  // no customer
+    const qint64 p1 = purchase(QStringLiteral("2025-02-02 09:00:00"), 80, s1, deferred);
+    const qint64 p2 = purchase(QStringLiteral("2025-02-03 09:00:00"), 15, s1);
+    expectEqual("inserted");
+
+    const struct {
+        const char* what;
+        QString sql;
+        QVariantList values;
+    } writes[] = {
+        {"cash made deferred", QStringLiteral("UPDATE sales_invoices SET selected_payment_method = 'deferred' WHERE id = ?"), {i3}},
+        {"deferred made cash", QStringLiteral("UPDATE sales_invoices SET selected_payment_method = 'cash' WHERE id = ?"), {i1}},
+        {"customer changed", QStringLiteral("UPDATE sales_invoices SET customer_id = ? WHERE id = ?"), {QString::number(b), i2}},
+        {"amount changed", QStringLiteral("UPDATE sales_invoices SET final_amount = 33.3 WHERE id = ?"), {i4}},
+        {"customer removed", QStringLiteral("UPDATE sales_invoices SET customer_id = NULL WHERE id = ?"), {i4}},
+        {"other column changed", QStringLiteral("UPDATE sales_invoices SET notes = 'x', has_returns = 1 WHERE id = ?"), {i3}},
+        {"replaced by its id",
+         QStringLiteral("INSERT OR REPLACE INTO sales_invoices (id, customer_id, total_amount, tax_amount, discount_amount, "
+                        "final_amount, selected_payment_method, selected_network_or_cash_payment, created_at) "
+                        "VALUES (?, ?, 70, 0, 0, 70, 'deferred', 'cash_payment', '2025-02-06 10:00:00')"),
+         {i3, QString::number(a)}},
+        {"deleted", QStringLiteral("DELETE FROM sales_invoices WHERE id = ?"), {i5}},
+        {"supplier's made deferred", QStringLiteral("UPDATE purchases_invoices SET selected_payment_method = 'deferred' WHERE id = ?"), {p2}},
+        {"supplier's amount changed", QStringLiteral("UPDATE purchases_invoices SET final_amount = 81 WHERE id = ?"), {p1}},
+        {"supplier's deleted", QStringLiteral("DELETE FROM purchases_invoices WHERE id = ?"), {p2}},
+    };
+    for (const auto& w : writes) {
+        run(w.sql, w.values);
+        expectEqual(w.what);
+    }
+    // The report reads the kept sums: a's invoice of 70, b's of 40.2.
+    const auto balances = [this] {
+        return dataOf(reports().getCustomersReport(fixedNow(), fixedNow())).value(QStringLiteral("customers_with_balances")).toList();
+    };
+    const auto checkReport = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QVariantList rows = balances();
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows.at(0).toMap().value(QStringLiteral("deferred_invoices_count")).toLongLong(), 1);
+        EXPECT_NEAR(num(rows.at(0).toMap(), "total_deferred_amount"), 70, 1e-9);
+        EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("deferred_invoices_count")).toLongLong(), 1);
+        EXPECT_NEAR(num(rows.at(1).toMap(), "total_deferred_amount"), 40.2, 1e-9);
+    };
+    checkReport("kept");
+
+    // A file of a program without the kept sums: the report sums the
+    // invoices itself; written to meanwhile, then opened again, the sums are
+    // made from the invoices.
+    for (const Side& side : sides) {
+        run(QStringLiteral("DROP TABLE %1").arg(QLatin1String(side.table)));
+        for (const char* t : {"insert", "replace", "delete", "update"})
+            run(QStringLiteral("DROP TRIGGER ext_trg_%1_deferred_%2").arg(QLatin1String(side.invoices), QLatin1String(t)));
+    }
+    EXPECT_FALSE(SchemaAdditions::allPresent(db()));
+    checkReport("summed by the report");
+    sale({QStringLiteral("2025-02-07 10:00:00"), 5, 0, b, deferred});
+    purchase(QStringLiteral("2025-02-07 09:00:00"), 7, s1, deferred);
+    SqliteService::close();
+    ASSERT_TRUE(SqliteService::db().isOpen());
+    EXPECT_TRUE(SchemaAdditions::allPresent(db()));
+    expectEqual("opened again");
+    const QVariantList rows = balances();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("deferred_invoices_count")).toLongLong(), 2);
+    EXPECT_NEAR(num(rows.at(1).toMap(), "total_deferred_amount"), 45.2, 1e-9);
 }
 
 TEST_F(LocalReportQueriesTest, CashFlowKeepsAnEntryAndItsReversalOnTheirSides) {

@@ -3,9 +3,13 @@
 // grouped subquery joined by key, so an invoice, payment or return counts
 // once however many of the others the party has.
 
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+
+#include <QHash>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -41,13 +45,15 @@ struct PartySide {
     QString returnLines;  // returns_*_invoice_details
     QString key;          // customer_id | supplier_id
     QString nameKey;      // customer_name | supplier_name
+    const char* deferredTotals;  // the kept sums of the party's deferred invoices
 };
 
 const PartySide& salesSide() {
     static const PartySide s{QStringLiteral("customers"), QStringLiteral("sales_invoices"),
                              QStringLiteral("sales_invoice_details"), QStringLiteral("customers_payments"),
                              QStringLiteral("returns_sales_invoices"), QStringLiteral("returns_sales_invoice_details"),
-                             QStringLiteral("customer_id"), QStringLiteral("customer_name")};
+                             QStringLiteral("customer_id"), QStringLiteral("customer_name"),
+                             SchemaAdditions::kCustomerDeferredTotalsTable};
     return s;
 }
 
@@ -55,117 +61,262 @@ const PartySide& purchaseSide() {
     static const PartySide s{QStringLiteral("supplier"), QStringLiteral("purchases_invoices"),
                              QStringLiteral("purchases_invoice_details"), QStringLiteral("supplier_payments"),
                              QStringLiteral("returns_purchases_invoices"), QStringLiteral("returns_purchases_invoice_details"),
-                             QStringLiteral("supplier_id"), QStringLiteral("supplier_name")};
+                             QStringLiteral("supplier_id"), QStringLiteral("supplier_name"),
+                             SchemaAdditions::kSupplierDeferredTotalsTable};
     return s;
 }
 
-// Activity of every party in the period (step 1 of both party reports).
-QVariantList partyActivity(const QSqlDatabase& db, const PartySide& s, const QString& from, const QString& toNext) {
-    const QString sql = QStringLiteral(
-        "SELECT p.id AS %5, p.name AS %6, p.phone, p.email, p.address, p.balance AS current_balance, "
-        "COALESCE(inv.n, 0) AS total_invoices, COALESCE(inv.total, 0) AS total_purchases, "
-        "COALESCE(pay.total, 0) AS total_payments, inv.last_date AS last_purchase_date, "
-        "COALESCE(ret.n, 0) AS total_returns, COALESCE(ret.total, 0) AS total_return_amount "
-        "FROM %1 p "
-        "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total, MAX(created_at) AS last_date "
-        "FROM %2 WHERE created_at >= ? AND created_at < ? GROUP BY k) inv ON inv.k = p.id "
-        "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, SUM(paid_amount) AS total FROM %3 "
-        "WHERE payment_date >= ? AND payment_date < ? GROUP BY k) pay ON pay.k = p.id "
-        "LEFT JOIN (SELECT CAST(i.%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
-        "FROM %4 r JOIN %2 i ON i.id = r.original_invoice_id "
-        "WHERE r.created_at >= ? AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ? GROUP BY k) ret "
-        "ON ret.k = p.id ORDER BY total_purchases DESC, p.id");
-    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.payments, s.returns, s.key, s.nameKey),
-                           {from, toNext, from, toNext, from, toNext, from, toNext});
-}
+// Maps of one fixed set of keys, made row after row: a row's values come in
+// the order the keys were given; each map is copied from one with every key
+// and filled in key order, without a search per key.
+class RowMaps {
+public:
+    explicit RowMaps(const QStringList& keys) {
+        QList<std::pair<QString, qsizetype>> sorted;
+        for (qsizetype i = 0; i < keys.size(); ++i) sorted.append({keys.at(i), i});
+        std::sort(sorted.begin(), sorted.end());
+        for (const auto& [key, at] : sorted) {
+            m_empty.insert(m_empty.cend(), key, QVariant());
+            m_order.append(at);
+        }
+    }
+    QVariantMap make(const QVariant* values) const {
+        QVariantMap row = m_empty;
+        auto it = row.begin();
+        for (const qsizetype at : m_order) {
+            *it = values[at];
+            ++it;
+        }
+        return row;
+    }
 
-QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
-    // All-time deferred invoices, read from the payment-method index alone and
-    // counted once per party: grouped by the stored key in the index's own
-    // order (no sort of every deferred invoice; invoices without a party are
-    // not walked), then the few groups whose
-    // texts name the same party ("7", "07") merged.
-    const QString sql = QStringLiteral(
-        "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, COALESCE(d.n, 0) AS deferred_invoices_count, "
-        "COALESCE(d.total, 0) AS total_deferred_amount FROM %1 p "
-        "LEFT JOIN (SELECT CAST(raw AS INTEGER) AS k, SUM(n) AS n, SUM(total) AS total FROM ("
-        "SELECT %4 AS raw, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 INDEXED BY ext_idx_%2_deferred_party "
-        "WHERE selected_payment_method = 'deferred' AND %4 IS NOT NULL GROUP BY %4) GROUP BY k) d ON d.k = p.id "
-        "WHERE p.balance > 0 ORDER BY p.balance DESC");
-    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, s.key));
-}
+private:
+    QVariantMap m_empty;
+    QList<qsizetype> m_order;
+};
 
-// The period's figures and rankings of the parties, from the rows of
-// partyActivity (every party once, with its invoices of the period counted
-// and summed): no second walk of the period's invoices.
-struct PartyFigures {
+// Everything a party report lists of its parties.
+struct PartyReport {
+    QVariantList activity;  // every party with its period, by the period's amount
     QVariantMap stats;
     QVariantList topByAmount;
     QVariantList topByCount;
+    QVariantList balances;  // the parties owing, with their deferred invoices of all time
 };
 
-PartyFigures partyFigures(const QVariantList& rows, const PartySide& s, const QString& countKey, const QString& totalKey,
-                          bool defaults) {
-    struct Row {
-        qint64 id;
-        qint64 invoices;
-        double total;
-        const QVariantMap* fields;
+// One party's figures as they are read.
+struct PartyLine {
+    qint64 id = 0;
+    QVariant fields[6];  // id, name, phone, email, address, balance as stored
+    qint64 invoices = 0;
+    double total = 0;
+    QVariant last;
+    QVariant paid, returns, returned, deferredCount, deferredTotal;
+};
+
+// A summed value of a party, 0 when it has none.
+QVariant orZero(const QVariant& v) {
+    return v.isNull() ? QVariant(qlonglong(0)) : v;
+}
+
+// One statement reads every party, the period's invoices, payments and
+// returns, and the deferred invoices of all time; the parties' figures,
+// rankings and totals are summed here. Every sum and count runs over its own
+// rows by the party's number, so an invoice, payment or return counts once
+// however many of the others the party has.
+PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QString& countKey, const QString& totalKey,
+                        bool defaults, const QString& from, const QString& toNext) {
+    const auto statementParts = [&s](bool kept) {
+        QList<ReportSql::Part> parts;
+        ReportSql::addPart(parts, QStringLiteral("SELECT id AS k, name, phone, email, address, balance FROM %1").arg(s.party),
+                           QStringLiteral("k name phone email address balance"));
+        // In date order, so a party's last invoice is the last one read.
+        ReportSql::addPart(parts,
+                           QStringLiteral("SELECT CAST(%2 AS INTEGER) AS k, final_amount AS amount, created_at AS at FROM %1 "
+                                          "WHERE created_at >= ? AND created_at < ? AND %2 IS NOT NULL ORDER BY created_at")
+                               .arg(s.invoices, s.key),
+                           QStringLiteral("k amount at"));
+        ReportSql::addPart(parts,
+                           QStringLiteral("SELECT CAST(%2 AS INTEGER) AS k, SUM(paid_amount) AS total FROM %1 "
+                                          "WHERE payment_date >= ? AND payment_date < ? GROUP BY k")
+                               .arg(s.payments, s.key),
+                           QStringLiteral("k total"));
+        ReportSql::addPart(parts,
+                           QStringLiteral("SELECT CAST(i.%3 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
+                                          "FROM %1 r JOIN %2 i ON i.id = r.original_invoice_id WHERE r.created_at >= ? "
+                                          "AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ? GROUP BY k")
+                               .arg(s.returns, s.invoices, s.key),
+                           QStringLiteral("k n total"));
+        // All-time deferred invoices, kept summed by the party's number beside
+        // the invoices. A file where that table could not be made (read-only)
+        // sums them here: grouped by the stored key, then the few groups whose
+        // texts name the same party ("7", "07") merged.
+        ReportSql::addPart(
+            parts,
+            kept ? QStringLiteral("SELECT party_key AS k, invoice_count AS n, total FROM %1").arg(QLatin1String(s.deferredTotals))
+                 : QStringLiteral("SELECT CAST(raw AS INTEGER) AS k, SUM(n) AS n, SUM(total) AS total FROM ("
+                                  "SELECT %2 AS raw, COUNT(*) AS n, SUM(final_amount) AS total FROM %1 "
+                                  "WHERE selected_payment_method = 'deferred' AND %2 IS NOT NULL GROUP BY %2) GROUP BY k")
+                       .arg(s.invoices, s.key),
+            QStringLiteral("k n total"));
+        return parts;
     };
-    const QString countName = QStringLiteral("total_invoices"), totalName = QStringLiteral("total_purchases");
-    const QString balanceName = QStringLiteral("current_balance");
-    QList<QVariantMap> maps;
-    maps.reserve(rows.size());
-    for (const QVariant& r : rows) maps.append(r.toMap());
-    QList<Row> active;
+
+    QList<PartyLine> lines;
+    QHash<qint64, qsizetype> lineOf;
+    struct Sold {
+        qint64 k;
+        double amount;
+        QVariant at;
+    };
+    struct Summed {
+        qsizetype part;
+        qint64 k;
+        QVariant a, b;
+    };
+    QList<Sold> sold;
+    QList<Summed> summed;
+    const auto read = [&](bool kept) {
+        lines.clear();
+        lineOf.clear();
+        sold.clear();
+        summed.clear();
+        ReportSql::eachPartRow(db, QString(), statementParts(kept),
+                               {from, toNext, from, toNext, from, toNext, from, toNext},
+                               [&](qsizetype part, const QSqlQuery& q) {
+                                   const QVariant key = q.value(1);
+                                   if (key.isNull()) return;
+                                   if (part == 0) {
+                                       PartyLine line;
+                                       line.id = key.toLongLong();
+                                       for (int c = 0; c < 6; ++c) line.fields[c] = q.value(c + 1);
+                                       lineOf.insert(line.id, lines.size());
+                                       lines.append(std::move(line));
+                                   } else if (part == 1) {
+                                       sold.append({key.toLongLong(), q.value(2).toDouble(), q.value(3)});
+                                   } else {
+                                       summed.append({part, key.toLongLong(), q.value(2), q.value(3)});
+                                   }
+                               });
+    };
+    try {
+        read(true);
+    } catch (const SqlRunner::Error&) {
+        if (SqlRunner::tableExists(db, QLatin1String(s.deferredTotals))) throw;
+        read(false);
+    }
+    for (const Sold& x : sold) {
+        const qsizetype at = lineOf.value(x.k, -1);
+        if (at < 0) continue;
+        PartyLine& line = lines[at];
+        ++line.invoices;
+        line.total += x.amount;
+        line.last = x.at;
+    }
+    for (const Summed& x : summed) {
+        const qsizetype at = lineOf.value(x.k, -1);
+        if (at < 0) continue;
+        PartyLine& line = lines[at];
+        if (x.part == 2) {
+            line.paid = x.a;
+        } else if (x.part == 3) {
+            line.returns = x.a;
+            line.returned = x.b;
+        } else {
+            line.deferredCount = x.a;
+            line.deferredTotal = x.b;
+        }
+    }
+
+    PartyReport out;
+    // The list: by the period's amount, a tie to the earlier party.
+    QList<qsizetype> order(lines.size());
+    for (qsizetype i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&lines](qsizetype a, qsizetype b) {
+        const PartyLine &x = lines.at(a), &y = lines.at(b);
+        return x.total != y.total ? x.total > y.total : x.id < y.id;
+    });
+    const RowMaps activity({s.key, s.nameKey, QStringLiteral("phone"), QStringLiteral("email"), QStringLiteral("address"),
+                            QStringLiteral("current_balance"), QStringLiteral("total_invoices"),
+                            QStringLiteral("total_purchases"), QStringLiteral("total_payments"),
+                            QStringLiteral("last_purchase_date"), QStringLiteral("total_returns"),
+                            QStringLiteral("total_return_amount")});
+    const QVariant noDate{QMetaType::fromType<QString>()};
+    out.activity.reserve(lines.size());
+    for (const qsizetype i : order) {
+        const PartyLine& l = lines.at(i);
+        const QVariant values[] = {l.fields[0],          l.fields[1],
+                                   l.fields[2],          l.fields[3],
+                                   l.fields[4],          l.fields[5],
+                                   qlonglong(l.invoices), l.invoices > 0 ? QVariant(l.total) : QVariant(qlonglong(0)),
+                                   orZero(l.paid),       l.invoices > 0 ? l.last : noDate,
+                                   orZero(l.returns),    orZero(l.returned)};
+        out.activity.append(activity.make(values));
+    }
+
+    // The period's totals; with no invoice a sum is 0 or null, as the side shows it.
     qint64 invoices = 0;
     double total = 0, balance = 0;
     bool anyBalance = false;
-    for (const QVariantMap& m : maps) {
-        const QVariant b = m.value(balanceName);
-        if (!b.isNull()) {
+    for (const PartyLine& l : lines) {
+        invoices += l.invoices;
+        total += l.total;
+        if (!l.fields[5].isNull()) {
             anyBalance = true;
-            balance += b.toDouble();
+            balance += l.fields[5].toDouble();
         }
-        const qint64 n = m.value(countName).toLongLong();
-        if (n <= 0) continue;
-        const double t = m.value(totalName).toDouble();
-        invoices += n;
-        total += t;
-        active.append({m.value(s.key).toLongLong(), n, t, &m});
     }
-    // With no invoice a sum is 0 or null, as the side shows it.
     const QVariant none = defaults ? QVariant(qlonglong(0)) : QVariant();
-    PartyFigures out;
-    out.stats.insert(countKey, qlonglong(maps.size()));
+    out.stats.insert(countKey, qlonglong(lines.size()));
     out.stats.insert(QStringLiteral("total_invoices"), qlonglong(invoices));
     out.stats.insert(totalKey, invoices > 0 ? QVariant(total) : none);
     out.stats.insert(QStringLiteral("average_invoice_value"), invoices > 0 ? QVariant(total / double(invoices)) : none);
     out.stats.insert(QStringLiteral("total_outstanding_balance"), anyBalance ? QVariant(balance) : none);
 
-    // The ten first by amount and by count; a tie goes to the earlier party.
+    // The ten first by amount and by count, of the parties with invoices; a
+    // tie goes to the earlier party.
+    QList<qsizetype> active;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).invoices > 0) active.append(i);
+    const RowMaps top({s.nameKey, QStringLiteral("phone"), totalKey, QStringLiteral("invoices_count"),
+                       QStringLiteral("average_invoice_amount")});
     const auto topTen = [&](auto before) {
-        QList<Row> ranked = active;
-        std::sort(ranked.begin(), ranked.end(), [&before](const Row& a, const Row& b) {
-            if (before(a, b)) return true;
-            if (before(b, a)) return false;
-            return a.id < b.id;
+        QList<qsizetype> ranked = active;
+        std::sort(ranked.begin(), ranked.end(), [&](qsizetype a, qsizetype b) {
+            const PartyLine &x = lines.at(a), &y = lines.at(b);
+            if (before(x, y)) return true;
+            if (before(y, x)) return false;
+            return x.id < y.id;
         });
         QVariantList list;
         for (qsizetype i = 0; i < ranked.size() && i < 10; ++i) {
-            const Row& r = ranked.at(i);
-            QVariantMap row;
-            row.insert(s.nameKey, r.fields->value(s.nameKey));
-            row.insert(QStringLiteral("phone"), r.fields->value(QStringLiteral("phone")));
-            row.insert(totalKey, r.total);
-            row.insert(QStringLiteral("invoices_count"), qlonglong(r.invoices));
-            row.insert(QStringLiteral("average_invoice_amount"), r.total / double(r.invoices));
-            list.append(row);
+            const PartyLine& l = lines.at(ranked.at(i));
+            const QVariant values[] = {l.fields[1], l.fields[2], l.total, qlonglong(l.invoices),
+                                       l.total / double(l.invoices)};
+            list.append(top.make(values));
         }
         return list;
     };
-    out.topByAmount = topTen([](const Row& a, const Row& b) { return a.total > b.total; });
-    out.topByCount = topTen([](const Row& a, const Row& b) { return a.invoices > b.invoices; });
+    out.topByAmount = topTen([](const PartyLine& a, const PartyLine& b) { return a.total > b.total; });
+    out.topByCount = topTen([](const PartyLine& a, const PartyLine& b) { return a.invoices > b.invoices; });
+
+    // The parties owing, most first (a tie to the earlier party), with their
+    // deferred invoices of all time.
+    QList<qsizetype> owing;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!lines.at(i).fields[5].isNull() && lines.at(i).fields[5].toDouble() > 0) owing.append(i);
+    std::sort(owing.begin(), owing.end(), [&lines](qsizetype a, qsizetype b) {
+        const double x = lines.at(a).fields[5].toDouble(), y = lines.at(b).fields[5].toDouble();
+        return x != y ? x > y : lines.at(a).id < lines.at(b).id;
+    });
+    const RowMaps owed({s.nameKey, QStringLiteral("phone"), QStringLiteral("outstanding_balance"),
+                        QStringLiteral("deferred_invoices_count"), QStringLiteral("total_deferred_amount")});
+    out.balances.reserve(owing.size());
+    for (const qsizetype i : owing) {
+        const PartyLine& l = lines.at(i);
+        const QVariant values[] = {l.fields[1], l.fields[2], l.fields[5], orZero(l.deferredCount), orZero(l.deferredTotal)};
+        out.balances.append(owed.make(values));
+    }
     return out;
 }
 
@@ -294,14 +445,13 @@ QVariantMap LocalFinancialReportsData::getCustomersReport(const std::optional<QD
         const PartySide& s = salesSide();
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
-        const QVariantList activity = partyActivity(db, s, from, toNext);
-        PartyFigures figures = partyFigures(activity, s, QStringLiteral("total_active_customers"),
-                                            QStringLiteral("total_revenue"), true);
-        m.insert(QStringLiteral("general_stats"), figures.stats);
-        m.insert(QStringLiteral("customers_report"), activity);
-        m.insert(QStringLiteral("top_by_revenue"), figures.topByAmount);
-        m.insert(QStringLiteral("top_by_frequency"), figures.topByCount);
-        m.insert(QStringLiteral("customers_with_balances"), partyBalances(db, s));
+        const PartyReport r = partyReport(db, s, QStringLiteral("total_active_customers"), QStringLiteral("total_revenue"),
+                                          true, from, toNext);
+        m.insert(QStringLiteral("general_stats"), r.stats);
+        m.insert(QStringLiteral("customers_report"), r.activity);
+        m.insert(QStringLiteral("top_by_revenue"), r.topByAmount);
+        m.insert(QStringLiteral("top_by_frequency"), r.topByCount);
+        m.insert(QStringLiteral("customers_with_balances"), r.balances);
         return partiesSuccess(m);
     } catch (const SqlRunner::Error& e) {
         return partiesFailure(prefix, e.message());
@@ -321,14 +471,13 @@ QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QD
         const QVariantList range{from, toNext};
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
-        const QVariantList activity = partyActivity(db, s, from, toNext);
-        PartyFigures figures = partyFigures(activity, s, QStringLiteral("total_active_suppliers"),
-                                            QStringLiteral("total_purchases"), false);
-        m.insert(QStringLiteral("general_stats"), figures.stats);
-        m.insert(QStringLiteral("suppliers_report"), activity);
-        m.insert(QStringLiteral("top_by_purchases"), figures.topByAmount);
-        m.insert(QStringLiteral("top_by_frequency"), figures.topByCount);
-        m.insert(QStringLiteral("suppliers_with_balances"), partyBalances(db, s));
+        const PartyReport r = partyReport(db, s, QStringLiteral("total_active_suppliers"), QStringLiteral("total_purchases"),
+                                          false, from, toNext);
+        m.insert(QStringLiteral("general_stats"), r.stats);
+        m.insert(QStringLiteral("suppliers_report"), r.activity);
+        m.insert(QStringLiteral("top_by_purchases"), r.topByAmount);
+        m.insert(QStringLiteral("top_by_frequency"), r.topByCount);
+        m.insert(QStringLiteral("suppliers_with_balances"), r.balances);
         m.insert(QStringLiteral("payment_method_analysis"),
                  ReportSql::list(db,
                                  QStringLiteral("SELECT selected_payment_method, COUNT(DISTINCT supplier_id) AS unique_suppliers, "

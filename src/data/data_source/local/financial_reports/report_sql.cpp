@@ -63,15 +63,31 @@ qsizetype addPart(QList<Part>& parts, const QString& select, const QString& name
     return parts.size() - 1;
 }
 
-QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
-                          const QVariantList& values) {
-    // A report's statement is the same text at every load: kept prepared
-    // per connection (a report worker keeps its read connection for the
-    // program's life), finished after its rows so it holds no read open.
+// A report's statement is the same text at every load: kept prepared
+// per connection (a report worker keeps its read connection for the
+// program's life), finished after its rows so it holds no read open.
+static SqlStatementCache& partStatements() {
     static SqlStatementCache statements;
+    return statements;
+}
+
+void eachPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
+                 const PartRow& row) {
     const QString sql = partsStatement(with, parts);
     if (const StatementObserver& observer = statementObserver()) observer(sql, values);
-    QSqlQuery& q = statements.run(db, sql, values);
+    QSqlQuery& q = partStatements().run(db, sql, values);
+    const QScopeGuard finish([&q] { q.finish(); });
+    while (q.next()) {
+        const int part = q.value(0).toInt();
+        if (part >= 0 && part < parts.size()) row(part, q);
+    }
+}
+
+QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
+                          const QVariantList& values) {
+    const QString sql = partsStatement(with, parts);
+    if (const StatementObserver& observer = statementObserver()) observer(sql, values);
+    QSqlQuery& q = partStatements().run(db, sql, values);
     const QScopeGuard finish([&q] { q.finish(); });
     // Each part's names in key order with their columns: a row's map is then
     // filled from its end, without a search per key.
