@@ -80,11 +80,12 @@ public:
             m_order.append(at);
         }
     }
-    QVariantMap make(const QVariant* values) const {
+    // Takes the values over.
+    QVariantMap make(QVariant* values) const {
         QVariantMap row = m_empty;
         auto it = row.begin();
         for (const qsizetype at : m_order) {
-            *it = values[at];
+            *it = std::move(values[at]);
             ++it;
         }
         return row;
@@ -205,13 +206,13 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         if (SqlRunner::tableExists(db, QLatin1String(s.deferredTotals))) throw;
         read(false);
     }
-    for (const Sold& x : sold) {
+    for (Sold& x : sold) {
         const qsizetype at = lineOf.value(x.k, -1);
         if (at < 0) continue;
         PartyLine& line = lines[at];
         ++line.invoices;
         line.total += x.amount;
-        line.last = x.at;
+        line.last = std::move(x.at);
     }
     for (const Summed& x : summed) {
         const qsizetype at = lineOf.value(x.k, -1);
@@ -229,31 +230,6 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
     }
 
     PartyReport out;
-    // The list: by the period's amount, a tie to the earlier party.
-    QList<qsizetype> order(lines.size());
-    for (qsizetype i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&lines](qsizetype a, qsizetype b) {
-        const PartyLine &x = lines.at(a), &y = lines.at(b);
-        return x.total != y.total ? x.total > y.total : x.id < y.id;
-    });
-    const RowMaps activity({s.key, s.nameKey, QStringLiteral("phone"), QStringLiteral("email"), QStringLiteral("address"),
-                            QStringLiteral("current_balance"), QStringLiteral("total_invoices"),
-                            QStringLiteral("total_purchases"), QStringLiteral("total_payments"),
-                            QStringLiteral("last_purchase_date"), QStringLiteral("total_returns"),
-                            QStringLiteral("total_return_amount")});
-    const QVariant noDate{QMetaType::fromType<QString>()};
-    out.activity.reserve(lines.size());
-    for (const qsizetype i : order) {
-        const PartyLine& l = lines.at(i);
-        const QVariant values[] = {l.fields[0],          l.fields[1],
-                                   l.fields[2],          l.fields[3],
-                                   l.fields[4],          l.fields[5],
-                                   qlonglong(l.invoices), l.invoices > 0 ? QVariant(l.total) : QVariant(qlonglong(0)),
-                                   orZero(l.paid),       l.invoices > 0 ? l.last : noDate,
-                                   orZero(l.returns),    orZero(l.returned)};
-        out.activity.append(activity.make(values));
-    }
-
     // The period's totals; with no invoice a sum is 0 or null, as the side shows it.
     qint64 invoices = 0;
     double total = 0, balance = 0;
@@ -291,8 +267,7 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         QVariantList list;
         for (qsizetype i = 0; i < ranked.size() && i < 10; ++i) {
             const PartyLine& l = lines.at(ranked.at(i));
-            const QVariant values[] = {l.fields[1], l.fields[2], l.total, qlonglong(l.invoices),
-                                       l.total / double(l.invoices)};
+            QVariant values[] = {l.fields[1], l.fields[2], l.total, qlonglong(l.invoices), l.total / double(l.invoices)};
             list.append(top.make(values));
         }
         return list;
@@ -314,8 +289,34 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
     out.balances.reserve(owing.size());
     for (const qsizetype i : owing) {
         const PartyLine& l = lines.at(i);
-        const QVariant values[] = {l.fields[1], l.fields[2], l.fields[5], orZero(l.deferredCount), orZero(l.deferredTotal)};
+        QVariant values[] = {l.fields[1], l.fields[2], l.fields[5], orZero(l.deferredCount), orZero(l.deferredTotal)};
         out.balances.append(owed.make(values));
+    }
+
+    // The list: by the period's amount, a tie to the earlier party.
+    QList<qsizetype> order(lines.size());
+    for (qsizetype i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&lines](qsizetype a, qsizetype b) {
+        const PartyLine &x = lines.at(a), &y = lines.at(b);
+        return x.total != y.total ? x.total > y.total : x.id < y.id;
+    });
+    const RowMaps activity({s.key, s.nameKey, QStringLiteral("phone"), QStringLiteral("email"), QStringLiteral("address"),
+                            QStringLiteral("current_balance"), QStringLiteral("total_invoices"),
+                            QStringLiteral("total_purchases"), QStringLiteral("total_payments"),
+                            QStringLiteral("last_purchase_date"), QStringLiteral("total_returns"),
+                            QStringLiteral("total_return_amount")});
+    const QVariant noDate{QMetaType::fromType<QString>()};
+    out.activity.reserve(lines.size());
+    for (const qsizetype i : order) {
+        // The last use of the party's fields: taken over, not copied.
+        PartyLine& l = lines[i];
+        QVariant values[] = {std::move(l.fields[0]), std::move(l.fields[1]),
+                             std::move(l.fields[2]), std::move(l.fields[3]),
+                             std::move(l.fields[4]), std::move(l.fields[5]),
+                             qlonglong(l.invoices),  l.invoices > 0 ? QVariant(l.total) : QVariant(qlonglong(0)),
+                             orZero(l.paid),         l.invoices > 0 ? std::move(l.last) : noDate,
+                             orZero(l.returns),      orZero(l.returned)};
+        out.activity.append(activity.make(values));
     }
     return out;
 }
