@@ -177,6 +177,33 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
     };
     QList<Sold> sold;
     QList<Summed> summed;
+    // A row counts towards its party's line; false while that line is not read.
+    const auto addSold = [&](Sold& x) {
+        const qsizetype at = lineOf.value(x.k, -1);
+        if (at < 0) return false;
+        PartyLine& line = lines[at];
+        ++line.invoices;
+        line.total += x.amount;
+        // The latest date (rows come in date order; one read before its
+        // party may be earlier than those after it).
+        if (line.last.isNull() || x.at.toString() >= line.last.toString()) line.last = std::move(x.at);
+        return true;
+    };
+    const auto addSummed = [&](Summed& x) {
+        const qsizetype at = lineOf.value(x.k, -1);
+        if (at < 0) return false;
+        PartyLine& line = lines[at];
+        if (x.part == 2) {
+            line.paid = std::move(x.a);
+        } else if (x.part == 3) {
+            line.returns = std::move(x.a);
+            line.returned = std::move(x.b);
+        } else {
+            line.deferredCount = std::move(x.a);
+            line.deferredTotal = std::move(x.b);
+        }
+        return true;
+    };
     const auto read = [&](bool kept) {
         lines.clear();
         lineOf.clear();
@@ -195,8 +222,11 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
                                        lines.append(std::move(line));
                                    } else if (part == 1) {
                                        sold.append({key.toLongLong(), q.value(2).toDouble(), q.value(3)});
+                                       // Summed at once when its party was read before it.
+                                       if (addSold(sold.last())) sold.removeLast();
                                    } else {
                                        summed.append({part, key.toLongLong(), q.value(2), q.value(3)});
+                                       if (addSummed(summed.last())) summed.removeLast();
                                    }
                                });
     };
@@ -206,28 +236,9 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         if (SqlRunner::tableExists(db, QLatin1String(s.deferredTotals))) throw;
         read(false);
     }
-    for (Sold& x : sold) {
-        const qsizetype at = lineOf.value(x.k, -1);
-        if (at < 0) continue;
-        PartyLine& line = lines[at];
-        ++line.invoices;
-        line.total += x.amount;
-        line.last = std::move(x.at);
-    }
-    for (const Summed& x : summed) {
-        const qsizetype at = lineOf.value(x.k, -1);
-        if (at < 0) continue;
-        PartyLine& line = lines[at];
-        if (x.part == 2) {
-            line.paid = x.a;
-        } else if (x.part == 3) {
-            line.returns = x.a;
-            line.returned = x.b;
-        } else {
-            line.deferredCount = x.a;
-            line.deferredTotal = x.b;
-        }
-    }
+    // Rows read before their party, or of no party.
+    for (Sold& x : sold) addSold(x);
+    for (Summed& x : summed) addSummed(x);
 
     PartyReport out;
     // The period's totals; with no invoice a sum is 0 or null, as the side shows it.
