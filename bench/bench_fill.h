@@ -5,7 +5,11 @@
 // Header-only like bench_support.h: every .cpp in this folder is a program.
 // Callers hold the transaction, so one fill can join others in one commit.
 
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
 #include "core/services/app_paths.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "helper/stock/local_stock_functions.h"
 
@@ -51,6 +55,20 @@ inline bool openCopyOf(const QString& file) {
 inline bool openOrFill(const QString& given, const std::function<bool()>& fill) {
     if (!given.isEmpty()) return openCopyOf(given);
     return SqliteService::db().isOpen() && fill();
+}
+
+// A cashier's session of the till's benchmarks: the services with the given
+// dialogs, user 7 signed in as an administrator, Arabic, then the database
+// as openOrFill gives it.
+inline bool openShopAsAdmin(const QString& given, DialogPresenter* dialogs, const std::function<bool()>& fill) {
+    Services::put<MyServices>((new MyServices)->init(), true);
+    Services::put<DialogPresenter>(dialogs, true);
+    Preferences& p = MyServices::instance()->sharedPreferences();
+    p.setString(QStringLiteral("id"), QStringLiteral("7"));
+    p.setString(QStringLiteral("userType"), QStringLiteral("admin"));
+    p.setString(QStringLiteral("lang"), QStringLiteral("ar"));
+    MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
+    return openOrFill(given, fill);
 }
 
 inline bool addCompany(const QSqlDatabase& db, const QString& address, const QString& taxNumber) {

@@ -387,14 +387,7 @@ int main(int argc, char** argv) {
     const QString given = takeDbArgument(argc, argv);
     const BenchDataFolder folder;
     const bool ok = startBenchmarks(&argc, argv, [&given] {
-        Services::put<MyServices>((new MyServices)->init(), true);
-        Services::put<DialogPresenter>(new PosBenchDialogs, true);
-        Preferences& p = MyServices::instance()->sharedPreferences();
-        p.setString(QStringLiteral("id"), QStringLiteral("7"));
-        p.setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        p.setString(QStringLiteral("lang"), QStringLiteral("ar"));
-        MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
-        return BenchFill::openOrFill(given, fillShop);
+        return BenchFill::openShopAsAdmin(given, new PosBenchDialogs, fillShop);
     }, "the shop");
     if (!ok) return 1;
     {

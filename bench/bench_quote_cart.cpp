@@ -344,14 +344,7 @@ int main(int argc, char** argv) {
     const QString given = takeDbArgument(argc, argv);
     const BenchDataFolder folder;
     const bool ok = startBenchmarks(&argc, argv, [&given] {
-        Services::put<MyServices>((new MyServices)->init(), true);
-        Services::put<DialogPresenter>(new QuoteBenchDialogs, true);
-        Preferences& p = MyServices::instance()->sharedPreferences();
-        p.setString(QStringLiteral("id"), QStringLiteral("7"));
-        p.setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        p.setString(QStringLiteral("lang"), QStringLiteral("ar"));
-        MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
-        return BenchFill::openOrFill(given, fillQuoteShop);
+        return BenchFill::openShopAsAdmin(given, new QuoteBenchDialogs, fillQuoteShop);
     }, "the shop");
     if (!ok) return 1;
     BestRunReporter reporter;

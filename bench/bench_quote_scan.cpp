@@ -297,14 +297,7 @@ int main(int argc, char** argv) {
     const QString given = takeDbArgument(argc, argv);
     const BenchDataFolder folder;
     const bool ok = startBenchmarks(&argc, argv, [&given] {
-        Services::put<MyServices>((new MyServices)->init(), true);
-        Services::put<DialogPresenter>(new ScanBenchDialogs, true);
-        Preferences& p = MyServices::instance()->sharedPreferences();
-        p.setString(QStringLiteral("id"), QStringLiteral("7"));
-        p.setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        p.setString(QStringLiteral("lang"), QStringLiteral("ar"));
-        MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
-        return BenchFill::openOrFill(given, fillScanShop);
+        return BenchFill::openShopAsAdmin(given, new ScanBenchDialogs, fillScanShop);
     }, "the shop");
     if (!ok) return 1;
     BestRunReporter reporter;

@@ -15,6 +15,7 @@
 
 #include "database_test.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -69,6 +71,52 @@ TEST(RecordTextForm, NumbersAndWordsReadAsText) {
 }
 
 // Every record that holds its id as text holds "null" when the id is missing.
+// Any finite real's text reads back to the very same value, in the layout
+// the table above shows (plain below 1e21, exponent form beyond).
+TEST(RecordTextForm, RealTextReadsBackExactly) {
+    std::mt19937_64 random(20261218);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+        const QString text = JsonRead::realText(v);
+        bool ok = false;
+        EXPECT_EQ(text.toDouble(&ok), v) << text.toStdString();
+        EXPECT_TRUE(ok) << text.toStdString();
+        const bool exponentForm = std::fabs(v) >= 1e21 || (std::fabs(v) < 1e-6 && v != 0);
+        EXPECT_EQ(text.contains(QLatin1Char('e')), exponentForm) << text.toStdString();
+    }
+    for (const double cent : {0.01, 0.1 + 0.2, 1.0 / 3, 2.5, 115.0, 1234567.89, 9007199254740993.0})
+        EXPECT_EQ(JsonRead::realText(cent).toDouble(), cent);
+    EXPECT_EQ(JsonRead::realText(1.0 / 3), QStringLiteral("0.3333333333333333"));
+    EXPECT_EQ(JsonRead::realText(100), QStringLiteral("100.0"));
+    EXPECT_EQ(JsonRead::realText(-2.5e-9), QStringLiteral("-2.5e-9"));
+    EXPECT_EQ(JsonRead::realText(123e30), QStringLiteral("1.23e+32"));
+}
+
+// A text written as a JSON string literal is byte for byte what Qt's own
+// writer makes of it.
+TEST(RecordTextForm, JsonStringsAreEscapedAsQtWritesThem) {
+    const QList<QString> cases{
+        QString(),
+        QStringLiteral("Tea"),
+        QStringLiteral("شاي أخضر"),
+        QStringLiteral("say \"hi\" \\ C:\\path/"),
+        QStringLiteral("one\ntwo\r\tthree\b\f"),
+        QString(QChar(0x01)) + QChar(0x1f) + QChar(0x7f) + QChar(0x80) + QChar(0x7ff) + QChar(0x800) + QChar(0xffff),
+        QStringLiteral("emoji 😀 and 𝄞"),
+        QString(QChar(0xd800)) + QStringLiteral("lone high, lone low ") + QChar(0xdc00),
+    };
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.toStdString());
+        const QByteArray wrapped = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        QByteArray ours("[");
+        JsonRead::appendJsonString(ours, text);
+        ours += ']';
+        EXPECT_EQ(ours, wrapped);
+    }
+}
+
 TEST(RecordReading, MissingIdsReadAsTheTextNull) {
     const QVariantMap empty;
     EXPECT_EQ(BankModel::fromJson(empty).id, QStringLiteral("null"));

@@ -248,3 +248,24 @@ TEST_F(ReportsWindowTest, TheBarTakesTwoRowsBelow860AndAFailedLoadLeavesItUsable
 }
 
 }  // namespace
+
+TEST_F(ReportsWindowTest, ThePageBuiltAfterALanguageSwitchNamesItsTabsInTheNewLanguage) {
+    FinancialReportsPage* page = open();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([&] { return !controller->isLoading(); }, 10000));
+    auto* combo = page->topBar()->findChild<QComboBox*>(QStringLiteral("_TabDrop"));
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("التقارير الأساسية"));
+    LocalFinancialReportsControllerImp* held = controller;
+
+    // The controller lives on; the page is built again in English.
+    setLanguage(QStringLiteral("en"));
+    page = open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(controller, held);
+    combo = page->topBar()->findChild<QComboBox*>(QStringLiteral("_TabDrop"));
+    ASSERT_TRUE(combo);
+    ASSERT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->itemText(0), txt("929"));
+    EXPECT_NE(combo->itemText(0), QStringLiteral("التقارير الأساسية"));
+}

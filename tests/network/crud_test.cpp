@@ -330,8 +330,13 @@ TEST_F(CrudTest, UnresolvableServerIsOfflineAndNothingIsSent) {
     prefs().setString(QStringLiteral("api_url"), QStringLiteral("http://[::1]:8080"));
     EXPECT_TRUE(check(QString()));
 
-    // No server address at all: not offline; the request itself fails.
+    // No server address at all: not offline; the request itself fails, on a
+    // later turn of the event loop like every result.
     prefs().remove(QStringLiteral("api_url"));
+    bool called = false;
+    crud.postData(QStringLiteral("/items/viewitems.php"), {}, &crud, [&called](const CrudResult&) { called = true; });
+    EXPECT_FALSE(called) << "never within the call";
+    EXPECT_TRUE(QTest::qWaitFor([&called] { return called; }, 5000));
     r = post(crud, QStringLiteral("/items/viewitems.php"));
     EXPECT_EQ(r.status, StatusRequest::serverException);
 }

@@ -10,8 +10,10 @@
 #include "support/kill_harness.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <chrono>
@@ -111,6 +113,71 @@ TEST_F(OnlinePosTest, AWriteIsReadableBeforeItsFlushAndEveryFlushIsDoneWhenAsked
     DurableFile::flushPending();
     EXPECT_EQ(DurableFile::pendingFlushes(), 0);
     EXPECT_GT(DurableFile::flushesDone(), doneBefore);
+}
+
+// A file rewritten, created and removed reads whole at every step and stays
+// owner-only; once its flushes are done nothing of its former versions is
+// left beside it but one empty spare (the next version's), however often it
+// was written; what an earlier run left set aside beside it goes at its first
+// write, unless it was written in the last minute (another program may be
+// about to swap it in).
+TEST_F(OnlinePosTest, RewritesAndRemovalsLeaveOnlyAnEmptySpareBesideTheFile) {
+    const QDir folder(tempPath());
+    const QString path = folder.filePath("state.json");
+    const QString stale = path + ".replaced-stale";
+    const QString recent = path + ".replaced-recent";
+    for (const QString& aside : {stale, recent}) {
+        QFile f(aside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left by a stopped run");
+    }
+    {
+        QFile f(stale);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    const auto besides = [&folder] {
+        QStringList names = folder.entryList({"state.json*"}, QDir::Files | QDir::Hidden, QDir::Name);
+        names.removeAll("state.json");
+        names.removeAll("state.json.replaced-recent");
+        return names;
+    };
+    const auto ownerOnly = [](const QString& file) {
+        return (QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)) ==
+               QFileDevice::Permissions();
+    };
+    const QList<QByteArray> versions{"{\"n\":1}", "{\"n\":2,\"longer\":\"" + QByteArray(5000, 'x') + "\"}", "{}", "",
+                                     "{\"n\":5}"};
+    for (int round = 0; round < 3; ++round) {
+        for (const QByteArray& bytes : versions) {
+            SCOPED_TRACE(bytes.left(20).toStdString());
+            QString error;
+            ASSERT_TRUE(DurableFile::write(path, bytes, &error)) << error.toStdString();
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), bytes);
+            EXPECT_TRUE(ownerOnly(path));
+        }
+        DurableFile::flushPending();
+        const QStringList spare = besides();
+        ASSERT_EQ(spare.size(), 1) << spare.join(", ").toStdString();
+        EXPECT_EQ(QFileInfo(folder.filePath(spare.first())).size(), 0);
+        EXPECT_TRUE(ownerOnly(folder.filePath(spare.first())));
+    }
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(recent));
+
+    ASSERT_TRUE(DurableFile::remove(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(DurableFile::remove(path)) << "already gone";
+    DurableFile::flushPending();
+    EXPECT_EQ(besides().size(), 1);
+    ASSERT_TRUE(DurableFile::write(path, "again"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "again");
+    DurableFile::flushPending();
+    EXPECT_EQ(besides(), QStringList()) << "the spare became the file";
 }
 
 // A child saves the stored cart with every flush held back: killed after the

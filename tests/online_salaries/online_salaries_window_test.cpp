@@ -22,6 +22,7 @@
 
 namespace {
 
+
 // The online salary page as the program opens it, driven through the window.
 class OnlineSalariesWindowTest : public OnlineSalariesTest {
 protected:
@@ -245,10 +246,21 @@ TEST_F(OnlineSalariesWindowTest, DeductionsDownloadAndPrintThroughThePage) {
     EXPECT_EQ(to(kDownload)[1].form.value("month"), month);
 
     // Print: busy meanwhile, then the shared report of the shown rows.
+    // The whole print may be done before the click returns: the button is
+    // read each time the page is told of a change, after the page's own
+    // refresh.
+    QList<QPair<bool, QString>> whilePrinting;
+    const QMetaObject::Connection watch =
+        QObject::connect(v->onlineController(), &Controller::changed, v, [&whilePrinting, v] {
+            if (v->onlineController()->isPrinting)
+                whilePrinting.append({v->printButton()->isEnabled(), v->printButton()->text()});
+        });
     WindowInput::click(v->printButton());
-    EXPECT_FALSE(v->printButton()->isEnabled());
-    EXPECT_EQ(v->printButton()->text(), txt("258"));
     ASSERT_TRUE(waitFor([&] { return !out->shares.isEmpty() && v->printButton()->isEnabled(); }, 20000));
+    QObject::disconnect(watch);
+    ASSERT_FALSE(whilePrinting.isEmpty());
+    EXPECT_FALSE(whilePrinting.first().first);
+    EXPECT_EQ(whilePrinting.first().second, txt("258"));
     EXPECT_TRUE(out->shares.last().fileName.startsWith("Salaries_Report_"));
     EXPECT_TRUE(PdfText::text(out->shares.last().pdf).contains("E007") ||
                 PdfText::text(out->shares.last().pdf).contains("Ahmed"));

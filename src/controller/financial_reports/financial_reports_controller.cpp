@@ -19,9 +19,12 @@
 #include <utility>
 #include <stdexcept>
 
-FinancialReportsController::FinancialReportsController(QObject* parent) : Controller(parent) {
-    // Looked up once: a later language switch shows in the tabs when the screen opens again.
-    m_reportTabs = {txt("929"), txt("930"), txt("931"), txt("932")};
+FinancialReportsController::FinancialReportsController(QObject* parent) : Controller(parent) {}
+
+// Read at every call, so a screen rebuilt after a language switch names its
+// tabs in the new language.
+QStringList FinancialReportsController::reportTabs() const {
+    return {txt("929"), txt("930"), txt("931"), txt("932")};
 }
 
 const QStringList& FinancialReportsController::basicKinds() {

@@ -49,7 +49,7 @@ public:
     const std::optional<QDate>& fromDate() const { return m_fromDate; }
     const std::optional<QDate>& toDate() const { return m_toDate; }
     int selectedTab() const { return m_selectedTab; }
-    const QStringList& reportTabs() const { return m_reportTabs; }
+    QStringList reportTabs() const;
     bool isPrinting() const { return m_isPrinting; }
 
     // The last good map of a kind (empty before its first successful load).
@@ -198,7 +198,6 @@ private:
     // The period each map was loaded for (invalid dates: none was set).
     QHash<QString, std::pair<QDate, QDate>> m_loadedPeriods;
     int m_selectedTab = 0;
-    QStringList m_reportTabs;
     bool m_isPrinting = false;
     Clock m_clock;
 

@@ -83,6 +83,20 @@ std::function<void(const QString&)> printFinish(C* controller, bool C::*printing
 // The rows of the server's list that pass the filters, highest number first.
 QList<OnlineInvoiceRow> filterOnlineRows(const QList<OnlineInvoiceRow>& rows, const InvoiceRegisterRules::Filters& f);
 
+// An online register's filter pass: the loaded rows filtered by the dates,
+// the party, the payment and the branch, the first shown (showFirst), then
+// changed() and filtered().
+template <class C, class ShowFirst>
+void runOnlineFilterPass(C& c, std::optional<QString> C::*partyFilter, ShowFirst showFirst) {
+    const InvoiceRegisterRules::Filters f{c.fromDate, c.toDate, c.*partyFilter, c.paymentFilter, c.branchFilter};
+    c.filteredInvoices = filterOnlineRows(c.invoices, f);
+    c.hasActiveFilters = f.anySet();
+    showFirst();
+    c.isFiltering = false;
+    Q_EMIT c.changed();
+    Q_EMIT c.filtered();
+}
+
 // The company record the printouts head with; kept in c.companyInfo.
 template <class C>
 void loadCompanyInfo(C* controller) {

@@ -5,6 +5,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/functions/console_print.h"
+#include "core/functions/plain_decimal.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/model/json_read.h"
@@ -17,37 +18,11 @@ namespace {
 
 QString quoteMoney(double v) { return QString::number(v, 'f', 2); }
 
-// A typed percent as SalesCartBase::numberOf reads it. The plain forms a
-// percent takes ("15", "7.5", "-5") are read here without a conversion of
-// the text: up to 15 digits, the digits over a power of ten is the nearest
-// number, as the full reading gives. Anything else goes the full way.
+// A typed percent as SalesCartBase::numberOf reads it; the plain forms a
+// percent takes ("15", "7.5", "-5") straight from their characters.
 double typedNumber(const QString& text) {
-    const qsizetype n = text.size();
-    const QChar* c = text.constData();
-    qsizetype i = n > 0 && c[0] == u'-' ? 1 : 0;
-    const qsizetype first = i;
-    qint64 digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const char16_t ch = c[i].unicode();
-        if (ch >= u'0' && ch <= u'9') {
-            digits = digits * 10 + (ch - u'0');
-            ++count;
-            if (point) ++decimals;
-        } else if (ch == u'.' && !point && i > first) {
-            point = true;
-        } else {
-            return SalesCartBase::numberOf(text);
-        }
-    }
-    const bool leadingZero = count > 1 && c[first] == u'0' && c[first + 1] != u'.';
-    if (count == 0 || count > 15 || (point && decimals == 0) || leadingZero) return SalesCartBase::numberOf(text);
-    static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double v = double(digits) / kTens[decimals];
-    return first == 1 ? -v : v;
+    if (const std::optional<double> plain = plainDecimal(text)) return *plain;
+    return SalesCartBase::numberOf(text);
 }
 
 }  // namespace

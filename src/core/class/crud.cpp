@@ -176,6 +176,25 @@ QString transportError(QNetworkReply* reply, bool timedOut) {
     return reply->errorString();
 }
 
+// The host checkInternet looks up: the address's, or the preference
+// "api_url"'s when the address has none.
+QString hostToCheck(const QString& address) {
+    QString host = QUrl(address).host();
+    if (host.isEmpty()) {
+        if (MyServices* s = Services::find<MyServices>())
+            host = QUrl(s->sharedPreferences().getString(QStringLiteral("api_url")).trimmed()).host();
+    }
+    return host;
+}
+
+// IP literals and localhost need no lookup, nor does no host at all.
+bool lookupNeeded(const QString& host) {
+    return !(host.isEmpty() || !QHostAddress(host).isNull() ||
+             host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0);
+}
+
+bool hostNeedsLookup(const QString& address) { return lookupNeeded(hostToCheck(address)); }
+
 }  // namespace
 
 Crud::Crud(QObject* parent) : QObject(parent) {}
@@ -315,16 +334,19 @@ void Crud::sendPost(const QString& address, const FormFields& fields, QObject* r
     auto deliver = [guard, done](const CrudResult& r) {
         if (guard && done) done(r);
     };
-    checkInternet(ctx, [ctx, address, fields, timeoutMs, overallMs, clock, deliver, keepBody](bool online) {
+    // A failure found before any request goes out still arrives on a later
+    // turn of the event loop, as every result does.
+    auto deliverLater = [ctx, deliver](const CrudResult& r) { QTimer::singleShot(0, ctx, [deliver, r] { deliver(r); }); };
+    auto proceed = [ctx, address, fields, timeoutMs, overallMs, clock, deliver, deliverLater, keepBody](bool online) {
         if (!online) {
-            deliver(CrudResult::fail(StatusRequest::offlineFailure, QStringLiteral("the server's host cannot be resolved")));
+            deliverLater(CrudResult::fail(StatusRequest::offlineFailure, QStringLiteral("the server's host cannot be resolved")));
             return;
         }
         const QUrl url(address);
         if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
             const QString why = QStringLiteral("not a server address: ") + address;
             printException(QStringLiteral("postData"), why);
-            deliver(CrudResult::fail(StatusRequest::serverException, why));
+            deliverLater(CrudResult::fail(StatusRequest::serverException, why));
             return;
         }
         // The connectivity check spent part of the overall limit already.
@@ -365,7 +387,14 @@ void Crud::sendPost(const QString& address, const FormFields& fields, QObject* r
             if (!r.isSuccess()) printException(QStringLiteral("postData"), r.error);
             deliver(r);
         }, clampMs(leftMs));
-    }, address, qMin(timeoutMs, overallMs));
+    };
+    // An address that needs no lookup (an IP, localhost) is sent at once;
+    // only a host name waits for its lookup.
+    if (!hostNeedsLookup(address)) {
+        proceed(true);
+        return;
+    }
+    checkInternet(ctx, proceed, address, qMin(timeoutMs, overallMs));
 }
 
 void Crud::addRequestWithImageOne(const QString& address, const QMap<QString, QString>& fields,
@@ -462,14 +491,8 @@ void Crud::addRequestWithImageOneInOrder(const QString& address, const FormField
 
 void checkInternet(QObject* receiver, std::function<void(bool)> done, const QString& address, int timeoutMs) {
     if (!receiver) receiver = QCoreApplication::instance();
-    QString host = QUrl(address).host();
-    if (host.isEmpty()) {
-        if (MyServices* s = Services::find<MyServices>())
-            host = QUrl(s->sharedPreferences().getString(QStringLiteral("api_url")).trimmed()).host();
-    }
-    const bool noLookupNeeded = host.isEmpty() || !QHostAddress(host).isNull()
-        || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
-    if (noLookupNeeded) {
+    const QString host = hostToCheck(address);
+    if (!lookupNeeded(host)) {
         QTimer::singleShot(0, receiver, [done] { if (done) done(true); });
         return;
     }

@@ -11,6 +11,7 @@ quint64 g_trustGeneration = 0;
 
 struct TrustContext {
     bool loaded = false;  // the bundle's authorities are read
+    bool bundleFailed = false;  // the shipped bundle could not be read: not tried again per request
     QList<QSslCertificate> cas;
     // Built at the first request from the authorities alone, then reused.
     std::optional<QSslConfiguration> config;
@@ -48,10 +49,16 @@ bool SecureHttpClient::initialize(const QString& bundlePath) {
 bool SecureHttpClient::isInitialized() { return context().loaded; }
 
 QSslConfiguration SecureHttpClient::configuration() {
-    // Without the bundle, trusting nobody is the only answer that keeps the
-    // rule: the platform's roots are never a fallback.
-    if (!initialize()) return pinned({});
     TrustContext& c = context();
+    // Without the bundle, trusting nobody is the only answer that keeps the
+    // rule: the platform's roots are never a fallback. A bundle that could
+    // not be read is not read again for every request (setTrustedCertificates
+    // or reset starts over).
+    if (!c.loaded && !c.bundleFailed && !initialize()) c.bundleFailed = true;
+    if (!c.loaded) {
+        if (!c.config) c.config = pinned({});
+        return *c.config;
+    }
     if (!c.config) c.config = pinned(c.cas);
     return *c.config;
 }

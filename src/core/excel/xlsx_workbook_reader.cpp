@@ -4,8 +4,7 @@
 #include <QLocale>
 #include <QXmlStreamReader>
 
-#include <quazip.h>
-#include <quazipfile.h>
+#include "core/excel/zip_archive.h"
 
 #include <cmath>
 #include <limits>
@@ -14,15 +13,7 @@ namespace {
 
 // Entry names compare case-blind: some writers differ in letter case from
 // the names their relationships give.
-std::optional<QByteArray> zipEntry(QuaZip& zip, const QString& name) {
-    if (!zip.setCurrentFile(name, QuaZip::csInsensitive)) return std::nullopt;
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    file.close();
-    if (file.getZipError() != UNZ_OK) return std::nullopt;
-    return bytes;
-}
+std::optional<QByteArray> zipEntry(ZipArchive& zip, const QString& name) { return zip.entry(name); }
 
 // A relationship target is relative to the folder of the part that owns it,
 // or absolute from the package root when it starts with "/".
@@ -215,11 +206,13 @@ bool XlsxWorkbookReader::open(const QString& path) {
     m_sheetNames.clear();
     m_sheetParts.clear();
     m_sharedStrings.clear();
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip)) {
-        m_error = QStringLiteral("not a zip package");
+    QString why;
+    const std::unique_ptr<ZipArchive> archive = ZipArchive::open(path, &why);
+    if (!archive) {
+        m_error = why;
         return false;
     }
+    ZipArchive& zip = *archive;
     try {
         QString workbookPart = QStringLiteral("xl/workbook.xml");
         if (const auto rootRels = zipEntry(zip, QStringLiteral("_rels/.rels"))) {
@@ -281,9 +274,9 @@ void XlsxWorkbookReader::startReading(const QStringList& names) {
 
 XlsxSheet XlsxWorkbookReader::readSheet(const QString& name) const {
     const QString part = m_sheetParts.value(name);
-    QuaZip zip(m_path);
-    if (part.isEmpty() || !zip.open(QuaZip::mdUnzip)) throw XlsxReadError{QStringLiteral("sheet %1 cannot be opened").arg(name)};
-    const auto xml = zipEntry(zip, part);
+    const std::unique_ptr<ZipArchive> zip = part.isEmpty() ? nullptr : ZipArchive::open(m_path, nullptr);
+    if (!zip) throw XlsxReadError{QStringLiteral("sheet %1 cannot be opened").arg(name)};
+    const auto xml = zipEntry(*zip, part);
     if (!xml) throw XlsxReadError{QStringLiteral("sheet %1 cannot be opened").arg(name)};
     return XlsxSheet{name, readSheetRows(*xml, m_sharedStrings)};
 }

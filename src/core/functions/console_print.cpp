@@ -13,6 +13,9 @@ namespace {
 
 const QString kMask = QStringLiteral("***");
 
+// A field whose name holds one of these words is a secret.
+constexpr const char* kSecretWords[] = {"password", "passwd", "secret", "token", "key", "credential", "authorization"};
+
 // The characters a field name is made of, percent-encoded and bracketed
 // names ("user%5Bpassword%5D", "[password]") included.
 bool isNameChar(QChar c) {
@@ -180,9 +183,8 @@ void print(const QString& line) {
 }
 
 bool isSecretField(const QString& name) {
-    static const char* const kWords[] = {"password", "passwd", "secret", "token", "key", "credential", "authorization"};
     const QString lower = name.toLower();
-    for (const char* w : kWords)
+    for (const char* w : kSecretWords)
         if (lower.contains(QLatin1String(w))) return true;
     return false;
 }
@@ -212,7 +214,17 @@ QJsonValue masked(const QJsonValue& value) {
     return value;
 }
 
-QString maskSecrets(const QString& text) { return SecretMasker(text).run(); }
+QString maskSecrets(const QString& text) {
+    // Field names are ASCII (isNameChar): a text without any of the words,
+    // in any case, has nothing to mask and is not scanned.
+    bool mayHold = false;
+    for (const char* word : kSecretWords)
+        if (text.contains(QLatin1StringView(word), Qt::CaseInsensitive)) {
+            mayHold = true;
+            break;
+        }
+    return mayHold ? SecretMasker(text).run() : text;
+}
 
 QString maskedReplyText(const QString& text) { return maskSecrets(text); }
 

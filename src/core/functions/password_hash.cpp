@@ -1,6 +1,6 @@
 #include "core/functions/password_hash.h"
 
-#include <sodium.h>
+#include "core/functions/sodium_calls.h"
 
 #include <QByteArray>
 
@@ -11,7 +11,7 @@ namespace {
 std::atomic<quint64> g_checks{0};
 
 bool ready() {
-    static const bool ok = sodium_init() >= 0;
+    static const bool ok = Sodium::init() >= 0;
     return ok;
 }
 
@@ -26,7 +26,7 @@ struct SecretBytes {
     QByteArray bytes;
     explicit SecretBytes(const QString& s) : bytes(s.toUtf8()) {}
     ~SecretBytes() {
-        if (!bytes.isEmpty()) sodium_memzero(bytes.data(), size_t(bytes.size()));
+        if (!bytes.isEmpty()) Sodium::memzero(bytes.data(), size_t(bytes.size()));
     }
 };
 
@@ -48,7 +48,7 @@ QString PasswordHash::hash(const QString& password) {
     SecretBytes pw(password);
     char out[crypto_pwhash_STRBYTES] = {};
     const Cost c = currentCost();
-    if (crypto_pwhash_str_alg(out, pw.bytes.constData(), size_t(pw.bytes.size()), c.opsLimit, c.memLimit,
+    if (Sodium::pwhashStrAlg(out, pw.bytes.constData(), size_t(pw.bytes.size()), c.opsLimit, c.memLimit,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
         return {};
     return QString::fromLatin1(out);
@@ -77,7 +77,7 @@ bool PasswordHash::check(const QString& password, const QString& stored) {
     const QByteArray h = stored.toLatin1();
     SecretBytes pw(password);
     g_checks.fetch_add(1, std::memory_order_relaxed);
-    return crypto_pwhash_str_verify(h.constData(), pw.bytes.constData(), size_t(pw.bytes.size())) == 0;
+    return Sodium::pwhashStrVerify(h.constData(), pw.bytes.constData(), size_t(pw.bytes.size())) == 0;
 }
 
 bool PasswordHash::verify(const QString& password, const QString& stored) {

@@ -46,6 +46,10 @@ QString documentsDir() {
 bool prepareOwnerOnlyFile(const QString& path) {
     const QFileInfo info(path);
     if (!ownerOnlyFolder(info.absolutePath())) return false;
+    // Its former versions that DurableFile keeps beside it go the same way.
+    const QString setAside = info.fileName() + QStringLiteral(".replaced-");
+    for (const QString& name : info.absoluteDir().entryList({setAside + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        if (name.startsWith(setAside)) QFile::setPermissions(info.absoluteDir().filePath(name), kOwnerFile);
     if (info.exists()) return QFile::setPermissions(path, kOwnerFile);
     QFile f(path);
     // NewOnly: never truncate a file that appeared meanwhile.

@@ -16,7 +16,9 @@ QString preferencesFile();
 QString documentsDir();
 // Makes path, a file of the data folder, owner-only (0600) before anything
 // is written into it: created empty when missing, tightened when present,
-// and its folder likewise (0700). Files made later by renaming or by SQLite
-// beside it keep these permissions. False when it could not be done.
+// and its folder likewise (0700), and so are its former versions set aside
+// beside it ("<file>.replaced-*", DurableFile). Files made later by renaming
+// or by SQLite beside it keep these permissions. False when it could not be
+// done.
 bool prepareOwnerOnlyFile(const QString& path);
 }  // namespace AppPaths

@@ -2,35 +2,14 @@
 
 #include "core/functions/console_print.h"
 #include "core/services/customer_display_address.h"
+#include "core/services/display_server.h"
+#include "core/services/on_demand_module.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QHttpServerResponse>
-#include <QTcpServer>
-#include <QWebSocket>
 
 #include <utility>
 
-namespace {
-
-const QByteArray kDisplayPageType = "text/html; charset=utf-8";
-
-bool isWebSocketUpgrade(const QHttpServerRequest& request) {
-    for (const auto& [name, value] : request.headers()) {
-        if (name.compare("upgrade", Qt::CaseInsensitive) == 0 && value.trimmed().compare("websocket", Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-void answerDisplayNotFound(QHttpServerResponder& responder) {
-    responder.write(QByteArray("Not found"), QByteArray("text/plain"), QHttpServerResponder::StatusCode::NotFound);
-}
-
-}  // namespace
 
 CustomerDisplayService::CustomerDisplayService(quint16 port, QObject* parent)
     : QObject(parent), m_port(port), m_currentState(_idleState()), m_interfaces(&CustomerDisplayAddress::systemInterfaces) {
@@ -40,16 +19,11 @@ CustomerDisplayService::CustomerDisplayService(quint16 port, QObject* parent)
 }
 
 CustomerDisplayService::~CustomerDisplayService() {
-    // The pages' sockets first: the servers own the connections beneath them.
-    const QList<QWebSocket*> clients = std::exchange(m_clients, {});
-    for (QWebSocket* socket : clients) {
-        socket->disconnect(this);
-        socket->abort();
-        delete socket;
-    }
-    stop();
-    m_retired.clear();
+    // The server closes its pages' sockets before its listeners.
+    m_server.reset();
 }
+
+int CustomerDisplayService::clientCount() const { return m_server ? m_server->clientCount() : 0; }
 
 void CustomerDisplayService::setInterfaceSource(std::function<QList<QList<QHostAddress>>()> source) {
     m_interfaces = std::move(source);
@@ -82,87 +56,28 @@ void CustomerDisplayService::start() {
 }
 
 bool CustomerDisplayService::listenOnPort(QString* error) {
-    auto tcp = std::make_unique<QTcpServer>();
-    if (!tcp->listen(QHostAddress::AnyIPv4, m_port)) {
-        *error = QStringLiteral("port ") + QString::number(m_port) + QStringLiteral(": ") + tcp->errorString();
-        return false;
+    if (!m_server) {
+        const auto create =
+            OnDemandModule::resolve<DisplayServerModuleCreate>("display_server", kDisplayServerModuleCreate, error);
+        if (!create) return false;
+        DisplayServer::Hooks hooks;
+        hooks.greeting = [this] { return QString::fromUtf8(m_currentState.toJson()); };
+        hooks.clientsChanged = [this] { Q_EMIT clientsChanged(); };
+        m_server.reset(create(std::move(hooks)));
     }
-    m_server = std::make_unique<QHttpServer>();
-    const QByteArray page = m_page;
-    const auto servePage = [page] { return QHttpServerResponse(kDisplayPageType, page); };
-    m_server->route(QStringLiteral("/"), QHttpServerRequest::Method::Get, servePage);
-    m_server->route(QStringLiteral("/display"), QHttpServerRequest::Method::Get, servePage);
-    // Qt hands a connection to the WebSocket side only when a route took the
-    // request and wrote nothing; a plain request here is just a page that
-    // does not exist.
-    m_server->route(QStringLiteral("/ws"), [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-        if (isWebSocketUpgrade(request)) return;
-        answerDisplayNotFound(responder);
-    });
-    m_server->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
-        answerDisplayNotFound(responder);
-    });
-    connect(m_server.get(), &QHttpServer::newWebSocketConnection, this, &CustomerDisplayService::onNewWebSocket);
-    QTcpServer* bound = tcp.release();
-    bound->setParent(m_server.get());
-    m_server->bind(bound);
-    return true;
+    return m_server->listen(m_port, m_page, error);
 }
 
 void CustomerDisplayService::stop() {
-    // Every connected page is closed now. Their sockets sit on connections
-    // that Qt parents to the listening server, so the servers go only after
-    // the sockets (both when the event loop next runs, in that order).
-    const QList<QWebSocket*> clients = std::exchange(m_clients, {});
-    for (QWebSocket* socket : clients) {
-        socket->disconnect(this);
-        socket->close(QWebSocketProtocol::CloseCodeGoingAway);
-        socket->deleteLater();
-    }
-    if (m_server) {
-        for (QTcpServer* tcp : m_server->servers()) tcp->close();
-        m_retired.push_back(std::move(m_server));
-    }
-    if (!clients.isEmpty()) {
-        releaseRetiredServers();
-        Q_EMIT clientsChanged();
-    }
+    if (m_server && m_server->stop()) Q_EMIT clientsChanged();
     const bool wasRunning = m_running;
     m_running = false;
     if (wasRunning) Q_EMIT runningChanged();
 }
 
-void CustomerDisplayService::releaseRetiredServers() {
-    // Called from a socket's signal: the servers go when that call is over.
-    for (std::unique_ptr<QHttpServer>& server : m_retired) server.release()->deleteLater();
-    m_retired.clear();
-}
-
-void CustomerDisplayService::onNewWebSocket() {
-    while (m_server && m_server->hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> owned = m_server->nextPendingWebSocketConnection();
-        if (!owned) continue;
-        QWebSocket* socket = owned.release();
-        socket->setParent(this);
-        m_clients.append(socket);
-        socket->sendTextMessage(QString::fromUtf8(m_currentState.toJson()));
-        const auto forget = [this, socket] {
-            if (!m_clients.removeOne(socket)) return;
-            socket->deleteLater();
-            if (m_clients.isEmpty()) releaseRetiredServers();
-            Q_EMIT clientsChanged();
-        };
-        connect(socket, &QWebSocket::disconnected, this, forget);
-        connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, forget);
-        Q_EMIT clientsChanged();
-    }
-}
-
 void CustomerDisplayService::_broadcast(const CustomerDisplayMessage& message) {
     m_currentState = message;
-    const QString text = QString::fromUtf8(message.toJson());
-    const QList<QWebSocket*> targets = m_clients;
-    for (QWebSocket* socket : targets) socket->sendTextMessage(text);
+    if (m_server) m_server->broadcast(QString::fromUtf8(message.toJson()));
 }
 
 CustomerDisplayMessage CustomerDisplayService::_idleState() {

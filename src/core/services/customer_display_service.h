@@ -13,8 +13,7 @@
 #include <memory>
 #include <vector>
 
-class QHttpServer;
-class QWebSocket;
+class DisplayServer;
 
 // The second screen that faces the customer at the till: a page served on
 // the shop's network that follows the cart over a WebSocket. Start-up
@@ -43,7 +42,7 @@ public:
     quint16 port() const { return m_port; }
     QString displayUrl() const;
     const CustomerDisplayMessage& currentState() const { return m_currentState; }
-    int clientCount() const { return int(m_clients.size()); }
+    int clientCount() const;
 
     void updateCart(const QString& companyName, const QList<CustomerDisplayLine>& lines, const QString& logoPath,
                     double total, double tax, double discount, double finalAmount);
@@ -68,15 +67,12 @@ Q_SIGNALS:
 
 private:
     void _broadcast(const CustomerDisplayMessage& message);
-    void onNewWebSocket();
     void returnToIdle();
-    void releaseRetiredServers();
     bool listenOnPort(QString* error);
 
     quint16 m_port;
-    std::unique_ptr<QHttpServer> m_server;
-    std::vector<std::unique_ptr<QHttpServer>> m_retired;  // stopped, still carrying connected pages
-    QList<QWebSocket*> m_clients;
+    // The web server, from its module (core/services/display_server.h).
+    std::unique_ptr<DisplayServer> m_server;
     bool m_running = false;
     QString m_localIp;
     CustomerDisplayMessage m_currentState;

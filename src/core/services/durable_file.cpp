@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <chrono>
@@ -12,6 +16,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #ifdef Q_OS_WIN
@@ -21,16 +26,32 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #endif
 
 namespace {
 
+// A former version set aside by a replacement or a removal (Linux). It goes
+// once its round's flushes are done (the new version is on the disk then):
+// emptied to become its file's spare when spareFor names the file, deleted
+// otherwise.
+struct SetAside {
+    QString name;
+    QString spareFor;
+};
+
 struct FlushItem {
     QString path;  // the file; empty when only its folder is flushed (a removal)
     QString folder;
+    QList<SetAside> setAside;
+    // Set on a file's first write of the program: former versions that an
+    // earlier run left set aside (it was stopped before emptying them) go.
+    bool sweep = false;
 };
 
 bool renameOver(const QString& from, const QString& to) {
@@ -70,7 +91,90 @@ void flushFolder(const QString& folder) {
 #endif
 }
 
-// The files first, then each folder once (its renames and removals).
+// A former version set aside is named "<file>.replaced-<random>".
+const QString kSetAsideMark = QStringLiteral(".replaced-");
+
+// Each file's spare (Linux): its former version, set aside by the last
+// replacement or removal and emptied by the flusher, takes the next version.
+// A file written over and over then costs the file system no new inode and
+// no freed one: on ext4 each new inode is searched for past the recently
+// freed ones, and freeing blocks can wait for the disk.
+class Spares {
+public:
+    static Spares& get() {
+        static Spares* spares = new Spares;  // never deleted, as the flusher
+        return *spares;
+    }
+    // The file's spare, emptied and ready, now the caller's; empty when none.
+    QString take(const QString& file) {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_slots.find(file);
+        if (it == m_slots.end() || !it->ready) return {};
+        const QString name = it->name;
+        m_slots.erase(it);
+        return name;
+    }
+    // Whether name may become the file's spare (it has none yet).
+    bool offer(const QString& file, const QString& name) {
+        std::lock_guard lock(m_mutex);
+        if (m_slots.contains(file)) return false;
+        m_slots.insert(file, Slot{name, false});
+        return true;
+    }
+    void emptied(const QString& file, const QString& name, bool ok) {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_slots.find(file);
+        if (it == m_slots.end() || it->name != name) return;
+        if (ok) it->ready = true;
+        else m_slots.erase(it);
+    }
+    bool isSpare(const QString& name) {
+        std::lock_guard lock(m_mutex);
+        for (const Slot& slot : std::as_const(m_slots))
+            if (slot.name == name) return true;
+        return false;
+    }
+
+private:
+    struct Slot {
+        QString name;
+        bool ready = false;
+    };
+    std::mutex m_mutex;
+    QHash<QString, Slot> m_slots;
+};
+
+// Deletes what earlier runs left set aside beside path. A file written in
+// the last minute is left alone (another program writing the same file may
+// be using it), and so is this run's spare.
+void sweepSetAside(const QString& path) {
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    const QString prefix = info.fileName() + kSetAsideMark;
+    const QDateTime recent = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo& aside : folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!aside.fileName().startsWith(prefix)) continue;
+        if (aside.lastModified().toUTC() > recent) continue;
+        if (Spares::get().isSpare(aside.absoluteFilePath())) continue;
+        QFile::remove(aside.absoluteFilePath());
+    }
+}
+
+// A former version set aside: emptied to be its file's spare, or deleted.
+void emptyOrDelete(const SetAside& aside) {
+#ifdef Q_OS_LINUX
+    if (!aside.spareFor.isEmpty()) {
+        const bool emptied = ::truncate(QFile::encodeName(aside.name).constData(), 0) == 0;
+        if (!emptied) QFile::remove(aside.name);
+        Spares::get().emptied(aside.spareFor, aside.name, emptied);
+        return;
+    }
+#endif
+    QFile::remove(aside.name);
+}
+
+// The files first, then each folder once (its renames and removals), then
+// the former versions set aside are emptied or deleted.
 void flushToDisk(const std::deque<FlushItem>& items) {
     QStringList folders;
     for (const FlushItem& item : items) {
@@ -78,6 +182,10 @@ void flushToDisk(const std::deque<FlushItem>& items) {
         if (!folders.contains(item.folder)) folders.append(item.folder);
     }
     for (const QString& folder : folders) flushFolder(folder);
+    for (const FlushItem& item : items) {
+        for (const SetAside& aside : item.setAside) emptyOrDelete(aside);
+        if (item.sweep && !item.path.isEmpty()) sweepSetAside(item.path);
+    }
 }
 
 class Flusher {
@@ -111,8 +219,19 @@ public:
                 flushRound({std::move(item)});
                 return;
             }
-            for (const FlushItem& queued : m_queue)
-                if (queued.path == item.path && queued.folder == item.folder) return;
+            // A spare is emptied at once, not at the next round: the next
+            // write of its file comes sooner than that. (A replacement always
+            // freed the old version at once.)
+            for (qsizetype i = item.setAside.size() - 1; i >= 0; --i)
+                if (!item.setAside.at(i).spareFor.isEmpty()) m_toEmpty.push_back(item.setAside.takeAt(i));
+            for (FlushItem& queued : m_queue)
+                if (queued.path == item.path && queued.folder == item.folder) {
+                    queued.setAside += item.setAside;
+                    queued.sweep = queued.sweep || item.sweep;
+                    lock.unlock();
+                    m_wake.notify_one();
+                    return;
+                }
             m_queue.push_back(std::move(item));
             if (!m_thread.joinable()) start();
         }
@@ -121,13 +240,16 @@ public:
 
     void flushPending() {
         std::deque<FlushItem> mine;
+        std::deque<SetAside> spares;
         {
             std::lock_guard lock(m_mutex);
             mine.swap(m_queue);
+            spares.swap(m_toEmpty);
         }
+        for (const SetAside& aside : spares) emptyOrDelete(aside);
         flushRound(mine);
         std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [this] { return m_inFlight == 0; });
+        m_idle.wait(lock, [this] { return m_inFlight == 0 && m_emptying == 0; });
     }
 
     int pending() {
@@ -172,13 +294,29 @@ private:
         Clock::time_point nextRound = Clock::now();
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_stopping || (!m_held && !m_queue.empty()); });
+            m_wake.wait(lock, [this] {
+                return m_stopping || (!m_held && (!m_queue.empty() || !m_toEmpty.empty()));
+            });
+            if (!m_held && !m_toEmpty.empty()) {
+                std::deque<SetAside> spares;
+                spares.swap(m_toEmpty);
+                ++m_emptying;
+                lock.unlock();
+                for (const SetAside& aside : spares) emptyOrDelete(aside);
+                lock.lock();
+                --m_emptying;
+                m_idle.notify_all();
+                continue;
+            }
             if (m_queue.empty()) {
                 if (m_stopping) return;
                 continue;
             }
             if (!m_stopping && Clock::now() < nextRound) {
-                m_wake.wait_until(lock, nextRound, [this] { return m_stopping; });
+                const bool early = m_wake.wait_until(lock, nextRound, [this] {
+                    return m_stopping || (!m_held && !m_toEmpty.empty());
+                });
+                if (early && !m_stopping) continue;  // spares first, then the round
                 if (m_held && !m_stopping) continue;
             }
             std::deque<FlushItem> round;
@@ -208,6 +346,8 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<FlushItem> m_queue;
+    std::deque<SetAside> m_toEmpty;  // spares to empty, not waiting for a round
+    int m_emptying = 0;
     std::thread m_thread;
     std::function<void(const QString&)> m_observer;
     int m_inFlight = 0;
@@ -220,15 +360,155 @@ private:
 // millisecond: the file system's own clock may not move between two quick
 // writes, and a reader that checks the time (QSettings does) would take an
 // equally long new file for the old one.
-QDateTime nextWriteTime() {
+qint64 nextWriteMs() {
     static std::mutex mutex;
     static qint64 last = 0;
     std::lock_guard lock(mutex);
     qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now <= last) now = last + 1;
     last = now;
-    return QDateTime::fromMSecsSinceEpoch(now);
+    return now;
 }
+
+// Whether this run has written or removed the file yet (its first write
+// sweeps what earlier runs set aside).
+bool firstTouch(const QString& path) {
+    static std::mutex mutex;
+    static QSet<QString> seen;
+    std::lock_guard lock(mutex);
+    if (seen.contains(path)) return false;
+    seen.insert(path);
+    return true;
+}
+
+#ifdef Q_OS_LINUX
+
+QByteArray setAsideName(const QByteArray& target) {
+    return target + kSetAsideMark.toLatin1() + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+enum class LinuxWrite { Done, Unsupported, Failed };
+
+// The files this run found in place: their next write goes straight to the
+// swap. A guess only; both ways check.
+bool knownToExist(const QString& path, std::optional<bool> set = std::nullopt) {
+    static std::mutex mutex;
+    static QSet<QString> existing;
+    std::lock_guard lock(mutex);
+    if (set) {
+        if (*set) existing.insert(path);
+        else existing.remove(path);
+    }
+    return existing.contains(path);
+}
+
+void stampWrite(int fd) {
+    const qint64 ms = nextWriteMs();
+    timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time_t(ms / 1000);
+    times[1].tv_nsec = long(ms % 1000) * 1000000L;
+    ::futimens(fd, times);
+}
+
+// A former version now under a side name: the file's spare when it has
+// none yet, otherwise deleted; either after the flush of the new version.
+SetAside setAside(const QString& path, const QByteArray& side) {
+    const QString name = QFile::decodeName(side);
+    return {name, Spares::get().offer(path, name) ? path : QString()};
+}
+
+// The new version is written under a side name (the file's spare when one
+// is ready, else a new owner-only file) and given its time. Then it takes
+// the file's name in one step: renamed to it when there is no file yet, or,
+// when there is, its data is first set on its way to the disk, as ext4 does
+// itself for a file renamed over another (so that a power cut finds one
+// version whole, never an empty file), and it is swapped with the old one
+// (RENAME_EXCHANGE). The old version, now under the side name, is left to
+// the flusher (setAside), never freed in this call: freeing blocks can wait
+// for the disk.
+LinuxWrite writeOnLinux(const QString& path, const QString& folder, const QByteArray& bytes, QString* error) {
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray side;
+    int fd = -1;
+    if (const QString spare = Spares::get().take(path); !spare.isEmpty()) {
+        side = QFile::encodeName(spare);
+        fd = ::open(side.constData(), O_WRONLY | O_CLOEXEC);
+        // Owner-only, whatever the old version was, and empty (the flusher
+        // emptied it; emptying an empty file again would make ext4 flush it
+        // on close).
+        struct stat st {};
+        if (fd >= 0 && (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::fstat(fd, &st) != 0 ||
+                        (st.st_size != 0 && ::ftruncate(fd, 0) != 0))) {
+            ::close(fd);
+            ::unlink(side.constData());
+            fd = -1;
+        }
+    }
+    for (int attempt = 0; fd < 0; ++attempt) {
+        side = setAsideName(target);
+        fd = ::open(side.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0 && (errno != EEXIST || attempt == 8)) return LinuxWrite::Unsupported;
+    }
+    if (!writeAll(fd, bytes)) {
+        if (error) *error = QStringLiteral("write: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        ::close(fd);
+        ::unlink(side.constData());
+        return LinuxWrite::Failed;
+    }
+    stampWrite(fd);
+    bool replacing = knownToExist(path);
+    for (int step = 0; step < 3; ++step) {
+        if (replacing) {
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            if (::renameat2(AT_FDCWD, side.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+                ::close(fd);
+                knownToExist(path, true);
+                Flusher::get().ask({path, folder, {setAside(path, side)}, firstTouch(path)});
+                return LinuxWrite::Done;
+            }
+        } else if (::renameat2(AT_FDCWD, side.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) {
+            ::close(fd);
+            knownToExist(path, true);
+            Flusher::get().ask({path, folder, {}, firstTouch(path)});
+            return LinuxWrite::Done;
+        }
+        // The file is there after all, or gone after all: the other way.
+        if ((replacing && errno == ENOENT) || (!replacing && errno == EEXIST)) {
+            replacing = !replacing;
+            continue;
+        }
+        break;
+    }
+    // A file system that swaps no names: the new version replaces whatever
+    // is there.
+    ::close(fd);
+    if (::rename(side.constData(), target.constData()) == 0) {
+        knownToExist(path, true);
+        Flusher::get().ask({path, folder, {}, firstTouch(path)});
+        return LinuxWrite::Done;
+    }
+    ::unlink(side.constData());
+    return LinuxWrite::Unsupported;
+}
+
+#endif
 
 }  // namespace
 
@@ -236,13 +516,23 @@ namespace DurableFile {
 
 bool write(const QString& path, const QByteArray& bytes, QString* error) {
     const QFileInfo info(path);
+#ifdef Q_OS_LINUX
+    switch (writeOnLinux(info.absoluteFilePath(), info.absolutePath(), bytes, error)) {
+    case LinuxWrite::Done:
+        return true;
+    case LinuxWrite::Failed:
+        return false;
+    case LinuxWrite::Unsupported:
+        break;  // the portable way below
+    }
+#endif
     QTemporaryFile file(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     // QTemporaryFile makes its file owner-only.
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
         if (error) *error = file.errorString();
         return false;
     }
-    file.setFileTime(nextWriteTime(), QFileDevice::FileModificationTime);
+    file.setFileTime(QDateTime::fromMSecsSinceEpoch(nextWriteMs()), QFileDevice::FileModificationTime);
     const QString temporary = file.fileName();
     file.close();
     if (!renameOver(temporary, info.absoluteFilePath())) {
@@ -250,14 +540,30 @@ bool write(const QString& path, const QByteArray& bytes, QString* error) {
         return false;  // the temporary file goes with `file`
     }
     file.setAutoRemove(false);
-    Flusher::get().ask({info.absoluteFilePath(), info.absolutePath()});
+    Flusher::get().ask({info.absoluteFilePath(), info.absolutePath(), {}, firstTouch(info.absoluteFilePath())});
     return true;
 }
 
 bool remove(const QString& path) {
     const QFileInfo info(path);
-    if (!QFile::remove(info.absoluteFilePath())) return !info.exists();
-    Flusher::get().ask({QString(), info.absolutePath()});
+    const QString file = info.absoluteFilePath();
+#ifdef Q_OS_LINUX
+    // The name goes at once; the file itself is left to the flusher (see
+    // writeOnLinux).
+    knownToExist(file, false);
+    const QByteArray target = QFile::encodeName(file);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray side = setAsideName(target);
+        if (::renameat2(AT_FDCWD, target.constData(), AT_FDCWD, side.constData(), RENAME_NOREPLACE) == 0) {
+            Flusher::get().ask({QString(), info.absolutePath(), {setAside(file, side)}, false});
+            return true;
+        }
+        if (errno == ENOENT) return true;
+        if (errno != EEXIST) break;  // the portable way below
+    }
+#endif
+    if (!QFile::remove(file)) return !info.exists();
+    Flusher::get().ask({QString(), info.absolutePath(), {}, false});
     return true;
 }
 

@@ -1,73 +1,42 @@
 #include "core/services/keychain_secret_backend.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include "core/services/on_demand_module.h"
 
-#include <qt6keychain/keychain.h>
-
-namespace {
-
-// Runs a job to its end or the time limit. A job that is still running when
-// the limit passes is left to finish on its own and delete itself; the
-// caller must not touch it then.
-bool runKeychainJob(QKeychain::Job* job, int timeLimitMs) {
-    job->setAutoDelete(false);
-    // Never the library's clear-text fallback: without a secret service the
-    // secrets stay in the sealed files.
-    job->setInsecureFallback(false);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(timeLimitMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished) loop.exec();
-    if (!finished) job->setAutoDelete(true);
-    return finished;
-}
-
-}  // namespace
+#include <QDebug>
 
 KeychainSecretBackend::KeychainSecretBackend(int timeLimitMs) : m_timeLimitMs(timeLimitMs) {}
 
 QString KeychainSecretBackend::serviceName() { return QStringLiteral("NAVO"); }
 
+KeychainSecretBackend::Answer KeychainSecretBackend::run(Operation operation, const QString& name, const QString& text) const {
+    Answer answer;
+    QString missing;
+    const auto runJob = OnDemandModule::resolve<KeychainModuleRun>("keychain", kKeychainModuleRun, &missing);
+    if (!runJob) {
+        qWarning().noquote() << "secret service:" << missing;
+        return answer;
+    }
+    runJob(operation, serviceName(), name, text, m_timeLimitMs, &answer);
+    return answer;
+}
+
 std::optional<QString> KeychainSecretBackend::read(const QString& name) const {
-    auto* job = new QKeychain::ReadPasswordJob(serviceName());
-    job->setKey(name);
-    if (!runKeychainJob(job, m_timeLimitMs)) return std::nullopt;
-    std::optional<QString> text;
-    if (job->error() == QKeychain::NoError) text = job->textData();
-    delete job;
-    return text;
+    const Answer answer = run(Operation::Read, name);
+    if (!answer.finished || !answer.ok) return std::nullopt;
+    return answer.text;
 }
 
 bool KeychainSecretBackend::write(const QString& name, const QString& text) {
-    auto* job = new QKeychain::WritePasswordJob(serviceName());
-    job->setKey(name);
-    job->setTextData(text);
-    if (!runKeychainJob(job, m_timeLimitMs)) return false;
-    const bool ok = job->error() == QKeychain::NoError;
-    delete job;
-    return ok;
+    const Answer answer = run(Operation::Write, name, text);
+    return answer.finished && answer.ok;
 }
 
 bool KeychainSecretBackend::remove(const QString& name) {
-    auto* job = new QKeychain::DeletePasswordJob(serviceName());
-    job->setKey(name);
-    if (!runKeychainJob(job, m_timeLimitMs)) return false;
-    const QKeychain::Error error = job->error();
-    delete job;
-    return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
+    const Answer answer = run(Operation::Remove, name);
+    return answer.finished && (answer.ok || answer.notFound);
 }
 
 bool KeychainSecretBackend::answers() const {
-    auto* job = new QKeychain::ReadPasswordJob(serviceName());
-    job->setKey(QStringLiteral("navo_probe"));
-    if (!runKeychainJob(job, m_timeLimitMs)) return false;
-    const QKeychain::Error error = job->error();
-    delete job;
-    return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
+    const Answer answer = run(Operation::Read, QStringLiteral("navo_probe"));
+    return answer.finished && (answer.ok || answer.notFound);
 }

@@ -4,11 +4,16 @@
 #include "core/services/durable_file.h"
 #include "core/services/preferences_ini.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSettings>
 
 #include <utility>
+
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -96,11 +101,20 @@ public:
     QMap<QString, QVariant> values;
 
 private:
+    // The file's size and modification time: one stat of the file, taken
+    // before and after every change.
     std::pair<qint64, qint64> stampNow() const {
+#ifdef Q_OS_LINUX
+        struct stat st {};
+        if (::stat(m_nativePath.constData(), &st) != 0) return {-1, -1};
+        return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+#else
         const QFileInfo info(fileName());
         if (!info.exists()) return {-1, -1};
         return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+#endif
     }
+    const QByteArray m_nativePath = QFile::encodeName(fileName());
     std::pair<qint64, qint64> m_seen{-1, -1};
 };
 

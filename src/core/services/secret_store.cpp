@@ -10,14 +10,14 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
-#include <sodium.h>
+#include "core/functions/sodium_calls.h"
 
 namespace {
 
 constexpr QFile::Permissions kSecretFileMode = QFile::ReadOwner | QFile::WriteOwner;
 
 bool sodiumReady() {
-    static const bool ready = sodium_init() >= 0;
+    static const bool ready = Sodium::init() >= 0;
     return ready;
 }
 
@@ -47,13 +47,13 @@ QByteArray sealingKey(bool create) {
     }
     if (!create) return {};
     QByteArray key(int(crypto_secretbox_KEYBYTES), Qt::Uninitialized);
-    randombytes_buf(key.data(), size_t(key.size()));
+    Sodium::randomBytes(key.data(), size_t(key.size()));
     if (!writeOwnerOnly(path, key)) return {};
     return key;
 }
 
 void wipe(QByteArray& bytes) {
-    if (!bytes.isEmpty()) sodium_memzero(bytes.data(), size_t(bytes.size()));
+    if (!bytes.isEmpty()) Sodium::memzero(bytes.data(), size_t(bytes.size()));
 }
 
 QJsonObject readSealedEntries() {
@@ -76,7 +76,7 @@ public:
         QByteArray plain(sealed.size() - overhead, Qt::Uninitialized);
         const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
         const auto* box = nonce + crypto_secretbox_NONCEBYTES;
-        const int opened = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), box,
+        const int opened = Sodium::secretboxOpenEasy(reinterpret_cast<unsigned char*>(plain.data()), box,
                                                       quint64(sealed.size()) - crypto_secretbox_NONCEBYTES, nonce,
                                                       reinterpret_cast<const unsigned char*>(key.constData()));
         wipe(key);
@@ -94,8 +94,8 @@ public:
         QByteArray sealed(int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + plain.size(),
                           Qt::Uninitialized);
         auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
-        randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-        crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
+        Sodium::randomBytes(nonce, crypto_secretbox_NONCEBYTES);
+        Sodium::secretboxEasy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
                               quint64(plain.size()), nonce, reinterpret_cast<const unsigned char*>(key.constData()));
         wipe(key);
         wipe(plain);

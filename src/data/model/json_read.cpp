@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -91,33 +92,111 @@ bool isList(const QVariant& value) {
 QString realText(double value) {
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    const QString sign = std::signbit(value) ? QStringLiteral("-") : QString();
-    if (value == 0) return sign + QStringLiteral("0.0");
+    const bool negative = std::signbit(value);
+    if (value == 0) return negative ? QStringLiteral("-0.0") : QStringLiteral("0.0");
 
     // Shortest digits that read back to the same value, then laid out the way
     // JavaScript-family runtimes print numbers: plain up to 21 integer digits,
-    // exponent form below 1e-6 and from 1e21 on.
-    const QString sci = QString::number(std::fabs(value), 'e', QLocale::FloatingPointShortest);
-    const qsizetype e = sci.indexOf(QLatin1Char('e'));
-    QString digits = sci.left(e);
-    digits.remove(QLatin1Char('.'));
-    const int exponent = sci.mid(e + 1).toInt();
-    const int k = int(digits.size());
+    // exponent form below 1e-6 and from 1e21 on. Built in a buffer on the
+    // stack: a sale's request writes dozens of these.
+    char sci[40];
+    const std::to_chars_result made = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific);
+    char digits[32];
+    int k = 0;
+    const char* p = sci;
+    for (; p < made.ptr && *p != 'e'; ++p)
+        if (*p != '.') digits[k++] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p + 1 < made.ptr && p[1] == '+' ? 1 : 0), made.ptr, exponent);
     const int n = exponent + 1;
 
-    QString out;
+    char out[64];
+    int o = 0;
+    if (negative) out[o++] = '-';
+    const auto put = [&out, &o](const char* from, int count) {
+        for (int i = 0; i < count; ++i) out[o++] = from[i];
+    };
     if (k <= n && n <= 21) {
-        out = digits + QString(n - k, QLatin1Char('0')) + QStringLiteral(".0");
+        put(digits, k);
+        for (int i = k; i < n; ++i) out[o++] = '0';
+        put(".0", 2);
     } else if (0 < n && n <= 21) {
-        out = digits.left(n) + QLatin1Char('.') + digits.mid(n);
+        put(digits, n);
+        out[o++] = '.';
+        put(digits + n, k - n);
     } else if (-6 < n && n <= 0) {
-        out = QStringLiteral("0.") + QString(-n, QLatin1Char('0')) + digits;
+        put("0.", 2);
+        for (int i = 0; i < -n; ++i) out[o++] = '0';
+        put(digits, k);
     } else {
         const int shown = n - 1;
-        out = digits.left(1) + (k > 1 ? QLatin1Char('.') + digits.mid(1) : QString()) + QLatin1Char('e') +
-              (shown >= 0 ? QLatin1Char('+') : QLatin1Char('-')) + QString::number(std::abs(shown));
+        out[o++] = digits[0];
+        if (k > 1) {
+            out[o++] = '.';
+            put(digits + 1, k - 1);
+        }
+        out[o++] = 'e';
+        out[o++] = shown >= 0 ? '+' : '-';
+        const std::to_chars_result e = std::to_chars(out + o, out + sizeof out, std::abs(shown));
+        o = int(e.ptr - out);
     }
-    return sign + out;
+    return QString::fromLatin1(out, o);
+}
+
+void appendJsonString(QByteArray& out, QStringView text) {
+    static const char kHex[] = "0123456789abcdef";
+    out.reserve(out.size() + text.size() + 2);
+    out += '"';
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        const char16_t u = *p++;
+        if (u < 0x80) {
+            if (u >= 0x20 && u != '"' && u != '\\') {
+                out += char(u);
+                continue;
+            }
+            out += '\\';
+            switch (u) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '\b': out += 'b'; break;
+            case '\f': out += 'f'; break;
+            case '\n': out += 'n'; break;
+            case '\r': out += 'r'; break;
+            case '\t': out += 't'; break;
+            default:
+                out += "u00";
+                out += kHex[u >> 4];
+                out += kHex[u & 0xf];
+            }
+            continue;
+        }
+        char32_t c = u;
+        if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p)) {
+            c = QChar::surrogateToUcs4(u, *p++);
+        } else if (QChar::isSurrogate(u)) {
+            // A lone half of a pair has no UTF-8 form: escaped.
+            out += "\\u";
+            out += kHex[(u >> 12) & 0xf];
+            out += kHex[(u >> 8) & 0xf];
+            out += kHex[(u >> 4) & 0xf];
+            out += kHex[u & 0xf];
+            continue;
+        }
+        if (c < 0x800) {
+            out += char(0xc0 | (c >> 6));
+        } else if (c < 0x10000) {
+            out += char(0xe0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3f));
+        } else {
+            out += char(0xf0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3f));
+            out += char(0x80 | ((c >> 6) & 0x3f));
+        }
+        out += char(0x80 | (c & 0x3f));
+    }
+    out += '"';
 }
 
 QString textOf(const QVariant& value) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -30,6 +32,10 @@ bool isList(const QVariant& value);
 // false as words; null as "null".
 QString textOf(const QVariant& value);
 QString realText(double value);
+// Appends text as a JSON string literal, quotes included, escaped exactly as
+// Qt's own JSON writer escapes it (UTF-8; quote, backslash and control
+// characters escaped; a lone surrogate as \uXXXX).
+void appendJsonString(QByteArray& out, QStringView text);
 
 // "text": the text form; a missing key or null gives "null".
 QString text(const QVariantMap& map, const QString& key);

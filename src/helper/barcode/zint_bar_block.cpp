@@ -1,13 +1,12 @@
 #include "helper/barcode/zint_bar_block.h"
 
+#include "helper/barcode/code_symbols.h"
 #include "helper/print/print_format.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-
-#include <zint.h>
 
 #include <algorithm>
 #include <memory>
@@ -16,10 +15,6 @@ namespace {
 
 // Quiet zone on each side, in modules: scanners want ten narrow bars' room.
 constexpr int kZintQuietModules = 10;
-
-struct ZintSymbolDeleter {
-    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
-};
 
 QFont zintBarTextFont(Print::LayoutContext& ctx, double size) {
     QFont font(ctx.font().family);
@@ -33,22 +28,17 @@ QFont zintBarTextFont(Print::LayoutContext& ctx, double size) {
 ZintBarBlock::ZintBarBlock(const Symbology& symbology, const QString& data, double width, double barHeight,
                            double textSize)
     : m_text(data), m_width(width), m_barHeight(barHeight), m_textSize(textSize), m_textGap(symbology.textGap) {
-    std::unique_ptr<zint_symbol, ZintSymbolDeleter> symbol(ZBarcode_Create());
-    if (!symbol) throw PrintError(QStringLiteral("libzint could not start"));
-    symbol->symbology = symbology.zintSymbology;
-    symbol->show_hrt = 0;
-    symbol->whitespace_width = kZintQuietModules;
-    if (symbology.unicodeInput) symbol->input_mode = UNICODE_MODE;
-    const QByteArray bytes = symbology.unicodeInput ? data.toUtf8() : data.toLatin1();
-    const int rc = ZBarcode_Encode_and_Buffer_Vector(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                                     int(bytes.size()), 0);
-    if (rc >= ZINT_ERROR || !symbol->vector)
-        throw PrintError(QString::fromUtf8(symbol->errtxt).isEmpty() ? QStringLiteral("the barcode could not be encoded")
-                                                                     : QString::fromUtf8(symbol->errtxt));
-    m_symbolWidth = std::max(1.0f, symbol->vector->width);
-    m_symbolHeight = std::max(1.0f, symbol->vector->height);
-    for (const zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next)
-        if (r->colour == -1) m_bars.append(QRectF(r->x, r->y, r->width, r->height));
+    CodeSymbols::BarsRequest request;
+    request.symbology = symbology.zintSymbology;
+    request.unicode = symbology.unicodeInput;
+    request.quietModules = kZintQuietModules;
+    request.bytes = symbology.unicodeInput ? data.toUtf8() : data.toLatin1();
+    CodeSymbols::Bars symbol;
+    QString error;
+    if (!CodeSymbols::encodeBars(request, &symbol, &error)) throw PrintError(error);
+    m_symbolWidth = std::max(1.0f, symbol.width);
+    m_symbolHeight = std::max(1.0f, symbol.height);
+    m_bars = symbol.bars;
 }
 
 double ZintBarBlock::textHeight(Print::LayoutContext& ctx) const {

@@ -66,17 +66,17 @@ Print::BlockPtr DocumentPrintHelper::_classicTable(const DocumentPrintData& data
     const TextStyle body{.size = 9, .color = _navyDark};
     const TextStyle bold{.size = 9, .bold = true, .color = _navyDark};
     const TextOptions start{.align = Qt::AlignLeading, .clip = true};
-    // An order can have a thousand lines: figures and names are plain
-    // one-line cells, shaped only when painted (a name too long for its
-    // column ends in "…", where it was cut before), and each unit's cell is
-    // made once and shared by its rows.
+    // An order can have a thousand lines: figures, names and units are
+    // plain one-line cells, shaped only when painted (a name too long for
+    // its column ends in "…", where it was cut before), and each unit's cell
+    // is made once and shared by its rows.
     // The sheet is laid out right to left in both languages: names start at the right.
     const Qt::Alignment leading = Qt::AlignRight;
     QHash<QString, BlockPtr> unitCells;
     for (qsizetype i = 0; i < data.lines.size(); ++i) {
         const TaxInvoiceLine& line = data.lines.at(i);
         BlockPtr& unit = unitCells[line.unit];
-        if (!unit) unit = cell(line.unit, body);
+        if (!unit) unit = plainCell(line.unit, body);
         spec.rows.append(TableRow{{plainCell(_m(line.total), bold), plainCell(_m(line.price), body),
                                    plainCell(TaxInvoicePrintHelper::_qty(line.quantity), body), unit,
                                    plainCell(line.name, body, 5, {}, 0, leading), plainCell(QString::number(i + 1), body)},

@@ -1,6 +1,9 @@
 #include "helper/print/plain_list_cell.h"
 
+#include "helper/print/shaped_text.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -23,19 +26,6 @@ constexpr double kPlainCellImageGap = 3;
 struct PlainFace {
     QFont font;
     QFontMetricsF metrics{QFont()};
-    // Widths of texts already measured in this face: a long list repeats
-    // its prices, quantities and units row after row, and shaping a text
-    // to measure it costs as much as painting it.
-    mutable QHash<QString, double> widths;
-
-    double widthOf(const QString& text) const {
-        const auto it = widths.constFind(text);
-        if (it != widths.cend()) return *it;
-        const double w = metrics.horizontalAdvance(text);
-        if (widths.size() >= 4096) widths.clear();
-        widths.insert(text, w);
-        return w;
-    }
 };
 
 struct FaceKey {
@@ -72,7 +62,7 @@ std::shared_ptr<const PlainFace> plainFace(const QString& family, double pointSi
         t_dropOnQuit = true;
     }
     auto face = std::make_shared<PlainFace>();
-    face->font = QFont(family);
+    face->font = Print::faceOf({family});
     face->font.setPointSizeF(pointSize);
     face->font.setBold(bold);
     face->font.setStyleStrategy(QFont::PreferOutline);
@@ -83,15 +73,23 @@ std::shared_ptr<const PlainFace> plainFace(const QString& family, double pointSi
     return face;
 }
 
+// Line breaks in a one-line cell read as blanks, as the painter's own
+// one-line text shows them.
+QString oneLine(QString text) {
+    for (QChar& c : text)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
+    return text;
+}
+
 class PlainListCell : public Print::Block {
 public:
     PlainListCell(QString text, Print::TextStyle style, double padding, QImage image, double imageSize, Qt::Alignment align)
-        : m_text(std::move(text)), m_style(style), m_pad(padding), m_image(std::move(image)),
+        : m_text(oneLine(std::move(text))), m_style(style), m_pad(padding), m_image(std::move(image)),
           m_imageSize(m_image.isNull() ? 0 : imageSize), m_align(align) {}
 
     double naturalWidth(Print::LayoutContext& ctx) override {
         measure(ctx);
-        return m_textWidth + 2 * m_pad + imageWidth();
+        return shaped(ctx, QGuiApplication::layoutDirection())->width + 2 * m_pad + imageWidth();
     }
     double heightFor(Print::LayoutContext& ctx, double) override {
         measure(ctx);
@@ -99,13 +97,16 @@ public:
     }
     void paint(Print::LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
         measure(ctx);
+        if (m_text.isEmpty() && m_image.isNull()) return;
         const double room = std::max(0.0, rect.width() - 2 * m_pad - imageWidth());
-        QString shown = m_text;
-        double textWidth = m_textWidth;
-        if (textWidth > room) {
-            shown = m_face->metrics.elidedText(m_text, Qt::ElideRight, room);
-            textWidth = m_face->metrics.horizontalAdvance(shown);
+        // The text is shaped here, once, in the painter's direction (what
+        // its own text drawing would use) and drawn as shaped.
+        std::shared_ptr<const Print::ShapedLine> line = shaped(ctx, painter.layoutDirection());
+        if (line->width > room) {
+            const QString shown = m_face->metrics.elidedText(m_text, Qt::ElideRight, room);
+            line = ctx.shapedTexts().line(m_face, m_face->font, ctx.device(), shown, painter.layoutDirection());
         }
+        const double textWidth = line->width;
         const double used = textWidth + imageWidth();
         const double start = m_align & Qt::AlignRight  ? rect.right() - m_pad - used
                              : m_align & Qt::AlignLeft ? rect.left() + m_pad
@@ -117,16 +118,15 @@ public:
             const double imageLeft = rtl ? start : start + textWidth + kPlainCellImageGap;
             painter.drawImage(QRectF(imageLeft, rect.center().y() - m_imageSize / 2, m_imageSize, m_imageSize), m_image);
         }
-        painter.setFont(m_face->font);
+        if (line->isEmpty()) return;
         painter.setPen(m_style.color);
-        painter.drawText(QRectF(textLeft, rect.top(), textWidth + 1, rect.height()), Qt::AlignCenter | Qt::TextSingleLine,
-                         shown);
+        Print::ShapedTexts::draw(painter, QPointF(textLeft, rect.top() + (rect.height() - m_lineHeight) / 2), *line);
     }
 
 private:
     double imageWidth() const { return m_image.isNull() ? 0 : m_imageSize + kPlainCellImageGap; }
     // The face at the size that the painter's points give the document's
-    // size, and this cell's text measured in it, once per face.
+    // size, once per face.
     void measure(Print::LayoutContext& ctx) {
         const double scale = ctx.deviceScale();
         const int dpi = ctx.device() ? ctx.device()->logicalDpiY() : 0;
@@ -136,7 +136,11 @@ private:
         m_dpi = dpi;
         m_face = plainFace(m_family, m_style.size / scale, m_style.bold, ctx.device());
         m_lineHeight = m_face->metrics.height();
-        m_textWidth = m_face->widthOf(m_text);
+    }
+    // The text shaped in this layout; a cell holds no shaped text of its
+    // own, so that a list of thousands of rows keeps only the layout's few.
+    std::shared_ptr<const Print::ShapedLine> shaped(Print::LayoutContext& ctx, Qt::LayoutDirection direction) const {
+        return ctx.shapedTexts().line(m_face, m_face->font, ctx.device(), m_text, direction);
     }
 
     QString m_text;
@@ -151,7 +155,6 @@ private:
     // Shared with the thread's faces; kept alive here should those drop it.
     std::shared_ptr<const PlainFace> m_face;
     double m_lineHeight = 0;
-    double m_textWidth = 0;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "helper/print/print_blocks.h"
 
+#include "helper/print/shaped_text.h"
+
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
@@ -15,6 +17,12 @@
 
 namespace Print {
 
+QFont faceOf(const PrintFont& font) {
+    QFont f(font.family);
+    f.setFamilies({font.family, QStringLiteral("Noto Sans")});
+    return f;
+}
+
 Qt::Alignment LayoutContext::horizontal(Qt::Alignment a) const {
     const Qt::Alignment h = a & Qt::AlignHorizontal_Mask;
     if (h & Qt::AlignHCenter) return Qt::AlignHCenter;
@@ -26,6 +34,11 @@ Qt::Alignment LayoutContext::horizontal(Qt::Alignment a) const {
 }
 
 double LayoutContext::deviceScale() const { return m_device ? m_device->logicalDpiX() / 72.0 : 1.0; }
+
+ShapedTexts& LayoutContext::shapedTexts() {
+    if (!m_shaped) m_shaped = std::make_shared<ShapedTexts>();
+    return *m_shaped;
+}
 
 std::pair<BlockPtr, BlockPtr> Block::splitAt(LayoutContext&, double, double) { return {nullptr, nullptr}; }
 
@@ -99,6 +112,7 @@ public:
             l.endLayout();
             m_laidWidth = -1;
             m_natural = widest / ctx.deviceScale();
+            m_unbounded = true;
         }
         return m_natural;
     }
@@ -124,7 +138,7 @@ public:
 private:
     QTextLayout& prepare(LayoutContext& ctx) {
         if (!m_layout || m_dpi != deviceDpi(ctx)) {
-            QFont font(ctx.font().family);
+            QFont font = faceOf(ctx.font());
             font.setPointSizeF(m_style.size);
             font.setBold(m_style.bold);
             font.setStyleStrategy(QFont::PreferOutline);
@@ -141,6 +155,7 @@ private:
             m_dpi = deviceDpi(ctx);
             m_laidWidth = -1;
             m_natural = -1;
+            m_unbounded = false;
         }
         return *m_layout;
     }
@@ -152,6 +167,23 @@ private:
         const double space = width * s;
         const Qt::Alignment h = ctx.horizontal(m_options.align);
         const int maxLines = m_options.clip ? 1 : m_options.maxLines;
+        // Lines already broken for the natural width stay as they are where
+        // the width given holds the widest of them (a row gives most texts
+        // just their natural width): only their places change, and the text
+        // is not shaped a second time.
+        if (m_unbounded && (maxLines == 0 || l.lineCount() <= maxLines) &&
+            (m_options.clip || m_natural * s <= space + 1.0)) {
+            double y = 0;
+            for (int i = 0; i < l.lineCount(); ++i) {
+                QTextLine line = l.lineAt(i);
+                line.setPosition(QPointF(alignedOffset(h, space, line.naturalTextWidth()), y));
+                y += line.height();
+            }
+            m_laidWidth = width;
+            m_height = y / s;
+            return;
+        }
+        m_unbounded = false;
         double y = 0;
         int count = 0;
         l.beginLayout();
@@ -182,6 +214,8 @@ private:
     double m_laidWidth = -1;
     double m_height = 0;
     double m_natural = -1;
+    // The layout holds the lines of naturalWidth (no width limit).
+    bool m_unbounded = false;
 };
 
 // --- column ------------------------------------------------------------------

@@ -32,6 +32,7 @@
 // Use a block in one document only.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QSizeF>
@@ -51,6 +52,12 @@ struct PrintFont {
     QString family{};
     bool isNull() const { return family.isEmpty(); }
 };
+
+// The document face as a font to draw with: the Arabic family, then the
+// installed Noto Sans for Latin letters, signs and figures it lacks, so
+// that "-" or "%" in an Arabic line and "PO-1" in a Latin one come from
+// the same face (each face a document uses is embedded in its PDF).
+QFont faceOf(const PrintFont& font);
 
 struct TextStyle {
     double size = 9;
@@ -77,6 +84,8 @@ struct Edges {
     double height() const { return top + bottom; }
 };
 
+class ShapedTexts;  // shaped_text.h
+
 // What every block measures and paints against: the device whose font
 // metrics text is shaped for, the document's face and its direction.
 class LayoutContext {
@@ -90,11 +99,15 @@ public:
     Qt::Alignment horizontal(Qt::Alignment a) const;
     // Device units per point.
     double deviceScale() const;
+    // Texts shaped during this layout, kept for the cells that repeat them
+    // (one document's prices, quantities and units); gone with the context.
+    ShapedTexts& shapedTexts();
 
 private:
     QPaintDevice* m_device;
     PrintFont m_font;
     Qt::LayoutDirection m_direction;
+    std::shared_ptr<ShapedTexts> m_shaped;
 };
 
 class Block;

@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRgb>
 #include <QRectF>
 
 #include <algorithm>
@@ -46,14 +47,15 @@ public:
     void paint(LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
         measure(ctx, rect.width());
         const std::vector<double> xs = columnEdges(rect);
+        paintBackgrounds(painter, xs, rect.top());
         double y = rect.top();
         if (m_withHeader)
             for (qsizetype i = 0; i < m_spec.headerRows.size(); ++i) {
-                paintRow(ctx, painter, m_spec.headerRows.at(i), xs, y, m_heights.header[size_t(i)]);
+                paintCells(ctx, painter, m_spec.headerRows.at(i), xs, y, m_heights.header[size_t(i)]);
                 y += m_heights.header[size_t(i)];
             }
         for (qsizetype i = 0; i < m_spec.rows.size(); ++i) {
-            paintRow(ctx, painter, m_spec.rows.at(i), xs, y, m_heights.body[size_t(i)]);
+            paintCells(ctx, painter, m_spec.rows.at(i), xs, y, m_heights.body[size_t(i)]);
             y += m_heights.body[size_t(i)];
         }
         paintGrid(painter, xs, rect.top(), y);
@@ -131,9 +133,40 @@ private:
         for (const TableRow& r : m_spec.rows) m_heights.body.push_back(rowHeight(ctx, r, width));
     }
 
-    void paintRow(LayoutContext& ctx, QPainter& painter, const TableRow& r, const std::vector<double>& xs, double y,
-                  double h) const {
-        if (r.background.isValid()) painter.fillRect(QRectF(xs.front(), y, xs.back() - xs.front(), h), r.background);
+    // Every row's fill before any cell, one colour at a time: a page of
+    // striped rows changes the painter's brush twice, not twice a row.
+    void paintBackgrounds(QPainter& painter, const std::vector<double>& xs, double top) const {
+        QList<QRgb> colours;
+        QList<QList<QRectF>> rects;
+        double y = top;
+        auto add = [&](const TableRow& r, double h) {
+            if (r.background.isValid()) {
+                const QRgb c = r.background.rgba();
+                qsizetype at = colours.indexOf(c);
+                if (at < 0) {
+                    at = colours.size();
+                    colours.append(c);
+                    rects.append(QList<QRectF>());
+                }
+                rects[at].append(QRectF(xs.front(), y, xs.back() - xs.front(), h));
+            }
+            y += h;
+        };
+        if (m_withHeader)
+            for (qsizetype i = 0; i < m_spec.headerRows.size(); ++i) add(m_spec.headerRows.at(i), m_heights.header[size_t(i)]);
+        for (qsizetype i = 0; i < m_spec.rows.size(); ++i) add(m_spec.rows.at(i), m_heights.body[size_t(i)]);
+        if (colours.isEmpty()) return;
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        for (qsizetype i = 0; i < colours.size(); ++i) {
+            painter.setBrush(QColor::fromRgba(colours.at(i)));
+            painter.drawRects(rects.at(i).constData(), int(rects.at(i).size()));
+        }
+        painter.restore();
+    }
+
+    void paintCells(LayoutContext& ctx, QPainter& painter, const TableRow& r, const std::vector<double>& xs, double y,
+                    double h) const {
         for (qsizetype c = 0; c < r.cells.size() && c + 1 < qsizetype(xs.size()); ++c) {
             const BlockPtr& b = r.cells.at(c);
             if (!b) continue;

@@ -1,10 +1,9 @@
 #include "helper/sales_print/qr_code_block.h"
 
+#include "helper/barcode/code_symbols.h"
 #include "helper/print/print_format.h"
 
 #include <QPainter>
-
-#include <qrencode.h>
 
 #include <memory>
 
@@ -12,29 +11,26 @@ namespace {
 
 constexpr int kQrQuietModules = 2;
 
-struct QrCodeDeleter {
-    void operator()(QRcode* c) const { QRcode_free(c); }
-};
-
 }  // namespace
 
 QrCodeBlock::QrCodeBlock(const QString& text, double side, Level level) : m_side(side) {
-    const QByteArray utf8 = text.toUtf8();
-    const QRecLevel ec = level == Level::Low ? QR_ECLEVEL_L : QR_ECLEVEL_M;
-    std::unique_ptr<QRcode, QrCodeDeleter> code(QRcode_encodeString8bit(utf8.constData(), 0, ec));
-    if (!code) throw PrintError(QStringLiteral("the QR code could not be encoded"));
-    const int width = code->width;
+    CodeSymbols::QrModules code;
+    QString error;
+    if (!CodeSymbols::encodeQr(text.toUtf8(), level == Level::Low ? CodeSymbols::QrLevel::Low : CodeSymbols::QrLevel::Medium,
+                               CodeSymbols::QrSplit::Whole8Bit, &code, &error))
+        throw PrintError(error);
+    const int width = code.width;
     m_modules = width + 2 * kQrQuietModules;
     for (int y = 0; y < width; ++y) {
         // Runs of dark modules in a row become one rectangle: fewer paths.
         int x = 0;
         while (x < width) {
-            if (!(code->data[y * width + x] & 1)) {
+            if (!(code.dark.at(y * width + x))) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < width && (code->data[y * width + x] & 1)) ++x;
+            while (x < width && (code.dark.at(y * width + x))) ++x;
             m_dark.append(QRectF(start + kQrQuietModules, y + kQrQuietModules, x - start, 1));
         }
     }

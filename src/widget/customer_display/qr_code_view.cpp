@@ -1,22 +1,25 @@
 #include "widget/customer_display/qr_code_view.h"
 
-#include <QPainter>
+#include "helper/barcode/code_symbols.h"
 
-#include <qrencode.h>
+#include <QDebug>
+#include <QPainter>
 
 QrCodeView::QrCodeView(int side, QWidget* parent) : QWidget(parent) { setFixedSize(side, side); }
 
 QImage QrCodeView::encode(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    QRcode* code = QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
-    if (!code) return QImage();
-    const int width = code->width;
+    CodeSymbols::QrModules code;
+    QString error;
+    if (!CodeSymbols::encodeQr(text.toUtf8(), CodeSymbols::QrLevel::Medium, CodeSymbols::QrSplit::Fittest, &code, &error)) {
+        qWarning() << "QR code:" << error;
+        return QImage();
+    }
+    const int width = code.width;
     QImage image(width, width, QImage::Format_Mono);
     image.setColor(0, qRgb(255, 255, 255));
     image.setColor(1, qRgb(0, 0, 0));
     for (int y = 0; y < width; ++y)
-        for (int x = 0; x < width; ++x) image.setPixel(x, y, (code->data[y * width + x] & 1) ? 1 : 0);
-    QRcode_free(code);
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, code.dark.at(y * width + x) ? 1 : 0);
     return image;
 }
 

@@ -263,8 +263,9 @@ void FinancialReportsPage::buildBar() {
     tabs->setFixedHeight(42);
     tabs->setMinimumWidth(200);
     auto* model = new QStandardItemModel(tabs);
-    for (int i = 0; i < c->reportTabs().size(); ++i) {
-        auto* item = new QStandardItem(c->reportTabs().at(i));
+    const QStringList tabNames = c->reportTabs();
+    for (int i = 0; i < tabNames.size(); ++i) {
+        auto* item = new QStandardItem(tabNames.at(i));
         QFont f = tabs->font();
         f.setBold(i == c->selectedTab());
         item->setFont(f);

@@ -13,13 +13,18 @@ namespace BandedPaint {
 
 inline constexpr int kRows = 24;
 
-// Calls draw() once for each band of rows of `area`, with the painter's clip
-// narrowed to that band (within any clip it already has).
+// What counts is the number of spans a fill hands over at once (about a
+// hundred), and a smoothed shape gives several per row: a picture of many
+// shapes side by side (the logo) takes narrower bands, kDetailedRows.
+inline constexpr int kDetailedRows = 6;
+
+// Calls draw() once for each band of `rows` rows of `area`, with the
+// painter's clip narrowed to that band (within any clip it already has).
 template <typename Draw>
-void inBands(QPainter& p, const QRect& area, Draw&& draw) {
-    for (int top = area.top(); top <= area.bottom(); top += kRows) {
+void inBands(QPainter& p, const QRect& area, Draw&& draw, int rows = kRows) {
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
         p.save();
-        p.setClipRect(QRect(area.left(), top, area.width(), kRows), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        p.setClipRect(QRect(area.left(), top, area.width(), rows), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         draw();
         p.restore();
     }

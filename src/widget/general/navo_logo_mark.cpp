@@ -1,5 +1,6 @@
 #include "widget/general/navo_logo_mark.h"
 
+#include "widget/general/banded_paint.h"
 #include "widget/general/navo_logo.h"
 
 #include <QPainter>
@@ -24,5 +25,6 @@ void NavoLogoMark::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     p.setOpacity(m_opacity);
-    m_renderer->render(&p, QRectF(rect()));
+    // The mark is on the splash's first frame: its fills stay on this thread.
+    BandedPaint::inBands(p, rect(), [&] { m_renderer->render(&p, QRectF(rect())); }, BandedPaint::kDetailedRows);
 }

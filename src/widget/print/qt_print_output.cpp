@@ -1,16 +1,16 @@
 #include "widget/print/qt_print_output.h"
 
 #include "core/services/app_paths.h"
+#include "core/services/on_demand_module.h"
 #include "core/services/worker_threads.h"
 #include "helper/print/print_format.h"
 #include "widget/general/kit_file_dialog.h"
 #include "widget/general/printing_overlay.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 #include <QSaveFile>
 
 #include <memory>
@@ -45,13 +45,24 @@ void QtPrintOutput::share(const QByteArray& pdf, const QString& fileName, Done d
     dialog->open();
 }
 
+const PrintModuleApi* QtPrintOutput::module(QString* error) {
+    const auto get = OnDemandModule::resolve<PrintModuleGet>("print", kPrintModuleGet, error);
+    return get ? get() : nullptr;
+}
+
 void QtPrintOutput::printWithDialog(const Print::PrintDocument& document, Done done) {
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setPageSize(document.format.pageSize(document.format.size.height()));
-    auto* dialog = new QPrintDialog(printer.get(), m_window);
+    QString missing;
+    const PrintModuleApi* api = module(&missing);
+    if (!api) {
+        if (done) done(PrintOutcome::failure(missing));
+        return;
+    }
+    std::shared_ptr<ModulePrinter> printer(api->newPrinter());
+    printer->device()->setPageSize(document.format.pageSize(document.format.size.height()));
+    QDialog* dialog = api->printDialog(printer.get(), m_window);
     KitFileDialog::prepare(dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QPrintDialog::finished, this, [this, printer, document, done](int result) {
+    connect(dialog, &QDialog::finished, this, [this, printer, document, done](int result) {
         if (result != QDialog::Accepted) {
             if (done) done(PrintOutcome::cancel());
             return;
@@ -63,22 +74,30 @@ void QtPrintOutput::printWithDialog(const Print::PrintDocument& document, Done d
 
 QList<PrintOutput::Printer> QtPrintOutput::printers() {
     QList<Printer> list;
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) list.append({info.printerName(), info.isDefault()});
+    QString missing;
+    if (const PrintModuleApi* api = module(&missing)) api->printers(&list);
+    else qWarning().noquote() << "printers:" << missing;
     return list;
 }
 
 void QtPrintOutput::printDirect(const Print::PrintDocument& document, const QString& printerName, Done done) {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-    if (info.isNull()) {
+    QString missing;
+    const PrintModuleApi* api = module(&missing);
+    if (!api) {
+        if (done) done(PrintOutcome::failure(missing));
+        return;
+    }
+    std::shared_ptr<ModulePrinter> printer(api->printerNamed(printerName));
+    if (!printer) {
         const PrintOutcome outcome =
             PrintOutcome::failure(Print::arEn(QStringLiteral("لا توجد طابعات متاحة."), QStringLiteral("No printers available.")));
         if (done) done(outcome);
         return;
     }
-    paint(std::make_shared<QPrinter>(info, QPrinter::HighResolution), document, done);
+    paint(printer, document, done);
 }
 
-void QtPrintOutput::paint(std::shared_ptr<QPrinter> printer, const Print::PrintDocument& document, Done done) {
+void QtPrintOutput::paint(std::shared_ptr<ModulePrinter> printer, const Print::PrintDocument& document, Done done) {
     if (!document.paintsOnWorker) {
         const PrintOutcome outcome = printOn(*printer, document);
         if (done) done(outcome);
@@ -100,13 +119,13 @@ void QtPrintOutput::paint(std::shared_ptr<QPrinter> printer, const Print::PrintD
                          });
 }
 
-PrintOutcome QtPrintOutput::printOn(QPrinter& printer, const Print::PrintDocument& document) {
+PrintOutcome QtPrintOutput::printOn(ModulePrinter& printer, const Print::PrintDocument& document) {
     // The document keeps its own margins: the printer's are not added.
     printer.setFullPage(true);
     QString error;
-    const bool painted = document.render(&printer, &error);
-    if (!painted || printer.printerState() == QPrinter::Error) {
-        const QString who = printer.printerName().isEmpty() ? QString() : printer.printerName() + QStringLiteral(": ");
+    const bool painted = document.render(printer.device(), &error);
+    if (!painted || printer.failed()) {
+        const QString who = printer.name().isEmpty() ? QString() : printer.name() + QStringLiteral(": ");
         return PrintOutcome::failure(who + (error.isEmpty() ? QStringLiteral("the printer reported an error") : error));
     }
     return {};

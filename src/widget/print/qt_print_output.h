@@ -5,6 +5,7 @@
 // open without a nested event loop; their outcome arrives in the callback.
 
 #include "helper/print/print_output.h"
+#include "widget/print/module_printer.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,8 +13,6 @@
 #include <QFileDialog>
 
 #include <memory>
-
-class QPrinter;
 
 class QtPrintOutput : public PrintOutput {
     Q_OBJECT
@@ -28,7 +27,20 @@ public:
 
     // Paints the document on printer, which takes the document's own page
     // size and margins; a printer that refuses the job gives its error.
-    static PrintOutcome printOn(QPrinter& printer, const Print::PrintDocument& document);
+    static PrintOutcome printOn(ModulePrinter& printer, const Print::PrintDocument& document);
+    // The same on a QPrinter made by the caller (the caller links QtPrintSupport).
+    template <typename QtPrinter>
+    static PrintOutcome printOn(QtPrinter& printer, const Print::PrintDocument& document) {
+        struct Adapter final : ModulePrinter {
+            explicit Adapter(QtPrinter& p) : printer(p) {}
+            QPagedPaintDevice* device() override { return &printer; }
+            void setFullPage(bool fullPage) override { printer.setFullPage(fullPage); }
+            bool failed() const override { return printer.printerState() == QtPrinter::Error; }
+            QString name() const override { return printer.printerName(); }
+            QtPrinter& printer;
+        } adapter(printer);
+        return printOn(static_cast<ModulePrinter&>(adapter), document);
+    }
 
     // The save dialog while it is open (tests drive it).
     QFileDialog* saveDialog() const { return m_saveDialog; }
@@ -36,7 +48,9 @@ public:
 private:
     // Paints on printer and reports; a document that may be painted on a
     // worker is, under the printing overlay, so the window keeps answering.
-    void paint(std::shared_ptr<QPrinter> printer, const Print::PrintDocument& document, Done done);
+    void paint(std::shared_ptr<ModulePrinter> printer, const Print::PrintDocument& document, Done done);
+    // The print module's table; null with the reason in *error when missing.
+    static const PrintModuleApi* module(QString* error);
 
     QPointer<QWidget> m_window;
     QPointer<QFileDialog> m_saveDialog;

@@ -289,7 +289,7 @@ void SalesCartBase::searchExchangeInvoice(const QString& returnNumber) {
 
 // ---- what both saves share ----
 
-QVariantList SalesCartBase::_detailList() const {
+QVariantList SalesCartBase::_detailList(bool withCategory) const {
     QVariantList out;
     out.reserve(cartItems.size());
     for (const CartItemsModel& line : cartItems) {
@@ -298,7 +298,7 @@ QVariantList SalesCartBase::_detailList() const {
             addons.append(QVariantMap{{QStringLiteral("addons_name"), a.addonsName},
                                       {QStringLiteral("addons_price"), a.addonsPrice},
                                       {QStringLiteral("addons_quantity"), a.addonsQuantity}});
-        out.append(QVariantMap{
+        QVariantMap detail{
             {QStringLiteral("product_id"), line.items.itemsId.value_or(QString())},
             {QStringLiteral("product_name"), translateDatabase(line.items.itemsNameAr.value_or(QString()),
                                                                line.items.itemsNameEn.value_or(QString()))},
@@ -308,7 +308,11 @@ QVariantList SalesCartBase::_detailList() const {
             {QStringLiteral("unit"), line.unit.value_or(QString())},
             {QStringLiteral("addons"), addons},
             {QStringLiteral("addons_price"), line.addonsTotal},
-        });
+        };
+        if (withCategory)
+            detail.insert(QStringLiteral("category_id"),
+                          line.items.itemsCategoriesId.value_or(line.items.categoriesId.value_or(QString())));
+        out.append(detail);
     }
     return out;
 }

@@ -104,7 +104,9 @@ public:
     static double numberOf(const QString& text);
 
     // One map per line, in cart order, as saving and printing take them.
-    QVariantList _detailList() const;
+    // The lines as the documents read them; withCategory adds each line's
+    // "category_id" (for department copies).
+    QVariantList _detailList(bool withCategory = false) const;
     // Asks an administrator or a user allowed to override whether a credit
     // sale may pass its customer's limit; refuses anyone else.
     void _confirmOrBlockCreditLimit(double balance, double limit, std::function<void(bool)> decided);

@@ -198,13 +198,8 @@ void OnlinePurchasesInvoiceViewControllerImp::applyFilters() {
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::runFilterPass() {
-    const InvoiceRegisterRules::Filters f{fromDate, toDate, supplierFilter, paymentFilter, branchFilter};
-    filteredInvoices = InvoiceRegisterActions::filterOnlineRows(invoices, f);
-    hasActiveFilters = f.anySet();
-    showFirstOf();
-    isFiltering = false;
-    Q_EMIT changed();
-    Q_EMIT filtered();
+    InvoiceRegisterActions::runOnlineFilterPass(*this, &OnlinePurchasesInvoiceViewControllerImp::supplierFilter,
+                                                [this] { showFirstOf(); });
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::clearAllFilters() {

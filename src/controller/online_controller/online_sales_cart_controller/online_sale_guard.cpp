@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/durable_file.h"
 #include "core/services/my_services.h"
+#include "data/model/json_read.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,17 +112,26 @@ void OnlineSaleGuard::setPending(const OnlineSaleInput& sale, const QDateTime& a
 
 void OnlineSaleGuard::setPending(const Mark& mark) const {
     const QDateTime at = mark.at.isValid() ? mark.at : QDateTime::currentDateTime();
-    const QJsonObject o{{QStringLiteral("at"), at.toString(Qt::ISODateWithMs)},
-                        {QStringLiteral("branch_id"), mark.branchId},
-                        {QStringLiteral("total_amount"), mark.totalAmount},
-                        {QStringLiteral("tax_amount"), mark.taxAmount},
-                        {QStringLiteral("final_amount"), mark.finalAmount},
-                        {QStringLiteral("payment_method"), mark.paymentMethod},
-                        {QStringLiteral("customer_name"), mark.customerName}};
-    // A new file renamed over the old one before the request goes out; its
-    // flush to the disk overlaps the request (DurableFile). The file is
-    // owner-only, as the preferences file: it names the customer.
-    const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    // Written in one pass (the request waits for it).
+    QByteArray bytes;
+    bytes.reserve(256);
+    bytes += "{\"at\":";
+    JsonRead::appendJsonString(bytes, at.toString(Qt::ISODateWithMs));
+    bytes += ",\"branch_id\":";
+    JsonRead::appendJsonString(bytes, mark.branchId);
+    // A number JSON cannot hold reads back as 0, as Qt's writer has it.
+    const auto amount = [](double v) { return std::isfinite(v) ? JsonRead::realText(v).toLatin1() : QByteArray("0"); };
+    bytes += ",\"total_amount\":" + amount(mark.totalAmount);
+    bytes += ",\"tax_amount\":" + amount(mark.taxAmount);
+    bytes += ",\"final_amount\":" + amount(mark.finalAmount);
+    bytes += ",\"payment_method\":";
+    JsonRead::appendJsonString(bytes, mark.paymentMethod);
+    bytes += ",\"customer_name\":";
+    JsonRead::appendJsonString(bytes, mark.customerName);
+    bytes += '}';
+    // In place before the request goes out; its flush to the disk overlaps
+    // the request (DurableFile). The file is owner-only, as the preferences
+    // file: it names the customer.
     QString error;
     if (DurableFile::write(markPath(), bytes, &error)) return;
     // The folder refused the file: the preferences keep the mark instead.

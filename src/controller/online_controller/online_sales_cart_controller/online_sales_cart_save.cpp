@@ -141,7 +141,8 @@ void OnlineSalesCartController::_creditLimitPrecheck(std::function<void(bool)> d
 }
 
 QVariantMap OnlineSalesCartController::_saleCopy(const OnlineSaleInput& in) {
-    return {{QStringLiteral("details"), _detailList()},
+    // Each line with its category: the kept copy prints department copies.
+    return {{QStringLiteral("details"), _detailList(true)},
             {QStringLiteral("customer"), selectedCustomer ? selectedCustomer->toJson() : QVariantMap()},
             {QStringLiteral("payment_method"), in.paymentMethod},
             {QStringLiteral("payment_kind"), in.paymentKind},
@@ -209,18 +210,9 @@ void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print,
     QVariantMap sale = saleValues;
     sale.insert(QStringLiteral("invoice_id"), invoiceId);
     // The server answers no time of its own: the kept copy holds the moment
-    // it accepted the sale, and each line's category for department copies.
-    QVariantMap kept = sale;
-    kept.insert(QStringLiteral("saved_at"), QDateTime::currentDateTime());
-    QVariantList details = kept.value(QStringLiteral("details")).toList();
-    for (qsizetype i = 0; i < details.size() && i < cartItems.size(); ++i) {
-        QVariantMap d = details.at(i).toMap();
-        const ItemsModel& item = cartItems.at(i).items;
-        d.insert(QStringLiteral("category_id"), item.itemsCategoriesId.value_or(item.categoriesId.value_or(QString())));
-        details[i] = d;
-    }
-    kept.insert(QStringLiteral("details"), details);
-    lastSavedSale = kept;
+    // it accepted the sale.
+    sale.insert(QStringLiteral("saved_at"), QDateTime::currentDateTime());
+    lastSavedSale = sale;
     const double final = sale.value(QStringLiteral("final_amount")).toDouble();
     const double received = sale.value(QStringLiteral("received_amount")).toDouble();
     const double change = sale.value(QStringLiteral("change_amount")).toDouble();

@@ -170,14 +170,9 @@ void OnlineSalesInvoiceViewControllerImp::applyFilters() {
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     QTimer::singleShot(m_filterDelayMs, this, [self] {
         if (!self) return;
-        auto* c = self.data();
-        const InvoiceRegisterRules::Filters f{c->fromDate, c->toDate, c->customerFilter, c->paymentFilter, c->branchFilter};
-        c->filteredInvoices = InvoiceRegisterActions::filterOnlineRows(c->invoices, f);
-        c->hasActiveFilters = f.anySet();
-        c->showFirstOf();
-        c->isFiltering = false;
-        Q_EMIT c->changed();
-        Q_EMIT c->filtered();
+        OnlineSalesInvoiceViewControllerImp* c = self.data();
+        InvoiceRegisterActions::runOnlineFilterPass(*c, &OnlineSalesInvoiceViewControllerImp::customerFilter,
+                                                    [c] { c->showFirstOf(); });
     });
 }
 

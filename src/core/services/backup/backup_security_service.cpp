@@ -14,7 +14,7 @@
 #include <QJsonValue>
 #include <QMutex>
 
-#include <sodium.h>
+#include "core/functions/sodium_calls.h"
 #include <zlib.h>
 
 #include <cstring>
@@ -50,8 +50,8 @@ quint64 getLe64(const unsigned char* in) {
 }
 
 bool deriveKey(const QByteArray& password, const unsigned char* salt, quint64 ops, quint64 mem, unsigned char* key) {
-    if (sodium_init() < 0) return false;
-    return crypto_pwhash(key, kKeyBytes, password.constData(), quint64(password.size()), salt, ops, size_t(mem),
+    if (Sodium::init() < 0) return false;
+    return Sodium::pwhash(key, kKeyBytes, password.constData(), quint64(password.size()), salt, ops, size_t(mem),
                          crypto_pwhash_ALG_ARGON2ID13) == 0;
 }
 
@@ -69,7 +69,7 @@ std::optional<StoredKey> readStoredKey() {
     return StoredKey{getLe64(p), getLe64(p + 8), raw.mid(16, kSaltBytes), raw.mid(16 + kSaltBytes)};
 }
 
-QString sodiumReady() { return sodium_init() < 0 ? QStringLiteral("libsodium") : QString(); }
+QString sodiumReady() { return Sodium::init() < 0 ? QStringLiteral("libsodium") : QString(); }
 
 }  // namespace
 
@@ -94,10 +94,10 @@ bool BackupSecurityService::savePasswordHash(const QString& password) {
     const QByteArray pw = password.toUtf8();
     const KdfLimits l = kdfLimits();
     char verifier[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(verifier, pw.constData(), quint64(pw.size()), l.opslimit, size_t(l.memlimit)) != 0)
+    if (Sodium::pwhashStr(verifier, pw.constData(), quint64(pw.size()), l.opslimit, size_t(l.memlimit)) != 0)
         return false;
     unsigned char salt[kSaltBytes];
-    randombytes_buf(salt, sizeof salt);
+    Sodium::randomBytes(salt, sizeof salt);
     unsigned char key[kKeyBytes];
     if (!deriveKey(pw, salt, l.opslimit, l.memlimit, key)) return false;
     QByteArray raw(16, '\0');
@@ -105,9 +105,9 @@ bool BackupSecurityService::savePasswordHash(const QString& password) {
     putLe64(reinterpret_cast<unsigned char*>(raw.data()) + 8, l.memlimit);
     raw.append(reinterpret_cast<const char*>(salt), kSaltBytes);
     raw.append(reinterpret_cast<const char*>(key), kKeyBytes);
-    sodium_memzero(key, sizeof key);
+    Sodium::memzero(key, sizeof key);
     if (!SecretStore::instance().write(kSecretKey, QString::fromLatin1(raw.toHex()))) return false;
-    sodium_memzero(raw.data(), raw.size());
+    Sodium::memzero(raw.data(), raw.size());
     prefs().setString(kHashKey, QString::fromLatin1(verifier));
     return true;
 }
@@ -117,7 +117,7 @@ bool BackupSecurityService::verifyPassword(const QString& password) const {
     const QByteArray verifier = prefs().getString(kHashKey).toLatin1();
     if (verifier.isEmpty() || verifier.size() >= crypto_pwhash_STRBYTES) return false;
     const QByteArray pw = password.toUtf8();
-    return crypto_pwhash_str_verify(verifier.constData(), pw.constData(), quint64(pw.size())) == 0;
+    return Sodium::pwhashStrVerify(verifier.constData(), pw.constData(), quint64(pw.size())) == 0;
 }
 
 bool BackupSecurityService::changePassword(const QString& current, const QString& next) {
@@ -190,7 +190,7 @@ bool BackupSecurityService::encryptFile(const QString& src, const QString& dst, 
         const KdfLimits l = kdfLimits();
         ops = l.opslimit;
         mem = l.memlimit;
-        randombytes_buf(salt, sizeof salt);
+        Sodium::randomBytes(salt, sizeof salt);
         if (!deriveKey(password.toUtf8(), salt, ops, mem, key)) {
             if (error) *error = QStringLiteral("key derivation");
             return false;
@@ -205,8 +205,8 @@ bool BackupSecurityService::encryptFile(const QString& src, const QString& dst, 
     std::memcpy(prefix + 24, salt, kSaltBytes);
     crypto_secretstream_xchacha20poly1305_state st;
     unsigned char header[kHeaderBytes];
-    crypto_secretstream_xchacha20poly1305_init_push(&st, header, key);
-    sodium_memzero(key, sizeof key);
+    Sodium::streamInitPush(&st, header, key);
+    Sodium::memzero(key, sizeof key);
     if (out.write(reinterpret_cast<const char*>(prefix), kPrefixBytes) != kPrefixBytes ||
         out.write(reinterpret_cast<const char*>(header), kHeaderBytes) != kHeaderBytes)
         return failOut(out, error, out.errorString());
@@ -220,14 +220,14 @@ bool BackupSecurityService::encryptFile(const QString& src, const QString& dst, 
         done += n;
         const bool last = done >= total || n < kChunk;
         unsigned long long clen = 0;
-        crypto_secretstream_xchacha20poly1305_push(
+        Sodium::streamPush(
             &st, reinterpret_cast<unsigned char*>(cipher.data()), &clen,
             reinterpret_cast<const unsigned char*>(plain.constData()), quint64(n), nullptr, 0,
             last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : 0);
         if (out.write(cipher.constData(), qint64(clen)) != qint64(clen)) return failOut(out, error, out.errorString());
         if (last) break;
     } while (true);
-    sodium_memzero(plain.data(), plain.size());
+    Sodium::memzero(plain.data(), plain.size());
     if (!out.flush()) return failOut(out, error, out.errorString());
     return true;
 }
@@ -260,9 +260,9 @@ bool BackupSecurityService::decryptFile(const QString& src, const QString& dst, 
         return false;
     }
     crypto_secretstream_xchacha20poly1305_state st;
-    const int init = crypto_secretstream_xchacha20poly1305_init_pull(
+    const int init = Sodium::streamInitPull(
         &st, reinterpret_cast<const unsigned char*>(header.constData()), key);
-    sodium_memzero(key, sizeof key);
+    Sodium::memzero(key, sizeof key);
     if (init != 0) {
         if (error) *error = QStringLiteral("bad header");
         return false;
@@ -277,7 +277,7 @@ bool BackupSecurityService::decryptFile(const QString& src, const QString& dst, 
         if (n < kABytes) return failOut(out, error, QStringLiteral("cut file"));
         unsigned long long mlen = 0;
         unsigned char tag = 0;
-        if (crypto_secretstream_xchacha20poly1305_pull(
+        if (Sodium::streamPull(
                 &st, reinterpret_cast<unsigned char*>(plain.data()), &mlen, &tag,
                 reinterpret_cast<const unsigned char*>(cipher.constData()), quint64(n), nullptr, 0) != 0)
             return failOut(out, error, QStringLiteral("authentication failed"));
@@ -285,7 +285,7 @@ bool BackupSecurityService::decryptFile(const QString& src, const QString& dst, 
         if (!final && n < kChunk + kABytes) return failOut(out, error, QStringLiteral("cut file"));
         if (out.write(plain.constData(), qint64(mlen)) != qint64(mlen)) return failOut(out, error, out.errorString());
     }
-    sodium_memzero(plain.data(), plain.size());
+    Sodium::memzero(plain.data(), plain.size());
     if (!in.atEnd()) return failOut(out, error, QStringLiteral("data after the end"));
     if (!out.flush()) return failOut(out, error, out.errorString());
     return true;

@@ -1,8 +1,8 @@
 #include "core/services/bluetooth/rfcomm_bluetooth_transport.h"
 
-#include <QBluetoothAddress>
-#include <QBluetoothSocket>
-#include <QBluetoothUuid>
+#include "core/services/bluetooth/rfcomm_socket.h"
+#include "core/services/on_demand_module.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -17,10 +17,6 @@ using BluezInterfaces = QMap<QString, QVariantMap>;
 using BluezObjects = QMap<QDBusObjectPath, BluezInterfaces>;
 Q_DECLARE_METATYPE(BluezInterfaces)
 Q_DECLARE_METATYPE(BluezObjects)
-
-namespace {
-constexpr int kRfcommDrainMs = 10000;
-}  // namespace
 
 RfcommBluetoothTransport::RfcommBluetoothTransport(QObject* parent) : BluetoothTransport(parent) {}
 
@@ -64,59 +60,39 @@ QList<BluetoothDevice> RfcommBluetoothTransport::pairedDevices(QString* error) {
 
 void RfcommBluetoothTransport::open(const QString& address) {
     close();
-    auto* socket = new QBluetoothSocket(QBluetoothServiceInfo::RfcommProtocol, this);
-    m_socket = socket;
-    connect(socket, &QBluetoothSocket::connected, this, [this, socket] {
-        if (socket == m_socket) Q_EMIT opened();
-    });
-    connect(socket, &QBluetoothSocket::errorOccurred, this, [this, socket](QBluetoothSocket::SocketError) {
-        if (socket != m_socket) return;
-        const bool wasOpen = socket->state() == QBluetoothSocket::SocketState::ConnectedState;
-        const QString reason = socket->errorString();
-        m_socket.clear();
-        socket->deleteLater();
-        if (wasOpen) Q_EMIT lost();
-        else Q_EMIT failed(reason);
-    });
-    connect(socket, &QBluetoothSocket::disconnected, this, [this, socket] {
-        if (socket != m_socket) return;
-        m_socket.clear();
-        socket->deleteLater();
-        Q_EMIT lost();
-    });
-    socket->connectToService(QBluetoothAddress(address),
-                             QBluetoothUuid(QBluetoothUuid::ServiceClassUuid::SerialPort));
-}
-
-bool RfcommBluetoothTransport::isOpen() const {
-    return m_socket && m_socket->state() == QBluetoothSocket::SocketState::ConnectedState;
-}
-
-bool RfcommBluetoothTransport::send(const QByteArray& bytes) {
-    if (!isOpen()) return false;
-    return m_socket->write(bytes) == bytes.size();
-}
-
-void RfcommBluetoothTransport::close() {
-    QBluetoothSocket* socket = m_socket;
-    if (!socket) return;
-    m_socket.clear();
-    socket->disconnect(this);
-    if (socket->state() == QBluetoothSocket::SocketState::ConnectedState && socket->bytesToWrite() > 0) {
-        // A ticket handed over just before the disconnect must still reach
-        // the printer: let the socket drain on its own, within a bound.
-        socket->setParent(nullptr);
-        connect(socket, &QBluetoothSocket::bytesWritten, socket, [socket] {
-            if (socket->bytesToWrite() > 0) return;
-            socket->disconnectFromService();
-            socket->deleteLater();
-        });
-        QTimer::singleShot(kRfcommDrainMs, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
+    const quint64 attempt = ++m_attempt;
+    QString missing;
+    const auto openSocket = OnDemandModule::resolve<BluetoothModuleOpen>("bluetooth", kBluetoothModuleOpen, &missing);
+    if (!openSocket) {
+        // Reported from the event loop, like any other failed attempt.
+        QTimer::singleShot(0, this, [this, attempt, missing] {
+            if (attempt == m_attempt && !m_socket) Q_EMIT failed(missing);
         });
         return;
     }
-    socket->abort();
-    socket->deleteLater();
+    RfcommSocket::Events events;
+    events.connected = [this, attempt] {
+        if (attempt == m_attempt) Q_EMIT opened();
+    };
+    events.ended = [this, attempt](bool wasOpen, const QString& reason) {
+        if (attempt != m_attempt) return;
+        m_socket = nullptr;
+        if (wasOpen) Q_EMIT lost();
+        else Q_EMIT failed(reason);
+    };
+    m_socket = openSocket(address, std::move(events));
+}
+
+bool RfcommBluetoothTransport::isOpen() const { return m_socket && m_socket->isConnected(); }
+
+bool RfcommBluetoothTransport::send(const QByteArray& bytes) {
+    if (!isOpen()) return false;
+    return m_socket->write(bytes);
+}
+
+void RfcommBluetoothTransport::close() {
+    ++m_attempt;
+    RfcommSocket* socket = m_socket;
+    m_socket = nullptr;
+    if (socket) socket->release();
 }

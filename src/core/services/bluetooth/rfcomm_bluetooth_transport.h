@@ -2,13 +2,13 @@
 
 #include "core/services/bluetooth/bluetooth_transport.h"
 
-#include <QPointer>
-
-class QBluetoothSocket;
+class RfcommSocket;
 
 // The program's transport: the paired devices as BlueZ knows them (read
 // over the system D-Bus, no discovery), and an RFCOMM socket to the
-// device's serial-port service.
+// device's serial-port service. The socket comes from the Bluetooth module
+// (navo_bluetooth, loaded on the first open()); without the module the
+// attempt fails with the reason.
 class RfcommBluetoothTransport : public BluetoothTransport {
     Q_OBJECT
 public:
@@ -22,5 +22,7 @@ public:
     void close() override;
 
 private:
-    QPointer<QBluetoothSocket> m_socket;
+    RfcommSocket* m_socket = nullptr;
+    // Counts the attempts, so a failure reported late belongs to its own.
+    quint64 m_attempt = 0;
 };

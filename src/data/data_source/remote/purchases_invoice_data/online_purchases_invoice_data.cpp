@@ -15,13 +15,7 @@
 
 namespace {
 
-// A JSON string literal, escaped by Qt's own writer.
-QByteArray purchaseJsonText(const QString& text) {
-    const QByteArray wrapped = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
-}
-
-QByteArray purchaseJsonNumber(double v) { return JsonRead::realText(v).toUtf8(); }
+void putNumber(QByteArray& out, double v) { out += JsonRead::realText(v).toLatin1(); }
 
 QString purchaseRowText(const QJsonValue& v) {
     if (v.isString()) return v.toString();
@@ -45,16 +39,25 @@ double purchaseRowNumber(const QJsonValue& v) {
 
 QByteArray OnlinePurchaseInput::itemsJson() const {
     // Written by hand: QJsonObject would sort the keys, and Qt writes 2.0 as 2.
-    QByteArray out("[");
+    QByteArray out;
+    out.reserve(64 + lines.size() * 160);
+    out += '[';
     for (int i = 0; i < lines.size(); ++i) {
         const OnlinePurchaseLine& l = lines.at(i);
         if (i) out += ',';
-        out += "{\"product_id\":" + purchaseJsonText(l.productId);
-        out += ",\"product_name\":" + purchaseJsonText(l.productName);
-        out += ",\"quantity\":" + purchaseJsonNumber(l.quantity);
-        out += ",\"unit_price\":" + purchaseJsonNumber(l.unitPrice);
-        out += ",\"total_price\":" + purchaseJsonNumber(l.totalPrice);
-        out += ",\"unit\":" + purchaseJsonText(l.unit) + "}";
+        out += "{\"product_id\":";
+        JsonRead::appendJsonString(out, l.productId);
+        out += ",\"product_name\":";
+        JsonRead::appendJsonString(out, l.productName);
+        out += ",\"quantity\":";
+        putNumber(out, l.quantity);
+        out += ",\"unit_price\":";
+        putNumber(out, l.unitPrice);
+        out += ",\"total_price\":";
+        putNumber(out, l.totalPrice);
+        out += ",\"unit\":";
+        JsonRead::appendJsonString(out, l.unit);
+        out += '}';
     }
     out += ']';
     return out;

@@ -8,37 +8,45 @@
 
 namespace {
 
-// A JSON string literal, escaped by Qt's own writer.
-QByteArray saleJsonText(const QString& text) {
-    const QByteArray wrapped = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
-}
-
-QByteArray saleJsonNumber(double v) { return JsonRead::realText(v).toUtf8(); }
+void putNumber(QByteArray& out, double v) { out += JsonRead::realText(v).toLatin1(); }
 
 }  // namespace
 
 QByteArray OnlineSaleInput::itemsJson() const {
     // Written by hand: QJsonObject would sort the keys.
-    QByteArray out("[");
+    QByteArray out;
+    out.reserve(64 + lines.size() * 200);
+    out += '[';
     for (int i = 0; i < lines.size(); ++i) {
         const OnlineSaleLine& l = lines.at(i);
         if (i) out += ',';
-        out += "{\"product_id\":" + saleJsonText(l.productId);
-        out += ",\"product_name\":" + saleJsonText(l.productName);
-        out += ",\"quantity\":" + saleJsonNumber(l.quantity);
-        out += ",\"unit_price\":" + saleJsonNumber(l.unitPrice);
-        out += ",\"total_price\":" + saleJsonNumber(l.totalPrice);
-        out += ",\"unit\":" + saleJsonText(l.unit);
+        out += "{\"product_id\":";
+        JsonRead::appendJsonString(out, l.productId);
+        out += ",\"product_name\":";
+        JsonRead::appendJsonString(out, l.productName);
+        out += ",\"quantity\":";
+        putNumber(out, l.quantity);
+        out += ",\"unit_price\":";
+        putNumber(out, l.unitPrice);
+        out += ",\"total_price\":";
+        putNumber(out, l.totalPrice);
+        out += ",\"unit\":";
+        JsonRead::appendJsonString(out, l.unit);
         out += ",\"addons\":[";
         for (int j = 0; j < l.addons.size(); ++j) {
             const InvoiceAddonsModel& a = l.addons.at(j);
             if (j) out += ',';
-            out += "{\"id\":null,\"invoice_detail_id\":null,\"addons_name\":" + saleJsonText(a.addonsName);
-            out += ",\"addons_price\":" + saleJsonNumber(a.addonsPrice);
-            out += ",\"addons_quantity\":" + saleJsonNumber(a.addonsQuantity) + "}";
+            out += "{\"id\":null,\"invoice_detail_id\":null,\"addons_name\":";
+            JsonRead::appendJsonString(out, a.addonsName);
+            out += ",\"addons_price\":";
+            putNumber(out, a.addonsPrice);
+            out += ",\"addons_quantity\":";
+            putNumber(out, a.addonsQuantity);
+            out += '}';
         }
-        out += "],\"addons_price\":" + saleJsonText(JsonRead::realText(l.addonsPrice)) + "}";
+        out += "],\"addons_price\":\"";
+        putNumber(out, l.addonsPrice);
+        out += "\"}";
     }
     out += ']';
     return out;

@@ -1,0 +1,72 @@
+#pragma once
+
+// One line of text shaped once and drawn from its glyphs: measuring a text
+// and painting it then cost one shaping, not two, and a text a document
+// repeats (a unit, a price) is shaped once for all its cells.
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+#include <QString>
+#include <QTextLayout>
+
+#include <memory>
+
+class QPaintDevice;
+class QPainter;
+
+namespace Print {
+
+struct ShapedLine {
+    // The shaper's layout of the text, drawn as it is; or, for figures set
+    // without the shaper, their glyphs positioned from the line's top-left
+    // corner (baselines at the ascent).
+    std::unique_ptr<QTextLayout> layout;
+    QList<QGlyphRun> runs;
+    double width = 0;
+    bool isEmpty() const { return !layout && runs.isEmpty(); }
+};
+
+// The texts shaped during one layout (LayoutContext::shapedTexts), by face,
+// text and base direction. Bounded: a document of thousands of distinct
+// names keeps only the newest few thousand lines.
+class ShapedTexts {
+public:
+    // font: a face whose size is already in the device's units; face: an
+    // object standing for that face (and device), kept alive by the cache
+    // so that no other face takes its place. direction: the paragraph's
+    // base direction, as a painter's layout direction gives it to its own text.
+    std::shared_ptr<const ShapedLine> line(const std::shared_ptr<const void>& face, const QFont& font,
+                                           QPaintDevice* device, const QString& text, Qt::LayoutDirection direction);
+
+    static std::shared_ptr<const ShapedLine> shape(const QFont& font, QPaintDevice* device, const QString& text,
+                                                   Qt::LayoutDirection direction);
+    // Draws the line with its top-left corner at topLeft in the painter's pen.
+    static void draw(QPainter& painter, const QPointF& topLeft, const ShapedLine& line);
+
+private:
+    // Figures alone ("1250.00", "12"): the face's own glyphs side by side,
+    // without the shaper (digits neither join nor reorder); null when the
+    // face lacks one of them.
+    std::shared_ptr<const ShapedLine> figures(const void* faceKey, const QFont& font, QPaintDevice* device,
+                                              const QString& text);
+
+    struct Key {
+        const void* face;
+        QString text;
+        bool rtl;
+        bool operator==(const Key& o) const { return face == o.face && rtl == o.rtl && text == o.text; }
+    };
+    friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.face, k.text, k.rtl); }
+    QHash<Key, std::shared_ptr<const ShapedLine>> m_lines;
+    struct RawFace {
+        QRawFont raw;
+        double ascent = 0;
+    };
+    QHash<const void*, RawFace> m_raw;
+    QHash<const void*, std::shared_ptr<const void>> m_faces;
+};
+
+}  // namespace Print
