@@ -5,6 +5,7 @@
 
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/model/report_row.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
@@ -66,34 +67,22 @@ const PartySide& purchaseSide() {
     return s;
 }
 
-// Maps of one fixed set of keys, made row after row: a row's values come in
-// the order the keys were given; each map is copied from one with every key
-// and filled in key order, without a search per key.
-class RowMaps {
+// Rows of one fixed set of keys, made row after row: a row's values come in
+// the order of the keys, taken over into one value list per row that every
+// reader takes as a map (see ReportRow).
+class RowMaker {
 public:
-    explicit RowMaps(const QStringList& keys) {
-        QList<std::pair<QString, qsizetype>> sorted;
-        for (qsizetype i = 0; i < keys.size(); ++i) sorted.append({keys.at(i), i});
-        std::sort(sorted.begin(), sorted.end());
-        for (const auto& [key, at] : sorted) {
-            m_empty.insert(m_empty.cend(), key, QVariant());
-            m_order.append(at);
-        }
-    }
-    // Takes the values over.
-    QVariantMap make(QVariant* values) const {
-        QVariantMap row = m_empty;
-        auto it = row.begin();
-        for (const qsizetype at : m_order) {
-            *it = std::move(values[at]);
-            ++it;
-        }
-        return row;
+    explicit RowMaker(QStringList keys) : m_keys(ReportRow::keys(std::move(keys))) {}
+    template <std::size_t N>
+    QVariant make(QVariant (&values)[N]) const {
+        QVariantList list;
+        list.reserve(qsizetype(N));
+        for (QVariant& v : values) list.append(std::move(v));
+        return QVariant::fromValue(ReportRow(m_keys, std::move(list)));
     }
 
 private:
-    QVariantMap m_empty;
-    QList<qsizetype> m_order;
+    ReportRow::SharedKeys m_keys;
 };
 
 // Everything a party report lists of its parties.
@@ -109,11 +98,16 @@ struct PartyReport {
 struct PartyLine {
     qint64 id = 0;
     QVariant fields[6];  // id, name, phone, email, address, balance as stored
+    double balance = 0;  // the stored balance as a number, 0 when null
     qint64 invoices = 0;
     double total = 0;
     QVariant last;
     QVariant paid, returns, returned, deferredCount, deferredTotal;
 };
+
+}  // namespace
+Q_DECLARE_TYPEINFO(PartyLine, Q_RELOCATABLE_TYPE);
+namespace {
 
 // A summed value of a party, 0 when it has none.
 QVariant orZero(const QVariant& v) {
@@ -218,6 +212,7 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
                                        PartyLine line;
                                        line.id = key.toLongLong();
                                        for (int c = 0; c < 6; ++c) line.fields[c] = q.value(c + 1);
+                                       line.balance = line.fields[5].toDouble();
                                        lineOf.insert(line.id, lines.size());
                                        lines.append(std::move(line));
                                    } else if (part == 1) {
@@ -250,7 +245,7 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         total += l.total;
         if (!l.fields[5].isNull()) {
             anyBalance = true;
-            balance += l.fields[5].toDouble();
+            balance += l.balance;
         }
     }
     const QVariant none = defaults ? QVariant(qlonglong(0)) : QVariant();
@@ -265,11 +260,12 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
     QList<qsizetype> active;
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines.at(i).invoices > 0) active.append(i);
-    const RowMaps top({s.nameKey, QStringLiteral("phone"), totalKey, QStringLiteral("invoices_count"),
+    const RowMaker top({s.nameKey, QStringLiteral("phone"), totalKey, QStringLiteral("invoices_count"),
                        QStringLiteral("average_invoice_amount")});
     const auto topTen = [&](auto before) {
         QList<qsizetype> ranked = active;
-        std::sort(ranked.begin(), ranked.end(), [&](qsizetype a, qsizetype b) {
+        const auto ten = ranked.begin() + std::min<qsizetype>(ranked.size(), 10);
+        std::partial_sort(ranked.begin(), ten, ranked.end(), [&](qsizetype a, qsizetype b) {
             const PartyLine &x = lines.at(a), &y = lines.at(b);
             if (before(x, y)) return true;
             if (before(y, x)) return false;
@@ -290,12 +286,12 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
     // deferred invoices of all time.
     QList<qsizetype> owing;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!lines.at(i).fields[5].isNull() && lines.at(i).fields[5].toDouble() > 0) owing.append(i);
+        if (lines.at(i).balance > 0) owing.append(i);
     std::sort(owing.begin(), owing.end(), [&lines](qsizetype a, qsizetype b) {
-        const double x = lines.at(a).fields[5].toDouble(), y = lines.at(b).fields[5].toDouble();
+        const double x = lines.at(a).balance, y = lines.at(b).balance;
         return x != y ? x > y : lines.at(a).id < lines.at(b).id;
     });
-    const RowMaps owed({s.nameKey, QStringLiteral("phone"), QStringLiteral("outstanding_balance"),
+    const RowMaker owed({s.nameKey, QStringLiteral("phone"), QStringLiteral("outstanding_balance"),
                         QStringLiteral("deferred_invoices_count"), QStringLiteral("total_deferred_amount")});
     out.balances.reserve(owing.size());
     for (const qsizetype i : owing) {
@@ -311,7 +307,7 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         const PartyLine &x = lines.at(a), &y = lines.at(b);
         return x.total != y.total ? x.total > y.total : x.id < y.id;
     });
-    const RowMaps activity({s.key, s.nameKey, QStringLiteral("phone"), QStringLiteral("email"), QStringLiteral("address"),
+    const RowMaker activity({s.key, s.nameKey, QStringLiteral("phone"), QStringLiteral("email"), QStringLiteral("address"),
                             QStringLiteral("current_balance"), QStringLiteral("total_invoices"),
                             QStringLiteral("total_purchases"), QStringLiteral("total_payments"),
                             QStringLiteral("last_purchase_date"), QStringLiteral("total_returns"),
