@@ -76,10 +76,12 @@ public:
     template <std::size_t N>
     QVariant make(QVariant (&values)[N]) const {
         QVariantList list;
-        list.reserve(qsizetype(N));
-        for (QVariant& v : values) list.append(std::move(v));
-        return QVariant::fromValue(ReportRow(m_keys, std::move(list)));
+        list.resize(qsizetype(N));
+        QVariant* out = list.data();
+        for (QVariant& v : values) *out++ = std::move(v);
+        return make(std::move(list));
     }
+    QVariant make(QVariantList values) const { return QVariant::fromValue(ReportRow(m_keys, std::move(values))); }
 
 private:
     ReportRow::SharedKeys m_keys;
@@ -94,20 +96,35 @@ struct PartyReport {
     QVariantList balances;  // the parties owing, with their deferred invoices of all time
 };
 
-// One party's figures as they are read.
+// The columns of a party's row in the list (the keys in this order).
+enum PartyColumn { cId, cName, cPhone, cEmail, cAddress, cBalance, cInvoices, cTotal, cPaid, cLast, cReturns, cReturned, cColumns };
+
+// One party's figures as they are read: its row in the list is filled in
+// place (the party's fields as stored, then its sums), so the list takes
+// the values over without copying them.
 struct PartyLine {
     qint64 id = 0;
-    QVariant fields[6];  // id, name, phone, email, address, balance as stored
     double balance = 0;  // the stored balance as a number, 0 when null
     qint64 invoices = 0;
     double total = 0;
-    QVariant last;
-    QVariant paid, returns, returned, deferredCount, deferredTotal;
+    QVariantList row;
+    QVariant deferredCount, deferredTotal;
+    QVariant& operator[](PartyColumn c) { return row.data()[c]; }
+    const QVariant& at(PartyColumn c) const { return row.at(c); }
 };
 
 }  // namespace
 Q_DECLARE_TYPEINFO(PartyLine, Q_RELOCATABLE_TYPE);
 namespace {
+
+// A party's place in a list: the largest figure first, a tie to the earlier
+// party (sorted beside its figure, not through the party's line).
+struct Ranked {
+    double figure;
+    qint64 id;
+    qsizetype at;  // the party's line
+    bool operator<(const Ranked& o) const { return figure != o.figure ? figure > o.figure : id < o.id; }
+};
 
 // A summed value of a party, 0 when it has none.
 QVariant orZero(const QVariant& v) {
@@ -180,7 +197,8 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         line.total += x.amount;
         // The latest date (rows come in date order; one read before its
         // party may be earlier than those after it).
-        if (line.last.isNull() || x.at.toString() >= line.last.toString()) line.last = std::move(x.at);
+        QVariant& last = line[cLast];
+        if (last.isNull() || x.at.toString() >= last.toString()) last = std::move(x.at);
         return true;
     };
     const auto addSummed = [&](Summed& x) {
@@ -188,10 +206,10 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         if (at < 0) return false;
         PartyLine& line = lines[at];
         if (x.part == 2) {
-            line.paid = std::move(x.a);
+            line[cPaid] = std::move(x.a);
         } else if (x.part == 3) {
-            line.returns = std::move(x.a);
-            line.returned = std::move(x.b);
+            line[cReturns] = std::move(x.a);
+            line[cReturned] = std::move(x.b);
         } else {
             line.deferredCount = std::move(x.a);
             line.deferredTotal = std::move(x.b);
@@ -211,8 +229,9 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
                                    if (part == 0) {
                                        PartyLine line;
                                        line.id = key.toLongLong();
-                                       for (int c = 0; c < 6; ++c) line.fields[c] = q.value(c + 1);
-                                       line.balance = line.fields[5].toDouble();
+                                       line.row.resize(cColumns);
+                                       for (int c = cId; c <= cBalance; ++c) line[PartyColumn(c)] = q.value(c + 1);
+                                       line.balance = line.at(cBalance).toDouble();
                                        lineOf.insert(line.id, lines.size());
                                        lines.append(std::move(line));
                                    } else if (part == 1) {
@@ -243,7 +262,7 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
     for (const PartyLine& l : lines) {
         invoices += l.invoices;
         total += l.total;
-        if (!l.fields[5].isNull()) {
+        if (!l.at(cBalance).isNull()) {
             anyBalance = true;
             balance += l.balance;
         }
@@ -274,7 +293,7 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         QVariantList list;
         for (qsizetype i = 0; i < ranked.size() && i < 10; ++i) {
             const PartyLine& l = lines.at(ranked.at(i));
-            QVariant values[] = {l.fields[1], l.fields[2], l.total, qlonglong(l.invoices), l.total / double(l.invoices)};
+            QVariant values[] = {l.at(cName), l.at(cPhone), l.total, qlonglong(l.invoices), l.total / double(l.invoices)};
             list.append(top.make(values));
         }
         return list;
@@ -284,29 +303,23 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
 
     // The parties owing, most first (a tie to the earlier party), with their
     // deferred invoices of all time.
-    QList<qsizetype> owing;
+    QList<Ranked> owing;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines.at(i).balance > 0) owing.append(i);
-    std::sort(owing.begin(), owing.end(), [&lines](qsizetype a, qsizetype b) {
-        const double x = lines.at(a).balance, y = lines.at(b).balance;
-        return x != y ? x > y : lines.at(a).id < lines.at(b).id;
-    });
+        if (lines.at(i).balance > 0) owing.append({lines.at(i).balance, lines.at(i).id, i});
+    std::sort(owing.begin(), owing.end());
     const RowMaker owed({s.nameKey, QStringLiteral("phone"), QStringLiteral("outstanding_balance"),
                         QStringLiteral("deferred_invoices_count"), QStringLiteral("total_deferred_amount")});
     out.balances.reserve(owing.size());
-    for (const qsizetype i : owing) {
-        const PartyLine& l = lines.at(i);
-        QVariant values[] = {l.fields[1], l.fields[2], l.fields[5], orZero(l.deferredCount), orZero(l.deferredTotal)};
+    for (const Ranked& r : owing) {
+        const PartyLine& l = lines.at(r.at);
+        QVariant values[] = {l.at(cName), l.at(cPhone), l.at(cBalance), orZero(l.deferredCount), orZero(l.deferredTotal)};
         out.balances.append(owed.make(values));
     }
 
     // The list: by the period's amount, a tie to the earlier party.
-    QList<qsizetype> order(lines.size());
-    for (qsizetype i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&lines](qsizetype a, qsizetype b) {
-        const PartyLine &x = lines.at(a), &y = lines.at(b);
-        return x.total != y.total ? x.total > y.total : x.id < y.id;
-    });
+    QList<Ranked> order(lines.size());
+    for (qsizetype i = 0; i < order.size(); ++i) order[i] = {lines.at(i).total, lines.at(i).id, i};
+    std::sort(order.begin(), order.end());
     const RowMaker activity({s.key, s.nameKey, QStringLiteral("phone"), QStringLiteral("email"), QStringLiteral("address"),
                             QStringLiteral("current_balance"), QStringLiteral("total_invoices"),
                             QStringLiteral("total_purchases"), QStringLiteral("total_payments"),
@@ -314,16 +327,20 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
                             QStringLiteral("total_return_amount")});
     const QVariant noDate{QMetaType::fromType<QString>()};
     out.activity.reserve(lines.size());
-    for (const qsizetype i : order) {
-        // The last use of the party's fields: taken over, not copied.
-        PartyLine& l = lines[i];
-        QVariant values[] = {std::move(l.fields[0]), std::move(l.fields[1]),
-                             std::move(l.fields[2]), std::move(l.fields[3]),
-                             std::move(l.fields[4]), std::move(l.fields[5]),
-                             qlonglong(l.invoices),  l.invoices > 0 ? QVariant(l.total) : QVariant(qlonglong(0)),
-                             orZero(l.paid),         l.invoices > 0 ? std::move(l.last) : noDate,
-                             orZero(l.returns),      orZero(l.returned)};
-        out.activity.append(activity.make(values));
+    const auto zeroWhenNull = [](QVariant& v) {
+        if (v.isNull()) v = qlonglong(0);
+    };
+    for (const Ranked& r : order) {
+        // The last use of the party's row: its sums go in, then the list
+        // takes it over.
+        PartyLine& l = lines[r.at];
+        l[cInvoices] = qlonglong(l.invoices);
+        l[cTotal] = l.invoices > 0 ? QVariant(l.total) : QVariant(qlonglong(0));
+        zeroWhenNull(l[cPaid]);
+        if (l.invoices == 0) l[cLast] = noDate;
+        zeroWhenNull(l[cReturns]);
+        zeroWhenNull(l[cReturned]);
+        out.activity.append(activity.make(std::move(l.row)));
     }
     return out;
 }
