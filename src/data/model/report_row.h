@@ -1,46 +1,61 @@
 #pragma once
 
+#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QMetaType>
+#include <QSharedData>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <memory>
-
-// One row of a long report list read from the local file: its values in the
-// order of a key list that every row of the list shares, so a list of a
-// thousand rows is a thousand value lists rather than a thousand maps.
+// One row of a long report list read from the local file: a key list that
+// every row of the list shares, over a set of values that rows of several
+// lists may share (a party's figures are one set, read by its row in the
+// activity list and by its row among the balances). A list of a thousand
+// rows is then a thousand value sets rather than a thousand maps, and a
+// QVariant holds a row without an allocation of its own.
 // Held in a QVariant it reads as a map wherever one is asked for:
 // QVariant::toMap() (a converter registered with the first key list) and
 // ReportRow::mapOf(). Readers that check a value's type before taking it as
-// a map ask ReportRow::isRow() too.
+// a map ask ReportRow::isRow() too. A row is read-only: its maker fills the
+// values before handing the row over.
 class ReportRow {
 public:
-    // The keys of one list's rows, made once per list.
-    class Keys {
+    // The values one or more rows read.
+    struct Values : QSharedData {
+        QVarLengthArray<QVariant, 14> at;
+    };
+    using SharedValues = QExplicitlySharedDataPointer<Values>;
+    // `count` null values.
+    static SharedValues values(qsizetype count);
+
+    // The keys of one list's rows and, for each, the index of the value it
+    // reads (by default the key's own index). Made once per list.
+    class Keys : public QSharedData {
     public:
-        explicit Keys(QStringList names);
+        Keys(QStringList names, QList<qsizetype> places);
         const QStringList& names() const { return m_names; }
-        // The index of a key, or -1.
-        qsizetype indexOf(QStringView key) const;
+        // The index of a key's value, or -1.
+        qsizetype slotOf(QStringView key) const;
 
     private:
         friend class ReportRow;
         QStringList m_names;
-        QList<qsizetype> m_sorted;  // the indexes in the keys' order
+        QList<qsizetype> m_slots;
+        QList<qsizetype> m_sorted;  // the keys' indexes in the keys' order
     };
-    using SharedKeys = std::shared_ptr<const Keys>;
-    static SharedKeys keys(QStringList names) { return std::make_shared<const Keys>(std::move(names)); }
+    using SharedKeys = QExplicitlySharedDataPointer<const Keys>;
+    static SharedKeys keys(QStringList names, QList<qsizetype> places = {});
 
     ReportRow() = default;
-    // values[i] belongs to keys->names()[i]; missing values read as null.
-    ReportRow(SharedKeys keys, QVariantList values);
+    ReportRow(SharedKeys keys, SharedValues values) : m_keys(std::move(keys)), m_values(std::move(values)) {}
+    // A row over values of its own: values[i] is read by key i.
+    ReportRow(SharedKeys keys, const QVariantList& values);
 
     const QStringList& names() const;
-    const QVariantList& values() const { return m_values; }
     QVariant value(QStringView key) const;
     QVariantMap toMap() const;
 
@@ -53,8 +68,10 @@ public:
     static QVariantMap mapOf(const QVariant& v);
 
 private:
+    QVariant slot(qsizetype key) const;
+
     SharedKeys m_keys;
-    QVariantList m_values;
+    SharedValues m_values;
 };
 
 Q_DECLARE_METATYPE(ReportRow)

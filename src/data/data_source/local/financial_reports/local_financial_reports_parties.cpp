@@ -68,20 +68,19 @@ const PartySide& purchaseSide() {
 }
 
 // Rows of one fixed set of keys, made row after row: a row's values come in
-// the order of the keys, taken over into one value list per row that every
-// reader takes as a map (see ReportRow).
+// the order of the keys (or sit where the keys' places say), and every reader
+// takes the row as a map (see ReportRow).
 class RowMaker {
 public:
-    explicit RowMaker(QStringList keys) : m_keys(ReportRow::keys(std::move(keys))) {}
+    explicit RowMaker(QStringList keys, QList<qsizetype> places = {}) : m_keys(ReportRow::keys(std::move(keys), std::move(places))) {}
     template <std::size_t N>
     QVariant make(QVariant (&values)[N]) const {
-        QVariantList list;
-        list.resize(qsizetype(N));
-        QVariant* out = list.data();
+        ReportRow::SharedValues row = ReportRow::values(qsizetype(N));
+        QVariant* out = row->at.data();
         for (QVariant& v : values) *out++ = std::move(v);
-        return make(std::move(list));
+        return make(std::move(row));
     }
-    QVariant make(QVariantList values) const { return QVariant::fromValue(ReportRow(m_keys, std::move(values))); }
+    QVariant make(ReportRow::SharedValues values) const { return QVariant::fromValue(ReportRow(m_keys, std::move(values))); }
 
 private:
     ReportRow::SharedKeys m_keys;
@@ -97,20 +96,24 @@ struct PartyReport {
 };
 
 // The columns of a party's row in the list (the keys in this order).
-enum PartyColumn { cId, cName, cPhone, cEmail, cAddress, cBalance, cInvoices, cTotal, cPaid, cLast, cReturns, cReturned, cColumns };
+// After them the party's deferred invoices of all time, read by its row
+// among the balances.
+enum PartyColumn {
+    cId, cName, cPhone, cEmail, cAddress, cBalance, cInvoices, cTotal, cPaid, cLast, cReturns, cReturned,
+    cDeferredCount, cDeferredTotal, cColumns
+};
 
-// One party's figures as they are read: its row in the list is filled in
-// place (the party's fields as stored, then its sums), so the list takes
-// the values over without copying them.
+// One party's figures as they are read: the values its rows read are
+// filled in place (the party's fields as stored, then its sums), so the
+// lists share them without copying.
 struct PartyLine {
     qint64 id = 0;
     double balance = 0;  // the stored balance as a number, 0 when null
     qint64 invoices = 0;
     double total = 0;
-    QVariantList row;
-    QVariant deferredCount, deferredTotal;
-    QVariant& operator[](PartyColumn c) { return row.data()[c]; }
-    const QVariant& at(PartyColumn c) const { return row.at(c); }
+    ReportRow::SharedValues row;
+    QVariant& operator[](PartyColumn c) { return row->at[c]; }
+    const QVariant& at(PartyColumn c) const { return row->at.at(c); }
 };
 
 }  // namespace
@@ -125,11 +128,6 @@ struct Ranked {
     qsizetype at;  // the party's line
     bool operator<(const Ranked& o) const { return figure != o.figure ? figure > o.figure : id < o.id; }
 };
-
-// A summed value of a party, 0 when it has none.
-QVariant orZero(const QVariant& v) {
-    return v.isNull() ? QVariant(qlonglong(0)) : v;
-}
 
 // One statement reads every party, the period's invoices, payments and
 // returns, and the deferred invoices of all time; the parties' figures,
@@ -211,8 +209,8 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
             line[cReturns] = std::move(x.a);
             line[cReturned] = std::move(x.b);
         } else {
-            line.deferredCount = std::move(x.a);
-            line.deferredTotal = std::move(x.b);
+            line[cDeferredCount] = std::move(x.a);
+            line[cDeferredTotal] = std::move(x.b);
         }
         return true;
     };
@@ -229,7 +227,7 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
                                    if (part == 0) {
                                        PartyLine line;
                                        line.id = key.toLongLong();
-                                       line.row.resize(cColumns);
+                                       line.row = ReportRow::values(cColumns);
                                        for (int c = cId; c <= cBalance; ++c) line[PartyColumn(c)] = q.value(c + 1);
                                        line.balance = line.at(cBalance).toDouble();
                                        lineOf.insert(line.id, lines.size());
@@ -307,13 +305,19 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines.at(i).balance > 0) owing.append({lines.at(i).balance, lines.at(i).id, i});
     std::sort(owing.begin(), owing.end());
+    const auto zeroWhenNull = [](QVariant& v) {
+        if (v.isNull()) v = qlonglong(0);
+    };
+    // A party's row among them reads the values of its row in the list.
     const RowMaker owed({s.nameKey, QStringLiteral("phone"), QStringLiteral("outstanding_balance"),
-                        QStringLiteral("deferred_invoices_count"), QStringLiteral("total_deferred_amount")});
+                         QStringLiteral("deferred_invoices_count"), QStringLiteral("total_deferred_amount")},
+                        {cName, cPhone, cBalance, cDeferredCount, cDeferredTotal});
     out.balances.reserve(owing.size());
     for (const Ranked& r : owing) {
-        const PartyLine& l = lines.at(r.at);
-        QVariant values[] = {l.at(cName), l.at(cPhone), l.at(cBalance), orZero(l.deferredCount), orZero(l.deferredTotal)};
-        out.balances.append(owed.make(values));
+        PartyLine& l = lines[r.at];
+        zeroWhenNull(l[cDeferredCount]);
+        zeroWhenNull(l[cDeferredTotal]);
+        out.balances.append(owed.make(l.row));
     }
 
     // The list: by the period's amount, a tie to the earlier party.
@@ -327,12 +331,9 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
                             QStringLiteral("total_return_amount")});
     const QVariant noDate{QMetaType::fromType<QString>()};
     out.activity.reserve(lines.size());
-    const auto zeroWhenNull = [](QVariant& v) {
-        if (v.isNull()) v = qlonglong(0);
-    };
     for (const Ranked& r : order) {
-        // The last use of the party's row: its sums go in, then the list
-        // takes it over.
+        // The last use of the party's values: its sums go in, then the list
+        // takes them over.
         PartyLine& l = lines[r.at];
         l[cInvoices] = qlonglong(l.invoices);
         l[cTotal] = l.invoices > 0 ? QVariant(l.total) : QVariant(qlonglong(0));
