@@ -74,4 +74,6 @@ private:
     SharedValues m_values;
 };
 
+// Two shared pointers: moved as bytes, so a QVariant keeps a row inside itself.
+Q_DECLARE_TYPEINFO(ReportRow, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(ReportRow)

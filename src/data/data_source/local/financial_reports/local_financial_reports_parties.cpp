@@ -219,28 +219,28 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         lineOf.clear();
         sold.clear();
         summed.clear();
-        ReportSql::eachPartRow(db, QString(), statementParts(kept),
-                               {from, toNext, from, toNext, from, toNext, from, toNext},
-                               [&](qsizetype part, const QSqlQuery& q) {
-                                   const QVariant key = q.value(1);
-                                   if (key.isNull()) return;
-                                   if (part == 0) {
-                                       PartyLine line;
-                                       line.id = key.toLongLong();
-                                       line.row = ReportRow::values(cColumns);
-                                       for (int c = cId; c <= cBalance; ++c) line[PartyColumn(c)] = q.value(c + 1);
-                                       line.balance = line.at(cBalance).toDouble();
-                                       lineOf.insert(line.id, lines.size());
-                                       lines.append(std::move(line));
-                                   } else if (part == 1) {
-                                       sold.append({key.toLongLong(), q.value(2).toDouble(), q.value(3)});
-                                       // Summed at once when its party was read before it.
-                                       if (addSold(sold.last())) sold.removeLast();
-                                   } else {
-                                       summed.append({part, key.toLongLong(), q.value(2), q.value(3)});
-                                       if (addSummed(summed.last())) summed.removeLast();
-                                   }
-                               });
+        ReportSql::eachRawPartRow(db, QString(), statementParts(kept),
+                                  {from, toNext, from, toNext, from, toNext, from, toNext},
+                                  [&](qsizetype part, const ReportSql::RawRow& r) {
+                                      if (r.isNull(1)) return;
+                                      const qint64 key = r.integer(1);
+                                      if (part == 0) {
+                                          PartyLine line;
+                                          line.id = key;
+                                          line.row = ReportRow::values(cColumns);
+                                          for (int c = cId; c <= cBalance; ++c) line[PartyColumn(c)] = r.value(c + 1);
+                                          line.balance = line.at(cBalance).toDouble();
+                                          lineOf.insert(line.id, lines.size());
+                                          lines.append(std::move(line));
+                                      } else if (part == 1) {
+                                          sold.append({key, r.real(2), r.value(3)});
+                                          // Summed at once when its party was read before it.
+                                          if (addSold(sold.last())) sold.removeLast();
+                                      } else {
+                                          summed.append({part, key, r.value(2), r.value(3)});
+                                          if (addSummed(summed.last())) summed.removeLast();
+                                      }
+                                  });
     };
     try {
         read(true);

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+struct sqlite3_stmt;
+
 namespace ReportSql {
 
 // Every row of the statement.
@@ -43,6 +45,30 @@ QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QLi
 using PartRow = std::function<void(qsizetype part, const QSqlQuery& q)>;
 void eachPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
                  const PartRow& row);
+
+// The same again read straight from the connection's SQLite handle, for a
+// caller that reads many rows of few columns: only the cells it asks for
+// are read, numbers without a QVariant. The statement is made for the call
+// and finalized before it returns. `row(part, r)` reads the part's name i
+// as column i + 1.
+class RawRow {
+public:
+    explicit RawRow(sqlite3_stmt* statement) : m_statement(statement) {}
+    bool isNull(int column) const;
+    // The cell as a whole number / real number (SQLite's reading of it).
+    qint64 integer(int column) const;
+    // A number as QVariant::toDouble() reads the driver's value (a text by
+    // its whole form, else 0).
+    double real(int column) const;
+    // The cell as the Qt driver gives it (a NULL as a null text).
+    QVariant value(int column) const;
+
+private:
+    sqlite3_stmt* m_statement;
+};
+using RawPartRow = std::function<void(qsizetype part, const RawRow& r)>;
+void eachRawPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
+                    const RawPartRow& row);
 
 // The first row, or an empty map.
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
