@@ -8,17 +8,17 @@ ReportRow::SharedValues ReportRow::values(qsizetype count) {
     return out;
 }
 
-ReportRow::Keys::Keys(QStringList names, QList<qsizetype> places) : m_names(std::move(names)), m_slots(std::move(places)) {
-    if (m_slots.isEmpty())
-        for (qsizetype i = 0; i < m_names.size(); ++i) m_slots.append(i);
+ReportRow::Keys::Keys(QStringList names, QList<qsizetype> places) : m_names(std::move(names)), m_places(std::move(places)) {
+    if (m_places.isEmpty())
+        for (qsizetype i = 0; i < m_names.size(); ++i) m_places.append(i);
     m_sorted.resize(m_names.size());
     for (qsizetype i = 0; i < m_sorted.size(); ++i) m_sorted[i] = i;
     std::sort(m_sorted.begin(), m_sorted.end(), [this](qsizetype a, qsizetype b) { return m_names.at(a) < m_names.at(b); });
 }
 
-qsizetype ReportRow::Keys::slotOf(QStringView key) const {
+qsizetype ReportRow::Keys::placeOf(QStringView key) const {
     for (qsizetype i = 0; i < m_names.size(); ++i)
-        if (m_names.at(i) == key) return m_slots.value(i, -1);
+        if (m_names.at(i) == key) return m_places.value(i, -1);
     return -1;
 }
 
@@ -30,29 +30,20 @@ ReportRow::SharedKeys ReportRow::keys(QStringList names, QList<qsizetype> places
     return SharedKeys(new Keys(std::move(names), std::move(places)));
 }
 
-ReportRow::ReportRow(SharedKeys keys, const QVariantList& values) : m_keys(std::move(keys)), m_values(new Values) {
-    m_values->at.append(values.constData(), values.size());
-}
-
-const QStringList& ReportRow::names() const {
-    static const QStringList none;
-    return m_keys ? m_keys->names() : none;
-}
-
-QVariant ReportRow::slot(qsizetype at) const {
+QVariant ReportRow::valueAt(qsizetype at) const {
     if (!m_values || at < 0 || at >= m_values->at.size()) return {};
     return m_values->at.at(at);
 }
 
 QVariant ReportRow::value(QStringView key) const {
-    return m_keys ? slot(m_keys->slotOf(key)) : QVariant();
+    return m_keys ? valueAt(m_keys->placeOf(key)) : QVariant();
 }
 
 QVariantMap ReportRow::toMap() const {
     QVariantMap out;
     if (!m_keys) return out;
     // In key order: each entry goes in at the end, without a search.
-    for (const qsizetype k : m_keys->m_sorted) out.insert(out.cend(), m_keys->m_names.at(k), slot(m_keys->m_slots.value(k, -1)));
+    for (const qsizetype k : m_keys->m_sorted) out.insert(out.cend(), m_keys->m_names.at(k), valueAt(m_keys->m_places.value(k, -1)));
     return out;
 }
 

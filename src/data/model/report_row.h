@@ -39,12 +39,12 @@ public:
         Keys(QStringList names, QList<qsizetype> places);
         const QStringList& names() const { return m_names; }
         // The index of a key's value, or -1.
-        qsizetype slotOf(QStringView key) const;
+        qsizetype placeOf(QStringView key) const;
 
     private:
         friend class ReportRow;
         QStringList m_names;
-        QList<qsizetype> m_slots;
+        QList<qsizetype> m_places;
         QList<qsizetype> m_sorted;  // the keys' indexes in the keys' order
     };
     using SharedKeys = QExplicitlySharedDataPointer<const Keys>;
@@ -52,10 +52,7 @@ public:
 
     ReportRow() = default;
     ReportRow(SharedKeys keys, SharedValues values) : m_keys(std::move(keys)), m_values(std::move(values)) {}
-    // A row over values of its own: values[i] is read by key i.
-    ReportRow(SharedKeys keys, const QVariantList& values);
 
-    const QStringList& names() const;
     QVariant value(QStringView key) const;
     QVariantMap toMap() const;
 
@@ -68,7 +65,7 @@ public:
     static QVariantMap mapOf(const QVariant& v);
 
 private:
-    QVariant slot(qsizetype key) const;
+    QVariant valueAt(qsizetype place) const;
 
     SharedKeys m_keys;
     SharedValues m_values;
