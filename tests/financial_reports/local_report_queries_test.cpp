@@ -1,9 +1,14 @@
+#include "core/services/sqlite/schema_additions.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "financial_reports/financial_reports_fixture.h"
 
 #include <QHash>
+#include <QList>
 #include <QRegularExpression>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -317,6 +322,234 @@ TEST_F(LocalReportQueriesTest, PartiesCountEveryInvoicePaymentAndReturnOnce) {
     EXPECT_DOUBLE_EQ(num(rate, "return_rate_percentage"), 50);
     EXPECT_NEAR(num(rate, "return_amount_percentage"), 13.33, 1e-9);
     EXPECT_EQ(r.value(QStringLiteral("returns_summary")).toList().size(), 2);
+}
+
+// The period's figures of each party and the two rankings: customers with
+// tied revenue or counts (the earlier customer first, also where the tie
+// crosses the tenth place), customers without invoices, a key stored as
+// another text of the number, and invoices of no known customer.
+TEST_F(LocalReportQueriesTest, PartyStatsAndRankingsFollowTheInvoicesOfThePeriod) {
+    // Per customer: its balance and its invoices of February (a negative
+    // amount marks one stored under "0<id>").
+    const QList<std::pair<double, QList<double>>> table = {
+        {250, {100, 50, 50}}, {-30, {200}}, {0, {30, -20}},  {12.5, {10, 10, 15}}, {0, {75}},
+        {0, {60, 15}},        {0, {40}},    {0, {40}},       {0, {5, 5, 5, 5}},    {0, {35}},
+        {0, {35}},            {7, {25, 10}}, {80, {}},       {0, {}},
+    };
+    struct Expected {
+        qint64 id;
+        QString name;
+        qint64 count = 0;
+        double total = 0;
+    };
+    QList<Expected> expected;
+    double balances = 0, revenue = 0;
+    qint64 invoices = 0;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const QString name = QStringLiteral("عميل %1").arg(i + 1);
+        const qint64 id = customer(name, table.at(i).first);
+        balances += table.at(i).first;
+        Expected e{id, name};
+        for (const double amount : table.at(i).second) {
+            const QVariant key = amount < 0 ? QVariant(QStringLiteral("0%1").arg(id)) : QVariant(QString::number(id));
+            sale({QStringLiteral("2025-02-%1 10:00:00").arg(10 + e.count), std::abs(amount), 0, key});
+            ++e.count;
+            e.total += std::abs(amount);
+        }
+        invoices += e.count;
+        revenue += e.total;
+        expected.append(e);
+    }
+    // Outside the period, of a customer that is gone, of nobody.
+    sale({QStringLiteral("2025-01-31 23:59:59"), 999, 0, expected.at(13).id});
+    sale({QStringLiteral("2025-03-01 00:00:00"), 999, 0, expected.at(12).id});
+    sale({QStringLiteral("2025-02-12 10:00:00"), 999, 0, QStringLiteral("9999")});
+    sale({QStringLiteral("2025-02-12 11:00:00"), 999});
+
+    const QVariantMap m = dataOf(reports().getCustomersReport(QDateTime(QDate(2025, 2, 1), QTime(0, 0)),
+                                                              QDateTime(QDate(2025, 2, 28), QTime(0, 0))));
+    const QVariantMap stats = m.value(QStringLiteral("general_stats")).toMap();
+    EXPECT_EQ(stats.value(QStringLiteral("total_active_customers")).toLongLong(), table.size());
+    EXPECT_EQ(stats.value(QStringLiteral("total_invoices")).toLongLong(), invoices);
+    EXPECT_NEAR(num(stats, "total_revenue"), revenue, 1e-9);
+    EXPECT_NEAR(num(stats, "average_invoice_value"), revenue / double(invoices), 1e-9);
+    EXPECT_NEAR(num(stats, "total_outstanding_balance"), balances, 1e-9);
+    EXPECT_EQ(m.value(QStringLiteral("customers_report")).toList().size(), table.size());
+
+    const auto ranking = [&expected](bool byCount) {
+        QList<Expected> out;
+        for (const Expected& e : expected)
+            if (e.count > 0) out.append(e);
+        std::stable_sort(out.begin(), out.end(), [byCount](const Expected& a, const Expected& b) {
+            return byCount ? a.count > b.count : a.total > b.total;
+        });
+        return out.mid(0, 10);
+    };
+    for (const auto& [key, byCount] : {std::pair{"top_by_revenue", false}, std::pair{"top_by_frequency", true}}) {
+        SCOPED_TRACE(key);
+        const QVariantList rows = m.value(QString::fromLatin1(key)).toList();
+        const QList<Expected> want = ranking(byCount);
+        ASSERT_EQ(rows.size(), want.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QVariantMap row = rows.at(i).toMap();
+            EXPECT_EQ(row.value(QStringLiteral("customer_name")).toString(), want.at(i).name) << i;
+            EXPECT_EQ(row.value(QStringLiteral("phone")).toString(), QStringLiteral("0500"));
+            EXPECT_EQ(row.value(QStringLiteral("invoices_count")).toLongLong(), want.at(i).count) << i;
+            EXPECT_NEAR(num(row, "total_revenue"), want.at(i).total, 1e-9) << i;
+            EXPECT_NEAR(num(row, "average_invoice_amount"), want.at(i).total / double(want.at(i).count), 1e-9) << i;
+        }
+    }
+
+    // A period without invoices: zeros and empty rankings.
+    const QVariantMap empty = dataOf(reports().getCustomersReport(QDateTime(QDate(2024, 2, 1), QTime(0, 0)),
+                                                                  QDateTime(QDate(2024, 2, 28), QTime(0, 0))));
+    const QVariantMap none = empty.value(QStringLiteral("general_stats")).toMap();
+    EXPECT_EQ(none.value(QStringLiteral("total_invoices")).toLongLong(), 0);
+    for (const char* k : {"total_revenue", "average_invoice_value"}) {
+        EXPECT_FALSE(none.value(QString::fromLatin1(k)).isNull()) << k;
+        EXPECT_EQ(num(none, k), 0.0) << k;
+    }
+    EXPECT_TRUE(empty.value(QStringLiteral("top_by_revenue")).toList().isEmpty());
+    EXPECT_TRUE(empty.value(QStringLiteral("top_by_frequency")).toList().isEmpty());
+
+    // Suppliers: the same figures; a period without purchases leaves them null.
+    const qint64 s1 = supplier(QStringLiteral("مورد 1"), 40), s2 = supplier(QStringLiteral("مورد 2"), 60);
+    supplier(QStringLiteral("مورد 3"));
+    purchase(QStringLiteral("2025-02-03 09:00:00"), 70, s1);
+    purchase(QStringLiteral("2025-02-04 09:00:00"), 30, QStringLiteral("0%1").arg(s2));
+    purchase(QStringLiteral("2025-02-05 09:00:00"), 20, s2);
+    const QVariantMap sm = dataOf(reports().getSuppliersReport(QDateTime(QDate(2025, 2, 1), QTime(0, 0)),
+                                                               QDateTime(QDate(2025, 2, 28), QTime(0, 0))));
+    const QVariantMap sstats = sm.value(QStringLiteral("general_stats")).toMap();
+    EXPECT_EQ(sstats.value(QStringLiteral("total_active_suppliers")).toLongLong(), 3);
+    EXPECT_EQ(sstats.value(QStringLiteral("total_invoices")).toLongLong(), 3);
+    EXPECT_NEAR(num(sstats, "total_purchases"), 120, 1e-9);
+    EXPECT_NEAR(num(sstats, "average_invoice_value"), 40, 1e-9);
+    EXPECT_NEAR(num(sstats, "total_outstanding_balance"), 100, 1e-9);
+    const QVariantList byAmount = sm.value(QStringLiteral("top_by_purchases")).toList();
+    const QVariantList byCount = sm.value(QStringLiteral("top_by_frequency")).toList();
+    ASSERT_EQ(byAmount.size(), 2);
+    ASSERT_EQ(byCount.size(), 2);
+    EXPECT_EQ(byAmount.at(0).toMap().value(QStringLiteral("supplier_name")).toString(), QStringLiteral("مورد 1"));
+    EXPECT_NEAR(num(byAmount.at(0).toMap(), "total_purchases"), 70, 1e-9);
+    EXPECT_EQ(byCount.at(0).toMap().value(QStringLiteral("supplier_name")).toString(), QStringLiteral("مورد 2"));
+    EXPECT_EQ(byCount.at(0).toMap().value(QStringLiteral("invoices_count")).toLongLong(), 2);
+    EXPECT_NEAR(num(byCount.at(0).toMap(), "average_invoice_amount"), 25, 1e-9);
+    const QVariantMap snone = dataOf(reports().getSuppliersReport(QDateTime(QDate(2024, 2, 1), QTime(0, 0)),
+                                                                  QDateTime(QDate(2024, 2, 28), QTime(0, 0))))
+                                  .value(QStringLiteral("general_stats"))
+                                  .toMap();
+    EXPECT_EQ(snone.value(QStringLiteral("total_invoices")).toLongLong(), 0);
+    EXPECT_TRUE(snone.value(QStringLiteral("total_purchases")).isNull());
+    EXPECT_TRUE(snone.value(QStringLiteral("average_invoice_value")).isNull());
+}
+
+// The deferred invoices of every party, kept summed beside the invoices,
+// equal the invoices' own sums after every kind of write, on both sides, and
+// after a file made without the sums is opened again.
+TEST_F(LocalReportQueriesTest, KeptDeferredTotalsEqualTheInvoicesAfterEveryWrite) {
+    struct Side {
+        const char* table;
+        const char* invoices;
+        const char* party;
+    };
+    const Side sides[] = {{SchemaAdditions::kCustomerDeferredTotalsTable, "sales_invoices", "customer_id"},
+                          {SchemaAdditions::kSupplierDeferredTotalsTable, "purchases_invoices", "supplier_id"}};
+    // "key count total" of every party, from the kept table or from the invoices.
+    const auto rowsOf = [](const QString& sql) {
+        QStringList out;
+        QSqlQuery q = run(sql);
+        while (q.next())
+            out.append(QStringLiteral("%1 %2 %3").arg(q.value(0).toLongLong()).arg(q.value(1).toLongLong())
+                           .arg(q.value(2).toDouble(), 0, 'f', 6));
+        return out;
+    };
+    const auto expectEqual = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const Side& side : sides) {
+            const QStringList invoiced = rowsOf(
+                QStringLiteral("SELECT CAST(%2 AS INTEGER) AS k, COUNT(*), SUM(final_amount) FROM %1 "
+                               "WHERE selected_payment_method = 'deferred' AND %2 IS NOT NULL GROUP BY k ORDER BY k")
+                    .arg(QLatin1String(side.invoices), QLatin1String(side.party)));
+            EXPECT_EQ(rowsOf(QStringLiteral("SELECT party_key, invoice_count, total FROM %1 ORDER BY party_key")
+                                 .arg(QLatin1String(side.table))),
+                      invoiced)
+                << side.table;
+        }
+    };
+    const qint64 a = customer(QStringLiteral("أ"), 500), b = customer(QStringLiteral("ب"), 300);
+    const qint64 s1 = supplier(QStringLiteral("مورد"), 90);
+    const QString deferred = QStringLiteral("deferred");
+    const qint64 i1 = sale({QStringLiteral("2025-02-02 10:00:00"), 100.1, 0, a, deferred});
+    const qint64 i2 = sale({QStringLiteral("2025-02-03 10:00:00"), 40.2, 0, QStringLiteral("0%1").arg(a), deferred});
+    const qint64 i3 = sale({QStringLiteral("2025-02-04 10:00:00"), 60, 0, b});
+    const qint64 i4 = sale({QStringLiteral("2025-02-05 10:00:00"), 25, 0, b, deferred});
+    const qint64 i5 = sale({QStringLiteral("2025-02-05 10:30:00"), 12.5, 0, b, deferred});
+    sale({QStringLiteral("2025-02-05 11:00:00"), 999, 0, QVariant(), deferred});  // no customer
+    const qint64 p1 = purchase(QStringLiteral("2025-02-02 09:00:00"), 80, s1, deferred);
+    const qint64 p2 = purchase(QStringLiteral("2025-02-03 09:00:00"), 15, s1);
+    expectEqual("inserted");
+
+    const struct {
+        const char* what;
+        QString sql;
+        QVariantList values;
+    } writes[] = {
+        {"cash made deferred", QStringLiteral("UPDATE sales_invoices SET selected_payment_method = 'deferred' WHERE id = ?"), {i3}},
+        {"deferred made cash", QStringLiteral("UPDATE sales_invoices SET selected_payment_method = 'cash' WHERE id = ?"), {i1}},
+        {"customer changed", QStringLiteral("UPDATE sales_invoices SET customer_id = ? WHERE id = ?"), {QString::number(b), i2}},
+        {"amount changed", QStringLiteral("UPDATE sales_invoices SET final_amount = 33.3 WHERE id = ?"), {i4}},
+        {"customer removed", QStringLiteral("UPDATE sales_invoices SET customer_id = NULL WHERE id = ?"), {i4}},
+        {"other column changed", QStringLiteral("UPDATE sales_invoices SET notes = 'x', has_returns = 1 WHERE id = ?"), {i3}},
+        {"replaced by its id",
+         QStringLiteral("INSERT OR REPLACE INTO sales_invoices (id, customer_id, total_amount, tax_amount, discount_amount, "
+                        "final_amount, selected_payment_method, selected_network_or_cash_payment, created_at) "
+                        "VALUES (?, ?, 70, 0, 0, 70, 'deferred', 'cash_payment', '2025-02-06 10:00:00')"),
+         {i3, QString::number(a)}},
+        {"deleted", QStringLiteral("DELETE FROM sales_invoices WHERE id = ?"), {i5}},
+        {"supplier's made deferred", QStringLiteral("UPDATE purchases_invoices SET selected_payment_method = 'deferred' WHERE id = ?"), {p2}},
+        {"supplier's amount changed", QStringLiteral("UPDATE purchases_invoices SET final_amount = 81 WHERE id = ?"), {p1}},
+        {"supplier's deleted", QStringLiteral("DELETE FROM purchases_invoices WHERE id = ?"), {p2}},
+    };
+    for (const auto& w : writes) {
+        run(w.sql, w.values);
+        expectEqual(w.what);
+    }
+    // The report reads the kept sums: a's invoice of 70, b's of 40.2.
+    const auto balances = [this] {
+        return dataOf(reports().getCustomersReport(fixedNow(), fixedNow())).value(QStringLiteral("customers_with_balances")).toList();
+    };
+    const auto checkReport = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QVariantList rows = balances();
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows.at(0).toMap().value(QStringLiteral("deferred_invoices_count")).toLongLong(), 1);
+        EXPECT_NEAR(num(rows.at(0).toMap(), "total_deferred_amount"), 70, 1e-9);
+        EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("deferred_invoices_count")).toLongLong(), 1);
+        EXPECT_NEAR(num(rows.at(1).toMap(), "total_deferred_amount"), 40.2, 1e-9);
+    };
+    checkReport("kept");
+
+    // A file of a program without the kept sums: the report sums the
+    // invoices itself; written to meanwhile, then opened again, the sums are
+    // made from the invoices.
+    for (const Side& side : sides) {
+        run(QStringLiteral("DROP TABLE %1").arg(QLatin1String(side.table)));
+        for (const char* t : {"insert", "replace", "delete", "update"})
+            run(QStringLiteral("DROP TRIGGER ext_trg_%1_deferred_%2").arg(QLatin1String(side.invoices), QLatin1String(t)));
+    }
+    EXPECT_FALSE(SchemaAdditions::allPresent(db()));
+    checkReport("summed by the report");
+    sale({QStringLiteral("2025-02-07 10:00:00"), 5, 0, b, deferred});
+    purchase(QStringLiteral("2025-02-07 09:00:00"), 7, s1, deferred);
+    SqliteService::close();
+    ASSERT_TRUE(SqliteService::db().isOpen());
+    EXPECT_TRUE(SchemaAdditions::allPresent(db()));
+    expectEqual("opened again");
+    const QVariantList rows = balances();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("deferred_invoices_count")).toLongLong(), 2);
+    EXPECT_NEAR(num(rows.at(1).toMap(), "total_deferred_amount"), 45.2, 1e-9);
 }
 
 TEST_F(LocalReportQueriesTest, CashFlowKeepsAnEntryAndItsReversalOnTheirSides) {

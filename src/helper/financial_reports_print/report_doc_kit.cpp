@@ -1,4 +1,5 @@
 #include "helper/financial_reports_print/report_doc_kit.h"
+#include "data/model/report_row.h"
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
@@ -35,7 +36,7 @@ bool isReal(const QVariant& v) {
 
 bool isMap(const QVariant& v) {
     const int t = v.typeId();
-    return t == QMetaType::QVariantMap || t == QMetaType::QVariantHash;
+    return t == QMetaType::QVariantMap || t == QMetaType::QVariantHash || ReportRow::isRow(v);
 }
 
 bool isList(const QVariant& v) {

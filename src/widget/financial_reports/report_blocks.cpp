@@ -1,4 +1,5 @@
 #include "widget/financial_reports/report_blocks.h"
+#include "data/model/report_row.h"
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
@@ -739,14 +740,15 @@ QString _s(const QVariant& v, const QString& fallback) {
     return t.isEmpty() ? fallback : t;
 }
 
-QVariantMap mapOf(const QVariant& v) { return v.typeId() == QMetaType::QVariantMap ? v.toMap() : QVariantMap{}; }
+QVariantMap mapOf(const QVariant& v) { return ReportRow::mapOf(v); }
 
-QList<QVariantMap> listOf(const QVariant& v) {
+QList<QVariantMap> listOf(const QVariant& v, int limit) {
     QList<QVariantMap> out;
     if (v.typeId() != QMetaType::QVariantList) return out;
     const QVariantList l = v.toList();
-    out.reserve(l.size());
-    for (const QVariant& e : l) out.append(mapOf(e));
+    const qsizetype n = limit < 0 ? l.size() : std::min<qsizetype>(limit, l.size());
+    out.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) out.append(mapOf(l.at(i)));
     return out;
 }
 

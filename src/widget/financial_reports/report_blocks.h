@@ -49,8 +49,9 @@ qint64 _i(const QVariant& v);
 QString _s(const QVariant& v, const QString& fallback = QStringLiteral("—"));
 // A nested map or list; a value of another kind counts as missing.
 QVariantMap mapOf(const QVariant& v);
-// Entries that are not maps read as empty maps.
-QList<QVariantMap> listOf(const QVariant& v);
+// Entries that are not maps read as empty maps; the first `limit` only
+// when it is not negative.
+QList<QVariantMap> listOf(const QVariant& v, int limit = -1);
 // The first n entries, and the last n newest first.
 QList<QVariantMap> firstOf(const QList<QVariantMap>& l, int n);
 QList<QVariantMap> lastNewestFirst(const QList<QVariantMap>& l, int n);

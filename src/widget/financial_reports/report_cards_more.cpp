@@ -163,7 +163,7 @@ QWidget* customers(const QVariantMap& m) {
             rows << QStringList{_s(e.value("customer_name")), QString::number(_i(e.value("invoices_count"))), money(_d(e.value("total_revenue")))};
         col->addWidget(table({customer, invs, total}, rows));
     }
-    const QList<QVariantMap> owing = listOf(m.value("customers_with_balances"));
+    const QList<QVariantMap> owing = listOf(m.value("customers_with_balances"), 5);
     if (!owing.isEmpty()) {
         addSection(col, arEn(QStringLiteral("عملاء بأرصدة مستحقة"), QStringLiteral("With Outstanding")));
         for (const QVariantMap& e : firstOf(owing, 5))
@@ -190,7 +190,7 @@ QWidget* suppliers(const QVariantMap& m) {
                               arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
                              rows));
     }
-    const QList<QVariantMap> owing = listOf(m.value("suppliers_with_balances"));
+    const QList<QVariantMap> owing = listOf(m.value("suppliers_with_balances"), 5);
     if (!owing.isEmpty()) {
         addSection(col, arEn(QStringLiteral("موردون بأرصدة مستحقة"), QStringLiteral("With Outstanding")));
         for (const QVariantMap& e : firstOf(owing, 5))

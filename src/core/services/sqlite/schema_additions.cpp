@@ -136,6 +136,67 @@ const QList<AddedIndex>& indexes() {
     return list;
 }
 
+namespace {
+
+// A party's deferred invoices by the party's number: the table's triggers
+// and its fill, for one side (invoices table, party column).
+AddedTable deferredTotals(const char* table, const char* invoices, const char* party) {
+    const QString t = QLatin1String(table), i = QLatin1String(invoices), k = QLatin1String(party);
+    const auto counted = [&](const char* row) {
+        return QStringLiteral("(%1.selected_payment_method = 'deferred' AND %1.%2 IS NOT NULL)").arg(QLatin1String(row), k);
+    };
+    const auto amount = [](const char* row) {
+        return QStringLiteral("(COALESCE(%1.final_amount, 0) + 0.0)").arg(QLatin1String(row));
+    };
+    const auto key = [&](const char* row) { return QStringLiteral("CAST(%1.%2 AS INTEGER)").arg(QLatin1String(row), k); };
+    const auto add = [&](const char* row) {
+        return QStringLiteral("INSERT INTO %1 (party_key, invoice_count, total) SELECT %2, 1, %3 WHERE %4 "
+                              "ON CONFLICT (party_key) DO UPDATE SET invoice_count = invoice_count + 1, "
+                              "total = total + excluded.total;")
+            .arg(t, key(row), amount(row), counted(row));
+    };
+    const auto remove = [&](const char* row) {
+        return QStringLiteral("UPDATE %1 SET invoice_count = invoice_count - 1, total = total - %3 "
+                              "WHERE party_key = %2 AND %4; "
+                              "DELETE FROM %1 WHERE party_key = %2 AND invoice_count <= 0 AND %4;")
+            .arg(t, key(row), amount(row), counted(row));
+    };
+    // An INSERT OR REPLACE deletes the row it replaces without the delete
+    // trigger (recursive triggers are off): that row is taken out before.
+    const QString replaced = QStringLiteral("(SELECT %1 FROM %2 o WHERE o.id = NEW.id AND %3)")
+                                 .arg(key("o"), i, counted("o"));
+    const QString replace =
+        QStringLiteral("UPDATE %1 SET invoice_count = invoice_count - 1, total = total - "
+                       "(SELECT %2 FROM %3 o WHERE o.id = NEW.id) WHERE party_key = %4; "
+                       "DELETE FROM %1 WHERE party_key = %4 AND invoice_count <= 0;")
+            .arg(t, amount("o"), i, replaced);
+    const QString changed =
+        QStringLiteral("(OLD.selected_payment_method IS NOT NEW.selected_payment_method OR OLD.%1 IS NOT NEW.%1 "
+                       "OR OLD.final_amount IS NOT NEW.final_amount)")
+            .arg(k);
+    const QString prefix = QStringLiteral("ext_trg_%1_deferred_").arg(i);
+    AddedTable out{table, "party_key INTEGER PRIMARY KEY, invoice_count INTEGER NOT NULL DEFAULT 0, "
+                          "total REAL NOT NULL DEFAULT 0"};
+    out.triggers = {
+        {prefix + QStringLiteral("insert"),
+         QStringLiteral("AFTER INSERT ON %1 WHEN %2 BEGIN %3 END").arg(i, counted("NEW"), add("NEW"))},
+        {prefix + QStringLiteral("replace"),
+         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN %2 END").arg(i, replace)},
+        {prefix + QStringLiteral("delete"),
+         QStringLiteral("AFTER DELETE ON %1 WHEN %2 BEGIN %3 END").arg(i, counted("OLD"), remove("OLD"))},
+        {prefix + QStringLiteral("update"),
+         QStringLiteral("AFTER UPDATE OF selected_payment_method, %1, final_amount ON %2 WHEN (%3 OR %4) AND %5 "
+                        "BEGIN %6 %7 END")
+             .arg(k, i, counted("OLD"), counted("NEW"), changed, remove("OLD"), add("NEW"))},
+    };
+    out.fill = QStringLiteral("SELECT CAST(%2 AS INTEGER), COUNT(*), SUM(COALESCE(final_amount, 0) + 0.0) FROM %1 "
+                              "WHERE selected_payment_method = 'deferred' AND %2 IS NOT NULL GROUP BY CAST(%2 AS INTEGER)")
+                   .arg(i, k);
+    return out;
+}
+
+}  // namespace
+
 const QList<AddedTable>& tables() {
     static const QList<AddedTable> list = {
         // payer_kind: "treasury", "bank", "supplier" or "none"; movement_id the
@@ -150,6 +211,9 @@ const QList<AddedTable>& tables() {
         {"ext_purchase_order_flags",
          "order_id INTEGER PRIMARY KEY REFERENCES purchase_orders(id) ON DELETE CASCADE, "
          "tax_inclusive INTEGER NOT NULL DEFAULT 0"},
+        // The party reports list every party's deferred invoices of all time.
+        deferredTotals(kCustomerDeferredTotalsTable, "sales_invoices", "customer_id"),
+        deferredTotals(kSupplierDeferredTotalsTable, "purchases_invoices", "supplier_id"),
     };
     return list;
 }
@@ -309,6 +373,31 @@ QString ensureDailyTotals(const QSqlDatabase& db) {
     }
 }
 
+// A table kept by triggers: made with its triggers, and filled afresh when
+// it or any trigger was missing (writes may have gone by uncounted). One
+// unit: a failure leaves the file as it was. Empty when done, else why not.
+QString ensureKept(const QSqlDatabase& db, const AddedTable& t) {
+    try {
+        AdditionsSavepoint work(db);
+        const QString name = QLatin1String(t.name);
+        bool stale = !SqlRunner::tableExists(db, name);
+        SqlRunner::exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, QLatin1String(t.definition)));
+        for (const AddedTrigger& trigger : t.triggers) {
+            if (triggerExists(db, trigger.name.toLatin1().constData())) continue;
+            stale = true;
+            SqlRunner::exec(db, QStringLiteral("CREATE TRIGGER %1 %2").arg(trigger.name, trigger.body));
+        }
+        if (stale) {
+            SqlRunner::exec(db, QStringLiteral("DELETE FROM %1").arg(name));
+            SqlRunner::exec(db, QStringLiteral("INSERT INTO %1 %2").arg(name, t.fill));
+        }
+        work.commit();
+        return {};
+    } catch (const SqlRunner::Error& e) {
+        return e.message();
+    }
+}
+
 }  // namespace
 
 QStringList dailyTotalsTriggers() {
@@ -344,7 +433,10 @@ bool allPresent(const QSqlDatabase& db) {
         return false;
     }
     QStringList expected = names();
-    for (const AddedTable& t : tables()) expected.append(QString::fromLatin1(t.name));
+    for (const AddedTable& t : tables()) {
+        expected.append(QString::fromLatin1(t.name));
+        for (const AddedTrigger& trigger : t.triggers) expected.append(trigger.name);
+    }
     expected.append(QString::fromLatin1(kDailyTotalsTable));
     expected.append(dailyTotalsTriggers());
     for (const QString& name : expected)
@@ -357,6 +449,14 @@ int ensure(const QSqlDatabase& db) {
     // Tables first: some added indexes are on them. Names and definitions
     // come from the fixed list above.
     for (const AddedTable& t : tables()) {
+        if (!t.triggers.isEmpty()) {
+            const QString failure = ensureKept(db, t);
+            if (!failure.isEmpty()) {
+                ++missed;
+                SqlRunner::console(QStringLiteral("⚠️ table not created: %1 (%2)").arg(QLatin1String(t.name), failure));
+            }
+            continue;
+        }
         const QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
                                 .arg(QLatin1String(t.name), QLatin1String(t.definition));
         if (!SqlRunner::tryExec(db, sql)) {

@@ -27,13 +27,32 @@ const QList<AddedIndex>& indexes();
 // The index names (tables are listed apart).
 QStringList names();
 
+// A trigger of an added table: `body` is everything after "CREATE TRIGGER name".
+struct AddedTrigger {
+    QString name;
+    QString body;
+};
+
 // Tables this program keeps beside the version-21 schema: facts the schema
-// has no column for, keyed by the row they belong to.
+// has no column for, keyed by the row they belong to; or sums of the
+// schema's rows kept in step by triggers inside the writer's own
+// transaction. Such a table is filled by `fill` (the rows to insert, in the
+// column order of the definition) whenever it or one of its triggers was
+// missing, in the same transaction that makes them.
 struct AddedTable {
     const char* name;
     const char* definition;  // the column list (fixed text, never input)
+    QList<AddedTrigger> triggers = {};
+    QString fill = {};
 };
 const QList<AddedTable>& tables();
+
+// Every deferred invoice of a customer (supplier), counted and summed by
+// the party's number (the stored key read as a whole number, so "7" and "07"
+// are one party): party_key, invoice_count, total. Kept by triggers on the
+// invoices (added, replaced, deleted, or changed in method, party or amount).
+inline constexpr const char* kCustomerDeferredTotalsTable = "ext_customer_deferred_totals";
+inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferred_totals";
 
 // Per-account daily totals of the posted journal: one row per account,
 // entry date and closing flag (1 for "period_closing" entries) with the sums

@@ -3,9 +3,16 @@
 // grouped subquery joined by key, so an invoice, payment or return counts
 // once however many of the others the party has.
 
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/model/report_row.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,13 +46,15 @@ struct PartySide {
     QString returnLines;  // returns_*_invoice_details
     QString key;          // customer_id | supplier_id
     QString nameKey;      // customer_name | supplier_name
+    const char* deferredTotals;  // the kept sums of the party's deferred invoices
 };
 
 const PartySide& salesSide() {
     static const PartySide s{QStringLiteral("customers"), QStringLiteral("sales_invoices"),
                              QStringLiteral("sales_invoice_details"), QStringLiteral("customers_payments"),
                              QStringLiteral("returns_sales_invoices"), QStringLiteral("returns_sales_invoice_details"),
-                             QStringLiteral("customer_id"), QStringLiteral("customer_name")};
+                             QStringLiteral("customer_id"), QStringLiteral("customer_name"),
+                             SchemaAdditions::kCustomerDeferredTotalsTable};
     return s;
 }
 
@@ -53,65 +62,288 @@ const PartySide& purchaseSide() {
     static const PartySide s{QStringLiteral("supplier"), QStringLiteral("purchases_invoices"),
                              QStringLiteral("purchases_invoice_details"), QStringLiteral("supplier_payments"),
                              QStringLiteral("returns_purchases_invoices"), QStringLiteral("returns_purchases_invoice_details"),
-                             QStringLiteral("supplier_id"), QStringLiteral("supplier_name")};
+                             QStringLiteral("supplier_id"), QStringLiteral("supplier_name"),
+                             SchemaAdditions::kSupplierDeferredTotalsTable};
     return s;
 }
 
-// Activity of every party in the period (step 1 of both party reports).
-QVariantList partyActivity(const QSqlDatabase& db, const PartySide& s, const QString& from, const QString& toNext) {
-    const QString sql = QStringLiteral(
-        "SELECT p.id AS %5, p.name AS %6, p.phone, p.email, p.address, p.balance AS current_balance, "
-        "COALESCE(inv.n, 0) AS total_invoices, COALESCE(inv.total, 0) AS total_purchases, "
-        "COALESCE(pay.total, 0) AS total_payments, inv.last_date AS last_purchase_date, "
-        "COALESCE(ret.n, 0) AS total_returns, COALESCE(ret.total, 0) AS total_return_amount "
-        "FROM %1 p "
-        "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total, MAX(created_at) AS last_date "
-        "FROM %2 WHERE created_at >= ? AND created_at < ? GROUP BY k) inv ON inv.k = p.id "
-        "LEFT JOIN (SELECT CAST(%5 AS INTEGER) AS k, SUM(paid_amount) AS total FROM %3 "
-        "WHERE payment_date >= ? AND payment_date < ? GROUP BY k) pay ON pay.k = p.id "
-        "LEFT JOIN (SELECT CAST(i.%5 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
-        "FROM %4 r JOIN %2 i ON i.id = r.original_invoice_id "
-        "WHERE r.created_at >= ? AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ? GROUP BY k) ret "
-        "ON ret.k = p.id ORDER BY total_purchases DESC");
-    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.payments, s.returns, s.key, s.nameKey),
-                           {from, toNext, from, toNext, from, toNext, from, toNext});
-}
+// Rows of one fixed set of keys, made row after row: a row's values come in
+// the order of the keys (or sit where the keys' places say), and every reader
+// takes the row as a map (see ReportRow).
+class RowMaker {
+public:
+    explicit RowMaker(QStringList keys, QList<qsizetype> places = {}) : m_keys(ReportRow::keys(std::move(keys), std::move(places))) {}
+    template <std::size_t N>
+    QVariant make(QVariant (&values)[N]) const {
+        ReportRow::SharedValues row = ReportRow::values(qsizetype(N));
+        QVariant* out = row->at.data();
+        for (QVariant& v : values) *out++ = std::move(v);
+        return make(std::move(row));
+    }
+    QVariant make(ReportRow::SharedValues values) const { return QVariant::fromValue(ReportRow(m_keys, std::move(values))); }
 
-QVariantList partyTop(const QSqlDatabase& db, const PartySide& s, const QString& totalKey, const QString& order,
-                      const QString& from, const QString& toNext) {
-    const QString sql = QStringLiteral(
-        "SELECT p.name AS %3, p.phone, SUM(i.final_amount) AS %4, COUNT(*) AS invoices_count, "
-        "AVG(i.final_amount) AS average_invoice_amount FROM %2 i CROSS JOIN %1 p ON p.id = i.%5 "
-        "WHERE i.created_at >= ? AND i.created_at < ? GROUP BY p.id ORDER BY %6 DESC LIMIT 10");
-    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, totalKey, s.key, order), {from, toNext});
-}
+private:
+    ReportRow::SharedKeys m_keys;
+};
 
-QVariantList partyBalances(const QSqlDatabase& db, const PartySide& s) {
-    // All-time deferred invoices, read from the payment-method index alone and
-    // counted once per party: grouped by the stored key in the index's own
-    // order (no sort of every deferred invoice; invoices without a party are
-    // not walked), then the few groups whose
-    // texts name the same party ("7", "07") merged.
-    const QString sql = QStringLiteral(
-        "SELECT p.name AS %3, p.phone, p.balance AS outstanding_balance, COALESCE(d.n, 0) AS deferred_invoices_count, "
-        "COALESCE(d.total, 0) AS total_deferred_amount FROM %1 p "
-        "LEFT JOIN (SELECT CAST(raw AS INTEGER) AS k, SUM(n) AS n, SUM(total) AS total FROM ("
-        "SELECT %4 AS raw, COUNT(*) AS n, SUM(final_amount) AS total FROM %2 INDEXED BY ext_idx_%2_deferred_party "
-        "WHERE selected_payment_method = 'deferred' AND %4 IS NOT NULL GROUP BY %4) GROUP BY k) d ON d.k = p.id "
-        "WHERE p.balance > 0 ORDER BY p.balance DESC");
-    return ReportSql::list(db, sql.arg(s.party, s.invoices, s.nameKey, s.key));
-}
+// Everything a party report lists of its parties.
+struct PartyReport {
+    QVariantList activity;  // every party with its period, by the period's amount
+    QVariantMap stats;
+    QVariantList topByAmount;
+    QVariantList topByCount;
+    QVariantList balances;  // the parties owing, with their deferred invoices of all time
+};
 
-QVariantMap partyStats(const QSqlDatabase& db, const PartySide& s, const QString& countKey, const QString& totalKey,
-                       bool defaults, const QString& from, const QString& toNext) {
-    const QString zero = defaults ? QStringLiteral("0") : QStringLiteral("NULL");
-    const QString sql = QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM %1) AS %3, COUNT(i.id) AS total_invoices, "
-        "COALESCE(SUM(i.final_amount), %5) AS %4, COALESCE(AVG(i.final_amount), %5) AS average_invoice_value, "
-        "(SELECT %6 FROM %1) AS total_outstanding_balance "
-        "FROM %2 i CROSS JOIN %1 p ON p.id = i.%7 WHERE i.created_at >= ? AND i.created_at < ?");
-    const QString balance = defaults ? QStringLiteral("COALESCE(SUM(balance), 0)") : QStringLiteral("SUM(balance)");
-    return ReportSql::one(db, sql.arg(s.party, s.invoices, countKey, totalKey, zero, balance, s.key), {from, toNext});
+// The columns of a party's row in the list (the keys in this order).
+// After them the party's deferred invoices of all time, read by its row
+// among the balances.
+enum PartyColumn {
+    cId, cName, cPhone, cEmail, cAddress, cBalance, cInvoices, cTotal, cPaid, cLast, cReturns, cReturned,
+    cDeferredCount, cDeferredTotal, cColumns
+};
+
+// One party's figures as they are read: the values its rows read are
+// filled in place (the party's fields as stored, then its sums), so the
+// lists share them without copying.
+struct PartyLine {
+    qint64 id = 0;
+    double balance = 0;  // the stored balance as a number, 0 when null
+    qint64 invoices = 0;
+    double total = 0;
+    ReportRow::SharedValues row;
+    QVariant& operator[](PartyColumn c) { return row->at[c]; }
+    const QVariant& at(PartyColumn c) const { return row->at.at(c); }
+};
+
+}  // namespace
+Q_DECLARE_TYPEINFO(PartyLine, Q_RELOCATABLE_TYPE);
+namespace {
+
+// A party's place in a list: the largest figure first, a tie to the earlier
+// party (sorted beside its figure, not through the party's line).
+struct Ranked {
+    double figure;
+    qint64 id;
+    qsizetype at;  // the party's line
+    bool operator<(const Ranked& o) const { return figure != o.figure ? figure > o.figure : id < o.id; }
+};
+
+// One statement reads every party, the period's invoices, payments and
+// returns, and the deferred invoices of all time; the parties' figures,
+// rankings and totals are summed here. Every sum and count runs over its own
+// rows by the party's number, so an invoice, payment or return counts once
+// however many of the others the party has.
+PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QString& countKey, const QString& totalKey,
+                        bool defaults, const QString& from, const QString& toNext) {
+    const auto statementParts = [&s](bool kept) {
+        QList<ReportSql::Part> parts;
+        ReportSql::addPart(parts, QStringLiteral("SELECT id AS k, name, phone, email, address, balance FROM %1").arg(s.party),
+                           QStringLiteral("k name phone email address balance"));
+        // In date order, so a party's last invoice is the last one read.
+        ReportSql::addPart(parts,
+                           QStringLiteral("SELECT CAST(%2 AS INTEGER) AS k, final_amount AS amount, created_at AS at FROM %1 "
+                                          "WHERE created_at >= ? AND created_at < ? AND %2 IS NOT NULL ORDER BY created_at")
+                               .arg(s.invoices, s.key),
+                           QStringLiteral("k amount at"));
+        ReportSql::addPart(parts,
+                           QStringLiteral("SELECT CAST(%2 AS INTEGER) AS k, SUM(paid_amount) AS total FROM %1 "
+                                          "WHERE payment_date >= ? AND payment_date < ? GROUP BY k")
+                               .arg(s.payments, s.key),
+                           QStringLiteral("k total"));
+        ReportSql::addPart(parts,
+                           QStringLiteral("SELECT CAST(i.%3 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
+                                          "FROM %1 r JOIN %2 i ON i.id = r.original_invoice_id WHERE r.created_at >= ? "
+                                          "AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ? GROUP BY k")
+                               .arg(s.returns, s.invoices, s.key),
+                           QStringLiteral("k n total"));
+        // All-time deferred invoices, kept summed by the party's number beside
+        // the invoices. A file where that table could not be made (read-only)
+        // sums them here: grouped by the stored key, then the few groups whose
+        // texts name the same party ("7", "07") merged.
+        ReportSql::addPart(
+            parts,
+            kept ? QStringLiteral("SELECT party_key AS k, invoice_count AS n, total FROM %1").arg(QLatin1String(s.deferredTotals))
+                 : QStringLiteral("SELECT CAST(raw AS INTEGER) AS k, SUM(n) AS n, SUM(total) AS total FROM ("
+                                  "SELECT %2 AS raw, COUNT(*) AS n, SUM(final_amount) AS total FROM %1 "
+                                  "WHERE selected_payment_method = 'deferred' AND %2 IS NOT NULL GROUP BY %2) GROUP BY k")
+                       .arg(s.invoices, s.key),
+            QStringLiteral("k n total"));
+        return parts;
+    };
+
+    QList<PartyLine> lines;
+    QHash<qint64, qsizetype> lineOf;
+    struct Sold {
+        qint64 k;
+        double amount;
+        QVariant at;
+    };
+    struct Summed {
+        qsizetype part;
+        qint64 k;
+        QVariant a, b;
+    };
+    QList<Sold> sold;
+    QList<Summed> summed;
+    // A row counts towards its party's line; false while that line is not read.
+    const auto addSold = [&](Sold& x) {
+        const qsizetype at = lineOf.value(x.k, -1);
+        if (at < 0) return false;
+        PartyLine& line = lines[at];
+        ++line.invoices;
+        line.total += x.amount;
+        // The latest date (rows come in date order; one read before its
+        // party may be earlier than those after it).
+        QVariant& last = line[cLast];
+        if (last.isNull() || x.at.toString() >= last.toString()) last = std::move(x.at);
+        return true;
+    };
+    const auto addSummed = [&](Summed& x) {
+        const qsizetype at = lineOf.value(x.k, -1);
+        if (at < 0) return false;
+        PartyLine& line = lines[at];
+        if (x.part == 2) {
+            line[cPaid] = std::move(x.a);
+        } else if (x.part == 3) {
+            line[cReturns] = std::move(x.a);
+            line[cReturned] = std::move(x.b);
+        } else {
+            line[cDeferredCount] = std::move(x.a);
+            line[cDeferredTotal] = std::move(x.b);
+        }
+        return true;
+    };
+    const auto read = [&](bool kept) {
+        lines.clear();
+        lineOf.clear();
+        sold.clear();
+        summed.clear();
+        ReportSql::eachRawPartRow(db, QString(), statementParts(kept),
+                                  {from, toNext, from, toNext, from, toNext, from, toNext},
+                                  [&](qsizetype part, const ReportSql::RawRow& r) {
+                                      if (r.isNull(1)) return;
+                                      const qint64 key = r.integer(1);
+                                      if (part == 0) {
+                                          PartyLine line;
+                                          line.id = key;
+                                          line.row = ReportRow::values(cColumns);
+                                          for (int c = cId; c <= cBalance; ++c) line[PartyColumn(c)] = r.value(c + 1);
+                                          line.balance = line.at(cBalance).toDouble();
+                                          lineOf.insert(line.id, lines.size());
+                                          lines.append(std::move(line));
+                                      } else if (part == 1) {
+                                          sold.append({key, r.real(2), r.value(3)});
+                                          // Summed at once when its party was read before it.
+                                          if (addSold(sold.last())) sold.removeLast();
+                                      } else {
+                                          summed.append({part, key, r.value(2), r.value(3)});
+                                          if (addSummed(summed.last())) summed.removeLast();
+                                      }
+                                  });
+    };
+    try {
+        read(true);
+    } catch (const SqlRunner::Error&) {
+        if (SqlRunner::tableExists(db, QLatin1String(s.deferredTotals))) throw;
+        read(false);
+    }
+    // Rows read before their party, or of no party.
+    for (Sold& x : sold) addSold(x);
+    for (Summed& x : summed) addSummed(x);
+
+    PartyReport out;
+    // The period's totals; with no invoice a sum is 0 or null, as the side shows it.
+    qint64 invoices = 0;
+    double total = 0, balance = 0;
+    bool anyBalance = false;
+    for (const PartyLine& l : lines) {
+        invoices += l.invoices;
+        total += l.total;
+        if (!l.at(cBalance).isNull()) {
+            anyBalance = true;
+            balance += l.balance;
+        }
+    }
+    const QVariant none = defaults ? QVariant(qlonglong(0)) : QVariant();
+    out.stats.insert(countKey, qlonglong(lines.size()));
+    out.stats.insert(QStringLiteral("total_invoices"), qlonglong(invoices));
+    out.stats.insert(totalKey, invoices > 0 ? QVariant(total) : none);
+    out.stats.insert(QStringLiteral("average_invoice_value"), invoices > 0 ? QVariant(total / double(invoices)) : none);
+    out.stats.insert(QStringLiteral("total_outstanding_balance"), anyBalance ? QVariant(balance) : none);
+
+    // The ten first by amount and by count, of the parties with invoices; a
+    // tie goes to the earlier party.
+    QList<qsizetype> active;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).invoices > 0) active.append(i);
+    const RowMaker top({s.nameKey, QStringLiteral("phone"), totalKey, QStringLiteral("invoices_count"),
+                       QStringLiteral("average_invoice_amount")});
+    const auto topTen = [&](auto before) {
+        QList<qsizetype> ranked = active;
+        const auto ten = ranked.begin() + std::min<qsizetype>(ranked.size(), 10);
+        std::partial_sort(ranked.begin(), ten, ranked.end(), [&](qsizetype a, qsizetype b) {
+            const PartyLine &x = lines.at(a), &y = lines.at(b);
+            if (before(x, y)) return true;
+            if (before(y, x)) return false;
+            return x.id < y.id;
+        });
+        QVariantList list;
+        for (qsizetype i = 0; i < ranked.size() && i < 10; ++i) {
+            const PartyLine& l = lines.at(ranked.at(i));
+            QVariant values[] = {l.at(cName), l.at(cPhone), l.total, qlonglong(l.invoices), l.total / double(l.invoices)};
+            list.append(top.make(values));
+        }
+        return list;
+    };
+    out.topByAmount = topTen([](const PartyLine& a, const PartyLine& b) { return a.total > b.total; });
+    out.topByCount = topTen([](const PartyLine& a, const PartyLine& b) { return a.invoices > b.invoices; });
+
+    // The parties owing, most first (a tie to the earlier party), with their
+    // deferred invoices of all time.
+    QList<Ranked> owing;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).balance > 0) owing.append({lines.at(i).balance, lines.at(i).id, i});
+    std::sort(owing.begin(), owing.end());
+    const auto zeroWhenNull = [](QVariant& v) {
+        if (v.isNull()) v = qlonglong(0);
+    };
+    // A party's row among them reads the values of its row in the list.
+    const RowMaker owed({s.nameKey, QStringLiteral("phone"), QStringLiteral("outstanding_balance"),
+                         QStringLiteral("deferred_invoices_count"), QStringLiteral("total_deferred_amount")},
+                        {cName, cPhone, cBalance, cDeferredCount, cDeferredTotal});
+    out.balances.reserve(owing.size());
+    for (const Ranked& r : owing) {
+        PartyLine& l = lines[r.at];
+        zeroWhenNull(l[cDeferredCount]);
+        zeroWhenNull(l[cDeferredTotal]);
+        out.balances.append(owed.make(l.row));
+    }
+
+    // The list: by the period's amount, a tie to the earlier party.
+    QList<Ranked> order(lines.size());
+    for (qsizetype i = 0; i < order.size(); ++i) order[i] = {lines.at(i).total, lines.at(i).id, i};
+    std::sort(order.begin(), order.end());
+    const RowMaker activity({s.key, s.nameKey, QStringLiteral("phone"), QStringLiteral("email"), QStringLiteral("address"),
+                            QStringLiteral("current_balance"), QStringLiteral("total_invoices"),
+                            QStringLiteral("total_purchases"), QStringLiteral("total_payments"),
+                            QStringLiteral("last_purchase_date"), QStringLiteral("total_returns"),
+                            QStringLiteral("total_return_amount")});
+    const QVariant noDate{QMetaType::fromType<QString>()};
+    out.activity.reserve(lines.size());
+    for (const Ranked& r : order) {
+        // The last use of the party's values: its sums go in, then the list
+        // takes them over.
+        PartyLine& l = lines[r.at];
+        l[cInvoices] = qlonglong(l.invoices);
+        l[cTotal] = l.invoices > 0 ? QVariant(l.total) : QVariant(qlonglong(0));
+        zeroWhenNull(l[cPaid]);
+        if (l.invoices == 0) l[cLast] = noDate;
+        zeroWhenNull(l[cReturns]);
+        zeroWhenNull(l[cReturned]);
+        out.activity.append(activity.make(std::move(l.row)));
+    }
+    return out;
 }
 
 }  // namespace
@@ -239,14 +471,13 @@ QVariantMap LocalFinancialReportsData::getCustomersReport(const std::optional<QD
         const PartySide& s = salesSide();
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
-        m.insert(QStringLiteral("general_stats"),
-                 partyStats(db, s, QStringLiteral("total_active_customers"), QStringLiteral("total_revenue"), true, from, toNext));
-        m.insert(QStringLiteral("customers_report"), partyActivity(db, s, from, toNext));
-        m.insert(QStringLiteral("top_by_revenue"),
-                 partyTop(db, s, QStringLiteral("total_revenue"), QStringLiteral("total_revenue"), from, toNext));
-        m.insert(QStringLiteral("top_by_frequency"),
-                 partyTop(db, s, QStringLiteral("total_revenue"), QStringLiteral("invoices_count"), from, toNext));
-        m.insert(QStringLiteral("customers_with_balances"), partyBalances(db, s));
+        const PartyReport r = partyReport(db, s, QStringLiteral("total_active_customers"), QStringLiteral("total_revenue"),
+                                          true, from, toNext);
+        m.insert(QStringLiteral("general_stats"), r.stats);
+        m.insert(QStringLiteral("customers_report"), r.activity);
+        m.insert(QStringLiteral("top_by_revenue"), r.topByAmount);
+        m.insert(QStringLiteral("top_by_frequency"), r.topByCount);
+        m.insert(QStringLiteral("customers_with_balances"), r.balances);
         return partiesSuccess(m);
     } catch (const SqlRunner::Error& e) {
         return partiesFailure(prefix, e.message());
@@ -266,14 +497,13 @@ QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QD
         const QVariantList range{from, toNext};
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
-        m.insert(QStringLiteral("general_stats"),
-                 partyStats(db, s, QStringLiteral("total_active_suppliers"), QStringLiteral("total_purchases"), false, from, toNext));
-        m.insert(QStringLiteral("suppliers_report"), partyActivity(db, s, from, toNext));
-        m.insert(QStringLiteral("top_by_purchases"),
-                 partyTop(db, s, QStringLiteral("total_purchases"), QStringLiteral("total_purchases"), from, toNext));
-        m.insert(QStringLiteral("top_by_frequency"),
-                 partyTop(db, s, QStringLiteral("total_purchases"), QStringLiteral("invoices_count"), from, toNext));
-        m.insert(QStringLiteral("suppliers_with_balances"), partyBalances(db, s));
+        const PartyReport r = partyReport(db, s, QStringLiteral("total_active_suppliers"), QStringLiteral("total_purchases"),
+                                          false, from, toNext);
+        m.insert(QStringLiteral("general_stats"), r.stats);
+        m.insert(QStringLiteral("suppliers_report"), r.activity);
+        m.insert(QStringLiteral("top_by_purchases"), r.topByAmount);
+        m.insert(QStringLiteral("top_by_frequency"), r.topByCount);
+        m.insert(QStringLiteral("suppliers_with_balances"), r.balances);
         m.insert(QStringLiteral("payment_method_analysis"),
                  ReportSql::list(db,
                                  QStringLiteral("SELECT selected_payment_method, COUNT(DISTINCT supplier_id) AS unique_suppliers, "

@@ -4,10 +4,13 @@
 #include "core/services/sqlite/statement_cache.h"
 
 #include <QScopeGuard>
+#include <QSqlDriver>
 
 #include <QSqlQuery>
 
 #include <algorithm>
+
+#include <sqlite3.h>
 
 namespace ReportSql {
 
@@ -63,15 +66,109 @@ qsizetype addPart(QList<Part>& parts, const QString& select, const QString& name
     return parts.size() - 1;
 }
 
-QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
-                          const QVariantList& values) {
-    // A report's statement is the same text at every load: kept prepared
-    // per connection (a report worker keeps its read connection for the
-    // program's life), finished after its rows so it holds no read open.
+// A report's statement is the same text at every load: kept prepared
+// per connection (a report worker keeps its read connection for the
+// program's life), finished after its rows so it holds no read open.
+static SqlStatementCache& partStatements() {
     static SqlStatementCache statements;
+    return statements;
+}
+
+void eachPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
+                 const PartRow& row) {
     const QString sql = partsStatement(with, parts);
     if (const StatementObserver& observer = statementObserver()) observer(sql, values);
-    QSqlQuery& q = statements.run(db, sql, values);
+    QSqlQuery& q = partStatements().run(db, sql, values);
+    const QScopeGuard finish([&q] { q.finish(); });
+    while (q.next()) {
+        const int part = q.value(0).toInt();
+        if (part >= 0 && part < parts.size()) row(part, q);
+    }
+}
+
+bool RawRow::isNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 RawRow::integer(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double RawRow::real(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return double(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, column);
+    case SQLITE_NULL:
+        return 0;
+    default:
+        return value(column).toDouble();
+    }
+}
+
+QVariant RawRow::value(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                                   sqlite3_column_bytes(m_statement, column)));
+    default: {
+        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
+        return QVariant(QString(reinterpret_cast<const QChar*>(text), sqlite3_column_bytes16(m_statement, column) / 2));
+    }
+    }
+}
+
+void eachRawPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
+                    const RawPartRow& row) {
+    const QString sql = partsStatement(with, parts);
+    if (const StatementObserver& observer = statementObserver()) observer(sql, values);
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    sqlite3* connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                              ? *static_cast<sqlite3* const*>(handle.constData())
+                              : nullptr;
+    if (!connection) throw SqlRunner::Error(QStringLiteral("the local database is not open"), sql);
+    sqlite3_stmt* statement = nullptr;
+    const auto fail = [&] { throw SqlRunner::Error(QString::fromUtf8(sqlite3_errmsg(connection)), sql); };
+    const QScopeGuard finalize([&statement] { sqlite3_finalize(statement); });
+    if (sqlite3_prepare16_v2(connection, sql.utf16(), int(sql.size() * 2), &statement, nullptr) != SQLITE_OK) fail();
+    // Bound as the driver binds them: null, whole, real, else text.
+    for (int i = 0; i < int(values.size()); ++i) {
+        const QVariant& v = values.at(i);
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(statement, i + 1);
+        } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            rc = sqlite3_bind_int64(statement, i + 1, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(statement, i + 1, v.toDouble());
+        } else {
+            const QString text = v.toString();
+            rc = sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) fail();
+    }
+    const RawRow r(statement);
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) fail();
+        const int part = sqlite3_column_int(statement, 0);
+        if (part >= 0 && part < parts.size()) row(part, r);
+    }
+}
+
+QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
+                          const QVariantList& values) {
+    const QString sql = partsStatement(with, parts);
+    if (const StatementObserver& observer = statementObserver()) observer(sql, values);
+    QSqlQuery& q = partStatements().run(db, sql, values);
     const QScopeGuard finish([&q] { q.finish(); });
     // Each part's names in key order with their columns: a row's map is then
     // filled from its end, without a search per key.

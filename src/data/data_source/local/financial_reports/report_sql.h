@@ -4,6 +4,7 @@
 // query's column order, bound values only, failures as SqlRunner::Error.
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@
 #include <QVariantMap>
 
 #include <functional>
+
+struct sqlite3_stmt;
 
 namespace ReportSql {
 
@@ -36,6 +39,36 @@ qsizetype addPart(QList<Part>& parts, const QString& select, const QString& name
 QString partsStatement(const QString& with, const QList<Part>& parts);
 QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
                           const QVariantList& values);
+// The same statement with each row handed over as it is read, for a caller
+// that sums or merges rows itself instead of keeping them: `row(part, q)`
+// reads the part's name i as q.value(i + 1).
+using PartRow = std::function<void(qsizetype part, const QSqlQuery& q)>;
+void eachPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
+                 const PartRow& row);
+
+// The same again read straight from the connection's SQLite handle, for a
+// caller that reads many rows of few columns: only the cells it asks for
+// are read, numbers without a QVariant. The statement is made for the call
+// and finalized before it returns. `row(part, r)` reads the part's name i
+// as column i + 1.
+class RawRow {
+public:
+    explicit RawRow(sqlite3_stmt* statement) : m_statement(statement) {}
+    bool isNull(int column) const;
+    // The cell as a whole number / real number (SQLite's reading of it).
+    qint64 integer(int column) const;
+    // A number as QVariant::toDouble() reads the driver's value (a text by
+    // its whole form, else 0).
+    double real(int column) const;
+    // The cell as the Qt driver gives it (a NULL as a null text).
+    QVariant value(int column) const;
+
+private:
+    sqlite3_stmt* m_statement;
+};
+using RawPartRow = std::function<void(qsizetype part, const RawRow& r)>;
+void eachRawPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
+                    const RawPartRow& row);
 
 // The first row, or an empty map.
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
