@@ -4,10 +4,13 @@
 #include "core/services/sqlite/statement_cache.h"
 
 #include <QScopeGuard>
+#include <QSqlDriver>
 
 #include <QSqlQuery>
 
 #include <algorithm>
+
+#include <sqlite3.h>
 
 namespace ReportSql {
 
@@ -90,6 +93,67 @@ QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QLi
         out[part].append(row);
     }
     return out;
+}
+
+RawRows::RawRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) : m_sql(sql) {
+    if (const StatementObserver& observer = statementObserver()) observer(sql, values);
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) m_db = *static_cast<sqlite3* const*>(handle.constData());
+    if (!m_db) throw SqlRunner::Error(QStringLiteral("the database is not open"), sql);
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) fail();
+    const auto bindFailed = [this] {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_finalize(m_stmt);
+        throw SqlRunner::Error(why, m_sql);
+    };
+    for (int i = 0; i < int(values.size()); ++i) {
+        const QVariant& v = values.at(i);
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, i + 1);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt) {
+            rc = sqlite3_bind_int64(m_stmt, i + 1, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(m_stmt, i + 1, v.toDouble());
+        } else {
+            const QByteArray bound = v.toString().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, i + 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) bindFailed();
+    }
+}
+
+RawRows::~RawRows() {
+    sqlite3_finalize(m_stmt);
+}
+
+bool RawRows::next() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) fail();
+    return false;
+}
+
+bool RawRows::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+qint64 RawRows::integer(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+double RawRows::real(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
+
+QByteArrayView RawRows::bytes(int column) const {
+    const char* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return data ? QByteArrayView(data, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+void RawRows::fail() const {
+    throw SqlRunner::Error(QString::fromUtf8(sqlite3_errmsg(m_db)), m_sql);
 }
 
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {

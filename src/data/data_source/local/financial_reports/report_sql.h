@@ -3,6 +3,7 @@
 // Statement helpers of the local report queries: rows as maps in the
 // query's column order, bound values only, failures as SqlRunner::Error.
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QList>
 #include <QString>
@@ -12,6 +13,9 @@
 #include <QVariantMap>
 
 #include <functional>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace ReportSql {
 
@@ -36,6 +40,35 @@ qsizetype addPart(QList<Part>& parts, const QString& select, const QString& name
 QString partsStatement(const QString& with, const QList<Part>& parts);
 QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
                           const QVariantList& values);
+
+// A statement stepped straight on the connection's SQLite handle, for a
+// report that sums many rows itself: a cell is read as a number or as its
+// UTF-8 bytes, with no string or variant made per cell. Seen by the
+// statement observer; failures are SqlRunner::Error. The statement lives
+// for one read (finalized at destruction, before any reopen).
+class RawRows {
+public:
+    RawRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
+    ~RawRows();
+    RawRows(const RawRows&) = delete;
+    RawRows& operator=(const RawRows&) = delete;
+
+    // The next row; false after the last.
+    bool next();
+    bool isNull(int column) const;
+    qint64 integer(int column) const;
+    // The cell read as a number the way the database's own sums read it
+    // (a text by its leading number, null as 0).
+    double real(int column) const;
+    // The cell's text; empty for null.
+    QByteArrayView bytes(int column) const;
+
+private:
+    [[noreturn]] void fail() const;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+};
 
 // The first row, or an empty map.
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
