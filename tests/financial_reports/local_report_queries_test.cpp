@@ -231,6 +231,29 @@ TEST_F(LocalReportQueriesTest, SalesTotalsGrowthAndTheLastDayOfThePeriod) {
     EXPECT_EQ(hourly.last().toMap().value(QStringLiteral("hour")).toString(), QStringLiteral("23"));
 }
 
+// Each column of the rows a query over the raw rows gives against the
+// report's list, by its name; numbers to the last bits of a sum.
+void expectRows(const QVariantList& got, const QString& sql, const QVariantList& values) {
+    QSqlQuery q(SqliteService::db());
+    ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
+    for (const QVariant& v : values) q.addBindValue(v);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    qsizetype n = 0;
+    while (q.next()) {
+        ASSERT_LT(n, got.size()) << sql.toStdString();
+        const QVariantMap row = got.at(n++).toMap();
+        const QSqlRecord r = q.record();
+        for (int c = 0; c < r.count(); ++c) {
+            const QVariant want = q.value(c), have = row.value(r.fieldName(c));
+            if (want.typeId() == QMetaType::Double || want.typeId() == QMetaType::LongLong)
+                EXPECT_DOUBLE_EQ(have.toDouble(), want.toDouble()) << r.fieldName(c).toStdString() << " row " << n;
+            else
+                EXPECT_EQ(have.toString(), want.toString()) << r.fieldName(c).toStdString() << " row " << n;
+        }
+    }
+    EXPECT_EQ(n, got.size()) << sql.toStdString();
+}
+
 // Every list of the sales report against the grouped queries over the raw
 // rows: two months of invoices with several lines, repeated products, an
 // invoice without lines, more than ten customers and products with ties,
@@ -269,27 +292,6 @@ TEST_F(LocalReportQueriesTest, SalesListsEqualTheGroupedSumsOfTheirRows) {
     const QVariantMap m = reports().getSalesReport(Opt(from), Opt(to));
     ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
 
-    // Each column of the expected rows by its name, numbers to the last bits of a sum.
-    const auto expectRows = [](const QVariantList& got, const QString& sql, const QVariantList& values) {
-        QSqlQuery q(db());
-        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
-        for (const QVariant& v : values) q.addBindValue(v);
-        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-        qsizetype n = 0;
-        while (q.next()) {
-            ASSERT_LT(n, got.size()) << sql.toStdString();
-            const QVariantMap row = got.at(n++).toMap();
-            const QSqlRecord r = q.record();
-            for (int c = 0; c < r.count(); ++c) {
-                const QVariant want = q.value(c), have = row.value(r.fieldName(c));
-                if (want.typeId() == QMetaType::Double || want.typeId() == QMetaType::LongLong)
-                    EXPECT_DOUBLE_EQ(have.toDouble(), want.toDouble()) << r.fieldName(c).toStdString() << " row " << n;
-                else
-                    EXPECT_EQ(have.toString(), want.toString()) << r.fieldName(c).toStdString() << " row " << n;
-            }
-        }
-        EXPECT_EQ(n, got.size()) << sql.toStdString();
-    };
     const QString inPeriod = QStringLiteral(" FROM sales_invoices i WHERE i.created_at >= ? AND i.created_at < ? ");
     const QVariantList range{from, next};
 
@@ -331,6 +333,38 @@ TEST_F(LocalReportQueriesTest, SalesListsEqualTheGroupedSumsOfTheirRows) {
                    inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
                range);
     EXPECT_DOUBLE_EQ(num(m, "previous_period_total"), 70.7);
+}
+
+// A stored time in any form the database reads falls on the day and hour
+// its DATE() and strftime give (an impossible date moves on, a zone shifts
+// the hour, an unreadable time has no day), as the grouped query puts it.
+TEST_F(LocalReportQueriesTest, SalesDaysAndHoursOfEveryStoredTimeForm) {
+    const char* times[] = {"2024-05-03", "2024-05-04 07:30", "2024-05-05 08:15:30.250", "2024-05-06 23:30:00+02:00",
+                           "2024-05-06 23:30:00-02:00", "2024-04-31 10:00:00", "2024-05-32 10:00:00", "2024-05-10 24:00:00",
+                           "2024-05-11 25:00:00", "2024-05-1x", "2024-05-12 09:00:00", "2024-05-12T09:59:59",
+                           "2023-12-31 10:00:00", "2024-02-29 23:00:00", "2024-05-31 23:59:59"};
+    double amount = 10;
+    for (const char* at : times) sale({QString::fromLatin1(at), amount += 1.25});
+    const QString from = QStringLiteral("2024-01-01"), to = QStringLiteral("2024-05-31");
+    const QVariantMap m = reports().getSalesReport(Opt(from), Opt(to));
+    ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
+    const QString inPeriod = QStringLiteral(" FROM sales_invoices WHERE created_at >= ? AND created_at < ? ");
+    const QVariantList range{from, QStringLiteral("2024-06-01")};
+    expectRows(m.value(QStringLiteral("daily_sales")).toList(),
+               QStringLiteral("SELECT DATE(created_at) AS sale_date, strftime('%w', DATE(created_at)) AS day_number, "
+                              "SUM(final_amount) AS daily_total, COUNT(*) AS daily_count") +
+                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
+               range);
+    expectRows(m.value(QStringLiteral("monthly_sales")).toList(),
+               QStringLiteral("SELECT strftime('%Y', created_at) AS year, strftime('%m', created_at) AS month, "
+                              "SUM(final_amount) AS monthly_total, COUNT(*) AS monthly_count") +
+                   inPeriod + QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"),
+               range);
+    expectRows(m.value(QStringLiteral("hourly_sales")).toList(),
+               QStringLiteral("SELECT strftime('%H', created_at) AS hour, SUM(final_amount) AS hourly_total, COUNT(*) AS hourly_count") +
+                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
+               range);
+    EXPECT_TRUE(m.value(QStringLiteral("daily_sales")).toList().value(0).toMap().value(QStringLiteral("sale_date")).isNull());
 }
 
 TEST_F(LocalReportQueriesTest, ExpensesAveragesAndAMonthlyAverageThatStopsAtTheToDate) {

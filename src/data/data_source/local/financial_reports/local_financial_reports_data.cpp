@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,18 +64,18 @@ double databaseRound2(double x) {
 // its lines, one without lines once with empty line columns), read in the
 // order of the covering indexes.
 const char* kSalesRows =
-    "SELECT strftime('%Y-%m-%d %H', i.created_at) AS stamp, i.id, i.final_amount, i.total_amount, i.tax_amount, "
+    "SELECT i.created_at, i.id, i.final_amount, i.total_amount, i.tax_amount, "
     "i.discount_amount, i.selected_payment_method, i.selected_network_or_cash_payment, i.customer_id, "
     "x.product_name, x.quantity, x.unit_price, x.total_price "
     "FROM sales_invoices i INDEXED BY ext_idx_sales_invoices_period "
     "LEFT JOIN sales_invoice_details x INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON x.invoice_id = i.id "
     "WHERE i.created_at >= ? AND i.created_at < ?";
 const char* kSalesRowNames =
-    "stamp id final_amount total_amount tax_amount discount_amount selected_payment_method "
+    "created_at id final_amount total_amount tax_amount discount_amount selected_payment_method "
     "selected_network_or_cash_payment customer_id product_name quantity unit_price total_price";
 // Its columns in the report's statement (column 0 names the part).
 enum SalesColumn {
-    kStamp = 1, kId, kFinal, kSubtotal, kTax, kDiscount, kMethod, kNetwork, kCustomer, kProduct, kQuantity, kUnitPrice, kLineTotal
+    kCreatedAt = 1, kId, kFinal, kSubtotal, kTax, kDiscount, kMethod, kNetwork, kCustomer, kProduct, kQuantity, kUnitPrice, kLineTotal
 };
 
 std::optional<double> numberAt(const ReportSql::RawRows& r, int column) {
@@ -123,6 +124,8 @@ using TextIndex = std::unordered_map<std::string, size_t, TextHash, std::equal_t
 // order the grouped queries gave them.
 class SalesSums {
 public:
+    explicit SalesSums(const QSqlDatabase& db) : m_db(db) {}
+
     void add(const ReportSql::RawRows& r) {
         const qint64 id = r.integer(kId);
         if (!m_invoice || *m_invoice != id) {
@@ -177,16 +180,61 @@ private:
         m_discount.add(numberAt(r, kDiscount));
         methodOf(r).amount.add(amount);
         if (!r.isNull(kCustomer)) groupOf(m_parties, m_partyIndex, textAt(r, kCustomer)).spent.add(amount);
-        if (r.isNull(kStamp)) {
+        const std::string_view createdAt = textAt(r, kCreatedAt);
+        if (plainTime(createdAt)) {
+            dayOf(createdAt.substr(0, 10)).sales.add(amount);
+            hourOf(createdAt.substr(11, 2)).sales.add(amount);
+            return;
+        }
+        const Key& stamp = stampOf(createdAt);
+        if (!stamp) {
             m_nullDay.sales.add(amount);
             m_nullHour.sales.add(amount);
             return;
         }
         // "yyyy-MM-dd HH": the day and the hour of the invoice.
-        const std::string_view stamp = textAt(r, kStamp);
-        const size_t cut = stamp.size() >= 3 ? stamp.size() - 3 : 0;
-        dayOf(stamp.substr(0, cut)).sales.add(amount);
-        hourOf(stamp.substr(std::min(stamp.size(), cut + 1))).sales.add(amount);
+        const std::string_view text = *stamp;
+        const size_t cut = text.size() >= 3 ? text.size() - 3 : 0;
+        dayOf(text.substr(0, cut)).sales.add(amount);
+        hourOf(text.substr(std::min(text.size(), cut + 1))).sales.add(amount);
+    }
+
+    // "yyyy-MM-dd HH:mm:ss" (or "T" between) with a real date and time: its
+    // day and hour, as the database's DATE() and strftime('%H') read them,
+    // are its own first characters.
+    static bool plainTime(std::string_view t) {
+        if (t.size() != 19 || t[4] != '-' || t[7] != '-' || (t[10] != ' ' && t[10] != 'T') || t[13] != ':' || t[16] != ':')
+            return false;
+        const auto number = [&t](size_t at, size_t length, int& out) {
+            out = 0;
+            for (size_t i = at; i < at + length; ++i) {
+                if (t[i] < '0' || t[i] > '9') return false;
+                out = out * 10 + (t[i] - '0');
+            }
+            return true;
+        };
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day) || !number(11, 2, hour) ||
+            !number(14, 2, minute) || !number(17, 2, second))
+            return false;
+        if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59) return false;
+        static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        return day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+    }
+
+    // Any other stored form is read by the database itself ("yyyy-MM-dd HH",
+    // or none where it reads no time), once per distinct text.
+    const Key& stampOf(std::string_view createdAt) {
+        if (const auto it = m_otherStamps.find(createdAt); it != m_otherStamps.end()) return it->second;
+        Key stamp;
+        ReportSql::RawRows read(m_db, QStringLiteral("SELECT strftime('%Y-%m-%d %H', ?)"),
+                                {QString::fromUtf8(createdAt.data(), qsizetype(createdAt.size()))});
+        if (read.next() && !read.isNull(0)) {
+            const QByteArrayView b = read.bytes(0);
+            stamp = std::string(b.data(), size_t(b.size()));
+        }
+        return m_otherStamps.emplace(std::string(createdAt), std::move(stamp)).first->second;
     }
 
     static bool sameKey(const Key& key, const ReportSql::RawRows& r, int column) {
@@ -235,6 +283,8 @@ private:
         return groupOf(m_otherHours, m_otherHourIndex, hour);
     }
 
+    QSqlDatabase m_db;
+    std::map<std::string, Key, std::less<>> m_otherStamps;
     std::optional<qint64> m_invoice;
     Sum m_final, m_subtotal, m_tax, m_discount;
     std::vector<Method> m_methods;
@@ -251,6 +301,28 @@ private:
     TextIndex m_otherHourIndex;
     Hour m_nullHour;
 };
+
+// The weekday (0 Sunday) of a "yyyy-MM-dd" day as the database counts it
+// from the day's number, a day past its month's end running on into the
+// next; -1 for any other text.
+int weekdayOf(std::string_view day) {
+    int parts[3] = {0, 0, 0};
+    const size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (size_t i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            if (day[i] < '0' || day[i] > '9') return -1;
+            parts[p] = parts[p] * 10 + (day[i] - '0');
+        }
+    long y = parts[0], m = parts[1];
+    const long d = parts[2];
+    if (m <= 2) {
+        --y;
+        m += 12;
+    }
+    const long a = y / 100, b = 2 - a + a / 4;
+    const long julianDay = 36525 * (y + 4716) / 100 + 306001 * (m + 1) / 10000 + d + b - 1523;
+    return int(julianDay % 7);
+}
 
 bool keyBefore(const Key& a, const Key& b) {
     if (!a || !b) return !a && b;
@@ -338,14 +410,12 @@ void SalesSums::insertInto(QVariantMap& m, QVariantList& topCustomers) const {
     for (const Day* d : days) {
         QVariant number, name;
         Key year, monthNumber;
-        if (d->key) {
-            const QDate date = QDate::fromString(QString::fromStdString(*d->key), kDay);
-            if (date.isValid()) {
-                const int weekday = date.dayOfWeek() % 7;
+        if (d->key && d->key->size() == 10) {
+            year = d->key->substr(0, 4);
+            monthNumber = d->key->substr(5, 2);
+            if (const int weekday = weekdayOf(*d->key); weekday >= 0) {
                 number = QString::number(weekday);
                 name = dayNames.at(weekday);
-                year = d->key->substr(0, 4);
-                monthNumber = d->key->substr(5, 2);
             }
         }
         daily.append(QVariantMap{{QStringLiteral("sale_date"), variantOf(d->key)},
@@ -399,7 +469,7 @@ QVariantMap salesFigures(const QSqlDatabase& db, const LocalFinancialReportsData
                        QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS previous FROM sales_invoices "
                                       "WHERE created_at >= ? AND created_at < ?"),
                        QStringLiteral("previous"));
-    SalesSums sums;
+    SalesSums sums(db);
     double previous = 0;
     {
         ReportSql::RawRows rows(db, ReportSql::partsStatement(QString(), parts),
