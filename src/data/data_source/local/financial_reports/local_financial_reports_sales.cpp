@@ -32,20 +32,21 @@ double databaseRound2(double x) {
     return ok ? out : x;
 }
 
-// The period's sales invoices joined to their lines (an invoice on each of
-// its lines, one without lines once with empty line columns), read in the
-// order of the covering indexes.
-const char* kSalesRows =
-    "SELECT i.created_at, i.id, i.final_amount, i.total_amount, i.tax_amount, "
+// The report's one statement. Rows marked 0: the period's sales invoices
+// joined to their lines (an invoice on each of its lines, one without lines
+// once with empty line columns), in the order of the covering indexes; then
+// one row marked 1: the previous period's total. Both are plain selects, so
+// the rows come straight from the indexes, not through a subquery.
+const char* kSalesStatement =
+    "SELECT 0, i.created_at, i.id, i.final_amount, i.total_amount, i.tax_amount, "
     "i.discount_amount, i.selected_payment_method, i.selected_network_or_cash_payment, i.customer_id, "
     "x.product_name, x.quantity, x.unit_price, x.total_price "
     "FROM sales_invoices i INDEXED BY ext_idx_sales_invoices_period "
     "LEFT JOIN sales_invoice_details x INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON x.invoice_id = i.id "
-    "WHERE i.created_at >= ? AND i.created_at < ?";
-const char* kSalesRowNames =
-    "created_at id final_amount total_amount tax_amount discount_amount selected_payment_method "
-    "selected_network_or_cash_payment customer_id product_name quantity unit_price total_price";
-// Its columns in the report's statement (column 0 names the part).
+    "WHERE i.created_at >= ? AND i.created_at < ? "
+    "UNION ALL SELECT 1, COALESCE(SUM(final_amount), 0), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL "
+    "FROM sales_invoices WHERE created_at >= ? AND created_at < ?";
+// The columns of the rows marked 0.
 enum SalesColumn {
     kCreatedAt = 1, kId, kFinal, kSubtotal, kTax, kDiscount, kMethod, kNetwork, kCustomer, kProduct, kQuantity, kUnitPrice, kLineTotal
 };
@@ -439,17 +440,10 @@ void SalesSums::insertInto(QVariantMap& m, QVariantList& topCustomers) const {
 // statement, then the names of the ten best customers.
 QVariantMap LocalFinancialReportsData::salesFigures(const QSqlDatabase& db, const Period& p) {
     using namespace salesReport;
-    QList<ReportSql::Part> parts;
-    ReportSql::addPart(parts, QString::fromLatin1(kSalesRows), QString::fromLatin1(kSalesRowNames));
-    ReportSql::addPart(parts,
-                       QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS previous FROM sales_invoices "
-                                      "WHERE created_at >= ? AND created_at < ?"),
-                       QStringLiteral("previous"));
     SalesSums sums(db);
     double previous = 0;
     {
-        ReportSql::RawRows rows(db, ReportSql::partsStatement(QString(), parts),
-                                {p.from, p.toNext, p.previousFrom, p.previousToNext});
+        ReportSql::RawRows rows(db, QString::fromLatin1(kSalesStatement), {p.from, p.toNext, p.previousFrom, p.previousToNext});
         while (rows.next()) {
             if (rows.integer(0) == 0)
                 sums.add(rows);
