@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
@@ -232,6 +234,142 @@ TEST_F(LocalReportQueriesTest, SalesTotalsGrowthAndTheLastDayOfThePeriod) {
     const QVariantList hourly = m.value(QStringLiteral("hourly_sales")).toList();
     ASSERT_EQ(hourly.size(), 2);
     EXPECT_EQ(hourly.last().toMap().value(QStringLiteral("hour")).toString(), QStringLiteral("23"));
+}
+
+// Each column of the rows a query over the raw rows gives against the
+// report's list, by its name; numbers to the last bits of a sum.
+void expectRows(const QVariantList& got, const QString& sql, const QVariantList& values) {
+    QSqlQuery q(SqliteService::db());
+    ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
+    for (const QVariant& v : values) q.addBindValue(v);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    qsizetype n = 0;
+    while (q.next()) {
+        ASSERT_LT(n, got.size()) << sql.toStdString();
+        const QVariantMap row = got.at(n++).toMap();
+        const QSqlRecord r = q.record();
+        for (int c = 0; c < r.count(); ++c) {
+            const QVariant want = q.value(c), have = row.value(r.fieldName(c));
+            if (want.typeId() == QMetaType::Double || want.typeId() == QMetaType::LongLong)
+                EXPECT_DOUBLE_EQ(have.toDouble(), want.toDouble()) << r.fieldName(c).toStdString() << " row " << n;
+            else
+                EXPECT_EQ(have.toString(), want.toString()) << r.fieldName(c).toStdString() << " row " << n;
+        }
+    }
+    EXPECT_EQ(n, got.size()) << sql.toStdString();
+}
+
+// Every list of the sales report against the grouped queries over the raw
+// rows: two months of invoices with several lines, repeated products, an
+// invoice without lines, more than ten customers and products with ties,
+// a customer key stored with a leading zero and a share that rounds at .125.
+TEST_F(LocalReportQueriesTest, SalesListsEqualTheGroupedSumsOfTheirRows) {
+    const auto line = [](qint64 invoice, int product, double quantity, double price) {
+        run(QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, quantity, unit_price, "
+                           "total_price, unit) VALUES (?, ?, ?, ?, ?, ?, 'حبة')"),
+            {invoice, QString::number(product), QStringLiteral("صنف %1").arg(product), quantity, price, quantity * price});
+    };
+    QList<qint64> customers;
+    for (int c = 0; c < 12; ++c) customers.append(customer(QStringLiteral("عميل %1").arg(c)));
+    // 32 invoices in the period; only the last pays by exchange (a share of 3.125).
+    for (int k = 0; k < 32; ++k) {
+        const QString at = QStringLiteral("2024-%1-%2%3%4:%5:00")
+                               .arg(k % 3 ? QStringLiteral("05") : QStringLiteral("06"))
+                               .arg(1 + (k * 7) % 30, 2, 10, QLatin1Char('0'))
+                               .arg(k == 5 ? QLatin1Char('T') : QLatin1Char(' '))
+                               .arg(k % 24, 2, 10, QLatin1Char('0'))
+                               .arg(k % 60, 2, 10, QLatin1Char('0'));
+        QVariant who;
+        if (k % 4) who = k == 7 ? QVariant(QStringLiteral("0%1").arg(customers.at(3))) : QVariant(customers.at(k % 12));
+        const qint64 id = sale({at, 10.1 + k * 3.7, 0.3 * k, who, k % 5 ? QStringLiteral("cash") : QStringLiteral("deferred"),
+                                k == 31 ? QStringLiteral("exchange_payment")
+                                        : (k % 2 ? QStringLiteral("cash_payment") : QStringLiteral("network_payment"))});
+        if (k == 9) continue;  // no lines
+        line(id, k % 13, 1 + k % 3, 2.5 + k % 4);
+        if (k % 3 == 0) line(id, (k + 5) % 13, 2, 1.1);
+        if (k % 8 == 0) line(id, k % 13, 1, 4.4);  // the same product again on the invoice
+        if (k == 1 || k == 2) line(id, 20 + k, 1, 50);  // equal revenues: listed by name
+    }
+    sale({QStringLiteral("2024-04-20 10:00:00"), 70.7});  // the previous period
+    sale({QStringLiteral("2024-07-01 00:00:00"), 999});   // the day after
+
+    const QString from = QStringLiteral("2024-05-01"), to = QStringLiteral("2024-06-30"), next = QStringLiteral("2024-07-01");
+    const QVariantMap m = reports().getSalesReport(Opt(from), Opt(to));
+    ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
+
+    const QString inPeriod = QStringLiteral(" FROM sales_invoices i WHERE i.created_at >= ? AND i.created_at < ? ");
+    const QVariantList range{from, next};
+
+    expectRows({m}, QStringLiteral("SELECT SUM(final_amount) AS total_amount, SUM(total_amount) AS subtotal, SUM(tax_amount) AS total_tax, "
+                                   "COUNT(*) AS invoice_count, ROUND(AVG(final_amount), 2) AS average_invoice_value") + inPeriod,
+               range);
+    expectRows(m.value(QStringLiteral("payment_methods")).toList(),
+               QStringLiteral("SELECT selected_payment_method, selected_network_or_cash_payment, SUM(final_amount) AS amount, "
+                              "COUNT(*) AS count, ROUND(COUNT(*) * 100.0 / 32, 2) AS percentage") + inPeriod +
+                   QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"),
+               range);
+    EXPECT_DOUBLE_EQ(m.value(QStringLiteral("payment_methods")).toList().value(1).toMap().value(QStringLiteral("percentage")).toDouble(), 3.13);
+    expectRows(m.value(QStringLiteral("top_customers")).toList(),
+               QStringLiteral("SELECT i.customer_id, c.name AS customer_name, SUM(final_amount) AS total_spent, COUNT(*) AS invoice_count, "
+                              "AVG(final_amount) AS average_invoice FROM sales_invoices i LEFT JOIN customers c ON c.id = i.customer_id "
+                              "WHERE i.created_at >= ? AND i.created_at < ? AND i.customer_id IS NOT NULL "
+                              "GROUP BY i.customer_id ORDER BY total_spent DESC, i.customer_id LIMIT 10"),
+               range);
+    EXPECT_EQ(m.value(QStringLiteral("top_customers")).toList().size(), 10);
+    expectRows(m.value(QStringLiteral("top_products")).toList(),
+               QStringLiteral("SELECT x.product_name, SUM(x.quantity) AS total_quantity, SUM(x.total_price) AS total_revenue, "
+                              "AVG(x.unit_price) AS average_price, COUNT(DISTINCT x.invoice_id) AS invoice_count "
+                              "FROM sales_invoices i JOIN sales_invoice_details x ON x.invoice_id = i.id "
+                              "WHERE i.created_at >= ? AND i.created_at < ? "
+                              "GROUP BY x.product_name ORDER BY total_revenue DESC, x.product_name LIMIT 10"),
+               range);
+    expectRows(m.value(QStringLiteral("daily_sales")).toList(),
+               QStringLiteral("SELECT DATE(created_at) AS sale_date, strftime('%w', DATE(created_at)) AS day_number, "
+                              "SUM(final_amount) AS daily_total, COUNT(*) AS daily_count, AVG(final_amount) AS daily_average") +
+                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
+               range);
+    expectRows(m.value(QStringLiteral("monthly_sales")).toList(),
+               QStringLiteral("SELECT strftime('%Y', created_at) AS year, strftime('%m', created_at) AS month, "
+                              "SUM(final_amount) AS monthly_total, COUNT(*) AS monthly_count") +
+                   inPeriod + QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"),
+               range);
+    expectRows(m.value(QStringLiteral("hourly_sales")).toList(),
+               QStringLiteral("SELECT strftime('%H', created_at) AS hour, SUM(final_amount) AS hourly_total, COUNT(*) AS hourly_count") +
+                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
+               range);
+    EXPECT_DOUBLE_EQ(num(m, "previous_period_total"), 70.7);
+}
+
+// A stored time in any form the database reads falls on the day and hour
+// its DATE() and strftime give (an impossible date moves on, a zone shifts
+// the hour, an unreadable time has no day), as the grouped query puts it.
+TEST_F(LocalReportQueriesTest, SalesDaysAndHoursOfEveryStoredTimeForm) {
+    const char* times[] = {"2024-05-03", "2024-05-04 07:30", "2024-05-05 08:15:30.250", "2024-05-06 23:30:00+02:00",
+                           "2024-05-06 23:30:00-02:00", "2024-04-31 10:00:00", "2024-05-32 10:00:00", "2024-05-10 24:00:00",
+                           "2024-05-11 25:00:00", "2024-05-1x", "2024-05-12 09:00:00", "2024-05-12T09:59:59",
+                           "2023-12-31 10:00:00", "2024-02-29 23:00:00", "2024-05-31 23:59:59"};
+    double amount = 10;
+    for (const char* at : times) sale({QString::fromLatin1(at), amount += 1.25});
+    const QString from = QStringLiteral("2024-01-01"), to = QStringLiteral("2024-05-31");
+    const QVariantMap m = reports().getSalesReport(Opt(from), Opt(to));
+    ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
+    const QString inPeriod = QStringLiteral(" FROM sales_invoices WHERE created_at >= ? AND created_at < ? ");
+    const QVariantList range{from, QStringLiteral("2024-06-01")};
+    expectRows(m.value(QStringLiteral("daily_sales")).toList(),
+               QStringLiteral("SELECT DATE(created_at) AS sale_date, strftime('%w', DATE(created_at)) AS day_number, "
+                              "SUM(final_amount) AS daily_total, COUNT(*) AS daily_count") +
+                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
+               range);
+    expectRows(m.value(QStringLiteral("monthly_sales")).toList(),
+               QStringLiteral("SELECT strftime('%Y', created_at) AS year, strftime('%m', created_at) AS month, "
+                              "SUM(final_amount) AS monthly_total, COUNT(*) AS monthly_count") +
+                   inPeriod + QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"),
+               range);
+    expectRows(m.value(QStringLiteral("hourly_sales")).toList(),
+               QStringLiteral("SELECT strftime('%H', created_at) AS hour, SUM(final_amount) AS hourly_total, COUNT(*) AS hourly_count") +
+                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
+               range);
+    EXPECT_TRUE(m.value(QStringLiteral("daily_sales")).toList().value(0).toMap().value(QStringLiteral("sale_date")).isNull());
 }
 
 TEST_F(LocalReportQueriesTest, ExpensesAveragesAndAMonthlyAverageThatStopsAtTheToDate) {

@@ -255,6 +255,11 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
                                      : QStringLiteral("Error generating sales report: ");
     return plainReport(prefix, [&](const QSqlDatabase& db) {
         const Period p = periodOf(fromIn.value_or(monthStart()), toIn.value_or(monthEnd()));
+        if (!purchases) {
+            QVariantMap m = salesFigures(db, p);
+            insertPeriod(m, p);
+            return m;
+        }
         const QString table = purchases ? QStringLiteral("purchases_invoices") : QStringLiteral("sales_invoices");
         const QString details = purchases ? QStringLiteral("purchases_invoice_details") : QStringLiteral("sales_invoice_details");
         const QString where = QStringLiteral(" WHERE created_at >= ? AND created_at < ? ");

@@ -93,6 +93,8 @@ private:
     QString monthEnd() const;
     QSqlDatabase connection() const;
     QVariantMap salesOrPurchases(bool purchases, const OptText& from, const OptText& to) const;
+    // The sales report's keys for a period, its dates apart.
+    static QVariantMap salesFigures(const QSqlDatabase& db, const Period& p);
     // A plain report: body runs inside one read snapshot; a failure answers
     // {"error": errorPrefix + text}.
     QVariantMap plainReport(const QString& errorPrefix,

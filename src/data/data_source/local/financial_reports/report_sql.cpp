@@ -127,39 +127,10 @@ QVariant RawRow::value(int column) const {
 
 void eachRawPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
                     const RawPartRow& row) {
-    const QString sql = partsStatement(with, parts);
-    if (const StatementObserver& observer = statementObserver()) observer(sql, values);
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    sqlite3* connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
-                              ? *static_cast<sqlite3* const*>(handle.constData())
-                              : nullptr;
-    if (!connection) throw SqlRunner::Error(QStringLiteral("the local database is not open"), sql);
-    sqlite3_stmt* statement = nullptr;
-    const auto fail = [&] { throw SqlRunner::Error(QString::fromUtf8(sqlite3_errmsg(connection)), sql); };
-    const QScopeGuard finalize([&statement] { sqlite3_finalize(statement); });
-    if (sqlite3_prepare16_v2(connection, sql.utf16(), int(sql.size() * 2), &statement, nullptr) != SQLITE_OK) fail();
-    // Bound as the driver binds them: null, whole, real, else text.
-    for (int i = 0; i < int(values.size()); ++i) {
-        const QVariant& v = values.at(i);
-        int rc = SQLITE_OK;
-        if (v.isNull()) {
-            rc = sqlite3_bind_null(statement, i + 1);
-        } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-            rc = sqlite3_bind_int64(statement, i + 1, v.toLongLong());
-        } else if (v.typeId() == QMetaType::Double) {
-            rc = sqlite3_bind_double(statement, i + 1, v.toDouble());
-        } else {
-            const QString text = v.toString();
-            rc = sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK) fail();
-    }
-    const RawRow r(statement);
-    for (;;) {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) fail();
-        const int part = sqlite3_column_int(statement, 0);
+    RawRows rows(db, partsStatement(with, parts), values);
+    const RawRow r(rows);
+    while (rows.next()) {
+        const qint64 part = rows.integer(0);
         if (part >= 0 && part < parts.size()) row(part, r);
     }
 }
@@ -187,6 +158,67 @@ QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QLi
         out[part].append(row);
     }
     return out;
+}
+
+RawRows::RawRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) : m_sql(sql) {
+    if (const StatementObserver& observer = statementObserver()) observer(sql, values);
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) m_db = *static_cast<sqlite3* const*>(handle.constData());
+    if (!m_db) throw SqlRunner::Error(QStringLiteral("the database is not open"), sql);
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) fail();
+    const auto bindFailed = [this] {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_finalize(m_stmt);
+        throw SqlRunner::Error(why, m_sql);
+    };
+    for (int i = 0; i < int(values.size()); ++i) {
+        const QVariant& v = values.at(i);
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, i + 1);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt) {
+            rc = sqlite3_bind_int64(m_stmt, i + 1, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(m_stmt, i + 1, v.toDouble());
+        } else {
+            const QByteArray bound = v.toString().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, i + 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) bindFailed();
+    }
+}
+
+RawRows::~RawRows() {
+    sqlite3_finalize(m_stmt);
+}
+
+bool RawRows::next() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) fail();
+    return false;
+}
+
+bool RawRows::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+qint64 RawRows::integer(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+double RawRows::real(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
+
+QByteArrayView RawRows::bytes(int column) const {
+    const char* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return data ? QByteArrayView(data, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+void RawRows::fail() const {
+    throw SqlRunner::Error(QString::fromUtf8(sqlite3_errmsg(m_db)), m_sql);
 }
 
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {

@@ -3,6 +3,7 @@
 // Statement helpers of the local report queries: rows as maps in the
 // query's column order, bound values only, failures as SqlRunner::Error.
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QList>
@@ -14,6 +15,7 @@
 
 #include <functional>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace ReportSql {
@@ -46,14 +48,42 @@ using PartRow = std::function<void(qsizetype part, const QSqlQuery& q)>;
 void eachPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
                  const PartRow& row);
 
-// The same again read straight from the connection's SQLite handle, for a
-// caller that reads many rows of few columns: only the cells it asks for
-// are read, numbers without a QVariant. The statement is made for the call
-// and finalized before it returns. `row(part, r)` reads the part's name i
-// as column i + 1.
+// A statement stepped straight on the connection's SQLite handle, for a
+// report that sums many rows itself: a cell is read as a number or as its
+// UTF-8 bytes, with no string or variant made per cell. Seen by the
+// statement observer; failures are SqlRunner::Error. The statement lives
+// for one read (finalized at destruction, before any reopen).
+class RawRows {
+public:
+    RawRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
+    ~RawRows();
+    RawRows(const RawRows&) = delete;
+    RawRows& operator=(const RawRows&) = delete;
+
+    // The next row; false after the last.
+    bool next();
+    bool isNull(int column) const;
+    qint64 integer(int column) const;
+    // The cell read as a number the way the database's own sums read it
+    // (a text by its leading number, null as 0).
+    double real(int column) const;
+    // The cell's text; empty for null.
+    QByteArrayView bytes(int column) const;
+
+private:
+    friend class RawRow;
+    [[noreturn]] void fail() const;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+};
+
+// The current row of RawRows read as the Qt driver would give its cells,
+// for a caller that reads many rows of few columns: only the cells it asks
+// for are read, numbers without a QVariant.
 class RawRow {
 public:
-    explicit RawRow(sqlite3_stmt* statement) : m_statement(statement) {}
+    explicit RawRow(const RawRows& rows) : m_statement(rows.m_stmt) {}
     bool isNull(int column) const;
     // The cell as a whole number / real number (SQLite's reading of it).
     qint64 integer(int column) const;
@@ -66,6 +96,8 @@ public:
 private:
     sqlite3_stmt* m_statement;
 };
+// The parts' statement read through RawRows: `row(part, r)` reads the
+// part's name i as column i + 1.
 using RawPartRow = std::function<void(qsizetype part, const RawRow& r)>;
 void eachRawPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
                     const RawPartRow& row);
