@@ -62,18 +62,22 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent) {
 
     m_stack = new QStackedWidget;
     m_stack->setObjectName(QStringLiteral("navoPages"));
-    m_zoom = new ZoomableContent(m_stack, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_zoom);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_stack);
 
     // The registry owns the navigator for the run.
     m_navigator = new AppNavigator(m_stack);
     m_navigator->setRoutes(appRoutes());
+    m_navigator->setBeforeOpen([this](const QString& name) {
+        if (name != kSplashRoute) ensureZoomFrame();
+    });
     Services::replaceNamed(Services::nameOf<Navigator>(), m_navigator, true);
 
-    m_zoom->setZoomFactor(m_zoomController->zoomFactor());
-    connect(m_zoomController, &ZoomController::zoomChanged, m_zoom, &ZoomableContent::setZoomFactor);
+    connect(m_zoomController, &ZoomController::zoomChanged, this, [this](double z) {
+        ensureZoomFrame();
+        m_zoom->setZoomFactor(z);
+    });
     connect(m_locale, &LocaleController::languageChanged, this, &MyApp::onLanguageChanged);
 
     // Application-wide, so that the keys work wherever the focus is, in a
@@ -101,6 +105,29 @@ MyApp::~MyApp() {
 }
 
 void MyApp::start(const QString& initialRoute) { m_navigator->offAllNamed(initialRoute); }
+
+ZoomableContent* MyApp::zoomFrame() const {
+    const_cast<MyApp*>(this)->ensureZoomFrame();
+    return m_zoom;
+}
+
+void MyApp::ensureZoomFrame() {
+    if (m_zoom) return;
+    // The pages leave the window for the frame's scene, where the frame
+    // lays them out at the zoom.
+    m_layout->removeWidget(m_stack);
+    m_stack->setParent(nullptr);
+    m_zoom = new ZoomableContent(m_stack, this);
+    m_stack->show();
+    m_layout->addWidget(m_zoom);
+    m_zoom->setZoomFactor(m_zoomController->zoomFactor());
+    if (isVisible()) {
+        // At once, not in the next turn as a layout shows a new child: the
+        // window is never left without its page.
+        m_zoom->show();
+        m_layout->activate();
+    }
+}
 
 void MyApp::applyWindowIcon() {
     // The application's icon, so that every window of it (dialogs, the lock
@@ -178,7 +205,7 @@ void MyApp::onLanguageChanged() {
     // Controllers rebuild what they hold in the old language, the pages are
     // built again, then every controller tells its new page its state.
     Controller::retranslateAll([this] { m_navigator->rebuildPages(); });
-    m_zoom->scrollToReadingStart();
+    if (m_zoom) m_zoom->scrollToReadingStart();
 }
 
 // ---- closing -------------------------------------------------------------------
