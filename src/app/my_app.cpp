@@ -121,6 +121,9 @@ void MyApp::ensureZoomFrame() {
     m_stack->show();
     m_layout->addWidget(m_zoom);
     m_zoom->setZoomFactor(m_zoomController->zoomFactor());
+    // The window's keys reach the pages through the frame, as they did
+    // when the window first took the focus with the frame in it.
+    if (!focusWidget()) m_zoom->setFocus(Qt::OtherFocusReason);
     if (isVisible()) {
         // At once, not in the next turn as a layout shows a new child: the
         // window is never left without its page.
