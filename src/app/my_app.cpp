@@ -48,7 +48,8 @@ QAbstractScrollArea::corner { background: transparent; border: none; }
 )";
 }  // namespace
 
-MyApp::MyApp(QWidget* parent) : QWidget(parent) {
+MyApp::MyApp(QWidget* parent, StyleSheet styleSheet)
+    : QWidget(parent), m_styleSheetHeld(styleSheet == StyleSheet::Held) {
     setObjectName(QStringLiteral("navoRoot"));
     setWindowTitle(QStringLiteral("NAVO"));
     // Below this the menu bar and a form no longer fit side by side; the
@@ -198,9 +199,15 @@ void MyApp::applyTheme() {
                                               : theme.fontFamily,
                    QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Color Emoji")});
     QApplication::setFont(f);
-    if (qApp->styleSheet() != themeStyleSheet()) qApp->setStyleSheet(themeStyleSheet());
+    if (!m_styleSheetHeld && qApp->styleSheet() != themeStyleSheet()) qApp->setStyleSheet(themeStyleSheet());
     setLayoutDirection(m_locale->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     m_stack->setLayoutDirection(layoutDirection());
+}
+
+void MyApp::applyHeldStyleSheet() {
+    if (!m_styleSheetHeld) return;
+    m_styleSheetHeld = false;
+    if (qApp->styleSheet() != themeStyleSheet()) qApp->setStyleSheet(themeStyleSheet());
 }
 
 void MyApp::onLanguageChanged() {

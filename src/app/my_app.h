@@ -31,7 +31,18 @@ public:
     // The route every start opens first.
     static inline const QString kSplashRoute = QStringLiteral("/splash");
 
-    explicit MyApp(QWidget* parent = nullptr);
+    // When the theme's style sheet goes on the application.
+    enum class StyleSheet {
+        Now,
+        // Held until applyHeldStyleSheet(): the splash covers the window and
+        // uses none of it, and every widget shown under a style sheet is
+        // polished through it, which the first frame need not wait for.
+        Held,
+    };
+
+    explicit MyApp(QWidget* parent = nullptr, StyleSheet styleSheet = StyleSheet::Now);
+    // Puts a held style sheet on the application (once; nothing otherwise).
+    void applyHeldStyleSheet();
     ~MyApp() override;
 
     // Opens the initial route.
@@ -93,5 +104,6 @@ private:
     QPointer<QDialog> m_lockScreen;
     QPointer<WindowCloseDialog> m_closeDialog;
     bool m_closeConfirmed = false;
+    bool m_styleSheetHeld = false;
     QPointer<QObject> m_followedSession;
 };
