@@ -39,6 +39,7 @@ bool AppNavigator::open(const QString& requested, const QVariant& args, ResultCa
         qWarning().noquote() << "⚠️ No route named" << name;
         return false;
     }
+    if (m_beforeOpen) m_beforeOpen(name);
     Entry e;
     e.id = m_nextId++;
     e.name = name;
@@ -62,6 +63,7 @@ bool AppNavigator::open(const QString& requested, const QVariant& args, ResultCa
 
 void AppNavigator::pushPage(const QString& name, PageBuilder build) {
     if (!build) return;
+    if (m_beforeOpen) m_beforeOpen(name);
     Entry e;
     e.id = m_nextId++;
     e.name = name;

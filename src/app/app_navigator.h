@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <functional>
+
 class QStackedWidget;
 class QWidget;
 
@@ -39,6 +41,9 @@ public:
     void rebuildPages();
     // Closes every route (end of run).
     void clear();
+    // Called with a route's name (or a page's) before its binding runs and
+    // its page is built.
+    void setBeforeOpen(std::function<void(const QString& name)> f) { m_beforeOpen = std::move(f); }
 
 private:
     struct Entry {
@@ -58,4 +63,5 @@ private:
     QHash<QString, int> m_index;
     QList<Entry> m_entries;
     int m_nextId = 1;
+    std::function<void(const QString&)> m_beforeOpen;
 };

@@ -48,7 +48,8 @@ QAbstractScrollArea::corner { background: transparent; border: none; }
 )";
 }  // namespace
 
-MyApp::MyApp(QWidget* parent) : QWidget(parent) {
+MyApp::MyApp(QWidget* parent, StyleSheet styleSheet)
+    : QWidget(parent), m_styleSheetHeld(styleSheet == StyleSheet::Held) {
     setObjectName(QStringLiteral("navoRoot"));
     setWindowTitle(QStringLiteral("NAVO"));
     // Below this the menu bar and a form no longer fit side by side; the
@@ -62,18 +63,22 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent) {
 
     m_stack = new QStackedWidget;
     m_stack->setObjectName(QStringLiteral("navoPages"));
-    m_zoom = new ZoomableContent(m_stack, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_zoom);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_stack);
 
     // The registry owns the navigator for the run.
     m_navigator = new AppNavigator(m_stack);
     m_navigator->setRoutes(appRoutes());
+    m_navigator->setBeforeOpen([this](const QString& name) {
+        if (name != kSplashRoute) ensureZoomFrame();
+    });
     Services::replaceNamed(Services::nameOf<Navigator>(), m_navigator, true);
 
-    m_zoom->setZoomFactor(m_zoomController->zoomFactor());
-    connect(m_zoomController, &ZoomController::zoomChanged, m_zoom, &ZoomableContent::setZoomFactor);
+    connect(m_zoomController, &ZoomController::zoomChanged, this, [this](double z) {
+        ensureZoomFrame();
+        m_zoom->setZoomFactor(z);
+    });
     connect(m_locale, &LocaleController::languageChanged, this, &MyApp::onLanguageChanged);
 
     // Application-wide, so that the keys work wherever the focus is, in a
@@ -101,6 +106,32 @@ MyApp::~MyApp() {
 }
 
 void MyApp::start(const QString& initialRoute) { m_navigator->offAllNamed(initialRoute); }
+
+ZoomableContent* MyApp::zoomFrame() const {
+    const_cast<MyApp*>(this)->ensureZoomFrame();
+    return m_zoom;
+}
+
+void MyApp::ensureZoomFrame() {
+    if (m_zoom) return;
+    // The pages leave the window for the frame's scene, where the frame
+    // lays them out at the zoom.
+    m_layout->removeWidget(m_stack);
+    m_stack->setParent(nullptr);
+    m_zoom = new ZoomableContent(m_stack, this);
+    m_stack->show();
+    m_layout->addWidget(m_zoom);
+    m_zoom->setZoomFactor(m_zoomController->zoomFactor());
+    // The window's keys reach the pages through the frame, as they did
+    // when the window first took the focus with the frame in it.
+    if (!focusWidget()) m_zoom->setFocus(Qt::OtherFocusReason);
+    if (isVisible()) {
+        // At once, not in the next turn as a layout shows a new child: the
+        // window is never left without its page.
+        m_zoom->show();
+        m_layout->activate();
+    }
+}
 
 void MyApp::applyWindowIcon() {
     // The application's icon, so that every window of it (dialogs, the lock
@@ -168,9 +199,15 @@ void MyApp::applyTheme() {
                                               : theme.fontFamily,
                    QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Color Emoji")});
     QApplication::setFont(f);
-    if (qApp->styleSheet() != themeStyleSheet()) qApp->setStyleSheet(themeStyleSheet());
+    if (!m_styleSheetHeld && qApp->styleSheet() != themeStyleSheet()) qApp->setStyleSheet(themeStyleSheet());
     setLayoutDirection(m_locale->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     m_stack->setLayoutDirection(layoutDirection());
+}
+
+void MyApp::applyHeldStyleSheet() {
+    if (!m_styleSheetHeld) return;
+    m_styleSheetHeld = false;
+    if (qApp->styleSheet() != themeStyleSheet()) qApp->setStyleSheet(themeStyleSheet());
 }
 
 void MyApp::onLanguageChanged() {
@@ -178,7 +215,7 @@ void MyApp::onLanguageChanged() {
     // Controllers rebuild what they hold in the old language, the pages are
     // built again, then every controller tells its new page its state.
     Controller::retranslateAll([this] { m_navigator->rebuildPages(); });
-    m_zoom->scrollToReadingStart();
+    if (m_zoom) m_zoom->scrollToReadingStart();
 }
 
 // ---- closing -------------------------------------------------------------------

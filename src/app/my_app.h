@@ -11,6 +11,7 @@ class AppNavigator;
 class LocaleController;
 class QStackedWidget;
 class QTimer;
+class QVBoxLayout;
 class ZoomableContent;
 class ZoomController;
 class ZoomKeys;
@@ -27,7 +28,21 @@ public:
     // The preference that keeps the window's size and place between runs.
     static inline const QString kGeometryKey = QStringLiteral("window_geometry");
 
-    explicit MyApp(QWidget* parent = nullptr);
+    // The route every start opens first.
+    static inline const QString kSplashRoute = QStringLiteral("/splash");
+
+    // When the theme's style sheet goes on the application.
+    enum class StyleSheet {
+        Now,
+        // Held until applyHeldStyleSheet(): the splash covers the window and
+        // uses none of it, and every widget shown under a style sheet is
+        // polished through it, which the first frame need not wait for.
+        Held,
+    };
+
+    explicit MyApp(QWidget* parent = nullptr, StyleSheet styleSheet = StyleSheet::Now);
+    // Puts a held style sheet on the application (once; nothing otherwise).
+    void applyHeldStyleSheet();
     ~MyApp() override;
 
     // Opens the initial route.
@@ -42,7 +57,12 @@ public:
     void saveWindowGeometry();
 
     AppNavigator* navigator() const { return m_navigator; }
-    ZoomableContent* zoomFrame() const { return m_zoom; }
+    // The zoom frame that holds the pages. The splash is shown without it,
+    // straight in the window (the frame's page is a window of its own for
+    // the window system, one more to make before the first frame); the
+    // frame is made when another route opens, the zoom changes or it is
+    // asked for here.
+    ZoomableContent* zoomFrame() const;
     QStackedWidget* pages() const { return m_stack; }
     // The close question on screen now, if any.
     WindowCloseDialog* closeDialog() const { return m_closeDialog; }
@@ -69,10 +89,12 @@ protected:
 
 private:
     void applyTheme();
+    void ensureZoomFrame();
     void onLanguageChanged();
     void openLockScreen(const QString& mode);
 
     QStackedWidget* m_stack = nullptr;
+    QVBoxLayout* m_layout = nullptr;
     ZoomableContent* m_zoom = nullptr;
     AppNavigator* m_navigator = nullptr;
     LocaleController* m_locale = nullptr;
@@ -82,5 +104,6 @@ private:
     QPointer<QDialog> m_lockScreen;
     QPointer<WindowCloseDialog> m_closeDialog;
     bool m_closeConfirmed = false;
+    bool m_styleSheetHeld = false;
     QPointer<QObject> m_followedSession;
 };

@@ -164,7 +164,7 @@ void Launch::showSplash() {
     auto* services = Services::put<MyServices>((new MyServices)->init());
     MyTranslation::setCurrentLanguage(services->lang);
     InitialBindings::dependencies();
-    m_window = std::make_unique<MyApp>();
+    m_window = std::make_unique<MyApp>(nullptr, MyApp::StyleSheet::Held);
     Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(m_window.get()), true);
     // The splash waits for the steps before it leaves.
     StartupProgress::instance()->begin();
@@ -173,6 +173,7 @@ void Launch::showSplash() {
     QWidget* splash = m_window->pages()->findChild<SplashScreen*>();
     FirstPaint::watch(splash ? splash : static_cast<QWidget*>(m_window.get()), [this] {
         FirstPaint::reportIfAsked();
+        if (m_window) m_window->applyHeldStyleSheet();
         // The splash's texts, shown next, are the first to need the fonts.
         FontWarmUp::wait();
         Q_EMIT splashPainted();

@@ -11,7 +11,10 @@
 #include "screen/splash/splash_screen.h"
 #include "shell/app_shell_fixture.h"
 
+#include "app/zoomable_content.h"
+
 #include <QFileInfo>
+#include <QGraphicsProxyWidget>
 #include <QImage>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -73,6 +76,13 @@ TEST_F(StartupTest, SplashIsOnScreenBeforeTheDatabaseFileIsOpened) {
     // A new installation goes on from the sign-in route to its first-run set-up.
     ASSERT_TRUE(waitFor([&] { return l.window()->navigator()->currentRoute() == QStringLiteral("/firstRunSetup"); }, 4000))
         << l.window()->navigator()->currentRoute().toStdString();
+    // The theme and the zoom frame, which the first frame does without, are
+    // in place once the splash gives way.
+    EXPECT_EQ(qApp->styleSheet(), MyApp::themeStyleSheet());
+    QGraphicsProxyWidget* pagesProxy = l.window()->pages()->graphicsProxyWidget();
+    ASSERT_NE(pagesProxy, nullptr);
+    EXPECT_EQ(pagesProxy, l.window()->zoomFrame()->proxy());
+    EXPECT_TRUE(l.window()->zoomFrame()->isVisible());
 }
 
 // The splash is through its messages long before slow steps end: it stays
