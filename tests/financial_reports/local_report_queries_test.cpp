@@ -259,6 +259,28 @@ void expectRows(const QVariantList& got, const QString& sql, const QVariantList&
     EXPECT_EQ(n, got.size()) << sql.toStdString();
 }
 
+// The sales report's days, months and hours against the grouped query of
+// the invoices stored in `range`.
+void expectSalesByTime(const QVariantMap& m, const QVariantList& range, bool dailyAverage) {
+    const QString inPeriod = QStringLiteral(" FROM sales_invoices WHERE created_at >= ? AND created_at < ? ");
+    expectRows(m.value(QStringLiteral("daily_sales")).toList(),
+               QStringLiteral("SELECT DATE(created_at) AS sale_date, strftime('%w', DATE(created_at)) AS day_number, "
+                              "SUM(final_amount) AS daily_total, COUNT(*) AS daily_count") +
+                   (dailyAverage ? QStringLiteral(", AVG(final_amount) AS daily_average") : QString()) + inPeriod +
+                   QStringLiteral("GROUP BY 1 ORDER BY 1"),
+               range);
+    expectRows(m.value(QStringLiteral("monthly_sales")).toList(),
+               QStringLiteral("SELECT strftime('%Y', created_at) AS year, strftime('%m', created_at) AS month, "
+                              "SUM(final_amount) AS monthly_total, COUNT(*) AS monthly_count") +
+                   inPeriod + QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"),
+               range);
+    expectRows(m.value(QStringLiteral("hourly_sales")).toList(),
+               QStringLiteral("SELECT strftime('%H', created_at) AS hour, SUM(final_amount) AS hourly_total, COUNT(*) AS hourly_count") +
+                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
+               range);
+}
+
+
 // Every list of the sales report against the grouped queries over the raw
 // rows: two months of invoices with several lines, repeated products, an
 // invoice without lines, more than ten customers and products with ties,
@@ -323,20 +345,7 @@ TEST_F(LocalReportQueriesTest, SalesListsEqualTheGroupedSumsOfTheirRows) {
                               "WHERE i.created_at >= ? AND i.created_at < ? "
                               "GROUP BY x.product_name ORDER BY total_revenue DESC, x.product_name LIMIT 10"),
                range);
-    expectRows(m.value(QStringLiteral("daily_sales")).toList(),
-               QStringLiteral("SELECT DATE(created_at) AS sale_date, strftime('%w', DATE(created_at)) AS day_number, "
-                              "SUM(final_amount) AS daily_total, COUNT(*) AS daily_count, AVG(final_amount) AS daily_average") +
-                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
-               range);
-    expectRows(m.value(QStringLiteral("monthly_sales")).toList(),
-               QStringLiteral("SELECT strftime('%Y', created_at) AS year, strftime('%m', created_at) AS month, "
-                              "SUM(final_amount) AS monthly_total, COUNT(*) AS monthly_count") +
-                   inPeriod + QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"),
-               range);
-    expectRows(m.value(QStringLiteral("hourly_sales")).toList(),
-               QStringLiteral("SELECT strftime('%H', created_at) AS hour, SUM(final_amount) AS hourly_total, COUNT(*) AS hourly_count") +
-                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
-               range);
+    expectSalesByTime(m, range, true);
     EXPECT_DOUBLE_EQ(num(m, "previous_period_total"), 70.7);
 }
 
@@ -353,22 +362,8 @@ TEST_F(LocalReportQueriesTest, SalesDaysAndHoursOfEveryStoredTimeForm) {
     const QString from = QStringLiteral("2024-01-01"), to = QStringLiteral("2024-05-31");
     const QVariantMap m = reports().getSalesReport(Opt(from), Opt(to));
     ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
-    const QString inPeriod = QStringLiteral(" FROM sales_invoices WHERE created_at >= ? AND created_at < ? ");
     const QVariantList range{from, QStringLiteral("2024-06-01")};
-    expectRows(m.value(QStringLiteral("daily_sales")).toList(),
-               QStringLiteral("SELECT DATE(created_at) AS sale_date, strftime('%w', DATE(created_at)) AS day_number, "
-                              "SUM(final_amount) AS daily_total, COUNT(*) AS daily_count") +
-                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
-               range);
-    expectRows(m.value(QStringLiteral("monthly_sales")).toList(),
-               QStringLiteral("SELECT strftime('%Y', created_at) AS year, strftime('%m', created_at) AS month, "
-                              "SUM(final_amount) AS monthly_total, COUNT(*) AS monthly_count") +
-                   inPeriod + QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"),
-               range);
-    expectRows(m.value(QStringLiteral("hourly_sales")).toList(),
-               QStringLiteral("SELECT strftime('%H', created_at) AS hour, SUM(final_amount) AS hourly_total, COUNT(*) AS hourly_count") +
-                   inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
-               range);
+    expectSalesByTime(m, range, false);
     EXPECT_TRUE(m.value(QStringLiteral("daily_sales")).toList().value(0).toMap().value(QStringLiteral("sale_date")).isNull());
 }
 
