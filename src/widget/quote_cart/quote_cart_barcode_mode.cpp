@@ -230,9 +230,14 @@ bool QuoteCartBarcodeMode::eventFilter(QObject* watched, QEvent* event) {
         if (focus == BarcodeLineEditor::Focus::Code) _focusCode();
         if (m_cart && m_cart->cartItems.size() == rows && rows == m_shownRows && rows > 0) {
             // A selection moved, a digit typed or a quantity applied: only
-            // the rows selected before and after change.
-            m_model->repaintRow(before);
-            if (m_state.selected() != before) m_model->repaintRow(m_state.selected());
+            // the rows selected before and after change; on a row that stays
+            // selected, only its amounts and the value typed.
+            if (m_state.selected() != before) {
+                m_model->repaintRow(before);
+                m_model->repaintRow(m_state.selected());
+            } else {
+                m_model->repaintAmounts(before);
+            }
             const bool shown = m_state.keypadShown();
             if (m_panelsScroll->isVisibleTo(this) != shown) refresh();
             else if (m_state.hasSelected()) m_table->scrollTo(m_model->index(m_state.selected(), 0));
