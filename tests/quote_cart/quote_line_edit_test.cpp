@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace {
@@ -399,6 +400,61 @@ TEST_F(QuoteBarcodeModeTest, APanelTileIsPaintedAgainWhenWhatItShowsChanged) {
     RealScreens::settle();
     for (int row = 0; row < 3; ++row) EXPECT_TRUE(painted.region.contains(tile(row))) << row;
     lines->viewport()->removeEventFilter(&painted);
+}
+
+// A typed quantity paints its row's amounts again; the lines table draws
+// every cell as the styled cells would (fills, the selected row in bold,
+// the typed value in gold, a long name wrapped and cut) in both directions.
+TEST_F(QuoteBarcodeModeTest, TheLinesTablePaintsTheTypedAmountsAndDrawsAsStyledCells) {
+    ASSERT_NE(open(), nullptr);
+    click(page->modeToggle());
+    fillThree();
+    cart().addToCart(item(cup, "فنجان قهوة عربية كبير مع صحن وملعقة", "A large Arabic coffee cup with saucer and spoon"),
+                     {}, "set", 1, 25);
+    RealScreens::settle();
+    QTableView* table = mode()->table();
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    table->viewport()->installEventFilter(&painted);
+    const auto cell = [this, table](int row, BarcodeLinesModel::Column c) {
+        return table->visualRect(mode()->model()->index(row, mode()->model()->columnOf(c)));
+    };
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    RealScreens::settle();
+    painted.region = QRegion();
+    key(Qt::Key_F11);
+    key(Qt::Key_3);
+    key(Qt::Key_Enter);
+    RealScreens::settle();
+    table->viewport()->removeEventFilter(&painted);
+    EXPECT_EQ(cart().cartItems.at(1).quantity, 3);
+    EXPECT_EQ(mode()->quantityCell(1), "3.0");
+    for (BarcodeLinesModel::Column c : {BarcodeLinesModel::Column::Quantity, BarcodeLinesModel::Column::Total})
+        EXPECT_TRUE(painted.region.contains(cell(1, c))) << int(c);
+    EXPECT_FALSE(painted.region.intersects(cell(0, BarcodeLinesModel::Column::Total)));
+
+    key(Qt::Key_F11);
+    key(Qt::Key_5);  // typed, in gold
+    RealScreens::settle();
+    QStyledItemDelegate styled;
+    QAbstractItemDelegate* own = table->itemDelegate();
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(int(direction));
+        table->setLayoutDirection(direction);
+        RealScreens::settle();
+        const QImage drawn = table->viewport()->grab().toImage();
+        table->setItemDelegate(&styled);
+        const QImage expected = table->viewport()->grab().toImage();
+        table->setItemDelegate(own);
+        EXPECT_EQ(drawn, expected);
+    }
+    key(Qt::Key_Escape);
 }
 
 TEST_F(QuoteBarcodeModeTest, ACodeOpensTheItemsAddDialogOrSaysItIsUnknown) {

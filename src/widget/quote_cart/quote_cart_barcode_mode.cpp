@@ -4,6 +4,7 @@
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "widget/barcode_cart/barcode_lines_delegate.h"
 #include "widget/barcode_cart/barcode_lines_model.h"
 #include "widget/barcode_cart/barcode_shortcut_grid.h"
 #include "widget/general/app_icons.h"
@@ -84,6 +85,7 @@ QuoteCartBarcodeMode::QuoteCartBarcodeMode(QuoteCartController* cart, PosItemBro
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("quoteBarcodeTable"));
     m_table->setModel(m_model);
+    m_table->setItemDelegate(new BarcodeLinesDelegate(m_table));
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
