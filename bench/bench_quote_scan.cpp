@@ -149,15 +149,19 @@ void BM_Scan_Ours(benchmark::State& state) {
         clock.start();
         s.mode->_addByBarcode(code);
         QApplication::processEvents();
+        // Painted now, whenever the window would have come to it.
+        if (s.dialog) s.dialog->repaint();
         if (!s.dialog || !s.dialog->isVisible()) {
             state.SkipWithError("no add dialog");
             break;
         }
         scanTimes().push_back(clock.nsecsElapsed() / 1e6);
-        // Closed as the cashier closes it; the cart page keeps it for the
-        // next scan, as it does in the application.
+        // Closed as the cashier closes it, the window painted without it
+        // before the next scan comes; the cart page keeps it for the next
+        // scan, as it does in the application.
         state.PauseTiming();
         s.dialog->close();
+        QApplication::processEvents();
         state.ResumeTiming();
     }
 }
@@ -250,12 +254,14 @@ void BM_EditOpen_Ours(benchmark::State& state) {
     for (auto _ : state) {
         CartLineDialog* d = SalesCartDialogs::showEditCartItemDialogForQuoteLocal(&s.cart, 0, &s.host);
         QApplication::processEvents();
+        if (d) d->repaint();
         if (!d || !d->isVisible()) {
             state.SkipWithError("no edit dialog");
             break;
         }
         state.PauseTiming();
         d->close();
+        QApplication::processEvents();
         state.ResumeTiming();
     }
 }

@@ -70,6 +70,53 @@ TEST_F(OnlinePosTest, PreferencesFileReadsBackTheSameThroughQSettings) {
         << "owner-only, as before";
 }
 
+// A long value (a stored cart of many lines) changed in one place, at its
+// start, in its middle or at its end, longer or shorter, and with the
+// characters the file escapes near the change: every version reads back
+// whole through QSettings and another Preferences, as do the values beside it.
+TEST_F(OnlinePosTest, LongValuesChangedInPlaceReadBackWhole) {
+    const auto cart = [](int lines, const QString& changed, int at) {
+        QString text = "[";
+        for (int i = 0; i < lines; ++i) {
+            if (i) text += ",";
+            text += i == at ? changed
+                            : QString(R"({"items_id":"%1","items_name_ar":"تمر %1","quantity":1,"price":2.5})").arg(i);
+        }
+        return text + "]";
+    };
+    const QString plain = R"({"items_id":"x","quantity":2})";
+    const QList<std::pair<const char*, QString>> versions{
+        {"first", cart(300, plain, -1)},
+        {"middle line longer", cart(300, R"({"items_id":"x","quantity":2.75,"note":"a longer note"})", 150)},
+        {"middle line shorter", cart(300, plain, 150)},
+        {"one digit in the middle", cart(300, R"({"items_id":"x","quantity":3})", 150)},
+        {"one digit near the end", cart(300, R"({"items_id":"x","quantity":3})", 290)},
+        {"first line changed", cart(300, plain, 0)},
+        {"last line changed", cart(300, plain, 299)},
+        {"escapes in a line",
+         cart(300, QString(R"({"note":"say \"hi\" \\ ; = )") + QChar(0x01) + "7f\tend 🗑\"}", 120)},
+        {"a line gone", cart(299, plain, 120)},
+        {"a line more", cart(301, plain, 120)},
+        {"no braces", QString(9000, 'a') + ";" + QString(9000, 'b')},
+        {"at sign and blanks", "@ " + cart(300, plain, 10) + " "},
+        {"short again", "[]"},
+        {"long again", cart(300, plain, 5)},
+    };
+    const QString path = QDir(tempPath()).filePath("long_values.ini");
+    Preferences written(path);
+    written.setString("before", "a, b");
+    written.setString("zafter", "z");
+    for (const auto& [name, value] : versions) {
+        SCOPED_TRACE(name);
+        written.setString("cart", value);
+        const QSettings qt(path, QSettings::IniFormat);
+        EXPECT_EQ(qt.value("cart").toString(), value);
+        EXPECT_EQ(qt.value("before").toString(), "a, b");
+        EXPECT_EQ(qt.value("zafter").toString(), "z");
+        EXPECT_EQ(Preferences(path).getString("cart"), value);
+    }
+}
+
 // Two writers of one file (a second Preferences, another program) lose
 // nothing of each other: a change is put on top of the file as it is now.
 TEST_F(OnlinePosTest, TwoWritersOfOnePreferencesFileKeepEachOthersKeys) {

@@ -9,12 +9,15 @@
 #include "support/real_screens.h"
 #include "support/window_input.h"
 #include "widget/barcode_cart/barcode_lines_model.h"
+#include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 #include "widget/quote_cart/quote_cart_barcode_mode.h"
 #include "widget/quote_cart/quote_cart_summary.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QBrush>
 #include <QCheckBox>
 #include <QStyle>
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace {
@@ -399,6 +403,116 @@ TEST_F(QuoteBarcodeModeTest, APanelTileIsPaintedAgainWhenWhatItShowsChanged) {
     RealScreens::settle();
     for (int row = 0; row < 3; ++row) EXPECT_TRUE(painted.region.contains(tile(row))) << row;
     lines->viewport()->removeEventFilter(&painted);
+}
+
+// A typed quantity paints its row's amounts again; the lines table draws
+// every cell as the styled cells would (fills, the selected row in bold,
+// the typed value in gold, a long name wrapped and cut) in both directions.
+TEST_F(QuoteBarcodeModeTest, TheLinesTablePaintsTheTypedAmountsAndDrawsAsStyledCells) {
+    ASSERT_NE(open(), nullptr);
+    click(page->modeToggle());
+    fillThree();
+    cart().addToCart(item(cup, "فنجان قهوة عربية كبير مع صحن وملعقة", "A large Arabic coffee cup with saucer and spoon"),
+                     {}, "set", 1, 25);
+    RealScreens::settle();
+    QTableView* table = mode()->table();
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    table->viewport()->installEventFilter(&painted);
+    const auto cell = [this, table](int row, BarcodeLinesModel::Column c) {
+        return table->visualRect(mode()->model()->index(row, mode()->model()->columnOf(c)));
+    };
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    RealScreens::settle();
+    painted.region = QRegion();
+    key(Qt::Key_F11);
+    key(Qt::Key_3);
+    key(Qt::Key_Enter);
+    RealScreens::settle();
+    table->viewport()->removeEventFilter(&painted);
+    EXPECT_EQ(cart().cartItems.at(1).quantity, 3);
+    EXPECT_EQ(mode()->quantityCell(1), "3.0");
+    for (BarcodeLinesModel::Column c : {BarcodeLinesModel::Column::Quantity, BarcodeLinesModel::Column::Total})
+        EXPECT_TRUE(painted.region.contains(cell(1, c))) << int(c);
+    EXPECT_FALSE(painted.region.intersects(cell(0, BarcodeLinesModel::Column::Total)));
+
+    key(Qt::Key_F11);
+    key(Qt::Key_5);  // typed, in gold
+    RealScreens::settle();
+    QStyledItemDelegate styled;
+    QAbstractItemDelegate* own = table->itemDelegate();
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(int(direction));
+        table->setLayoutDirection(direction);
+        RealScreens::settle();
+        const QImage drawn = table->viewport()->grab().toImage();
+        table->setItemDelegate(&styled);
+        const QImage expected = table->viewport()->grab().toImage();
+        table->setItemDelegate(own);
+        EXPECT_EQ(drawn, expected);
+    }
+    key(Qt::Key_Escape);
+}
+
+// A scanned item's dialog dims the page from what the window showed: the
+// page around the card is the same as the page dimmed live (the scanned code
+// already gone from its field), and a cart changed beneath the open dialog
+// shows through the dimming.
+TEST_F(QuoteBarcodeModeTest, TheDialogOverAScanDimsThePageAsItIsShown) {
+    ASSERT_NE(open(), nullptr);
+    click(page->modeToggle());
+    fillThree();
+    QWidget* window = page->window();
+    const auto shown = [window] {
+        RealScreens::settle();
+        const auto* image = dynamic_cast<const QImage*>(window->backingStore()->paintDevice());
+        return image ? image->copy() : QImage();
+    };
+    const auto aroundCard = [this, window](const QImage& a, const QImage& b) {
+        const QRect card(dialog()->panel()->mapTo(window, QPoint(0, 0)), dialog()->panel()->size());
+        const qreal ratio = a.devicePixelRatio();
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (!card.adjusted(-2, -2, 2, 2).contains(QPoint(int(x / ratio), int(y / ratio))) &&
+                    a.pixel(x, y) != b.pixel(x, y))
+                    ++differ;
+        return differ;
+    };
+    WindowInput::typeInto(mode()->codeField(), "111");
+    key(Qt::Key_Return);
+    ASSERT_NE(dialog(), nullptr);
+    const QImage dimmedOnce = shown();
+    ASSERT_FALSE(dimmedOnce.isNull());
+    pageChangedBehind(dialog());
+    const QImage dimmedLive = shown();
+    EXPECT_EQ(aroundCard(dimmedOnce, dimmedLive), 0);
+
+    // Undimmed, the page is lighter: the dimming is there.
+    const QRect code(mode()->codeField()->mapTo(window, QPoint(0, 0)), mode()->codeField()->size());
+    dialog()->close();
+    const QImage page = shown();
+    const qreal ratio = page.devicePixelRatio();
+    const QPoint inCode(int((code.left() + 20) * ratio), int(code.center().y() * ratio));
+    EXPECT_GT(page.pixelColor(inCode).lightness(), dimmedOnce.pixelColor(inCode).lightness() + 40);
+
+    // A change of the cart while the dialog shows is seen beneath it.
+    WindowInput::typeInto(mode()->codeField(), "111");
+    key(Qt::Key_Return);
+    ASSERT_NE(dialog(), nullptr);
+    shown();
+    cart().removeFromCart(QString::number(water));
+    const QImage afterChange = shown();
+    pageChangedBehind(dialog());
+    EXPECT_EQ(aroundCard(afterChange, shown()), 0);
+    dialog()->close();
+    RealScreens::settle();
 }
 
 TEST_F(QuoteBarcodeModeTest, ACodeOpensTheItemsAddDialogOrSaysItIsUnknown) {

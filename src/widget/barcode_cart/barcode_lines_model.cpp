@@ -63,6 +63,16 @@ void BarcodeLinesModel::repaintRow(int row) {
     }
 }
 
+void BarcodeLinesModel::repaintAmounts(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    for (Column c : {Column::Quantity, Column::Price, Column::Total}) {
+        const int column = columnOf(c);
+        if (column < 0) continue;
+        const QModelIndex i = index(row, column);
+        emit dataChanged(i, i);
+    }
+}
+
 QList<int> BarcodeLinesModel::shares() const {
     QList<int> out;
     for (Column c : m_columns)

@@ -52,6 +52,9 @@ public:
     void repaintRows(int rows);
     // Only row's values changed: its cells alone are painted again.
     void repaintRow(int row);
+    // Only row's amounts or the value typed in it changed (its selection and
+    // name did not): its quantity, price and total cells are painted again.
+    void repaintAmounts(int row);
 
     Column columnAt(int column) const { return m_columns.at(column); }
     int columnOf(Column c) const { return int(m_columns.indexOf(c)); }

@@ -4,6 +4,7 @@
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "widget/barcode_cart/barcode_lines_delegate.h"
 #include "widget/barcode_cart/barcode_lines_model.h"
 #include "widget/barcode_cart/barcode_shortcut_grid.h"
 #include "widget/general/app_icons.h"
@@ -84,6 +85,7 @@ QuoteCartBarcodeMode::QuoteCartBarcodeMode(QuoteCartController* cart, PosItemBro
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("quoteBarcodeTable"));
     m_table->setModel(m_model);
+    m_table->setItemDelegate(new BarcodeLinesDelegate(m_table));
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
@@ -230,9 +232,14 @@ bool QuoteCartBarcodeMode::eventFilter(QObject* watched, QEvent* event) {
         if (focus == BarcodeLineEditor::Focus::Code) _focusCode();
         if (m_cart && m_cart->cartItems.size() == rows && rows == m_shownRows && rows > 0) {
             // A selection moved, a digit typed or a quantity applied: only
-            // the rows selected before and after change.
-            m_model->repaintRow(before);
-            if (m_state.selected() != before) m_model->repaintRow(m_state.selected());
+            // the rows selected before and after change; on a row that stays
+            // selected, only its amounts and the value typed.
+            if (m_state.selected() != before) {
+                m_model->repaintRow(before);
+                m_model->repaintRow(m_state.selected());
+            } else {
+                m_model->repaintAmounts(before);
+            }
             const bool shown = m_state.keypadShown();
             if (m_panelsScroll->isVisibleTo(this) != shown) refresh();
             else if (m_state.hasSelected()) m_table->scrollTo(m_model->index(m_state.selected(), 0));

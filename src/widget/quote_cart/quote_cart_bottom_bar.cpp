@@ -2,6 +2,7 @@
 
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "core/localization/my_translation.h"
+#include "widget/general/amount_label.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/pos/pos_text_binding.h"
@@ -54,7 +55,7 @@ QIcon busyIcon() { return AppIcons::icon(AppIcon::Clock, Qt::white, 16); }
 
 }  // namespace
 
-QWidget* QuoteCartBottomBar::buildAmountBox(const QColor& color, AppIcon icon, const QString& label, QLabel** amount,
+QWidget* QuoteCartBottomBar::buildAmountBox(const QColor& color, AppIcon icon, const QString& label, AmountLabel** amount,
                                             bool isMain, QWidget* parent) {
     auto* box = new QFrame(parent);
     box->setObjectName(QStringLiteral("amountBox"));
@@ -73,10 +74,12 @@ QWidget* QuoteCartBottomBar::buildAmountBox(const QColor& color, AppIcon icon, c
     auto* caption = new QLabel(label, box);
     caption->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px; border: none; background: transparent;"));
     column->addWidget(caption);
-    auto* value = new QLabel(box);
+    auto* value = new AmountLabel(box);
     value->setObjectName(QStringLiteral("amountValue"));
-    value->setStyleSheet(QStringLiteral("font-weight: bold; color: %1; border: none; background: transparent;")
-                             .arg(isMain ? color.name() : QStringLiteral("#162447")));
+    QFont bold;
+    bold.setBold(true);
+    value->setFont(bold);
+    value->setColor(isMain ? color : QColor(0x162447));
     column->addWidget(value);
     row->addLayout(column);
     if (amount) *amount = value;

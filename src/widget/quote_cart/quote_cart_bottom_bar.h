@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
+class AmountLabel;
 class QuoteCartController;
 class QHBoxLayout;
 class QLabel;
@@ -36,7 +37,7 @@ public:
 
     // One amount box: the icon in the colour, the label in small grey text,
     // the amount with two decimals; the main box is tinted with the colour.
-    static QWidget* buildAmountBox(const QColor& color, AppIcon icon, const QString& label, QLabel** amount,
+    static QWidget* buildAmountBox(const QColor& color, AppIcon icon, const QString& label, AmountLabel** amount,
                                    bool isMain = false, QWidget* parent = nullptr);
 
 private:
@@ -49,7 +50,7 @@ private:
     QLineEdit* m_discount = nullptr;
     QLabel* m_tag = nullptr;
     QWidget* m_boxes[4] = {};
-    QLabel* m_amounts[4] = {};
+    AmountLabel* m_amounts[4] = {};
     QString m_labels[4];
     // What the boxes show: a typed percent formats only the amounts that
     // changed; only boxes whose state changed are shown or hidden.
