@@ -165,6 +165,31 @@ TEST_F(QuoteRegisterWindowTest, TheMenuAlwaysOpensTheCurrentQuotations) {
     }
 }
 
+// The register under Home is built again by a language switch while Home is
+// on top; a quotation saved after that is listed when Home gives the
+// register back.
+TEST_F(QuoteRegisterWindowTest, TheRegisterRebuiltUnderHomeReadsTheStoreWhenGivenBack) {
+    const qint64 first = quoteOf("First");
+    FrameClicks ui = openWindow();
+    window->open("/localHome");
+    ASSERT_TRUE(ui.openFromMenu("/local_quote-invoice-view"));
+    QuoteRegisterPage* p = ui.registerPage();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(listedOn(p), QList<qint64>{first});
+
+    ASSERT_TRUE(ui.goHome("/localHome"));
+    ASSERT_TRUE(ui.switchLanguage(dialogs, "ar"));
+    const qint64 second = quoteOf("Second");  // saved after the switch
+    window->nav()->back();
+    RealScreens::settle();
+    p = ui.registerPage();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(listedOn(p), (QList<qint64>{second, first}));
+    EXPECT_EQ(shownLines(p), (QStringList{"Second", "Second cup"}));
+    window.reset();
+    setLanguage("en");
+}
+
 }  // namespace
 
 // ---- online ------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -360,6 +361,20 @@ void QuoteRegisterPage::confirmDelete() {
     presenter->show(r, [c, id](bool yes) {
         if (yes && c) c->deleteQuote(id);
     });
+}
+
+bool QuoteRegisterPage::event(QEvent* e) {
+    // Hidden before it was ever shown: built under the route on top (a
+    // language switch builds every page of the stack again). Still hidden
+    // once the switch is over, the page is given back later by that route,
+    // and quotations may be saved, converted or deleted meanwhile: its first
+    // show is an arrival too. The top page is shown in the same turn.
+    if (e->type() == QEvent::HideToParent && !m_shownBefore) {
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden()) m_shownBefore = true;
+        });
+    }
+    return QWidget::event(e);
 }
 
 void QuoteRegisterPage::showEvent(QShowEvent* e) {

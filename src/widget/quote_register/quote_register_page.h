@@ -52,6 +52,7 @@ public:
     static QString quantityText(double quantity);
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
