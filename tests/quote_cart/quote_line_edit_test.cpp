@@ -9,15 +9,12 @@
 #include "support/real_screens.h"
 #include "support/window_input.h"
 #include "widget/barcode_cart/barcode_lines_model.h"
-#include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 #include "widget/quote_cart/quote_cart_barcode_mode.h"
 #include "widget/quote_cart/quote_cart_summary.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 
 #include <QApplication>
-#include <QBackingStore>
-#include <QImage>
 #include <QBrush>
 #include <QCheckBox>
 #include <QStyle>
@@ -458,61 +455,6 @@ TEST_F(QuoteBarcodeModeTest, TheLinesTablePaintsTheTypedAmountsAndDrawsAsStyledC
         EXPECT_EQ(drawn, expected);
     }
     key(Qt::Key_Escape);
-}
-
-// A scanned item's dialog dims the page from what the window showed: the
-// page around the card is the same as the page dimmed live (the scanned code
-// already gone from its field), and a cart changed beneath the open dialog
-// shows through the dimming.
-TEST_F(QuoteBarcodeModeTest, TheDialogOverAScanDimsThePageAsItIsShown) {
-    ASSERT_NE(open(), nullptr);
-    click(page->modeToggle());
-    fillThree();
-    QWidget* window = page->window();
-    const auto shown = [window] {
-        RealScreens::settle();
-        const auto* image = dynamic_cast<const QImage*>(window->backingStore()->paintDevice());
-        return image ? image->copy() : QImage();
-    };
-    const auto aroundCard = [this, window](const QImage& a, const QImage& b) {
-        const QRect card(dialog()->panel()->mapTo(window, QPoint(0, 0)), dialog()->panel()->size());
-        const qreal ratio = a.devicePixelRatio();
-        int differ = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (!card.adjusted(-2, -2, 2, 2).contains(QPoint(int(x / ratio), int(y / ratio))) &&
-                    a.pixel(x, y) != b.pixel(x, y))
-                    ++differ;
-        return differ;
-    };
-    WindowInput::typeInto(mode()->codeField(), "111");
-    key(Qt::Key_Return);
-    ASSERT_NE(dialog(), nullptr);
-    const QImage dimmedOnce = shown();
-    ASSERT_FALSE(dimmedOnce.isNull());
-    pageChangedBehind(dialog());
-    const QImage dimmedLive = shown();
-    EXPECT_EQ(aroundCard(dimmedOnce, dimmedLive), 0);
-
-    // Undimmed, the page is lighter: the dimming is there.
-    const QRect code(mode()->codeField()->mapTo(window, QPoint(0, 0)), mode()->codeField()->size());
-    dialog()->close();
-    const QImage page = shown();
-    const qreal ratio = page.devicePixelRatio();
-    const QPoint inCode(int((code.left() + 20) * ratio), int(code.center().y() * ratio));
-    EXPECT_GT(page.pixelColor(inCode).lightness(), dimmedOnce.pixelColor(inCode).lightness() + 40);
-
-    // A change of the cart while the dialog shows is seen beneath it.
-    WindowInput::typeInto(mode()->codeField(), "111");
-    key(Qt::Key_Return);
-    ASSERT_NE(dialog(), nullptr);
-    shown();
-    cart().removeFromCart(QString::number(water));
-    const QImage afterChange = shown();
-    pageChangedBehind(dialog());
-    EXPECT_EQ(aroundCard(afterChange, shown()), 0);
-    dialog()->close();
-    RealScreens::settle();
 }
 
 TEST_F(QuoteBarcodeModeTest, ACodeOpensTheItemsAddDialogOrSaysItIsUnknown) {

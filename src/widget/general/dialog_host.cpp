@@ -1,10 +1,6 @@
 #include "widget/general/dialog_host.h"
 
 #include <QApplication>
-#include <QBackingStore>
-#include <QImage>
-#include <QPaintEngine>
-#include <QPaintEvent>
 #include <QDialog>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
@@ -13,9 +9,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
-
-#include <functional>
-
 
 namespace {
 
@@ -76,127 +69,29 @@ private:
     QPointer<QWidget> m_focusBefore;
 };
 
-const QColor kVeil(0, 0, 0, 102);
-
-// Paints the dimming before the dialog paints its own content. Asked to
-// (takeVeil, right before the dialog shows), it darkens what the window
-// already shows, once, and the dialog is then opaque: the page's widgets
-// beneath are not painted again for it. Later paints of the dialog inside
-// what its card covers draw nothing beneath the card; any other (the card
-// shrank, the dialog was resized) or a page changed beneath it
-// (pageChangedBehind) brings back the live dimming, painted over the page
-// as it is drawn again.
+// Paints the dimming before the dialog paints its own content.
 class DimLayer : public QObject {
 public:
-    explicit DimLayer(QDialog* dialog) : QObject(dialog), m_dialog(dialog) {}
-
-    void takeVeil(std::function<QRegion()> covered) {
-        dropVeil();
-        QWidget* window = m_dialog->parentWidget();
-        if (!window || m_dialog->isWindow() || !window->isVisible() || m_dialog->isVisible()) return;
-        if (m_dialog->geometry() != window->rect()) return;
-        QBackingStore* store = window->backingStore();
-        if (!store || store->size() != window->size()) return;
-        // What the window has yet to paint (a field just emptied) is painted
-        // first: what is darkened is what the user sees.
-        QEvent paintPending(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(window, &paintPending);
-        const QRegion all(window->rect());
-        store->beginPaint(all);
-        auto* shown = dynamic_cast<QImage*>(store->paintDevice());
-        if (shown && !shown->isNull()) {
-            QPainter p(shown);
-            p.fillRect(window->rect(), kVeil);
-        }
-        store->endPaint();
-        if (!shown || shown->isNull()) return;
-        m_window = window;
-        m_covered = std::move(covered);
-        m_fresh = true;
-        m_valid = true;
-        m_dialog->setAttribute(Qt::WA_OpaquePaintEvent, true);
-    }
-
-    void dropVeil() {
-        if (!m_valid) return;
-        m_valid = false;
-        m_fresh = false;
-        if (m_dialog) m_dialog->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    }
+    explicit DimLayer(QDialog* dialog) : QObject(dialog) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::Paint: {
+        if (e->type() == QEvent::Paint) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow()) break;
-            const QRegion region = static_cast<QPaintEvent*>(e)->region();
-            if (m_valid) {
+            if (!w->isWindow()) {
                 QPainter p(w);
-                QBackingStore* store = m_window ? m_window->backingStore() : nullptr;
-                const QImage* shown = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
-                if (!shown || p.paintEngine()->paintDevice() != shown) {
-                    // Drawn elsewhere (a picture of the window): what the
-                    // window shows, the card drawn again over it.
-                    if (shown) {
-                        p.setCompositionMode(QPainter::CompositionMode_Source);
-                        const qreal ratio = shown->devicePixelRatio();
-                        for (const QRect& r : region)
-                            p.drawImage(r, *shown, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
-                    }
-                    break;
-                }
-                if (m_fresh || (m_covered && (region - m_covered()).isEmpty())) {
-                    m_fresh = false;
-                    break;
-                }
-                // Beyond the card: dimmed live from the next paint on.
-                dropVeil();
-                w->update();
-                break;
+                p.fillRect(w->rect(), QColor(0, 0, 0, 102));
             }
-            QPainter p(w);
-            p.fillRect(w->rect(), kVeil);
-            break;
-        }
-        case QEvent::Resize:
-        case QEvent::Hide:
-            dropVeil();
-            break;
-        default:
-            break;
         }
         return false;
     }
-
-private:
-    QPointer<QDialog> m_dialog;
-    QPointer<QWidget> m_window;
-    std::function<QRegion()> m_covered;
-    bool m_valid = false;
-    bool m_fresh = false;
 };
-
-DimLayer* dimLayerOf(QDialog* dialog) {
-    return dialog ? dialog->findChild<DimLayer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
 
 }  // namespace
 
 void dimBehind(QDialog* dialog) {
-    if (!dialog || dimLayerOf(dialog)) return;
+    if (!dialog || dialog->findChild<DimLayer*>(QString(), Qt::FindDirectChildrenOnly)) return;
     dialog->installEventFilter(new DimLayer(dialog));
-}
-
-void dimFromWindowPicture(QDialog* dialog, std::function<QRegion()> covered) {
-    if (DimLayer* layer = dimLayerOf(dialog)) layer->takeVeil(std::move(covered));
-}
-
-void pageChangedBehind(QDialog* dialog) {
-    DimLayer* layer = dimLayerOf(dialog);
-    if (!layer) return;
-    layer->dropVeil();
-    dialog->update();
 }
 
 QWidget* dialogHost(QWidget* from) {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QRegion>
-
-#include <functional>
-
 class QDialog;
 class QWidget;
 
@@ -27,12 +23,3 @@ QWidget* embedInWindow(QDialog* dialog, QWidget* from);
 // beneath is darkened (40 % black) while the dialog lies over the window.
 // Dialogs that paint their own dimming do not call it.
 void dimBehind(QDialog* dialog);
-
-// For a dimmed dialog about to show over its window (call right before it
-// shows): the page is dimmed by darkening, once, what the window shows now,
-// and its widgets are not painted again beneath the dialog. covered: the
-// part of the dialog its card paints over whole; a paint of the dialog
-// beyond it, a resize, or pageChangedBehind (the page beneath changed while
-// the dialog shows) brings back the live dimming.
-void dimFromWindowPicture(QDialog* dialog, std::function<QRegion()> covered);
-void pageChangedBehind(QDialog* dialog);

@@ -13,7 +13,6 @@
 namespace {
 // What the card leaves free around it inside the window.
 constexpr int kWindowMargin = 16;
-constexpr int kCardRadius = 14;
 }  // namespace
 
 ItemPanelDialog::ItemPanelDialog(AppIcon icon, const QString& title, int maxWidth, QWidget* parent) : QDialog(parent) {
@@ -25,7 +24,7 @@ ItemPanelDialog::ItemPanelDialog(AppIcon icon, const QString& title, int maxWidt
     outer->setAlignment(Qt::AlignCenter);
     m_panel = new QWidget;
     m_panel->setObjectName(QStringLiteral("itemPanel"));
-    m_panel->setStyleSheet(QStringLiteral("QWidget#itemPanel { background: white; border-radius: %1px; }").arg(kCardRadius));
+    m_panel->setStyleSheet(QStringLiteral("QWidget#itemPanel { background: white; border-radius: 14px; }"));
     m_panel->setMaximumWidth(maxWidth);
     outer->addWidget(m_panel, 0, Qt::AlignCenter);
     m_column = new QVBoxLayout(m_panel);
@@ -77,17 +76,6 @@ void ItemPanelDialog::openOver(QWidget* from) {
     QWidget* host = dialogHost(from);
     if (!host || parentWidget() != host || windowType() != Qt::SubWindow) embedInWindow(this, from);
     open();
-}
-
-void ItemPanelDialog::setVisible(bool visible) {
-    if (visible && m_dimFromPicture && isHidden())
-        dimFromWindowPicture(this, [this] {
-            // The card's rounded corners show the page.
-            const QRect card = m_panel->geometry();
-            return QRegion(card.adjusted(kCardRadius, 0, -kCardRadius, 0)) +
-                   QRegion(card.adjusted(0, kCardRadius, 0, -kCardRadius));
-        });
-    QDialog::setVisible(visible);
 }
 
 void ItemPanelDialog::setPanelMaxHeight(int height) {

@@ -35,11 +35,6 @@ public:
     void setPanelMaxHeight(int height);
     // A question that needs an answer stays open on a tap beside the card.
     void setClosesOnOutsideTap(bool closes) { m_outsideCloses = closes; }
-    // Shown often (a scan opens it): the dimmed page is a picture of the
-    // window taken as it shows (dimFromWindowPicture).
-    void setDimsFromWindowPicture(bool on) { m_dimFromPicture = on; }
-
-    void setVisible(bool visible) override;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -53,7 +48,6 @@ private:
     QPushButton* m_close;
     int m_panelCap = QWIDGETSIZE_MAX;
     bool m_outsideCloses = true;
-    bool m_dimFromPicture = false;
 
     void fitPanel();
 };

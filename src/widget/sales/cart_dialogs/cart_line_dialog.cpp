@@ -7,7 +7,6 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/cart_dialogs/cart_addons_list.h"
 
@@ -174,13 +173,6 @@ void CartLineDialog::selectUnit(const std::optional<QString>& unit) {
 
 void CartLineDialog::build() {
     const bool edit = m_form.kind() == CartLineForm::Kind::Edit;
-    // Opened for every scanned item: the page beneath is dimmed from its
-    // picture, and dimmed live again once the cart beneath changes.
-    setDimsFromWindowPicture(true);
-    if (m_cart)
-        connect(m_cart, &Controller::changed, this, [this] {
-            if (isVisible()) pageChangedBehind(this);
-        });
     m_fixedPrice = prefs().getBool(QStringLiteral("use_fixed_price"), true);
 
     auto* columns = new QHBoxLayout;
