@@ -364,6 +364,15 @@ TEST_F(QuoteBarcodeModeTest, TheKeysWalkTheLinesAndTypeAQuantity) {
     EXPECT_EQ(selected(), 1);
 }
 
+// What a widget was asked to paint while it is watched.
+struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
 // The panel's list paints again what changed and nothing stale: a typed
 // quantity repaints its own tile, a turn of the tax mode every tile.
 TEST_F(QuoteBarcodeModeTest, APanelTileIsPaintedAgainWhenWhatItShowsChanged) {
@@ -371,13 +380,7 @@ TEST_F(QuoteBarcodeModeTest, APanelTileIsPaintedAgainWhenWhatItShowsChanged) {
     click(page->modeToggle());
     fillThree();
     QListView* lines = page->summary()->lines();
-    struct Painted : QObject {
-        QRegion region;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted;
+    PaintedRegion painted;
     lines->viewport()->installEventFilter(&painted);
     const auto tile = [lines](int row) { return lines->visualRect(lines->model()->index(row, 0)); };
     ASSERT_FALSE(tile(2).isEmpty());
@@ -413,13 +416,7 @@ TEST_F(QuoteBarcodeModeTest, TheLinesTablePaintsTheTypedAmountsAndDrawsAsStyledC
                      {}, "set", 1, 25);
     RealScreens::settle();
     QTableView* table = mode()->table();
-    struct Painted : QObject {
-        QRegion region;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted;
+    PaintedRegion painted;
     table->viewport()->installEventFilter(&painted);
     const auto cell = [this, table](int row, BarcodeLinesModel::Column c) {
         return table->visualRect(mode()->model()->index(row, mode()->model()->columnOf(c)));
