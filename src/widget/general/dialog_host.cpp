@@ -110,6 +110,14 @@ QWidget* dialogHost(QWidget* from) {
 QWidget* embedInWindow(QDialog* dialog, QWidget* from) {
     QWidget* window = dialogHost(from);
     if (!dialog || !window || window == dialog) return nullptr;
+    // A dialog made with a parent on a page in the zoom frame is taken into
+    // the frame's scene by its own proxy. Moved to the window with that proxy
+    // kept, it is still painted for the scene, and the window under it shows
+    // its bare background instead of the page: it leaves the scene first.
+    if (QGraphicsProxyWidget* own = dialog->graphicsProxyWidget()) {
+        own->setWidget(nullptr);
+        delete own;
+    }
     // A sub-window is a child widget whose Tab chain stays inside it.
     dialog->setParent(window, Qt::SubWindow);
     dialog->setAttribute(Qt::WA_TranslucentBackground, false);
