@@ -1,4 +1,5 @@
 #include "pos_window_fixture.h"
+#include "support/window_input.h"
 
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
@@ -51,4 +52,10 @@ TEST_F(PosWindowTest, TheAddDialogShowsThePageDimmedBeneath) {
         EXPECT_TRUE(dimmedFrom(under, seen)) << "at " << p.x() << "," << p.y() << ": page " << QColor(under).name().toStdString()
                                             << ", shown " << QColor(seen).name().toStdString();
     }
+
+    // The layer takes the keyboard from the page beneath: Escape on the
+    // window closes it.
+    WindowInput::key(app.get(), Qt::Key_Escape);
+    RealScreens::settle();
+    EXPECT_TRUE(shownDialogs<CartLineDialog>().isEmpty());
 }

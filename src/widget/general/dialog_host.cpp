@@ -35,6 +35,7 @@ protected:
                 m_focusBefore = nullptr;
             fit();
             m_dialog->raise();
+            takeKeyboard();
             break;
         case QEvent::HideToParent:
             giveFocusBack();
@@ -52,6 +53,16 @@ protected:
 
 private:
     void fit() { m_dialog->setGeometry(m_window->rect()); }
+    // A layer is no window of its own, so showing it leaves the focus on the
+    // page beneath: the keys (Escape, Enter, digits) go to the dialog, to the
+    // child it last focused if it has one.
+    void takeKeyboard() {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == m_dialog || m_dialog->isAncestorOf(focus))) return;
+        QWidget* target = m_dialog->focusWidget();
+        if (!target || !target->isVisibleTo(m_dialog) || !target->isEnabled()) target = m_dialog;
+        target->setFocus(Qt::OtherFocusReason);
+    }
     void giveFocusBack() {
         // Hiding moves the focus on, but only among the dialog's own children.
         QWidget* focus = QApplication::focusWidget();
