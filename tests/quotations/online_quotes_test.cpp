@@ -71,9 +71,12 @@ TEST_F(OnlineRegisterTest, AnUnreadableListFailsTheFirstLoadAndLeavesAnEarlierOn
 
 TEST_F(OnlineRegisterTest, ALateDetailsReplyForAnotherRowIsDropped) {
     listReply({quote(7), quote(8)});
+    detailsReply(quote(7, QJsonValue(), "3", {line("Tea", 2, 50)}));
     OnlineQuoteInvoiceViewControllerImp& c = makeController();
     ASSERT_EQ(c.filteredQuotes.size(), 2);
-    detailsReply(quote(7, QJsonValue(), "3", {line("Tea", 2, 50)}));
+    // The load asks for the first quotation's lines itself: answered before
+    // the held request below.
+    ASSERT_TRUE(waitFor([&] { return c.selectedQuote && c.selectedQuote->details.has_value(); }));
     server->hold(kDetails);
     c.selectQuote(0);
     c.loadQuoteDetails(7);
