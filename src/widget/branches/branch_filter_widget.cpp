@@ -79,14 +79,24 @@ void BranchFilterWidget::refresh() {
         return;
     }
     m_filling = true;
-    m_combo->clear();
     const Qt::LayoutDirection dir = layoutDirection();
-    m_combo->addItem(AppIcons::icon(AppIcon::Building, KitPalette::navy, 16, dir), txt("1349"), BranchesMixin::kAll);
-    for (const BranchesModel& b : m_branches->branches())
-        m_combo->addItem(AppIcons::icon(AppIcon::Store, KitPalette::navy, 16, dir),
-                         branchLabel(b), b.id.value_or(QString()));
+    QList<std::pair<QString, QString>> entries{{txt("1349"), BranchesMixin::kAll}};
+    for (const BranchesModel& b : m_branches->branches()) entries.append({branchLabel(b), b.id.value_or(QString())});
+    // Filled again only when its entries changed: the page refreshes on every
+    // reply, and a refill would close the list under a user choosing from it.
+    bool same = dir == m_filledDirection && m_combo->count() == entries.size();
+    for (qsizetype i = 0; same && i < entries.size(); ++i)
+        same = m_combo->itemText(int(i)) == entries.at(i).first && m_combo->itemData(int(i)).toString() == entries.at(i).second;
+    if (!same) {
+        m_combo->clear();
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            m_combo->addItem(AppIcons::icon(i == 0 ? AppIcon::Building : AppIcon::Store, KitPalette::navy, 16, dir),
+                             entries.at(i).first, entries.at(i).second);
+        m_filledDirection = dir;
+    }
     const std::optional<QString> value = m_o.selectedBranchId ? m_o.selectedBranchId() : std::nullopt;
-    m_combo->setCurrentIndex(value ? m_combo->findData(*value) : -1);
+    const int current = value ? m_combo->findData(*value) : -1;
+    if (!same || m_combo->currentIndex() != current) m_combo->setCurrentIndex(current);
     m_filling = false;
     m_stack->setCurrentWidget(m_combo);
     show();

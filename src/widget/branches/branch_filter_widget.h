@@ -50,4 +50,5 @@ private:
     StatusAnimation* m_spinner;
     QComboBox* m_combo;
     bool m_filling = false;
+    Qt::LayoutDirection m_filledDirection = Qt::LayoutDirectionAuto;
 };
