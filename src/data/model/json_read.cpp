@@ -199,6 +199,24 @@ void appendJsonString(QByteArray& out, QStringView text) {
     out += '"';
 }
 
+void appendJsonReal(QByteArray& out, double value) { out += realText(value).toLatin1(); }
+
+void appendLineFields(QByteArray& out, QStringView productId, QStringView productName, double quantity,
+                      double unitPrice, double totalPrice, QStringView unit) {
+    out += "\"product_id\":";
+    appendJsonString(out, productId);
+    out += ",\"product_name\":";
+    appendJsonString(out, productName);
+    out += ",\"quantity\":";
+    appendJsonReal(out, quantity);
+    out += ",\"unit_price\":";
+    appendJsonReal(out, unitPrice);
+    out += ",\"total_price\":";
+    appendJsonReal(out, totalPrice);
+    out += ",\"unit\":";
+    appendJsonString(out, unit);
+}
+
 QString textOf(const QVariant& value) {
     if (isNull(value)) return QStringLiteral("null");
     switch (value.typeId()) {

@@ -36,6 +36,13 @@ QString realText(double value);
 // Qt's own JSON writer escapes it (UTF-8; quote, backslash and control
 // characters escaped; a lone surrogate as \uXXXX).
 void appendJsonString(QByteArray& out, QStringView text);
+// Appends a real as a JSON number in its realText form (5.0, 12.5).
+void appendJsonReal(QByteArray& out, double value);
+// Appends an invoice line's common fields, without braces, in the order the
+// company's server reads them: "product_id", "product_name", "quantity",
+// "unit_price", "total_price", "unit".
+void appendLineFields(QByteArray& out, QStringView productId, QStringView productName, double quantity,
+                      double unitPrice, double totalPrice, QStringView unit);
 
 // "text": the text form; a missing key or null gives "null".
 QString text(const QVariantMap& map, const QString& key);

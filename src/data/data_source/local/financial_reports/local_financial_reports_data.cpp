@@ -260,25 +260,23 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
             insertPeriod(m, p);
             return m;
         }
-        const QString table = purchases ? QStringLiteral("purchases_invoices") : QStringLiteral("sales_invoices");
-        const QString details = purchases ? QStringLiteral("purchases_invoice_details") : QStringLiteral("sales_invoice_details");
+        const QString table = QStringLiteral("purchases_invoices");
+        const QString details = QStringLiteral("purchases_invoice_details");
         const QString where = QStringLiteral(" WHERE created_at >= ? AND created_at < ? ");
 
-        const QString partyKey = purchases ? QStringLiteral("supplier_id") : QStringLiteral("customer_id");
-        const QString methodColumns = purchases ? QStringLiteral("selected_payment_method")
-                                                : QStringLiteral("selected_payment_method, selected_network_or_cash_payment");
+        const QString partyKey = QStringLiteral("supplier_id");
+        const QString methodColumns = QStringLiteral("selected_payment_method");
         // `inv` is the period's invoices and `days` their days summed once
         // (the daily list and, from it, the monthly one); every list of the
-        // report is a part of one statement over them. The sales invoices'
-        // covering index is walked by each part (cheaper than copying the
-        // rows out once); the purchases, read from the table, are copied once.
+        // report is a part of one statement over them; the invoices, read
+        // from the table, are copied once. (Sales are summed in one pass of
+        // their own: salesFigures.)
         const QString with = QStringLiteral(
-            "WITH inv AS %5 (SELECT id, created_at, final_amount, total_amount, tax_amount, discount_amount, "
+            "WITH inv AS MATERIALIZED (SELECT id, created_at, final_amount, total_amount, tax_amount, discount_amount, "
             "%1, %2 FROM %3 %4), "
             "days AS MATERIALIZED (SELECT DATE(created_at) AS day, COALESCE(SUM(final_amount), 0) AS total, COUNT(*) AS n, "
             "AVG(final_amount) AS average FROM inv GROUP BY DATE(created_at)) ")
-            .arg(methodColumns, partyKey, table, where,
-                 purchases ? QStringLiteral("MATERIALIZED") : QStringLiteral("NOT MATERIALIZED"));
+            .arg(methodColumns, partyKey, table, where);
         QList<ReportSql::Part> parts;
         auto part = [&parts](const QString& select, const QString& names) {
             return ReportSql::addPart(parts, select, names);
@@ -296,24 +294,24 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
                 .arg(methodColumns),
             QString(methodColumns).remove(QLatin1Char(',')) + QStringLiteral(" amount count percentage"));
         // Summed per stored party key first; the names joined to the ten.
-        const QString nameKey = purchases ? QStringLiteral("supplier_name") : QStringLiteral("customer_name");
+        const QString nameKey = QStringLiteral("supplier_name");
         const qsizetype partiesPart = part(
             QStringLiteral("SELECT g.%1, p.name AS %2, g.total_spent, g.invoice_count, g.average_invoice FROM ("
                            "SELECT %1, COALESCE(SUM(final_amount), 0) AS total_spent, COUNT(*) AS invoice_count, "
                            "AVG(final_amount) AS average_invoice FROM inv WHERE %1 IS NOT NULL GROUP BY %1) g "
                            "LEFT JOIN %3 p ON p.id = g.%1 ORDER BY g.total_spent DESC LIMIT 10")
-                .arg(partyKey, nameKey, purchases ? QStringLiteral("supplier") : QStringLiteral("customers")),
+                .arg(partyKey, nameKey, QStringLiteral("supplier")),
             partyKey + QLatin1Char(' ') + nameKey + QStringLiteral(" total_spent invoice_count average_invoice"));
         // An invoice with several lines of a product counts once; the
         // average price is over every line.
         const qsizetype productsPart = part(
             QStringLiteral("SELECT x.product_name, SUM(x.quantity) AS total_quantity, COALESCE(SUM(x.total_price), 0) AS total_revenue, "
                            "SUM(x.unit_price) * 1.0 / COUNT(x.unit_price) AS average_price, "
-                           "COUNT(DISTINCT x.invoice_id) AS invoice_count FROM inv i CROSS JOIN %1 x%2 ON x.invoice_id = i.id "
+                           "COUNT(DISTINCT x.invoice_id) AS invoice_count FROM inv i CROSS JOIN %1 x ON x.invoice_id = i.id "
                            "GROUP BY x.product_name ORDER BY total_revenue DESC LIMIT 10")
-                .arg(details, purchases ? QString() : QStringLiteral(" INDEXED BY ext_idx_sales_invoice_details_invoice_lines")),
+                .arg(details),
             QStringLiteral("product_name total_quantity total_revenue average_price invoice_count"));
-        const QString dayKey = purchases ? QStringLiteral("purchase_date") : QStringLiteral("sale_date");
+        const QString dayKey = QStringLiteral("purchase_date");
         const qsizetype dailyPart = part(
             QStringLiteral("SELECT day AS %1, strftime('%w', day) AS day_number, "
                            "CASE strftime('%w', day) WHEN '0' THEN 'Sunday' WHEN '1' THEN 'Monday' "
@@ -356,11 +354,11 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         m.insert(QStringLiteral("average_invoice_value"), round2(real(totals.value(QStringLiteral("average_invoice_value")))));
         m.insert(QStringLiteral("growth_rate"), round2(growthRate(total, previous)));
         m.insert(QStringLiteral("payment_methods"), methods);
-        m.insert(purchases ? QStringLiteral("top_supplier") : QStringLiteral("top_customers"), topParties);
+        m.insert(QStringLiteral("top_supplier"), topParties);
         m.insert(QStringLiteral("top_products"), topProducts);
-        m.insert(purchases ? QStringLiteral("daily_purchases") : QStringLiteral("daily_sales"), daily);
-        m.insert(purchases ? QStringLiteral("monthly_purchases") : QStringLiteral("monthly_sales"), monthly);
-        m.insert(purchases ? QStringLiteral("hourly_purchases") : QStringLiteral("hourly_sales"), hourly);
+        m.insert(QStringLiteral("daily_purchases"), daily);
+        m.insert(QStringLiteral("monthly_purchases"), monthly);
+        m.insert(QStringLiteral("hourly_purchases"), hourly);
         m.insert(QStringLiteral("current_period_total"), total);
         m.insert(QStringLiteral("previous_period_total"), previous);
         insertPeriod(m, p);

@@ -15,8 +15,6 @@
 
 namespace {
 
-void putNumber(QByteArray& out, double v) { out += JsonRead::realText(v).toLatin1(); }
-
 QString purchaseRowText(const QJsonValue& v) {
     if (v.isString()) return v.toString();
     if (v.isDouble()) {
@@ -45,18 +43,8 @@ QByteArray OnlinePurchaseInput::itemsJson() const {
     for (int i = 0; i < lines.size(); ++i) {
         const OnlinePurchaseLine& l = lines.at(i);
         if (i) out += ',';
-        out += "{\"product_id\":";
-        JsonRead::appendJsonString(out, l.productId);
-        out += ",\"product_name\":";
-        JsonRead::appendJsonString(out, l.productName);
-        out += ",\"quantity\":";
-        putNumber(out, l.quantity);
-        out += ",\"unit_price\":";
-        putNumber(out, l.unitPrice);
-        out += ",\"total_price\":";
-        putNumber(out, l.totalPrice);
-        out += ",\"unit\":";
-        JsonRead::appendJsonString(out, l.unit);
+        out += '{';
+        JsonRead::appendLineFields(out, l.productId, l.productName, l.quantity, l.unitPrice, l.totalPrice, l.unit);
         out += '}';
     }
     out += ']';

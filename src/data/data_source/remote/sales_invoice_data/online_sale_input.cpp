@@ -6,12 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
-namespace {
-
-void putNumber(QByteArray& out, double v) { out += JsonRead::realText(v).toLatin1(); }
-
-}  // namespace
-
 QByteArray OnlineSaleInput::itemsJson() const {
     // Written by hand: QJsonObject would sort the keys.
     QByteArray out;
@@ -20,18 +14,8 @@ QByteArray OnlineSaleInput::itemsJson() const {
     for (int i = 0; i < lines.size(); ++i) {
         const OnlineSaleLine& l = lines.at(i);
         if (i) out += ',';
-        out += "{\"product_id\":";
-        JsonRead::appendJsonString(out, l.productId);
-        out += ",\"product_name\":";
-        JsonRead::appendJsonString(out, l.productName);
-        out += ",\"quantity\":";
-        putNumber(out, l.quantity);
-        out += ",\"unit_price\":";
-        putNumber(out, l.unitPrice);
-        out += ",\"total_price\":";
-        putNumber(out, l.totalPrice);
-        out += ",\"unit\":";
-        JsonRead::appendJsonString(out, l.unit);
+        out += '{';
+        JsonRead::appendLineFields(out, l.productId, l.productName, l.quantity, l.unitPrice, l.totalPrice, l.unit);
         out += ",\"addons\":[";
         for (int j = 0; j < l.addons.size(); ++j) {
             const InvoiceAddonsModel& a = l.addons.at(j);
@@ -39,13 +23,13 @@ QByteArray OnlineSaleInput::itemsJson() const {
             out += "{\"id\":null,\"invoice_detail_id\":null,\"addons_name\":";
             JsonRead::appendJsonString(out, a.addonsName);
             out += ",\"addons_price\":";
-            putNumber(out, a.addonsPrice);
+            JsonRead::appendJsonReal(out, a.addonsPrice);
             out += ",\"addons_quantity\":";
-            putNumber(out, a.addonsQuantity);
+            JsonRead::appendJsonReal(out, a.addonsQuantity);
             out += '}';
         }
         out += "],\"addons_price\":\"";
-        putNumber(out, l.addonsPrice);
+        JsonRead::appendJsonReal(out, l.addonsPrice);
         out += "\"}";
     }
     out += ']';
