@@ -296,24 +296,30 @@ public:
     explicit PreferencesStore(const QString& path) : QSettings(path, QSettings::IniFormat) { read(); }
     void read() {
         values.clear();
-        lines.clear();
+        m_lines.clear();
         m_long.clear();
-        for (const QString& key : allKeys()) set(key, QSettings::value(key));
+        m_linesMade = false;
+        for (const QString& key : allKeys()) values.insert(key, QSettings::value(key));
         m_seen = stampNow();
     }
     void set(const QString& key, const QVariant& value) {
         values.insert(key, value);
-        if (LongValue::fits(value)) {
-            lines.insert(key, lineOf(key, value, &m_long[key]));
-        } else {
-            m_long.remove(key);
-            lines.insert(key, lineOf(key, value));
-        }
+        if (m_linesMade) makeLine(key, value);
     }
     bool take(const QString& key) {
         m_long.remove(key);
-        lines.remove(key);
+        m_lines.remove(key);
         return values.remove(key) > 0;
+    }
+    // Each value's line of the file. Made at the first write after a read
+    // (not at start-up), then kept as values change: a change writes the
+    // file without encoding the other values again.
+    const QMap<QString, QByteArray>& lines() {
+        if (!m_linesMade) {
+            for (auto it = values.cbegin(); it != values.cend(); ++it) makeLine(it.key(), it.value());
+            m_linesMade = true;
+        }
+        return m_lines;
     }
     // Before a change: the file as it is now.
     void catchUp() {
@@ -324,11 +330,17 @@ public:
     // After this store's own write.
     void wrote() { m_seen = stampNow(); }
     QMap<QString, QVariant> values;
-    // Each value's line of the file, made when the value is set: a change
-    // writes the file without encoding the other values again.
-    QMap<QString, QByteArray> lines;
 
 private:
+    void makeLine(const QString& key, const QVariant& value) {
+        if (LongValue::fits(value)) {
+            m_lines.insert(key, lineOf(key, value, &m_long[key]));
+        } else {
+            m_long.remove(key);
+            m_lines.insert(key, lineOf(key, value));
+        }
+    }
+
     // The file's size and modification time: one stat of the file, taken
     // before and after every change.
     std::pair<qint64, qint64> stampNow() const {
@@ -343,6 +355,8 @@ private:
 #endif
     }
     const QByteArray m_nativePath = QFile::encodeName(fileName());
+    QMap<QString, QByteArray> m_lines;
+    bool m_linesMade = false;
     QHash<QString, LongValue> m_long;
     std::pair<qint64, qint64> m_seen{-1, -1};
 };
@@ -485,7 +499,7 @@ void Preferences::sync() {
     store.read();
 }
 void Preferences::syncLocked() {
-    writeLines(m_settings->fileName(), storeOf(m_settings).lines);
+    writeLines(m_settings->fileName(), storeOf(m_settings).lines());
     storeOf(m_settings).wrote();
 }
 QString Preferences::filePath() const {
