@@ -321,7 +321,7 @@ QStackedWidget* posStack() {
         auto* nav = new AppNavigator(stack);
         nav->setRoutes({SalesRoutes::localSalesInvoiceAdd(),
                         {QStringLiteral("/benchRest"), QStringLiteral("BenchRest"), BindingKind::None, {},
-                         placeholderPageOf(QStringLiteral("BenchRest"), QStringLiteral("/benchRest")), {}}});
+                         [](const QVariant&) { return new QWidget; }, {}}});
         Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
         Services::put<ZoomController>(new ZoomController, true);
         Services::put<LocaleController>(new LocaleController, true);

@@ -19,8 +19,6 @@ enum class BindingKind {
 
 struct ControllerSpec {
     QString className;
-    // Empty while the controller's feature is not built: a named stand-in is
-    // registered so that the binding behaves as it will with the real class.
     std::function<QObject*()> create;
     QObject* make() const;
 };
@@ -44,13 +42,9 @@ struct AppRoute {
 template <class C> ControllerSpec controllerOf() {
     return {QString::fromLatin1(C::staticMetaObject.className()), [] { return static_cast<QObject*>(new C); }};
 }
-inline ControllerSpec pendingController(const char* className) { return {QString::fromLatin1(className), {}}; }
 
 template <class P> PageBuilder pageOf() {
     return [](const QVariant&) { return static_cast<QWidget*>(new P); };
 }
-// The page of a screen whose feature is not built yet: its system's frame
-// around a calm body with the screen's title (routes/screen_titles.h).
-PageBuilder placeholderPageOf(const QString& pageClass, const QString& routeName);
 
 QString bindingKindName(BindingKind kind);

@@ -15,7 +15,6 @@
 #include "routes/items_routes.h"
 #include "routes/journal_routes.h"
 #include "routes/returns_routes.h"
-#include "routes/route_builder.h"
 #include "routes/sales_routes.h"
 #include "routes/sales_register_routes.h"
 #include "routes/settings_routes.h"
@@ -35,9 +34,6 @@
 #include "routes/voucher_routes.h"
 #include "routes/warehouse_routes.h"
 #include "routes/home_routes.h"
-
-using routes::historyRoute;
-using routes::route;
 
 // The local system's routes. Names are matched exactly, so the order changes
 // nothing at run time; from the settings routes on it follows the online

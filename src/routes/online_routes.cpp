@@ -22,7 +22,6 @@
 #include "screen/online_screen/devices/pending_approval_screen.h"
 #include "routes/employees_routes.h"
 #include "routes/returns_routes.h"
-#include "routes/route_builder.h"
 #include "routes/sales_register_routes.h"
 #include "routes/sales_routes.h"
 #include "routes/settings_routes.h"
@@ -38,9 +37,6 @@
 #include "routes/home_routes.h"
 #include "routes/online_stock_routes.h"
 #include "routes/online_purchases_routes.h"
-
-using routes::historyRoute;
-using routes::route;
 
 // The online system's routes: the twins of the local ones plus device
 // approval, branches and the stock transfer history, which only the company

@@ -8,6 +8,7 @@
 #include "favorites/app_screens_registry.h"
 #include "routes/app_route.h"
 #include "routes/favorites_routes.h"
+#include "support/framed_test_page.h"
 #include "support/navo_test.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ protected:
         QList<AppRoute> routes{FavoritesRoutes::localFavorites(), FavoritesRoutes::onlineFavorites()};
         for (const QString& name : openedRoutes())
             routes.append({name, QStringLiteral("TestPage"), BindingKind::None, {},
-                           placeholderPageOf(QStringLiteral("TestPage"), name), {}});
+                           framedTestPageOf(QStringLiteral("TestPage"), name), {}});
         nav->setRoutes(routes);
         Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
         Services::put<ZoomController>(new ZoomController, true);

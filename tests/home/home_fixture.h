@@ -7,6 +7,7 @@
 #include "core/services/sqlite_service.h"
 #include "layout/layout_fixture.h"
 #include "routes/home_routes.h"
+#include "support/framed_test_page.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 
@@ -45,7 +46,7 @@ protected:
         names.remove(QStringLiteral("/onlineHome"));
         for (const QString& name : names)
             routes.append({name, QStringLiteral("TestPage"), BindingKind::None, {},
-                           placeholderPageOf(QStringLiteral("TestPage"), name), {}});
+                           framedTestPageOf(QStringLiteral("TestPage"), name), {}});
         nav->setRoutes(routes);
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "core/shared/main_layout_actions.h"
 #include "core/shared/zoom_controller.h"
 #include "routes/app_route.h"
+#include "support/framed_test_page.h"
 #include "support/navo_test.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ protected:
         QList<AppRoute> routes;
         for (const QString& name : kitRoutes())
             routes.append({name, QStringLiteral("TestPage"), BindingKind::None, {},
-                           placeholderPageOf(QStringLiteral("TestPage"), name), {}});
+                           framedTestPageOf(QStringLiteral("TestPage"), name), {}});
         nav->setRoutes(routes);
         Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
         zoom = Services::put<ZoomController>(new ZoomController, true);

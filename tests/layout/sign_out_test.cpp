@@ -76,7 +76,7 @@ TEST_F(SignOutTest, LogoutFromTheAccountMenuOfAFrameThatIsTheCurrentPage) {
     signIn();
     QList<AppRoute> routes;
     for (const QString& name : kitRoutes())
-        routes.append({name, "TestPage", BindingKind::None, {}, placeholderPageOf("TestPage", name), {}});
+        routes.append({name, "TestPage", BindingKind::None, {}, framedTestPageOf("TestPage", name), {}});
     routes.append({"/kitFrame", "KitFrame", BindingKind::None, {},
                    [](const QVariant&) -> QWidget* { return new CustomOnlineMainLayout(new QWidget, {.title = "Kit"}); },
                    {}});

@@ -11,7 +11,6 @@
 #include "screen/online_screen/online_stock/online_stock_adjustments_history_view.h"
 #include "screen/online_screen/online_stock/online_stock_transfers_history_view.h"
 #include "widget/general/main_layout.h"
-#include "widget/general/placeholder_page.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -64,14 +63,6 @@ QList<AppRoute> probedRoutes(bool realPages = false) {
             };
     }
     return routes;
-}
-
-// Whether a route still shows the stand-in page of a screen not built yet.
-bool showsPlaceholder(const AppRoute& r) {
-    static const auto plain = placeholderPageOf(QString(), QString()).target_type().hash_code();
-    static const auto history = routes::historyRoute("/h", "H", "id").page.target_type().hash_code();
-    const auto type = r.page.target_type().hash_code();
-    return type == plain || type == history;
 }
 
 class RouteBindingsTest : public NavoTest {
@@ -280,60 +271,15 @@ TEST_F(RouteBindingsTest, EveryRouteRegistersItsControllersAndReleasesThemOnBack
     }
 }
 
-// Screens not built yet open inside their system's frame, on a calm page
-// with their title in the interface language, and never show the class or
-// route they stand for.
-TEST_F(RouteBindingsTest, RoutesWithoutTheirScreenYetOpenInTheirFrameWithTheirTitle) {
-    nav->setRoutes(probedRoutes(true));
-    for (const char* lang : {"ar", "en"}) {
-        SCOPED_TRACE(lang);
-        setLanguage(QString::fromLatin1(lang));
-        nav->offAllNamed(QStringLiteral("/errorLog"));
-        for (const QList<AppRoute>* table : {&localRoutes(), &onlineRoutes()}) {
-            for (const AppRoute& r : *table) {
-                if (!showsPlaceholder(r)) continue;
-                SCOPED_TRACE(r.name.toStdString());
-                nav->to(r.name);
-                auto* page = qobject_cast<PlaceholderPage*>(nav->currentPage());
-                ASSERT_NE(page, nullptr);
-                EXPECT_EQ(page->pageClass(), r.pageClass);
-                EXPECT_EQ(page->routeName(), r.name);
-                ASSERT_NE(page->frame(), nullptr);
-                const bool online = r.name.startsWith(QLatin1String("/online"));
-                if (r.name != QLatin1String("/helpCenter")) {
-                    EXPECT_EQ(page->frame()->system(), online ? AppSystem::Online : AppSystem::Local);
-                }
-                EXPECT_FALSE(page->title().isEmpty());
-                EXPECT_EQ(ScreenTitles::of(r.name).label.text(), page->title());
-                // A key that the texts lack would show as the key itself.
-                EXPECT_FALSE(page->title().at(0).isDigit()) << page->title().toStdString();
-                const bool arabicTitle = page->title().contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]")));
-                EXPECT_EQ(arabicTitle, QLatin1String(lang) == QLatin1String("ar")) << page->title().toStdString();
-                for (const QLabel* l : page->findChildren<QLabel*>()) {
-                    EXPECT_FALSE(l->text().contains(r.pageClass)) << l->text().toStdString();
-                    EXPECT_FALSE(l->text().contains(r.name)) << l->text().toStdString();
-                }
-                // Home and the financial reports have no title bar; every
-                // other screen has one with a back button and its title.
-                const bool bare = r.name.endsWith(QLatin1String("Home")) ||
-                                  r.name.endsWith(QLatin1String("FinancialReportsView"));
-                EXPECT_EQ(page->frame()->titleBar() == nullptr, bare);
-                nav->back();
-            }
-        }
-    }
-}
-
-// The title of a built history screen, or of the placeholder still standing in for one.
+// The title of a history screen.
 QString historyTitleOf(QWidget* page) {
-    if (auto* p = qobject_cast<PlaceholderPage*>(page)) return p->title();
     if (auto* v = qobject_cast<LocalStockAdjustmentsHistoryView*>(page)) return v->title();
     if (auto* v = qobject_cast<OnlineStockAdjustmentsHistoryView*>(page)) return v->title();
     if (auto* v = qobject_cast<OnlineStockTransfersHistoryView*>(page)) return v->title();
     return {};
 }
 
-// History pages, built or still placeholders, carry the two values as
+// History pages carry the two values as
 // properties named after the argument keys.
 TEST_F(RouteBindingsTest, StockHistoryPagesReadTheirArgumentsWhenBuilt) {
     struct Case {

@@ -1,17 +1,15 @@
 #include "app/app_navigator.h"
 #include "shell/app_shell_fixture.h"
 #include "widget/general/main_layout.h"
-#include "widget/general/placeholder_page.h"
 
 #include <QAbstractButton>
 
 namespace {
 
-// Pages of screens not built yet, in the real window: nothing on them may
+// Settings and store-room pages in the real window: nothing on them may
 // leave the user stuck.
 class PlaceholderPageTest : public AppShellTest {
 protected:
-    PlaceholderPage* current() const { return qobject_cast<PlaceholderPage*>(app->navigator()->currentPage()); }
     bool onRoute(const QString& name) const { return app->navigator()->currentRoute() == name; }
 };
 

@@ -5,7 +5,6 @@
 #include "core/localization/my_translation.h"
 #include "core/shared/zoom_controller.h"
 #include "shell/app_shell_fixture.h"
-#include "widget/general/placeholder_page.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,5 +1,7 @@
 #include "support/real_screens.h"
 
+#include "support/framed_test_page.h"
+
 #include "core/localization/locale_controller.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
@@ -44,5 +46,5 @@ void RealScreens::clickAction(CustomDataTable* table, int row, int column, int a
 
 AppRoute RealScreens::standIn(const QString& routeName) {
     return {routeName, QStringLiteral("TestPage"), BindingKind::None, {},
-            placeholderPageOf(QStringLiteral("TestPage"), routeName), {}};
+            framedTestPageOf(QStringLiteral("TestPage"), routeName), {}};
 }

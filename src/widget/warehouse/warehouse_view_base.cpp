@@ -17,7 +17,6 @@
 #include "widget/warehouse/warehouse_icon_font.h"
 #include "widget/warehouse/warehouse_item_dialog.h"
 #include "widget/warehouse/warehouse_items_tab.h"
-#include "widget/warehouse/warehouse_pending_panel.h"
 #include "widget/warehouse/warehouse_quick_action.h"
 #include "widget/warehouse/warehouse_stat_card.h"
 #include "widget/warehouse/warehouse_voucher_dialog.h"
@@ -99,7 +98,7 @@ WarehouseViewBase::WarehouseViewBase(WarehouseControllerBase* controller, Option
     setStyleSheet(QStringLiteral("WarehouseViewBase, QWidget#%1 { background: %2; }")
                       .arg(objectName(), KitPalette::cream.name()));
     m_warehouseUser = PermissionService::userType() == QLatin1String("warehouse");
-    if (m_options.makeVouchers) m_vouchers = m_options.makeVouchers(this);
+    m_vouchers = m_options.makeVouchers(this);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     m_pages = new QStackedWidget(this);
@@ -111,11 +110,9 @@ WarehouseViewBase::WarehouseViewBase(WarehouseControllerBase* controller, Option
     connect(m_c, &WarehouseControllerBase::addCategoryDialogRequested, this, &WarehouseViewBase::openCategoryDialog);
     connect(m_c, &WarehouseControllerBase::addItemDialogRequested, this, [this] { openItemDialog(false); });
     connect(m_c, &WarehouseControllerBase::editItemDialogRequested, this, [this] { openItemDialog(true); });
-    if (m_vouchers) {
-        connect(m_vouchers, &WarehouseVouchersBase::addTransactionDialogRequested, this,
-                &WarehouseViewBase::openVoucherDialog);
-        connect(m_vouchers, &WarehouseVouchersBase::changed, this, &WarehouseViewBase::refresh);
-    }
+    connect(m_vouchers, &WarehouseVouchersBase::addTransactionDialogRequested, this,
+            &WarehouseViewBase::openVoucherDialog);
+    connect(m_vouchers, &WarehouseVouchersBase::changed, this, &WarehouseViewBase::refresh);
     refresh();
 }
 
@@ -195,12 +192,8 @@ QWidget* WarehouseViewBase::buildMainPage() {
     m_tabs = new QStackedWidget(page);
     m_tabs->addWidget(buildDashboard());
     m_tabs->addWidget(new WarehouseItemsTab(m_c, page));
-    if (m_vouchers) {
-        m_vouchersTab = new WarehouseVouchersTab(m_vouchers, page);
-        m_tabs->addWidget(m_vouchersTab);
-    } else {
-        m_tabs->addWidget(new WarehousePendingPanel(txt("1593"), page));
-    }
+    m_vouchersTab = new WarehouseVouchersTab(m_vouchers, page);
+    m_tabs->addWidget(m_vouchersTab);
     col->addWidget(m_tabs, 1);
     connect(m_tabBar, &QTabBar::currentChanged, m_tabs, &QStackedWidget::setCurrentIndex);
     return page;
@@ -284,7 +277,7 @@ QWidget* WarehouseViewBase::buildDashboard() {
 
 void WarehouseViewBase::refresh() {
     const bool loading = m_c->statusRequest() == StatusRequest::loading ||
-                         (m_vouchers && m_vouchers->statusRequest() == StatusRequest::loading);
+                         (m_vouchers->statusRequest() == StatusRequest::loading);
     const bool loadingPage = loading && m_c->items().isEmpty() && m_c->categories().isEmpty();
     if (loadingPage && m_tabBar) m_tabBar->setCurrentIndex(0);  // the frame comes back on the dashboard
     m_pages->setCurrentIndex(loadingPage ? 0 : 1);
@@ -329,8 +322,7 @@ void WarehouseViewBase::openItemDialog(bool edit) {
 }
 
 void WarehouseViewBase::showAddTransactionDialog(const QString& type) {
-    if (m_vouchers) m_vouchers->showAddTransactionDialog(type);
-    else WarehousePendingPanel::openDialog(txt(type == QLatin1String("in") ? "1576" : "1577"), this);
+    m_vouchers->showAddTransactionDialog(type);
 }
 
 void WarehouseViewBase::openVoucherDialog(const QString& type) {

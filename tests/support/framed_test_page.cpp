@@ -1,4 +1,7 @@
-#include "widget/general/placeholder_page.h"
+#include "support/framed_test_page.h"
+
+#include "core/localization/my_translation.h"
+#include "routes/screen_titles.h"
 
 #include "core/class/navigator.h"
 #include "widget/general/app_icons.h"
@@ -12,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PlaceholderPage::PlaceholderPage(Spec spec, QWidget* parent) : QWidget(parent), m_spec(std::move(spec)) {
+FramedTestPage::FramedTestPage(Spec spec, QWidget* parent) : QWidget(parent), m_spec(std::move(spec)) {
     setObjectName(m_spec.pageClass);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -25,7 +28,7 @@ PlaceholderPage::PlaceholderPage(Spec spec, QWidget* parent) : QWidget(parent), 
     layout->addWidget(m_frame);
 }
 
-QWidget* PlaceholderPage::buildBody() {
+QWidget* FramedTestPage::buildBody() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("placeholderBody"));
     body->setAttribute(Qt::WA_StyledBackground);
@@ -58,3 +61,18 @@ QWidget* PlaceholderPage::buildBody() {
     return body;
 }
 
+
+PageBuilder framedTestPageOf(const QString& pageClass, const QString& routeName) {
+    return [pageClass, routeName](const QVariant& args) {
+        const ScreenTitle t = ScreenTitles::of(routeName);
+        QString title = t.label.text();
+        const QString itemName = args.toMap().value(QStringLiteral("item_name")).toString();
+        if (!t.withNameKey.isEmpty() && !itemName.isEmpty()) title = txt(t.withNameKey) + itemName;
+        FramedTestPage::Spec spec{.pageClass = pageClass,
+                                  .routeName = routeName,
+                                  .system = ScreenTitles::systemOf(routeName),
+                                  .title = title,
+                                  .titleBar = t.titleBar};
+        return static_cast<QWidget*>(new FramedTestPage(std::move(spec)));
+    };
+}

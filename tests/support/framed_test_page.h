@@ -3,17 +3,17 @@
 #include "core/constant/app_icon.h"
 #include "core/constant/main_menu.h"
 
+#include "routes/app_route.h"
+
 #include <QList>
 #include <QWidget>
 
 class MainLayout;
 
-// The page of a screen whose feature is not part of this build yet. It sits
-// in its system's main layout like every other page, so the menu, Home,
-// sign-out, language and zoom stay at hand, and shows a calm body in the
-// page colour with the screen's title. The class and route it stands for are
-// kept for the code (tests, the navigator), never shown.
-class PlaceholderPage : public QWidget {
+// A stand-in page for the kit's tests: it sits in its system's main layout
+// like every screen, so the menu, Home, sign-out, language and zoom are at
+// hand, and shows a calm body with the route's title.
+class FramedTestPage : public QWidget {
     Q_OBJECT
 public:
     struct Spec {
@@ -25,7 +25,7 @@ public:
         bool titleBar = true;
     };
 
-    explicit PlaceholderPage(Spec spec, QWidget* parent = nullptr);
+    explicit FramedTestPage(Spec spec, QWidget* parent = nullptr);
 
     QString pageClass() const { return m_spec.pageClass; }
     QString routeName() const { return m_spec.routeName; }
@@ -40,3 +40,6 @@ private:
     MainLayout* m_frame = nullptr;
     QWidget* m_body = nullptr;
 };
+
+// Builds a FramedTestPage for a route, titled as the route's screen.
+PageBuilder framedTestPageOf(const QString& pageClass, const QString& routeName);
