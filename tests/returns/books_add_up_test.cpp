@@ -1,5 +1,7 @@
 #include "returns_fixture.h"
 
+#include "data/data_source/local/parties/local_customers_data.h"
+#include "data/data_source/local/parties/local_supplier_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/vouchers/local_payment_voucher_data.h"
 #include "data/data_source/local/vouchers/local_receipt_voucher_data.h"
@@ -131,6 +133,30 @@ TEST_F(BooksAddUp, ACashInvoiceRefundedToTheAccountLeavesBothBalancesAlike) {
     ok(LocalReturnsStore(ReturnSide::Sales)
            .processReturn(request(invoice, {item(firstLineOf(invoice), "شاي", 1, 10)}, 10, "رصيد عميل"), {}));
     EXPECT_NEAR(customerBalance(customer), derivedCustomer(customer), 1e-9);
+}
+
+TEST_F(BooksAddUp, AnOpeningBalanceStartsAndMovesBothBalances) {
+    LocalCustomersData customers;
+    LocalSupplierData suppliers;
+    const auto party = [](const char* opening) {
+        QVariantMap m{{"opening_balance", QString::fromLatin1(opening)}};
+        for (const char* column : {"name", "address", "phone", "tax_number", "building_number", "street_name", "district",
+                                   "city", "postal_code", "additional_number", "email", "commercial_register"})
+            m.insert(QLatin1String(column), QStringLiteral("x"));
+        return m;
+    };
+    const qint64 customer = customers.addData(party("30"));
+    const qint64 supplier = suppliers.addData(party("70"));
+    EXPECT_NEAR(customerBalance(customer), 30, 1e-9);
+    EXPECT_NEAR(customerBalance(customer), derivedCustomer(customer), 1e-9);
+    EXPECT_NEAR(supplierBalance(supplier), derivedSupplier(supplier), 1e-9);
+    sellOk({line(tea, "شاي", 1, 10, "علبة")}, "deferred", QString::number(customer));
+    customers.editData({{"id", customer}, {"name", QStringLiteral("عميل")}, {"opening_balance", QStringLiteral("50")}});
+    suppliers.editData({{"id", supplier}, {"name", QStringLiteral("مورد")}, {"opening_balance", QStringLiteral("")}});
+    EXPECT_NEAR(customerBalance(customer), 60, 1e-9);
+    EXPECT_NEAR(customerBalance(customer), derivedCustomer(customer), 1e-9);
+    EXPECT_NEAR(supplierBalance(supplier), 0, 1e-9);
+    EXPECT_NEAR(supplierBalance(supplier), derivedSupplier(supplier), 1e-9);
 }
 
 }  // namespace

@@ -61,10 +61,6 @@ IncomeStatementFigures IncomeStatementFigures::of(QVariantList revenue, QVariant
 
 namespace StatementSection {
 
-bool isDebitSection(const QString& accountType) {
-    return accountType == QLatin1String("asset") || accountType == QLatin1String("expense");
-}
-
 double signedAmount(const QVariantMap& row, bool debitSection) {
     const double balance = amountOf(row, "current_balance");
     const QString nature = row.value(QStringLiteral("account_nature")).toString();

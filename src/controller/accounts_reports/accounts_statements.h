@@ -50,7 +50,6 @@ struct IncomeStatementFigures {
 // counts with a minus sign.
 namespace StatementSection {
 double signedAmount(const QVariantMap& row, bool debitSection);
-bool isDebitSection(const QString& accountType);
 }  // namespace StatementSection
 
 struct BalanceSheetFigures {
