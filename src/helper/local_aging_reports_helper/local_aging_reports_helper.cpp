@@ -48,7 +48,7 @@ writeoff_per_invoice AS (
 // Every credit sales invoice up to the date with what is still due on it:
 // less its payments, write-offs and returns by the date. Binds the day after
 // (payments), the date (write-offs), the day after (returns), the date (age)
-// and the day after (invoices). Each customer's invoices come oldest first.
+// and the day after (invoices).
 const QString kSalesOpenSql = kCustomerInvoiceSettledCte.chopped(1) + QStringLiteral(R"(,
 returned_per_invoice AS (
   SELECT original_invoice_id AS invoice_id, SUM(final_return_amount) AS returned
@@ -97,7 +97,7 @@ ORDER BY balance DESC
 // Every credit purchase invoice up to the date with what is still due on it:
 // less its payments and returns by the date. Binds the day after
 // (payments), the day after (returns), the date (age), the day after
-// (invoices). Each supplier's invoices come oldest first.
+// (invoices).
 const QString kPurchasesOpenSql = QStringLiteral(R"(
 WITH paid_per_invoice AS (
   SELECT invoice_id, SUM(paid_amount) AS paid_amount

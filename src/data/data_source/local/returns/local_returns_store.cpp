@@ -7,7 +7,6 @@
 #include "data/data_source/local/returns/return_journal_posting.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "data/model/json_read.h"
-#include "data/model/returns/return_choices.h"
 #include "helper/posting/posting_error.h"
 #include "helper/stock/local_stock_functions.h"
 
