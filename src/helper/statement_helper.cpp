@@ -441,6 +441,10 @@ qint64 StatementHelper::writeOffBadDebt(qint64 customerId, const std::optional<Q
                                   LocalClock::todayText(), entryId ? QVariant(*entryId) : QVariant(QMetaType::fromType<qint64>())});
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
+    // The written-off amount is no longer owed: the stored balance follows.
+    statementQuery(db, QStringLiteral("UPDATE customers SET balance = COALESCE(balance, 0) - ? WHERE id = ?"),
+                   {amount, customerId})
+        .finish();
     if (!work.commit()) throw SqlRunner::Error(work.lastError());
     return id;
 }

@@ -63,7 +63,10 @@ TEST_F(AgingComputationTest, InvoicesFallIntoTheirBandsAsOfTheDate) {
     EXPECT_DOUBLE_EQ(total(r, "current"), 300);
     EXPECT_DOUBLE_EQ(total(r, "31_60"), 200);
     EXPECT_DOUBLE_EQ(total(r, "over_120"), 100);
-    EXPECT_DOUBLE_EQ(total(r, "grand_total"), 1000);
+    // The over-paid invoice's 30 is the customer's credit, beside the bands
+    // as a payment on account is, so the total is what the customer owes.
+    EXPECT_DOUBLE_EQ(total(r, "under_account"), 30);
+    EXPECT_DOUBLE_EQ(total(r, "grand_total"), 1000 - 30);
     // The over-paid invoice's -30 nets inside the customer's summary.
     const QVariantMap row = summaryRow(r, c);
     EXPECT_DOUBLE_EQ(row.value(QStringLiteral("balance")).toDouble(), 1000 - 30);
@@ -72,7 +75,7 @@ TEST_F(AgingComputationTest, InvoicesFallIntoTheirBandsAsOfTheDate) {
     EXPECT_EQ(r.value(QStringLiteral("as_of_date")).toString(), asOf.toString(Qt::ISODate));
 }
 
-TEST_F(AgingComputationTest, AdjustmentsChangeSummaryAndGrandTotalNotTheBands) {
+TEST_F(AgingComputationTest, AdjustmentsChangeSummaryAndGrandTotalAndAReturnItsInvoicesBand) {
     const QString asOf = QStringLiteral("2025-06-30");
     const qint64 onAccount = customer(QStringLiteral("Basma"));
     customerPayment(onAccount, 0, 100, QStringLiteral("2025-06-01"));
@@ -97,11 +100,12 @@ TEST_F(AgingComputationTest, AdjustmentsChangeSummaryAndGrandTotalNotTheBands) {
     EXPECT_DOUBLE_EQ(rt.value(QStringLiteral("returns")).toDouble(), 150);
     EXPECT_DOUBLE_EQ(rt.value(QStringLiteral("balance")).toDouble(), 250);
     EXPECT_EQ(bandOf(r, QStringLiteral("SI-%1").arg(inv)), QStringLiteral("current"));
-    EXPECT_DOUBLE_EQ(total(r, "current"), 400) << "a return leaves the band as it was";
+    EXPECT_DOUBLE_EQ(total(r, "current"), 400 - 150) << "the band is net of the invoice's return";
     EXPECT_DOUBLE_EQ(total(r, "previous_balance"), 300);
     EXPECT_DOUBLE_EQ(total(r, "under_account"), 100);
     EXPECT_DOUBLE_EQ(total(r, "returns"), 150);
     EXPECT_DOUBLE_EQ(total(r, "grand_total"), 400 + 300 - 100 - 150);
+    EXPECT_DOUBLE_EQ(total(r, "grand_total"), total(r, "current") + total(r, "previous_balance") - total(r, "under_account"));
 }
 
 TEST_F(AgingComputationTest, AnEmptyDatabaseGivesZerosAndLowRisk) {

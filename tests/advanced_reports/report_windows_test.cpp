@@ -122,7 +122,7 @@ TEST_F(ReportWindowsTest, CustomersAgingAsOfADateExpandedAndPrinted) {
                        scalar(QStringLiteral("SELECT SUM(paid_amount) FROM customers_payments WHERE invoice_id IS NULL")).toDouble();
     EXPECT_EQ(labelText(QStringLiteral("agingGrandTotal")), ReportLook::money(raw));
     EXPECT_EQ(labelText(QStringLiteral("agingUnderAccountAmount")), QStringLiteral("- 250.00"));
-    EXPECT_EQ(labelText(QStringLiteral("agingBandTotal_current")), QStringLiteral("1.0ك"));
+    EXPECT_EQ(labelText(QStringLiteral("agingBandTotal_current")), QStringLiteral("1000.00"));
 
     auto* band = find<AgingBandGroup>(QStringLiteral("agingBand_over_120"));
     ASSERT_TRUE(band);
@@ -285,7 +285,7 @@ TEST_F(ReportWindowsTest, OnlineAgingBranchPickAndAnEmptyReplyOffersNoPrint) {
     ASSERT_TRUE(ctl);
     ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
     RealScreens::settle();
-    EXPECT_EQ(labelText(QStringLiteral("agingBandTotal_current")), QStringLiteral("1.5ك"));
+    EXPECT_EQ(labelText(QStringLiteral("agingBandTotal_current")), QStringLiteral("1500.00"));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("riskBadge"))) << "no risk analysis in the reply";
     auto* branch = find<AgingBranchDropdown>(QStringLiteral("agingBranchDropdown"));
     ASSERT_TRUE(branch);

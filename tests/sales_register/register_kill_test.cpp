@@ -51,5 +51,5 @@ TEST_F(RegisterTest, AnAddThroughTheRegisterIsWholeOrAbsentAfterAKill) {
     EXPECT_EQ(count("sales_invoice_addons"), 1);
     EXPECT_DOUBLE_EQ(stockOf(cup, "حبة"), 17);
     EXPECT_DOUBLE_EQ(scalar("SELECT final_amount FROM sales_invoices WHERE id = ?", {id}).toDouble(), 32);
-    EXPECT_DOUBLE_EQ(customerBalance(customer), 68);
+    EXPECT_DOUBLE_EQ(customerBalance(customer), 132);
 }

@@ -200,12 +200,12 @@ TEST_F(SalesEditsTest, ACreditInvoiceMovesTheCustomersBalanceByTheChangeOfItsFin
         const qint64 id = sellOk({line(tea, "شاي", 1, 60, "علبة"), line(cup, "كوب", 1, 40, "حبة")}, method,
                                  QString::number(customer));
         const double afterSale = customerBalance(customer);
-        EXPECT_DOUBLE_EQ(afterSale, method == "deferred" ? 900 : 1000);
+        EXPECT_DOUBLE_EQ(afterSale, method == "deferred" ? 1100 : 1000);
         ASSERT_EQ(store.updateInvoiceItem(firstLineOf(id), 1, 90).value("status").toString(), "success");
         EXPECT_DOUBLE_EQ(invoiceTotals(id).value("final").toDouble(), 130);
-        EXPECT_DOUBLE_EQ(customerBalance(customer), method == "deferred" ? afterSale - 30 : afterSale);
+        EXPECT_DOUBLE_EQ(customerBalance(customer), method == "deferred" ? afterSale + 30 : afterSale);
         ASSERT_EQ(store.deleteInvoiceItem(firstLineOf(id)).value("status").toString(), "success");
-        EXPECT_DOUBLE_EQ(customerBalance(customer), method == "deferred" ? 1000 - 40 : 1000);
+        EXPECT_DOUBLE_EQ(customerBalance(customer), method == "deferred" ? 1000 + 40 : 1000);
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(SalesStoreTest, ACreditSaleWritesItsRowsStockUnitsAndBalanceInOneGo) {
     EXPECT_EQ(moves.value(1).toString(), QStringLiteral("فاتورة مبيعات رقم: %1 - شاي").arg(id));
     EXPECT_DOUBLE_EQ(moves.value(2).toDouble(), -2);
     EXPECT_EQ(moves.value(3).toInt(), 7);
-    EXPECT_DOUBLE_EQ(customerBalance(customer), 460);
+    EXPECT_DOUBLE_EQ(customerBalance(customer), 540) << "what the customer owes rises by the sale";
 }
 
 TEST_F(SalesStoreTest, ASaleWithoutCustomerOrOnCashMovesNoBalance) {
@@ -199,7 +199,7 @@ TEST_F(SalesStoreTest, VoidingTakesBackEverythingTheSaleMoved) {
     run("INSERT INTO returns_sales_invoices (original_invoice_id, total_return_amount, tax_return_percent, "
         "final_return_amount) VALUES (?, 1, 0, 1)",
         {id});
-    ASSERT_DOUBLE_EQ(customerBalance(customer), 300 - 41);
+    ASSERT_DOUBLE_EQ(customerBalance(customer), 300 + 41);
 
     const QVariantMap r = store.voidInvoice(QString::number(id));
     ASSERT_EQ(r.value("status").toString(), "success") << r.value("message").toString().toStdString();

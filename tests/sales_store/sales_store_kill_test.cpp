@@ -57,7 +57,7 @@ TEST_F(SalesStoreKillTest, ASaleKilledAtAnyPointLeavesNothingAndARunToTheEndLeav
     EXPECT_EQ(count("sales_invoices"), 1);
     EXPECT_EQ(count("sales_invoice_details"), 3);
     EXPECT_EQ(count("sales_invoice_addons"), 1);
-    EXPECT_DOUBLE_EQ(customerBalance(customer), 59);
+    EXPECT_DOUBLE_EQ(customerBalance(customer), 100 + 41);
     EXPECT_DOUBLE_EQ(stockOf(cup, "حبة"), 17);
 }
 
@@ -93,5 +93,5 @@ TEST_F(SalesStoreKillTest, AnEditOrVoidKilledMidwayLeavesTheInvoiceAsItWas) {
     const KillRun whole = runChild("update_line", "", cases.first().args);
     ASSERT_EQ(whole.exitCode, 0) << whole.output.toStdString();
     EXPECT_DOUBLE_EQ(scalar("SELECT total_price FROM sales_invoice_details WHERE id = ?", {teaLine}).toDouble(), 62);
-    EXPECT_DOUBLE_EQ(customerBalance(customer), 100 - 62 - 9);
+    EXPECT_DOUBLE_EQ(customerBalance(customer), 100 + 62 + 9);
 }

@@ -59,6 +59,37 @@ IncomeStatementFigures IncomeStatementFigures::of(QVariantList revenue, QVariant
     return f;
 }
 
+namespace StatementSection {
+
+double signedAmount(const QVariantMap& row, bool debitSection) {
+    const double balance = amountOf(row, "current_balance");
+    const QString nature = row.value(QStringLiteral("account_nature")).toString();
+    const bool contra = debitSection ? nature == QLatin1String("credit") : nature == QLatin1String("debit");
+    return contra ? -balance : balance;
+}
+
+}  // namespace StatementSection
+
+namespace {
+
+// The rows with `key` holding each one's amount signed for its section.
+QVariantList signedRows(const QVariantList& rows, bool debitSection, const QString& key) {
+    QVariantList out;
+    out.reserve(rows.size());
+    for (const QVariant& r : rows) {
+        QVariantMap row = r.toMap();
+        row.insert(key, StatementSection::signedAmount(row, debitSection));
+        out.append(row);
+    }
+    return out;
+}
+
+}  // namespace
+
+IncomeStatementFigures IncomeStatementFigures::ofLedgerRows(const QVariantList& revenue, const QVariantList& expenses) {
+    return of(signedRows(revenue, false, QStringLiteral("pl_amount")), signedRows(expenses, true, QStringLiteral("pl_amount")));
+}
+
 IncomeStatementFigures IncomeStatementFigures::ofTrialRows(const QVariantList& rows) {
     QVariantList revenue;
     QVariantList expenses;
@@ -78,24 +109,36 @@ IncomeStatementFigures IncomeStatementFigures::ofTrialRows(const QVariantList& r
     return of(std::move(revenue), std::move(expenses));
 }
 
+double BalanceSheetFigures::rowAmount(const QVariantMap& row) {
+    const auto sheet = row.constFind(QStringLiteral("sheet_amount"));
+    if (sheet != row.constEnd() && sheet->isValid() && !sheet->isNull()) return safeDouble(*sheet);
+    return amountOf(row, "current_balance");
+}
+
+BalanceSheetFigures BalanceSheetFigures::ofLedgerRows(const QVariantList& assets, const QVariantList& liabilities,
+                                                      const QVariantList& equity, double netIncome) {
+    const QString key = QStringLiteral("sheet_amount");
+    return of(signedRows(assets, true, key), signedRows(liabilities, false, key), signedRows(equity, false, key), netIncome);
+}
+
 BalanceSheetFigures BalanceSheetFigures::of(const QVariantList& assets, const QVariantList& liabilities,
                                             const QVariantList& equity, double netIncome) {
     BalanceSheetFigures f;
     for (const QVariant& r : assets) {
         const QVariantMap row = r.toMap();
-        f.totalAssets += amountOf(row, "current_balance");
+        f.totalAssets += rowAmount(row);
         (startsWithEither(row.value(QStringLiteral("code")).toString(), "12", "13") ? f.fixedAssets : f.currentAssets)
             .append(r);
     }
     for (const QVariant& r : liabilities) {
         const QVariantMap row = r.toMap();
-        f.totalLiabilities += amountOf(row, "current_balance");
+        f.totalLiabilities += rowAmount(row);
         (startsWithEither(row.value(QStringLiteral("code")).toString(), "22", "23") ? f.longTermLiabilities
                                                                                       : f.currentLiabilities)
             .append(r);
     }
     f.equityAccounts = equity;
-    for (const QVariant& r : equity) f.totalEquity += amountOf(r.toMap(), "current_balance");
+    for (const QVariant& r : equity) f.totalEquity += rowAmount(r.toMap());
     f.totalEquity += netIncome;
     f.netIncome = netIncome;
     f.totalLiabilitiesAndEquity = f.totalLiabilities + f.totalEquity;

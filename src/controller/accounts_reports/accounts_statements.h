@@ -37,7 +37,20 @@ struct IncomeStatementFigures {
     bool isEmpty() const { return revenueAccounts.isEmpty() && expenseAccounts.isEmpty(); }
     // A row's amount on the statement: pl_amount when it has one, else current_balance.
     static double rowAmount(const QVariantMap& row);
+    // The ledger's rows, whose current_balance is in each account's own
+    // nature: a contra account (revenue of nature "debit", expense of nature
+    // "credit") takes its balance as a deduction (a negative pl_amount).
+    static IncomeStatementFigures ofLedgerRows(const QVariantList& revenue, const QVariantList& expenses);
 };
+
+// The amount an account adds to its section of a statement, from a balance
+// kept in the account's own nature: a section's normal side is the debit for
+// assets and expenses, the credit for revenue, liabilities and equity, and an
+// account of the other nature (accumulated depreciation, sales returns)
+// counts with a minus sign.
+namespace StatementSection {
+double signedAmount(const QVariantMap& row, bool debitSection);
+}  // namespace StatementSection
 
 struct BalanceSheetFigures {
     QVariantList currentAssets;
@@ -58,6 +71,13 @@ struct BalanceSheetFigures {
                                   const QVariantList& equity, double netIncome);
     // The same from the server's trial rows by their account_type.
     static BalanceSheetFigures ofTrialRows(const QVariantList& rows, double netIncome);
+    // The ledger's rows (balances in each account's own nature): each row
+    // gets sheet_amount, its balance signed for its section, and the totals
+    // add those, so a contra account is deducted.
+    static BalanceSheetFigures ofLedgerRows(const QVariantList& assets, const QVariantList& liabilities,
+                                            const QVariantList& equity, double netIncome);
+    // A row's amount on the sheet: sheet_amount when it has one, else current_balance.
+    static double rowAmount(const QVariantMap& row);
 };
 
 Q_DECLARE_METATYPE(TrialBalanceFigures)

@@ -45,22 +45,33 @@ writeoff_per_invoice AS (
 )
 )");
 
-const QString kSalesOpenSql = kCustomerInvoiceSettledCte + QStringLiteral(R"(SELECT si.id,
+// Every credit sales invoice up to the date with what is still due on it:
+// less its payments, write-offs and returns by the date. Binds the day after
+// (payments), the date (write-offs), the day after (returns), the date (age)
+// and the day after (invoices).
+const QString kSalesOpenSql = kCustomerInvoiceSettledCte.chopped(1) + QStringLiteral(R"(,
+returned_per_invoice AS (
+  SELECT original_invoice_id AS invoice_id, SUM(final_return_amount) AS returned
+  FROM returns_sales_invoices
+  WHERE created_at < ?
+  GROUP BY original_invoice_id
+)
+SELECT si.id,
        'SI-' || si.id AS invoice_number,
        DATE(si.created_at) AS invoice_date,
        si.customer_id,
        c.name AS customer_name,
        si.final_amount AS invoice_amount,
        COALESCE(p.paid_amount, 0) AS paid_amount,
-       si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0) AS balance,
+       si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0) - COALESCE(r.returned, 0) AS balance,
        CAST(JULIANDAY(?) - JULIANDAY(DATE(si.created_at)) AS INTEGER) AS days_outstanding
 FROM sales_invoices si
 LEFT JOIN customers c ON CAST(si.customer_id AS INTEGER) = c.id
 LEFT JOIN paid_per_invoice p ON p.invoice_id = si.id
 LEFT JOIN writeoff_per_invoice w ON w.invoice_id = si.id
+LEFT JOIN returned_per_invoice r ON r.invoice_id = si.id
 WHERE si.selected_payment_method = 'deferred'
   AND si.created_at < ?
-  AND (si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0)) > 0
 ORDER BY c.name, DATE(si.created_at)
 )");
 
@@ -83,12 +94,22 @@ HAVING SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off
 ORDER BY balance DESC
 )");
 
+// Every credit purchase invoice up to the date with what is still due on it:
+// less its payments and returns by the date. Binds the day after
+// (payments), the day after (returns), the date (age), the day after
+// (invoices).
 const QString kPurchasesOpenSql = QStringLiteral(R"(
 WITH paid_per_invoice AS (
   SELECT invoice_id, SUM(paid_amount) AS paid_amount
   FROM supplier_payments
   WHERE payment_date < ? AND invoice_id IS NOT NULL
   GROUP BY invoice_id
+),
+returned_per_invoice AS (
+  SELECT original_invoice_id AS invoice_id, SUM(final_return_amount) AS returned
+  FROM returns_purchases_invoices
+  WHERE created_at < ?
+  GROUP BY original_invoice_id
 )
 SELECT pi.id,
        'PI-' || pi.id AS invoice_number,
@@ -97,14 +118,14 @@ SELECT pi.id,
        s.name AS supplier_name,
        pi.final_amount AS invoice_amount,
        COALESCE(p.paid_amount, 0) AS paid_amount,
-       pi.final_amount - COALESCE(p.paid_amount, 0) AS balance,
+       pi.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(r.returned, 0) AS balance,
        CAST(JULIANDAY(?) - JULIANDAY(DATE(pi.created_at)) AS INTEGER) AS days_outstanding
 FROM purchases_invoices pi
 LEFT JOIN supplier s ON CAST(pi.supplier_id AS INTEGER) = s.id
 LEFT JOIN paid_per_invoice p ON p.invoice_id = pi.id
+LEFT JOIN returned_per_invoice r ON r.invoice_id = pi.id
 WHERE pi.selected_payment_method = 'deferred'
   AND pi.created_at < ?
-  AND (pi.final_amount - COALESCE(p.paid_amount, 0)) > 0
 ORDER BY s.name, DATE(pi.created_at)
 )");
 
@@ -158,9 +179,21 @@ void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summa
     step.onTotals(totals, sum);
 }
 
+// Less than this is left of a settled invoice only by the binary noise of
+// its sums.
+constexpr double kSettled = 1e-9;
+
 double agingField(const QVariantMap& m, const char* key) { return LocalAgingReportsHelper::amount(m.value(QLatin1String(key))); }
 
 void addTo(QVariantMap& m, const char* key, double v) { m.insert(QLatin1String(key), agingField(m, key) + v); }
+
+// What invoices were settled beyond their amount is the party's credit, as a
+// payment on account is: the lines shown (bands, previous balance, less on
+// account) add up to the grand total.
+void addOverSettled(QVariantMap& totals, double credit) {
+    addTo(totals, "under_account", credit);
+    addTo(totals, "grand_total", -credit);
+}
 
 }  // namespace
 
@@ -202,7 +235,7 @@ LocalAgingReportsHelper::Bands LocalAgingReportsHelper::bucketize(const QList<QV
     for (const QVariantMap& r : rows) {
         const int days = agingDays(r.value(QStringLiteral("days_outstanding")));
         const double balance = amount(r.value(QStringLiteral("balance")));
-        if (balance <= 0) continue;
+        if (balance <= kSettled) continue;
         const QString band = bandOf(days);
         lists[band].append(QVariantMap{{QStringLiteral("invoice_number"), agingText(r.value(QStringLiteral("invoice_number")))},
                                        {QStringLiteral("invoice_date"), agingText(r.value(QStringLiteral("invoice_date")))},
@@ -221,6 +254,15 @@ LocalAgingReportsHelper::Bands LocalAgingReportsHelper::bucketize(const QList<QV
     }
     out.totals.insert(QStringLiteral("grand_total"), grand);
     return out;
+}
+
+double LocalAgingReportsHelper::overSettled(const QList<QVariantMap>& rows) {
+    double credit = 0;
+    for (const QVariantMap& r : rows) {
+        const double balance = amount(r.value(QStringLiteral("balance")));
+        if (balance < -kSettled) credit -= balance;
+    }
+    return credit;
 }
 
 QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate) {
@@ -375,16 +417,21 @@ QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals) {
 QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    Bands bands = bucketize(agingRows(db, kSalesOpenSql, {next, asOf, asOf, next}), true);
+    const QList<QVariantMap> invoices = agingRows(db, kSalesOpenSql, {next, asOf, next, asOf, next});
+    Bands bands = bucketize(invoices, true);
     QVariantList summary = customerSummary(db, asOf);
     QVariantMap& totals = bands.totals;
     totals.insert(QStringLiteral("previous_balance"), 0.0);
     totals.insert(QStringLiteral("under_account"), 0.0);
-    totals.insert(QStringLiteral("returns"), 0.0);
     applyOpeningBalances(db, summary, totals);
     applyGeneralWriteOffs(asOf, db, summary, totals);
     applyUnderAccountPayments(asOf, db, summary, totals);
-    applyReturns(asOf, db, summary, totals);
+    // The bands are net of each invoice's returns already: the returns go
+    // to the summary's rows, and to the totals only as a figure shown.
+    QVariantMap returned;
+    applyReturns(asOf, db, summary, returned);
+    totals.insert(QStringLiteral("returns"), agingField(returned, "returns"));
+    addOverSettled(totals, overSettled(invoices));
     return {{QStringLiteral("as_of_date"), asOf},
             {QStringLiteral("aged_invoices"), bands.agedInvoices},
             {QStringLiteral("totals"), totals},
@@ -395,7 +442,8 @@ QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const s
 QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    Bands bands = bucketize(agingRows(db, kPurchasesOpenSql, {next, asOf, next}), false);
+    const QList<QVariantMap> invoices = agingRows(db, kPurchasesOpenSql, {next, next, asOf, next});
+    Bands bands = bucketize(invoices, false);
     QVariantMap& totals = bands.totals;
     const double ob = amount(SqlRunner::scalar(db,
                                                QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "
@@ -414,8 +462,10 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
     const double returns = rt.isEmpty() ? 0 : amount(rt.first().value(QStringLiteral("rt")));
     totals.insert(QStringLiteral("previous_balance"), ob);
     totals.insert(QStringLiteral("under_account"), underAccount);
+    // Shown only: the bands are net of each invoice's returns already.
     totals.insert(QStringLiteral("returns"), returns);
-    totals.insert(QStringLiteral("grand_total"), agingField(totals, "grand_total") + ob - underAccount - returns);
+    totals.insert(QStringLiteral("grand_total"), agingField(totals, "grand_total") + ob - underAccount);
+    addOverSettled(totals, overSettled(invoices));
     return {{QStringLiteral("as_of_date"), asOf},
             {QStringLiteral("aged_invoices"), bands.agedInvoices},
             {QStringLiteral("totals"), totals},

@@ -59,11 +59,14 @@ QVariant performerOf(const QVariant& user) {
     return user.isNull() ? QVariant(qint64(0)) : user;
 }
 
-// Amounts are kept to the cent: the daily sums of many lines carry binary
-// noise that would otherwise leave lines of 1e-13.
+// Totals reported to the user are shown to the cent.
 double cents(double v) {
     return std::round(v * 100.0) / 100.0;
 }
+
+// A sum of two-decimal amounts that is zero but for the binary noise of the
+// addition (1e-13): far below any fraction of money an account can hold.
+bool isNoise(double v) { return std::fabs(v) < 1e-9; }
 
 struct ClosedAccount {
     qint64 id = 0;
@@ -84,8 +87,10 @@ QList<ClosedAccount> accountsToClose(const QSqlDatabase& db, const QString& type
             .arg(sign, QLatin1String(SchemaAdditions::kDailyTotalsTable));
     QList<ClosedAccount> out;
     for (const QVariantMap& r : periodRows(db, sql, {from, to, type})) {
-        const double amount = cents(r.value(QStringLiteral("amount")).toDouble());
-        if (amount == 0) continue;
+        // Each account is closed by exactly what it holds, so the closing
+        // empties it; rounding here would leave the fraction behind.
+        const double amount = r.value(QStringLiteral("amount")).toDouble();
+        if (isNoise(amount)) continue;
         out.append({r.value(QStringLiteral("id")).toLongLong(), r.value(QStringLiteral("name_ar")).toString(), amount});
     }
     return out;
@@ -152,9 +157,9 @@ QVariantMap closeInUnit(qint64 periodId) {
     double totalExpense = 0;
     for (const ClosedAccount& a : revenues) totalRevenue += a.amount;
     for (const ClosedAccount& a : expenses) totalExpense += a.amount;
-    totalRevenue = cents(totalRevenue);
-    totalExpense = cents(totalExpense);
-    const double net = cents(totalRevenue - totalExpense);
+    // The retained earnings line takes the exact net, so the entry balances
+    // to the last fraction the closed accounts held.
+    const double net = totalRevenue - totalExpense;
 
     const QString number = LocalJournalEntryHelper::_generateEntryNumber();
     const double debitTotal = totalRevenue + (net < 0 ? -net : 0);
@@ -170,16 +175,19 @@ QVariantMap closeInUnit(qint64 periodId) {
     // Revenue lines first, then expenses, then retained earnings; no cost center.
     LocalJournalEntryHelper::Lines lines;
     int lineNumber = 0;
-    for (const ClosedAccount& a : revenues)
-        lines.append(PostingSql::line(a.id, a.amount, 0, std::nullopt, QStringLiteral("إقفال ") + a.name, ++lineNumber));
-    for (const ClosedAccount& a : expenses)
-        lines.append(PostingSql::line(a.id, 0, a.amount, std::nullopt, QStringLiteral("إقفال ") + a.name, ++lineNumber));
-    if (net > 0)
-        lines.append(PostingSql::line(*retained, 0, net, std::nullopt, QStringLiteral("صافي ربح الفترة: ") + name,
-                                      ++lineNumber));
-    else if (net < 0)
-        lines.append(PostingSql::line(*retained, -net, 0, std::nullopt, QStringLiteral("صافي خسارة الفترة: ") + name,
-                                      ++lineNumber));
+    // A revenue account is closed on the debit side, an expense on the
+    // credit side; a contra balance (returns, discounts) goes to the other
+    // column, as no line is negative.
+    const auto closingLine = [&lineNumber](qint64 account, double amount, bool onDebit, const QString& text) {
+        const double debit = (amount >= 0) == onDebit ? std::fabs(amount) : 0;
+        const double credit = (amount >= 0) == onDebit ? 0 : std::fabs(amount);
+        return PostingSql::line(account, debit, credit, std::nullopt, text, ++lineNumber);
+    };
+    for (const ClosedAccount& a : revenues) lines.append(closingLine(a.id, a.amount, true, QStringLiteral("إقفال ") + a.name));
+    for (const ClosedAccount& a : expenses) lines.append(closingLine(a.id, a.amount, false, QStringLiteral("إقفال ") + a.name));
+    if (!isNoise(net))
+        lines.append(closingLine(*retained, net, false,
+                                 (net > 0 ? QStringLiteral("صافي ربح الفترة: ") : QStringLiteral("صافي خسارة الفترة: ")) + name));
 
     const QVariantMap entry{{QStringLiteral("entry_number"), number},
                             {QStringLiteral("entry_date"), to},
@@ -206,11 +214,11 @@ QVariantMap closeInUnit(qint64 periodId) {
                                    "closing_journal_entry_id = ?, updated_at = ? WHERE id = ?"),
                     {user, PostingSql::today(), entryId, PostingSql::nowText(), periodId})
         .finish();
-    writeLog(db, periodId, "close", user, QStringLiteral("إقفال الفترة - صافي الدخل: ") + JsonRead::realText(net));
+    writeLog(db, periodId, "close", user, QStringLiteral("إقفال الفترة - صافي الدخل: ") + JsonRead::realText(cents(net)));
     passPoint("before_commit");
     if (!work.commit()) throw PostingError(work.lastError());
-    return {{QStringLiteral("success"), true},         {QStringLiteral("netIncome"), net},
-            {QStringLiteral("totalRevenue"), totalRevenue}, {QStringLiteral("totalExpense"), totalExpense},
+    return {{QStringLiteral("success"), true},         {QStringLiteral("netIncome"), cents(net)},
+            {QStringLiteral("totalRevenue"), cents(totalRevenue)}, {QStringLiteral("totalExpense"), cents(totalExpense)},
             {QStringLiteral("journalEntryId"), entryId}, {QStringLiteral("retainedId"), *retained}};
 }
 

@@ -121,7 +121,7 @@ void appendAccountRows(Print::Blocks& out, const QVariantList& rows, bool arabic
     using namespace Print;
     for (const QVariant& r : rows) {
         const QVariantMap row = r.toMap();
-        out.append(box(labelled(nameOf(row, arabic), plain(safeDouble(row.value(QStringLiteral("current_balance")))), {.size = 9},
+        out.append(box(labelled(nameOf(row, arabic), plain(BalanceSheetFigures::rowAmount(row)), {.size = 9},
                                 {.size = 9}),
                        {.padding = Edges::symmetric(12, 3)}));
     }

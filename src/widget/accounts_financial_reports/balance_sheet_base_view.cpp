@@ -1,5 +1,6 @@
 #include "widget/accounts_financial_reports/balance_sheet_base_view.h"
 
+#include "controller/accounts_reports/accounts_statements.h"
 #include "core/localization/my_translation.h"
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/account_list_view.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-double balanceOf(const QVariantMap& row) {
-    return FinancialReportHelpers::safeDouble(row.value(QStringLiteral("current_balance")));
-}
 
 QHBoxLayout* cardHeader(const QString& title, const QColor& accent, const QString& count) {
     auto* row = new QHBoxLayout;
@@ -57,7 +55,7 @@ SubSectionCard::SubSectionCard(const QString& title, const QVariantList& account
         col->addWidget(e);
         return;
     }
-    col->addWidget(new AccountListView(accounts, accent, &balanceOf));
+    col->addWidget(new AccountListView(accounts, accent, &BalanceSheetFigures::rowAmount));
 }
 
 QString EquityCard::netIncomeCaption(double netIncome) {
@@ -70,7 +68,7 @@ EquityCard::EquityCard(const QVariantList& accounts, double netIncome, QWidget* 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(12, 10, 12, 10);
     col->addLayout(cardHeader(translateDatabase("حقوق الملكية", "Equity"), ReportColors::blue(), QString()));
-    if (!accounts.isEmpty()) col->addWidget(new AccountListView(accounts, ReportColors::blue(), &balanceOf));
+    if (!accounts.isEmpty()) col->addWidget(new AccountListView(accounts, ReportColors::blue(), &BalanceSheetFigures::rowAmount));
     auto* line = new QFrame;
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background:#E3E8F0;"));

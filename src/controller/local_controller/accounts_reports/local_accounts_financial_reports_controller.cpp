@@ -53,7 +53,7 @@ IncomeStatementFigures incomeOf(const QVariantList& rows) {
         if (type == QLatin1String("revenue")) revenue.append(r);
         else if (type == QLatin1String("expense")) expenses.append(r);
     }
-    return IncomeStatementFigures::of(std::move(revenue), std::move(expenses));
+    return IncomeStatementFigures::ofLedgerRows(revenue, expenses);
 }
 }  // namespace
 
@@ -199,7 +199,7 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
                 else if (type == QLatin1String("liability")) liabilities.append(r);
                 else if (type == QLatin1String("equity")) equity.append(r);
             }
-            return QVariant::fromValue(BalanceSheetFigures::of(assets, liabilities, equity, incomeOf(rows).netIncome));
+            return QVariant::fromValue(BalanceSheetFigures::ofLedgerRows(assets, liabilities, equity, incomeOf(rows).netIncome));
         },
         [this](const QVariant& figures) {
             setBalance(figures.value<BalanceSheetFigures>());

@@ -2,6 +2,7 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "helper/print/print_format.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/calendar_look.h"
@@ -51,7 +52,7 @@ QColor tint(const QColor& c, int percent) {
     return QColor(int(c.red() * a + 255 * (1 - a)), int(c.green() * a + 255 * (1 - a)), int(c.blue() * a + 255 * (1 - a)));
 }
 
-QString money(double v) { return QString::number(v, 'f', 2); }
+QString money(double v) { return Print::money(v); }
 
 QLabel* label(const QString& text, const QColor& colour, int pointSize, bool bold, const QString& objectName) {
     auto* l = new QLabel(text);

@@ -63,12 +63,28 @@ qint64 LocalPartyTable::insert(const QVariantMap& values) const {
               .arg(table, columns.join(QStringLiteral(", ")),
                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     runPartyQuery(q, sql, bound);
-    return q.lastInsertId().toLongLong();
+    const qint64 id = q.lastInsertId().toLongLong();
+    // The stored balance starts where the derived one does: at the opening
+    // balance (a text that reads as no number counts 0, as there).
+    if (values.contains(QStringLiteral("opening_balance"))) {
+        QSqlQuery b(partiesDb());
+        runPartyQuery(b,
+                      QStringLiteral("UPDATE %1 SET balance = COALESCE(balance, 0) + COALESCE(opening_balance, 0) WHERE id = ?")
+                          .arg(table),
+                      {id});
+    }
+    return id;
 }
 
 int LocalPartyTable::update(const QVariantMap& values) const {
     QStringList sets;
     QVariantList bound;
+    // A changed opening balance moves the stored balance by the change (the
+    // right-hand sides read the row as it was).
+    if (values.contains(QStringLiteral("opening_balance"))) {
+        sets.append(QStringLiteral("balance = COALESCE(balance, 0) - COALESCE(opening_balance, 0) + COALESCE(?, 0)"));
+        bound.append(values.value(QStringLiteral("opening_balance")));
+    }
     for (const QString& c : writableColumns) {
         if (!values.contains(c)) continue;
         sets.append(c + QStringLiteral(" = ?"));

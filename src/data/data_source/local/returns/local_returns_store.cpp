@@ -7,7 +7,6 @@
 #include "data/data_source/local/returns/return_journal_posting.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "data/model/json_read.h"
-#include "data/model/returns/return_choices.h"
 #include "helper/posting/posting_error.h"
 #include "helper/stock/local_stock_functions.h"
 
@@ -93,20 +92,20 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
         {now, unitRow->value(QStringLiteral("id"))});
 }
 
-// The party's stored balance: a refund to the party's account or a credit
-// invoice moves it (sales up, purchases down).
+// The party's stored balance is what the party owes (customers) or is owed
+// (suppliers), the same figure as its derived balance: a return against a
+// credit invoice lowers it on either side. A cash invoice is in neither.
 void moveReturnParty(const QSqlDatabase& db, ReturnSide side, const ReturnRequest& r, const QVariantMap& invoice) {
     using namespace SalesStoreSql;
     const bool deferred = invoice.value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred");
+    if (!deferred) return;
     const double amount = numberOr0(r.finalAmount);
     if (side == ReturnSide::Sales) {
         const QVariant customer = invoice.value(QStringLiteral("customer_id"));
         if (customer.isNull() || customer.toString().isEmpty()) return;
-        if (r.refundMethod != ReturnChoices::refundMethods(true).at(2) && !deferred) return;
-        run(db, QStringLiteral("UPDATE customers SET balance = balance + ? WHERE id = ?"), {amount, customer});
+        run(db, QStringLiteral("UPDATE customers SET balance = balance - ? WHERE id = ?"), {amount, customer});
         return;
     }
-    if (!ReturnChoices::isPartyCredit(r.refundMethod) && !deferred) return;
     const QVariant supplier = invoice.value(QStringLiteral("supplier_id"));
     if (supplier.isNull() || supplier.toString().isEmpty()) return;
     run(db, QStringLiteral("UPDATE supplier SET balance = balance - ? WHERE id = ?"), {amount, supplier});

@@ -121,8 +121,9 @@ QVariantMap LocalSalesInvoiceData::createSalesInvoice(const QVariant& customerId
         const qint64 invoiceId = ins.lastInsertId().toLongLong();
         passPoint("invoice_row");
 
+        // The stored balance is what the customer owes, as the derived one.
         if (selectedPaymentMethod == QLatin1String("deferred") && !customer.isNull())
-            run(db, QStringLiteral("UPDATE customers SET balance = balance - ? WHERE id = ?"), {finalAmount, customer});
+            run(db, QStringLiteral("UPDATE customers SET balance = balance + ? WHERE id = ?"), {finalAmount, customer});
         for (const QVariant& l : lines) writeSaleLine(db, invoiceId, l.toMap(), user, allowNegative);
         if (exchangeReturn.isValid())
             run(db, QStringLiteral("UPDATE returns_sales_invoices SET is_exchange_processed = 1 WHERE id = ?"),
@@ -193,7 +194,7 @@ QVariantMap LocalSalesInvoiceData::voidInvoice(const QString& invoiceId) const {
         }
         if (method == QLatin1String("deferred") && !customer.isNull() && !customer.toString().isEmpty() &&
             finalAmount != 0)
-            run(db, QStringLiteral("UPDATE customers SET balance = balance + ? WHERE id = ?"), {finalAmount, customer});
+            run(db, QStringLiteral("UPDATE customers SET balance = balance - ? WHERE id = ?"), {finalAmount, customer});
         run(db, QStringLiteral("DELETE FROM sales_invoice_details WHERE invoice_id = ?"), {id});
         run(db, QStringLiteral("DELETE FROM sales_invoices WHERE id = ?"), {id});
         passPoint("before_commit");

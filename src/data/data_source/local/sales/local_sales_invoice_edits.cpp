@@ -104,7 +104,7 @@ void LocalSalesInvoiceData::_updateInvoiceTotals(const QSqlDatabase& txn, qint64
     const double delta = f - f0;
     if (inv->value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred") &&
         !customer.isNull() && delta != 0)
-        run(txn, QStringLiteral("UPDATE customers SET balance = balance - ? WHERE id = ?"), {delta, customer});
+        run(txn, QStringLiteral("UPDATE customers SET balance = balance + ? WHERE id = ?"), {delta, customer});
 }
 
 QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, qint64 invoiceId,
