@@ -48,8 +48,6 @@ W* shownTopLevel(const QString& name) {
     return nullptr;
 }
 
-}  // namespace
-
 class NeverTwoNeverNone : public BackupTest {
 protected:
     void TearDown() override {
@@ -274,3 +272,5 @@ TEST_F(NeverTwoNeverNone, StartOnADamagedFileStopsNamesItAndOffersTheLatestBacku
     // The damaged file is kept beside the database.
     EXPECT_EQ(safetyCopies().size(), 1);
 }
+
+}  // namespace

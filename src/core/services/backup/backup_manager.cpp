@@ -6,6 +6,7 @@
 #include "core/services/app_paths.h"
 #include "core/services/backup/backup_progress_service.h"
 #include "core/services/backup/backup_security_service.h"
+#include "core/services/backup/backup_unsealing.h"
 #include "core/services/backup/backup_work_folder.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
@@ -201,12 +202,6 @@ QString copyDurably(const QString& from, const QString& to) {
     if (!out.flush()) return out.errorString();
     if (::fsync(out.handle()) != 0) return QStringLiteral("fsync");
     return {};
-}
-
-QString stripSuffix(const QString& name, const QStringList& suffixes) {
-    for (const QString& s : suffixes)
-        if (name.endsWith(s) && name.size() > s.size()) return name.left(name.size() - s.size());
-    return name + QStringLiteral(".out");
 }
 
 // The restore's failure texts, in the interface's language.
@@ -450,11 +445,11 @@ BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
             translateDatabase(" MB)\nالحد الأقصى: ", " MB)\nMaximum allowed: ") + QStringLiteral("100.00 MB"));
     }
     if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
-        return BackupResult::fail(QStringLiteral("يجب تسجيل الدخول أولاً للقيام بالاستعادة"));
+        return BackupResult::fail(translateDatabase("يجب تسجيل الدخول أولاً للقيام بالاستعادة", "Sign in first to restore"));
     const QString viaApi = QStringLiteral("فشل استعادة النسخة عبر API:\n");
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        return BackupResult::fail(QStringLiteral("خطأ في استعادة النسخة: Exception: ") + f.errorString());
+        return BackupResult::fail(translateDatabase("خطأ في استعادة النسخة: ", "Backup restore error: ") + QStringLiteral("Exception: ") + f.errorString());
     const QByteArray text = f.readAll();
     const QJsonDocument d = QJsonDocument::fromJson(text);
     if (!d.isObject() || !d.object().contains(QStringLiteral("backup_info")))
@@ -478,8 +473,12 @@ BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
     if (a.networkError)
         return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة",
                                                     "Network error\nCheck your internet connection"));
-    if (a.status == 401) return BackupResult::fail(QStringLiteral("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى"));
-    if (a.status == 403) return BackupResult::fail(QStringLiteral("لا تملك صلاحية للقيام بالاستعادة"));
+    if (a.status == 401)
+        return BackupResult::fail(translateDatabase("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى",
+                                                    "The session has expired. Please sign in again"));
+    if (a.status == 403)
+        return BackupResult::fail(
+            translateDatabase("لا تملك صلاحية للقيام بالاستعادة", "You are not allowed to restore backups"));
     QJsonParseError pe{};
     const QJsonDocument r = QJsonDocument::fromJson(a.body, &pe);
     if (a.status != 200) {
@@ -744,38 +743,12 @@ BackupResult BackupManager::restoreWithRollback(const QString& path, const QStri
     }
     if (!work || !work->isValid())
         return failWith(translateDatabase("خطأ في الاستعادة: ", "Restore error: ") + QStringLiteral("Exception: ") + error);
-    QString current = path;
-    QString name = QFileInfo(path).fileName();
     const bool encrypted = path.endsWith(QLatin1String(".encrypted")) || path.endsWith(QLatin1String(".enc")) ||
                            (meta && meta->value(QStringLiteral("encrypted")).toBool());
-    if (encrypted) {
-        if (password.isEmpty())
-            return failWith(translateDatabase("النسخة مشفرة وتتطلب كلمة مرور", "Backup is encrypted and requires a password"));
-        progress.updateProgress(20, translateDatabase("جاري فك تشفير النسخة...", "Decrypting backup..."));
-        name = stripSuffix(name, {QStringLiteral(".encrypted"), QStringLiteral(".enc")});
-        const QString out = work->filePath(name);
-        bool damaged = false;
-        if (!security.decryptFile(current, out, password, nullptr, &damaged)) {
-            // The password is the one set, or part of the file opened under
-            // it: what fails then is the file.
-            if (damaged || security.verifyPassword(password)) {
-                progress.failOperation(
-                    translateDatabase("فشل فك التشفير - الملف تالف", "Decryption failed - the file is damaged"));
-                return BackupResult::fail(translateDatabase(
-                    "ملف النسخة تالف (مقطوع أو معدّل) ولا يمكن فك تشفيره؛ كلمة المرور ليست السبب.",
-                    "The backup file is damaged (cut or changed) and cannot be decrypted; the password is not the cause."));
-            }
-            progress.failOperation(translateDatabase("فشل فك التشفير - كلمة مرور خاطئة؟", "Decryption failed - wrong password?"));
-            return BackupResult::fail(
-                translateDatabase("فشل فك التشفير. تأكد من كلمة المرور.", "Decryption failed. Check the password."));
-        }
-        current = out;
-    }
-    if ((meta && meta->value(QStringLiteral("compressed")).toBool()) || current.endsWith(QLatin1String(".gz"))) {
-        progress.updateProgress(30, translateDatabase("جاري فك ضغط النسخة...", "Decompressing backup..."));
-        const QString out = work->filePath(stripSuffix(name, {QStringLiteral(".gz")}));
-        if (BackupSecurityService::decompressFile(current, out)) current = out;
-    }
+    const BackupUnsealing::Outcome plain = BackupUnsealing::unseal(
+        path, encrypted, meta && meta->value(QStringLiteral("compressed")).toBool(), password, *work);
+    if (!plain.error.isEmpty()) return BackupResult::fail(plain.error);
+    const QString current = plain.path;
     // A file of no kind the restore knows changes nothing: refuse it before
     // any copy is made.
     if (!current.endsWith(QLatin1String(".db")) && !current.endsWith(QLatin1String(".json")))
@@ -788,13 +761,9 @@ BackupResult BackupManager::restoreWithRollback(const QString& path, const QStri
     if (!r.isSuccess) {
         progress.updateProgress(80, translateDatabase("فشلت الاستعادة، جاري التراجع...", "Restore failed, rolling back..."));
         if (swapped && !rollbackPath.isEmpty()) {
-            QString plain = rollbackPath;
-            if (plain.endsWith(QLatin1String(".encrypted"))) {
-                plain = stripSuffix(plain, {QStringLiteral(".encrypted")});
-                if (!security.decryptFile(rollbackPath, plain, QString())) plain.clear();
-            }
+            const QString earlier = BackupUnsealing::openRollbackCopy(rollbackPath);
             bool again = false;
-            if (!plain.isEmpty()) restoreOne(plain, &again);
+            if (!earlier.isEmpty()) restoreOne(earlier, &again);
         }
         progress.failOperation(r.errorMessage.isEmpty() ? translateDatabase("فشلت الاستعادة", "Restore failed")
                                                         : r.errorMessage);
@@ -811,18 +780,7 @@ BackupResult BackupManager::restoreWithRollback(const QString& path, const QStri
 
 QString BackupManager::makeRollbackCopy(const QString& workDir) {
     const BackupResult made = createPlain(getCurrentDatabaseType(), workDir);
-    if (!made.isSuccess) return {};
-    const QString plain = made.data.toString();
-    BackupSecurityService& security = BackupSecurityService::instance();
-    if (!security.isPasswordProtected()) return plain;
-    // The copy of a protected installation's books is protected too, under
-    // the stored key (nobody types a password for it); without that key
-    // there is no rollback copy, and the safety copy beside the database is
-    // what keeps the replaced books.
-    const QString enc = plain + QStringLiteral(".encrypted");
-    const bool sealed = security.hasStoredKey() && security.encryptFile(plain, enc, QString());
-    QFile::remove(plain);
-    return sealed ? enc : QString();
+    return made.isSuccess ? BackupUnsealing::sealRollbackCopy(made.data.toString()) : QString();
 }
 
 bool BackupManager::deleteBackup(const QString& path) {
