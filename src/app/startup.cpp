@@ -164,8 +164,18 @@ QList<Launch::Step> Launch::steps() {
              // What a stopped backup or restore left goes before the books open.
              BackupManager::instance().removeLeftovers();
              if (SqliteService::db().isValid()) return true;
+             const QString why = SqliteService::lastError();
+             // The first read found what the quick check could not (its
+             // transaction put back whatever it had begun).
+             if (QFileInfo::exists(SqliteService::databasePath()) &&
+                 (why.contains(QLatin1String("malformed")) || why.contains(QLatin1String("not a database")))) {
+                 m_damagedDatabase = SqliteService::databasePath();
+                 fail(QStringLiteral("damaged database file %1: %2").arg(m_damagedDatabase, why),
+                      DamagedDatabasePrompt::text(m_damagedDatabase, why));
+                 return false;
+             }
              // Without its database the program cannot run; say why on screen, not only in the log.
-             fail(SqliteService::lastError(), SqliteService::lastError());
+             fail(why, why);
              return false;
          }},
         {"e-invoicing", [] {
