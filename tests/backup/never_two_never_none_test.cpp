@@ -24,11 +24,19 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int permissionBits(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return int(st.st_mode & 0777);
 }
 
 bool isClearDatabase(const QString& path) { return bytesOf(path).startsWith(QByteArray("SQLite format 3\0", 16)); }
@@ -182,12 +190,20 @@ TEST_F(NeverTwoNeverNone, KilledProtectedBackupLeavesNoClearCopy) {
                                        QJsonObject{{"compress", true}, {"password", "secret1"}, {"cheap_kdf", true}});
     ASSERT_TRUE(r.killed) << r.output.toStdString();
     EXPECT_TRUE(manager().getBackupsList().isEmpty());
+    int leftInWork = 0;
     for (const QString& file : filesUnder(dir)) {
         const QString relative = QDir(dir).relativeFilePath(file);
         // Whatever is clear lies in the hidden owner-only work folder.
-        if (relative.startsWith(QLatin1String(".navo_work/"))) continue;
+        if (relative.startsWith(QLatin1String(".navo_work/"))) {
+            ++leftInWork;
+            EXPECT_EQ(permissionBits(file), 0600) << relative.toStdString();
+            EXPECT_EQ(permissionBits(QFileInfo(file).absolutePath()), 0700) << relative.toStdString();
+            continue;
+        }
         EXPECT_EQ(relative, "README.txt");
     }
+    EXPECT_GT(leftInWork, 0);
+    EXPECT_EQ(permissionBits(BackupWorkFolder::rootOf(dir)), 0700);
     manager().removeLeftovers();
     EXPECT_FALSE(QFileInfo::exists(BackupWorkFolder::rootOf(dir)));
     EXPECT_EQ(filesUnder(dir), QStringList{dir + "/README.txt"});
