@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/damaged_database_prompt.h"
 #include "app/first_paint.h"
 #include "app/font_warm_up.h"
 #include "app/my_app.h"
@@ -17,8 +18,11 @@
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "core/services/snackbar_service.h"
+#include "core/services/backup/backup_manager.h"
+#include "core/services/sqlite/database_file_check.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/startup_progress.h"
+#include "core/services/worker_threads.h"
 #include "screen/auth/lock_screens.h"
 #include "screen/splash/splash_screen.h"
 #include "widget/general/widget_dialog_presenter.h"
@@ -29,6 +33,7 @@
 #include "widget/snackbar/snackbar_overlay.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <QDebug>
@@ -92,6 +97,12 @@ void installErrorHandlers() {
     });
 }
 
+struct Launch::FileCheck {
+    QString path;
+    QString damage;
+    bool done = false;
+};
+
 Launch::Launch(Options options, QObject* parent) : QObject(parent), m_options(std::move(options)) {
     m_steps = steps();
 }
@@ -106,8 +117,9 @@ QStringList Launch::stepNames() {
 
 QList<Launch::Step> Launch::steps() {
     return {
-        {"sqlite", [] {
+        {"sqlite", [this] {
              SqliteService::initializeFfi();
+             startFileCheck();
              return true;
          }},
         {"trust", [this] {
@@ -136,9 +148,34 @@ QList<Launch::Step> Launch::steps() {
              return true;
          }},
         {"database", [this] {
+             if (m_check && !m_check->done) {
+                 m_holdStep = true;
+                 m_waitingForCheck = true;
+                 return true;
+             }
+             if (m_check && !m_check->damage.isEmpty()) {
+                 // Opening would write to it (the log, the additions): the
+                 // file stays exactly as found, and the user is told.
+                 m_damagedDatabase = m_check->path;
+                 fail(QStringLiteral("damaged database file %1: %2").arg(m_check->path, m_check->damage),
+                      DamagedDatabasePrompt::text(m_check->path, m_check->damage));
+                 return false;
+             }
+             // What a stopped backup or restore left goes before the books open.
+             BackupManager::instance().removeLeftovers();
              if (SqliteService::db().isValid()) return true;
+             const QString why = SqliteService::lastError();
+             // The first read found what the quick check could not (its
+             // transaction put back whatever it had begun).
+             if (QFileInfo::exists(SqliteService::databasePath()) &&
+                 (why.contains(QLatin1String("malformed")) || why.contains(QLatin1String("not a database")))) {
+                 m_damagedDatabase = SqliteService::databasePath();
+                 fail(QStringLiteral("damaged database file %1: %2").arg(m_damagedDatabase, why),
+                      DamagedDatabasePrompt::text(m_damagedDatabase, why));
+                 return false;
+             }
              // Without its database the program cannot run; say why on screen, not only in the log.
-             fail(SqliteService::lastError(), SqliteService::lastError());
+             fail(why, why);
              return false;
          }},
         {"e-invoicing", [] {
@@ -183,6 +220,31 @@ void Launch::showSplash() {
     });
 }
 
+void Launch::startFileCheck() {
+    const QString path = SqliteService::databasePath();
+    // A new installation has no file to check.
+    if (m_check || !QFileInfo::exists(path)) return;
+    m_check = std::make_shared<FileCheck>();
+    m_check->path = path;
+    auto result = std::make_shared<QString>();
+    WorkerThreads::start(
+        [path, result] {
+            bool notChecked = false;
+            const QString damage = DatabaseFileCheck::damage(path, DatabaseFileCheck::Depth::Quick, &notChecked);
+            // A file that could not be read is the open's to report.
+            if (!notChecked) *result = damage;
+        },
+        this,
+        [this, check = m_check, result] {
+            check->damage = *result;
+            check->done = true;
+            if (m_waitingForCheck) {
+                m_waitingForCheck = false;
+                runNextStep();
+            }
+        });
+}
+
 void Launch::runNextStep() {
     if (m_failed || m_finished) return;
     if (m_next >= m_steps.size()) {
@@ -204,6 +266,13 @@ void Launch::runNextStep() {
         return;
     }
     if (!ok) return;
+    if (m_holdStep) {
+        // Run again when what it waits for calls back.
+        m_holdStep = false;
+        --m_next;
+        m_stepsRun.removeLast();
+        return;
+    }
     // One step per turn: the splash goes on moving between them.
     QTimer::singleShot(0, this, &Launch::runNextStep);
 }
@@ -229,6 +298,10 @@ int run(int argc, char** argv) {
         // The splash gives way to the error; the root is not opened.
         QApplication::setQuitOnLastWindowClosed(false);
         if (MyApp* w = launch.window()) w->hide();
+        if (!launch.damagedDatabase().isEmpty()) {
+            DamagedDatabasePrompt::open(shownToUser, [](int code) { QApplication::exit(code); });
+            return;
+        }
         if (!shownToUser.isEmpty()) QMessageBox::critical(nullptr, QStringLiteral("NAVO"), shownToUser);
         QApplication::exit(1);
     });

@@ -56,6 +56,9 @@ public:
     const QStringList& stepsRun() const { return m_stepsRun; }
     // The step names in the order they run.
     static QStringList stepNames();
+    // The database file when the start ended because the file failed its
+    // check (its pages, before anything opened it); empty otherwise.
+    QString damagedDatabase() const { return m_damagedDatabase; }
 
 Q_SIGNALS:
     void splashPainted();
@@ -70,6 +73,15 @@ private:
     };
     QList<Step> steps();
     void runNextStep();
+    // Starts the database file's quick check on a worker; the database step
+    // waits for it (the splash keeps moving) before the file is opened.
+    void startFileCheck();
+    struct FileCheck;
+    std::shared_ptr<FileCheck> m_check;
+    // Set by a step that must run again once what it waits for is done.
+    bool m_holdStep = false;
+    bool m_waitingForCheck = false;
+    QString m_damagedDatabase;
     void fail(const QString& logged, const QString& shownToUser);
 
     Options m_options;

@@ -205,7 +205,7 @@ TEST_F(BackupTest, RefusedRestoresLeaveTheDatabaseAsItWas) {
         {"no password", enc, "", "النسخة مشفرة وتتطلب كلمة مرور"},
         {"empty file", write("backup_sqlite_1.db", {}), "", "النسخة غير صحيحة: الملف فارغ"},
         {"gz that is no gzip", write("backup_sqlite_2.db.gz", QByteArray(300, 'z')), "", "نوع ملف غير معروف"},
-        {"newer schema", write("backup_sqlite_3.db", newerBytes), "", "النسخة غير صحيحة: user_version 99 > 21"},
+        {"newer schema", write("backup_sqlite_3.db", newerBytes), "", "النسخة غير صحيحة: قاعدة بيانات من إصدار أحدث"},
         {"corrupt pages", write("backup_sqlite_4.db", corrupt), "", "النسخة غير صحيحة: "},
         {"cut encrypted file", write("backup_sqlite_5.db.gz.encrypted", encBytes.left(encBytes.size() - 20)), "secret1",
          "فشل فك التشفير. تأكد من كلمة المرور."},

@@ -6,6 +6,8 @@
 // operation exits 2.
 
 #include "core/services/backup/backup_manager.h"
+#include "core/services/backup/backup_security_service.h"
+#include "core/functions/sodium_calls.h"
 #include "core/services/data_migration/migration_writer.h"
 #include "core/services/sqlite_service.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
@@ -548,11 +550,17 @@ const std::map<QString, Operation>& operations() {
          [](const QVariantMap& a) {
              return LocalPeriodClosingHelper::reopenPeriod(a.value("period_id").toLongLong(), a.value("reason").toString());
          }},
-        // A local backup or restore; points backup_copied, safety_copy,
-        // incoming_written, after_rename.
+        // A local backup or restore; points backup_copied, encrypting,
+        // safety_copy, incoming_written, after_rename. "password" encrypts
+        // the backup; "cheap_kdf" takes the tests' quick key derivation.
         {QStringLiteral("backup_create"),
          [](const QVariantMap& a) {
-             const BackupResult r = BackupManager::instance().createEnhancedBackup(a.value("compress").toBool(), false);
+             if (a.value("cheap_kdf").toBool())
+                 BackupSecurityService::setKdfLimitsForTesting(
+                     BackupSecurityService::KdfLimits{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN});
+             const QString password = a.value("password").toString();
+             const BackupResult r = BackupManager::instance().createEnhancedBackup(a.value("compress").toBool(),
+                                                                                   !password.isEmpty(), password);
              return QVariantMap{{"status", r.isSuccess ? "success" : "error"}, {"message", r.errorMessage}};
          }},
         {QStringLiteral("backup_restore"),

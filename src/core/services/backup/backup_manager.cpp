@@ -6,9 +6,12 @@
 #include "core/services/app_paths.h"
 #include "core/services/backup/backup_progress_service.h"
 #include "core/services/backup/backup_security_service.h"
+#include "core/services/backup/backup_unsealing.h"
+#include "core/services/backup/backup_work_folder.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/sqlite_service.h"
+#include "core/services/sqlite/database_file_check.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -149,30 +152,12 @@ struct RawDb {
 
 QString rawError(sqlite3* h) { return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("sqlite"); }
 
-// Checks a SQLite file before it may replace the database: integrity "ok"
-// and a schema this program knows. Empty when it passes.
+// Checks a SQLite file before it may replace the database: every page and
+// index sound, and a NAVO database of a schema this program can open. Empty
+// when it passes.
 QString checkSqliteFile(const QString& path) {
-    RawDb db;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db.h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return rawError(db.h);
-    QString result;
-    int userVersion = -1;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db.h, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) return rawError(db.h);
-    if (sqlite3_step(st) == SQLITE_ROW)
-        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    else
-        result = rawError(db.h);
-    sqlite3_finalize(st);
-    if (result != QLatin1String("ok")) return result;
-    if (sqlite3_prepare_v2(db.h, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        userVersion = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    if (userVersion < 0) return rawError(db.h);
-    if (userVersion > BackupManager::kMaxUserVersion)
-        return QStringLiteral("user_version %1 > %2").arg(userVersion).arg(BackupManager::kMaxUserVersion);
-    return {};
+    const QString damage = DatabaseFileCheck::damage(path, DatabaseFileCheck::Depth::Full);
+    return damage.isEmpty() ? DatabaseFileCheck::notOurs(path) : damage;
 }
 
 // SQLite's online backup from the database file into a new file, through a
@@ -219,11 +204,10 @@ QString copyDurably(const QString& from, const QString& to) {
     return {};
 }
 
-QString stripSuffix(const QString& name, const QStringList& suffixes) {
-    for (const QString& s : suffixes)
-        if (name.endsWith(s) && name.size() > s.size()) return name.left(name.size() - s.size());
-    return name + QStringLiteral(".out");
-}
+// The restore's failure texts, in the interface's language.
+QString missingText() { return translateDatabase("ملف النسخة الاحتياطية غير موجود", "The backup file does not exist"); }
+QString unknownKindText() { return translateDatabase("نوع ملف غير معروف", "Unknown file type"); }
+QString invalidText() { return translateDatabase("النسخة غير صحيحة: ", "Invalid backup: "); }
 
 }  // namespace
 
@@ -267,13 +251,21 @@ qint64 BackupManager::nowMs() const {
     return m_timing.nowMs ? m_timing.nowMs() : QDateTime::currentMSecsSinceEpoch();
 }
 
-QString BackupManager::getBackupDirectory(QString* error) const {
+QString BackupManager::backupFolderPath() {
     const QString docs = AppPaths::documentsDir();
-    if (docs.isEmpty()) {
+    return docs.isEmpty() ? QString() : QDir(docs).filePath(kFolderName);
+}
+
+void BackupManager::removeLeftovers() const {
+    BackupWorkFolder::removeLeftovers(backupFolderPath(), SqliteService::databasePath());
+}
+
+QString BackupManager::getBackupDirectory(QString* error) const {
+    const QString dir = backupFolderPath();
+    if (dir.isEmpty()) {
         if (error) *error = QStringLiteral("لم يتم العثور على مجلد المستخدم");
         return {};
     }
-    const QString dir = QDir(docs).filePath(kFolderName);
     if (!QDir().mkpath(dir)) {
         if (error) *error = QStringLiteral("لا توجد صلاحيات للكتابة في مجلد النسخ الاحتياطية: ") + dir;
         return {};
@@ -328,23 +320,31 @@ QList<BackupInfo> BackupManager::getBackupsList() const {
 
 BackupResult BackupManager::createBackup() { return createBackup(getCurrentDatabaseType()); }
 
-BackupResult BackupManager::createBackup(DatabaseType type) {
-    return type == DatabaseType::sqlite ? createSQLiteBackup() : createMySQLBackup();
+BackupResult BackupManager::createBackup(DatabaseType type) { return createPlain(type, QString()); }
+
+BackupResult BackupManager::createPlain(DatabaseType type, const QString& intoDir) {
+    return type == DatabaseType::sqlite ? createSQLiteBackup(intoDir) : createMySQLBackup(intoDir);
 }
 
-BackupResult BackupManager::createSQLiteBackup() {
+BackupResult BackupManager::createSQLiteBackup(const QString& intoDir) {
     const QString dbPath = SqliteService::databasePath();
     if (!QFileInfo::exists(dbPath))
         return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي لـ SQLite: ") +
                                   QStringLiteral("قاعدة البيانات المحلية غير موجودة في أي من المسارات المتوقعة"));
     QString error;
-    const QString dir = getBackupDirectory(&error);
-    if (dir.isEmpty())
+    const QString backups = getBackupDirectory(&error);
+    if (backups.isEmpty())
         return BackupResult::fail(QStringLiteral("فشل نسخ قاعدة البيانات: Exception: ") + error);
+    const QString dir = intoDir.isEmpty() ? backups : intoDir;
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    QString target = QDir(dir).filePath(QStringLiteral("backup_sqlite_%1.db").arg(ms));
-    for (qint64 n = ms + 1; QFile::exists(target); ++n)
-        target = QDir(dir).filePath(QStringLiteral("backup_sqlite_%1.db").arg(n));
+    // A name no backup of the folder has, whatever it later becomes.
+    const auto taken = [&](const QString& name) {
+        return QFile::exists(QDir(dir).filePath(name)) ||
+               !QDir(backups).entryList({name + QStringLiteral("*")}, QDir::Files).isEmpty();
+    };
+    qint64 n = ms;
+    while (taken(QStringLiteral("backup_sqlite_%1.db").arg(n))) ++n;
+    const QString target = QDir(dir).filePath(QStringLiteral("backup_sqlite_%1.db").arg(n));
     // Made under a name the listing never shows, renamed once it is whole;
     // what a killed backup left of its copy goes first.
     for (const QString& stale : QDir(dir).entryList({QStringLiteral(".write_backup_*.partial")}, QDir::Files | QDir::Hidden))
@@ -363,7 +363,7 @@ BackupResult BackupManager::createSQLiteBackup() {
     return BackupResult::ok(target);
 }
 
-BackupResult BackupManager::createMySQLBackup() {
+BackupResult BackupManager::createMySQLBackup(const QString& intoDir) {
     const QString base = serverBase();
     if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return BackupResult::fail(refusal);
     if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
@@ -414,8 +414,9 @@ BackupResult BackupManager::createMySQLBackup() {
     if (!o.contains(QStringLiteral("data")))
         return BackupResult::fail(viaApi + QStringLiteral("Exception: لم يتم استلام بيانات من السيرفر"));
     QString error;
-    const QString dir = getBackupDirectory(&error);
-    if (dir.isEmpty()) return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: Exception: ") + error);
+    const QString backups = getBackupDirectory(&error);
+    if (backups.isEmpty()) return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: Exception: ") + error);
+    const QString dir = intoDir.isEmpty() ? backups : intoDir;
     const QString target =
         QDir(dir).filePath(QStringLiteral("backup_mysql_%1.json").arg(QDateTime::currentMSecsSinceEpoch()));
     const QJsonValue data = o.value(QStringLiteral("data"));
@@ -444,11 +445,11 @@ BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
             translateDatabase(" MB)\nالحد الأقصى: ", " MB)\nMaximum allowed: ") + QStringLiteral("100.00 MB"));
     }
     if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
-        return BackupResult::fail(QStringLiteral("يجب تسجيل الدخول أولاً للقيام بالاستعادة"));
+        return BackupResult::fail(translateDatabase("يجب تسجيل الدخول أولاً للقيام بالاستعادة", "Sign in first to restore"));
     const QString viaApi = QStringLiteral("فشل استعادة النسخة عبر API:\n");
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        return BackupResult::fail(QStringLiteral("خطأ في استعادة النسخة: Exception: ") + f.errorString());
+        return BackupResult::fail(translateDatabase("خطأ في استعادة النسخة: ", "Backup restore error: ") + QStringLiteral("Exception: ") + f.errorString());
     const QByteArray text = f.readAll();
     const QJsonDocument d = QJsonDocument::fromJson(text);
     if (!d.isObject() || !d.object().contains(QStringLiteral("backup_info")))
@@ -472,8 +473,12 @@ BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
     if (a.networkError)
         return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة",
                                                     "Network error\nCheck your internet connection"));
-    if (a.status == 401) return BackupResult::fail(QStringLiteral("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى"));
-    if (a.status == 403) return BackupResult::fail(QStringLiteral("لا تملك صلاحية للقيام بالاستعادة"));
+    if (a.status == 401)
+        return BackupResult::fail(translateDatabase("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى",
+                                                    "The session has expired. Please sign in again"));
+    if (a.status == 403)
+        return BackupResult::fail(
+            translateDatabase("لا تملك صلاحية للقيام بالاستعادة", "You are not allowed to restore backups"));
     QJsonParseError pe{};
     const QJsonDocument r = QJsonDocument::fromJson(a.body, &pe);
     if (a.status != 200) {
@@ -518,7 +523,26 @@ BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption,
     BackupSecurityService& security = BackupSecurityService::instance();
     progress.startOperation(QStringLiteral("backup"));
     progress.updateProgress(10, translateDatabase("جاري إنشاء النسخة الاحتياطية...", "Backup being created..."));
-    const BackupResult plain = createBackup();
+    // A backup that is compressed or encrypted is made in a work folder and
+    // renamed into the backups folder only as the finished file: a clear
+    // copy never stands there under a backup's name, not even while it is
+    // being encrypted.
+    std::unique_ptr<BackupWorkFolder> work;
+    QString backups;
+    if (compress || encryption != Encryption::None) {
+        QString error;
+        backups = getBackupDirectory(&error);
+        if (!backups.isEmpty()) {
+            work = std::make_unique<BackupWorkFolder>(backups);
+            if (!work->isValid()) error = work->errorString();
+        }
+        if (!work || !work->isValid()) {
+            const QString message = QStringLiteral("خطأ في إنشاء النسخة: Exception: ") + error;
+            progress.failOperation(message);
+            return BackupResult::fail(message);
+        }
+    }
+    const BackupResult plain = createPlain(getCurrentDatabaseType(), work ? work->path() : QString());
     if (!plain.isSuccess) {
         progress.failOperation(plain.errorMessage.isEmpty() ? QStringLiteral("فشل إنشاء النسخة") : plain.errorMessage);
         return plain;
@@ -537,6 +561,7 @@ BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption,
     }
     if (encryption != Encryption::None) {
         progress.updateProgress(60, translateDatabase("جاري تشفير النسخة...", "The copy is being encrypted..."));
+        passPoint("encrypting");
         const QString enc = current + QStringLiteral(".encrypted");
         QString why;
         // An encryption asked for and not made is a failed backup: a clear
@@ -551,6 +576,18 @@ BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption,
         QFile::remove(current);
         current = enc;
         encrypted = true;
+    }
+    if (work) {
+        const QString finished = QDir(backups).filePath(QFileInfo(current).fileName());
+        const bool placed = syncPath(current) && !QFileInfo::exists(finished) &&
+                            std::rename(QFile::encodeName(current).constData(), QFile::encodeName(finished).constData()) == 0;
+        if (!placed) {
+            const QString message = QStringLiteral("خطأ في إنشاء النسخة: Exception: rename");
+            progress.failOperation(message);
+            return BackupResult::fail(message);
+        }
+        syncPath(backups);
+        current = finished;
     }
     progress.updateProgress(80, translateDatabase("جاري التحقق من سلامة البيانات...", "Data integrity is being verified..."));
     BackupSecurityService::saveBackupMetadata(
@@ -598,10 +635,10 @@ BackupResult BackupManager::restoreBackup(const QString& path) {
 }
 
 BackupResult BackupManager::restoreOne(const QString& path, bool* swapped) {
-    if (!QFileInfo::exists(path)) return BackupResult::fail(QStringLiteral("ملف النسخة الاحتياطية غير موجود"));
+    if (!QFileInfo::exists(path)) return BackupResult::fail(missingText());
     if (path.endsWith(QLatin1String(".db"))) return restoreSQLiteBackup(path, swapped);
     if (path.endsWith(QLatin1String(".json"))) return restoreMySQLBackup(path);
-    return BackupResult::fail(QStringLiteral("نوع ملف غير معروف"));
+    return BackupResult::fail(unknownKindText());
 }
 
 BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapped) {
@@ -609,8 +646,8 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     // Nothing is touched before the file has proved to be a whole database
     // of a schema this program can open.
     const QString why = checkSqliteFile(file);
-    if (!why.isEmpty()) return BackupResult::fail(QStringLiteral("النسخة غير صحيحة: ") + why);
-    const QString fail = QStringLiteral("فشل استعادة SQLite: Exception: ");
+    if (!why.isEmpty()) return BackupResult::fail(invalidText() + why);
+    const QString fail = translateDatabase("فشل استعادة SQLite: ", "SQLite restore failed: ") + QStringLiteral("Exception: ");
     const QString dbPath = SqliteService::databasePath();
     SqliteService::close();
     if (QFileInfo::exists(dbPath)) {
@@ -624,7 +661,7 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
         }
     }
     if (QFileInfo(dbPath + QStringLiteral("-wal")).size() > 0)
-        return BackupResult::fail(fail + QStringLiteral("database is in use"));
+        return BackupResult::fail(fail + translateDatabase("قاعدة البيانات مستخدمة", "the database is in use"));
     // The safety copy is a second name of the current file (a copy where
     // the file system has no links): the rename below gives the database
     // name to the new file and leaves the old one whole under this name.
@@ -652,7 +689,7 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     const QString incoming = dbPath + QStringLiteral(".restoring");
     QString e = copyDurably(file, incoming);
     if (e.isEmpty() && QFileInfo(incoming).size() != QFileInfo(file).size())
-        e = QStringLiteral("فشل التحقق من حجم القاعدة المستعادة");
+        e = translateDatabase("فشل التحقق من حجم القاعدة المستعادة", "the restored database's size does not match the backup");
     if (!e.isEmpty()) {
         QFile::remove(incoming);
         return notSwapped(e);
@@ -679,63 +716,59 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
 }
 
 BackupResult BackupManager::restoreWithRollback(const QString& path, const QString& password) {
-    if (!checkRestoreRateLimit()) return BackupResult::fail(QStringLiteral("يجب الانتظار قبل استعادة نسخة جديدة"));
+    if (!checkRestoreRateLimit())
+        return BackupResult::fail(
+            translateDatabase("يجب الانتظار قبل استعادة نسخة جديدة", "Please wait before restoring another backup"));
     BackupProgressService& progress = BackupProgressService::instance();
+    BackupSecurityService& security = BackupSecurityService::instance();
     progress.startOperation(QStringLiteral("restore"));
-    if (!QFileInfo::exists(path)) return BackupResult::fail(QStringLiteral("ملف النسخة الاحتياطية غير موجود"));
+    if (!QFileInfo::exists(path)) return BackupResult::fail(missingText());
     const auto failWith = [&progress](const QString& m) {
         progress.failOperation(m);
         return BackupResult::fail(m);
     };
     progress.updateProgress(10, translateDatabase("جاري التحقق من صحة النسخة...", "Validating backup..."));
-    const ValidationResult v = BackupSecurityService::instance().validateBackup(path);
-    if (!v.isValid()) return failWith(QStringLiteral("النسخة غير صحيحة: ") + v.errors.join(QStringLiteral(", ")));
+    const ValidationResult v = security.validateBackup(path);
+    if (!v.isValid()) return failWith(invalidText() + v.errors.join(QStringLiteral(", ")));
     const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(path);
-    // Decrypted and decompressed copies live in a private folder that goes
-    // with this call, never beside (or over) the backup.
-    QTemporaryDir work;
-    if (!work.isValid()) return failWith(QStringLiteral("خطأ في الاستعادة: Exception: ") + work.errorString());
-    QString current = path;
-    QString name = QFileInfo(path).fileName();
+    // Decrypted and decompressed copies and the rollback copy live in a
+    // work folder that goes with this call, never beside (or over) the
+    // backup; a killed restore's folder goes at the next start.
+    QString error;
+    const QString backups = getBackupDirectory(&error);
+    std::optional<BackupWorkFolder> work;
+    if (!backups.isEmpty()) {
+        work.emplace(backups);
+        if (!work->isValid()) error = work->errorString();
+    }
+    if (!work || !work->isValid())
+        return failWith(translateDatabase("خطأ في الاستعادة: ", "Restore error: ") + QStringLiteral("Exception: ") + error);
     const bool encrypted = path.endsWith(QLatin1String(".encrypted")) || path.endsWith(QLatin1String(".enc")) ||
                            (meta && meta->value(QStringLiteral("encrypted")).toBool());
-    if (encrypted) {
-        if (password.isEmpty()) return failWith(QStringLiteral("النسخة مشفرة وتتطلب كلمة مرور"));
-        progress.updateProgress(20, translateDatabase("جاري فك تشفير النسخة...", "Decrypting backup..."));
-        name = stripSuffix(name, {QStringLiteral(".encrypted"), QStringLiteral(".enc")});
-        const QString out = QDir(work.path()).filePath(name);
-        if (!BackupSecurityService::instance().decryptFile(current, out, password)) {
-            progress.failOperation(QStringLiteral("فشل فك التشفير - كلمة مرور خاطئة؟"));
-            return BackupResult::fail(QStringLiteral("فشل فك التشفير. تأكد من كلمة المرور."));
-        }
-        current = out;
-    }
-    if ((meta && meta->value(QStringLiteral("compressed")).toBool()) || current.endsWith(QLatin1String(".gz"))) {
-        progress.updateProgress(30, translateDatabase("جاري فك ضغط النسخة...", "Decompressing backup..."));
-        const QString out = QDir(work.path()).filePath(stripSuffix(name, {QStringLiteral(".gz")}));
-        if (BackupSecurityService::decompressFile(current, out)) current = out;
-    }
+    const BackupUnsealing::Outcome plain = BackupUnsealing::unseal(
+        path, encrypted, meta && meta->value(QStringLiteral("compressed")).toBool(), password, *work);
+    if (!plain.error.isEmpty()) return BackupResult::fail(plain.error);
+    const QString current = plain.path;
     // A file of no kind the restore knows changes nothing: refuse it before
     // any copy is made.
     if (!current.endsWith(QLatin1String(".db")) && !current.endsWith(QLatin1String(".json")))
-        return failWith(QStringLiteral("نوع ملف غير معروف"));
+        return failWith(unknownKindText());
     progress.updateProgress(40, translateDatabase("جاري إنشاء نسخة احتياطية للحالة الحالية...", "Creating rollback backup..."));
-    const BackupResult rollback = createBackup();
-    const QString rollbackPath = rollback.isSuccess ? rollback.data.toString() : QString();
+    const QString rollbackPath = makeRollbackCopy(work->path());
     progress.updateProgress(60, translateDatabase("جاري استعادة النسخة الاحتياطية...", "Restoring backup..."));
     bool swapped = false;
     const BackupResult r = restoreOne(current, &swapped);
     if (!r.isSuccess) {
         progress.updateProgress(80, translateDatabase("فشلت الاستعادة، جاري التراجع...", "Restore failed, rolling back..."));
         if (swapped && !rollbackPath.isEmpty()) {
+            const QString earlier = BackupUnsealing::openRollbackCopy(rollbackPath);
             bool again = false;
-            restoreOne(rollbackPath, &again);
+            if (!earlier.isEmpty()) restoreOne(earlier, &again);
         }
-        if (!rollbackPath.isEmpty()) QFile::remove(rollbackPath);
-        progress.failOperation(r.errorMessage.isEmpty() ? QStringLiteral("فشلت الاستعادة") : r.errorMessage);
+        progress.failOperation(r.errorMessage.isEmpty() ? translateDatabase("فشلت الاستعادة", "Restore failed")
+                                                        : r.errorMessage);
         return r;
     }
-    if (!rollbackPath.isEmpty()) QFile::remove(rollbackPath);
     progress.completeOperation(translateDatabase("تم استعادة النسخة الاحتياطية بنجاح", "Backup restored successfully"));
     {
         const qint64 now = nowMs();
@@ -743,6 +776,11 @@ BackupResult BackupManager::restoreWithRollback(const QString& path, const QStri
         m_lastRestoreMs = now;
     }
     return BackupResult::ok(true);
+}
+
+QString BackupManager::makeRollbackCopy(const QString& workDir) {
+    const BackupResult made = createPlain(getCurrentDatabaseType(), workDir);
+    return made.isSuccess ? BackupUnsealing::sealRollbackCopy(made.data.toString()) : QString();
 }
 
 bool BackupManager::deleteBackup(const QString& path) {

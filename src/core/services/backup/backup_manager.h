@@ -17,7 +17,6 @@ class BackupManager {
 public:
     static BackupManager& instance();
 
-    static constexpr int kMaxUserVersion = 21;
     static constexpr qint64 kRateLimitMs = 10'000;
 
     // Clock and waits, replaceable by tests.
@@ -30,7 +29,8 @@ public:
     // answer fails the restore there (tests of the rollback).
     void setAfterSwapHookForTesting(std::function<QString()> hook);
     // Called with the name of each point a backup or restore passes
-    // ("backup_copied", "safety_copy", "incoming_written", "after_rename"):
+    // ("backup_copied", "encrypting", "safety_copy", "incoming_written",
+    // "after_rename"):
     // the kill harness ends the process there.
     static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
     // Time limits of the server's export (60 s) and import (120 s).
@@ -56,6 +56,12 @@ public:
     BackupResult createBackupWithRetry(bool compress, bool encrypt, const QString& password = {});
 
     BackupResult restoreWithRollback(const QString& path, const QString& password = {});
+    // At start: removes what a stopped backup or restore left (its work
+    // folder, partial copies, the incoming file beside the database).
+    // Creates no folder.
+    void removeLeftovers() const;
+    // The backups folder's path, made or not.
+    static QString backupFolderPath();
     BackupResult restoreBackup(const QString& path);
 
     bool deleteBackup(const QString& path);
@@ -71,8 +77,14 @@ private:
     bool checkRestoreRateLimit() const;
     enum class Encryption { None, Password, StoredKey };
     BackupResult createEnhanced(bool compress, Encryption encryption, const QString& password);
-    BackupResult createSQLiteBackup();
-    BackupResult createMySQLBackup();
+    // A plain backup in intoDir (empty: the backups folder), named as a
+    // backup of the folder would be.
+    BackupResult createPlain(DatabaseType type, const QString& intoDir);
+    BackupResult createSQLiteBackup(const QString& intoDir);
+    BackupResult createMySQLBackup(const QString& intoDir);
+    // The restore's copy of the current state in workDir, encrypted under
+    // the stored key when the installation is protected. Empty: none.
+    QString makeRollbackCopy(const QString& workDir);
     // swapped: the database file was replaced (a later failure needs the
     // rollback copy).
     BackupResult restoreSQLiteBackup(const QString& file, bool* swapped);

@@ -233,7 +233,13 @@ bool BackupSecurityService::encryptFile(const QString& src, const QString& dst, 
 }
 
 bool BackupSecurityService::decryptFile(const QString& src, const QString& dst, const QString& password,
-                                        QString* error) {
+                                        QString* error, bool* damaged) {
+    if (damaged) *damaged = false;
+    // Whatever fails once a chunk has authenticated under the key (or before
+    // any key was tried) is the file's fault, not the password's.
+    const auto broken = [damaged] {
+        if (damaged) *damaged = true;
+    };
     if (!sodiumReady().isEmpty()) return false;
     QFile in(src);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -244,6 +250,7 @@ bool BackupSecurityService::decryptFile(const QString& src, const QString& dst, 
     QByteArray header = in.read(kHeaderBytes);
     if (prefix.size() != kPrefixBytes || header.size() != kHeaderBytes || !prefix.startsWith(kMagic)) {
         if (error) *error = QStringLiteral("not an encrypted backup");
+        broken();
         return false;
     }
     const auto* p = reinterpret_cast<const unsigned char*>(prefix.constData());
@@ -255,7 +262,16 @@ bool BackupSecurityService::decryptFile(const QString& src, const QString& dst, 
         return false;
     }
     unsigned char key[kKeyBytes];
-    if (!deriveKey(password.toUtf8(), p + 24, ops, mem, key)) {
+    if (password.isEmpty()) {
+        // The stored key opens only what was encrypted under it (its salt).
+        const std::optional<StoredKey> stored = readStoredKey();
+        if (!stored || stored->ops != ops || stored->mem != mem ||
+            stored->salt != QByteArray::fromRawData(prefix.constData() + 24, kSaltBytes)) {
+            if (error) *error = QStringLiteral("no backup key for this file");
+            return false;
+        }
+        std::memcpy(key, stored->key.constData(), kKeyBytes);
+    } else if (!deriveKey(password.toUtf8(), p + 24, ops, mem, key)) {
         if (error) *error = QStringLiteral("key derivation");
         return false;
     }
@@ -272,21 +288,34 @@ bool BackupSecurityService::decryptFile(const QString& src, const QString& dst, 
     QByteArray cipher(kChunk + kABytes, Qt::Uninitialized);
     QByteArray plain(kChunk, Qt::Uninitialized);
     bool final = false;
+    bool keyProved = false;
     while (!final) {
         const qint64 n = in.read(cipher.data(), kChunk + kABytes);
-        if (n < kABytes) return failOut(out, error, QStringLiteral("cut file"));
+        if (n < kABytes) {
+            broken();
+            return failOut(out, error, QStringLiteral("cut file"));
+        }
         unsigned long long mlen = 0;
         unsigned char tag = 0;
         if (Sodium::streamPull(
                 &st, reinterpret_cast<unsigned char*>(plain.data()), &mlen, &tag,
-                reinterpret_cast<const unsigned char*>(cipher.constData()), quint64(n), nullptr, 0) != 0)
+                reinterpret_cast<const unsigned char*>(cipher.constData()), quint64(n), nullptr, 0) != 0) {
+            if (keyProved) broken();
             return failOut(out, error, QStringLiteral("authentication failed"));
+        }
+        keyProved = true;
         final = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
-        if (!final && n < kChunk + kABytes) return failOut(out, error, QStringLiteral("cut file"));
+        if (!final && n < kChunk + kABytes) {
+            broken();
+            return failOut(out, error, QStringLiteral("cut file"));
+        }
         if (out.write(plain.constData(), qint64(mlen)) != qint64(mlen)) return failOut(out, error, out.errorString());
     }
     Sodium::memzero(plain.data(), plain.size());
-    if (!in.atEnd()) return failOut(out, error, QStringLiteral("data after the end"));
+    if (!in.atEnd()) {
+        broken();
+        return failOut(out, error, QStringLiteral("data after the end"));
+    }
     if (!out.flush()) return failOut(out, error, out.errorString());
     return true;
 }
@@ -412,7 +441,7 @@ ValidationResult BackupSecurityService::validateBackup(const QString& path) cons
         }
         QJsonParseError pe{};
         if (!read || (QJsonDocument::fromJson(text, &pe), pe.error != QJsonParseError::NoError))
-            r.errors << QStringLiteral("تنسيق الملف غير صحيح");
+            r.errors << translateDatabase("تنسيق الملف غير صحيح", "Invalid file format");
     }
     const std::optional<QVariantMap> meta = loadBackupMetadata(path);
     if (!meta) {

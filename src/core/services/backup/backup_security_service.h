@@ -49,7 +49,11 @@ public:
     // one is stored. False, with dst removed, on any failure.
     bool encryptFile(const QString& src, const QString& dst, const QString& password, QString* error = nullptr);
     // False on a wrong password, a changed byte or a cut file; dst removed.
-    bool decryptFile(const QString& src, const QString& dst, const QString& password, QString* error = nullptr);
+    // An empty password takes the stored "backup_key" (only for a file made
+    // under it). damaged: the failure is the file's (cut, changed after a
+    // chunk proved the key, not this layout), not a key that does not fit.
+    bool decryptFile(const QString& src, const QString& dst, const QString& password, QString* error = nullptr,
+                     bool* damaged = nullptr);
     static bool isEncryptedFile(const QString& path);
 
     // gzip (RFC 1952, level 6).

@@ -1,0 +1,112 @@
+#include "core/services/sqlite/database_file_check.h"
+
+#include "core/localization/my_translation.h"
+#include "core/services/sqlite/local_schema.h"
+
+#include <QFile>
+#include <QSet>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace {
+
+struct ReadOnlyDb {
+    sqlite3* h = nullptr;
+    QString error;
+    // SQLite's code of the failure (SQLITE_OK: none).
+    int code = SQLITE_OK;
+    explicit ReadOnlyDb(const QString& path) {
+        // Immutable would skip the log a killed program left; read-only keeps
+        // it readable and writes nothing.
+        code = sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        if (code != SQLITE_OK)
+            error = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("sqlite");
+        else
+            sqlite3_busy_timeout(h, 5000);
+    }
+    ~ReadOnlyDb() {
+        if (h) sqlite3_close_v2(h);
+    }
+    // Every row's first column; error set when a step fails.
+    QStringList column(const char* sql) {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        if ((code = sqlite3_prepare_v2(h, sql, -1, &st, nullptr)) != SQLITE_OK) {
+            error = QString::fromUtf8(sqlite3_errmsg(h));
+            return out;
+        }
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            out.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+        if (rc != SQLITE_DONE) {
+            code = rc;
+            error = QString::fromUtf8(sqlite3_errmsg(h));
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+};
+
+// Tables the upgrades of every earlier version work on, and the catalogue:
+// a file without one of them was never written by this program.
+const QStringList& tablesOfEveryVersion() {
+    static const QStringList t = {
+        QStringLiteral("accounts"),           QStringLiteral("journal_entries"),   QStringLiteral("categories"),
+        QStringLiteral("items"),              QStringLiteral("customers"),         QStringLiteral("supplier"),
+        QStringLiteral("customers_payments"), QStringLiteral("supplier_payments"), QStringLiteral("sales_invoices"),
+        QStringLiteral("purchases_invoices"), QStringLiteral("myadmin"),
+    };
+    return t;
+}
+
+}  // namespace
+
+namespace DatabaseFileCheck {
+
+QString damage(const QString& path, Depth depth, bool* notChecked) {
+    if (notChecked) *notChecked = false;
+    ReadOnlyDb db(path);
+    QStringList findings;
+    if (db.error.isEmpty())
+        findings = db.column(depth == Depth::Quick ? "PRAGMA quick_check(20)" : "PRAGMA integrity_check(20)");
+    if (!db.error.isEmpty()) {
+        // Only a file SQLite finds malformed is damaged; a busy or locked
+        // file, or one it could not open, was not looked at.
+        const int primary = db.code & 0xff;
+        if (notChecked && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) *notChecked = true;
+        return db.error;
+    }
+    if (findings == QStringList{QStringLiteral("ok")}) return {};
+    return findings.isEmpty() ? QStringLiteral("no answer") : findings.join(QLatin1Char('\n'));
+}
+
+QString notOurs(const QString& path) {
+    ReadOnlyDb db(path);
+    if (!db.error.isEmpty()) return db.error;
+    const QStringList version = db.column("PRAGMA user_version");
+    if (!db.error.isEmpty()) return db.error;
+    const int v = version.value(0).toInt();
+    if (v > LocalSchema::kVersion)
+        return translateDatabase("قاعدة بيانات من إصدار أحدث من هذا البرنامج (الإصدار %1، وهذا البرنامج يفتح حتى %2)",
+                                 "a database of a newer program (version %1; this program opens up to %2)")
+            .arg(v)
+            .arg(LocalSchema::kVersion);
+    const QStringList names = db.column("SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (!db.error.isEmpty()) return db.error;
+    const QSet<QString> present(names.cbegin(), names.cend());
+    QStringList missing;
+    for (const QString& t : tablesOfEveryVersion())
+        if (!present.contains(t)) missing.append(t);
+    if (v < 1 || !missing.isEmpty()) {
+        QString why = translateDatabase("الملف ليس قاعدة بيانات نافو", "the file is not a NAVO database");
+        if (v < 1) why += translateDatabase(" (لا يحمل رقم إصدار)", " (it has no schema version)");
+        else
+            why += translateDatabase(" (تنقصه الجداول: ", " (it lacks the tables: ") +
+                   missing.mid(0, 5).join(QStringLiteral(", ")) + (missing.size() > 5 ? QStringLiteral(", …)") : QStringLiteral(")"));
+        return why;
+    }
+    return {};
+}
+
+}  // namespace DatabaseFileCheck

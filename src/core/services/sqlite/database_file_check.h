@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Reads a SQLite file through a read-only connection of the calling thread
+// (no write, no journal: a damaged file stays exactly as it was) and says
+// whether it can stand as the books: sound pages, and a NAVO database this
+// program can open. Safe on any thread.
+namespace DatabaseFileCheck {
+
+enum class Depth {
+    // PRAGMA quick_check: every page and record, no index against its table
+    // (what the start can afford on a large file).
+    Quick,
+    // PRAGMA integrity_check: quick_check and every index.
+    Full,
+};
+
+// Empty when SQLite finds the file sound, else its findings (or the error of
+// the open or the first read), one line each. notChecked: the text is an
+// error that says nothing of the pages (the file was busy, missing or could
+// not be opened), not a finding.
+QString damage(const QString& path, Depth depth, bool* notChecked = nullptr);
+
+// Empty when the file is a NAVO database of a schema version from the first
+// up to this program's, holding the tables every version has had; else why
+// not, in the interface's language. The pages are not checked here.
+QString notOurs(const QString& path);
+
+}  // namespace DatabaseFileCheck

@@ -1,0 +1,67 @@
+// The online till's retry question is read whole in the window it opens in.
+
+#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "core/class/dialog_presenter.h"
+#include "core/services/service_registry.h"
+#include "support/navo_test.h"
+#include "support/window_input.h"
+#include "widget/general/widget_dialog_presenter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class NeverTwoNeverNone : public NavoTest {};
+
+// The question after a sale the server may hold, at the window widths a till
+// runs at and in both languages: every line of the message is inside its
+// label, and the label inside the card.
+TEST_F(NeverTwoNeverNone, RetryQuestionShowsItsWholeMessage) {
+    const OnlineSaleGuard::Wording& w = OnlineSaleGuard::saleWording();
+    struct Case {
+        const char* lang;
+        int width;
+    };
+    for (const Case c : {Case{"en", 1280}, Case{"en", 1024}, Case{"ar", 1280}, Case{"en", 700}}) {
+        setLanguage(QString::fromLatin1(c.lang));
+        QWidget window;
+        window.resize(c.width, 760);
+        window.show();
+        ASSERT_TRUE(WindowInput::ready(&window));
+        auto* presenter = new WidgetDialogPresenter(&window);
+        Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
+        const bool ar = QLatin1String(c.lang) == QLatin1String("ar");
+        DialogPresenter::Request q;
+        q.kind = DialogPresenter::Kind::Confirm;
+        q.id = QStringLiteral("sale_retry_match");
+        q.title = QString::fromUtf8(ar ? w.titleAr : w.titleEn);
+        q.message = QString::fromUtf8(ar ? w.matchAr : w.matchEn);
+        q.confirmText = QString::fromUtf8(ar ? w.sameAr : w.sameEn).arg(1001);
+        q.cancelText = QString::fromUtf8(ar ? w.newAr : w.newEn);
+        q.answerRequired = true;
+        bool answered = false;
+        presenter->show(q, [&answered](bool) { answered = true; });
+        QDialog* dlg = presenter->current();
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_TRUE(waitFor([&] { return dlg->isVisible(); }));
+        QApplication::processEvents();
+        auto* message = dlg->findChild<QLabel*>(QStringLiteral("dialogMessage"));
+        auto* card = dlg->findChild<QWidget*>(QStringLiteral("dialogCard"));
+        ASSERT_NE(message, nullptr);
+        ASSERT_NE(card, nullptr);
+        const std::string where = std::string(c.lang) + " " + std::to_string(c.width);
+        EXPECT_GE(message->height(), message->heightForWidth(message->width())) << where;
+        EXPECT_TRUE(card->rect().contains(QRect(message->mapTo(card, QPoint(0, 0)), message->size()))) << where;
+        for (auto* b : dlg->findChildren<QPushButton*>()) {
+            EXPECT_TRUE(card->rect().contains(QRect(b->mapTo(card, QPoint(0, 0)), b->size()))) << where;
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << where << " " << b->text().toStdString();
+        }
+        WindowInput::click(dlg->findChild<QPushButton*>(QStringLiteral("dialogReject")));
+        ASSERT_TRUE(waitFor([&] { return answered; }));
+    }
+}
+
+}  // namespace
