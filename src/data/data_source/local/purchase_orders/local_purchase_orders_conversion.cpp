@@ -1,0 +1,128 @@
+#include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
+
+#include "core/services/sqlite/local_clock.h"
+#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
+#include "data/data_source/local/purchase_orders/purchase_order_sql.h"
+
+using namespace PurchaseOrderSql;
+
+LocalPurchaseOrdersData::InvoiceAmounts LocalPurchaseOrdersData::amountsOf(double orderTotal,
+                                                                           const QList<double>& lineTotals,
+                                                                           double discountPercent, double taxPercent) {
+    InvoiceAmounts a;
+    a.base = orderTotal;
+    if (a.base <= 0)
+        for (double t : lineTotals) a.base += t;
+    a.discount = discountPercent * a.base / 100;
+    a.tax = taxPercent * a.base / 100;
+    a.final = a.base - a.discount + a.tax;
+    return a;
+}
+
+qint64 LocalPurchaseOrdersData::convertToInvoice(qint64 id, const Conversion& how) const {
+    const QSqlDatabase db = orderDb();
+    // The order is read inside the conversion's own write: nothing can
+    // change it between the checks and the invoice.
+    return inUnit(db, [&] { return convertInUnit(db, id, how); });
+}
+
+qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id, const Conversion& how) const {
+    // Only what the invoice takes is read: the order's state, number, total
+    // and supplier, and its lines' six columns.
+    QVariant converted, supplierId;
+    QString status, orderNumber;
+    double orderTotal = 0;
+    {
+        QSqlQuery& q = kept(db,
+                            QStringLiteral("SELECT converted_to_invoice_id, status, order_number, total_amount, "
+                                           "supplier_id FROM purchase_orders WHERE id = ?"),
+                            {id});
+        if (!q.next()) {
+            q.finish();
+            throw PurchaseOrderError(QStringLiteral("أمر الشراء غير موجود"));
+        }
+        converted = q.value(0);
+        status = q.value(1).toString();
+        orderNumber = q.value(2).toString();
+        orderTotal = q.value(3).toDouble();
+        supplierId = q.value(4);
+        q.finish();
+    }
+    // A converted order reads "received": its conversion is named first.
+    if (!converted.isNull()) throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
+    if (status != QLatin1String("confirmed") && status != QLatin1String("partial"))
+        throw PurchaseOrderError(QStringLiteral("يجب أن يكون الأمر مؤكداً لتحويله لفاتورة"));
+
+    QList<double> lineTotals;
+    QVariantList lines;
+    {
+        QSqlQuery& q = kept(db,
+                            QStringLiteral("SELECT product_id, product_name, quantity, unit_price, total_price, unit "
+                                           "FROM purchase_order_items WHERE order_id = ? ORDER BY id"),
+                            {id});
+        while (q.next()) {
+            const QVariant product = q.value(0);
+            // An invoice line must name its item: stock is moved by it.
+            if (product.isNull() || product.toString().trimmed().isEmpty()) {
+                const QString name = q.value(1).toString();
+                q.finish();
+                throw PurchaseOrderError(QStringLiteral("بند بدون صنف في أمر الشراء: ") + name);
+            }
+            const double total = q.value(4).toDouble();
+            lineTotals.append(total);
+            lines.append(QVariantMap{{QStringLiteral("product_id"), product.toString()},
+                                     {QStringLiteral("product_name"), q.value(1).toString()},
+                                     {QStringLiteral("quantity"), q.value(2).toDouble()},
+                                     {QStringLiteral("unit_price"), q.value(3).toDouble()},
+                                     {QStringLiteral("total_price"), total},
+                                     {QStringLiteral("unit"), q.value(5).toString()}});
+        }
+        q.finish();
+    }
+    if (lines.isEmpty()) throw PurchaseOrderError(QStringLiteral("أمر الشراء لا يحتوي على بنود"));
+    const InvoiceAmounts a = amountsOf(orderTotal, lineTotals,
+                                       how.discountPercent, how.taxPercent);
+
+    PurchaseInvoiceInput input;
+    const QString supplier = storedSupplier(supplierId);
+    if (!supplier.isEmpty()) input.supplierId = supplier;
+    input.paymentMethod = how.paymentMethod;
+    input.totalAmount = a.base;
+    input.taxPercent = how.taxPercent;
+    input.discountPercent = how.discountPercent;
+    input.taxAmount = a.tax;
+    input.discountAmount = a.discount;
+    input.finalAmount = a.final;
+    input.lines = lines;
+    input.costCenterId = how.costCenterId;
+    input.notes = QStringLiteral("محوّلة من أمر شراء: ") + orderNumber;
+    input.purchaseOrderId = id;
+
+    {
+        const QVariantMap result = LocalPurchasesInvoiceData(m_services).createPurchaseInvoice(input, how.postEntry);
+        if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            const QString why = result.value(QStringLiteral("message")).toString();
+            if (result.value(QStringLiteral("journal_failed")).toBool())
+                throw PurchaseOrderError(QStringLiteral("تعذّر إنشاء القيد المحاسبي، لم يُحوَّل الأمر: ") + why);
+            throw PurchaseOrderError(why);
+        }
+        const qint64 invoiceId = result.value(QStringLiteral("invoice_id")).toLongLong();
+        QSqlQuery& mark = kept(db,
+                               QStringLiteral("UPDATE purchase_orders SET status = 'received', "
+                                              "converted_to_invoice_id = ?, updated_at = ? WHERE id = ? AND "
+                                              "converted_to_invoice_id IS NULL AND status IN ('confirmed', 'partial')"),
+                               {invoiceId, LocalClock::nowText(), id});
+        const int marked = mark.numRowsAffected();
+        mark.finish();
+        // The order changed since it was read (converted or moved on).
+        if (marked != 1) {
+            const std::optional<QVariantMap> now = getById(id);
+            if (now && !now->value(QStringLiteral("converted_to_invoice_id")).isNull())
+                throw PurchaseOrderError(QStringLiteral("تم تحويل هذا الأمر مسبقاً إلى فاتورة"));
+            throw PurchaseOrderError(QStringLiteral("يجب أن يكون الأمر مؤكداً لتحويله لفاتورة"));
+        }
+        passOrderPoint("order_mark");
+        passOrderPoint("before_commit");
+        return invoiceId;
+    }
+}
