@@ -1,5 +1,6 @@
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 
@@ -17,7 +18,7 @@ const QList<std::pair<const char*, std::pair<const char*, const char*>>>& assetP
 }
 
 // The plain number form with at least one decimal (1500 → "1500.0").
-QString formBalanceText(double v) { return JsonRead::realText(v); }
+QString formBalanceText(double v) { return Money::text(v); }
 
 }  // namespace
 
