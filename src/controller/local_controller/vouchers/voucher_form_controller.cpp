@@ -221,7 +221,7 @@ void VoucherFormController::addVoucher() {
         if (value > remaining + 0.001)
             return showError(translateDatabase(QStringLiteral("المبلغ يتجاوز المتبقّي على الفاتورة ("),
                                                QStringLiteral("Amount exceeds invoice remaining (")) +
-                             QString::number(remaining, 'f', 2) + QStringLiteral(")"));
+                             Money::text(remaining) + QStringLiteral(")"));
     }
     setStatus(StatusRequest::loading);
     QPointer<VoucherFormController> guard(this);
