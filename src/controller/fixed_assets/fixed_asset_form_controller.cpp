@@ -174,6 +174,11 @@ double FixedAssetFormController::strictNumber(const TextEditingController& field
     return v;
 }
 
+double FixedAssetFormController::strictAmount(const TextEditingController& field, const QString& ar,
+                                              const QString& en) const {
+    return Money::round(strictNumber(field, ar, en));
+}
+
 qint64 FixedAssetFormController::strictWhole(const TextEditingController& field, const QString& ar,
                                              const QString& en) const {
     bool ok = false;

@@ -80,8 +80,8 @@ Sums unpostedSums(const QSqlDatabase& db, qint64 closureId) {
         db,
         QStringLiteral("SELECT r.total_return_amount, i.tax_percent, i.tax_amount, i.tax_inclusive FROM "
                        "returns_sales_invoices r LEFT JOIN sales_invoices i ON i.id = r.original_invoice_id WHERE "
-                       "r.closure_id = ? AND COALESCE(r.journal_posted, 0) = 0 AND r.refund_method IN ('نقدي', "
-                       "'إستبدال')"),
+                       "r.closure_id = ? AND COALESCE(r.journal_posted, 0) = 0 AND %1")
+            .arg(kRefunds),
         {closureId});
     while (t.next())
         s.returnsTax += ReturnAmounts::of(t.value(0).toDouble(), t.value(1).toDouble(), t.value(2).toDouble() != 0,
