@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <cmath>
+#include <optional>
 #include <utility>
 
 // A document of a shift written the way the stores leave it, by SQL.
@@ -19,6 +21,9 @@ struct ShiftSale {
     double amount = 0;
     double discount = 0;
     double taxPercent = 0;
+    // The tax the invoice carries; by default what its rate puts in the
+    // amount paid and the discount given.
+    std::optional<double> tax{};
     QVariant user = 7;
     QVariant closure{};  // NULL unless given
     int minutesAgo = 10;
@@ -88,22 +93,27 @@ protected:
         return QDateTime::currentDateTime().addSecs(-qint64(minutes) * 60).toString(Qt::ISODateWithMs);
     }
     static qint64 sale(const ShiftSale& s) {
+        const double gross = s.amount + s.discount;
+        const double tax =
+            s.tax.value_or(std::round(gross * s.taxPercent / (100 + s.taxPercent) * 100) / 100);
         return run("INSERT INTO sales_invoices (customer_id, total_amount, tax_amount, discount_amount, final_amount, "
                    "selected_payment_method, selected_network_or_cash_payment, created_at, tax_percent, closure_id, "
-                   "user_id, journal_posted) VALUES (NULL, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {s.amount, s.discount, s.amount, s.method, s.kind, ago(s.minutesAgo), s.taxPercent, s.closure,
-                    s.user, s.posted})
+                   "user_id, journal_posted, tax_inclusive) VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+                   {gross - tax, tax, s.discount, s.amount, s.method, s.kind, ago(s.minutesAgo), s.taxPercent,
+                    s.closure, s.user, s.posted})
             .lastInsertId()
             .toLongLong();
     }
-    // A sales return of amount on a fresh invoice of the same user.
+    // A sales return of amount on a fresh invoice of the same user, sold at
+    // taxPercent with prices including the tax.
     static qint64 returned(const QString& refund, double amount, const QVariant& user = 7, int minutesAgo = 5,
-                           const QVariant& closure = {}) {
-        const qint64 invoice = sale({.amount = 0, .user = user, .closure = 99999, .minutesAgo = minutesAgo + 1});
+                           const QVariant& closure = {}, double taxPercent = 0) {
+        const qint64 invoice = sale({.amount = amount, .taxPercent = taxPercent, .user = user, .closure = 99999,
+                                     .minutesAgo = minutesAgo + 1});
         return run("INSERT INTO returns_sales_invoices (original_invoice_id, total_return_amount, tax_return_percent, "
                    "final_return_amount, refund_method, created_at, closure_id, user_id, journal_posted) "
-                   "VALUES (?, ?, 0, ?, ?, ?, ?, ?, 0)",
-                   {invoice, amount, amount, refund, ago(minutesAgo), closure, user})
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
+                   {invoice, amount, taxPercent, amount, refund, ago(minutesAgo), closure, user})
             .lastInsertId()
             .toLongLong();
     }

@@ -20,7 +20,7 @@ TEST_F(ClosureTest, DeferredClosingPostsCashAndReturnsEntries) {
     deferredPosting();
     const qint64 box = linkedBox(1000);
     sale({.amount = 103.5, .discount = 11.5, .taxPercent = 15});
-    returned(QStringLiteral("نقدي"), 23);
+    returned(QStringLiteral("نقدي"), 23, 7, 5, {}, 15);
     const ClosingOutcome o = LocalCashierClosureData().closeShift(request("0", "80.5"), true);
     ASSERT_GE(o.closureId, 1);
     EXPECT_TRUE(o.journalPosted);

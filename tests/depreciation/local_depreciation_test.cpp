@@ -42,7 +42,8 @@ TEST_F(LocalDepreciationTest, CalculationByAgeMethodAndSalvage) {
     const CalcCase cases[] = {
         {"life run out", S{"Old", 1200, 0, 12, 12}, false, 0, 0},
         {"life left", S{"Young", 1200, 0, 12, 11}, true, 100, 1100},
-        {"declining", S{"Dec", 1200, 0, 60, 2, "declining_balance", 20, 200}, true, 20.0 / 100 * 1000 / 12, 1000 - 20.0 / 100 * 1000 / 12},
+        // 20 % of 1000 over twelve months, in halalas.
+        {"declining", S{"Dec", 1200, 0, 60, 2, "declining_balance", 20, 200}, true, 16.67, 983.33},
         {"units of production", S{"Units", 1200, 0, 60, 2, "units_of_production"}, true, 0, 1200},
         {"cut to salvage", S{"Cut", 1000, 100, 18, 3, "straight_line", 0, 880}, true, 20, 100},
         {"book at salvage", S{"AtSalvage", 1000, 100, 18, 3, "straight_line", 0, 900}, true, 0, 100},

@@ -116,7 +116,7 @@ TEST_F(ExpenseWindowTest, AddWithTaxThenListEditAndDelete) {
     pickDate(form->findChild<DateField*>(QStringLiteral("expenseDateField")), QDate(2025, 3, 5));
     auto* balanceRow = form->findChild<QLabel*>(QStringLiteral("_BalanceRow"));
     ASSERT_TRUE(balanceRow);
-    EXPECT_TRUE(balanceRow->text().endsWith(QStringLiteral("Balance: 1000.0")));
+    EXPECT_TRUE(balanceRow->text().endsWith(QStringLiteral("Balance: 1000.00")));
     submit(form);
     ASSERT_TRUE(waitFor([&] { return window->page<LocalExpensesView>() != nullptr; })) << dialogs->lastRequest().message.toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT expense_amount FROM expenses")).toString(), "115.00");

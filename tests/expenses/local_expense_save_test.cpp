@@ -116,7 +116,7 @@ TEST_F(LocalExpenseSaveTest, BalanceCheckRefusesAboveTheBalanceUnlessAllowed) {
         if (!k.saved) {
             ASSERT_EQ(dialogs->count(), 1);
             EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-            EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 100.0"));
+            EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 100.00"));
         }
         run(QStringLiteral("UPDATE treasuries SET current_balance = 100 WHERE id = ?"), {box});
     }

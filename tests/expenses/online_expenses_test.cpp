@@ -202,7 +202,7 @@ TEST_F(OnlineExpensesTest, BalanceShownIsCheckedBeforeSending) {
     auto c = filled(QStringLiteral("800.01"));
     c->addExpense();
     ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 800.0"));
+    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 800.00"));
     EXPECT_EQ(server->count("/expenses/addexpense.php"), 0);
 }
 

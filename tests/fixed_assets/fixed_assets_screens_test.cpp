@@ -122,7 +122,7 @@ TEST_F(FixedAssetsScreensTest, AddEditDisposeFilterAndPrint) {
     ASSERT_TRUE(choose(form->categoryField(), 1));
     EXPECT_EQ(form->assetAccountField()->comboBox()->currentText().left(4), QStringLiteral("1220"));
     retype(form->costField(), QStringLiteral("5000"));
-    EXPECT_EQ(form->balanceRow()->text(), QStringLiteral("✔ Balance: 20000.0"));
+    EXPECT_EQ(form->balanceRow()->text(), QStringLiteral("✔ Balance: 20000.00"));
     ASSERT_TRUE(choose(form->methodField(), 1));
     EXPECT_FALSE(form->rateField()->isHidden());
     EXPECT_EQ(form->rateField()->lineEdit()->text(), QStringLiteral("20.00"));

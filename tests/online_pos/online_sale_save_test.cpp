@@ -67,7 +67,8 @@ TEST_F(OnlinePosTest, TheSaleIsOneRequestWithItsFieldsInOrder) {
     EXPECT_EQ(lines[0]["addons"][0]["addons_name"].toString(), "Cheese");
     EXPECT_EQ(lines[1]["unit"].toString(), "");
 
-    // Without a customer the field is left out; a third keeps every digit.
+    // Without a customer the field is left out; a third goes in halalas, as
+    // the sale is kept.
     c.taxEnabled = false;
     c.addToCart(item("9", "Pin"), std::nullopt, 1, 1.0 / 3.0);
     c.saveInvoice();
@@ -76,7 +77,7 @@ TEST_F(OnlinePosTest, TheSaleIsOneRequestWithItsFieldsInOrder) {
     QMap<QString, QString> second;
     for (const auto& [k, val] : sentFields(requestsTo(kSale).last())) second.insert(k, val);
     EXPECT_FALSE(second.contains("customer_id"));
-    EXPECT_EQ(second["total_amount"], "0.3333333333333333");
+    EXPECT_EQ(second["total_amount"], "0.33");
 }
 
 // The checks run in order and each stops the save with the cart kept.

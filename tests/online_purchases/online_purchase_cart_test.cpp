@@ -12,8 +12,8 @@ TEST_F(OnlinePurchasesTest, AmountsFollowTheLinesTaxAndDiscount) {
     c.discountController.setText("10");
     EXPECT_DOUBLE_EQ(c.totalAmount(), 115.0);
     EXPECT_DOUBLE_EQ(c.taxAmount(), 17.25);
-    EXPECT_NEAR(c.discountAmount(), 13.225, 1e-9);
-    EXPECT_NEAR(c.finalAmount(), 119.025, 1e-9);
+    EXPECT_NEAR(c.discountAmount(), 13.23, 1e-9);  // 13.225 in halalas
+    EXPECT_NEAR(c.finalAmount(), 119.02, 1e-9);
     c.isChangeDiscount = true;
     EXPECT_DOUBLE_EQ(c.finalAmount(), 119.0);
     c.isChangeDiscount = false;

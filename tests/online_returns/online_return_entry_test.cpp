@@ -101,7 +101,7 @@ TEST_F(OnlineReturnsTest, TotalsFollowTheInvoiceTaxAndTheCostCenterIsReadOnce) {
     const ReturnSideCase side = kReturnSides[0];
     auto c = entry(false);
     prefs().setString("default_sales_cost_center", "13");  // the next opening's
-    // A third of 100: the shortest text that reads back.
+    // A third of 100, kept in halalas as the return is.
     QJsonObject third = invoiceReply(0);
     third["items"] = QJsonArray{QJsonObject{{"id", 5}, {"product_name", "X"}, {"quantity", 1},
                                             {"unit_price", 100.0 / 3}, {"total_price", 100.0 / 3}}};
@@ -111,7 +111,7 @@ TEST_F(OnlineReturnsTest, TotalsFollowTheInvoiceTaxAndTheCostCenterIsReadOnce) {
     c->processReturn();
     ASSERT_TRUE(answerDialog(txt("489"), true));
     ASSERT_TRUE(waitFor([&] { return !to(side.path(), "return_items").isEmpty(); }));
-    EXPECT_EQ(to(side.path(), "return_items").last().form.value("total_return_amount"), "33.333333333333336");
+    EXPECT_EQ(to(side.path(), "return_items").last().form.value("total_return_amount"), "33.33");
     EXPECT_EQ(to(side.path(), "return_items").last().form.value("cost_center_id"), "12");
     ASSERT_TRUE(waitFor([&] { return !c->isLoading(); }));
 

@@ -36,8 +36,9 @@ TEST_F(PurchasesCartTest, AmountsFollowTaxDiscountAndTheirSwitches) {
         double total, taxAmount, discountAmount, finalAmount;
     };
     const QList<Case> cases = {
-        {"tax on top, 10 % off", "15", "10", false, false, 115.00, 17.25, 13.225, 119.025},
-        {"the same floored", "15", "10", false, true, 115.00, 17.25, 13.225, 119},
+        // 10 % of 132.25 is 13.225: 13.23 in halalas.
+        {"tax on top, 10 % off", "15", "10", false, false, 115.00, 17.25, 13.23, 119.02},
+        {"the same floored", "15", "10", false, true, 115.00, 17.25, 13.23, 119},
         {"prices with tax", "15", "10", true, false, 100.00, 15.00, 11.50, 103.50},
         {"tax off with prices marked inclusive", "0", "0", true, false, 115, 0, 0, 115},
         {"discount above 100", "15", "150", false, false, 115, 17.25, 0, 132.25},

@@ -142,3 +142,15 @@ TEST_F(LocalConversionTest, TheEInvoiceIsSimplifiedWithoutACustomerAndNetOfTheDi
 }
 
 }  // namespace
+
+// The invoice made from a quotation carries no notes: the empty text, as a
+// sale at the till stores it, never NULL.
+class BooksAddUp : public LocalConversionTest {};
+
+TEST_F(BooksAddUp, AConvertedQuotationsInvoiceStoresEmptyNotes) {
+    const qint64 id = quoteOf100(QVariant());
+    ASSERT_TRUE(convert(id, "cash_payment", "cash"));
+    const QString invoice = lastInvoiceId();
+    EXPECT_EQ(scalar("SELECT notes IS NULL FROM sales_invoices WHERE id = ?", {invoice}).toInt(), 0);
+    EXPECT_EQ(scalar("SELECT notes FROM sales_invoices WHERE id = ?", {invoice}).toString(), "");
+}

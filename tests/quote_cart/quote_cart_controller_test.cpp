@@ -40,7 +40,7 @@ TEST_F(QuoteCartRulesTest, TotalsFollowTheTypedPercents) {
     };
     const QList<Case> cases{
         {"15 %, no discount", {{100, 2}}, 0, "15", "0", false, 200, 30, 0, 230},
-        {"prices with tax", {{100, 2}}, 0, "15", "0", true, 173.913043, 26.086957, 0, 200},
+        {"prices with tax", {{100, 2}}, 0, "15", "0", true, 173.91, 26.09, 0, 200},
         {"discount on the amount with tax", {{100, 2}}, 0, "15", "10", false, 200, 30, 23, 207},
         {"discount above 100", {{100, 2}}, 0, "15", "150", false, 200, 30, 0, 230},
         {"negative discount", {{100, 2}}, 0, "15", "-5", false, 200, 30, 0, 230},

@@ -4,6 +4,7 @@
 #include "quote_cart/quote_cart_fixture.h"
 
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "core/functions/money.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"
 #include "support/real_screens.h"
@@ -366,7 +367,8 @@ TEST_F(QuoteCartPageTest, TheBarCountsLinesChangedBetweenKeystrokesAndRoundsAsTh
         cart().cartItems.first().price = price;
         cart().lineChanged(0);
         RealScreens::settle();
-        const QString written = QString::number(price, 'f', 2);
+        // The line is kept in halalas, half away from zero as the price reads.
+        const QString written = Money::text(price);
         EXPECT_EQ(bar->shownBoxes(), (QStringList{"Subtotal=" + written, "Net=" + written}));
     }
 }

@@ -141,7 +141,8 @@ TEST_F(ReturnsEntryTest, AmountsFollowTheInvoicesTaxAndTheEntryPostsThem) {
         {"inclusive",
          {.taxPercent = 15, .taxAmount = 13.04, .inclusive = true},
          100,
-         {{"4110", 100 / 1.15, 0, "مردودات مبيعات", 1, 0}, {"2120", 100 - 100 / 1.15, 0, "ضريبة مرتجع مبيعات", 2, 0},
+         // 100 / 1.15 and the tax above it, in halalas.
+         {{"4110", 86.96, 0, "مردودات مبيعات", 1, 0}, {"2120", 13.04, 0, "ضريبة مرتجع مبيعات", 2, 0},
           {"1119", 0, 100, "استرداد مبلغ المرتجع", 3, 0}}},
         {"untaxed",
          {.taxPercent = 15, .taxAmount = 0},

@@ -23,12 +23,12 @@ struct TotalsCase {
 void PrintTo(const TotalsCase& c, std::ostream* os) { *os << c.name; }
 
 const TotalsCase kTotalsCases[] = {
-    {"prices without tax", {{11.5, 2}, {10, 1}}, 2, "15", "10", false, true, false, 35, 5.25, 4.025, 36.225},
-    {"rounded down to a whole number", {{11.5, 2}, {10, 1}}, 2, "15", "10", false, true, true, 35, 5.25, 4.025, 36},
-    {"prices with tax", {{11.5, 2}, {10, 1}}, 2, "15", "10", true, true, false,
-     30.434782608695652, 4.565217391304348, 3.5, 31.5},
-    {"prices with tax, rounded down", {{11.5, 2}, {10, 1}}, 2, "15", "10", true, true, true,
-     30.434782608695652, 4.565217391304348, 3.5, 31},
+    // Every amount in halalas: a discount of 4.025 is 4.03.
+    {"prices without tax", {{11.5, 2}, {10, 1}}, 2, "15", "10", false, true, false, 35, 5.25, 4.03, 36.22},
+    {"rounded down to a whole number", {{11.5, 2}, {10, 1}}, 2, "15", "10", false, true, true, 35, 5.25, 4.03, 36},
+    // The paid 35 holds 30.43 and the 4.57 of tax above it.
+    {"prices with tax", {{11.5, 2}, {10, 1}}, 2, "15", "10", true, true, false, 30.43, 4.57, 3.5, 31.5},
+    {"prices with tax, rounded down", {{11.5, 2}, {10, 1}}, 2, "15", "10", true, true, true, 30.43, 4.57, 3.5, 31},
     {"discount above 100 counts as none", {{11.5, 2}, {10, 1}}, 2, "15", "150", false, true, false, 35, 5.25, 0, 40.25},
     {"negative discount counts as none", {{11.5, 2}, {10, 1}}, 2, "15", "-5", false, true, false, 35, 5.25, 0, 40.25},
     {"discount that is no number", {{11.5, 2}, {10, 1}}, 2, "15", "abc", false, true, false, 35, 5.25, 0, 40.25},
@@ -36,9 +36,11 @@ const TotalsCase kTotalsCases[] = {
     {"discount of exactly 100", {{10, 1}}, 0, "15", "100", false, true, false, 10, 1.5, 11.5, 0},
     {"empty rate with tax on", {{11.5, 2}, {10, 1}}, 2, "", "0", false, true, false, 35, 0, 0, 35},
     {"prices with tax at rate 0 are not divided", {{11.5, 2}, {10, 1}}, 2, "0", "0", true, true, false, 35, 0, 0, 35},
-    {"tax off still divides prices with tax", {{11.5, 2}, {10, 1}}, 2, "15", "0", true, false, false,
-     30.434782608695652, 0, 0, 30.434782608695652},
-    {"35.999 rounds down to 35", {{35.999, 1}}, 0, "0", "0", false, true, true, 35.999, 0, 0, 35},
+    {"tax off still divides prices with tax", {{11.5, 2}, {10, 1}}, 2, "15", "0", true, false, false, 30.43, 0, 0,
+     30.43},
+    {"35.99 rounds down to 35", {{35.99, 1}}, 0, "0", "0", false, true, true, 35.99, 0, 0, 35},
+    // A line of 35.999 is 36.00 in halalas before it is cut to a whole number.
+    {"35.999 is 36.00 then 36", {{35.999, 1}}, 0, "0", "0", false, true, true, 36, 0, 0, 36},
     {"empty cart", {}, 0, "15", "10", false, true, false, 0, 0, 0, 0},
 };
 
@@ -96,7 +98,7 @@ TEST_F(SalesCartTest, LineAmountsWithoutTaxFollowTheRateNotTheTaxSwitch) {
     cart.taxInclusive = true;
     cart.taxEnabled = false;
     EXPECT_NEAR(cart.getEffectiveUnitPrice(line), 10, 1e-12);
-    EXPECT_NEAR(cart.getEffectiveTotal(line), 25 / 1.15, 1e-12);
+    EXPECT_NEAR(cart.getEffectiveTotal(line), 21.74, 1e-12);  // 25 / 1.15 in halalas
 }
 
 struct PaymentCase {

@@ -173,7 +173,8 @@ TEST_F(SalesEditsTest, StoredTotalsAreSummedFromTheLines) {
     };
     const QList<Case> cases = {
         {"prices with 15 % included and 10 % off", 1, 15, 10.0, 100, 15, 11.5, 103.5},
-        {"15 % on top and 10 % off", 0, 15, 10.0, 115, 17.25, 13.225, 119.025},
+        // 10 % of 132.25 is 13.225: 13.23 in halalas.
+        {"15 % on top and 10 % off", 0, 15, 10.0, 115, 17.25, 13.23, 119.02},
         {"a stored discount of 150 counts as none", 0, 15, 150.0, 115, 17.25, 0, 132.25},
         {"a stored discount of -5 counts as none", 0, 15, -5.0, 115, 17.25, 0, 132.25},
         {"a stored discount that is no number counts as none", 0, 15, QString("abc"), 115, 17.25, 0, 132.25},

@@ -1,5 +1,6 @@
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 
@@ -17,7 +18,7 @@ const QList<std::pair<const char*, std::pair<const char*, const char*>>>& assetP
 }
 
 // The plain number form with at least one decimal (1500 → "1500.0").
-QString formBalanceText(double v) { return JsonRead::realText(v); }
+QString formBalanceText(double v) { return Money::text(v); }
 
 }  // namespace
 
@@ -171,6 +172,11 @@ double FixedAssetFormController::strictNumber(const TextEditingController& field
     if (!ok) throw FieldNumberError(translateDatabase(QStringLiteral("قيمة غير رقمية في الحقل: ") + ar,
                                                       QStringLiteral("Not a number in the field: ") + en));
     return v;
+}
+
+double FixedAssetFormController::strictAmount(const TextEditingController& field, const QString& ar,
+                                              const QString& en) const {
+    return Money::round(strictNumber(field, ar, en));
 }
 
 qint64 FixedAssetFormController::strictWhole(const TextEditingController& field, const QString& ar,

@@ -98,6 +98,8 @@ protected:
     // A field's text read strictly as a number / whole number; throws
     // FieldNumberError naming the field.
     double strictNumber(const TextEditingController& field, const QString& ar, const QString& en) const;
+    // strictNumber of an amount, kept in halalas.
+    double strictAmount(const TextEditingController& field, const QString& ar, const QString& en) const;
     qint64 strictWhole(const TextEditingController& field, const QString& ar, const QString& en) const;
     static double lenientNumber(const QString& text);
 

@@ -1,6 +1,7 @@
 #include "controller/journal/journal_entry_form.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 
@@ -105,7 +106,7 @@ double JournalEntryForm::amountOf(const QString& text) {
 QString JournalEntryForm::balanceText() const {
     if (isBalanced) return translateDatabase("متوازن — الفرق 0.00", "Balanced — Difference 0.00");
     return translateDatabase("غير متوازن — الفرق ", "Not balanced — Difference ") +
-           QString::number(std::fabs(totalDebit - totalCredit), 'f', 2);
+           Money::text(std::fabs(totalDebit - totalCredit));
 }
 
 bool JournalEntryForm::checkBeforeSave() {

@@ -7,6 +7,7 @@
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "core/services/sqlite/local_clock.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/local/parties/local_supplier_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
@@ -71,7 +72,7 @@ void LocalPurchaseOrderFormController::_loadItems() {
 
 QVariantMap LocalPurchaseOrderFormController::orderMap(bool asNew) const {
     QVariantMap m;
-    const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+    const QString now = LocalClock::nowText();
     const QString delivery = deliveryDateCtrl.text();
     if (asNew) {
         bool ok = false;
@@ -100,7 +101,9 @@ QVariantMap LocalPurchaseOrderFormController::orderMap(bool asNew) const {
     m.insert(QStringLiteral("discount_percent"), discountPercent);
     m.insert(QStringLiteral("discount_amount"), discountAmount());
     m.insert(QStringLiteral("final_amount"), finalAmount());
-    m.insert(QStringLiteral("notes"), notesCtrl.text());
+    // An order without notes keeps the empty text, never NULL.
+    const QString notes = notesCtrl.text();
+    m.insert(QStringLiteral("notes"), notes.isNull() ? QStringLiteral("") : notes);
     // Kept with the order, so that an edit starts from the prices as entered.
     m.insert(QStringLiteral("tax_inclusive"), isTaxInclusive);
     return m;

@@ -39,15 +39,25 @@ void PurchaseOrderFormController::setSaveState(StatusRequest status) {
     Q_EMIT changed();
 }
 
+namespace {
+
+// A line as the order keeps it: its total in halalas.
+PurchaseOrderItemModel inHalalas(PurchaseOrderItemModel line) {
+    line.totalPrice = DocumentTotals::lineAmount(line.totalPrice);
+    return line;
+}
+
+}  // namespace
+
 void PurchaseOrderFormController::addItem(const PurchaseOrderItemModel& line) {
-    items.append(line);
+    items.append(inHalalas(line));
     m_lineKeys.append(m_nextKey++);
     Q_EMIT changed();
 }
 
 void PurchaseOrderFormController::updateItem(int index, const PurchaseOrderItemModel& line) {
     if (index < 0 || index >= items.size()) return;
-    items[index] = line;
+    items[index] = inHalalas(line);
     Q_EMIT changed();
 }
 
@@ -78,25 +88,24 @@ void PurchaseOrderFormController::setDiscountPercent(double value) {
     Q_EMIT changed();
 }
 
-double PurchaseOrderFormController::_grossSum() const {
+DocumentTotals PurchaseOrderFormController::totals() const {
     double sum = 0;
-    for (const PurchaseOrderItemModel& line : items) sum += line.totalPrice;
-    return sum;
+    for (const PurchaseOrderItemModel& line : items) sum += DocumentTotals::lineAmount(line.totalPrice);
+    DocumentTerms t;
+    t.ratePercent = taxPercent;
+    t.pricesIncludeTax = isTaxInclusive;
+    t.discountPercent = discountPercent;
+    t.discountOnSubtotal = true;
+    return DocumentTotals::of(sum, t);
 }
 
-double PurchaseOrderFormController::totalAmount() const {
-    const double gross = _grossSum();
-    return isTaxInclusive ? gross / (taxPercent / 100 + 1) : gross;
-}
+double PurchaseOrderFormController::totalAmount() const { return totals().total; }
 
-double PurchaseOrderFormController::taxAmount() const { return totalAmount() * taxPercent / 100; }
+double PurchaseOrderFormController::taxAmount() const { return totals().tax; }
 
-double PurchaseOrderFormController::discountAmount() const { return totalAmount() * discountPercent / 100; }
+double PurchaseOrderFormController::discountAmount() const { return totals().discount; }
 
-double PurchaseOrderFormController::finalAmount() const {
-    const double net = totalAmount();
-    return net - net * discountPercent / 100 + net * taxPercent / 100;
-}
+double PurchaseOrderFormController::finalAmount() const { return totals().finalAmount; }
 
 QStringList PurchaseOrderFormController::unitNamesOf(const ItemsModel& item) {
     QStringList names;

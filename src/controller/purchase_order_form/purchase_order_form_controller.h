@@ -3,6 +3,7 @@
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/document_totals.h"
 #include "data/model/items_model.h"
 #include "data/model/purchase_order_model.h"
 #include "data/model/supplier_model.h"
@@ -53,7 +54,8 @@ public:
     const QList<quint64>& lineKeys() const { return m_lineKeys; }
 
     // The amounts: tax and discount are both taken on the net amount.
-    double _grossSum() const;
+    // The order's money, rounded to halalas as it is stored and printed.
+    DocumentTotals totals() const;
     double totalAmount() const;
     double taxAmount() const;
     double discountAmount() const;

@@ -195,28 +195,32 @@ double QuoteCartController::getEffectiveUnitPrice(const CartItemsModel& line) co
 }
 
 double QuoteCartController::getEffectiveTotal(const CartItemsModel& line) const {
-    return taxInclusive ? line.total() / (1.0 + taxPercent() / 100.0) : line.total();
+    return DocumentTotals::lineNet(line.total(), terms());
+}
+
+DocumentTerms QuoteCartController::terms() const {
+    DocumentTerms t;
+    t.ratePercent = taxPercent();
+    t.pricesIncludeTax = taxInclusive;
+    t.discountPercent = discountPercent();
+    return t;
 }
 
 double QuoteCartController::linesTotal() const {
     double sum = 0;
-    for (const CartItemsModel& line : cartItems) sum += line.total();
+    for (const CartItemsModel& line : cartItems) sum += DocumentTotals::lineAmount(line.total());
     return sum;
 }
 
-double QuoteCartController::totalFrom(double linesTotal) const {
-    return taxInclusive ? linesTotal / (1.0 + taxPercent() / 100.0) : linesTotal;
-}
+DocumentTotals QuoteCartController::totalsFrom(double linesTotal) const { return DocumentTotals::of(linesTotal, terms()); }
 
-double QuoteCartController::totalAmount() const { return totalFrom(linesTotal()); }
+double QuoteCartController::totalAmount() const { return totalsFrom(linesTotal()).total; }
 
-double QuoteCartController::taxAmount() const { return totalAmount() * taxPercent() / 100.0; }
+double QuoteCartController::taxAmount() const { return totalsFrom(linesTotal()).tax; }
 
-double QuoteCartController::discountAmount() const {
-    return (totalAmount() + taxAmount()) * discountPercent() / 100.0;
-}
+double QuoteCartController::discountAmount() const { return totalsFrom(linesTotal()).discount; }
 
-double QuoteCartController::finalAmount() const { return totalAmount() + taxAmount() - discountAmount(); }
+double QuoteCartController::finalAmount() const { return totalsFrom(linesTotal()).finalAmount; }
 
 // ---- fields ----
 

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/sales/cart_lines.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/document_totals.h"
 #include "data/model/customers_model.h"
 #include "data/model/new_quote_line.h"
 #include "helper/print/print_output.h"
@@ -83,11 +84,14 @@ public:
     double discountPercent() const;
     double getEffectiveUnitPrice(const CartItemsModel& line) const override;
     double getEffectiveTotal(const CartItemsModel& line) const override;
-    // The lines' totals as entered (price x quantity + add-ons), summed.
+    // The lines' totals as entered (price x quantity + add-ons, each in
+    // halalas), summed.
     double linesTotal() const;
-    // The subtotal of lines whose entered totals sum to linesTotal: with
-    // prices including tax, the tax is taken out of the sum once.
-    double totalFrom(double linesTotal) const;
+    // The quotation's money from lines whose entered totals sum to
+    // linesTotal: with prices including tax, the tax is taken out of the sum
+    // once.
+    DocumentTotals totalsFrom(double linesTotal) const;
+    DocumentTerms terms() const;
     double totalAmount() const;
     double taxAmount() const;
     double discountAmount() const;

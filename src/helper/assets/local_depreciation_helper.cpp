@@ -1,5 +1,6 @@
 #include "helper/assets/local_depreciation_helper.h"
 
+#include "core/functions/money.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -79,11 +80,12 @@ DepreciationEntryModel LocalDepreciationHelper::calculateMonthlyDepreciation(con
 
 DepreciationEntryModel LocalDepreciationHelper::calculateMonthlyDepreciation(const AssetRef& held, const QString& month) {
     const FixedAssetModel& asset = *held;
-    double amount = asset.calculateMonthlyDepreciation();
+    // The month's charge is fixed in halalas, as it is posted.
+    double amount = Money::round(asset.calculateMonthlyDepreciation());
     const double accumulated = asset.accumulatedDepreciation.value_or(0);
     const double cost = asset.purchaseCost.value_or(0);
     const double salvage = asset.salvageValue.value_or(0);
-    if (cost - (accumulated + amount) < salvage) amount = cost - accumulated - salvage;
+    if (cost - (accumulated + amount) < salvage) amount = Money::round(cost - accumulated - salvage);
     // A book value already under the salvage value (a raised salvage) would
     // give a negative charge, which would write the books back up: none.
     if (amount < 0) amount = 0;

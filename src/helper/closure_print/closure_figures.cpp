@@ -1,5 +1,9 @@
 #include "helper/closure_print/closure_figures.h"
 
+#include "core/functions/money.h"
+
+#include <QDateTime>
+
 #include <cmath>
 
 double ClosureFigures::number(const QVariant& value) {
@@ -31,10 +35,17 @@ QString ClosureFigures::count(const QVariant& value) {
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-QString ClosureFigures::money(double value) {
-    const double cents = std::round(value * 100.0) / 100.0;
-    if (std::fabs(cents) < 0.005) return QStringLiteral("0.00");
-    return QString::number(cents, 'f', 2);
+QString ClosureFigures::money(double value) { return Money::text(value); }
+
+QString ClosureFigures::createdAt(const QVariantMap& record) {
+    for (const char* key : {"created_at", "shift_end_date"}) {
+        const QString text = record.value(QLatin1String(key)).toString().trimmed();
+        if (text.isEmpty()) continue;
+        QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
+        if (!t.isValid()) t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (t.isValid()) return t.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 QString ClosureFigures::differenceText(double value) {

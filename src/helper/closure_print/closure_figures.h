@@ -29,6 +29,10 @@ struct ClosureFigures {
     static QString count(const QVariant& value);
     // Two decimals, "-" before a negative, no thousands separator ("0.00" for absent).
     static QString money(double value);
+    // When the closure was made, "yyyy-MM-dd HH:mm", from its stored time
+    // (created_at, else shift_end_date), so the report reads the same at
+    // every redraw; the current time only for a record without either.
+    static QString createdAt(const QVariantMap& record);
     // The difference as every report shows it: "+12.50", "0.00", "-5.00".
     static QString differenceText(double value);
 };

@@ -17,7 +17,7 @@ const QColor kBlueTotal(0xBB, 0xDE, 0xFB);
 const QColor kGreenRow(0xC8, 0xE6, 0xC9);
 const QColor kRedRow(0xFF, 0xCD, 0xD2);
 
-QString nowText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
+QString madeText(const ClosureReportInput& in) { return ClosureFigures::createdAt(in.record); }
 QString idText(const ClosureReportInput& in) { return in.closureId.isEmpty() ? QStringLiteral("—") : in.closureId; }
 
 BlockPtr say(const QString& t, double size, bool bold = false, Qt::Alignment align = Qt::AlignLeading) {
@@ -172,7 +172,7 @@ PrintDocument a4(const ClosureReportInput& in, const PrintFont& font) {
                 Qt::AlignHCenter),
         gap(5),
         section(column({say(txt("664") + colon, 10, true), gap(3), infoLine(txt("665") + colon, idText(in), 8),
-                        infoLine(txt("666") + colon, nowText(), 8), infoLine(txt("667") + colon, txt("668"), 8)})),
+                        infoLine(txt("666") + colon, madeText(in), 8), infoLine(txt("667") + colon, txt("668"), 8)})),
         gap(5),
         section(column({say(txt("669") + colon, 10, true), gap(3),
                         table2(txt("280"), txt("687"), salesRows(f), in.currency, 0)})),
@@ -203,7 +203,7 @@ PrintDocument thermal(const ClosureReportInput& in, const PrintFont& font) {
         say(txt("662"), 12, true, Qt::AlignHCenter),
         gap(8),
         say(txt("665") + colon + ltrIsolate(idText(in)), 10, false, Qt::AlignHCenter),
-        say(txt("231") + colon + ltrIsolate(nowText()), 10, false, Qt::AlignHCenter),
+        say(txt("231") + colon + ltrIsolate(madeText(in)), 10, false, Qt::AlignHCenter),
         divider(),
         say(txt("669"), 11, true, Qt::AlignHCenter),
         gap(5),

@@ -1,5 +1,7 @@
 #include "helper/posting/local_cashier_closure_journal_helper.h"
 
+#include "controller/local_controller/returns/return_amounts.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -25,7 +27,9 @@ const QString kRefunds = QStringLiteral("(refund_method IN ('نقدي', 'إست�
 struct Sums {
     double cash = 0, network = 0, deferred = 0, exchange = 0;
     double cashDiscount = 0, networkDiscount = 0, deferredDiscount = 0, exchangeDiscount = 0;
-    double returns = 0;
+    // The tax the documents carry, whatever rate each was sold at.
+    double cashTax = 0, networkTax = 0, deferredTax = 0, exchangeTax = 0;
+    double returns = 0, returnsTax = 0;
     qint64 otherRefunds = 0;
 };
 
@@ -36,11 +40,12 @@ Sums unpostedSums(const QSqlDatabase& db, qint64 closureId) {
     };
     QSqlQuery& q = PostingSql::run(
         db,
-        QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM sales_invoices WHERE closure_id = ? AND "
-                       "COALESCE(journal_posted, 0) = 0")
+        QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12 FROM sales_invoices WHERE "
+                       "closure_id = ? AND COALESCE(journal_posted, 0) = 0")
             .arg(sum(kCash, "final_amount"), sum(kNetwork, "final_amount"), sum(kDeferred, "final_amount"),
                  sum(kExchange, "final_amount"), sum(kCash, "discount_amount"), sum(kNetwork, "discount_amount"),
-                 sum(kDeferred, "discount_amount"), sum(kExchange, "discount_amount")),
+                 sum(kDeferred, "discount_amount"), sum(kExchange, "discount_amount"), sum(kCash, "tax_amount"))
+            .arg(sum(kNetwork, "tax_amount"), sum(kDeferred, "tax_amount"), sum(kExchange, "tax_amount")),
         {closureId});
     if (q.next()) {
         s.cash = q.value(0).toDouble();
@@ -51,6 +56,10 @@ Sums unpostedSums(const QSqlDatabase& db, qint64 closureId) {
         s.networkDiscount = q.value(5).toDouble();
         s.deferredDiscount = q.value(6).toDouble();
         s.exchangeDiscount = q.value(7).toDouble();
+        s.cashTax = q.value(8).toDouble();
+        s.networkTax = q.value(9).toDouble();
+        s.deferredTax = q.value(10).toDouble();
+        s.exchangeTax = q.value(11).toDouble();
     }
     q.finish();
     QSqlQuery& r = PostingSql::run(
@@ -65,6 +74,24 @@ Sums unpostedSums(const QSqlDatabase& db, qint64 closureId) {
         s.otherRefunds = r.value(1).toLongLong();
     }
     r.finish();
+    // A return gives back the tax of what it returns at its invoice's rate,
+    // as the return itself works it out.
+    QSqlQuery& t = PostingSql::run(
+        db,
+        QStringLiteral("SELECT r.total_return_amount, i.tax_percent, i.tax_amount, i.tax_inclusive FROM "
+                       "returns_sales_invoices r LEFT JOIN sales_invoices i ON i.id = r.original_invoice_id WHERE "
+                       "r.closure_id = ? AND COALESCE(r.journal_posted, 0) = 0 AND %1")
+            .arg(kRefunds),
+        {closureId});
+    while (t.next())
+        s.returnsTax += ReturnAmounts::of(t.value(0).toDouble(), t.value(1).toDouble(), t.value(2).toDouble() != 0,
+                                          t.value(3).toString().trimmed() == QLatin1String("1"))
+                            .tax;
+    t.finish();
+    for (double* v : {&s.cash, &s.network, &s.deferred, &s.exchange, &s.cashDiscount, &s.networkDiscount,
+                      &s.deferredDiscount, &s.exchangeDiscount, &s.cashTax, &s.networkTax, &s.deferredTax,
+                      &s.exchangeTax, &s.returns, &s.returnsTax})
+        *v = Money::round(*v);
     return s;
 }
 
@@ -112,7 +139,7 @@ ClosureJournalResult LocalCashierClosureJournalHelper::createClosureJournalEntri
 }
 
 ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const QSqlDatabase& db, qint64 closureId,
-                                                                          const QVariantMap& closure,
+                                                                          const QVariantMap& /*closure: each document carries its own tax*/,
                                                                           const QString& userId) {
     using Lines = LocalJournalEntryHelper::Lines;
     ClosureJournalResult result;
@@ -130,7 +157,6 @@ ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const
     const auto bankAccount = LocalJournalEntryHelper::_getDefaultLiquidAccountId(QStringLiteral("bank"));
     const std::optional<qint64> center = _getDefaultSalesCostCenter();
     const QVariant creator = PostingSql::creatorValue(userId);
-    const double rate = _rateOf(closure.value(QStringLiteral("tax_percent")));
     const Sums s = unpostedSums(db, closureId);
     const QString id = ref(closureId);
 
@@ -146,14 +172,14 @@ ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const
         result.posted = true;
     };
     // The four lines of a sales entry over one liquid or customers account.
-    const auto salesEntry = [&](qint64 firstAccount, double collected, double discount, const QString& firstText,
-                                const QString& revenueText, const QString& taxText, const QString& entryText) {
+    const auto salesEntry = [&](qint64 firstAccount, double collected, double discount, const double tax,
+                                const QString& firstText, const QString& revenueText, const QString& taxText,
+                                const QString& entryText) {
         const double allowed = discountAccount ? discount : 0;
-        const double gross = collected + allowed;
-        const double tax = _extractTax(gross, rate);
+        const double gross = Money::round(collected + allowed);
         Lines lines;
         lines.append(PostingSql::line(firstAccount, collected, 0, std::nullopt, firstText + id, 1));
-        lines.append(PostingSql::line(*revenue, 0, gross - tax, center, revenueText, 2));
+        lines.append(PostingSql::line(*revenue, 0, Money::round(gross - tax), center, revenueText, 2));
         if (tax > 0 && vat) lines.append(PostingSql::line(*vat, 0, tax, std::nullopt, taxText, int(lines.size()) + 1));
         if (allowed > 0)
             lines.append(PostingSql::line(*discountAccount, allowed, 0, std::nullopt,
@@ -162,9 +188,9 @@ ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const
     };
 
     QStringList posted;  // SQL conditions of the sales kinds whose documents are posted now
-    const double cashCollected = s.cash + s.exchange;
+    const double cashCollected = Money::round(s.cash + s.exchange);
     if (cashCollected > 0 && cashAccount) {
-        salesEntry(*cashAccount, cashCollected, s.cashDiscount + s.exchangeDiscount,
+        salesEntry(*cashAccount, cashCollected, s.cashDiscount + s.exchangeDiscount, s.cashTax + s.exchangeTax,
                    QStringLiteral("مبيعات نقدية - تقفيل: "), QStringLiteral("إيرادات مبيعات نقدية"),
                    QStringLiteral("ضريبة مبيعات نقدية"), QStringLiteral("مبيعات نقدية - تقفيل اليومية رقم: "));
         LocalJournalEntryHelper::_updateDefaultTreasury(db, QStringLiteral("in"), closureId,
@@ -177,7 +203,7 @@ ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const
                                               QStringLiteral("Cash sales: no cash account")));
 
     if (s.network > 0 && bankAccount) {
-        salesEntry(*bankAccount, s.network, s.networkDiscount, QStringLiteral("مبيعات شبكة - تقفيل: "),
+        salesEntry(*bankAccount, s.network, s.networkDiscount, s.networkTax, QStringLiteral("مبيعات شبكة - تقفيل: "),
                    QStringLiteral("إيرادات مبيعات شبكة"), QStringLiteral("ضريبة مبيعات شبكة"),
                    QStringLiteral("مبيعات شبكة - تقفيل اليومية رقم: "));
         LocalJournalEntryHelper::_updateDefaultBank(db, QStringLiteral("in"), closureId,
@@ -190,7 +216,7 @@ ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const
                                               QStringLiteral("Network sales: no bank account (1112)")));
 
     if (s.deferred > 0 && customers)
-        salesEntry(*customers, s.deferred, s.deferredDiscount, QStringLiteral("مبيعات آجلة - تقفيل: "),
+        salesEntry(*customers, s.deferred, s.deferredDiscount, s.deferredTax, QStringLiteral("مبيعات آجلة - تقفيل: "),
                    QStringLiteral("إيرادات مبيعات آجلة"), QStringLiteral("ضريبة مبيعات آجلة"),
                    QStringLiteral("مبيعات آجلة - تقفيل اليومية رقم: "));
     if (s.deferred <= 0 || customers) posted << kDeferred;
@@ -200,9 +226,9 @@ ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const
 
     bool returnsPosted = s.returns <= 0;
     if (s.returns > 0 && returnsAccount && cashAccount) {
-        const double tax = _extractTax(s.returns, rate);
+        const double tax = s.returnsTax;
         Lines lines;
-        lines.append(PostingSql::line(*returnsAccount, s.returns - tax, 0, center,
+        lines.append(PostingSql::line(*returnsAccount, Money::round(s.returns - tax), 0, center,
                                       QStringLiteral("مردودات مبيعات - تقفيل: ") + id, 1));
         if (tax > 0 && vat) lines.append(PostingSql::line(*vat, tax, 0, std::nullopt, QStringLiteral("ضريبة مرتجعات"), 2));
         lines.append(PostingSql::line(*cashAccount, 0, s.returns, std::nullopt, QStringLiteral("استرداد نقدي مرتجعات"),

@@ -1,5 +1,6 @@
 #include "helper/print/print_format.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 
@@ -9,15 +10,7 @@
 
 namespace Print {
 
-QString money(double value) {
-    if (!std::isfinite(value)) value = 0;
-    // Rounding the cents first keeps halves away from zero (2.675 -> 2.68)
-    // where the binary value sits just under the half.
-    const double cents = std::round(value * 100.0 + (value >= 0 ? 1e-7 : -1e-7));
-    QString s = QString::number(cents / 100.0, 'f', 2);
-    if (s == QLatin1String("-0.00")) s = QStringLiteral("0.00");
-    return s;
-}
+QString money(double value) { return Money::text(value); }
 
 QString quantity(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0");

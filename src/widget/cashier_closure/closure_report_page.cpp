@@ -28,7 +28,9 @@ using namespace ClosureParts;
 namespace {
 
 // Isolated: a date and time inside a right-to-left line keeps its order.
-QString now() { return ltrIsolate(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))); }
+QString madeAt(const ClosureReportControllerBase* c) {
+    return ltrIsolate(ClosureFigures::createdAt(c ? c->shownRecord() : QVariantMap{}));
+}
 
 QFrame* thinLine() {
     auto* l = new QFrame;
@@ -135,7 +137,7 @@ QWidget* ClosureReportPage::buildHeader() {
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
     col->addWidget(title);
-    m_headerDate = new QLabel(txt("663") + u' ' + now());
+    m_headerDate = new QLabel(txt("663") + u' ' + madeAt(m_c));
     m_headerDate->setAlignment(Qt::AlignCenter);
     col->addWidget(m_headerDate);
     return band;
@@ -157,7 +159,7 @@ QWidget* ClosureReportPage::buildInfoCard() {
     const QString id = m_c ? m_c->shownClosureId() : QString();
     infoRow(txt("665"), id.isEmpty() ? QStringLiteral("—") : id, QStringLiteral("closureReportNumber"), KitPalette::darkNavy);
     body->addWidget(thinLine());
-    m_infoDate = infoRow(txt("666"), now(), QStringLiteral("closureReportDate"), KitPalette::darkNavy);
+    m_infoDate = infoRow(txt("666"), madeAt(m_c), QStringLiteral("closureReportDate"), KitPalette::darkNavy);
     body->addWidget(thinLine());
     infoRow(txt("667"), txt("668"), QStringLiteral("closureReportStatus"), KitPalette::green);
     return card;

@@ -209,12 +209,9 @@ void QuoteCartBottomBar::refresh() {
         m_linesTotal = m_cart->linesTotal();
         m_linesTotalKnown = true;
     }
-    const double total = m_cart->totalFrom(m_linesTotal);
-    const double rate = m_cart->taxPercent();
-    const double tax = total * rate / 100.0;
-    const double discount = (total + tax) * m_cart->discountPercent() / 100.0;
-    const double values[4] = {total, tax, discount, total + tax - discount};
-    const bool shown[4] = {true, rate > 0, discount > 0, true};
+    const DocumentTotals t = m_cart->totalsFrom(m_linesTotal);
+    const double values[4] = {t.total, t.tax, t.discount, t.finalAmount};
+    const bool shown[4] = {true, m_cart->taxPercent() > 0, t.discount > 0, true};
     for (int i = 0; i < 4; ++i) {
         if (!percentEdit || values[i] != m_values[i]) {
             m_values[i] = values[i];

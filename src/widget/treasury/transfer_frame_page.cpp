@@ -1,5 +1,6 @@
 #include "widget/treasury/transfer_frame_page.h"
 
+#include "core/functions/money.h"
 #include "widget/general/date_field.h"
 
 #include "controller/local_controller/treasury/local_transfer_controller.h"
@@ -249,7 +250,7 @@ void TransferFramePage::refresh() {
     }
     const double balance = m_c->availableBalance();
     m_balance->setText(translateDatabase(QStringLiteral("الرصيد: "), QStringLiteral("Balance: ")) +
-                       QString::number(balance, 'f', 2));
+                       Money::text(balance));
     m_balance->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(balance > 0 ? KitPalette::green : KitPalette::red)));
     m_same->setVisible(m_c->isSameAccount());
     m_button->setEnabled(!m_c->isLoading && !m_c->isSameAccount());

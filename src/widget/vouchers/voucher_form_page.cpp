@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/vouchers/voucher_form_controller.h"
 #include "controller/local_controller/vouchers/voucher_register_view_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/cost_center_service.h"
@@ -235,7 +236,7 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c) {
         if (row) {
             const double balance = VoucherFormController::balanceOf(*row);
             balanceHint->setText(QStringLiteral("ℹ ") + translateDatabase(QStringLiteral("الرصيد: "), QStringLiteral("Balance: ")) +
-                                 JsonRead::realText(balance));
+                                 Money::text(balance));
             balanceHint->setStyleSheet(QStringLiteral("color: %1;").arg(balance > 0 ? QStringLiteral("#3D6B2A")
                                                                                      : QStringLiteral("#C0392B")));
         }

@@ -22,7 +22,8 @@ QString jsonText(const QJsonValue& value) {
 
 QString textOf(const QJsonObject& answer, const QString& key) {
     const QJsonValue v = answer.value(key);
-    if (v.isNull() || v.isUndefined()) return {};
+    // The empty text, never a null string: it is stored as '' and not NULL.
+    if (v.isNull() || v.isUndefined()) return QStringLiteral("");
     if (v.isString()) return v.toString();
     return jsonText(v);
 }
@@ -45,6 +46,8 @@ QVariantMap sentColumns(const QJsonObject& answer) {
          response.isUndefined() || response.isNull() ? QStringLiteral("{}") : jsonText(response)},
         {QStringLiteral("sentAt"), now},
         {QStringLiteral("clearedAt"), now},
+        // A failure of an earlier try no longer describes the invoice.
+        {QStringLiteral("errorMessage"), QVariant()},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "controller/local_controller/cashier_closure/cashier_closure_controller_base.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "helper/closure_print/closure_figures.h"
@@ -51,13 +52,15 @@ double CashierClosureControllerBase::figure(const QString& kind, const QString& 
 
 double CashierClosureControllerBase::getExpectedCash() const {
     if (!isSummaryLoaded) return 0;
-    const double opening = numberOf(openingBalanceController.text()).value_or(0);
-    return opening + figure(QStringLiteral("cash_sales")) + figure(QStringLiteral("exchange_sales")) -
-           returnsForExpectedCash();
+    // The figures in halalas, as the closing stores them.
+    const double opening = Money::round(numberOf(openingBalanceController.text()).value_or(0));
+    return Money::round(opening + Money::round(figure(QStringLiteral("cash_sales"))) +
+                        Money::round(figure(QStringLiteral("exchange_sales"))) -
+                        Money::round(returnsForExpectedCash()));
 }
 
 double CashierClosureControllerBase::getCashDifference() const {
-    return numberOf(actualCashController.text()).value_or(0) - getExpectedCash();
+    return Money::round(Money::round(numberOf(actualCashController.text()).value_or(0)) - getExpectedCash());
 }
 
 QString CashierClosureControllerBase::beginSummaryLoad() {

@@ -2,7 +2,9 @@
 
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/document_totals.h"
 #include "core/functions/file_upload_gallery.h"
+#include "core/functions/money.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -29,28 +31,34 @@ const QStringList& ExpenseEntryForm::expenseCategories() { return ExpenseCategor
 double ExpenseEntryForm::_enteredAmount() const { return expenseNumberOr0(amountController.text()); }
 double ExpenseEntryForm::_taxPercent() const { return expenseNumberOr0(taxPercentController.text()); }
 
+// One line of a document: the tax is split off the entered amount in halalas.
+static DocumentTotals expenseTotals(double entered, bool taxed, bool inclusive, double percent) {
+    DocumentTerms t;
+    t.ratePercent = percent;
+    t.taxed = taxed;
+    t.pricesIncludeTax = taxed && inclusive;
+    return DocumentTotals::of(entered, t);
+}
+
 double ExpenseEntryForm::netAmount() const {
-    const double amount = _enteredAmount();
-    const double percent = _taxPercent();
-    if (useTax && isTaxInclusive && percent != 0) return amount / (1 + percent / 100);
-    return amount;
+    return expenseTotals(_enteredAmount(), useTax, isTaxInclusive, _taxPercent()).total;
 }
 
 double ExpenseEntryForm::taxAmount() const {
-    if (!useTax) return 0;
-    if (isTaxInclusive) return _enteredAmount() - netAmount();
-    return netAmount() * _taxPercent() / 100;
+    return expenseTotals(_enteredAmount(), useTax, isTaxInclusive, _taxPercent()).tax;
 }
 
 double ExpenseEntryForm::finalAmount() const {
-    if (!useTax) return _enteredAmount();
-    return netAmount() + taxAmount();
+    return expenseTotals(_enteredAmount(), useTax, isTaxInclusive, _taxPercent()).finalAmount;
 }
 
 QString ExpenseEntryForm::storedAmountText() const {
-    return useTax ? QString::number(finalAmount(), 'f', 2) : amountController.text();
+    if (useTax) return QString::number(finalAmount(), 'f', 2);
+    // Kept as typed unless it holds fractions of a halala.
+    const double entered = _enteredAmount();
+    return Money::round(entered) == entered ? amountController.text() : Money::text(entered);
 }
-double ExpenseEntryForm::storedNet() const { return useTax ? netAmount() : _enteredAmount(); }
+double ExpenseEntryForm::storedNet() const { return useTax ? netAmount() : Money::round(_enteredAmount()); }
 double ExpenseEntryForm::storedTax() const { return useTax ? taxAmount() : 0; }
 double ExpenseEntryForm::storedPercent() const { return useTax ? _taxPercent() : 0; }
 
@@ -158,11 +166,7 @@ std::optional<double> ExpenseEntryForm::chosenBalance() const {
     return 0.0;
 }
 
-QString ExpenseEntryForm::balanceText(double value) {
-    QString s = QString::number(value, 'f', QLocale::FloatingPointShortest);
-    if (!s.contains(u'.') && !s.contains(u'e') && !s.contains(u'n') && !s.contains(u'i')) s += QStringLiteral(".0");
-    return s;
-}
+QString ExpenseEntryForm::balanceText(double value) { return Money::text(value); }
 
 QString ExpenseEntryForm::notAboveZeroText() {
     return translateDatabase(QStringLiteral("يجب أن يكون أكبر من صفر"), QStringLiteral("Must be greater than zero"));

@@ -90,7 +90,7 @@ void LocalPurchasesCartController::save(bool print) {
                                        {QStringLiteral("product_name"), lineName(line)},
                                        {QStringLiteral("quantity"), line.quantity},
                                        {QStringLiteral("unit_price"), line.price},
-                                       {QStringLiteral("total_price"), line.total()},
+                                       {QStringLiteral("total_price"), DocumentTotals::lineAmount(line.total())},
                                        {QStringLiteral("unit"), line.unit.value_or(QString())}});
     }
 

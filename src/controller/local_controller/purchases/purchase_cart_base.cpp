@@ -102,29 +102,30 @@ void PurchaseCartBase::clearCart() {
 
 // ---- amounts ----
 
-double PurchaseCartBase::totalAmount() const {
-    const double t = rate();
+DocumentTotals PurchaseCartBase::totals() const {
+    DocumentTerms t;
+    t.ratePercent = rate();
+    t.pricesIncludeTax = isTaxInclusive;
+    t.taxed = isTaxEnabled;
+    t.discountPercent = discountPercent();
+    t.wholeFinal = isChangeDiscount;
     double sum = 0;
-    for (const CartItemsModel& line : cartItems) {
-        const double amount = line.total();
-        sum += isTaxInclusive && t != 0.0 ? amount / (1 + t / 100) : amount;
-    }
-    return sum;
+    for (const CartItemsModel& line : cartItems) sum += DocumentTotals::lineAmount(line.total());
+    return DocumentTotals::of(sum, t);
 }
 
-double PurchaseCartBase::taxAmount() const { return isTaxEnabled ? totalAmount() * rate() / 100 : 0.0; }
+double PurchaseCartBase::totalAmount() const { return totals().total; }
+
+double PurchaseCartBase::taxAmount() const { return totals().tax; }
 
 double PurchaseCartBase::discountPercent() const {
     const double p = numberOf(discountController.text());
     return p >= 0.0 && p <= 100.0 ? p : 0.0;
 }
 
-double PurchaseCartBase::discountAmount() const { return (totalAmount() + taxAmount()) * discountPercent() / 100; }
+double PurchaseCartBase::discountAmount() const { return totals().discount; }
 
-double PurchaseCartBase::finalAmount() const {
-    const double net = totalAmount() + taxAmount() - discountAmount();
-    return isChangeDiscount ? std::floor(net) : net;
-}
+double PurchaseCartBase::finalAmount() const { return totals().finalAmount; }
 
 // ---- the stored copy ----
 

@@ -2,6 +2,7 @@
 
 #include "core/class/controller.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/document_totals.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/items_model.h"
 #include "data/model/supplier_model.h"
@@ -88,6 +89,8 @@ public:
     // supplier goes too is each system's rule (dropsSupplierOnClear).
     void clearCart();
 
+    // The invoice's money, rounded to halalas as it is stored and printed.
+    DocumentTotals totals() const;
     double totalAmount() const;
     double taxAmount() const;
     // 0 for any text that is no number from 0 to 100.

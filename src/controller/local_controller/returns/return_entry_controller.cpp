@@ -3,6 +3,7 @@
 #include "controller/local_controller/returns/return_invoice_print_step.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
+#include "core/functions/document_totals.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "data/model/json_read.h"
@@ -197,7 +198,8 @@ void ReturnEntryController::decreaseReturnQuantity(qint64 lineId) {
 
 double ReturnEntryController::calculateReturnTotal() const {
     double total = 0;
-    for (const ReturnInvoiceItemModel& m : m_picked) total += m.quantity * m.unitPrice;
+    // Each line in halalas, as its row keeps it: the return adds up to its lines.
+    for (const ReturnInvoiceItemModel& m : m_picked) total += DocumentTotals::lineAmount(m.quantity * m.unitPrice);
     return total;
 }
 

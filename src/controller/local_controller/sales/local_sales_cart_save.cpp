@@ -269,7 +269,7 @@ void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, c
         input.netAmount = finalAmount - tax;
         input.vatAmount = tax;
         input.customerVatNumber = customerText(c, &PartyModel::taxNumber);
-        input.customerStreet = customerText(c, &PartyModel::address);
+        input.customerStreet = customerText(c, &PartyModel::streetName);
         input.customerDistrict = customerText(c, &PartyModel::district);
         input.customerCity = customerText(c, &PartyModel::city);
         input.customerBuilding = customerText(c, &PartyModel::buildingNumber);

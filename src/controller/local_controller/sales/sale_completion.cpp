@@ -36,7 +36,7 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
     }
     const LocalSalesInvoiceData store;
     const QVariantMap reply = store.createSalesInvoice(
-        sale.customerId, sale.deliveryNumber, sale.details, QString(), sale.paymentKind, sale.discountAmount,
+        sale.customerId, sale.deliveryNumber, sale.details, QStringLiteral(""), sale.paymentKind, sale.discountAmount,
         sale.discountPercent, sale.finalAmount, sale.taxAmount, sale.taxPercent, sale.totalAmount,
         sale.paymentMethod, sale.userId, sale.exchangeAmount, sale.exchangeInvoiceId, sale.taxInclusive);
     if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {

@@ -163,31 +163,34 @@ void SalesCartBase::clearExchange() {
 
 // ---- totals ----
 
-double SalesCartBase::totalAmount() const {
-    const bool divide = dividesTax();
-    const double r = rate();
-    double sum = 0.0;
-    for (const CartItemsModel& line : cartItems) sum += divide ? line.total() / (1.0 + r / 100.0) : line.total();
-    return sum;
+DocumentTerms SalesCartBase::terms() const {
+    DocumentTerms t;
+    t.ratePercent = rate();
+    t.pricesIncludeTax = taxInclusive;
+    t.taxed = taxEnabled;
+    t.discountPercent = discountPercent();
+    t.wholeFinal = changeDiscount;
+    return t;
 }
 
-double SalesCartBase::taxAmount() const { return taxEnabled ? totalAmount() * rate() / 100.0 : 0.0; }
+DocumentTotals SalesCartBase::totals() const {
+    double sum = 0.0;
+    for (const CartItemsModel& line : cartItems) sum += DocumentTotals::lineAmount(line.total());
+    return DocumentTotals::of(sum, terms());
+}
+
+double SalesCartBase::totalAmount() const { return totals().total; }
+
+double SalesCartBase::taxAmount() const { return totals().tax; }
 
 double SalesCartBase::discountPercent() const {
     const double p = numberOf(discountPercentController.text());
     return p >= 0.0 && p <= 100.0 ? p : 0.0;
 }
 
-double SalesCartBase::discountAmount() const {
-    return (totalAmount() + taxAmount()) * discountPercent() / 100.0;
-}
+double SalesCartBase::discountAmount() const { return totals().discount; }
 
-double SalesCartBase::finalAmount() const {
-    const double total = totalAmount();
-    const double tax = taxEnabled ? total * rate() / 100.0 : 0.0;
-    const double value = total + tax - (total + tax) * discountPercent() / 100.0;
-    return changeDiscount ? std::floor(value) : value;
-}
+double SalesCartBase::finalAmount() const { return totals().finalAmount; }
 
 double SalesCartBase::networkAmount() const { return numberOf(receivedAmountController.text()); }
 double SalesCartBase::cashAmount() const { return numberOf(cashAmountController.text()); }
@@ -207,7 +210,7 @@ double SalesCartBase::getEffectiveUnitPrice(const CartItemsModel& line) const {
 }
 
 double SalesCartBase::getEffectiveTotal(const CartItemsModel& line) const {
-    return dividesTax() ? line.total() / (1.0 + rate() / 100.0) : line.total();
+    return DocumentTotals::lineNet(line.total(), terms());
 }
 
 // ---- the saved copy ----
@@ -304,7 +307,7 @@ QVariantList SalesCartBase::_detailList(bool withCategory) const {
                                                                line.items.itemsNameEn.value_or(QString()))},
             {QStringLiteral("quantity"), line.quantity},
             {QStringLiteral("unit_price"), line.price},
-            {QStringLiteral("total_price"), line.total()},
+            {QStringLiteral("total_price"), DocumentTotals::lineAmount(line.total())},
             {QStringLiteral("unit"), line.unit.value_or(QString())},
             {QStringLiteral("addons"), addons},
             {QStringLiteral("addons_price"), line.addonsTotal},

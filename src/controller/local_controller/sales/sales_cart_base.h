@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/sales/cart_lines.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/document_totals.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/customers_model.h"
 #include "data/model/invoice_addons_model.h"
@@ -83,6 +84,8 @@ public:
     void searchExchangeInvoice(const QString& returnNumber);
     virtual void fetchExchangeInvoiceAmount(const QString& returnNumber) = 0;
 
+    // The sale's money, rounded to halalas as it is stored and printed.
+    DocumentTotals totals() const;
     double totalAmount() const;
     double taxAmount() const;
     // 0 for any text that is no number from 0 to 100.
@@ -137,6 +140,7 @@ public:
 
 protected:
     double rate() const { return numberOf(taxPercentController.text()); }
+    DocumentTerms terms() const;
     bool dividesTax() const { return taxInclusive && rate() != 0.0; }
     void afterLinesChanged();
 };

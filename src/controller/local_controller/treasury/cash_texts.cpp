@@ -1,5 +1,6 @@
 #include "controller/local_controller/treasury/cash_texts.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 
 namespace CashTexts {
@@ -26,7 +27,7 @@ double number(const QString& text) {
     return ok ? v : 0.0;
 }
 
-QString money(double value) { return QString::number(value, 'f', 2); }
+QString money(double value) { return Money::text(value); }
 
 QString moneyOrText(const QString& text) {
     bool ok = false;

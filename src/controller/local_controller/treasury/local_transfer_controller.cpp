@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
@@ -147,7 +148,8 @@ QString LocalTransferControllerImp::amountError(const QString& text) {
 std::optional<double> LocalTransferControllerImp::checkedAmount() const {
     bool ok = false;
     double amount = amountController.text().toDouble(&ok);
-    if (!ok) amount = 0;
+    // The transfer moves whole halalas, as both accounts keep them.
+    amount = ok ? Money::round(amount) : 0;
     const auto fail = [](const QString& ar, const QString& en) -> std::optional<double> {
         CustomDefaultDialogs::error(txt("8"), translateDatabase(ar, en));
         return std::nullopt;
@@ -157,7 +159,7 @@ std::optional<double> LocalTransferControllerImp::checkedAmount() const {
     if (isSameAccount())
         return fail(QStringLiteral("لا يمكن التحويل لنفس الحساب"), QStringLiteral("Cannot transfer to the same account"));
     if (!prefs().getBool(SettingsKeys::allowNegativeBalance, false) && amount > availableBalance()) {
-        const QString available = QString::number(availableBalance(), 'f', 2);
+        const QString available = Money::text(availableBalance());
         CustomDefaultDialogs::error(txt("105"),
                                     translateDatabase(QStringLiteral("الرصيد غير كافٍ، المتوفر: ") + available,
                                                       QStringLiteral("Insufficient balance, available: ") + available));

@@ -47,7 +47,7 @@ QVariantMap LocalReceiptVoucherAddController::saveMap() const {
     const auto opt = [](const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); };
     return {{QStringLiteral("voucher_number"), fieldText(voucherNumber)},
             {QStringLiteral("voucher_date"), voucherDate().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))},
-            {QStringLiteral("amount"), fieldText(amount)},
+            {QStringLiteral("amount"), amountText()},
             {QStringLiteral("payment_method"), paymentMethod()},
             {QStringLiteral("treasury_id"), cash ? opt(selectedTreasuryId()) : QVariant()},
             {QStringLiteral("bank_id"), cash ? QVariant() : opt(selectedBankId())},

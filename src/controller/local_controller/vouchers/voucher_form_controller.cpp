@@ -3,6 +3,7 @@
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
@@ -18,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -209,7 +211,7 @@ void VoucherFormController::addVoucher() {
     if (isPartyKind() && (!m_partyId || m_partyId->isEmpty())) return showError(txt(missingPartyKey()));
     bool ok = false;
     double value = fieldText(amount).trimmed().toDouble(&ok);
-    if (!ok) value = 0;
+    value = ok ? Money::round(value) : 0;
     if (!extraChecks(value)) return;
     if (isPartyKind() && !isUnderAccount()) {
         const auto inv = voucherRowById(m_unpaid, m_invoiceId);
@@ -219,7 +221,7 @@ void VoucherFormController::addVoucher() {
         if (value > remaining + 0.001)
             return showError(translateDatabase(QStringLiteral("المبلغ يتجاوز المتبقّي على الفاتورة ("),
                                                QStringLiteral("Amount exceeds invoice remaining (")) +
-                             QString::number(remaining, 'f', 2) + QStringLiteral(")"));
+                             Money::text(remaining) + QStringLiteral(")"));
     }
     setStatus(StatusRequest::loading);
     QPointer<VoucherFormController> guard(this);
@@ -345,12 +347,20 @@ void VoucherFormController::preparePrint(std::function<void()> ready) {
     ready();
 }
 
+QString VoucherFormController::amountText() const {
+    bool ok = false;
+    const QString typed = fieldText(amount);
+    const double value = typed.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || Money::round(value) == value) return typed;
+    return JsonRead::realText(Money::round(value));
+}
+
 VoucherPrintData VoucherFormController::buildVoucherData() const {
     VoucherPrintData d;
     d.isReceipt = m_receipt;
     d.voucherNumber = fieldText(voucherNumber);
     d.date = m_date;
-    d.amount = fieldText(amount);
+    d.amount = amountText();
     d.paymentMethod = m_method;
     d.partyType = m_kind;
     d.partyName = fieldText(partyName);

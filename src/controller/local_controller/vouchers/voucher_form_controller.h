@@ -152,6 +152,9 @@ protected:
     // The error dialog "105" with that text.
     static void showError(const QString& message);
     QString fieldText(const TextEditingController& f) const;
+    // The amount as the voucher keeps it: a typed number in halalas, any
+    // other text as typed (the checks refuse it).
+    QString amountText() const;
 
     QVariantList m_treasuries, m_banks, m_parties, m_accounts, m_unpaid;
     QString m_kind;

@@ -3,6 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
@@ -67,7 +68,7 @@ TableRow VoucherRegisterController::buildRow(const QVariantMap& v) const {
     const QString number = v.value(QStringLiteral("voucher_number")).toString();
     bool ok = false;
     const double amount = v.value(QStringLiteral("amount")).toString().toDouble(&ok);
-    TableCell amountCell(ok ? QString::number(amount, 'f', 2) : QStringLiteral("0"));
+    TableCell amountCell(ok ? Money::text(amount) : QStringLiteral("0"));
     amountCell.foreground = isPayment() ? kRegisterRed : kRegisterGreen;
     amountCell.bold = true;
     const bool cash = v.value(QStringLiteral("payment_method")).toString() == QLatin1String("cash");

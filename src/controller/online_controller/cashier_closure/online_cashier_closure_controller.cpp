@@ -9,6 +9,7 @@
 #include "data/data_source/remote/crud_access.h"
 #include "helper/closure_print/closure_figures.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
@@ -134,6 +135,12 @@ void OnlineCashierClosureControllerImp::closeCashierAccount() {
         }
         closeStatus = StatusRequest::success;
         closureResult = r.data.value(QStringLiteral("data")).toObject().toVariantMap();
+        // The report shows when the closure was made, not when it is drawn:
+        // a reply without its time keeps the moment it came back.
+        if (closureResult.value(QStringLiteral("created_at")).toString().isEmpty() &&
+            closureResult.value(QStringLiteral("shift_end_date")).toString().isEmpty())
+            closureResult.insert(QStringLiteral("created_at"),
+                                 QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
         CustomDefaultDialogs::success(txt("24"), txt("628"));
         actualCashController.clear();
         notesController.clear();

@@ -62,7 +62,7 @@ void OnlineFixedAssetsEditControllerImp::runSave() {
     const double oldCost = asset->purchaseCost.value_or(0);
     double newCost = 0;
     try {
-        newCost = strictNumber(purchaseCost, QStringLiteral("تكلفة الشراء"), QStringLiteral("Purchase Cost"));
+        newCost = strictAmount(purchaseCost, QStringLiteral("تكلفة الشراء"), QStringLiteral("Purchase Cost"));
     } catch (const FieldNumberError& e) {
         showSaveError(e.message());
         return;

@@ -148,7 +148,7 @@ OnlinePurchaseInput OnlinePurchasesCartController::purchaseInput() const {
         l.productName = lineName(line);
         l.quantity = line.quantity;
         l.unitPrice = line.price;
-        l.totalPrice = line.total();
+        l.totalPrice = DocumentTotals::lineAmount(line.total());
         l.unit = line.unit.value_or(QString());
         in.lines.append(l);
     }

@@ -81,7 +81,7 @@ OnlineSaleInput OnlineSalesCartController::saleInput() const {
         l.productName = translateDatabase(line.items.itemsNameAr.value_or(QString()), line.items.itemsNameEn.value_or(QString()));
         l.quantity = line.quantity;
         l.unitPrice = line.price;
-        l.totalPrice = line.total();
+        l.totalPrice = DocumentTotals::lineAmount(line.total());
         l.unit = line.unit.value_or(QString());
         l.addons = line.selectedAddons;
         l.addonsPrice = line.addonsTotal;
@@ -328,7 +328,7 @@ void OnlineSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, 
     in.vatAmount = tax;
     in.customerName = customerName;
     in.customerVatNumber = customerField(customer, "tax_number");
-    in.customerStreet = customerField(customer, "address");
+    in.customerStreet = customerField(customer, "street_name");
     ZatcaWebService::getSettings(this, [this, in](const QVariantMap& settings) {
         const QVariant active = settings.value(QStringLiteral("data")).toMap().value(QStringLiteral("isActive"));
         const bool isNumber = active.typeId() == QMetaType::Double || active.typeId() == QMetaType::Int ||

@@ -222,10 +222,12 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
             // A failing totals query leaves the figures at 0; the summary still shows.
             Console::print(QStringLiteral("Error calculating sales data: ") + causeOf(e));
         }
+        totals = totals.inHalalas();
         QVariantMap summary = _calculateCurrentSalesData(totals);
         summary.insert(QStringLiteral("last_closure_balance"), last);
         summary.insert(QStringLiteral("current_cash_balance"),
-                       last + totals.cashSales + totals.exchangeSales - (totals.cashReturns + totals.exchangeReturns));
+                       Money::round(last + totals.cashSales + totals.exchangeSales -
+                                    (totals.cashReturns + totals.exchangeReturns)));
         summary.insert(QStringLiteral("period_info"), txt("271") + u' ' + _formatDate(window.start) + u' ' + txt("272") +
                                                           u' ' + _formatDate(window.end));
         return summary;
@@ -246,8 +248,9 @@ ClosingOutcome LocalCashierClosureData::closeShift(const QVariantMap& request, b
     try {
         const QSqlDatabase db = SqliteService::db();
         const QString userId = request.value(QStringLiteral("user_id")).toString();
-        const double opening = requestAmount(request, QStringLiteral("opening_balance"));
-        const double actual = requestAmount(request, QStringLiteral("actual_cash"));
+        // Counted and typed amounts are kept in halalas, as every figure of the closure.
+        const double opening = Money::round(requestAmount(request, QStringLiteral("opening_balance")));
+        const double actual = Money::round(requestAmount(request, QStringLiteral("actual_cash")));
 
         UnitOfWork work(db);
         if (!work.isOpen()) throw ClosureError(work.lastError());
@@ -255,15 +258,15 @@ ClosingOutcome LocalCashierClosureData::closeShift(const QVariantMap& request, b
         QString notes = request.value(QStringLiteral("notes")).toString();
         if (notes.isNull()) notes = QStringLiteral("");  // NOT NULL-safe: never bound as NULL
         const ShiftWindow window = _shiftWindow(db, userId, now);
-        const ShiftTotals t = _calculateSalesData(db, userId, window);
+        const ShiftTotals t = _calculateSalesData(db, userId, window).inHalalas();
         const QVariant taxPercent = scalarOf(
             db,
             QStringLiteral("SELECT tax_percent FROM sales_invoices WHERE user_id = ? AND created_at >= ? AND "
                            "created_at <= ? AND tax_percent > 0 ORDER BY created_at LIMIT 1"),
             {userValue(userId), window.start, window.end});
 
-        const double returns = t.cashReturns + t.exchangeReturns;
-        const double expected = opening + t.cashSales + t.exchangeSales - returns;
+        const double returns = Money::round(t.cashReturns + t.exchangeReturns);
+        const double expected = Money::round(opening + t.cashSales + t.exchangeSales - returns);
         const QVariantList values{
             request.value(QStringLiteral("cashier_name")).toString(),
             userValue(userId),
@@ -280,9 +283,9 @@ ClosingOutcome LocalCashierClosureData::closeShift(const QVariantMap& request, b
             opening,
             expected,
             t.networkSales,
-            expected + t.networkSales,
+            Money::round(expected + t.networkSales),
             actual,
-            actual - expected,
+            Money::round(actual - expected),
             expected,
             t.cashReturns,
             t.exchangeReturns,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/functions/money.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,15 @@ struct ShiftTotals {
     qint64 cashReturnsCount = 0, exchangeReturnsCount = 0;
     qint64 salesCount = 0;
     double discount = 0;
+
+    // The sums in halalas: rows kept by older versions may hold fractions.
+    ShiftTotals inHalalas() const {
+        ShiftTotals t = *this;
+        for (double* v : {&t.cashSales, &t.networkSales, &t.deferredSales, &t.exchangeSales, &t.cashReturns,
+                          &t.exchangeReturns, &t.discount})
+            *v = Money::round(*v);
+        return t;
+    }
 };
 
 // A shift's window: every open document of the user created from start to end.

@@ -1,5 +1,6 @@
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 
+#include "core/functions/document_totals.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -105,14 +106,17 @@ void LocalPurchasesInvoiceData::_updateInvoiceTotals(const QSqlDatabase& txn, qi
     const double taxPercent = purchaseStoredNumber(inv->value(QStringLiteral("tax_percent")));
     const bool inclusive = purchaseStoredNumber(inv->value(QStringLiteral("tax_inclusive"))) == 1;
     const double oldFinal = purchaseStoredNumber(inv->value(QStringLiteral("final_amount")));
-    if (inclusive && taxPercent > 0) total = total / (1 + taxPercent / 100);
-    const double tax = taxPercent * total / 100;
-    const double discount = discountPercent * (total + tax) / 100;
-    const double finalAmount = total + tax - discount;
+    // The invoice is summed again as the cart sums it, in halalas.
+    DocumentTerms terms;
+    terms.ratePercent = taxPercent;
+    terms.pricesIncludeTax = inclusive && taxPercent > 0;
+    terms.discountPercent = discountPercent;
+    const DocumentTotals totals = DocumentTotals::of(total, terms);
+    const double finalAmount = totals.finalAmount;
     run(txn,
         QStringLiteral("UPDATE purchases_invoices SET total_amount = ?, discount_amount = ?, tax_amount = ?, "
                        "final_amount = ? WHERE id = ?"),
-        {total, discount, tax, finalAmount, invoiceId});
+        {totals.total, totals.discount, totals.tax, finalAmount, invoiceId});
     const QVariant supplier = inv->value(QStringLiteral("supplier_id"));
     if (inv->value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred") &&
         !supplier.isNull() && !supplier.toString().isEmpty() && finalAmount - oldFinal != 0)
@@ -139,7 +143,8 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
                                             "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                              {invoiceId, itemId,
                               PurchasesStoreRules::storedText(line.value(QStringLiteral("product_name"))), quantity,
-                              unitPrice, line.value(QStringLiteral("total_price")).toDouble(), unit});
+                              unitPrice, DocumentTotals::lineAmount(line.value(QStringLiteral("total_price")).toDouble()),
+                              unit});
         const qint64 lineId = ins.lastInsertId().toLongLong();
         if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, PurchasesStoreRules::stockUnit(unit),
                                               QStringLiteral("purchase"), nullableText(userId),

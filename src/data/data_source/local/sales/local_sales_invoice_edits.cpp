@@ -1,5 +1,6 @@
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 
+#include "core/functions/document_totals.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -92,14 +93,17 @@ void LocalSalesInvoiceData::_updateInvoiceTotals(const QSqlDatabase& txn, qint64
     if (d < 0 || d > 100) d = 0;
     const double t = storedNumber(inv->value(QStringLiteral("tax_percent")));
     const double f0 = storedNumber(inv->value(QStringLiteral("final_amount")));
-    if (storedNumber(inv->value(QStringLiteral("tax_inclusive"))) == 1 && t > 0) s = s / (1 + t / 100);
-    const double tax = t * s / 100;
-    const double discount = d * (s + tax) / 100;
-    const double f = s + tax - discount;
+    // The invoice is summed again as the cart sums a sale, in halalas.
+    DocumentTerms terms;
+    terms.ratePercent = t;
+    terms.pricesIncludeTax = storedNumber(inv->value(QStringLiteral("tax_inclusive"))) == 1 && t > 0;
+    terms.discountPercent = d;
+    const DocumentTotals totals = DocumentTotals::of(s, terms);
+    const double f = totals.finalAmount;
     run(txn,
         QStringLiteral("UPDATE sales_invoices SET total_amount = ?, discount_amount = ?, tax_amount = ?, "
                        "final_amount = ? WHERE id = ?"),
-        {s, discount, tax, f, invoiceId});
+        {totals.total, totals.discount, totals.tax, f, invoiceId});
     const QVariant customer = inv->value(QStringLiteral("customer_id"));
     const double delta = f - f0;
     if (inv->value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred") &&
@@ -127,7 +131,8 @@ QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, 
                              QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, "
                                             "quantity, unit_price, addons_price, total_price, unit) "
                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {invoiceId, itemId, itemName, quantity, unitPrice, addonsPrice, totalPrice, unitName});
+                             {invoiceId, itemId, itemName, quantity, unitPrice, addonsPrice,
+                              DocumentTotals::lineAmount(totalPrice), unitName});
         const qint64 lineId = ins.lastInsertId().toLongLong();
         for (const QVariant& a : addons) {
             const QVariantMap addon = a.toMap();
@@ -181,7 +186,8 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
         const QString unit = line->value(QStringLiteral("unit")).toString();
         const double oldQuantity = storedNumber(line->value(QStringLiteral("quantity")));
         // The line keeps its add-ons, so its total keeps their price.
-        const double newTotal = quantity * unitPrice + storedNumber(line->value(QStringLiteral("addons_price")));
+        const double newTotal =
+            DocumentTotals::lineAmount(quantity * unitPrice + storedNumber(line->value(QStringLiteral("addons_price"))));
         const double difference = quantity - oldQuantity;
         const QString userId = preferenceUserId(m_services);
 

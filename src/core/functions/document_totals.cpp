@@ -1,0 +1,31 @@
+#include "core/functions/document_totals.h"
+
+#include "core/functions/money.h"
+
+#include <cmath>
+
+namespace {
+
+bool dividesTax(const DocumentTerms& t) { return t.pricesIncludeTax && t.ratePercent != 0.0; }
+
+}  // namespace
+
+double DocumentTotals::lineAmount(double entered) { return Money::round(entered); }
+
+double DocumentTotals::lineNet(double entered, const DocumentTerms& terms) {
+    const double amount = lineAmount(entered);
+    return dividesTax(terms) ? Money::round(amount / (1.0 + terms.ratePercent / 100.0)) : amount;
+}
+
+DocumentTotals DocumentTotals::of(double linesSum, const DocumentTerms& terms) {
+    DocumentTotals d;
+    const double gross = Money::round(linesSum);
+    d.total = dividesTax(terms) ? Money::round(gross / (1.0 + terms.ratePercent / 100.0)) : gross;
+    if (terms.taxed)
+        d.tax = dividesTax(terms) ? Money::round(gross - d.total) : Money::round(d.total * terms.ratePercent / 100.0);
+    const double base = terms.discountOnSubtotal ? d.total : d.total + d.tax;
+    d.discount = Money::round(base * terms.discountPercent / 100.0);
+    d.finalAmount = Money::round(d.total + d.tax - d.discount);
+    if (terms.wholeFinal) d.finalAmount = std::floor(d.finalAmount);
+    return d;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The money a document fixes from its lines: subtotal, tax, discount and
+// final amount, each rounded once to whole halalas (Money::round), shared by
+// the sales, purchase and quotation carts and the purchase order form so
+// that every document adds up the same way and what is stored equals what
+// is shown, posted and printed.
+struct DocumentTerms {
+    double ratePercent = 0;
+    // Entered prices include the tax: it is taken out of the lines' sum.
+    bool pricesIncludeTax = false;
+    // Off: no tax at all (the prices are still divided when they include it).
+    bool taxed = true;
+    double discountPercent = 0;
+    // The discount is a share of the subtotal alone, not of subtotal and tax.
+    bool discountOnSubtotal = false;
+    // The final amount is cut down to a whole number.
+    bool wholeFinal = false;
+};
+
+struct DocumentTotals {
+    double total = 0;  // before tax
+    double tax = 0;
+    double discount = 0;
+    double finalAmount = 0;
+
+    // A line's entered amount (price x quantity + add-ons) as the document keeps it.
+    static double lineAmount(double entered);
+    // A line's amount before tax, as its row is stored and printed.
+    static double lineNet(double entered, const DocumentTerms& terms);
+    // linesSum: the sum of the lines' lineAmount. With prices including tax
+    // the tax is what the lines' sum holds above the subtotal, so a paid
+    // amount is never split into parts that miss it by a halala.
+    static DocumentTotals of(double linesSum, const DocumentTerms& terms);
+};

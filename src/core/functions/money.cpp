@@ -1,0 +1,16 @@
+#include "core/functions/money.h"
+
+#include <cmath>
+
+namespace Money {
+
+double round(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double cents = std::round(value * 100.0 + (value >= 0 ? 1e-7 : -1e-7));
+    const double rounded = cents / 100.0;
+    return rounded == 0 ? 0.0 : rounded;  // no negative zero
+}
+
+QString text(double value) { return QString::number(round(value), 'f', 2); }
+
+}  // namespace Money

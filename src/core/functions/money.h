@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The one rounding and the one text of money. A document's amounts are
+// rounded once, where the document fixes them, so that what is stored,
+// posted, moved in a cash box, sent and printed is the same number.
+namespace Money {
+
+// Two decimals, half away from zero (2.675 -> 2.68, -0.005 -> -0.01). The
+// cents are nudged before rounding: a binary value just under the half
+// (77.775 is 77.77499...) still rounds as the decimal the user typed.
+// Anything not finite is 0.
+double round(double value);
+
+// The amount as screens and paper show it: two decimals, "." as the point,
+// no thousands separator, "-" before negatives, never "-0.00".
+QString text(double value);
+
+}  // namespace Money
