@@ -514,3 +514,30 @@ TEST_F(PurchaseOrderStoreTest, AnOrderChangedDuringItsConversionIsNotMarked) {
 }
 
 }  // namespace
+
+namespace {
+
+// An order converted with a discount and tax that fall between halalas: the
+// invoice keeps each amount in whole halalas, and the final is their sum.
+class BooksAddUp : public PurchaseOrdersTest {};
+
+TEST_F(BooksAddUp, AConvertedOrdersInvoiceKeepsWholeHalalas) {
+    purchasesPosting(false);
+    const qint64 id = addOrder("confirmed", {orderLine(rice, "أرز", 3, 25.925)});
+    LocalPurchaseOrdersData::Conversion how;
+    how.paymentMethod = QStringLiteral("cash");
+    how.discountPercent = 2.5;
+    how.taxPercent = 15;
+    const qint64 invoice = orders.convertToInvoice(id, how);
+    const auto stored = [invoice](const char* column) {
+        return scalar(QStringLiteral("SELECT %1 FROM purchases_invoices WHERE id = ?").arg(QLatin1String(column)), {invoice})
+            .toDouble();
+    };
+    // 77.775 -> 77.78; 2.5 % -> 1.9445 -> 1.94; 15 % -> 11.667 -> 11.67.
+    EXPECT_DOUBLE_EQ(stored("total_amount"), 77.78);
+    EXPECT_DOUBLE_EQ(stored("discount_amount"), 1.94);
+    EXPECT_DOUBLE_EQ(stored("tax_amount"), 11.67);
+    EXPECT_DOUBLE_EQ(stored("final_amount"), 87.51);
+}
+
+}  // namespace

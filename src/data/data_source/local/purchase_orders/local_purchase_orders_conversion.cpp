@@ -1,5 +1,6 @@
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 
+#include "core/functions/money.h"
 #include "core/services/sqlite/local_clock.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/purchase_orders/purchase_order_sql.h"
@@ -13,9 +14,11 @@ LocalPurchaseOrdersData::InvoiceAmounts LocalPurchaseOrdersData::amountsOf(doubl
     a.base = orderTotal;
     if (a.base <= 0)
         for (double t : lineTotals) a.base += t;
-    a.discount = discountPercent * a.base / 100;
-    a.tax = taxPercent * a.base / 100;
-    a.final = a.base - a.discount + a.tax;
+    // The invoice fixes its amounts here, in whole halalas.
+    a.base = Money::round(a.base);
+    a.discount = Money::round(discountPercent * a.base / 100);
+    a.tax = Money::round(taxPercent * a.base / 100);
+    a.final = Money::round(a.base - a.discount + a.tax);
     return a;
 }
 
