@@ -7,6 +7,7 @@
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/custom_local_form_screen.h"
+#include "widget/general/custom_online_form_screen.h"
 #include "widget/general/local_custom_form_field_builder.h"
 #include "widget/treasury/cash_account_selector.h"
 
@@ -140,8 +141,19 @@ FormScreen* buildCashForm(QWidget* page, CashFormController* c) {
     const auto submit = [guard] {
         if (guard) guard->save();
     };
-    auto* form = new CustomLocalFormScreen(edit ? QStringLiteral("32") : QStringLiteral("30"), QStringLiteral("15"),
-                                           QStringLiteral("14"), &c->formKey, rows, submit, title, c->statusRequest(),
-                                           {.useConfirmationDialog = edit});
+    const QString button = edit ? QStringLiteral("32") : QStringLiteral("30");
+    const FormScreenOptions options{.useConfirmationDialog = edit};
+    FormScreen* form = nullptr;
+    if (c->branchesMixin()) {
+        // An online form sits in the online frame, whose menu leads to the
+        // online pages.
+        QList<FormRowModel> onlineRows;
+        for (const LocalFormRowModel& r : rows) onlineRows.append(FormRowModel{r.fields});
+        form = new CustomOnlineFormScreen(button, QStringLiteral("15"), QStringLiteral("14"), &c->formKey, onlineRows,
+                                          submit, title, c->statusRequest(), options);
+    } else {
+        form = new CustomLocalFormScreen(button, QStringLiteral("15"), QStringLiteral("14"), &c->formKey, rows, submit,
+                                         title, c->statusRequest(), options);
+    }
     return mountFormScreen(page, form, c);
 }
