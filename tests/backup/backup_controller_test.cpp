@@ -71,7 +71,7 @@ TEST_F(BackupControllerTest, ExportImportAndDelete) {
     c->showBackupDetails(made);
     EXPECT_EQ(dialogs->lastRequest().id, "backup_details");
     EXPECT_TRUE(dialogs->lastRequest().message.contains(
-        "SHA-256: " + BackupSecurityService::calculateFileHash(made.filePath).left(16)));
+        "🔒 Hash: " + BackupSecurityService::calculateFileHash(made.filePath).left(16) + "..."));
 
     const QString outside = tempPath() + "/exported.db";
     c->setSavePicker([&](const QString& suggested, std::function<void(QString)> done) {

@@ -344,4 +344,32 @@ TEST_F(OnlineEmployeesWindowTest, FieldRulesAndTheBranchPicker) {
     EXPECT_EQ(server->count("/employee/employee_add.php"), 0);
 }
 
+class ControlsThroughTheWindow : public OnlineEmployeesWindowTest {};
+
+// The register fetches each listed employee's photo for its thumbnail
+// without a tap; the photo viewer says how to work it.
+TEST_F(ControlsThroughTheWindow, OnlineEmployeeThumbnailsComeUnaskedAndTheViewerHasItsHint) {
+    OnlineEmployeesView* list = openRegister();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(WindowInput::ready(list));
+    list->table()->viewport()->repaint();
+    EXPECT_TRUE(waitFor([&] {
+        return server->count("/upload/imageEmployee/face.png") == 1 && server->count("/upload/imageEmployee/gone.png") == 1;
+    })) << "the thumbnails' photos are not fetched";
+    RealScreens::settle();
+    list->table()->viewport()->repaint();
+    EXPECT_EQ(server->count("/upload/imageEmployee/face.png"), 1) << "fetched once";
+
+    WindowInput::clickAction(list->table(), 0, 1, 0);
+    RealScreens::settle();
+    ItemPanelDialog* photo = openDialog("employeePhotoDialog");
+    ASSERT_TRUE(photo);
+    ASSERT_TRUE(waitFor([&] { return photo->findChild<QWidget*>("employeePhoto") != nullptr; }));
+    auto* hint = photo->findChild<QLabel*>("zoomHint");
+    ASSERT_NE(hint, nullptr) << "the viewer has no hint line";
+    EXPECT_EQ(hint->text(), "You can zoom, pan, and scroll within the image");
+    photo->close();
+    RealScreens::settle();
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // The online sales screen as the cashier meets it: a scan, the item's unit
 // and add-on from the server, the keypad, the customer picker, Continue, the
 // cash payment on the keypad and Save, all through the window.
-#include "online_pos/online_pos_fixture.h"
+#include "online_pos/online_pos_screen_fixture.h"
 #include "support/addon_cards.h"
 
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
@@ -35,65 +35,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
-
-namespace {
-
-QJsonObject screenItem(int id, const QString& en, const QString& barcode) {
-    return {{"items_id", id}, {"items_name_ar", en + " ع"}, {"items_name_en", en}, {"items_barcode", barcode},
-            {"items_image", ""}, {"items_categories_id", "1"}};
-}
-
-class OnlinePosScreenTest : public OnlinePosTest {
-protected:
-    void SetUp() override {
-        OnlinePosTest::SetUp();
-        server->replyJson("/managers/viewmanagers.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"name", "Sara"}, {"user_type", "cashier"}, {"branch_id", 3}}}}});
-        server->replyJson("/branches/viewbranches.php",
-                          {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "ف"}, {"name_en", "B"}}}}});
-        server->replyJson("/sales_invoice/viewallinvoiceitems.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{screenItem(1, "Tea", "123"), screenItem(2, "Cup", "222")}}});
-        server->replyJson("/sales_invoice/viewinvoicecategories.php",
-                          {{"status", "success"}, {"categories", QJsonObject{{"data", QJsonArray{}}}}});
-        server->replyJson("/items/get_units.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 1}, {"unit_name_ar", "علبة"}, {"unit_name_en", "box"},
-                                                           {"unit_price", "10"}, {"quantity", "50"}}}}});
-        server->replyJson("/items/get_addons.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 1}, {"addons_name_ar", "جبن"}, {"addons_name_en", "Cheese"},
-                                                           {"addons_price", "5"}}}}});
-        server->replyJson("/customers/viewcustomers.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 5}, {"name", "Ali"}, {"balance", "-250"}, {"credit_limit", "0"}}}}});
-    }
-    void TearDown() override {
-        screens.reset();
-        OnlinePosTest::TearDown();
-    }
-    OnlineSalesInvoiceAdd* openPos() {
-        prefs().setString("lang", MyServices::instance()->lang);
-        screens = std::make_unique<RealScreens>(QList<AppRoute>{
-            SalesRoutes::onlineSalesInvoiceAdd(), RealScreens::standIn("/onlineSalesInvoiceView"),
-            RealScreens::standIn("/onlineHome"), RealScreens::standIn("/onlineCustomersAdd")});
-        screens->nav()->to("/onlineSalesInvoiceAdd");
-        RealScreens::settle();
-        return screens->stack()->findChild<OnlineSalesInvoiceAdd*>();
-    }
-    template <class D> static D* openDialog() {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* d = qobject_cast<D*>(top); d && d->isVisible()) return d;
-            for (D* d : top->findChildren<D*>())
-                if (d->isVisible()) return d;
-        }
-        return nullptr;
-    }
-    std::unique_ptr<RealScreens> screens;
-};
-
-}  // namespace
 
 TEST_F(OnlinePosScreenTest, AScannedItemIsSoldForCashToAPickedCustomer) {
     OnlineSalesInvoiceAdd* page = openPos();
@@ -251,10 +192,15 @@ TEST_F(OnlinePosScreenTest, TheTilesPencilEditsTheLineInPlace) {
 }
 
 // With "use_barcode" the barcode cart takes the grid's place: a scan adds
-// one of the item at its server unit's price, a second scan merges, and the
+// one of the item at the price of the unit the server listed with it, a second scan merges, and the
 // line a scan touched is the one F11 edits ("." appends a point).
 TEST_F(OnlinePosScreenTest, TheBarcodeCartSellsFromTheServersUnits) {
     prefs().setBool("use_barcode", true);
+    const QJsonArray box{QJsonObject{{"id", 1}, {"unit_name_ar", "علبة"}, {"unit_name_en", "box"}, {"unit_price", "10"}}};
+    QJsonObject tea = screenItem(1, "Tea", "123"), cup = screenItem(2, "Cup", "222");
+    tea["units"] = box;
+    cup["units"] = box;
+    server->replyJson("/sales_invoice/viewallinvoiceitems.php", {{"status", "success"}, {"data", QJsonArray{tea, cup}}});
     OnlineSalesInvoiceAdd* page = openPos();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(WindowInput::ready(page));

@@ -15,7 +15,7 @@
 #include "widget/purchases/purchase_items_grid.h"
 #include "widget/purchases/purchase_items_picker.h"
 #include "widget/purchases/purchase_line_dialog.h"
-#include "widget/purchases/purchase_quick_loader.h"
+#include "widget/general/quick_loader.h"
 #include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
 #include "widget/general/custom_button.h"
 #include "widget/general/kit_palette.h"
@@ -134,13 +134,13 @@ TEST_F(OnlinePurchaseScreenTest, ACreditPurchaseIsEnteredAndSavedThroughThePage)
     // The loader covers the page while the item's units come.
     server->hold("/items/get_units.php");
     tapItem("Tea");
-    ASSERT_TRUE(waitFor([this] { return openDialog<PurchaseQuickLoader>() != nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return openDialog<QuickLoader>() != nullptr; }));
     tapItem("Cup");
-    QTest::keyClick(openDialog<PurchaseQuickLoader>(), Qt::Key_Escape);
-    EXPECT_NE(openDialog<PurchaseQuickLoader>(), nullptr) << "Escape leaves the loader";
+    QTest::keyClick(openDialog<QuickLoader>(), Qt::Key_Escape);
+    EXPECT_NE(openDialog<QuickLoader>(), nullptr) << "Escape leaves the loader";
     server->release("/items/get_units.php");
     PurchaseLineDialog* add = lineDialog();
-    EXPECT_EQ(openDialog<PurchaseQuickLoader>(), nullptr);
+    EXPECT_EQ(openDialog<QuickLoader>(), nullptr);
     EXPECT_EQ(server->count("/items/get_units.php"), 1) << "one item at a time";
     ASSERT_TRUE(add);
     EXPECT_EQ(requestsTo("/items/get_units.php").last().form.value("items_id"), "1");

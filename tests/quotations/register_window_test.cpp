@@ -45,31 +45,8 @@ struct FrameClicks {
             if (b->isVisible()) return b;
         return nullptr;
     }
-    // Opens the menu group that holds route and clicks its entry.
-    bool openFromMenu(const QString& route) const {
-        auto* frame = window->page()->findChild<MainLayout*>();
-        if (!frame) return false;
-        for (int g = 0; g < frame->groups().size(); ++g)
-            for (const MenuEntry& e : frame->groups().at(g).entries)
-                if (e.route == route) {
-                    MenuDropdown* list = frame->openGroup(g);
-                    if (!list) return false;
-                    for (QAbstractButton* item : list->items())
-                        if (item->objectName() == route) {
-                            WindowInput::click(item);
-                            RealScreens::settle();
-                            return true;
-                        }
-                    return false;
-                }
-        return false;
-    }
-    bool goHome(const QString& homeRoute) const {
-        QWidget* home = frameButton("homeButton");
-        if (!home) return false;
-        WindowInput::click(home);
-        return QTest::qWaitFor([&] { return window->nav()->currentRoute() == homeRoute && window->page()->isVisible(); });
-    }
+    bool openFromMenu(const QString& route) const { return window->openFromMenu(route); }
+    bool goHome(const QString& homeRoute) const { return window->goHome(homeRoute); }
     // The top bar's language button, its question answered yes.
     bool switchLanguage(RecordingDialogs* dialogs, const QString& to) const {
         QWidget* button = frameButton("languageButton");

@@ -17,6 +17,7 @@
 #include "support/recording_dialogs.h"
 #include "support/recording_print_output.h"
 #include "support/window_input.h"
+#include "widget/general/quick_loader.h"
 #include "widget/quote_cart/quote_cart_barcode_mode.h"
 #include "widget/quote_cart/quote_cart_summary.h"
 #include "widget/quote_cart/quote_customer_dialog.h"
@@ -292,6 +293,43 @@ TEST_F(OnlineQuoteCartTest, TheLineEditWaitsForTheServersUnitsAndAddOns) {
     WindowInput::click(page->modeToggle());
     RealScreens::settle();
     EXPECT_EQ(page->barcodeMode()->codeField()->placeholderText(), txt("264"));
+}
+
+class ControlsThroughTheWindow : public OnlineQuoteCartTest {
+protected:
+    // The loading card shown over the page's window, if any.
+    static QuickLoader* shownLoader(QWidget* page) {
+        for (QuickLoader* l : page->window()->findChildren<QuickLoader*>())
+            if (l->isVisible()) return l;
+        return nullptr;
+    }
+};
+
+// The line's edit waits under the loading card while the item's units and
+// add-ons come: Escape leaves it up, and it goes when the dialog opens.
+TEST_F(ControlsThroughTheWindow, QuotationLineEditShowsTheLoadingCardWhileItsChoicesLoad) {
+    OnlineScreenQuoteInvoiceAdd* page = openScreen();
+    ASSERT_NE(page, nullptr);
+    page->quoteCart()->addToCart(teaItem(), {}, QStringLiteral("box"), 2, 100);
+    RealScreens::settle();
+    server->hold("/items/get_addons.php");
+    QListView* lines = page->summary()->lines();
+    const QRect tile = lines->visualRect(lines->model()->index(0, 0));
+    WindowInput::click(lines->viewport(), LocalCustomSalesCartItemsTile::buttonRect(
+                                              tile, lines->layoutDirection(), LocalCustomSalesCartItemsTile::Button::Edit)
+                                              .center());
+    ASSERT_TRUE(waitFor([&] { return server->heldCount("/items/get_addons.php") == 1; }));
+    RealScreens::settle();
+    QuickLoader* loader = shownLoader(page);
+    ASSERT_NE(loader, nullptr) << "nothing shows while the units and add-ons load";
+    EXPECT_TRUE(WindowInput::visibleInWindow(loader));
+    WindowInput::key(page, Qt::Key_Escape);
+    RealScreens::settle();
+    EXPECT_EQ(shownLoader(page), loader) << "only the load closes it";
+    EXPECT_EQ(page->cartDialog(), nullptr);
+    server->release("/items/get_addons.php");
+    ASSERT_TRUE(waitFor([&] { return page->cartDialog() != nullptr && page->cartDialog()->isVisible(); }));
+    EXPECT_EQ(shownLoader(page), nullptr);
 }
 
 }  // namespace

@@ -256,7 +256,8 @@ TEST_F(QuoteCartRulesTest, SaveAndPrintPrintsTheStoredQuotationAndAFailedPrintSt
     for (const char* part : {"Quotation", "200.00", "230.00"}) EXPECT_TRUE(text.contains(part)) << part;
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().title, txt("392"));
-    EXPECT_EQ(dialogs->lastRequest().note, txt("387"));
+    EXPECT_EQ(dialogs->lastRequest().helpText, txt("387"));
+    EXPECT_TRUE(dialogs->lastRequest().helpDone) << "the print button shows the print done";
     EXPECT_TRUE(cart.cartItems.isEmpty());
 
     // A print that fails after the quotation was stored: why, then the

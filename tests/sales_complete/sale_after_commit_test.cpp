@@ -25,7 +25,8 @@ TEST_F(SaleCompleteTest, SaveAndPrintPrintsTheSaleThenShowsItPrintedAndEmptiesTh
     EXPECT_TRUE(shown.message.contains(txt("210") + id)) << shown.message.toStdString();
     EXPECT_TRUE(shown.message.contains(txt("103") + "100.00")) << shown.message.toStdString();
     EXPECT_TRUE(shown.message.contains(txt("187") + txt("292"))) << shown.message.toStdString();
-    EXPECT_TRUE(shown.helpTopic.isEmpty()) << "printed already: no print button";
+    EXPECT_TRUE(shown.helpDone) << "printed already: the print button shows it done";
+    EXPECT_EQ(shown.helpText, txt("387"));
     EXPECT_TRUE(c.cartItems.isEmpty());
     EXPECT_TRUE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
     EXPECT_EQ(c.paymentKind, "network_payment");

@@ -26,6 +26,11 @@ public:
     void open(const QString& route);
     // Pushes the route over the current page and settles.
     void push(const QString& route);
+    // The current page's frame: opens the menu group that holds route and
+    // clicks its entry, through the window; false when no entry leads there.
+    bool openFromMenu(const QString& route);
+    // Clicks the frame's Home button and waits for homeRoute on top.
+    bool goHome(const QString& homeRoute);
 
 private:
     std::unique_ptr<MyApp> m_app;

@@ -386,10 +386,11 @@ void QuoteCartController::_showQuoteSuccessDialog(const QString& id, bool printe
     r.title = txt(printed ? "392" : "139");
     r.message = _numberLine(id) + QLatin1Char('\n') + txt("103") + quoteMoney(amount);
     r.confirmText = translateDatabase("موافق", "OK");
+    r.helpTopic = QStringLiteral("print_saved_quote");
     if (printed) {
-        r.note = txt("387");
+        r.helpText = txt("387");
+        r.helpDone = true;
     } else {
-        r.helpTopic = QStringLiteral("print_saved_quote");
         r.helpText = txt("213");
         // The message comes back after the print (the button closed it), so
         // that it can be printed again.

@@ -25,6 +25,9 @@ public:
         // Run after the dialog has closed through its help button; the
         // answer callback is not called then.
         std::function<void()> onHelp;
+        // The help button stands for something already done (a print made
+        // with the save): shown with a check mark and never pressed.
+        bool helpDone = false;
         // A dialog that needs an answer closes only through its buttons:
         // neither a click beside it nor Escape closes it.
         bool answerRequired = false;

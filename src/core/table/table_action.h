@@ -26,6 +26,9 @@ struct TableAction {
     QColor color{};        // fill, outline or icon colour; navy when not set
     bool enabled = true;
     std::function<void(const QVariant& rowKey)> onTriggered{};
+    // A picture drawn round in the icon's place (an icon-only action), by
+    // its name in the table's picture source; the icon shows until then.
+    QString picture{};
 
     // What a screen reader and the tooltip fall back to.
     QString spokenText() const {

@@ -1,6 +1,7 @@
 #include "widget/barcode_cart/page_scanner.h"
 
 #include "widget/general/dialog_host.h"
+#include "widget/general/quick_loader.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -76,7 +77,14 @@ bool PageScanner::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = nullptr;
     const bool inError = m_errorDialog && m_errorDialog->isVisible() &&
                          (receiver == m_errorDialog || m_errorDialog->isAncestorOf(receiver));
-    if (!inError) {
+    // The loading card over the page only waits for the page's own load:
+    // a scan typed while it shows is the page's (a later pick wins).
+    const bool inLoader = [receiver, this] {
+        for (QWidget* w = receiver; w; w = w->parentWidget())
+            if (auto* card = qobject_cast<QuickLoader*>(w)) return card->isVisible() && dialogHost(m_page) == card->parentWidget();
+        return false;
+    }();
+    if (!inError && !inLoader) {
         if (!pageFocusFor(receiver, &focus)) return false;
         if (m_hooks.standsAside && m_hooks.standsAside(focus)) return false;
     }
@@ -98,7 +106,7 @@ bool PageScanner::eventFilter(QObject* watched, QEvent* event) {
     const QString scanned = *code;
     QPointer<QLineEdit> field = m_field;
     m_field.clear();
-    if (field && !inError) {
+    if (field && !inError && !inLoader) {
         // In a text field only a scanner's pace makes a scan; a person's
         // Enter belongs to the field.
         if (now - m_burstStartMs > kFieldPaceMs * scanned.size()) return false;

@@ -271,6 +271,13 @@ ItemPanelDialog* detailsDialog(const EmployeeModel& e, QWidget* from, const std:
     return d;
 }
 
+// The line under a shown photo.
+QLabel* zoomHint() {
+    auto* hint = new QLabel(txt("853"));
+    hint->setObjectName(QStringLiteral("zoomHint"));
+    return hint;
+}
+
 ItemPanelDialog* imageDialog(const EmployeeModel& e, QWidget* from, const std::optional<QString>& url) {
     auto* d = new ItemPanelDialog(AppIcon::Person, photoTitle(e), 900);
     d->setObjectName(QStringLiteral("employeePhotoDialog"));
@@ -303,16 +310,19 @@ ItemPanelDialog* imageDialog(const EmployeeModel& e, QWidget* from, const std::o
         fetchEmployeePhoto(*url, slot, [target, busy, fit](const QPixmap& pic) {
             if (!target) return;
             delete busy;
-            if (pic.isNull()) target->layout()->addWidget(employeeImageError());
-            else target->layout()->addWidget(new EmployeeZoomView(pic, fit));
+            if (pic.isNull()) {
+                target->layout()->addWidget(employeeImageError());
+                return;
+            }
+            auto* column = static_cast<QVBoxLayout*>(target->layout());
+            column->addWidget(new EmployeeZoomView(pic, fit));
+            column->addWidget(zoomHint(), 0, Qt::AlignHCenter);
         });
     } else {
         const QPixmap pic = employeePicture(e.image);
         if (pic.isNull()) v->addWidget(employeeImageError());
         else v->addWidget(new EmployeeZoomView(pic, QSize(window.width() * 8 / 10, window.height() * 6 / 10)));
-        auto* hint = new QLabel(txt("853"));
-        hint->setObjectName(QStringLiteral("zoomHint"));
-        v->addWidget(hint, 0, Qt::AlignHCenter);
+        v->addWidget(zoomHint(), 0, Qt::AlignHCenter);
     }
     d->body()->addWidget(body);
     d->addFooterButton(txt("152"), [d] { d->close(); }, false)->setObjectName(QStringLiteral("photoCloseButton"));
@@ -329,6 +339,9 @@ ItemPanelDialog* showDetails(const EmployeeModel& e, QWidget* from, const QStrin
 ItemPanelDialog* showImage(const EmployeeModel& e, QWidget* from) { return imageDialog(e, from, std::nullopt); }
 ItemPanelDialog* showImage(const EmployeeModel& e, QWidget* from, const QString& url) {
     return imageDialog(e, from, url);
+}
+void fetchPhoto(const QString& url, QObject* receiver, std::function<void(const QPixmap&)> done) {
+    fetchEmployeePhoto(url, receiver, std::move(done));
 }
 
 }  // namespace EmployeeDialogs

@@ -4,7 +4,11 @@
 
 #include <QString>
 
+#include <functional>
+
 class ItemPanelDialog;
+class QObject;
+class QPixmap;
 class QWidget;
 
 // The employee register's two read-only dialogs: the details of one
@@ -26,5 +30,7 @@ ItemPanelDialog* showImage(const EmployeeModel& employee, QWidget* from);
 // from url (an employee without "image" asks nothing).
 ItemPanelDialog* showDetails(const EmployeeModel& employee, QWidget* from, const QString& url);
 ItemPanelDialog* showImage(const EmployeeModel& employee, QWidget* from, const QString& url);
+// An employee's photo from the company server (null when none came).
+void fetchPhoto(const QString& url, QObject* receiver, std::function<void(const QPixmap&)> done);
 
 }  // namespace EmployeeDialogs

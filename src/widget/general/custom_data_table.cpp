@@ -108,6 +108,13 @@ QString CustomDataTable::cellText(int row, int column) const {
     return r->cells[column].text;
 }
 
+void CustomDataTable::setPictureSource(std::function<QImage(const QString& name, const QSize& size)> source) {
+    m_delegate->setPictureSource(std::move(source));
+    viewport()->update();
+}
+
+void CustomDataTable::pictureArrived() { viewport()->update(); }
+
 QRect CustomDataTable::actionRect(const QModelIndex& index, int action) const {
     const TableCell* cell = KitTableModel::cellAt(index);
     if (!cell || action < 0 || action >= cell->actions.size()) return {};
@@ -366,10 +373,19 @@ void CustomDataTable::mouseMoveEvent(QMouseEvent* e) {
 
 void CustomDataTable::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
-    if (e->button() == Qt::LeftButton && m_delegate->pointerReleased(indexAt(pos), pos)) {
+    const QModelIndex index = indexAt(pos);
+    if (e->button() == Qt::LeftButton && m_delegate->pointerReleased(index, pos)) {
         e->accept();
         return;
     }
+    // A click beside the actions opens the row, where the page wants that.
+    if (e->button() == Qt::LeftButton && m_rowTapped && index.isValid() && m_delegate->actionAt(index, pos) < 0)
+        if (const TableRow* row = m_model->rowAt(index.row())) {
+            const QVariant key = row->key;
+            e->accept();
+            m_rowTapped(key);
+            return;
+        }
     QTableView::mouseReleaseEvent(e);
 }
 

@@ -4,15 +4,19 @@
 #include "core/table/table_rows_model.h"
 #include "widget/general/table_header_view.h"
 
+#include <QImage>
 #include <QStringList>
 #include <QTableView>
+
+#include <functional>
 
 class TableCellDelegate;
 
 // The kit's table: a navy header row (44 high, white bold text), every
 // column as wide as its widest cell with any extra width shared among the
 // columns, rows tinted navy and gold by turns, thin row lines, a light
-// rounded border. No selection and no row clicks: actions sit in the cells.
+// rounded border. No selection; actions sit in the cells (a click beside
+// them opens the row only where a page asks, setRowTapped).
 // Columns run in the reading direction; the table scrolls sideways when it
 // is wider than its place.
 //
@@ -64,6 +68,13 @@ public:
     QString cellText(int row, int column) const;
     // Where an action of a cell sits, in viewport coordinates.
     QRect actionRect(const QModelIndex& index, int action) const;
+    // Where actions' pictures (TableAction::picture) come from; the table
+    // paints again when one arrives (call pictureArrived()).
+    void setPictureSource(std::function<QImage(const QString& name, const QSize& size)> source);
+    void pictureArrived();
+    // What a click on a row beside its actions does (nothing when not set):
+    // gets the row's key.
+    void setRowTapped(std::function<void(const QVariant& key)> tapped) { m_rowTapped = std::move(tapped); }
 
     static constexpr int kHeaderHeight = TableHeaderView::kHeight;
     static constexpr int kRadius = TableHeaderView::kRadius;
@@ -94,6 +105,7 @@ private:
     TableRowsModel* m_rows;
     KitTableModel* m_model = nullptr;
     TableCellDelegate* m_delegate;
+    std::function<void(const QVariant& key)> m_rowTapped;
     QList<double> m_weights;
     int m_elastic = -1;
     QList<int> m_intrinsic;

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QToolTip>
 #include <QtMath>
@@ -211,7 +212,18 @@ void TableCellDelegate::paintActions(QPainter* p, const QStyleOptionViewItem& op
         const QRect b = rects[i];
         // Icon then text, centred together, mirrored with the reading direction.
         const QRect group(b.left() + (b.width() - iconW - textW) / 2, b.top(), iconW + textW, b.height());
-        if (iconW) {
+        const QImage picture = iconOnly && !a.picture.isEmpty() && m_pictures ? m_pictures(a.picture, b.size()) : QImage();
+        if (!picture.isNull()) {
+            // The picture fills the action's round, cut from its middle.
+            QPainterPath round;
+            round.addEllipse(QRectF(b));
+            p->save();
+            p->setClipPath(round, Qt::IntersectClip);
+            const QRect source((picture.width() - b.width()) / 2, (picture.height() - b.height()) / 2, b.width(),
+                               b.height());
+            p->drawImage(b, picture, source);
+            p->restore();
+        } else if (iconW) {
             const QRect icon(group.left(), b.top() + (b.height() - iconSize) / 2, iconSize, iconSize);
             p->drawPixmap(QStyle::visualRect(option.direction, b, icon),
                           AppIcons::pixmap(a.icon, fg, iconSize, option.direction));

@@ -4,9 +4,11 @@
 #include "widget/general/table_paint_cache.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
+#include <functional>
 #include <optional>
 
 class QAbstractItemView;
@@ -53,6 +55,11 @@ public:
     bool isFocusVisible() const { return m_focusVisible; }
     int focusedAction() const { return m_focusAction; }
 
+    // Where an action's picture comes from: the image of that name at that
+    // size, or a null image while it is not in (the icon shows meanwhile).
+    using PictureSource = std::function<QImage(const QString& name, const QSize& size)>;
+    void setPictureSource(PictureSource source) { m_pictures = std::move(source); }
+
     static QFont cellFont(const QFont& base);
     static QFont actionFont(const QFont& base);
 
@@ -74,6 +81,7 @@ private:
                       const TableCell& cell) const;
 
     QAbstractItemView* m_view;
+    PictureSource m_pictures;
     QPersistentModelIndex m_hover;
     int m_hoverAction = -1;
     QPersistentModelIndex m_pressed;

@@ -297,7 +297,8 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     if (!r.helpTopic.isEmpty()) {
         // The question mark belongs to "How do I fix this?"; a button that
         // prints (its topic a print_ one) shows the printer.
-        const QIcon helpIcon = r.helpTopic.startsWith(QLatin1String("print_"))
+        const QIcon helpIcon = r.helpDone ? AppIcons::icon(AppIcon::CheckCircle, kDialogNavy, 18)
+                               : r.helpTopic.startsWith(QLatin1String("print_"))
                                    ? AppIcons::icon(AppIcon::Print, kDialogNavy, 18)
                                    : questionIcon();
         auto* help = new QPushButton(helpIcon, r.helpText.isEmpty() ? txt("6019") : r.helpText, card);
@@ -305,6 +306,7 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
         help->setStyleSheet(QStringLiteral("QPushButton { color: #1F3A6E; background: transparent; border: 1.5px solid #1F3A6E;"
                                            " border-radius: 8px; padding: 8px 12px; }") + focusRing());
         buttons->addWidget(help, 1);
+        help->setEnabled(!r.helpDone);
         connect(help, &QPushButton::clicked, dlg, [dlg] { dlg->done(kHelpResult); });
     }
     if (!r.cancelText.isEmpty()) {

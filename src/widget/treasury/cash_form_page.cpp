@@ -6,7 +6,9 @@
 #include "core/localization/my_translation.h"
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_selector_widget.h"
+#include "widget/general/custom_form_field_builder.h"
 #include "widget/general/custom_local_form_screen.h"
+#include "widget/general/custom_online_form_screen.h"
 #include "widget/general/local_custom_form_field_builder.h"
 #include "widget/treasury/cash_account_selector.h"
 
@@ -50,19 +52,15 @@ QWidget* cashToggle(const QString& objectName, const QString& caption, const QSt
     return box;
 }
 
-}  // namespace
-
-FormScreen* buildCashForm(QWidget* page, CashFormController* c) {
-    if (!c)
-        return mountFormScreen<CashFormController>(page, new CustomLocalFormScreen(QStringLiteral("30"), QStringLiteral("15"),
-                                                                                   QStringLiteral("14"), nullptr, {}, {},
-                                                                                   QString(), StatusRequest::none),
-                                                   nullptr);
+// The form's rows; F makes the text fields of the page's kit (the
+// drop-down and the widgets are both kits').
+template <class F, class Row>
+QList<Row> cashRows(CashFormController* c) {
     const bool treasury = c->kind() == CashKind::Treasury;
     const bool edit = c->isEdit();
     QPointer<CashFormController> guard(c);
     using B = CashFieldBuilder;
-    QList<LocalFormRowModel> rows;
+    QList<Row> rows;
     int focus = 0;
     const auto opts = [c, &focus](bool last = false) {
         ++focus;
@@ -82,24 +80,24 @@ FormScreen* buildCashForm(QWidget* page, CashFormController* c) {
                        .label = txt("95")}))}});
     }
     if (treasury) {
-        rows.append({{B::textField(&c->nameAr, QStringLiteral("2125"), AppIcon::Safe, QStringLiteral("2126"), cashRule(2, 100), opts()),
-                      B::textField(&c->nameEn, QStringLiteral("2127"), AppIcon::Safe, QStringLiteral("2128"), cashRule(2, 100), opts())}});
+        rows.append({{F::textField(&c->nameAr, QStringLiteral("2125"), AppIcon::Safe, QStringLiteral("2126"), cashRule(2, 100), opts()),
+                      F::textField(&c->nameEn, QStringLiteral("2127"), AppIcon::Safe, QStringLiteral("2128"), cashRule(2, 100), opts())}});
         if (!edit)
-            rows.append({{B::textField(&c->openingBalance, QStringLiteral("2084"), AppIcon::Money, QStringLiteral("2084"),
+            rows.append({{F::textField(&c->openingBalance, QStringLiteral("2084"), AppIcon::Money, QStringLiteral("2084"),
                                        cashRule(1, 20, QStringLiteral("number")), opts())}});
-        rows.append({{B::textField(&c->description, edit ? QStringLiteral("2045") : QStringLiteral("2143"), AppIcon::Info,
+        rows.append({{F::textField(&c->description, edit ? QStringLiteral("2045") : QStringLiteral("2143"), AppIcon::Info,
                                    QStringLiteral("2045"), {}, {.focusNode = c->focusNode(++focus), .maxLines = 3})}});
     } else {
-        rows.append({{B::textField(&c->nameAr, QStringLiteral("2077"), AppIcon::Bank, QStringLiteral("2078"), cashRule(2, 100), opts()),
-                      B::textField(&c->nameEn, QStringLiteral("2079"), AppIcon::Bank, QStringLiteral("2080"), cashRule(2, 100), opts())}});
-        rows.append({{B::textField(&c->accountNumber, QStringLiteral("2081"), AppIcon::Receipt, QStringLiteral("2081"), cashRule(1, 50), opts()),
-                      B::textField(&c->iban, QStringLiteral("IBAN"), AppIcon::Receipt, QStringLiteral("2082"), {}, opts())}});
-        LocalFormRowModel third{{B::textField(&c->swiftCode, QStringLiteral("Swift Code"), AppIcon::Receipt, QStringLiteral("2083"), {}, opts())}};
+        rows.append({{F::textField(&c->nameAr, QStringLiteral("2077"), AppIcon::Bank, QStringLiteral("2078"), cashRule(2, 100), opts()),
+                      F::textField(&c->nameEn, QStringLiteral("2079"), AppIcon::Bank, QStringLiteral("2080"), cashRule(2, 100), opts())}});
+        rows.append({{F::textField(&c->accountNumber, QStringLiteral("2081"), AppIcon::Receipt, QStringLiteral("2081"), cashRule(1, 50), opts()),
+                      F::textField(&c->iban, QStringLiteral("IBAN"), AppIcon::Receipt, QStringLiteral("2082"), {}, opts())}});
+        Row third{{F::textField(&c->swiftCode, QStringLiteral("Swift Code"), AppIcon::Receipt, QStringLiteral("2083"), {}, opts())}};
         if (!edit)
-            third.fields.append(B::textField(&c->openingBalance, QStringLiteral("2084"), AppIcon::Money, QStringLiteral("2084"),
+            third.fields.append(F::textField(&c->openingBalance, QStringLiteral("2084"), AppIcon::Money, QStringLiteral("2084"),
                                              cashRule(1, 20, QStringLiteral("number")), opts()));
         else
-            third.fields.append(B::textField(&c->branchName, QStringLiteral("2085"), AppIcon::Building, QStringLiteral("2086"), {}, opts()));
+            third.fields.append(F::textField(&c->branchName, QStringLiteral("2085"), AppIcon::Building, QStringLiteral("2086"), {}, opts()));
         rows.append(third);
         const QList<DropdownItem<QString>> types{{QStringLiteral("current"), txt("2088")},
                                                  {QStringLiteral("saving"), txt("2089")},
@@ -110,11 +108,11 @@ FormScreen* buildCashForm(QWidget* page, CashFormController* c) {
                                                 },
                                                 std::optional<QString>(c->accountType()));
         if (!edit)
-            rows.append({{B::textField(&c->branchName, QStringLiteral("2085"), AppIcon::Building, QStringLiteral("2086"), {}, opts()),
+            rows.append({{F::textField(&c->branchName, QStringLiteral("2085"), AppIcon::Building, QStringLiteral("2086"), {}, opts()),
                           typeBox}});
         else
             rows.append({{typeBox}});
-        rows.append({{B::textField(&c->description, QStringLiteral("2091"), AppIcon::Info, QStringLiteral("2045"), {},
+        rows.append({{F::textField(&c->description, QStringLiteral("2091"), AppIcon::Info, QStringLiteral("2045"), {},
                                    {.focusNode = c->focusNode(++focus), .maxLines = 3})}});
     }
     rows.append({{B::custom(new CashAccountSelector(c))}});
@@ -134,14 +132,38 @@ FormScreen* buildCashForm(QWidget* page, CashFormController* c) {
     const QString offWord = treasury ? translateDatabase(QStringLiteral("غير افتراضية"), QStringLiteral("Not Default"))
                                      : translateDatabase(QStringLiteral("غير افتراضي"), QStringLiteral("Not Default"));
     rows.append({{B::custom(cashToggle(QStringLiteral("cashDefaultSwitch"), defaultCaption, onWord, offWord, c->isDefault(), onDefault))}});
+    return rows;
+}
 
+}  // namespace
+
+FormScreen* buildCashForm(QWidget* page, CashFormController* c) {
+    if (!c)
+        return mountFormScreen<CashFormController>(page, new CustomLocalFormScreen(QStringLiteral("30"), QStringLiteral("15"),
+                                                                                   QStringLiteral("14"), nullptr, {}, {},
+                                                                                   QString(), StatusRequest::none),
+                                                   nullptr);
+    const bool treasury = c->kind() == CashKind::Treasury;
+    const bool edit = c->isEdit();
+    QPointer<CashFormController> guard(c);
     const QString title = edit ? (treasury ? QStringLiteral("2129") : QStringLiteral("2092"))
                                : (treasury ? QStringLiteral("1970") : QStringLiteral("1972"));
     const auto submit = [guard] {
         if (guard) guard->save();
     };
-    auto* form = new CustomLocalFormScreen(edit ? QStringLiteral("32") : QStringLiteral("30"), QStringLiteral("15"),
-                                           QStringLiteral("14"), &c->formKey, rows, submit, title, c->statusRequest(),
-                                           {.useConfirmationDialog = edit});
+    const QString button = edit ? QStringLiteral("32") : QStringLiteral("30");
+    const FormScreenOptions options{.useConfirmationDialog = edit};
+    FormScreen* form = nullptr;
+    if (c->branchesMixin()) {
+        // An online form sits in the online frame, whose menu leads to the
+        // online pages.
+        form = new CustomOnlineFormScreen(button, QStringLiteral("15"), QStringLiteral("14"), &c->formKey,
+                                          cashRows<CustomFormFieldBuilder, FormRowModel>(c), submit, title,
+                                          c->statusRequest(), options);
+    } else {
+        form = new CustomLocalFormScreen(button, QStringLiteral("15"), QStringLiteral("14"), &c->formKey,
+                                         cashRows<LocalCustomFormFieldBuilder, LocalFormRowModel>(c), submit, title,
+                                         c->statusRequest(), options);
+    }
     return mountFormScreen(page, form, c);
 }

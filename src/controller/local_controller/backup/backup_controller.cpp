@@ -324,19 +324,49 @@ void BackupController::applySmartRetention() {
             });
 }
 
-void BackupController::showBackupDetails(const BackupInfo& backup) {
-    QStringList lines{txt("1736") + QStringLiteral(": ") + backup.fileName,
-                      txt("1737") + QStringLiteral(": ") + backup.formattedSize(),
-                      txt("1738") + QStringLiteral(": ") + backup.formattedDate(),
-                      txt("1739") + QStringLiteral(": ") + (backup.type == DatabaseType::sqlite ? txt("1740") : txt("1741"))};
+QList<BackupDetailSection> BackupController::backupDetails(const BackupInfo& backup) const {
+    QList<BackupDetailSection> out;
+    out.append({{},
+                {{txt("1736"), backup.fileName},
+                 {txt("1737"), backup.formattedSize()},
+                 {txt("1738"), backup.formattedDate()},
+                 {txt("1739"), backup.type == DatabaseType::sqlite ? txt("1740") : txt("1741")}}});
     if (const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(backup.filePath)) {
-        if (meta->value(QStringLiteral("encrypted")).toBool()) lines << txt("1796") + QStringLiteral(": ") + txt("16");
-        if (meta->value(QStringLiteral("compressed")).toBool()) lines << txt("1797") + QStringLiteral(": ") + txt("16");
-        lines << txt("1803") + QStringLiteral(": ") + meta->value(QStringLiteral("version")).toString();
-        lines << QStringLiteral("SHA-256: ") + meta->value(QStringLiteral("hash")).toString().left(16);
+        const auto yesNo = [&](const char* key) { return meta->value(QLatin1String(key)).toBool() ? txt("16") : txt("17"); };
+        const QString version = meta->value(QStringLiteral("version")).toString();
+        BackupDetailSection extra{txt("516"),
+                                  {{txt("1796"), yesNo("encrypted")},
+                                   {txt("1797"), yesNo("compressed")},
+                                   {txt("1803"), version.isEmpty() ? txt("457") : version}}};
+        const QString hash = meta->value(QStringLiteral("hash")).toString();
+        if (!hash.isEmpty())
+            extra.rows.append({QStringLiteral("🔒 Hash"), hash.size() > 16 ? hash.left(16) + QStringLiteral("...") : hash});
+        out.append(extra);
     }
-    if (const std::optional<BackupSummary> s = BackupManager::instance().getBackupSummary(backup.filePath))
-        lines << txt("1805") + QStringLiteral(": ") + s->tables.join(QStringLiteral(", ")) << txt("1793") + QStringLiteral(": ") + QString::number(s->totalRows);
+    if (const std::optional<BackupSummary> s = BackupManager::instance().getBackupSummary(backup.filePath)) {
+        BackupDetailSection content{txt("1804"),
+                                    {{txt("1793"), QString::number(s->totalRows)},
+                                     {txt("1794"), QString::number(s->tables.size())}}};
+        if (!s->tables.isEmpty())
+            content.rows.append({txt("1805"), s->tables.mid(0, 5).join(QStringLiteral(", ")) +
+                                                  (s->tables.size() > 5 ? QStringLiteral("...") : QString())});
+        out.append(content);
+    }
+    out.append({{}, {{txt("1742"), backup.filePath, true}}});
+    return out;
+}
+
+void BackupController::showBackupDetails(const BackupInfo& backup) {
+    const QList<BackupDetailSection> details = backupDetails(backup);
+    if (m_openDetails) {
+        m_openDetails(backup, details);
+        return;
+    }
+    QStringList lines;
+    for (const BackupDetailSection& section : details) {
+        if (!section.heading.isEmpty()) lines << section.heading;
+        for (const BackupDetailRow& row : section.rows) lines << row.label + QStringLiteral(": ") + row.value;
+    }
     DialogPresenter::Request r;
     r.kind = DialogPresenter::Kind::Info;
     r.title = txt("1735");

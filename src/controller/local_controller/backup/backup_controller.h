@@ -10,6 +10,19 @@
 #include <functional>
 #include <optional>
 
+// One row of a backup's details: a label over its value (a path keeps more
+// lines before it is cut).
+struct BackupDetailRow {
+    QString label;
+    QString value;
+    bool path = false;
+};
+// A group of rows under its heading (none for the file's own rows).
+struct BackupDetailSection {
+    QString heading;
+    QList<BackupDetailRow> rows;
+};
+
 // The local backup screen's state and commands. The backup core's work
 // (copies, encryption, restore) runs on a worker thread; the controller asks
 // for confirmations and passwords, reports outcomes and, after a restore,
@@ -45,6 +58,9 @@ public:
     void deleteBackup(const BackupInfo& backup);
     void exportBackup(const BackupInfo& backup);
     void showBackupDetails(const BackupInfo& backup);
+    // What the details of a backup show, in order: the file, what its
+    // sidecar says, what it holds (a server database's backup), the path.
+    QList<BackupDetailSection> backupDetails(const BackupInfo& backup) const;
     void importBackup();
     void openBackupsFolder();
     void setupPassword();
@@ -57,6 +73,10 @@ public:
     void setPasswordAsker(PasswordAsker asker) { m_askPassword = std::move(asker); }
     void setSavePicker(PathPicker p) { m_pickSave = std::move(p); }
     void setOpenPicker(PathPicker p) { m_pickOpen = std::move(p); }
+    // How the page shows a backup's details (its sheet, with Restore and
+    // Export); a plain message when not set.
+    using DetailsOpener = std::function<void(const BackupInfo&, const QList<BackupDetailSection>&)>;
+    void setDetailsOpener(DetailsOpener open) { m_openDetails = std::move(open); }
     // The keys the session wrote; removed before the program ends after a
     // restore, so the next start asks for a sign-in.
     void setSessionKeys(std::function<QStringList()> keys) { m_sessionKeys = std::move(keys); }
@@ -87,6 +107,7 @@ private:
     PasswordAsker m_askPassword;
     PathPicker m_pickSave;
     PathPicker m_pickOpen;
+    DetailsOpener m_openDetails;
     std::function<QStringList()> m_sessionKeys;
     std::function<void(int)> m_quit;
 };

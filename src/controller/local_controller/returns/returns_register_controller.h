@@ -35,6 +35,8 @@ public:
 
     void onInit() override;
     void onClose() override;
+    // Opened again from the menu: the list as it stands now.
+    void onRevisit() override { getData(); }
 
     ReturnSide side() const { return m_side; }
     bool purchases() const { return m_side == ReturnSide::Purchases; }

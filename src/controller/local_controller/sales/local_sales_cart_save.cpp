@@ -308,8 +308,12 @@ void LocalSalesCartController::_showSuccessDialog(const QString& invoiceId, bool
     // cart on screen.
     r.confirmText = txt("10");
     r.cancelText = txt("388");
-    if (!printed) {
-        r.helpTopic = QStringLiteral("print_saved_sale");
+    r.helpTopic = QStringLiteral("print_saved_sale");
+    if (printed) {
+        // Printed with the save: the print button stays, done.
+        r.helpText = txt("387");
+        r.helpDone = true;
+    } else {
         r.helpText = txt("213");
         QPointer<LocalSalesCartController> self(this);
         r.onHelp = [self, invoiceId] {

@@ -9,6 +9,7 @@
 #include "core/services/service_registry.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 namespace {
@@ -17,6 +18,19 @@ std::optional<QJsonArray> successRows(const CrudResult& r) {
     if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success"))
         return std::nullopt;
     return r.data.value(QStringLiteral("data")).toArray();
+}
+
+// A chart row's code or id as the server sent it, text or number.
+QString chartRowText(const QJsonValue& v) {
+    if (v.isString()) return v.toString().trimmed();
+    if (v.isDouble()) return QString::number(v.toDouble(), 'f', 0);
+    return {};
+}
+
+std::optional<qint64> chartRowId(const QJsonValue& v) {
+    bool ok = false;
+    const qint64 id = chartRowText(v).toLongLong(&ok);
+    return ok ? std::optional<qint64>(id) : std::nullopt;
 }
 
 }  // namespace
@@ -73,19 +87,31 @@ void OnlineFixedAssetFormController::loadAccounts() {
         if (generation != m_loadGeneration) return;
         const auto rows = successRows(r);
         if (!rows) return;
-        try {
-            QList<AccountModel> chart;
-            std::optional<qint64> credit;
-            for (const QJsonValue& v : *rows) {
-                const AccountModel a = AccountModel::fromJson(v.toObject().toVariantMap());
-                if (a.code == QStringLiteral("2100")) credit = a.id;
-                chart.append(a);
+        // The rows are chosen on what the server sent before any is read
+        // as an account: a row that cannot be read (a parent flag sent as
+        // text, a missing name) is left out alone, never the whole chart.
+        QList<AccountModel> chart;
+        std::optional<qint64> credit;
+        for (const QJsonValue& v : *rows) {
+            const QJsonObject row = v.toObject();
+            const QString code = chartRowText(row.value(QStringLiteral("code")));
+            if (code == QLatin1String("2100")) credit = chartRowId(row.value(QStringLiteral("id")));
+            const QJsonValue parent = row.value(QStringLiteral("is_parent"));
+            if (!parent.isDouble() || parent.toDouble() != 0) continue;
+            const QString type = row.value(QStringLiteral("account_type")).toString();
+            const bool asset = type == QLatin1String("asset");
+            const bool wanted = (asset && code.startsWith(QLatin1String("12"))) ||
+                                (type == QLatin1String("expense") && code.startsWith(QLatin1String("57"))) ||
+                                (asset && row.value(QStringLiteral("name_ar")).toString().contains(QStringLiteral("مجمع")));
+            if (!wanted) continue;
+            try {
+                chart.append(AccountModel::fromJson(row.toVariantMap()));
+            } catch (const std::exception& e) {
+                Console::print(QStringLiteral("❌ خطأ في تحميل الحسابات: ") + QString::fromUtf8(e.what()));
             }
-            splitAccounts(chart, false);
-            m_creditAccountId = credit;
-        } catch (const std::exception& e) {
-            Console::print(QStringLiteral("❌ خطأ في تحميل الحسابات: ") + QString::fromUtf8(e.what()));
         }
+        splitAccounts(chart, false);
+        m_creditAccountId = credit;
         emit changed();
     });
 }

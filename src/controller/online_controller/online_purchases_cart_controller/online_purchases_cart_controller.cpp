@@ -364,7 +364,9 @@ void OnlinePurchasesCartController::showSuccessDialog(const QString& invoiceId, 
             if (self) self->printSaved();
         };
     } else {
-        r.note = txt("387");
+        r.helpTopic = QStringLiteral("print_saved_purchase");
+        r.helpText = txt("387");
+        r.helpDone = true;
     }
     QPointer<OnlinePurchasesCartController> self(this);
     presenter->show(r, [self](bool home) {

@@ -368,8 +368,12 @@ void OnlineSalesCartController::_showSuccessDialog(const QString& invoiceId, boo
                     .join(QLatin1Char('\n'));
     r.confirmText = txt("10");
     r.cancelText = txt("388");
-    if (!printed) {
-        r.helpTopic = QStringLiteral("print_saved_sale");
+    r.helpTopic = QStringLiteral("print_saved_sale");
+    if (printed) {
+        // Printed with the save: the print button stays, done.
+        r.helpText = txt("387");
+        r.helpDone = true;
+    } else {
         r.helpText = txt("213");
         QPointer<OnlineSalesCartController> self(this);
         r.onHelp = [self, invoiceId] {

@@ -5,8 +5,10 @@
 #include "core/localization/my_translation.h"
 #include "core/services/backup/backup_manager.h"
 #include "core/services/backup/backup_progress_service.h"
+#include "core/services/app_paths.h"
 #include "core/services/backup/backup_security_service.h"
 #include "core/services/service_registry.h"
+#include "widget/backup/backup_details_sheet.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/dialog_host.h"
@@ -17,7 +19,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,7 +91,10 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
             fd->setAttribute(Qt::WA_DeleteOnClose);
             if (save) {
                 fd->setAcceptMode(QFileDialog::AcceptSave);
-                fd->selectFile(suggested);
+                // A bare name is offered in the documents folder.
+                fd->setDirectory(AppPaths::documentsDir());
+                fd->selectFile(QFileInfo(suggested).isAbsolute() ? suggested
+                                                                 : QDir(AppPaths::documentsDir()).filePath(suggested));
             } else {
                 fd->setFileMode(QFileDialog::ExistingFile);
                 KitFileDialog::setFilters(fd, {KitFileDialog::filterFor({"*.db", "*.json", "*.gz", "*.encrypted", "*.enc"})});
@@ -98,6 +105,12 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
     };
     m_c->setSavePicker(picker(true));
     m_c->setOpenPicker(picker(false));
+    m_c->setDetailsOpener([this](const BackupInfo& backup, const QList<BackupDetailSection>& details) {
+        QPointer<BackupController> c = m_c;
+        BackupDetailsSheet::showOver(
+            this, backup, details, [c, backup] { if (c) c->restoreEnhancedBackup(backup); },
+            [c, backup] { if (c) c->exportBackup(backup); });
+    });
 
     auto* body = new QWidget;
     auto* v = new QVBoxLayout(body);
@@ -138,6 +151,11 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
     el->addStretch();
     m_table = new CustomDataTable({txt("1736"), txt("1738"), txt("1737"), QString(), QString()});
     m_table->setObjectName(QStringLiteral("backupList"));
+    // A tap on a backup shows its details, as its (i) does.
+    m_table->setRowTapped([this](const QVariant& key) {
+        const int i = key.toInt();
+        if (m_c && i >= 0 && i < m_c->backups().size()) m_c->showBackupDetails(m_c->backups().at(i));
+    });
     m_listStack->addWidget(empty);
     m_listStack->addWidget(m_table);
     v->addWidget(m_listStack, 1);

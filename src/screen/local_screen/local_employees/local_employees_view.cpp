@@ -15,6 +15,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/printing_overlay.h"
+#include "widget/sales/pos/pos_picture_cache.h"
 
 #include <QBitArray>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -174,6 +176,24 @@ void LocalEmployeesView::build() {
     }
     m_table->setObjectName(QStringLiteral("employeesTable"));
     m_table->setMinimumHeight(360);
+    if (m_flavour.photoUrl) {
+        // Each shown row's photo comes from the server once, as the row is painted.
+        m_photos = std::make_shared<PosPictureCache>(200);
+        QPointer<CustomDataTable> table = m_table;
+        m_photos->setRemote(
+            [table](const QString& url, std::function<void(const QImage&)> done) {
+                if (!table) return;
+                EmployeeDialogs::fetchPhoto(url, table, [done](const QPixmap& pic) { done(pic.toImage()); });
+            },
+            [table] {
+                if (table) table->pictureArrived();
+            });
+        std::weak_ptr<PosPictureCache> photos = m_photos;
+        m_table->setPictureSource([photos](const QString& url, const QSize& size) {
+            const std::shared_ptr<PosPictureCache> cache = photos.lock();
+            return cache ? cache->picture(url, size) : QImage();
+        });
+    }
     col->addWidget(m_table, 1);
 
     m_view = new HandlingDataView(content);
@@ -243,7 +263,9 @@ void LocalEmployeesView::rebuildRows() {
         TableCell salary(e.basicSalary.value_or(QStringLiteral("0")) + QStringLiteral("  ") + allowancesLabel +
                          employeeWhole(calculateTotalAllowances(e)));
         const QColor colour = employeeStatusColour(e.employeeStatus);
-        QList<TableCell> cells{id, photo, name, salary};
+        TableAction thumbnail = photo;
+        if (m_photos && e.image && !e.image->isEmpty()) thumbnail.picture = m_flavour.photoUrl(e);
+        QList<TableCell> cells{id, thumbnail, name, salary};
         if (m_flavour.online) cells.append(TableCell(e.branchId.value_or(QString())));
         cells.append(TableCell::badged(LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus),
                                        KitPalette::alpha(colour, 0.15), colour));

@@ -6,11 +6,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class CustomDataTable;
 class HandlingDataView;
 class ItemPanelDialog;
 class LocalEmployeesViewControllerImp;
+class PosPictureCache;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -77,4 +79,6 @@ private:
     int m_version = -1;
     Flavour m_flavour;
     QWidget* m_branchFilter = nullptr;
+    // The rows' photo thumbnails, fetched from the server as rows show.
+    std::shared_ptr<PosPictureCache> m_photos;
 };

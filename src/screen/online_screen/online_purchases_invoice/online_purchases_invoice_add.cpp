@@ -13,7 +13,7 @@
 #include "widget/purchases/purchase_invoice_bottom_bar.h"
 #include "widget/purchases/purchase_items_picker.h"
 #include "widget/purchases/purchase_line_dialogs.h"
-#include "widget/purchases/purchase_quick_loader.h"
+#include "widget/general/quick_loader.h"
 #include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
 
 #include <QFrame>
@@ -84,7 +84,7 @@ OnlinePurchasesInvoiceAdd::OnlinePurchasesInvoiceAdd(QWidget* parent) : QWidget(
     m_entry->setQuickLoader([self](bool shown) {
         if (!self) return;
         if (shown) {
-            self->m_loader = PurchaseQuickLoader::showOver(self);
+            self->m_loader = QuickLoader::showOver(self);
         } else if (self->m_loader) {
             self->m_loader->finish();
         }

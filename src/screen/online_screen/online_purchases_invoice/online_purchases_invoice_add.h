@@ -9,7 +9,7 @@ class OnlinePurchasesInvoiceAddControllerImp;
 class PageScanner;
 class PurchaseInvoiceBottomBar;
 class PurchaseItemsPicker;
-class PurchaseQuickLoader;
+class QuickLoader;
 
 // The online purchase entry page ("/onlinePurchasesInvoiceAdd"): the item
 // picker beside the cart summary (or, with "use_barcode" on, the
@@ -40,5 +40,5 @@ private:
     PurchaseInvoiceBottomBar* m_bar = nullptr;
     QWidget* m_barcodeSlot = nullptr;
     PageScanner* m_scanner = nullptr;
-    QPointer<PurchaseQuickLoader> m_loader;
+    QPointer<QuickLoader> m_loader;
 };

@@ -1,13 +1,12 @@
 #include "screen/online_screen/online_quote_invoice/online_screen_quote_invoice_add.h"
 
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/online_items/online_item_choices.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -24,11 +23,15 @@ OnlineScreenQuoteInvoiceAdd::OnlineScreenQuoteInvoiceAdd(QWidget* parent)
     setObjectName(QStringLiteral("OnlineScreenQuoteInvoiceAdd"));
     // The item form's controller only fetches units and add-ons here; kept
     // with the page, so the item form's own start never runs beside the cart's.
-    m_units = new OnlineItemsAddControllerImp(this);
+    m_choices = new OnlineItemChoices(this);
     build();
 }
 
-OnlineScreenQuoteInvoiceAdd::~OnlineScreenQuoteInvoiceAdd() { setLoadingItem(false); }
+OnlineScreenQuoteInvoiceAdd::~OnlineScreenQuoteInvoiceAdd() { m_choices->cancel(); }
+
+bool OnlineScreenQuoteInvoiceAdd::isLoadingItem() const { return m_choices->isLoading(); }
+
+OnlineItemsAddControllerImp* OnlineScreenQuoteInvoiceAdd::units() const { return m_choices->units(); }
 
 OnlineQuoteCartController* OnlineScreenQuoteInvoiceAdd::quoteCart() const {
     return static_cast<OnlineQuoteCartController*>(cart());
@@ -38,31 +41,9 @@ MainLayout* OnlineScreenQuoteInvoiceAdd::makeFrame(QWidget* body, const MainLayo
     return new CustomOnlineMainLayout(body, args);
 }
 
-void OnlineScreenQuoteInvoiceAdd::setLoadingItem(bool on) {
-    if (on == m_loadingItem) return;
-    m_loadingItem = on;
-    if (on)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
 void OnlineScreenQuoteInvoiceAdd::loadChoices(const QString& id, std::function<void(const CartLineChoices&)> done) {
     closeOpenDialog();
-    const quint64 ticket = ++m_itemTicket;
-    setLoadingItem(true);
-    QPointer<OnlineScreenQuoteInvoiceAdd> self(this);
-    // Units first, then add-ons, each list taken as its own reply leaves it;
-    // a later pick (a second tap or scan) wins.
-    m_units->getUnitsForItem(id, [self, ticket, id, done] {
-        if (!self || ticket != self->m_itemTicket) return;
-        const QList<ItemUnit> units = self->m_units->itemUnits();
-        self->m_units->getAddonsForItem(id, [self, ticket, units, done] {
-            if (!self || ticket != self->m_itemTicket) return;
-            self->setLoadingItem(false);
-            done(CartLineChoices{units, self->m_units->itemAddons(), std::nullopt});
-        });
-    });
+    m_choices->load(id, std::move(done));
 }
 
 void OnlineScreenQuoteInvoiceAdd::openItem(const ItemsModel& item) {

@@ -1,6 +1,5 @@
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
 
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/class/custom_default_dialogs.h"
@@ -10,6 +9,7 @@
 #include "core/services/service_registry.h"
 #include "widget/barcode_cart/page_scanner.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/online_items/online_item_choices.h"
 #include "widget/online_items/online_item_image_loader.h"
 #include "widget/online_sales_cart/online_custom_sales_customer_dialog.h"
 #include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
@@ -46,7 +46,7 @@ OnlineSalesInvoiceAdd::OnlineSalesInvoiceAdd(QWidget* parent) : QWidget(parent) 
     // The item form's controller only fetches units and add-ons here; kept
     // with the page, so the item form's own start (and its branch warning)
     // never runs beside the cart's.
-    m_units = new OnlineItemsAddControllerImp(this);
+    m_choices = new OnlineItemChoices(this);
     m_browser = onlinePosController<OnlineSalesInvoiceAddControllerImp>();
     m_cart = onlinePosController<OnlineSalesCartController>();
 
@@ -74,19 +74,11 @@ OnlineSalesInvoiceAdd::OnlineSalesInvoiceAdd(QWidget* parent) : QWidget(parent) 
 }
 
 OnlineSalesInvoiceAdd::~OnlineSalesInvoiceAdd() {
-    _setLoadingItem(false);
+    m_choices->cancel();
     _closeOpenDialog();
 }
 
-void OnlineSalesInvoiceAdd::_setLoadingItem(bool on) {
-    // The busy pointer while an item's units and add-ons are on their way.
-    if (on == m_loadingItem) return;
-    m_loadingItem = on;
-    if (on)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
+bool OnlineSalesInvoiceAdd::isLoadingItem() const { return m_choices->isLoading(); }
 
 QWidget* OnlineSalesInvoiceAdd::_buildCompactToolbar() {
     auto* bar = new QWidget;
@@ -127,17 +119,15 @@ QWidget* OnlineSalesInvoiceAdd::_buildBody() {
         body);
     column->addWidget(m_items, 1);
     // The barcode cart ("use_barcode") takes the items' place; a scanned
-    // item's units come from the server.
+    // item is sold in the units the server listed with it (none: it is not
+    // sold), never another item's units fetched meanwhile.
     if (prefs().getBool(QStringLiteral("use_barcode"), false)) {
         auto* mode = new LocalCustomSalesInvoiceCartBarcodeMode(m_cart, m_browser, body);
-        QPointer<OnlineItemsAddControllerImp> units = m_units;
-        mode->setUnitsReader([units](const ItemsModel& item, LocalCustomSalesInvoiceCartBarcodeMode::UnitsDone done) {
-            if (!units) return done(std::nullopt);
-            units->getUnitsForItem(item.itemsId.value_or(QString()), [units, done] {
-                if (units) done(units->itemUnits());
-            });
+        mode->setUnitsReader([](const ItemsModel& item, LocalCustomSalesInvoiceCartBarcodeMode::UnitsDone done) {
+            done(item.units.value_or(QList<ItemUnit>()));
         });
         mode->setOpenItem([this](const ItemsModel& item) { showAddToCartDialog(item); });
+        mode->setEditLine([this](int row) { _onEditLine(row); });
         mode->setPickCustomer([this] { OnlineCustomSalesCustomerDialog::showFor(*m_cart, this); });
         m_barcodeMode = mode;
         m_items->hide();
@@ -157,28 +147,26 @@ QWidget* OnlineSalesInvoiceAdd::_buildBody() {
 
 void OnlineSalesInvoiceAdd::showAddToCartDialog(const ItemsModel& item) {
     _closeOpenDialog();
-    const quint64 ticket = ++m_itemTicket;
-    _setLoadingItem(true);
-    const QString id = item.itemsId.value_or(QString());
     QPointer<OnlineSalesInvoiceAdd> self(this);
-    // Units first, then add-ons, each list taken as its own reply leaves it
-    // (an older pick's reply may come later); a later pick (a second scan) wins.
-    m_units->getUnitsForItem(id, [self, ticket, id, item] {
-        if (!self || ticket != self->m_itemTicket) return;
-        const QList<ItemUnit> units = self->m_units->itemUnits();
-        self->m_units->getAddonsForItem(id, [self, ticket, item, units] {
-            if (!self || ticket != self->m_itemTicket) return;
-            self->_setLoadingItem(false);
-            CartLineChoices choices{units, self->m_units->itemAddons(), std::nullopt};
-            self->m_cartDialog = SalesCartDialogs::showAddToCartDialog(self, item, self->m_cart, choices);
-        });
+    m_choices->load(item.itemsId.value_or(QString()), [self, item](const CartLineChoices& choices) {
+        if (self) self->m_cartDialog = SalesCartDialogs::showAddToCartDialog(self, item, self->m_cart, choices);
     });
 }
 
 void OnlineSalesInvoiceAdd::_onEditLine(int cartRow) {
     if (cartRow < 0 || cartRow >= m_cart->cartItems.size()) return;
     _closeOpenDialog();
-    m_cartDialog = SalesCartDialogs::showEditCartItemDialog(m_cart, cartRow, this);
+    // The line's item's units and add-ons as the server has them now, so
+    // its unit and add-ons can be changed.
+    const QString id = m_cart->cartItems.at(cartRow).items.itemsId.value_or(QString());
+    QPointer<OnlineSalesInvoiceAdd> self(this);
+    m_choices->load(id, [self, cartRow, id](const CartLineChoices& choices) {
+        // The line may have gone while its choices were on their way.
+        if (!self || cartRow >= self->m_cart->cartItems.size() ||
+            self->m_cart->cartItems.at(cartRow).items.itemsId.value_or(QString()) != id)
+            return;
+        self->m_cartDialog = SalesCartDialogs::showEditCartItemDialog(self->m_cart, cartRow, self, choices);
+    });
 }
 
 void OnlineSalesInvoiceAdd::_showInvoiceOptionsDialog(SalesCartBase& cart) { showInvoiceOptionsDialog(cart, this); }
@@ -207,8 +195,7 @@ void OnlineSalesInvoiceAdd::_processScannedBarcode(const QString& code) {
     const ItemsModel* found = BarcodeScanBuffer::findByBarcode(m_browser->allItems(), code);
     if (!found) {
         // A pick still loading is not wanted any more.
-        ++m_itemTicket;
-        _setLoadingItem(false);
+        m_choices->cancel();
         CustomDefaultDialogs::error(txt("105"), txt("262") + code + txt("261"));
         m_scanner->watchErrorDialog();
         return;

@@ -8,7 +8,7 @@
 
 class InvoiceItemsLayout;
 class MainLayout;
-class OnlineItemsAddControllerImp;
+class OnlineItemChoices;
 class OnlineSalesCartController;
 class OnlineSalesInvoiceAddControllerImp;
 class PageScanner;
@@ -19,8 +19,8 @@ class SalesCartBase;
 // The cashier's screen of the online system: the till's toolbar, item grid,
 // cart panel and bottom bar over the online item browser and cart, and the
 // listener for a barcode scanner that types like a keyboard. A picked or
-// scanned item's units and add-ons are fetched from the server before its
-// add-to-cart dialog opens.
+// scanned item's units and add-ons, and an edited line's, are fetched from
+// the server (under the loading card) before its dialog opens.
 class OnlineSalesInvoiceAdd : public QWidget {
     Q_OBJECT
 public:
@@ -39,7 +39,7 @@ public:
     // The barcode cart, in the items' place while "use_barcode" is on.
     QWidget* barcodeMode() const { return m_barcodeMode; }
     // An item's units and add-ons are being fetched for its dialog.
-    bool isLoadingItem() const { return m_loadingItem; }
+    bool isLoadingItem() const;
 
     // What a code read by the scanner does: the item's add-to-cart dialog
     // opens, or an error names the code.
@@ -57,10 +57,9 @@ private:
     void _onEditLine(int cartRow);
     void _showInvoiceOptionsDialog(SalesCartBase& cart);
     void _closeOpenDialog();
-    void _setLoadingItem(bool on);
     void _back();
 
-    OnlineItemsAddControllerImp* m_units = nullptr;
+    OnlineItemChoices* m_choices = nullptr;
     OnlineSalesInvoiceAddControllerImp* m_browser = nullptr;
     OnlineSalesCartController* m_cart = nullptr;
     MainLayout* m_frame = nullptr;
@@ -70,6 +69,4 @@ private:
     QPointer<CartLineDialog> m_cartDialog;
     QPointer<QWidget> m_barcodeMode;
     PageScanner* m_scanner = nullptr;
-    quint64 m_itemTicket = 0;
-    bool m_loadingItem = false;
 };

@@ -261,7 +261,7 @@ void LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& ind
         const QPoint at = m_table->viewport()->mapFromGlobal(QCursor::pos());
         const bool leading = layoutDirection() == Qt::RightToLeft ? at.x() > cell.center().x() : at.x() < cell.center().x();
         if (leading) {
-            SalesCartDialogs::showEditCartItemDialog(m_cart, index.row(), this);
+            editLine(index.row());
         } else {
             m_cart->removeFromCart(m_cart->cartItems.at(index.row()).items.itemsId.value_or(QString()));
             m_state.clearSelection();
@@ -275,7 +275,14 @@ void LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& ind
 }
 
 void LocalCustomSalesInvoiceCartBarcodeMode::openEditForSelected() {
-    if (m_state.hasSelected()) SalesCartDialogs::showEditCartItemDialog(m_cart, m_state.selected(), this);
+    if (m_state.hasSelected()) editLine(m_state.selected());
+}
+
+void LocalCustomSalesInvoiceCartBarcodeMode::editLine(int line) {
+    if (m_editLine)
+        m_editLine(line);
+    else
+        SalesCartDialogs::showEditCartItemDialog(m_cart, line, this);
 }
 
 const ItemsModel* LocalCustomSalesInvoiceCartBarcodeMode::findByBarcode(const QString& code) {

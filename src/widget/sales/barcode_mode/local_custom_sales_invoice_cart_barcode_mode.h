@@ -68,6 +68,9 @@ public:
     // What a scan does outside fixed-price mode; the add-to-cart dialog of
     // the item when not set.
     void setOpenItem(std::function<void(const ItemsModel&)> open) { m_openItem = std::move(open); }
+    // What the "Enter" button does for the selected line; the local edit
+    // dialog when not set.
+    void setEditLine(std::function<void(int line)> edit) { m_editLine = std::move(edit); }
     // What a click on the customer field opens; this machine's customers
     // when not set.
     void setPickCustomer(std::function<void()> pick) { m_pickCustomer = std::move(pick); }
@@ -90,6 +93,7 @@ private:
     void afterKey(BarcodeCartState::Focus focus);
     bool handleKeyPress(QKeyEvent* event);
     void openEditForSelected();
+    void editLine(int line);
     void addFixedPrice(const ItemsModel& item);
     void addFixedPriceWith(ItemsModel item, const std::optional<QList<ItemUnit>>& read);
     void onRowClicked(const QModelIndex& index);
@@ -97,6 +101,7 @@ private:
     QPointer<SalesCartBase> m_cart;
     QPointer<PosItemBrowser> m_browser;
     UnitsReader m_unitsReader;
+    std::function<void(int)> m_editLine;
     std::function<void(const ItemsModel&)> m_openItem;
     std::function<void()> m_pickCustomer;
     BarcodeCartState m_state;

@@ -48,11 +48,11 @@ CartLineDialog* SalesCartDialogs::showAddToCartDialog(QWidget* from, const Items
     return openCartDialog(new CartLineDialog(cart, item, from, choices), from);
 }
 
-CartLineDialog* SalesCartDialogs::showEditCartItemDialog(SalesCartBase* cart, int lineIndex,
-                                                         QWidget* from) {
+CartLineDialog* SalesCartDialogs::showEditCartItemDialog(SalesCartBase* cart, int lineIndex, QWidget* from,
+                                                         const std::optional<CartLineChoices>& choices) {
     if (!cart) cart = Services::find<LocalSalesCartController>();
     if (!cart || lineIndex < 0 || lineIndex >= cart->cartItems.size()) return nullptr;
-    return openCartDialog(new CartLineDialog(cart, lineIndex, from), from);
+    return openCartDialog(new CartLineDialog(cart, lineIndex, from, choices), from);
 }
 
 namespace {

@@ -18,7 +18,10 @@ public:
     static CartLineDialog* showAddToCartDialog(QWidget* from, const ItemsModel& item,
                                                SalesCartBase* cart = nullptr,
                                                const std::optional<CartLineChoices>& choices = std::nullopt);
-    static CartLineDialog* showEditCartItemDialog(SalesCartBase* cart, int lineIndex, QWidget* from);
+    // The line's unit chooser and add-ons are the item's: read from the
+    // local store, or (online) the ones the server sent.
+    static CartLineDialog* showEditCartItemDialog(SalesCartBase* cart, int lineIndex, QWidget* from,
+                                                  const std::optional<CartLineChoices>& choices = std::nullopt);
     // The quotation carts' add dialog ("Add to quote", no add-on rows): the
     // local one reads the item's units and add-ons itself, the online one is
     // handed what the server sent.

@@ -1,4 +1,4 @@
-#include "widget/purchases/purchase_quick_loader.h"
+#include "widget/general/quick_loader.h"
 
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PurchaseQuickLoader::PurchaseQuickLoader(QWidget* parent) : ItemPanelDialog(AppIcon::Refresh, txt("258"), 220, parent) {
-    setObjectName(QStringLiteral("purchaseQuickLoader"));
+QuickLoader::QuickLoader(QWidget* parent) : ItemPanelDialog(AppIcon::Refresh, txt("258"), 220, parent) {
+    setObjectName(QStringLiteral("quickLoader"));
     setClosesOnOutsideTap(false);
     closeIcon()->hide();
     auto* busy = new QProgressBar;
@@ -18,21 +18,21 @@ PurchaseQuickLoader::PurchaseQuickLoader(QWidget* parent) : ItemPanelDialog(AppI
     body()->addWidget(busy);
 }
 
-PurchaseQuickLoader* PurchaseQuickLoader::showOver(QWidget* from) {
+QuickLoader* QuickLoader::showOver(QWidget* from) {
     if (!from) return nullptr;
     for (QDialog* d : from->window()->findChildren<QDialog*>())
         if (d->isVisible()) return nullptr;
-    auto* loader = new PurchaseQuickLoader;
+    auto* loader = new QuickLoader;
     loader->openOver(from);
     return loader;
 }
 
-void PurchaseQuickLoader::finish() {
+void QuickLoader::finish() {
     m_finishing = true;
     QDialog::reject();
 }
 
-void PurchaseQuickLoader::reject() {
+void QuickLoader::reject() {
     // Escape and the back action leave it open: the load decides.
     if (m_finishing) QDialog::reject();
 }

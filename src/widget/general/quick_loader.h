@@ -4,17 +4,17 @@
 
 #include <QPointer>
 
-// The small loading card of the purchase entry page, shown while an item's
-// units come from the server: neither a tap beside it, the close icon nor
+// The small loading card of the online entry pages, shown while an item's
+// units and add-ons come from the server: neither a tap beside it, the close icon nor
 // Escape closes it; its caller does once the work is done. It opens only
 // when no other dialog is open over the window.
-class PurchaseQuickLoader : public ItemPanelDialog {
+class QuickLoader : public ItemPanelDialog {
     Q_OBJECT
 public:
-    explicit PurchaseQuickLoader(QWidget* parent = nullptr);
+    explicit QuickLoader(QWidget* parent = nullptr);
 
     // Opens one over the window `from` belongs to, unless a dialog is open there.
-    static PurchaseQuickLoader* showOver(QWidget* from);
+    static QuickLoader* showOver(QWidget* from);
     // Closes it (only its caller does).
     void finish();
 

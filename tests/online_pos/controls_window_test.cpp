@@ -1,0 +1,186 @@
+// The online till's line dialogs, barcode cart and sale's success message,
+// driven through the window as the cashier meets them.
+#include "online_pos/online_pos_screen_fixture.h"
+#include "support/addon_cards.h"
+
+#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "support/window_input.h"
+#include "widget/general/quick_loader.h"
+#include "widget/general/widget_dialog_presenter.h"
+#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
+#include "widget/sales/payment/invoice_options_dialog.h"
+#include "widget/sales/payment/payment_kind_option.h"
+#include "widget/sales/pos/invoice_items_layout.h"
+#include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
+#include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
+#include "widget/sales/pos/sales_bottom_bar.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace {
+
+// A printer that prints every sale.
+class PrintingPrinter : public OnlineSalesInvoicePrinter {
+public:
+    QString print(const QVariantMap&) override { return {}; }
+};
+
+}  // namespace
+
+class ControlsThroughTheWindow : public OnlinePosScreenTest {
+protected:
+    void SetUp() override {
+        OnlinePosScreenTest::SetUp();
+        server->replyJson("/items/get_units.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 1}, {"unit_name_ar", "علبة"}, {"unit_name_en", "box"},
+                                                           {"unit_price", "10"}},
+                                               QJsonObject{{"id", 2}, {"unit_name_ar", "حبة"}, {"unit_name_en", "piece"},
+                                                           {"unit_price", "3"}}}}});
+    }
+    OnlineSalesInvoiceAdd* openLoaded() {
+        OnlineSalesInvoiceAdd* page = openPos();
+        if (!page || !WindowInput::ready(page)) return nullptr;
+        if (!waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000)) return nullptr;
+        return page;
+    }
+    static void clickEditOfLine(OnlineSalesInvoiceAdd* page, int row) {
+        RealScreens::settle();
+        QListView* lines = page->items()->cartSummary()->lines();
+        const QRect tile = lines->visualRect(lines->model()->index(row, 0));
+        WindowInput::clickInView(lines, LocalCustomSalesCartItemsTile::buttonRect(
+                                            tile, lines->layoutDirection(), LocalCustomSalesCartItemsTile::Button::Edit)
+                                            .center());
+    }
+    static void openAddons(CartLineDialog* d) {
+        if (d->addonsList() && d->addonsList()->isVisible()) return;
+        WindowInput::click(d->findChild<QPushButton*>("cartDialogAddonsHeader"));
+        RealScreens::settle();
+    }
+    static QPushButton* unitButton(CartLineDialog* d, int i) {
+        return d->findChild<QPushButton*>(QStringLiteral("cartDialogUnit_%1").arg(i));
+    }
+};
+
+// The pencil of a line opens it with the item's units (the line's checked)
+// and its add-ons ticked with their counts; a new unit and an unticked
+// add-on change the line in place.
+TEST_F(ControlsThroughTheWindow, OnlineLineEditChangesTheLinesUnitAndAddOns) {
+    OnlineSalesInvoiceAdd* page = openLoaded();
+    ASSERT_NE(page, nullptr);
+    WindowInput::type(page, QStringLiteral("123"));
+    WindowInput::key(page, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 5000));
+    CartLineDialog* add = page->cartDialog();
+    openAddons(add);
+    ASSERT_TRUE(AddonCards::tap(add, 0, AddonCards::Tick));
+    RealScreens::settle();
+    ASSERT_TRUE(AddonCards::tap(add, 0, AddonCards::Plus));
+    WindowInput::click(add->findChild<QPushButton*>("cartDialogKey_1"));
+    WindowInput::click(add->findChild<QPushButton*>("cartDialogSubmit"));
+    OnlineSalesCartController& c = *page->cart();
+    ASSERT_EQ(c.cartItems.size(), 1);
+    ASSERT_EQ(c.cartItems.first().unit.value_or(""), "box");
+    ASSERT_DOUBLE_EQ(c.cartItems.first().addonsTotal, 10);
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() == nullptr; }, 3000));
+
+    const int unitLoads = server->count("/items/get_units.php");
+    clickEditOfLine(page, 0);
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr && page->cartDialog()->isVisible(); }, 5000));
+    CartLineDialog* edit = page->cartDialog();
+    EXPECT_EQ(server->count("/items/get_units.php"), unitLoads + 1) << "the line's item's units are the server's";
+    ASSERT_NE(unitButton(edit, 1), nullptr) << "the edit dialog offers no unit";
+    EXPECT_TRUE(unitButton(edit, 0)->isChecked());
+    EXPECT_EQ(unitButton(edit, 1)->text(), "piece");
+    openAddons(edit);
+    ASSERT_NE(edit->addonsList(), nullptr) << "the edit dialog offers no add-ons";
+    EXPECT_TRUE(AddonCards::ticked(edit, 0));
+    EXPECT_EQ(AddonCards::text(edit, 0, CartAddonsModel::QuantityRole), "2");
+
+    WindowInput::click(unitButton(edit, 1));
+    EXPECT_EQ(edit->form().price, "3");
+    ASSERT_TRUE(AddonCards::tap(edit, 0, AddonCards::Tick));
+    RealScreens::settle();
+    WindowInput::click(edit->findChild<QPushButton*>("cartDialogSubmit"));
+    RealScreens::settle();
+    ASSERT_EQ(c.cartItems.size(), 1);
+    EXPECT_EQ(c.cartItems.first().unit.value_or(""), "piece");
+    EXPECT_DOUBLE_EQ(c.cartItems.first().price, 3);
+    EXPECT_TRUE(c.cartItems.first().selectedAddons.isEmpty());
+    EXPECT_DOUBLE_EQ(c.cartItems.first().addonsTotal, 0);
+}
+
+// A scanned item is sold in the units listed with it: never another item's
+// units asked of the server; an item listed without units is refused.
+TEST_F(ControlsThroughTheWindow, OnlineBarcodeCartSellsInTheScannedItemsOwnUnits) {
+    prefs().setBool("use_barcode", true);
+    QJsonObject tea = screenItem(1, "Tea", "123");
+    tea["units"] = QJsonArray{QJsonObject{{"id", 7}, {"unit_name_ar", "كوب"}, {"unit_name_en", "mug"}, {"unit_price", "7"}}};
+    server->replyJson("/sales_invoice/viewallinvoiceitems.php",
+                      {{"status", "success"}, {"data", QJsonArray{tea, screenItem(2, "Cup", "222")}}});
+    OnlineSalesInvoiceAdd* page = openLoaded();
+    ASSERT_NE(page, nullptr);
+    auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(page->barcodeMode());
+    ASSERT_NE(mode, nullptr);
+    OnlineSalesCartController& c = *page->cart();
+    const auto scan = [&](const QString& code) {
+        WindowInput::click(mode->codeField());
+        WindowInput::type(mode->codeField(), code);
+        WindowInput::key(mode->codeField(), Qt::Key_Return);
+        RealScreens::settle();
+    };
+    scan("123");
+    ASSERT_TRUE(waitFor([&] { return c.cartItems.size() == 1; }, 3000));
+    EXPECT_EQ(c.cartItems.first().unit.value_or(""), "mug");
+    EXPECT_DOUBLE_EQ(c.cartItems.first().price, 7);
+
+    dialogs->clear();
+    scan("222");
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() >= 1; }, 3000)) << "the scan of an item without units says nothing";
+    EXPECT_EQ(dialogs->lastRequest().title, txt("123"));
+    EXPECT_EQ(dialogs->lastRequest().message, "Item has no units");
+    RealScreens::settle();
+    EXPECT_EQ(c.cartItems.size(), 1) << "nothing is added";
+    EXPECT_EQ(server->count("/items/get_units.php"), 0);
+}
+
+// After Save and Print the success message keeps its print button, shown
+// done ("Printed") and never pressed again.
+TEST_F(ControlsThroughTheWindow, OnlineSaleSavedAndPrintedShowsThePrintDone) {
+    OnlineSalesInvoiceAdd* page = openLoaded();
+    ASSERT_NE(page, nullptr);
+    QWidget* window = page->window();
+    auto* presenter = new WidgetDialogPresenter(window);
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
+    PrintingPrinter printer;
+    page->cart()->setPrinter(&printer);
+    page->cart()->addToCart(OnlinePosTest::item("1", "Tea", "123"), QStringLiteral("box"), 1, 10);
+    RealScreens::settle();
+
+    WindowInput::click(page->bottomBar()->continueButton());
+    InvoiceOptionsDialog* pay = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pay = openDialog<InvoiceOptionsDialog>()) != nullptr; }, 3000));
+    WindowInput::click(pay->kindOption("cash_payment"));
+    for (const char* key : {"2", "0"}) WindowInput::click(pay->keypadKey(key));
+    WindowInput::click(pay->saveAndPrintButton());
+    ASSERT_TRUE(waitFor([&] { return sales() == 1 && !page->cart()->isSaving; }, 6000));
+    QPushButton* help = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QDialog* d : window->findChildren<QDialog*>())
+            if (d->isVisible())
+                if (auto* b = d->findChild<QPushButton*>("dialogHelp")) help = b;
+        return help != nullptr;
+    }, 3000)) << "the success message has no print button";
+    EXPECT_EQ(help->text(), txt("387"));
+    EXPECT_FALSE(help->isEnabled());
+    WindowInput::click(help);
+    RealScreens::settle();
+    EXPECT_TRUE(help->isVisible()) << "a click on the done button closes nothing";
+    page->cart()->setPrinter(nullptr);
+}
