@@ -1,0 +1,91 @@
+// The online till's controls through the program's window, with the real
+// dialogs as layers of that window.
+#include "online_pos/online_pos_fixture.h"
+
+#include "app/app_navigator.h"
+#include "app/my_app.h"
+#include "bindings/initial_bindings.h"
+#include "core/services/session_manager.h"
+#include "routes/sales_routes.h"
+#include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
+#include "support/real_screens.h"
+#include "support/window_input.h"
+#include "widget/general/widget_dialog_presenter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+
+namespace {
+
+class ControlsThroughTheWindow : public OnlinePosTest {
+protected:
+    void SetUp() override {
+        OnlinePosTest::SetUp();
+        if (HasFatalFailure()) return;
+        server->replyJson("/sales_invoice/viewallinvoiceitems.php", {{"status", "success"}, {"data", QJsonArray{}}});
+        server->replyJson("/sales_invoice/viewinvoicecategories.php",
+                          {{"status", "success"}, {"categories", QJsonObject{{"data", QJsonArray{}}}}});
+        server->replyJson("/customers/viewcustomers.php", {{"status", "success"}, {"data", QJsonArray{}}});
+        Services::put<SessionManager>(new SessionManager);
+    }
+    void TearDown() override {
+        if (app)
+            for (QDialog* d : app->findChildren<QDialog*>())
+                if (d->isVisible()) d->reject();
+        RealScreens::settle();
+        app.reset();
+        RealScreens::settle();
+        OnlinePosTest::TearDown();
+    }
+    void openWindow(const QList<AppRoute>& routes) {
+        InitialBindings::dependencies();
+        app = std::make_unique<MyApp>();
+        app->navigator()->setRoutes(routes);
+        Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(app.get()), true);
+        app->resize(1366, 768);
+        app->show();
+        ASSERT_TRUE(WindowInput::ready(app.get()));
+    }
+    // The dialog layer of that id now showing on the window.
+    QDialog* shownDialog(const QString& id) const {
+        for (QDialog* d : app->findChildren<QDialog*>(id))
+            if (d->isVisible()) return d;
+        return nullptr;
+    }
+    OnlineSalesInvoiceAdd* till() const { return qobject_cast<OnlineSalesInvoiceAdd*>(app->navigator()->currentPage()); }
+
+    std::unique_ptr<MyApp> app;
+};
+
+}  // namespace
+
+// With no branch chosen, the till warns at every opening: also when it is
+// opened again from the menu over Home while its first page (left for the
+// help) is still in the stack.
+TEST_F(ControlsThroughTheWindow, TheTillWarnsOfTheMissingBranchAtEveryOpening) {
+    prefs().remove(QStringLiteral("selected_branch_id"));
+    openWindow({SalesRoutes::onlineSalesInvoiceAdd(), RealScreens::standIn("/onlineHome"),
+                RealScreens::standIn("/helpCenter"), RealScreens::standIn("/onlineSalesInvoiceView")});
+    app->navigator()->to(QStringLiteral("/onlineSalesInvoiceAdd"));
+    ASSERT_TRUE(waitFor([&] { return shownDialog("salesCartNoBranch") != nullptr; }));
+
+    // "How do I fix this?", then back to the till and Home from its bar.
+    auto* help = shownDialog("salesCartNoBranch")->findChild<QPushButton*>("dialogHelp");
+    ASSERT_NE(help, nullptr);
+    WindowInput::click(help);
+    ASSERT_TRUE(waitFor([&] { return app->navigator()->currentRoute() == "/helpCenter"; }));
+    EXPECT_EQ(shownDialog("salesCartNoBranch"), nullptr);
+    app->navigator()->back();
+    ASSERT_TRUE(waitFor([&] { return till() != nullptr; }));
+    RealScreens::settle();
+    auto* home = till()->findChild<QAbstractButton*>("homeButton");
+    ASSERT_NE(home, nullptr);
+    WindowInput::click(home);
+    ASSERT_TRUE(waitFor([&] { return app->navigator()->currentRoute() == "/onlineHome"; }));
+
+    // New Sale again, as the menu opens it: on top of Home.
+    app->navigator()->to(QStringLiteral("/onlineSalesInvoiceAdd"));
+    EXPECT_TRUE(waitFor([&] { return shownDialog("salesCartNoBranch") != nullptr; }))
+        << "the second opening warns too";
+}
