@@ -66,10 +66,10 @@ TEST_F(ControlsThroughTheWindow, ACenterWithoutPostingsShowsOnlyTheEmptyState) {
         RealScreens::settle();
         const QStringList texts = shownTexts(p);
         EXPECT_TRUE(texts.contains(p->view()->emptyMessage())) << texts.join(" | ").toStdString();
-        for (const QString& t : texts) {
-            EXPECT_FALSE(t.contains(QStringLiteral("profitable"))) << t.toStdString();
-            EXPECT_FALSE(t.contains(QStringLiteral("Profit Margin"))) << t.toStdString();
-            EXPECT_FALSE(t.contains(QStringLiteral("No revenues in this period"))) << t.toStdString();
-        }
+        // Nothing of a tab behind it: no "profitable" summary of zeros, no
+        // table's own "no revenues".
+        for (QWidget* tabContent : {static_cast<QWidget*>(p->summaryTab()), static_cast<QWidget*>(p->revenuesTable())})
+            for (QLabel* l : tabContent->findChildren<QLabel*>())
+                EXPECT_FALSE(l->isVisible() && !l->text().isEmpty()) << l->text().toStdString();
     }
 }

@@ -11,6 +11,13 @@
 #include "support/real_screens.h"
 #include "support/window_input.h"
 #include "widget/general/widget_dialog_presenter.h"
+#include "widget/sales/pos/invoice_items_layout.h"
+#include "widget/sales/pos/pos_toolbar.h"
+#include "widget/sales/quick_item/sales_quick_item_dialog.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QDialog>
@@ -88,4 +95,44 @@ TEST_F(ControlsThroughTheWindow, TheTillWarnsOfTheMissingBranchAtEveryOpening) {
     app->navigator()->to(QStringLiteral("/onlineSalesInvoiceAdd"));
     EXPECT_TRUE(waitFor([&] { return shownDialog("salesCartNoBranch") != nullptr; }))
         << "the second opening warns too";
+}
+
+// The quick new-item dialog over the online till lists the branch's
+// categories once, however often they were asked for and the dialog opened.
+TEST_F(ControlsThroughTheWindow, TheQuickItemListsTheServersCategoriesOnce) {
+    const QString categories = QStringLiteral("/categories/viewcategories.php");
+    server->replyJson(categories,
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "مشروبات"}, {"name_en", "Drinks"}},
+                                           QJsonObject{{"id", "2"}, {"name_ar", "حلويات"}, {"name_en", "Sweets"}}}}});
+    openWindow({SalesRoutes::onlineSalesInvoiceAdd(), RealScreens::standIn("/onlineHome"),
+                RealScreens::standIn("/onlineSalesInvoiceView")});
+    app->navigator()->to(QStringLiteral("/onlineSalesInvoiceAdd"));
+    ASSERT_TRUE(waitFor([&] { return till() != nullptr; }));
+    RealScreens::settle();
+    WindowInput::typeInto(till()->toolbar()->searchField(), QStringLiteral("zzz"));
+    RealScreens::settle();
+    auto* addProduct = till()->findChild<QPushButton*>("addProductButton");
+    ASSERT_NE(addProduct, nullptr);
+    ASSERT_TRUE(waitFor([&] { return addProduct->isVisible(); }));
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        const int asked = server->count(categories);
+        WindowInput::click(addProduct);
+        QPointer<SalesQuickItemDialog> d;
+        ASSERT_TRUE(waitFor([&] {
+            for (SalesQuickItemDialog* x : app->findChildren<SalesQuickItemDialog*>())
+                if (x->isVisible()) d = x;
+            return d != nullptr;
+        }));
+        // Every request of this opening answered.
+        ASSERT_TRUE(waitFor([&] { return server->count(categories) > asked; }));
+        QTest::qWait(300);
+        RealScreens::settle();
+        auto* combo = d->findChild<QComboBox*>("categoryCombo");
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->count(), 2);
+        WindowInput::click(d->cancelButton());
+        ASSERT_TRUE(waitFor([&] { return !d || !d->isVisible(); }));
+    }
 }
