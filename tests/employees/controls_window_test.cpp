@@ -6,10 +6,12 @@
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"
 #include "widget/general/custom_data_table.h"
+#include "widget/general/widget_dialog_presenter.h"
 #include "widget/items/item_panel_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -33,6 +35,26 @@ protected:
                 return d;
         return nullptr;
     }
+    // Opens the salary page, runs this month with e-mails on and returns
+    // once the run's rows show.
+    LocalSalaryManagementView* runWithEmails() {
+        screens->nav()->offAllNamed(QStringLiteral("/localSalaryManagementView"));
+        RealScreens::settle();
+        auto* v = qobject_cast<LocalSalaryManagementView*>(screens->nav()->currentPage());
+        if (!v) return nullptr;
+        WindowInput::ready(v);
+        WindowInput::click(v->runButton());
+        ItemPanelDialog* runDialog = dialog("downloadSalariesDialog");
+        if (!runDialog) return nullptr;
+        auto* emails = runDialog->findChild<QCheckBox*>("runSendEmails");
+        if (!emails) return nullptr;
+        if (!emails->isChecked()) WindowInput::click(emails);
+        EXPECT_TRUE(emails->isChecked());
+        WindowInput::click(runDialog->findChild<QPushButton*>("runConfirm"));
+        EXPECT_TRUE(waitFor([&] { return v->table()->rowCount() == 1; }, 5000));
+        RealScreens::settle();
+        return v;
+    }
     std::unique_ptr<RealScreens> screens;
 };
 
@@ -43,26 +65,39 @@ protected:
 TEST_F(ControlsThroughTheWindow, ARunWithEmailsAndNoMailboxTellsTheMailboxFirst) {
     employee("A", QStringLiteral("أحمد"), 3000.0, QStringLiteral("active"), QStringLiteral("ahmad@example.com"));
     run("UPDATE company_info SET gmail_email = '', email_password = ''");
-    screens->nav()->offAllNamed(QStringLiteral("/localSalaryManagementView"));
-    RealScreens::settle();
-    auto* v = qobject_cast<LocalSalaryManagementView*>(screens->nav()->currentPage());
-    ASSERT_TRUE(v);
-    WindowInput::ready(v);
-    WindowInput::click(v->runButton());
-    ItemPanelDialog* runDialog = dialog("downloadSalariesDialog");
-    ASSERT_TRUE(runDialog);
-    auto* emails = runDialog->findChild<QCheckBox*>("runSendEmails");
-    ASSERT_TRUE(emails);
-    if (!emails->isChecked()) WindowInput::click(emails);
-    ASSERT_TRUE(emails->isChecked());
     dialogs->clear();
-    WindowInput::click(runDialog->findChild<QPushButton*>("runConfirm"));
-    ASSERT_TRUE(waitFor([&] { return v->table()->rowCount() == 1 && dialogs->count() >= 2; }, 5000));
-    RealScreens::settle();
+    ASSERT_TRUE(runWithEmails());
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() >= 2; }, 5000));
     QStringList shown;
     for (const RecordingDialogs::Shown& s : dialogs->shown()) shown.append(s.request.message);
     ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
     EXPECT_EQ(shown[0], QStringLiteral("Please configure company Gmail email and password in Company Info"));
     EXPECT_TRUE(shown[1].startsWith(txt("730"))) << shown[1].toStdString();
     EXPECT_EQ(dialogs->shown()[1].request.kind, DialogPresenter::Kind::Success);
+}
+
+// The run's success names the month and, on a line of its own, the count:
+// its dialog is as tall as those lines at its width, in both languages.
+TEST_F(ControlsThroughTheWindow, TheRunsSuccessTextFitsItsBox) {
+    for (const char* lang : {"en", "ar"}) {
+        SCOPED_TRACE(lang);
+        setLanguage(lang);
+        run("DELETE FROM employee_salaries");
+        run("DELETE FROM employees");
+        employee("A", QStringLiteral("أحمد"), 3000.0);
+        Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(screens->stack()), true);
+        ASSERT_TRUE(runWithEmails());
+        QLabel* message = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (QLabel* l : screens->stack()->findChildren<QLabel*>(QStringLiteral("dialogMessage")))
+                if (l->isVisible() && l->text().startsWith(txt("730"))) message = l;
+            return message != nullptr;
+        }));
+        RealScreens::settle();
+        EXPECT_GE(message->height(), message->heightForWidth(message->width())) << message->text().toStdString();
+        const QRect inCard(message->mapTo(message->parentWidget(), QPoint(0, 0)), message->size());
+        EXPECT_TRUE(message->parentWidget()->rect().contains(inCard));
+        DialogPresenter::get()->closeTop();
+        RealScreens::settle();
+    }
 }
