@@ -10,12 +10,19 @@
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/sales/payment/payment_kind_option.h"
 #include "widget/general/widget_dialog_presenter.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
+#include "widget/sales/payment/invoice_options_dialog.h"
+#include "widget/sales/pos/sales_bottom_bar.h"
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
 
@@ -135,4 +142,55 @@ TEST_F(ControlsThroughTheWindow, TheQuickItemListsTheServersCategoriesOnce) {
         WindowInput::click(d->cancelButton());
         ASSERT_TRUE(waitFor([&] { return !d || !d->isVisible(); }));
     }
+}
+
+// The online till's payment dialog is the local one: beside the on-screen
+// keypad the amount received takes the keyboard, and the change due follows.
+TEST_F(ControlsThroughTheWindow, TheOnlineAmountReceivedTakesTheKeyboardBesideTheKeypad) {
+    server->replyJson("/sales_invoice/viewallinvoiceitems.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"items_id", 1}, {"items_name_ar", "شاي"}, {"items_name_en", "Tea"},
+                                                       {"items_barcode", "123"}, {"items_image", ""},
+                                                       {"items_categories_id", "1"}}}}});
+    server->replyJson("/items/get_units.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 1}, {"unit_name_ar", "علبة"}, {"unit_name_en", "box"},
+                                                       {"unit_price", "10"}, {"quantity", "50"}}}}});
+    server->replyJson("/items/get_addons.php", {{"status", "success"}, {"data", QJsonArray{}}});
+    openWindow({SalesRoutes::onlineSalesInvoiceAdd(), RealScreens::standIn("/onlineHome"),
+                RealScreens::standIn("/onlineSalesInvoiceView")});
+    app->navigator()->to(QStringLiteral("/onlineSalesInvoiceAdd"));
+    ASSERT_TRUE(waitFor([&] { return till() != nullptr; }));
+    OnlineSalesInvoiceAdd* page = till();
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 1; }, 6000));
+    WindowInput::type(page, QStringLiteral("123"));
+    WindowInput::key(page, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 5000));
+    WindowInput::click(page->cartDialog()->findChild<QPushButton*>("cartDialogKey_1"));
+    WindowInput::click(page->cartDialog()->findChild<QPushButton*>("cartDialogSubmit"));
+    ASSERT_TRUE(waitFor([page] { return page->cart()->cartItems.size() == 1; }));
+    const double total = page->cart()->finalAmount();
+    ASSERT_GT(total, 0);
+    ASSERT_LT(total, 50);
+
+    WindowInput::click(page->bottomBar()->continueButton());
+    InvoiceOptionsDialog* pay = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (InvoiceOptionsDialog* d : app->findChildren<InvoiceOptionsDialog*>())
+            if (d->isVisible()) pay = d;
+        return pay != nullptr;
+    }));
+    ASSERT_NE(pay->keypadKey("1"), nullptr);
+    WindowInput::click(pay->kindOption("cash_payment"));
+    CustomTextForm* received = pay->receivedField();
+    WindowInput::click(received->lineEdit());
+    WindowInput::type(received->lineEdit(), QStringLiteral("50"));
+    RealScreens::settle();
+    EXPECT_EQ(received->text(), "50");
+    const auto shown = [pay](const char* name) { return pay->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+    EXPECT_EQ(shown("remainingCaption"), txt("614"));
+    EXPECT_EQ(shown("remainingAmount"), QString::number(50 - total, 'f', 2));
+    WindowInput::click(pay->keypadKey("0"));
+    EXPECT_EQ(received->text(), "500");
+    EXPECT_EQ(shown("remainingAmount"), QString::number(500 - total, 'f', 2));
 }
