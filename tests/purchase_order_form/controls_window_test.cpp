@@ -97,6 +97,7 @@ TEST_F(ControlsThroughTheWindow, ThePickerIsACardOverTheDimmedPageAndAddsEveryTi
     retype(d->quantityField(), "3");
     retype(d->priceField(), "7");
     EXPECT_EQ(d->ticked().size(), 2);
+    window->shot(QStringLiteral("po_item_picker"));
     tapRow(d, "أرز");
     EXPECT_EQ(d->quantityField()->text(), "2");
     EXPECT_EQ(d->priceField()->text(), "50");
