@@ -45,7 +45,7 @@ TEST_F(PaymentDialogTest, CashOneZeroZeroOnTheKeypadThenSaveAndPrintSellsPrintsA
     EXPECT_EQ(c.receivedAmountController.text(), "100.00") << "a card sale opens fully covered";
     EXPECT_EQ(d->receivedField()->text(), "100.00");
     EXPECT_TRUE(d->kindOption("network_payment")->isHighlighted());
-    EXPECT_TRUE(d->receivedField()->lineEdit()->isReadOnly()) << "with the keypad only the keypad types";
+    EXPECT_FALSE(d->receivedField()->lineEdit()->isReadOnly()) << "beside the keypad the keyboard types too";
 
     keys(d, {"5"});
     EXPECT_EQ(c.receivedAmountController.text(), "100.00") << "no field tapped yet";

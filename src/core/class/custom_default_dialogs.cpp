@@ -5,7 +5,11 @@
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QVariantMap>
+
+#include <memory>
 
 namespace {
 
@@ -22,6 +26,22 @@ void openHelpCenter(HelpTopic topic) {
 
 void CustomDefaultDialogs::success(const QString& title, const QString& message, const QString& errorKey) {
     _showDialog(title, message, DialogPresenter::Kind::Success, errorKey);
+}
+
+void CustomDefaultDialogs::briefSuccess(const QString& title, const QString& message) {
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return;
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Success;
+    r.title = title;
+    r.message = message;
+    r.confirmText = arabic() ? QStringLiteral("حسناً") : QStringLiteral("OK");
+    auto open = std::make_shared<bool>(true);
+    presenter->show(r, [open](bool) { *open = false; });
+    QPointer<DialogPresenter> guard(presenter);
+    QTimer::singleShot(kBriefMs, presenter, [guard, open] {
+        if (guard && *open) guard->closeTop();
+    });
 }
 
 void CustomDefaultDialogs::error(const QString& title, const QString& message, const QString& errorKey) {

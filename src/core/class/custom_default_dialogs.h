@@ -12,6 +12,9 @@
 class CustomDefaultDialogs {
 public:
     static void success(const QString& title, const QString& message, const QString& errorKey = QString());
+    // A success that needs no answer: it closes by itself after a second
+    // (kBriefMs) unless the user has closed it before.
+    static void briefSuccess(const QString& title, const QString& message);
     // Also writes the error log (source "Dialog" or "Dialog(errorKey:<key>)").
     static void error(const QString& title, const QString& message, const QString& errorKey = QString());
     static void warning(const QString& title, const QString& message, const QString& errorKey = QString());
@@ -22,4 +25,5 @@ public:
                             const QString& errorKey);
 
     static constexpr const char* kHelpCenterRoute = "/helpCenter";
+    static constexpr int kBriefMs = 1000;
 };

@@ -57,7 +57,10 @@ void CostCenterReportPage::refresh() {
     m_cards->setTotals(c->totalRevenue(), c->totalExpenses(), c->netIncome());
     m_tabs->setSelected(c->selectedTab());
     const int tab = c->selectedTab();
-    m_content->setCurrentIndex(tab >= 0 && tab < 4 ? tab : 4);
+    // A center with no postings shows the empty state alone: no tab's figures
+    // (a "profitable" summary of zeros) behind it.
+    const bool empty = c->statusRequest() == StatusRequest::empty;
+    m_content->setCurrentIndex(!empty && tab >= 0 && tab < 4 ? tab : 4);
     // The summary names the period of the figures it shows.
     m_summaryTab->setFigures(c->totalRevenue(), c->netIncome(), int(c->revenues().size()), int(c->expenses().size()),
                              int(c->transactions().size()), c->loadedStart(), c->loadedEnd());

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QGraphicsProxyWidget>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
@@ -53,11 +55,27 @@ bool FormInputPolicy::eventFilter(QObject* o, QEvent* e) {
             auto* w = static_cast<QWidget*>(o);
             if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
         }
+        // A drop-down made on a page already in the zoom frame (an item
+        // view's cell editor) has its list made now, before it holds the
+        // focus: made later, at the press that opens it, the list's window
+        // enters the scene and takes the focus from the field, and an
+        // editor closes on losing it.
+        if (auto* combo = qobject_cast<QComboBox*>(o)) keepListOffTheScene(combo);
         break;
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
         // What opens a list; by then the field knows the window it is in.
         if (auto* combo = qobject_cast<QComboBox*>(o)) keepListOffTheScene(combo);
+        break;
+    case QEvent::FocusOut:
+        // A drop-down in the zoom frame's scene loses the focus to its own
+        // list through the view that holds the scene: an item view's cell
+        // editor takes that for leaving the cell and closes before the list
+        // can be used. The field keeps it until the list closes.
+        if (auto* combo = qobject_cast<QComboBox*>(o);
+            combo && static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason &&
+            combo->window()->graphicsProxyWidget() && opensOwnList(combo))
+            return true;
         break;
     case QEvent::Wheel:
         if (isWheelField(o) && !static_cast<QWidget*>(o)->hasFocus()) {
@@ -81,6 +99,13 @@ bool FormInputPolicy::eventFilter(QObject* o, QEvent* e) {
     return false;
 }
 
+bool FormInputPolicy::opensOwnList(const QComboBox* combo) {
+    // The list's window is a child of the field, so the popup leads back to it.
+    for (const QWidget* w = QApplication::activePopupWidget(); w; w = w->parentWidget())
+        if (w == combo) return true;
+    return false;
+}
+
 void FormInputPolicy::keepListOffTheScene(QComboBox* combo) {
     // Inside the zoom frame the list would become an item of the page's
     // scene, placed and scaled as if the page filled the screen, so that it
@@ -89,8 +114,16 @@ void FormInputPolicy::keepListOffTheScene(QComboBox* combo) {
     if (!combo->window()->graphicsProxyWidget()) return;
     QWidget* popup = combo->view() ? combo->view()->window() : nullptr;
     if (popup && popup != combo->window() && !popup->isVisible() &&
-        !popup->windowFlags().testFlag(Qt::BypassGraphicsProxyWidget))
+        !popup->windowFlags().testFlag(Qt::BypassGraphicsProxyWidget)) {
+        // Made inside the page, the list's window was taken into the scene
+        // by a proxy of its own; kept, that proxy would still show it there
+        // and take the focus from the field when it opens.
+        if (QGraphicsProxyWidget* inScene = popup->graphicsProxyWidget()) {
+            inScene->setWidget(nullptr);
+            delete inScene;
+        }
         popup->setWindowFlag(Qt::BypassGraphicsProxyWidget, true);
+    }
 }
 
 void FormInputPolicy::fitList(QWidget* popup, QComboBox* combo) {

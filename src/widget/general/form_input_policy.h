@@ -14,7 +14,8 @@ class QWidget;
 // - An opened drop-down list stays on the screen, and no taller than the
 //   field's own limit (setListHeight) when it has one; a shortened list keeps
 //   the chosen entry in sight. A field of a page in the zoom frame opens its
-//   list as a pop-up window over the scene, not inside it.
+//   list as a pop-up window over the scene, not inside it, and keeps the
+//   focus while that list is open (an item view's drop-down editor stays).
 // install() is called by the window and the main layout frame; calling it
 // again does nothing.
 class FormInputPolicy : public QObject {
@@ -37,4 +38,6 @@ private:
     explicit FormInputPolicy(QObject* parent);
     static void fitList(QWidget* popup, QComboBox* combo);
     static void keepListOffTheScene(QComboBox* combo);
+    // Whether the pop-up now open is this drop-down's own list.
+    static bool opensOwnList(const QComboBox* combo);
 };

@@ -233,7 +233,8 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     // As wide as the window allows, up to 480, so that the buttons share
     // the width evenly.
     const int room = m_host ? m_host->window()->width() - 48 : 480;
-    card->setFixedWidth(qBound(280, room, 480));
+    const int cardWidth = qBound(280, room, 480);
+    card->setFixedWidth(cardWidth);
     card->setStyleSheet(QStringLiteral("#dialogCard { background: #F8F6F0; border-radius: 16px; border: 1.5px solid %1; }")
                             .arg(rgba(color, 0.3)));
     auto* shadow = new QGraphicsDropShadowEffect(card);
@@ -328,6 +329,11 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     for (int i = 0; i < buttons->count(); ++i)
         if (QWidget* w = buttons->itemAt(i)->widget()) w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout->addLayout(buttons);
+    // The window's layout sizes the card by its hint, which guesses the
+    // wrapped message's lines at another width: a long message (several
+    // lines) was cut to fewer than it needs. The card is as tall as its
+    // lines at its own width.
+    card->setMinimumHeight(card->heightForWidth(cardWidth));
 
     std::function<void()> onHelp = r.onHelp;
     connect(dlg, &QDialog::finished, this, [answer, onHelp](int result) {

@@ -4,7 +4,6 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
-#include "widget/general/dialog_host.h"
 #include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
 
 #include <QHBoxLayout>
@@ -138,10 +137,8 @@ void PurchaseOrderFormPage::openPicker() {
         c->addItem(line);
         Q_EMIT c->changed();
     });
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_picker = dialog;
-    embedInWindow(dialog, this);
-    dialog->open();
+    dialog->openOver(this);
 }
 
 void PurchaseOrderFormPage::trySave() {

@@ -84,7 +84,11 @@ void LocalAddItemsControllerImp::addItems(bool shouldNavigate) {
         return;
     }
     setStatusQuiet(StatusRequest::success);
-    CustomDefaultDialogs::success(txt("24"), txt("25"));
+    // The quick add's message goes by itself; the full form's stays over the list it opens.
+    if (shouldNavigate)
+        CustomDefaultDialogs::success(txt("24"), txt("25"));
+    else
+        CustomDefaultDialogs::briefSuccess(txt("24"), txt("25"));
     Q_EMIT changed();
     Q_EMIT itemAdded(id);
     if (shouldNavigate) {

@@ -146,7 +146,10 @@ void LocalItemFormController::getCategorise() {
     setStatus(StatusRequest::loading);
     try {
         const QVariantList rows = m_categoriesData.getData();
-        for (const QVariant& row : rows) m_categories.append(CategoriesModel::fromJson(row.toMap()));
+        QList<CategoriesModel> loaded;
+        loaded.reserve(rows.size());
+        for (const QVariant& row : rows) loaded.append(CategoriesModel::fromJson(row.toMap()));
+        m_categories = std::move(loaded);
     } catch (const std::exception& e) {
         // The form stays usable: the drop-down is merely empty.
         SqlRunner::console(QStringLiteral("❌ categories of the item form: ") + QString::fromUtf8(e.what()));

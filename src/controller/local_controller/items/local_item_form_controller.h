@@ -40,7 +40,8 @@ public:
 
     StatusRequest statusRequest() const { return m_status; }
 
-    // Categories for the drop-down, appended by getCategorise.
+    // Categories for the drop-down; each getCategorise replaces the list, so
+    // a form loaded again (a quick add opened twice) lists each one once.
     const QList<CategoriesModel>& categoriesList() const { return m_categories; }
     const std::optional<QString>& selectedCategoryId() const { return m_categoryId; }
     void setSelectedCategoryId(const QString& id);
@@ -106,8 +107,8 @@ protected:
     // holds exactly what item has (prices compared as numbers).
     void loadItemFields(const ItemsModel& item);
     bool sameItemFields(const ItemsModel& item) const;
-    // The online twins fill the drop-down from the company server.
-    void appendCategory(const CategoriesModel& category) { m_categories.append(category); }
+    // The online twins fill the drop-down from the company server's reply.
+    void replaceCategories(QList<CategoriesModel> categories) { m_categories = std::move(categories); }
 
     LocalItemsData m_itemsData;
     LocalCategoriesData m_categoriesData;

@@ -374,8 +374,9 @@ void LocalSalaryControllerImp::downloadSalaries(int month, int year, bool sendEm
     if (succeeded(answer)) {
         const QString text = txt("730") + QStringLiteral(" %1/%2 ").arg(month).arg(year) + txt("731") +
                              QStringLiteral(" ") + QString::number(answer.value(QStringLiteral("downloaded_count")).toInt());
-        CustomDefaultDialogs::success(txt("24"), text);
-        getSalariesList();
+        // The e-mails start first: a missing mailbox is told at once, so its
+        // message comes before the run's success, as the run sends before
+        // it reports.
         if (sendEmails) {
             emailsSent = -1;
             QPointer<LocalSalaryControllerImp> self(this);
@@ -385,6 +386,8 @@ void LocalSalaryControllerImp::downloadSalaries(int month, int year, bool sendEm
                 Q_EMIT self->emailsFinished(notified);
             }, m_sender);
         }
+        CustomDefaultDialogs::success(txt("24"), text);
+        getSalariesList();
     } else {
         JsonRead::console(answer.value(QStringLiteral("message")).toString());
         CustomDefaultDialogs::error(txt("105"), messageOr(answer, "732"));

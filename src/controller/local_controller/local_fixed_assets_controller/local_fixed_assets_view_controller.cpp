@@ -157,12 +157,15 @@ void LocalFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& a
     }
     if (entry && outcome.entryError.isEmpty()) qDebug().noquote() << QStringLiteral("✅ تم إنشاء قيد الاستبعاد");
     getData();
-    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
-                                  translateDatabase("تم استبعاد الأصل بنجاح", "Asset disposed successfully"));
-    if (!outcome.entryError.isEmpty())
+    // One message that tells what was done and what was not.
+    if (outcome.entryError.isEmpty())
+        CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
+                                      translateDatabase("تم استبعاد الأصل بنجاح", "Asset disposed successfully"));
+    else
         CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
-                                      translateDatabase("لم يُسجَّل قيد استبعاد الأصل", "The asset's disposal entry was not posted") +
-                                          QStringLiteral(": ") + outcome.entryError);
+                                      translateDatabase("تم استبعاد الأصل، لكن لم يُسجَّل قيد الاستبعاد: ",
+                                                        "The asset was disposed, but its disposal entry was not posted: ") +
+                                          outcome.entryError);
     statusRequest = StatusRequest::success;
     emit changed();
 }

@@ -53,8 +53,10 @@ void OnlineItemFormController::getCategorise() {
                                        return;
                                    }
                                    if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+                                       QList<CategoriesModel> loaded;
                                        for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
-                                           appendCategory(CategoriesModel::fromJson(v.toObject().toVariantMap()));
+                                           loaded.append(CategoriesModel::fromJson(v.toObject().toVariantMap()));
+                                       replaceCategories(std::move(loaded));
                                    }
                                    setStatus(StatusRequest::success);
                                });

@@ -107,7 +107,10 @@ void OnlineItemsAddControllerImp::addItems(bool shouldNavigate) {
                                   Q_EMIT changed();
                                   return;
                               }
-                              CustomDefaultDialogs::success(txt("24"), txt("25"));
+                              if (shouldNavigate)
+                                  CustomDefaultDialogs::success(txt("24"), txt("25"));
+                              else
+                                  CustomDefaultDialogs::briefSuccess(txt("24"), txt("25"));
                               Q_EMIT changed();
                               Q_EMIT itemAdded();
                               if (!shouldNavigate) {

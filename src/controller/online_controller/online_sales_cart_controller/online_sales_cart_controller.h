@@ -35,6 +35,13 @@ public:
     void loadCompanyInfo();
     // Warns on the next turn of the event loop when no branch is selected.
     void checkBranchAvailability();
+    // A till page was built on this cart. Home and the menu push their pages
+    // on top, so the route keeps its cart while an older page of it stays in
+    // the stack and onInit does not run again: every page after the first
+    // warns again (each opening of the till checks the branch).
+    void pageOpened() {
+        if (m_pages++ > 0) checkBranchAvailability();
+    }
     // The preference "selected_branch_id", or "1" when unset.
     static QString getCurrentBranchId();
 
@@ -88,4 +95,5 @@ private:
     QPointer<OnlineSalesInvoicePrinter> m_printer;
     bool m_awaitingLimit = false;
     bool m_dropMarkWithCart = false;
+    int m_pages = 0;
 };

@@ -49,6 +49,7 @@ OnlineSalesInvoiceAdd::OnlineSalesInvoiceAdd(QWidget* parent) : QWidget(parent) 
     m_choices = new OnlineItemChoices(this);
     m_browser = onlinePosController<OnlineSalesInvoiceAddControllerImp>();
     m_cart = onlinePosController<OnlineSalesCartController>();
+    m_cart->pageOpened();
 
     m_frame = new CustomOnlineMainLayout(_buildBody(), {.showBackButton = true,
                                                         .title = QStringLiteral("616"),

@@ -303,8 +303,8 @@ QVariant ItemPickerModel::data(const QModelIndex& index, int role) const {
         if (!en.isEmpty()) title += QStringLiteral("\n") + en;
         return title;
     }
-    if (role == Qt::CheckStateRole) return c == m_selected ? Qt::Checked : Qt::Unchecked;
-    if (role == Qt::BackgroundRole && c == m_selected) return QColor(0xE6, 0xEE, 0xFA);
+    if (role == Qt::CheckStateRole) return m_ticked.contains(c) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::BackgroundRole && c == m_current) return QColor(0xE6, 0xEE, 0xFA);
     return {};
 }
 
@@ -317,29 +317,23 @@ void ItemPickerModel::filter(const QString& text) {
     endResetModel();
 }
 
-void ItemPickerModel::setSelected(int catalogueRow) {
-    m_selected = catalogueRow;
+void ItemPickerModel::setMarks(const QList<int>& ticked, int current) {
+    m_ticked = ticked;
+    m_current = current;
     if (!m_rows.isEmpty()) Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
 }
 
 ItemPickerDialog::ItemPickerDialog(const QList<ItemsModel>& allItems,
                                    std::function<void(const PurchaseOrderItemModel&)> onItemSelected, QWidget* parent)
-    : QDialog(parent), m_items(allItems), m_onSelected(std::move(onItemSelected)) {
+    : ItemPanelDialog(AppIcon::Box, translateDatabase("اختيار صنف", "Select Item"), 560, parent),
+      m_items(allItems),
+      m_onSelected(std::move(onItemSelected)) {
     setObjectName(QStringLiteral("ItemPickerDialog"));
     setWindowTitle(translateDatabase("اختيار صنف", "Select Item"));
-    setModal(true);
-    resize(560, 620);
-    auto* v = new QVBoxLayout(this);
-    auto* titleRow = new QHBoxLayout;
-    auto* title = new QLabel(translateDatabase("اختيار صنف", "Select Item"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E; font-size: 15px;"));
-    titleRow->addWidget(title, 1);
-    auto* close = new QToolButton;
-    close->setObjectName(QStringLiteral("pickerClose"));
-    close->setText(QStringLiteral("✕"));
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    titleRow->addWidget(close);
-    v->addLayout(titleRow);
+    closeIcon()->setObjectName(QStringLiteral("pickerClose"));
+    panel()->setMinimumWidth(480);
+    setPanelMaxHeight(620);
+    QVBoxLayout* v = body();
 
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("pickerSearch"));
@@ -405,55 +399,110 @@ void ItemPickerDialog::_doFilter(const QString& text) {
     m_none->setVisible(!any);
 }
 
-QStringList ItemPickerDialog::_units() const {
-    if (m_selected < 0) return {};
-    return QStringList{QStringLiteral("default")} + PurchaseOrderFormController::unitNamesOf(m_items[m_selected]);
+QStringList ItemPickerDialog::unitsOf(int catalogueRow) const {
+    if (catalogueRow < 0) return {};
+    return QStringList{QStringLiteral("default")} + PurchaseOrderFormController::unitNamesOf(m_items[catalogueRow]);
+}
+
+QStringList ItemPickerDialog::_units() const { return unitsOf(m_selected); }
+
+void ItemPickerDialog::keepShownEntry() {
+    if (m_selected < 0 || !m_ticked.contains(m_selected)) return;
+    m_entries[m_selected] = Entry{m_qty->text(), m_price->text(), m_unit};
 }
 
 void ItemPickerDialog::select(int catalogueRow) {
+    if (catalogueRow < 0) {
+        showEntry(-1);
+        return;
+    }
+    if (catalogueRow == m_selected && m_ticked.contains(catalogueRow)) {
+        // A second tap on the item shown unticks it; the last one still ticked shows.
+        m_ticked.removeAll(catalogueRow);
+        m_entries.remove(catalogueRow);
+        m_selected = -1;
+        showEntry(m_ticked.isEmpty() ? -1 : m_ticked.constLast());
+        return;
+    }
+    keepShownEntry();
+    if (!m_ticked.contains(catalogueRow)) {
+        // A newly ticked item starts from the quantity and price shown, with no unit.
+        m_ticked.append(catalogueRow);
+        m_entries.insert(catalogueRow, Entry{m_qty->text(), m_price->text(), std::nullopt});
+    }
+    showEntry(catalogueRow);
+}
+
+void ItemPickerDialog::showEntry(int catalogueRow) {
     m_selected = catalogueRow;
-    m_unit.reset();
-    m_model->setSelected(catalogueRow);
+    m_model->setMarks(m_ticked, catalogueRow);
     m_panel->setVisible(catalogueRow >= 0);
+    m_unitBox->clear();
+    m_unitText->clear();
+    m_unit.reset();
     if (catalogueRow < 0) return;
+    const Entry entry = m_entries.value(catalogueRow);
     const ItemsModel& item = m_items[catalogueRow];
-    m_chip->setText(item.itemsNameAr ? *item.itemsNameAr : item.itemsNameEn.value_or(QString()));
+    QString chip = item.itemsNameAr ? *item.itemsNameAr : item.itemsNameEn.value_or(QString());
+    if (m_ticked.size() > 1)
+        chip += QStringLiteral(" (%1/%2)").arg(m_ticked.indexOf(catalogueRow) + 1).arg(m_ticked.size());
+    m_chip->setText(chip);
+    m_qty->setText(entry.quantity);
+    m_price->setText(entry.price);
+    m_unit = entry.unit;
     const QStringList units = _units();
     const bool list = units.size() >= 2;
     m_unitBox->setVisible(list);
     m_unitText->setVisible(!list);
-    m_unitBox->clear();
-    m_unitText->clear();
     if (list) {
         for (const QString& u : units)
             m_unitBox->addItem(u == QLatin1String("default") ? translateDatabase("الأساسية", "Default") : u, u);
-        m_unitBox->setCurrentIndex(-1);
+        m_unitBox->setCurrentIndex(entry.unit ? int(units.indexOf(*entry.unit)) : -1);
+    } else if (entry.unit) {
+        m_unitText->setText(*entry.unit);
     }
 }
 
-void ItemPickerDialog::_confirm() {
-    const double quantity = PurchaseOrderNumbers::read(m_qty->text());
-    const double price = PurchaseOrderNumbers::read(m_price->text());
-    if (m_selected < 0 || quantity <= 0) {
-        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"),
-                                      translateDatabase("يرجى تحديد الصنف والكمية",
-                                                        "Please select an item and enter a valid quantity"));
-        return;
-    }
-    const ItemsModel& item = m_items[m_selected];
+PurchaseOrderItemModel ItemPickerDialog::lineOf(int catalogueRow, const Entry& entry) const {
+    const ItemsModel& item = m_items[catalogueRow];
     PurchaseOrderItemModel line;
     bool ok = false;
     const qint64 productId = item.itemsId.value_or(QString()).toLongLong(&ok);
     if (ok) line.productId = productId;
     line.productName = item.itemsNameAr ? *item.itemsNameAr : item.itemsNameEn.value_or(QString());
-    line.unit = m_unit ? *m_unit : QStringLiteral("default");
-    line.quantity = quantity;
-    line.unitPrice = price;
-    line.totalPrice = quantity * price;
-    QStringList units = _units();
+    line.unit = entry.unit ? *entry.unit : QStringLiteral("default");
+    line.quantity = PurchaseOrderNumbers::read(entry.quantity);
+    line.unitPrice = PurchaseOrderNumbers::read(entry.price);
+    line.totalPrice = line.quantity * line.unitPrice;
+    QStringList units = unitsOf(catalogueRow);
     units.removeFirst();
     line.availableUnits = units;
-    if (m_onSelected) m_onSelected(line);
+    return line;
+}
+
+void ItemPickerDialog::_confirm() {
+    keepShownEntry();
+    const auto refuse = [] {
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"),
+                                      translateDatabase("يرجى تحديد الصنف والكمية",
+                                                        "Please select an item and enter a valid quantity"));
+    };
+    if (m_ticked.isEmpty()) {
+        refuse();
+        return;
+    }
+    for (int row : std::as_const(m_ticked)) {
+        if (PurchaseOrderNumbers::read(m_entries.value(row).quantity) <= 0) {
+            // The item whose quantity fails shows, so it can be mended.
+            if (row != m_selected) showEntry(row);
+            refuse();
+            return;
+        }
+    }
+    QList<PurchaseOrderItemModel> lines;
+    for (int row : std::as_const(m_ticked)) lines.append(lineOf(row, m_entries.value(row)));
+    if (m_onSelected)
+        for (const PurchaseOrderItemModel& line : std::as_const(lines)) m_onSelected(line);
     accept();
 }
 

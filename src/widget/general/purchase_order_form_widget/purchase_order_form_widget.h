@@ -5,6 +5,7 @@
 #include "data/model/items_model.h"
 #include "data/model/purchase_order_item_model.h"
 #include "data/model/supplier_model.h"
+#include "widget/items/item_panel_dialog.h"
 
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
@@ -108,17 +109,22 @@ public:
     // Plain substring test over both names, lower case, in catalogue order.
     void filter(const QString& text);
     int catalogueRow(int row) const { return m_rows.value(row, -1); }
-    void setSelected(int catalogueRow);
+    // The ticked catalogue rows and the one whose fields show (highlighted).
+    void setMarks(const QList<int>& ticked, int current);
 
 private:
     const QList<ItemsModel>* m_items;
     QList<QString> m_lowerAr, m_lowerEn;
     QList<int> m_rows;
-    int m_selected = -1;
+    QList<int> m_ticked;
+    int m_current = -1;
 };
 
-// A modal dialog that finds one catalogue item and makes it a new line.
-class ItemPickerDialog : public QDialog {
+// A kit dialog (a card over the dimmed page) that finds catalogue items and
+// makes each ticked one a new line. A tap ticks an item and shows its
+// quantity, unit and price; a tap on the item shown unticks it. "Add to
+// Order" adds every ticked item with its own values, in the order ticked.
+class ItemPickerDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
     ItemPickerDialog(const QList<ItemsModel>& allItems, std::function<void(const PurchaseOrderItemModel&)> onItemSelected,
@@ -133,18 +139,33 @@ public:
     QLineEdit* unitField() const { return m_unitText; }
     QPushButton* addButton() const { return m_add; }
     QWidget* selectionPanel() const { return m_panel; }
-    // The unit choices of the selected item: "default", then its named units.
+    // The ticked catalogue rows, in the order they were ticked.
+    const QList<int>& ticked() const { return m_ticked; }
+    // The unit choices of the item shown: "default", then its named units.
     QStringList _units() const;
     void _doFilter(const QString& text);
     void _confirm();
+    // A tap on the catalogue row (-1: none shown).
     void select(int catalogueRow);
 
 private:
+    // What was typed for one ticked item.
+    struct Entry {
+        QString quantity, price;
+        std::optional<QString> unit;
+    };
+    QStringList unitsOf(int catalogueRow) const;
+    void keepShownEntry();
+    void showEntry(int catalogueRow);
+    PurchaseOrderItemModel lineOf(int catalogueRow, const Entry& entry) const;
+
     QList<ItemsModel> m_items;
     std::function<void(const PurchaseOrderItemModel&)> m_onSelected;
     ItemPickerModel* m_model = nullptr;
     int m_selected = -1;
     std::optional<QString> m_unit;
+    QList<int> m_ticked;
+    QHash<int, Entry> m_entries;
     QLineEdit* m_search = nullptr;
     QListView* m_list = nullptr;
     QLabel* m_none = nullptr;

@@ -239,27 +239,20 @@ QLabel* InvoiceOptionsDialog::valueBox(const QString& objectName, QWidget* paren
 
 CustomTextForm* InvoiceOptionsDialog::amountField(TextEditingController* text, const QString& label, AppIcon icon,
                                                   PaymentOptions::Target target, bool enterSaves) {
-    const bool keypad = m_options.keypadShown();
+    // The keypad and the keyboard both type: a cashier with a keyboard at
+    // the till types the amount, one with a touch screen taps the keys.
     CustomTextForm::Options o{.hintText = label,
                               .labelText = label,
                               .icon = icon,
                               .controller = text,
                               .isNumber = true,
-                              .textInputAction = TextInputAction::Done,
-                              .readOnly = keypad};
+                              .textInputAction = TextInputAction::Done};
     if (enterSaves) o.onSubmit = [this] { saveAndClose(true); };
-    // Typed input repaints the amounts; the keypad's keys notify by themselves.
-    if (!keypad)
-        o.onChanged = [this](const QString&) {
-            if (m_cart) Q_EMIT m_cart->changed();
-        };
+    // Typed input repaints the amounts (the change due follows at once).
+    o.onChanged = [this](const QString&) {
+        if (m_cart) Q_EMIT m_cart->changed();
+    };
     auto* field = new CustomTextForm(o);
-    if (keypad) {
-        if (QWidget* editor = field->editor()) {
-            editor->setFocusPolicy(Qt::NoFocus);
-            editor->setCursor(Qt::PointingHandCursor);
-        }
-    }
     m_targets.insert(field->editor(), target);
     field->editor()->installEventFilter(this);
     return field;
