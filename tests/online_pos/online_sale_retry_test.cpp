@@ -211,4 +211,25 @@ TEST_F(OnlinePosTest, TheLookUpJudgesAnEqualInvoiceByItsOwnerItsNumberAndItsZone
     }
     OnlineInvoiceRow other{"1003", "Omar", "cash", at, 100, 15, 115};
     EXPECT_EQ(OnlineSaleGuard::verdict(mark, other, owned), V::Different);
+
+    // The list holds an earlier sale of this till written three hours behind
+    // its mark (a server writing UTC, a till at UTC+3): the shift is learnt,
+    // and a time without its zone is then judged exactly.
+    OnlineInvoiceRow earlier{"1001", "Ali", "cash", at.addSecs(-60 - 3 * 3600 + 4), 100, 15, 115};
+    earlier.createdAtText = "2026-01-01 09:00:00";
+    const std::optional<qint64> shift = OnlineSaleGuard::zoneShift({earlier}, owned);
+    ASSERT_TRUE(shift.has_value());
+    EXPECT_EQ(*shift, -3 * 3600);
+    const struct {
+        const char* name;
+        qint64 offMark;
+        V verdict;
+    } shifted[] = {{"just after the mark", -3 * 3600 + 3, V::Same}, {"an hour before it", -4 * 3600, V::Different}};
+    for (const auto& k : shifted) {
+        SCOPED_TRACE(k.name);
+        OnlineInvoiceRow row{"1003", "Ali", "cash", at.addSecs(k.offMark), 100, 15, 115};
+        row.createdAtText = "2026-01-01 09:00:00";
+        EXPECT_EQ(OnlineSaleGuard::verdict(mark, row, owned, shift), k.verdict);
+    }
+    EXPECT_FALSE(OnlineSaleGuard::zoneShift({other}, owned).has_value());
 }

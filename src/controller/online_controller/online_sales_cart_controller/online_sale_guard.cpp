@@ -185,7 +185,7 @@ bool OnlineSaleGuard::matches(const Mark& mark, const OnlineInvoiceRow& row) {
 }
 
 OnlineSaleGuard::Verdict OnlineSaleGuard::verdict(const Mark& mark, const OnlineInvoiceRow& row,
-                                                  const QList<Owned>& owned) {
+                                                  const QList<Owned>& owned, std::optional<qint64> zoneShiftSeconds) {
     if (!sameDocument(mark, row)) return Verdict::Different;
     const QString id = row.id.trimmed();
     for (const Owned& o : owned)
@@ -195,11 +195,35 @@ OnlineSaleGuard::Verdict OnlineSaleGuard::verdict(const Mark& mark, const Online
     const std::optional<qint64> number = invoiceNumber(id);
     const std::optional<qint64> after = invoiceNumber(mark.afterId);
     if (number && after && *number <= *after) return Verdict::Different;
-    if (matches(mark, row)) return Verdict::Same;
     if (!row.createdAt.isValid() || !mark.at.isValid()) return Verdict::Unsure;
-    if (carriesZone(row.createdAtText)) return Verdict::Different;
+    const bool zoneWritten = carriesZone(row.createdAtText);
+    if (zoneShiftSeconds && !zoneWritten) {
+        OnlineInvoiceRow shifted = row;
+        shifted.createdAt = row.createdAt.addSecs(-*zoneShiftSeconds);
+        return matches(mark, shifted) ? Verdict::Same : Verdict::Different;
+    }
+    if (matches(mark, row)) return Verdict::Same;
+    if (zoneWritten) return Verdict::Different;
     const qint64 gap = std::llabs(row.createdAt.secsTo(mark.at));
     return gap <= kWidestZoneGapSeconds + kClockSlackSeconds ? Verdict::Unsure : Verdict::Different;
+}
+
+std::optional<qint64> OnlineSaleGuard::zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned) {
+    constexpr qint64 kQuarterHour = 15 * 60;
+    // The newest of the till's invoices the list holds tells it.
+    std::optional<qint64> shift;
+    QDateTime newest;
+    for (const OnlineInvoiceRow& row : rows) {
+        if (!row.createdAt.isValid() || carriesZone(row.createdAtText)) continue;
+        const QString id = row.id.trimmed();
+        for (const Owned& o : owned) {
+            if (o.id != id || !o.markAt.isValid() || (newest.isValid() && o.markAt <= newest)) continue;
+            const qint64 seconds = o.markAt.secsTo(row.createdAt);
+            shift = qint64(std::llround(double(seconds) / double(kQuarterHour))) * kQuarterHour;
+            newest = o.markAt;
+        }
+    }
+    return shift;
 }
 
 QString OnlineSaleGuard::ownedPath() const {
@@ -329,10 +353,11 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
         }
         // The surest candidate first (Same before Unsure), the newest of a kind.
         const QList<Owned> owned = self.owned();
+        const std::optional<qint64> shift = zoneShift(*rows, owned);
         std::optional<OnlineInvoiceRow> found;
         Verdict foundAs = Verdict::Different;
         for (const OnlineInvoiceRow& row : *rows) {
-            const Verdict v = verdict(mark, row, owned);
+            const Verdict v = verdict(mark, row, owned, shift);
             if (v == Verdict::Different) continue;
             const bool surer = foundAs == Verdict::Unsure && v == Verdict::Same;
             if (!found || surer || (v == foundAs && row.createdAt > found->createdAt)) {

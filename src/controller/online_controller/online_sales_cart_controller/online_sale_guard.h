@@ -27,7 +27,8 @@
 // mark was made. A server may write its times in another zone than this
 // computer's, without saying which: an invoice whose time is off by no more
 // than the farthest zone from UTC is offered too, with a question that says
-// so; only a time that carries its zone is compared exactly.
+// so, unless the list shows the server's zone (an invoice of this till's,
+// whose mark time is known) or the time carries its zone.
 class OnlineSaleGuard {
 public:
     // Minutes of difference allowed between this computer's clock and the
@@ -120,7 +121,16 @@ public:
     // this till owns or one numbered at or below the mark's afterId; Unsure
     // for one that is the sale but for a time that may be of another zone
     // (or is unknown).
-    static Verdict verdict(const Mark& mark, const OnlineInvoiceRow& row, const QList<Owned>& owned);
+    // zoneShift: how far the server's times, read in this computer's zone,
+    // lie ahead of this computer's clock (learnt by zoneShift below); with
+    // it a time without its zone is compared exactly too.
+    static Verdict verdict(const Mark& mark, const OnlineInvoiceRow& row, const QList<Owned>& owned,
+                           std::optional<qint64> zoneShiftSeconds = std::nullopt);
+    // The shift of the server's zone, from the invoices of the list that
+    // this till's documents were given: each was made just after its mark,
+    // so its time less its mark's is the shift, to the quarter hour. None
+    // when the list holds none of them.
+    static std::optional<qint64> zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned);
 
     // The invoices this till's documents were given, oldest first.
     QList<Owned> owned() const;
