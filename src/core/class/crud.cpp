@@ -371,7 +371,11 @@ void Crud::postDataInOrder(const QString& address, const FormFields& fields, QOb
 }
 
 void Crud::postDataOnce(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done) {
-    sendPost(address, fieldsOf(fields), receiver, false, std::move(done), Sending::Once);
+    postDataOnceInOrder(address, fieldsOf(fields), receiver, std::move(done));
+}
+
+void Crud::postDataOnceInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done) {
+    sendPost(address, fields, receiver, false, std::move(done), Sending::Once);
 }
 
 void Crud::postListData(const QString& address, const FormFields& fields, QObject* receiver, Callback done) {

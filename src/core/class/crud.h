@@ -77,6 +77,7 @@ public:
     // The same for a request that creates a document: sent exactly once (see
     // sendFormOnce); a connection lost before the answer is a serverException.
     void postDataOnce(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done);
+    void postDataOnceInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done);
     // The same POST for a list reply of many rows: the JSON is not parsed
     // here but handed over as bytes (CrudResult::body), so the caller's row
     // reader makes the only pass over it. Success means only that a 200/201
