@@ -175,3 +175,61 @@ TEST_F(OnlinePosTest, TheMarkIsAFileOfItsOwnAndAnEarlierPreferenceMarkStillCount
     EXPECT_FALSE(prefs().contains(OnlineSalesCartController::kPendingKey));
     EXPECT_FALSE(guard.pending().has_value());
 }
+
+// How the look-up judges a row that has the marked sale's amounts, method
+// and customer: by whose invoice it is, its number against the mark's, and
+// its time, exact only when the time carries its zone.
+TEST_F(OnlinePosTest, TheLookUpJudgesAnEqualInvoiceByItsOwnerItsNumberAndItsZone) {
+    const QDateTime at = QDateTime::currentDateTime();
+    OnlineSaleGuard::Mark mark{at, "3", 100, 15, 115, "cash", "Ali"};
+    mark.afterId = "1001";
+    const QList<OnlineSaleGuard::Owned> owned{{"1001", at.addSecs(-60)}, {"1005", at}};
+    using V = OnlineSaleGuard::Verdict;
+    struct Case {
+        const char* name;
+        QString id;
+        QDateTime createdAt;
+        QString createdAtText;
+        V verdict;
+    };
+    const QString utcNow = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    const QList<Case> cases = {
+        {"made since the mark", "1002", at.addSecs(2), {}, V::Same},
+        {"this mark's own invoice", "1005", at.addSecs(2), {}, V::Same},
+        {"an earlier sale's invoice", "1001", at.addSecs(2), {}, V::Different},
+        {"numbered before the mark's newest", "999", at.addSecs(2), {}, V::Different},
+        {"no time", "1003", QDateTime(), {}, V::Unsure},
+        {"three hours off, no zone written", "1003", at.addSecs(-3 * 3600), "2026-01-01 09:00:00", V::Unsure},
+        {"a day off, no zone written", "1003", at.addSecs(-24 * 3600), "2026-01-01 09:00:00", V::Different},
+        {"an hour before, zone written", "1003", at.addSecs(-3600), utcNow, V::Different},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        OnlineInvoiceRow row{k.id, "Ali", "cash", k.createdAt, 100, 15, 115};
+        row.createdAtText = k.createdAtText;
+        EXPECT_EQ(OnlineSaleGuard::verdict(mark, row, owned), k.verdict);
+    }
+    OnlineInvoiceRow other{"1003", "Omar", "cash", at, 100, 15, 115};
+    EXPECT_EQ(OnlineSaleGuard::verdict(mark, other, owned), V::Different);
+
+    // The list holds an earlier sale of this till written three hours behind
+    // its mark (a server writing UTC, a till at UTC+3): the shift is learnt,
+    // and a time without its zone is then judged exactly.
+    OnlineInvoiceRow earlier{"1001", "Ali", "cash", at.addSecs(-60 - 3 * 3600 + 4), 100, 15, 115};
+    earlier.createdAtText = "2026-01-01 09:00:00";
+    const std::optional<qint64> shift = OnlineSaleGuard::zoneShift({earlier}, owned);
+    ASSERT_TRUE(shift.has_value());
+    EXPECT_EQ(*shift, -3 * 3600);
+    const struct {
+        const char* name;
+        qint64 offMark;
+        V verdict;
+    } shifted[] = {{"just after the mark", -3 * 3600 + 3, V::Same}, {"an hour before it", -4 * 3600, V::Different}};
+    for (const auto& k : shifted) {
+        SCOPED_TRACE(k.name);
+        OnlineInvoiceRow row{"1003", "Ali", "cash", at.addSecs(k.offMark), 100, 15, 115};
+        row.createdAtText = "2026-01-01 09:00:00";
+        EXPECT_EQ(OnlineSaleGuard::verdict(mark, row, owned, shift), k.verdict);
+    }
+    EXPECT_FALSE(OnlineSaleGuard::zoneShift({other}, owned).has_value());
+}

@@ -3,6 +3,7 @@
 #include "support/kill_harness.h"
 
 #include <QJsonObject>
+#include <QSettings>
 
 // A sale whose printing is cut off by a killed program is in the file whole
 // and once: the printing runs after the commit and writes nothing.
@@ -23,13 +24,12 @@ TEST_F(PosPrintKillTest, ASaleKilledWhileItsReceiptPrintsIsWholeAndOnce) {
     setRoll(1, true);
     prefs().setBool("auto_print", true);
     prefs().setBool("printer_configured", true);
-    LocalSalesCartController& c = makeCart();
-    c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 2, 10, QList{addonOf("حليب", 2, 1)}, 2);
-    c.addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 3, 4);
-    cart.reset();  // the cart stays in the preferences, as a running till keeps it
-
     for (const char* point : {"receipt_held", "cashier_wait"}) {
         SCOPED_TRACE(point);
+        LocalSalesCartController& c = makeCart();
+        c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 2, 10, QList{addonOf("حليب", 2, 1)}, 2);
+        c.addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 3, 4);
+        cart.reset();  // the cart stays in the preferences, as a running till keeps it
         const StoreSnapshot store = storeSnapshot();
         const LedgerSnapshot ledger = snapshot();
         const double box = treasuryBalance(treasuryId());
@@ -50,5 +50,10 @@ TEST_F(PosPrintKillTest, ASaleKilledWhileItsReceiptPrintsIsWholeAndOnce) {
         const QString id = scalar("SELECT MAX(id) FROM sales_invoices").toString();
         EXPECT_EQ(scalar("SELECT journal_posted FROM sales_invoices WHERE id = ?", {id}).toInt(), 1);
         EXPECT_DOUBLE_EQ(scalar("SELECT final_amount FROM sales_invoices WHERE id = ?", {id}).toDouble(), 34);
+        // The sold cart left the stored preferences before the printout was built.
+        EXPECT_TRUE(QSettings(prefs().filePath(), QSettings::IniFormat)
+                        .value(LocalSalesCartController::kCartKey)
+                        .toString()
+                        .isEmpty());
     }
 }

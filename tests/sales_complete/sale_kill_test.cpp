@@ -65,7 +65,10 @@ TEST_F(SaleKillTest, ASaleKilledAnywhereIsWholeOrAbsentAndTheCartHoldsItUntilThe
     EXPECT_DOUBLE_EQ(treasuryBalance(treasury), 600);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entries WHERE reference_type = 'sales_invoice'").toInt(), 1);
 
-    // Left to run, the sale lands whole and the cart is emptied on disk.
+    // Left to run, the sale lands whole and the cart is emptied on disk (a
+    // new cart: the one sold above is not restored again).
+    cartOf100();
+    cart.reset();
     const KillRun whole = runChild("", cashSale);
     ASSERT_EQ(whole.exitCode, 0) << whole.output.toStdString();
     EXPECT_TRUE(whole.output.contains("\"status\":\"success\"")) << whole.output.toStdString();

@@ -5,6 +5,7 @@
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 
 FakeCompanyServer::FakeCompanyServer(QObject* parent) : QObject(parent), m_server(std::make_unique<QHttpServer>()) {
     m_default.body = R"({"status":"success","data":[]})";
@@ -43,6 +44,10 @@ FakeCompanyServer::FakeCompanyServer(QObject* parent) : QObject(parent), m_serve
         const Reply reply = replyFor(r);
         if (reply.never) {
             m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+            return;
+        }
+        if (reply.drop) {
+            if (QTcpSocket* socket = responder.socket()) socket->disconnectFromHost();
             return;
         }
         responder.write(reply.body, reply.contentType, QHttpServerResponder::StatusCode(reply.status));
@@ -93,6 +98,12 @@ void FakeCompanyServer::replyHtmlError(const QString& path) {
 
 void FakeCompanyServer::replyStatus(const QString& path, int status) {
     replyRaw(path, "<html><body>Internal Server Error</body></html>", status);
+}
+
+void FakeCompanyServer::dropAfterReading(const QString& path) {
+    Reply r;
+    r.drop = true;
+    setReply(path, r);
 }
 
 void FakeCompanyServer::replyNever(const QString& path) {
@@ -166,6 +177,10 @@ void FakeCompanyServer::release(const QString& path) {
         const Reply reply = replyFor(w.request);
         if (reply.never) {
             m_held.push_back(std::move(w.responder));
+            continue;
+        }
+        if (reply.drop) {
+            if (QTcpSocket* socket = w.responder->socket()) socket->disconnectFromHost();
             continue;
         }
         w.responder->write(reply.body, reply.contentType, QHttpServerResponder::StatusCode(reply.status));

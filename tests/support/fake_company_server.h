@@ -46,6 +46,9 @@ public:
         QByteArray body;
         QByteArray contentType = "application/json";
         bool never = false;  // hold the connection open without answering
+        // Record the request, then close the connection without a word of
+        // answer (a server that wrote the document and died before replying).
+        bool drop = false;
     };
 
     explicit FakeCompanyServer(QObject* parent = nullptr);
@@ -67,6 +70,8 @@ public:
     void replyHtmlError(const QString& path);
     void replyStatus(const QString& path, int status);
     void replyNever(const QString& path);
+    // Every request on path is recorded and its connection closed unanswered.
+    void dropAfterReading(const QString& path);
 
     // Asked first for every request: a reply, or nothing for the scripted one.
     using Resolver = std::function<std::optional<Reply>(const Request&)>;

@@ -28,6 +28,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -116,15 +117,48 @@ QNetworkAccessManager* sharedNetwork() {
     return network;
 }
 
+// The body of a request that must reach the server at most once. Qt's HTTP
+// layer sends a request again on its own when the connection closes before
+// any answer came (a kept connection the server dropped, or a server that
+// read the request and closed): it rewinds the body first. This body cannot
+// be rewound, so that second send fails (ContentReSendError) and the caller
+// learns that no answer came.
+class OneReadBody : public QIODevice {
+public:
+    OneReadBody(QByteArray data, QObject* parent) : QIODevice(parent), m_data(std::move(data)) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        const qint64 n = qMin<qint64>(max, m_data.size() - m_pos);
+        if (n <= 0) return -1;
+        std::memcpy(out, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_pos = 0;
+};
+
 // Each request belongs to its receiver: a closed screen takes its requests
 // with it (aborted, no answer delivered). Two limits end it: idleMs without
-// any progress, and overallMs in all, which progress never extends.
+// any progress, and overallMs in all, which progress never extends. A
+// request sent once goes on a client of its own (a fresh connection: no kept
+// connection that the server may have closed meanwhile).
 void send(QObject* ctx, int idleMs, int overallMs, const std::function<QNetworkReply*(QNetworkAccessManager*)>& start,
-          std::function<void(QNetworkReply*, bool timedOut)> onDone) {
-    QNetworkAccessManager* nam = sharedNetwork();
+          std::function<void(QNetworkReply*, bool timedOut)> onDone, bool freshConnection = false) {
+    QNetworkAccessManager* nam = freshConnection ? nullptr : sharedNetwork();
     QNetworkAccessManager* own = nullptr;
     if (!nam) {
         own = new QNetworkAccessManager(ctx);
+        if (freshConnection) own->setCookieJar(new NoCookies(own));
         nam = own;
     }
     QNetworkReply* reply = start(nam);
@@ -296,16 +330,36 @@ void Crud::sendForm(const QUrl& url, const QVariantMap& fields, int timeoutMs, Q
 
 void Crud::sendFormInOrder(const QUrl& url, const FormFields& fields, int timeoutMs, QObject* receiver,
                            std::function<void(QNetworkReply*, bool)> onDone, int overallMs) {
+    sendFormAs(url, fields, timeoutMs, receiver, std::move(onDone), overallMs, Sending::MayRepeat);
+}
+
+void Crud::sendFormOnce(const QUrl& url, const FormFields& fields, int timeoutMs, QObject* receiver,
+                        std::function<void(QNetworkReply*, bool)> onDone, int overallMs) {
+    sendFormAs(url, fields, timeoutMs, receiver, std::move(onDone), overallMs, Sending::Once);
+}
+
+void Crud::sendFormAs(const QUrl& url, const FormFields& fields, int timeoutMs, QObject* receiver,
+                      std::function<void(QNetworkReply*, bool)> onDone, int overallMs, Sending sending) {
     const QByteArray body = encodeFormInOrder(fields);
-    send(receiver, timeoutMs, clampMs(overallMs), [url, body](QNetworkAccessManager* nam) {
+    const bool once = sending == Sending::Once;
+    send(receiver, timeoutMs, clampMs(overallMs), [url, body, once](QNetworkAccessManager* nam) {
         QNetworkRequest req(url);
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
         // A redirect is an answer of its own, not a hop to follow: fields and
         // credentials never travel on to another host.
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         SecureHttpClient::prepare(req);
-        return nam->post(req, body);
-    }, std::move(onDone));
+        if (!once) return nam->post(req, body);
+        // Streamed from a body read once (not copied into a buffer Qt could
+        // rewind), over HTTP/1.1, whose resend rules are the ones above.
+        req.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        auto* device = new OneReadBody(body, nullptr);
+        QNetworkReply* reply = nam->post(req, device);
+        device->setParent(reply);
+        return reply;
+    }, std::move(onDone), once);
 }
 
 void Crud::postData(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done) {
@@ -316,11 +370,20 @@ void Crud::postDataInOrder(const QString& address, const FormFields& fields, QOb
     sendPost(address, fields, receiver, false, std::move(done));
 }
 
+void Crud::postDataOnce(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done) {
+    postDataOnceInOrder(address, fieldsOf(fields), receiver, std::move(done));
+}
+
+void Crud::postDataOnceInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done) {
+    sendPost(address, fields, receiver, false, std::move(done), Sending::Once);
+}
+
 void Crud::postListData(const QString& address, const FormFields& fields, QObject* receiver, Callback done) {
     sendPost(address, fields, receiver, true, std::move(done));
 }
 
-void Crud::sendPost(const QString& address, const FormFields& fields, QObject* receiver, bool keepBody, Callback done) {
+void Crud::sendPost(const QString& address, const FormFields& fields, QObject* receiver, bool keepBody, Callback done,
+                    Sending sending) {
     QObject* ctx = receiver ? receiver : this;
     const int timeoutMs = m_timeoutMs;
     const int overallMs = m_overallLimitMs;
@@ -337,7 +400,8 @@ void Crud::sendPost(const QString& address, const FormFields& fields, QObject* r
     // A failure found before any request goes out still arrives on a later
     // turn of the event loop, as every result does.
     auto deliverLater = [ctx, deliver](const CrudResult& r) { QTimer::singleShot(0, ctx, [deliver, r] { deliver(r); }); };
-    auto proceed = [ctx, address, fields, timeoutMs, overallMs, clock, deliver, deliverLater, keepBody](bool online) {
+    auto proceed = [ctx, address, fields, timeoutMs, overallMs, clock, deliver, deliverLater, keepBody,
+                    sending](bool online) {
         if (!online) {
             deliverLater(CrudResult::fail(StatusRequest::offlineFailure, QStringLiteral("the server's host cannot be resolved")));
             return;
@@ -351,7 +415,7 @@ void Crud::sendPost(const QString& address, const FormFields& fields, QObject* r
         }
         // The connectivity check spent part of the overall limit already.
         const qint64 leftMs = qMax<qint64>(1, overallMs - clock.elapsed());
-        Crud::sendFormInOrder(url, fields, timeoutMs, ctx, [deliver, keepBody](QNetworkReply* reply, bool timedOut) {
+        Crud::sendFormAs(url, fields, timeoutMs, ctx, [deliver, keepBody](QNetworkReply* reply, bool timedOut) {
             const int status = httpStatus(reply);
             if (status == 0 || timedOut) {
                 const QString why = transportError(reply, timedOut);
@@ -386,7 +450,7 @@ void Crud::sendPost(const QString& address, const FormFields& fields, QObject* r
             const CrudResult r = decodeObject(text);
             if (!r.isSuccess()) printException(QStringLiteral("postData"), r.error);
             deliver(r);
-        }, clampMs(leftMs));
+        }, clampMs(leftMs), sending);
     };
     // An address that needs no lookup (an IP, localhost) is sent at once;
     // only a host name waits for its lookup.

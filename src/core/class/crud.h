@@ -74,6 +74,10 @@ public:
     // is sent empty, numbers and booleans in their text form.
     void postData(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done);
     void postDataInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done);
+    // The same for a request that creates a document: sent exactly once (see
+    // sendFormOnce); a connection lost before the answer is a serverException.
+    void postDataOnce(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done);
+    void postDataOnceInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done);
     // The same POST for a list reply of many rows: the JSON is not parsed
     // here but handed over as bytes (CrudResult::body), so the caller's row
     // reader makes the only pass over it. Success means only that a 200/201
@@ -102,6 +106,15 @@ public:
                                 std::function<void(QNetworkReply* reply, bool timedOut)> onDone,
                                 int overallMs = kDefaultOverallLimitMs);
 
+    // The same for a request that creates a document: sent exactly once, on
+    // a fresh connection of its own. No layer below sends it a second time on
+    // its own (Qt re-sends a request whose connection closed before any
+    // answer); such a request ends without an HTTP status, as one that got
+    // no answer.
+    static void sendFormOnce(const QUrl& url, const FormFields& fields, int timeoutMs, QObject* receiver,
+                             std::function<void(QNetworkReply* reply, bool timedOut)> onDone,
+                             int overallMs = kDefaultOverallLimitMs);
+
     // Why the transport aborted a reply ("no progress for 30000 ms", "not
     // finished within 120000 ms"); empty when no limit ended it.
     static QString timeLimitText(const QNetworkReply* reply);
@@ -126,7 +139,11 @@ public:
     static Crud* get();
 
 private:
-    void sendPost(const QString& address, const FormFields& fields, QObject* receiver, bool keepBody, Callback done);
+    enum class Sending { MayRepeat, Once };
+    static void sendFormAs(const QUrl& url, const FormFields& fields, int timeoutMs, QObject* receiver,
+                           std::function<void(QNetworkReply*, bool)> onDone, int overallMs, Sending sending);
+    void sendPost(const QString& address, const FormFields& fields, QObject* receiver, bool keepBody, Callback done,
+                  Sending sending = Sending::MayRepeat);
 
     int m_timeoutMs = kDefaultTimeoutMs;
     int m_overallLimitMs = kDefaultOverallLimitMs;

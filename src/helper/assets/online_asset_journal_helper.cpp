@@ -95,7 +95,7 @@ void OnlineAssetJournalHelper::send(const Crud::FormFields& fields, const Lines&
     }
     Crud* crud = Crud::get();
     const int timeoutMs = crud ? crud->timeoutMs() : Crud::kDefaultTimeoutMs;
-    Crud::sendFormInOrder(url, fields, timeoutMs, receiver, [finish](QNetworkReply* reply, bool timedOut) {
+    Crud::sendFormOnce(url, fields, timeoutMs, receiver, [finish](QNetworkReply* reply, bool timedOut) {
         if (timedOut) {
             finish(false, Crud::timeLimitText(reply), true);
             return;

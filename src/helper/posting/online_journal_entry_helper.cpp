@@ -29,7 +29,7 @@ void OnlineJournalEntryHelper::_post(const QVariantMap& fields, QObject* receive
         finish({false, QStringLiteral("فشل الاتصال بالسيرفر")});
         return;
     }
-    crud->postData(AppLink::addJournalEntryAuto(), fields, receiver, [finish](const CrudResult& r) {
+    crud->postDataOnce(AppLink::addJournalEntryAuto(), fields, receiver, [finish](const CrudResult& r) {
         if (!r.isSuccess()) {
             finish({false, QStringLiteral("فشل الاتصال بالسيرفر")});
             return;

@@ -1,6 +1,9 @@
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 
+#include "controller/local_controller/sales/sale_completion.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/console_print.h"
+#include "core/services/my_services.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
@@ -13,6 +16,34 @@
 LocalSalesCartController::LocalSalesCartController(QObject* parent) : SalesCartBase(parent) {}
 
 LocalSalesCartController::~LocalSalesCartController() = default;
+
+void LocalSalesCartController::onInit() {
+    const QString mark = prefs().getString(kCartMarkKey);
+    const bool stored = !prefs().getString(kCartKey).isEmpty();
+    // A mark without its cart belongs to no sale to come.
+    if (!mark.isEmpty() && !stored) prefs().remove(kCartMarkKey);
+    const std::optional<QString> sold = stored ? SaleCompletion::invoiceOfMark(mark) : std::nullopt;
+    if (sold) _clearCartFromPrefs();
+    SalesCartBase::onInit();
+    if (!sold) return;
+    const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
+    CustomDefaultDialogs::warning(
+        arabic ? QStringLiteral("السلة محفوظة من قبل") : QStringLiteral("The cart was saved already"),
+        arabic ? QStringLiteral("السلة التي بقيت من التشغيل السابق حُفظت من قبل في الفاتورة رقم %1، "
+                                "فلم تُسترجع كي لا تُباع مرتين.")
+                     .arg(*sold)
+               : QStringLiteral("The cart left by the last run was already saved as invoice %1. It was not "
+                                "restored, so that it is not sold twice.")
+                     .arg(*sold));
+}
+
+void LocalSalesCartController::_clearCartFromPrefs() const {
+    try {
+        prefs().removeAll({kCartKey, kCartMarkKey});
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في مسح السلة: ") + QString::fromUtf8(e.what()));
+    }
+}
 
 QVariantMap LocalSalesCartController::_companyInfo() {
     if (m_companyInfoCache) return *m_companyInfoCache;

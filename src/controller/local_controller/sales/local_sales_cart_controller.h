@@ -21,8 +21,18 @@ class SalesInvoicePrinter;
 class LocalSalesCartController : public SalesCartBase {
     Q_OBJECT
 public:
+    // The mark of the sale being saved, stored beside the cart before the
+    // sale's transaction and recorded by it with the invoice.
+    static inline const QString kCartMarkKey = QStringLiteral("sales_cart_mark");
+
     explicit LocalSalesCartController(QObject* parent = nullptr);
     ~LocalSalesCartController() override;
+
+    // A stored cart whose mark is already on an invoice (the program stopped
+    // between the sale and the emptied cart) is not restored: the cashier is
+    // told which invoice it became.
+    void onInit() override;
+    void _clearCartFromPrefs() const override;
 
     void fetchExchangeInvoiceAmount(const QString& returnNumber) override;
 

@@ -26,6 +26,7 @@
 #include "core/services/sqlite/statement_cache.h"
 
 #include <QPointer>
+#include <QUuid>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -193,6 +194,11 @@ void LocalSalesCartController::_commitSale(bool print) {
                                                                             : QStringLiteral("cash");
     sale.postingExchangeAmount = paymentKind == QLatin1String("exchange_payment") ? exchangeAmount() : 0.0;
 
+    // A fresh mark for this attempt, stored with the cart before the sale's
+    // transaction records it: a cart found at the next start with its mark on
+    // an invoice was sold already.
+    sale.cartMark = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    prefs().setString(kCartMarkKey, sale.cartMark);
     const SaleCommitResult result = SaleCompletion::commit(sale);
     if (!result.saved) {
         if (result.entryFailed) {
@@ -219,6 +225,9 @@ void LocalSalesCartController::_commitSale(bool print) {
     const double tax = taxAmount();
     const QString method = paymentMethod;
     const QString kind = paymentKind;
+    // The stored cart goes first: building the printout takes a while, and
+    // a program stopped meanwhile must not find the sold cart.
+    _clearCartFromPrefs();
 
     bool printed = false;
     if (print) {

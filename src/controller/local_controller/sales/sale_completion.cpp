@@ -1,6 +1,8 @@
 #include "controller/local_controller/sales/sale_completion.h"
 
 #include "core/functions/console_print.h"
+#include "core/services/sqlite/schema_additions.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
@@ -44,6 +46,17 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
         return out;
     }
     const QString invoiceId = reply.value(QStringLiteral("invoice_id")).toString();
+    if (!sale.cartMark.isEmpty()) {
+        try {
+            SqlRunner::exec(db,
+                            QStringLiteral("INSERT INTO %1 (mark, invoice_id) VALUES (?, ?)")
+                                .arg(QLatin1String(SchemaAdditions::kSaleMarksTable)),
+                            {sale.cartMark, invoiceId.toLongLong()});
+        } catch (const SqlRunner::Error& e) {
+            out.message = e.message();
+            return out;
+        }
+    }
 
     if (sale.post) {
         // The store's own write is only a savepoint of this work: a failed
@@ -96,4 +109,19 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
     out.saved = true;
     out.invoiceId = invoiceId;
     return out;
+}
+
+std::optional<QString> SaleCompletion::invoiceOfMark(const QString& mark) {
+    if (mark.isEmpty()) return std::nullopt;
+    try {
+        const QVariant id = SqlRunner::scalar(
+            SqliteService::db(),
+            QStringLiteral("SELECT m.invoice_id FROM %1 m JOIN sales_invoices s ON s.id = m.invoice_id WHERE m.mark = ?")
+                .arg(QLatin1String(SchemaAdditions::kSaleMarksTable)),
+            {mark});
+        if (id.isValid() && !id.isNull()) return id.toString();
+    } catch (const SqlRunner::Error& e) {
+        Console::print(QStringLiteral("⚠️ the stored cart's mark could not be looked up: ") + e.message());
+    }
+    return std::nullopt;
 }

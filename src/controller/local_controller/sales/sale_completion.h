@@ -35,6 +35,8 @@ struct SaleToCommit {
     std::optional<qint64> postingCustomerId;
     QString postingMethod;                // "cash", "bank" or "deferred"
     double postingExchangeAmount = 0;     // only for an exchange sale
+    // The cart's mark, recorded with the invoice (empty: none).
+    QString cartMark;
 };
 
 struct SaleCommitResult {
@@ -49,6 +51,9 @@ struct SaleCommitResult {
 class SaleCompletion {
 public:
     static SaleCommitResult commit(const SaleToCommit& sale);
+    // The invoice a cart carrying that mark became, if it was saved and is
+    // still there.
+    static std::optional<QString> invoiceOfMark(const QString& mark);
 
     // Test seam: called with "entry_written", "posted_mark" and "committed"
     // as the sale passes them. Null in the program.

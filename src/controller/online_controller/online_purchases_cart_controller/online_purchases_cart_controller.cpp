@@ -46,7 +46,11 @@ const OnlineSaleGuard::Wording& purchaseWording() {
         "The server did not answer the last attempt. It holds a purchase invoice with the same amounts, "
         "payment method and supplier made since then.",
         "الفاتورة رقم %1 هي هذه المشتريات", "Invoice %1 is this purchase",
-        "حفظ كفاتورة جديدة", "Save as a new purchase"};
+        "حفظ كفاتورة جديدة", "Save as a new purchase",
+        "لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع "
+        "والمورد نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منها قبل الإجابة.",
+        "The server did not answer the last attempt. It holds a purchase invoice with the same amounts, "
+        "payment method and supplier, at a time that may be in another time zone. Check it before you answer."};
     return w;
 }
 

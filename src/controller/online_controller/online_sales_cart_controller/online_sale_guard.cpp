@@ -12,11 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -54,7 +56,11 @@ const OnlineSaleGuard::Wording& OnlineSaleGuard::saleWording() {
         "The server did not answer the last attempt. It holds an invoice with the same amounts, "
         "payment method and customer made since then.",
         "الفاتورة رقم %1 هي هذه البيعة", "Invoice %1 is this sale",
-        "حفظ كبيعة جديدة", "Save as a new sale"};
+        "حفظ كبيعة جديدة", "Save as a new sale",
+        "لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع والعميل "
+        "نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منها قبل الإجابة.",
+        "The server did not answer the last attempt. It holds an invoice with the same amounts, payment "
+        "method and customer, at a time that may be in another time zone. Check it before you answer."};
     return w;
 }
 
@@ -103,6 +109,7 @@ std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::pending() const {
     m.finalAmount = o.value(QStringLiteral("final_amount")).toDouble();
     m.paymentMethod = o.value(QStringLiteral("payment_method")).toString();
     m.customerName = o.value(QStringLiteral("customer_name")).toString();
+    m.afterId = o.value(QStringLiteral("after_id")).toString();
     return m;
 }
 
@@ -128,6 +135,10 @@ void OnlineSaleGuard::setPending(const Mark& mark) const {
     JsonRead::appendJsonString(bytes, mark.paymentMethod);
     bytes += ",\"customer_name\":";
     JsonRead::appendJsonString(bytes, mark.customerName);
+    if (!mark.afterId.isEmpty()) {
+        bytes += ",\"after_id\":";
+        JsonRead::appendJsonString(bytes, mark.afterId);
+    }
     bytes += '}';
     // In place before the request goes out; its flush to the disk overlaps
     // the request (DurableFile). The file is owner-only, as the preferences
@@ -144,13 +155,132 @@ void OnlineSaleGuard::clearPending() const {
     if (prefs().contains(m_key)) prefs().remove(m_key);
 }
 
-bool OnlineSaleGuard::matches(const Mark& mark, const OnlineInvoiceRow& row) {
-    if (!row.createdAt.isValid() || !mark.at.isValid()) return false;
-    if (row.createdAt < mark.at.addSecs(-kClockSlackSeconds)) return false;
+namespace {
+
+bool sameDocument(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row) {
     return sameMoney(row.finalAmount, mark.finalAmount) && sameMoney(row.totalAmount, mark.totalAmount) &&
            sameMoney(row.taxAmount, mark.taxAmount) && row.paymentMethod == mark.paymentMethod &&
            row.customerName.trimmed() == mark.customerName.trimmed();
 }
+
+std::optional<qint64> invoiceNumber(const QString& id) {
+    bool ok = false;
+    const qint64 n = id.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+// Whether a time text says its zone ("Z" or an offset), so that it names one
+// instant whatever this computer's zone is.
+bool carriesZone(const QString& text) {
+    const QDateTime at = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+    return at.isValid() && at.timeSpec() != Qt::LocalTime;
+}
+
+}  // namespace
+
+bool OnlineSaleGuard::matches(const Mark& mark, const OnlineInvoiceRow& row) {
+    if (!row.createdAt.isValid() || !mark.at.isValid()) return false;
+    if (row.createdAt < mark.at.addSecs(-kClockSlackSeconds)) return false;
+    return sameDocument(mark, row);
+}
+
+OnlineSaleGuard::Verdict OnlineSaleGuard::verdict(const Mark& mark, const OnlineInvoiceRow& row,
+                                                  const QList<Owned>& owned, std::optional<qint64> zoneShiftSeconds) {
+    if (!sameDocument(mark, row)) return Verdict::Different;
+    const QString id = row.id.trimmed();
+    for (const Owned& o : owned)
+        if (o.id == id) return o.markAt == mark.at ? Verdict::Same : Verdict::Different;
+    // Numbered before an invoice this till had been given when the mark was
+    // made: older than the mark, whatever its time says.
+    const std::optional<qint64> number = invoiceNumber(id);
+    const std::optional<qint64> after = invoiceNumber(mark.afterId);
+    if (number && after && *number <= *after) return Verdict::Different;
+    if (!row.createdAt.isValid() || !mark.at.isValid()) return Verdict::Unsure;
+    const bool zoneWritten = carriesZone(row.createdAtText);
+    if (zoneShiftSeconds && !zoneWritten) {
+        OnlineInvoiceRow shifted = row;
+        shifted.createdAt = row.createdAt.addSecs(-*zoneShiftSeconds);
+        return matches(mark, shifted) ? Verdict::Same : Verdict::Different;
+    }
+    if (matches(mark, row)) return Verdict::Same;
+    if (zoneWritten) return Verdict::Different;
+    const qint64 gap = std::llabs(row.createdAt.secsTo(mark.at));
+    return gap <= kWidestZoneGapSeconds + kClockSlackSeconds ? Verdict::Unsure : Verdict::Different;
+}
+
+std::optional<qint64> OnlineSaleGuard::zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned) {
+    constexpr qint64 kQuarterHour = 15 * 60;
+    // The newest of the till's invoices the list holds tells it.
+    std::optional<qint64> shift;
+    QDateTime newest;
+    for (const OnlineInvoiceRow& row : rows) {
+        if (!row.createdAt.isValid() || carriesZone(row.createdAtText)) continue;
+        const QString id = row.id.trimmed();
+        for (const Owned& o : owned) {
+            if (o.id != id || !o.markAt.isValid() || (newest.isValid() && o.markAt <= newest)) continue;
+            const qint64 seconds = o.markAt.secsTo(row.createdAt);
+            shift = qint64(std::llround(double(seconds) / double(kQuarterHour))) * kQuarterHour;
+            newest = o.markAt;
+        }
+    }
+    return shift;
+}
+
+QString OnlineSaleGuard::ownedPath() const {
+    return QFileInfo(prefs().filePath()).absoluteDir().filePath(m_key + QStringLiteral(".owned.json"));
+}
+
+QList<OnlineSaleGuard::Owned> OnlineSaleGuard::owned() const {
+    QFile file(ownedPath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QList<Owned> out;
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QJsonObject o = v.toObject();
+        const QString id = o.value(QStringLiteral("id")).toString().trimmed();
+        if (id.isEmpty()) continue;
+        out.append({id, QDateTime::fromString(o.value(QStringLiteral("mark")).toString(), Qt::ISODateWithMs)});
+    }
+    return out;
+}
+
+void OnlineSaleGuard::addOwned(const QString& invoiceId, const QDateTime& markAt) const {
+    const QString id = invoiceId.trimmed();
+    if (id.isEmpty()) return;
+    QList<Owned> kept = owned();
+    for (const Owned& o : kept)
+        if (o.id == id) return;
+    kept.append({id, markAt});
+    if (kept.size() > kOwnedKept) kept = kept.mid(kept.size() - kOwnedKept);
+    QByteArray bytes("[");
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (i) bytes += ',';
+        bytes += "{\"id\":";
+        JsonRead::appendJsonString(bytes, kept.at(i).id);
+        bytes += ",\"mark\":";
+        JsonRead::appendJsonString(bytes, kept.at(i).markAt.toString(Qt::ISODateWithMs));
+        bytes += '}';
+    }
+    bytes += ']';
+    QString error;
+    if (!DurableFile::write(ownedPath(), bytes, &error))
+        Console::print(QStringLiteral("⚠️ the till's invoice numbers were not kept: ") + error);
+}
+
+namespace {
+
+// The newest (highest) number among the till's invoices; empty when none is a number.
+QString newestNumber(const QList<OnlineSaleGuard::Owned>& owned) {
+    std::optional<qint64> best;
+    QString text;
+    for (const OnlineSaleGuard::Owned& o : owned)
+        if (const std::optional<qint64> n = invoiceNumber(o.id); n && (!best || *n > *best)) {
+            best = n;
+            text = o.id;
+        }
+    return text;
+}
+
+}  // namespace
 
 void OnlineSaleGuard::submit(const OnlineSaleInput& sale, QObject* receiver, Done done) const {
     OnlineSalesInvoiceData* data = m_data;
@@ -170,14 +300,20 @@ void OnlineSaleGuard::submit(Mark mark, Poster poster, QObject* receiver, Done d
 void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* receiver, Done done) const {
     Mark stamped = mark;
     stamped.at = QDateTime::currentDateTime();
+    stamped.afterId = newestNumber(owned());
     setPending(stamped);
     const OnlineSaleGuard self = *this;
-    poster(receiver, [self, done](const OnlineSalesInvoiceData::SaleReply& reply) {
+    const QDateTime markAt = stamped.at;
+    poster(receiver, [self, done, markAt](const OnlineSalesInvoiceData::SaleReply& reply) {
         // A refusal means no invoice: the mark goes. An accepted document
         // keeps it until its caller has emptied the cart (clearPending), so a
         // program stopped in between still finds it; silence keeps it.
         using K = OnlineSalesInvoiceData::SaleReply::Kind;
         if (reply.kind == K::Refused || reply.kind == K::CreditLimit) self.clearPending();
+        // Kept with this mark's time: a program stopped before the cart was
+        // emptied finds the invoice as this sale's, and every later sale
+        // knows it as another's.
+        if (reply.kind == K::Saved) self.addOwned(reply.invoiceId, markAt);
         if (done) done(outcomeOf(reply));
     });
 }
@@ -215,9 +351,20 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
             });
             return;
         }
+        // The surest candidate first (Same before Unsure), the newest of a kind.
+        const QList<Owned> owned = self.owned();
+        const std::optional<qint64> shift = zoneShift(*rows, owned);
         std::optional<OnlineInvoiceRow> found;
-        for (const OnlineInvoiceRow& row : *rows)
-            if (matches(mark, row) && (!found || row.createdAt > found->createdAt)) found = row;
+        Verdict foundAs = Verdict::Different;
+        for (const OnlineInvoiceRow& row : *rows) {
+            const Verdict v = verdict(mark, row, owned, shift);
+            if (v == Verdict::Different) continue;
+            const bool surer = foundAs == Verdict::Unsure && v == Verdict::Same;
+            if (!found || surer || (v == foundAs && row.createdAt > found->createdAt)) {
+                found = row;
+                foundAs = v;
+            }
+        }
         if (!found) {
             self.post(markNow, poster, receiver, done);
             return;
@@ -227,7 +374,7 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
         q.kind = DialogPresenter::Kind::Confirm;
         q.id = QStringLiteral("sale_retry_match");
         q.title = guardText(w->titleAr, w->titleEn);
-        q.message = guardText(w->matchAr, w->matchEn);
+        q.message = foundAs == Verdict::Same ? guardText(w->matchAr, w->matchEn) : guardText(w->maybeAr, w->maybeEn);
         q.confirmText = guardText(w->sameAr, w->sameEn).arg(found->id);
         q.cancelText = guardText(w->newAr, w->newEn);
         q.answerRequired = true;
@@ -237,12 +384,14 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
             return;
         }
         const QString id = found->id;
-        presenter->show(q, [self, markNow, poster, receiver, alive, done, id](bool same) {
+        const QDateTime markAt = mark.at;
+        presenter->show(q, [self, markNow, poster, receiver, alive, done, id, markAt](bool same) {
             if (!alive) return;
             if (!same) {
                 self.post(markNow, poster, receiver, done);
                 return;
             }
+            self.addOwned(id, markAt);
             if (done) done(Outcome{Outcome::Kind::Saved, id, {}, true, 0, {}});
         });
     });

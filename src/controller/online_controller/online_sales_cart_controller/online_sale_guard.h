@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -20,12 +21,24 @@
 // never came (no reply, the time limit, a body that is no JSON) leaves the
 // mark, and the next post under it first reads the server's invoice list:
 // an invoice made since the mark with the same amounts, method and customer
-// is offered as this sale instead of posting it again.
+// is offered as this sale instead of posting it again. An invoice one of
+// this till's earlier documents was given (kept in "<markKey>.owned.json")
+// is never offered, nor one numbered at or below the newest of them when the
+// mark was made. A server may write its times in another zone than this
+// computer's, without saying which: an invoice whose time is off by no more
+// than the farthest zone from UTC is offered too, with a question that says
+// so, unless the list shows the server's zone (an invoice of this till's,
+// whose mark time is known) or the time carries its zone.
 class OnlineSaleGuard {
 public:
     // Minutes of difference allowed between this computer's clock and the
     // server's when invoices are compared with a mark.
     static constexpr int kClockSlackSeconds = 5 * 60;
+    // The farthest a zone's clock is from UTC (UTC+14): a time written
+    // without its zone may be off from this computer's by up to this.
+    static constexpr int kWidestZoneGapSeconds = 14 * 3600;
+    // How many of the invoice numbers this till's documents were given are kept.
+    static constexpr int kOwnedKept = 200;
 
     struct Mark {
         QDateTime at;
@@ -35,7 +48,12 @@ public:
         double finalAmount = 0;
         QString paymentMethod;
         QString customerName;
+        // The newest invoice number this till's documents were given when the
+        // mark was made (empty: none known).
+        QString afterId{};
     };
+    // How an invoice of the list stands to a mark.
+    enum class Verdict { Different, Same, Unsure };
 
     struct Outcome {
         enum class Kind { Saved, CreditLimit, Refused, NoAnswer, Cancelled };
@@ -69,6 +87,9 @@ public:
         const char* sameEn;
         const char* newAr;
         const char* newEn;
+        // The match whose time may be of another zone.
+        const char* maybeAr;
+        const char* maybeEn;
     };
     static const Wording& saleWording();
 
@@ -86,8 +107,35 @@ public:
     // The mark's file.
     QString markPath() const;
 
-    // An invoice of the list that is the marked sale.
+    // An invoice of the list that is the marked sale, its time read in this
+    // computer's zone.
     static bool matches(const Mark& mark, const OnlineInvoiceRow& row);
+    // An invoice number one of this till's documents was given, and the time
+    // of that document's mark.
+    struct Owned {
+        QString id;
+        QDateTime markAt;
+    };
+    // The whole judgement: Same as matches, and Same for the invoice this
+    // very mark's document was given; never an invoice another document of
+    // this till owns or one numbered at or below the mark's afterId; Unsure
+    // for one that is the sale but for a time that may be of another zone
+    // (or is unknown).
+    // zoneShift: how far the server's times, read in this computer's zone,
+    // lie ahead of this computer's clock (learnt by zoneShift below); with
+    // it a time without its zone is compared exactly too.
+    static Verdict verdict(const Mark& mark, const OnlineInvoiceRow& row, const QList<Owned>& owned,
+                           std::optional<qint64> zoneShiftSeconds = std::nullopt);
+    // The shift of the server's zone, from the invoices of the list that
+    // this till's documents were given: each was made just after its mark,
+    // so its time less its mark's is the shift, to the quarter hour. None
+    // when the list holds none of them.
+    static std::optional<qint64> zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned);
+
+    // The invoices this till's documents were given, oldest first.
+    QList<Owned> owned() const;
+    void addOwned(const QString& invoiceId, const QDateTime& markAt) const;
+    QString ownedPath() const;
 
     // The whole road: the look-up under a mark, the question, the post. On
     // Saved the mark stays until the caller's clearPending.

@@ -211,6 +211,11 @@ const QList<AddedTable>& tables() {
         {"ext_purchase_order_flags",
          "order_id INTEGER PRIMARY KEY REFERENCES purchase_orders(id) ON DELETE CASCADE, "
          "tax_inclusive INTEGER NOT NULL DEFAULT 0"},
+        // The mark a point-of-sale cart carried into its sale, written in the
+        // sale's own transaction: a cart a stopped program left behind is
+        // known as sold when its mark is here.
+        {kSaleMarksTable,
+         "mark TEXT PRIMARY KEY, invoice_id INTEGER NOT NULL REFERENCES sales_invoices(id) ON DELETE CASCADE"},
         // The party reports list every party's deferred invoices of all time.
         deferredTotals(kCustomerDeferredTotalsTable, "sales_invoices", "customer_id"),
         deferredTotals(kSupplierDeferredTotalsTable, "purchases_invoices", "supplier_id"),

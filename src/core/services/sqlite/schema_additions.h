@@ -51,6 +51,9 @@ const QList<AddedTable>& tables();
 // the party's number (the stored key read as a whole number, so "7" and "07"
 // are one party): party_key, invoice_count, total. Kept by triggers on the
 // invoices (added, replaced, deleted, or changed in method, party or amount).
+// mark (the cart's random text), invoice_id: the sale that cart became.
+inline constexpr const char* kSaleMarksTable = "ext_sale_marks";
+
 inline constexpr const char* kCustomerDeferredTotalsTable = "ext_customer_deferred_totals";
 inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferred_totals";
 

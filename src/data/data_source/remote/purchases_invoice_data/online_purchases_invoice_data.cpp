@@ -198,7 +198,7 @@ void OnlinePurchasesInvoiceData::addPurchaseInvoice(const OnlinePurchaseInput& p
     const int idle = c ? c->timeoutMs() : Crud::kDefaultTimeoutMs;
     const int overall = c ? c->overallLimitMs() : Crud::kDefaultOverallLimitMs;
     using Reply = OnlineSalesInvoiceData::SaleReply;
-    Crud::sendFormInOrder(url, purchase.fields(), idle, receiver, [done](QNetworkReply* reply, bool timedOut) {
+    Crud::sendFormOnce(url, purchase.fields(), idle, receiver, [done](QNetworkReply* reply, bool timedOut) {
         Reply out;
         const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (timedOut || !code.isValid()) {

@@ -32,15 +32,17 @@ QString OnlineReturnsData::endpoint() const {
     return m_side == ReturnSide::Sales ? AppLink::returnsSalesInvoice() : AppLink::returnsPurchasesInvoice();
 }
 
-void OnlineReturnsData::post(const Crud::FormFields& fields, QObject* receiver, Result done) const {
+void OnlineReturnsData::post(const Crud::FormFields& fields, QObject* receiver, Result done, bool once) const {
     if (!m_crud) return done(QVariant::fromValue(int(StatusRequest::serverException)));
-    m_crud->postDataInOrder(endpoint(), fields, receiver, [done = std::move(done)](const CrudResult& r) {
+    Crud::Callback read = [done = std::move(done)](const CrudResult& r) {
         if (!r.isSuccess()) {
             done(QVariant::fromValue(int(r.status)));
             return;
         }
         done(r.data.toVariantMap());
-    });
+    };
+    if (once) m_crud->postDataOnceInOrder(endpoint(), fields, receiver, std::move(read));
+    else m_crud->postDataInOrder(endpoint(), fields, receiver, std::move(read));
 }
 
 void OnlineReturnsData::searchInvoice(const QString& code, QObject* receiver, Result done) const {
@@ -100,8 +102,11 @@ void OnlineReturnsData::processReturn(const OnlineReturnSubmit& submit, QObject*
                 qWarning() << " line without a unit:" << l.value(QStringLiteral("product_name")).toString();
         }
     }
-    post(fields, receiver, [done = std::move(done), sales = m_side == ReturnSide::Sales](const QVariant& r) {
-        if (sales) qDebug() << "sales return reply" << r;
-        done(r);
-    });
+    post(
+        fields, receiver,
+        [done = std::move(done), sales = m_side == ReturnSide::Sales](const QVariant& r) {
+            if (sales) qDebug() << "sales return reply" << r;
+            done(r);
+        },
+        true);
 }

@@ -52,7 +52,8 @@ public:
     std::optional<qint64> defaultCostCenter() const { return m_costCenter; }
 
 private:
-    void post(const Crud::FormFields& fields, QObject* receiver, Result done) const;
+    // once: the request makes a return (sent exactly once, see Crud::postDataOnce).
+    void post(const Crud::FormFields& fields, QObject* receiver, Result done, bool once = false) const;
 
     ReturnSide m_side;
     Crud* m_crud;

@@ -276,7 +276,7 @@ void OnlineSalesInvoiceData::addSalesInvoice(const OnlineSaleInput& sale, QObjec
     const int idle = c ? c->timeoutMs() : Crud::kDefaultTimeoutMs;
     const int overall = c ? c->overallLimitMs() : Crud::kDefaultOverallLimitMs;
     Console::print(QStringLiteral("🌐 Sending sale to: ") + url.toString());
-    Crud::sendFormInOrder(url, sale.fields(), idle, receiver, [done](QNetworkReply* reply, bool timedOut) {
+    Crud::sendFormOnce(url, sale.fields(), idle, receiver, [done](QNetworkReply* reply, bool timedOut) {
         SaleReply out;
         const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (timedOut || !code.isValid()) {

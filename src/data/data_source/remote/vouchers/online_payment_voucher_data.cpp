@@ -5,9 +5,10 @@
 namespace {
 
 void postPaymentVoucher(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver,
-                        Crud::Callback done) {
+                        Crud::Callback done, bool once = false) {
     if (!crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
-    crud->postDataInOrder(address, fields, receiver, std::move(done));
+    if (once) crud->postDataOnceInOrder(address, fields, receiver, std::move(done));
+    else crud->postDataInOrder(address, fields, receiver, std::move(done));
 }
 
 }  // namespace
@@ -23,7 +24,8 @@ void OnlinePaymentVoucherData::generateVoucherNumber(const Crud::FormFields& fie
 }
 
 void OnlinePaymentVoucherData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    postPaymentVoucher(m_crud, AppLink::addPaymentVoucher(), fields, receiver, std::move(done));
+    // A new voucher: sent exactly once.
+    postPaymentVoucher(m_crud, AppLink::addPaymentVoucher(), fields, receiver, std::move(done), true);
 }
 
 void OnlinePaymentVoucherData::deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
