@@ -307,3 +307,26 @@ TEST_F(PaperReadsBack, RollHeadingsNeverBreakInsideAWord) {
         }
     }
 }
+
+// The online treasury statement's last row: "Total" with the money in under
+// the amount column and the money out under the last one, without captions.
+TEST_F(PaperReadsBack, TheOnlineTreasuryTotalsStandUnderTheirColumns) {
+    setLanguage(QStringLiteral("en"));
+    CashStatementData d = cashStatement(false);
+    d.statistics.totalIn = 777;
+    d.statistics.totalOut = 444;
+    const QByteArray pdf = CashStatementPrint::buildA4(d, font).toPdf();
+    const QString page = PdfText::text(pdf);
+    const QString totals = PdfText::lineWith(page, QStringLiteral("777.00"));
+    EXPECT_TRUE(totals.contains(QRegularExpression(QStringLiteral("\\bTotal\\b")))) << qPrintable(page);
+    EXPECT_TRUE(totals.contains(QStringLiteral("444.00"))) << qPrintable(totals);
+    EXPECT_FALSE(page.contains(QStringLiteral("Subtotal"))) << qPrintable(page);
+    for (const char* caption : {"2074", "2075"}) EXPECT_FALSE(page.contains(txt(caption))) << caption;
+    const QRectF in = PdfText::boxOf(pdf, QStringLiteral("777.00"));
+    const QRectF out = PdfText::boxOf(pdf, QStringLiteral("444.00"));
+    const QRectF amount = PdfText::boxOf(pdf, QStringLiteral("Amount"));
+    const QRectF description = PdfText::boxOf(pdf, QStringLiteral("Description"));
+    ASSERT_FALSE(in.isNull() || out.isNull() || amount.isNull() || description.isNull());
+    EXPECT_NEAR(in.center().x(), amount.center().x(), 30);
+    EXPECT_NEAR(out.center().x(), description.center().x(), 40);
+}
