@@ -3,17 +3,20 @@
 // back whole (lam-alef included, an e-mail with its dots), and the narrow
 // columns of the 58 mm roll keep their headings whole.
 
+#include "helper/closure_print/closure_report_document.h"
 #include "helper/employees_print/employees_report.h"
 #include "helper/expenses_print/expenses_report.h"
 #include "helper/print/document_print_helper.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
+#include "helper/print/voucher_print_helper.h"
 #include "helper/purchases_print/purchase_invoice_a4.h"
 #include "helper/purchases_print/purchase_invoice_roll.h"
 #include "helper/purchases_print/purchase_print_data.h"
 #include "helper/returns_print/return_details_document.h"
 #include "helper/returns_print/return_invoice_document.h"
 #include "helper/treasury/cash_statement_print.h"
+#include "print_shots.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 
@@ -143,6 +146,31 @@ CashStatementData cashStatement(bool thermal) {
     return d;
 }
 
+VoucherPrintData voucher() {
+    VoucherPrintData d;
+    d.voucherNumber = QStringLiteral("RV-4");
+    d.date = QDateTime(QDate(2025, 3, 7), QTime(9, 5));
+    d.amount = QStringLiteral("300.00");
+    d.paymentMethod = QStringLiteral("cash");
+    d.partyType = QStringLiteral("customer");
+    d.partyName = kClosing;
+    d.treasuryName = kRefund;
+    d.description = kDealings;
+    d.companyName = kInquiry;
+    d.address = kNotes;
+    return d;
+}
+
+ClosureReportInput closure() {
+    ClosureReportInput in;
+    in.record = {{"id", 9}, {"notes", kDealings}, {"opening_balance", 100}};
+    in.closureId = QStringLiteral("9");
+    in.companyName = kInquiry;
+    in.address = kNotes;
+    in.employee = kClosing;
+    return in;
+}
+
 const QList<DocumentKind>& documentKinds() {
     static const QList<DocumentKind> kinds{
         {"quotation", false,
@@ -219,6 +247,24 @@ const QList<DocumentKind>& documentKinds() {
                             {kInquiry, kDealings, kClosing, kRefund}};
          },
          {"188", "59", "189"}},
+        {"voucher", false,
+         [](const Print::PrintFont&) {
+             return Printed{VoucherPrintHelper::buildVoucherDocument(voucher(), QStringLiteral("A4")),
+                            {kInquiry, kNotes, kClosing, kDealings, kRefund}};
+         }},
+        {"voucher", true,
+         [](const Print::PrintFont&) {
+             return Printed{VoucherPrintHelper::buildVoucherDocument(voucher(), VoucherPrintHelper::thermalPaper()),
+                            {kInquiry, kClosing, kDealings}};
+         }},
+        {"closure report", false,
+         [](const Print::PrintFont& font) {
+             return Printed{ClosureReportDocument::a4(closure(), font), {kInquiry, kNotes, kClosing}};
+         }},
+        {"closure report", true,
+         [](const Print::PrintFont& font) {
+             return Printed{ClosureReportDocument::thermal(closure(), font), {kInquiry, kClosing}};
+         }},
         {"treasury statement", false,
          [](const Print::PrintFont& font) {
              return Printed{CashStatementPrint::buildA4(cashStatement(false), font), {kInquiry, kClosing, kDealings}};
@@ -252,6 +298,10 @@ TEST_F(PaperReadsBack, EveryTextADocumentIsGivenReadsBackWhole) {
                              .toStdString());
             const Printed printed = kind.make(font);
             const QByteArray pdf = printed.document.toPdf();
+            keepPrintShot(QStringLiteral("reads_back_%1_%2_%3")
+                              .arg(QString::fromLatin1(kind.name).replace(QLatin1Char(' '), QLatin1Char('_')),
+                                   kind.roll ? QStringLiteral("roll") : QStringLiteral("a4"), lang),
+                          pdf);
             const QString page = PdfText::text(pdf);
             ASSERT_FALSE(page.isEmpty());
             for (const QString& given : printed.given)
