@@ -60,14 +60,12 @@ inline QString texts(const QString& pattern) {
 }
 
 // Text as it can be compared with what pdftotext reads from an Arabic page:
-// without harakat (read back in another order), the lam-alef ligature (read
-// back as a blank) as a blank, runs of blanks as one.
+// without harakat (read back in another order), runs of blanks as one.
 inline QString fold(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text)
         if (!((c.unicode() >= 0x064B && c.unicode() <= 0x065F) || c.unicode() == 0x0670)) out.append(c);
-    out.replace(QStringLiteral("لا"), QStringLiteral(" "));
     static const QRegularExpression blanks(QStringLiteral("[ ]+"));
     out.replace(blanks, QStringLiteral(" "));
     return out;

@@ -292,6 +292,18 @@ const QList<DocCase>& cases() {
          },
          {"300.00", "-12.3%", "33.33333333333333%", "{1175}", "Rent", "Power", "66.67%", "200.00", "100.00"},
          {"{1049}", "{3012}"}},
+        {"expenses, invoice statistics", "expenses",
+         [] { return json(R"({"with_invoices_count": 2, "with_invoices_total": 345.5})"); }, {"345.50"}},
+        {"best-selling products, a whole quantity", "top_selling",
+         [] {
+             QVariantMap m;
+             m.insert(QStringLiteral("top_items"),
+                      QVariantList{QVariantMap{{QStringLiteral("product_name"), QStringLiteral("W01")},
+                                               {QStringLiteral("total_quantity_sold"), 37.0},
+                                               {QStringLiteral("total_revenue"), 10}, {QStringLiteral("average_price"), 5}}});
+             return m;
+         },
+         {"W01", "37"}, {"37.0"}},
         {"expenses, months and the largest", "expenses",
          [] {
              QVariantMap m = json(R"({"monthly_expenses": [{"month_name": "03", "year": "2025", "monthly_total": 1, "monthly_count": 1},

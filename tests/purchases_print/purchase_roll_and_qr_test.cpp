@@ -22,13 +22,13 @@ TEST_F(PurchasePrintTest, RollIsFiftyEightMillimetresWideWhateverRollTheDialogGe
 
     // The print dialog is offered a 72 mm roll; the document stays 58 mm.
     prefs().setBool("auto_print", true);
+    output->installed = {{"Roll", true}};
     saveAndPrint(twoAt115());
     ASSERT_EQ(output->jobs.size(), 2);
     EXPECT_EQ(output->jobs.last().kind, PurchaseRecordingOutput::Kind::Dialog);
     EXPECT_NEAR(output->jobs.last().page.width(), 72 * 72 / 25.4, 0.05);
 
     // Once configured the printer gets the roll's own 58 mm page.
-    output->installed = {{"Roll", true}};
     saveAndPrint(twoAt115());
     ASSERT_EQ(output->jobs.size(), 3);
     EXPECT_NEAR(output->jobs.last().page.width(), 164.41, 0.05);

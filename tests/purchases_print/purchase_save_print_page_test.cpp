@@ -49,20 +49,25 @@ protected:
 // Save and Print with automatic printing on and no printer on the system:
 // the purchase is stored, the no-printer dialog says what to check in the
 // interface language, and the saved message follows once it is closed.
+// Before the first print (no printer set yet) too: a print dialog without a
+// printer could only save a PDF.
 TEST_F(PurchaseSavePrintPageTest, NoPrinterIsToldBeforeTheSavedMessageInTheInterfaceLanguage) {
     struct Case {
         QString language, title, first, check;
+        bool printerSet;
     };
     const QList<Case> cases{
-        {"en", "Error", "No printers available. Please ensure:", "• Printer driver is installed"},
-        {"ar", "خطأ", "لا توجد طابعات متاحة. تأكد من:", "• تثبيت تعريف الطابعة"},
+        {"en", "Error", "No printers available. Please ensure:", "• Printer driver is installed", true},
+        {"ar", "خطأ", "لا توجد طابعات متاحة. تأكد من:", "• تثبيت تعريف الطابعة", true},
+        {"en", "Error", "No printers available. Please ensure:", "• Printer driver is installed", false},
+        {"ar", "خطأ", "لا توجد طابعات متاحة. تأكد من:", "• تثبيت تعريف الطابعة", false},
     };
     prefs().setBool("auto_print", true);
-    prefs().setBool("printer_configured", true);
     output->installed.clear();
     int saved = 0;
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.language.toStdString());
+        SCOPED_TRACE(k.language.toStdString() + (k.printerSet ? " printer set" : " no printer set"));
+        prefs().setBool("printer_configured", k.printerSet);
         setLanguage(k.language);
         LocalPurchasesInvoiceAdd* page = openEntry();
         ASSERT_TRUE(page);
@@ -79,6 +84,7 @@ TEST_F(PurchaseSavePrintPageTest, NoPrinterIsToldBeforeTheSavedMessageInTheInter
         ++saved;
         EXPECT_EQ(count("purchases_invoices"), saved) << "the purchase is stored whatever the printing";
         EXPECT_TRUE(output->jobs.isEmpty());
+        EXPECT_EQ(prefs().getBool("printer_configured", false), k.printerSet) << "nothing was printed or set up";
 
         const DialogPresenter::Request failure = dialogs->lastRequest();
         EXPECT_EQ(failure.kind, DialogPresenter::Kind::Error);

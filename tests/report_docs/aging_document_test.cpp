@@ -47,8 +47,7 @@ TEST_F(AgingDocumentTest, EmptyDataPrintsTheTotalsTableAlone) {
     const auto doc = printed([](ReportPrintDone done) { LocalAdvancedPrintHelper::printCustomersAging({}, std::nullopt, done); });
     EXPECT_EQ(doc.fileName, QStringLiteral("customers_aging_") + today() + QStringLiteral(".pdf"));
     const QString text = PdfText::text(doc.pdf);
-    // The lam-alef of the title reads back as a blank.
-    EXPECT_TRUE(text.contains(QStringLiteral("أعمار ديون العم"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("أعمار ديون العملاء"))) << text.toStdString();
     EXPECT_TRUE(matches(text, QStringLiteral("0\\.00\\s+0\\.00\\s+0\\.00\\s+0\\.00\\s+0\\.00\\s+0\\.00"))) << text.toStdString();
     for (const char* absent : {"تحليل المخاطر", "ملخص", "تفاصيل الفواتير", "كما في"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;

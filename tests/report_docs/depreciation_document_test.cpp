@@ -36,8 +36,7 @@ TEST_F(DepreciationDocumentTest, EmptyListShowsCountNoughtHeadingAndTotalRow) {
     });
     EXPECT_EQ(doc.fileName, QStringLiteral("depreciation_202503.pdf"));
     const QString text = PdfText::text(doc.pdf);
-    // The lam-alef of the title reads back as a blank.
-    EXPECT_TRUE(text.contains(QStringLiteral("تقرير الإه"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("تقرير الإهلاك"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Depreciation Report")));
     EXPECT_TRUE(matches(PdfText::lineStartingWith(text, "Total"), "Total\\s+0\\.00")) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("رقم الأصل")));

@@ -76,7 +76,7 @@ TEST_F(ReturnsReportPrintTest, DetailsPrintoutReadsTheStoredReturnAndItsFallback
     EXPECT_EQ(out->shares.last().name, QStringLiteral("Purchase_Return_Invoice%1.pdf").arg(id));
     QString t = lastText();
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Tea"), {"115.0", "46.0", "box", "2.5", "Tea", "1"}, &why))
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Tea"), {"115.0", "46.0", "2.5 box", "Tea", "1"}, &why))
         << why.toStdString() << t.toStdString();
     EXPECT_TRUE(PdfText::inOrder(t, {"Purchase Return Invoice " + id + "#", "Return Date: 07/03/2025",
                                      "Returned Invoice: " + QString::number(invoice) + "#",

@@ -210,7 +210,7 @@ Print::Blocks topSelling(const QVariantMap& m, const Print::PrintFont& font, con
     items15.shares({2, 1, 1, 1, 1.5}).border(headerGrey);
     for (const QVariantMap& r : items)
         items15.add({textCell(textOf(r.value(QStringLiteral("product_name"))), nine),
-                     textCell(countText(r.value(QStringLiteral("total_quantity_sold"))), nine),
+                     textCell(quantityText(r.value(QStringLiteral("total_quantity_sold"))), nine),
                      amountCell(money(r.value(QStringLiteral("total_revenue"))), nine, cur),
                      amountCell(money(r.value(QStringLiteral("average_price"))), nine, cur),
                      textCell(textOf(r.value(QStringLiteral("category_name")), txt("457")), nine)});

@@ -309,7 +309,7 @@ Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const
         << Print::gap(15);
     out << panel({heading(txt("1041"), 12), Print::gap(8),
                   Print::row({line(txt("1042"), countText(m.value(QStringLiteral("with_invoices_count"))), {.size = 10}, false),
-                              line(txt("1043"), countText(m.value(QStringLiteral("with_invoices_total"))), {.size = 10}, true)},
+                              line(txt("1043"), money(m.value(QStringLiteral("with_invoices_total"))), {.size = 10}, true)},
                              Print::Spread::SpaceBetween)},
                  QColor(0xE8, 0xF5, 0xE9), QColor(0xA5, 0xD6, 0xA7))
         << Print::gap(15);

@@ -80,7 +80,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
             t.add({textCell(countText(r.value(QStringLiteral("invoice_count")))),
                    amountCell(fixed(lenient(r.value(QStringLiteral("average_price"))), 1), body8(), cur),
                    amountCell(money(r.value(QStringLiteral("total_revenue"))), {.size = 8, .bold = true, .color = green}, cur),
-                   textCell(countText(r.value(QStringLiteral("total_quantity")))),
+                   textCell(quantityText(r.value(QStringLiteral("total_quantity")))),
                    textCell(textOf(r.value(QStringLiteral("product_name"))))});
         section(out, txt("1157"), t);
     }

@@ -85,6 +85,13 @@ QString countText(const QVariant& v) {
     return v.toString();
 }
 
+QString quantityText(const QVariant& v) {
+    if (!present(v)) return QStringLiteral("0");
+    bool ok = false;
+    const double d = v.toString().toDouble(&ok);
+    return ok ? Print::quantity(d) : v.toString();
+}
+
 QString textOf(const QVariant& v, const QString& fallback) {
     if (!present(v)) return fallback;
     if (isReal(v)) return countText(v);

@@ -59,6 +59,9 @@ bool present(const QVariant& v);
 // shortest form with a decimal point (3.0, 1500.0, 33.33333333333333), a text
 // unchanged; "0" when missing.
 QString countText(const QVariant& v);
+// A quantity as documents write it: a whole one without decimals (2), a
+// part one as it is (1.5); a text that is no number unchanged; "0" when missing.
+QString quantityText(const QVariant& v);
 // The value's text form; fallback when missing or null.
 QString textOf(const QVariant& v, const QString& fallback = {});
 // The text form read as a decimal number; 0 when missing or no number.

@@ -61,38 +61,10 @@ double verticalOffset(Qt::Alignment a, double space, double h) {
 
 int deviceDpi(const LayoutContext& ctx) { return ctx.device() ? ctx.device()->logicalDpiY() : 0; }
 
-// The document face draws lam-alef through glyphs that its character map
-// does not name, so a PDF reader cannot copy or search such words ("لا"
-// reads as a blank). Where the lam starts its letter group the ligature is
-// the isolated presentation form, which the map does name; written as that
-// character it looks the same and reads back. After a letter that joins
-// onward the shaper's own ligature stays.
-QString withNamedLamAlef(const QString& in) {
-    QString out = in;
-    for (qsizetype i = 0; i + 1 < out.size(); ++i) {
-        if (out.at(i).unicode() != 0x0644) continue;
-        char16_t lig = 0;
-        switch (out.at(i + 1).unicode()) {
-        case 0x0622: lig = 0xFEF5; break;
-        case 0x0623: lig = 0xFEF7; break;
-        case 0x0625: lig = 0xFEF9; break;
-        case 0x0627: lig = 0xFEFB; break;
-        default: continue;
-        }
-        qsizetype j = i - 1;
-        while (j >= 0 && out.at(j).joiningType() == QChar::Joining_Transparent) --j;
-        const bool joinedFromBefore = j >= 0 && (out.at(j).joiningType() == QChar::Joining_Dual ||
-                                                  out.at(j).joiningType() == QChar::Joining_Causing);
-        if (joinedFromBefore) continue;
-        out.replace(i, 2, QChar(lig));
-    }
-    return out;
-}
-
 class TextRunBlock : public Block {
 public:
     TextRunBlock(QString text, TextStyle style, TextOptions options)
-        : m_text(withNamedLamAlef(text)), m_style(style), m_options(options) {
+        : m_text(std::move(text)), m_style(style), m_options(options) {
         // Paragraph and line separators would start lines the clip cannot show.
         if (m_options.clip) m_text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
@@ -136,13 +108,16 @@ public:
     }
 
 private:
-    QTextLayout& prepare(LayoutContext& ctx) {
-        if (!m_layout || m_dpi != deviceDpi(ctx)) {
+    // shrink: the share of the style's size to set the text in.
+    QTextLayout& prepare(LayoutContext& ctx, double shrink = 1.0) {
+        if (!m_layout || m_dpi != deviceDpi(ctx) || m_shrink != shrink || m_direction != ctx.direction()) {
             QFont font = faceOf(ctx.font());
-            font.setPointSizeF(m_style.size);
+            font.setPointSizeF(m_style.size * shrink);
+            m_shrink = shrink;
             font.setBold(m_style.bold);
             font.setStyleStrategy(QFont::PreferOutline);
-            m_layout = std::make_unique<QTextLayout>(m_text, font, ctx.device());
+            m_direction = ctx.direction();
+            m_layout = readableLayout(blanksInside(m_text, m_direction), font, ctx.device());
             m_layout->setCacheEnabled(true);
             QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
             // Each text takes its direction from its first strong letter: an
@@ -150,7 +125,12 @@ private:
             // number ("-75.50") left to right. Where a text stands is the
             // block's alignment, not its direction.
             option.setTextDirection(Qt::LayoutDirectionAuto);
-            option.setWrapMode(m_options.clip ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+            // Lines break between words only; a word wider than its space
+            // makes the text smaller instead (layoutFor), and is cut only
+            // where even the smallest size leaves it too wide.
+            option.setWrapMode(m_options.clip        ? QTextOption::NoWrap
+                               : shrink > kMinShrink ? QTextOption::WordWrap
+                                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
             m_layout->setTextOption(option);
             m_dpi = deviceDpi(ctx);
             m_laidWidth = -1;
@@ -162,7 +142,17 @@ private:
 
     void layoutFor(LayoutContext& ctx, double width) {
         if (m_layout && m_dpi == deviceDpi(ctx) && m_laidWidth == width) return;
-        QTextLayout& l = prepare(ctx);
+        const double s = ctx.deviceScale();
+        const double widest = breakLines(ctx, width, 1.0);
+        if (m_options.clip || widest <= width * s + 1.0) return;
+        // A word wider than the space: the text a size smaller, so that it stays whole.
+        breakLines(ctx, width, std::max(kMinShrink, width * s / widest * 0.98));
+    }
+
+    // Lays the text out in width at the share shrink of its size; returns
+    // the widest line in device units.
+    double breakLines(LayoutContext& ctx, double width, double shrink) {
+        QTextLayout& l = prepare(ctx, shrink);
         const double s = ctx.deviceScale();
         const double space = width * s;
         const Qt::Alignment h = ctx.horizontal(m_options.align);
@@ -181,10 +171,11 @@ private:
             }
             m_laidWidth = width;
             m_height = y / s;
-            return;
+            return 0;
         }
         m_unbounded = false;
         double y = 0;
+        double widest = 0;
         int count = 0;
         l.beginLayout();
         for (;;) {
@@ -195,6 +186,7 @@ private:
             // the line's fixed-point arithmetic can lose a fraction.
             line.setLineWidth(m_options.clip ? 1e9 : std::max(1.0, space + 1.0));
             const double w = line.naturalTextWidth();
+            widest = std::max(widest, w);
             line.setPosition(QPointF(alignedOffset(h, space, w), y));
             y += line.height();
             ++count;
@@ -202,9 +194,24 @@ private:
         l.endLayout();
         m_laidWidth = width;
         m_height = y / s;
+        return widest;
+    }
+
+    // "Label: " keeps its blank towards the value that follows it in the
+    // row. A text that reads the other way than the page (an English label
+    // on a right-to-left page) would show its trailing blank on the outer
+    // side, and the label would touch its value ("SaraCustomer:"): there
+    // the blank is set before the text, which puts it on the inner side.
+    static QString blanksInside(const QString& text, Qt::LayoutDirection page) {
+        if (text.isRightToLeft() == (page == Qt::RightToLeft)) return text;
+        qsizetype n = 0;
+        while (n < text.size() && text.at(text.size() - 1 - n) == QLatin1Char(' ')) ++n;
+        if (n == 0 || n == text.size()) return text;
+        return text.right(n) + text.chopped(n);
     }
 
     QString m_text;
+    Qt::LayoutDirection m_direction = Qt::RightToLeft;
     TextStyle m_style;
     TextOptions m_options;
     std::unique_ptr<QTextLayout> m_layout;
@@ -216,6 +223,8 @@ private:
     double m_natural = -1;
     // The layout holds the lines of naturalWidth (no width limit).
     bool m_unbounded = false;
+    double m_shrink = 1.0;
+    static constexpr double kMinShrink = 0.6;
 };
 
 // --- column ------------------------------------------------------------------

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <QTextCharFormat>
 #include <QTextOption>
+
+#include <algorithm>
 
 namespace Print {
 
@@ -28,7 +31,60 @@ bool onlyFigures(const QString& text) {
     return !afterSeparator;
 }
 
+bool joinsOnward(QChar c) {
+    const QChar::JoiningType t = c.joiningType();
+    return t == QChar::Joining_Dual || t == QChar::Joining_Causing || t == QChar::Joining_Left;
+}
+
 }  // namespace
+
+QString withNamedLamAlef(QString text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i).unicode() != 0x0644) continue;
+        char16_t isolated = 0;
+        switch (text.at(i + 1).unicode()) {
+        case 0x0622: isolated = 0xFEF5; break;
+        case 0x0623: isolated = 0xFEF7; break;
+        case 0x0625: isolated = 0xFEF9; break;
+        case 0x0627: isolated = 0xFEFB; break;
+        default: continue;
+        }
+        qsizetype j = i - 1;
+        while (j >= 0 && text.at(j).joiningType() == QChar::Joining_Transparent) --j;
+        if (j >= 0 && joinsOnward(text.at(j))) {
+            // The presentation form joins nothing by itself: the joiner keeps
+            // the letter before in its joining shape and draws nothing.
+            const QChar final[] = {QChar(0x200D), QChar(char16_t(isolated + 1))};
+            text.replace(i, 2, final, 2);
+            ++i;
+        } else {
+            text.replace(i, 2, QChar(isolated));
+        }
+    }
+    return text;
+}
+
+std::unique_ptr<QTextLayout> readableLayout(const QString& text, const QFont& font, QPaintDevice* device) {
+    auto layout = std::make_unique<QTextLayout>(withNamedLamAlef(text), font, device);
+    const QStringList latin = font.families().mid(1);
+    if (latin.isEmpty()) return layout;
+    const QString& shown = layout->text();
+    const bool hasLatin = std::any_of(shown.cbegin(), shown.cend(), [](QChar c) {
+        return c.script() == QChar::Script_Latin && c.isLetter();
+    });
+    if (!hasLatin) return layout;
+    QList<QTextLayout::FormatRange> ranges;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown.at(i) != QLatin1Char('.') && shown.at(i) != QLatin1Char('!')) continue;
+        QTextLayout::FormatRange r;
+        r.start = int(i);
+        r.length = 1;
+        r.format.setFontFamilies(latin);
+        ranges.append(r);
+    }
+    if (!ranges.isEmpty()) layout->setFormats(ranges);
+    return layout;
+}
 
 std::shared_ptr<const ShapedLine> ShapedTexts::figures(const void* faceKey, const QFont& font, QPaintDevice* device,
                                                        const QString& text) {
@@ -66,7 +122,7 @@ std::shared_ptr<const ShapedLine> ShapedTexts::shape(const QFont& font, QPaintDe
                                                      Qt::LayoutDirection direction) {
     auto out = std::make_shared<ShapedLine>();
     if (text.isEmpty()) return out;
-    auto layout = std::make_unique<QTextLayout>(text, font, device);
+    auto layout = readableLayout(text, font, device);
     layout->setCacheEnabled(true);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);

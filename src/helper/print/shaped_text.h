@@ -19,6 +19,22 @@ class QPainter;
 
 namespace Print {
 
+// The text as the print face should be given it so that a PDF reader reads
+// back what the page shows: the face draws the lam-alef ligature through
+// glyphs its character map does not name, and Qt's PDF writer names a glyph
+// only through that map, so "لا" would be copied and searched as a blank.
+// Each lam-alef becomes its presentation form (isolated, or final after a
+// letter that joins onward, kept joined by a zero-width joiner), which the
+// map names and which looks the same.
+QString withNamedLamAlef(QString text);
+
+// A layout of text in font (the print face: the Arabic family, then the
+// Latin one) whose every glyph reads back: lam-alef as above, and "." and
+// "!" of a text with Latin letters in the Latin face. The Arabic face draws
+// those two signs beside Latin letters with glyphs of its own that its map
+// does not name either ("a@b.c" would read "a@b c", "Total: 5.5" "5 5").
+std::unique_ptr<QTextLayout> readableLayout(const QString& text, const QFont& font, QPaintDevice* device);
+
 struct ShapedLine {
     // The shaper's layout of the text, drawn as it is; or, for figures set
     // without the shaper, their glyphs positioned from the line's top-left

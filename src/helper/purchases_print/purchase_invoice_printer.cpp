@@ -118,8 +118,10 @@ QString PurchaseInvoicePrinter::print(const PurchaseInvoiceSnapshot& saved, std:
     const PurchaseOutputBranch branch = !autoPrint ? PurchaseOutputBranch::Share
                                         : configured ? PurchaseOutputBranch::Direct
                                                      : PurchaseOutputBranch::Dialog;
+    // Without a printer the print dialog could only save a PDF: both
+    // printing branches answer with the no-printer message instead.
     QString printerName;
-    if (branch == PurchaseOutputBranch::Direct) {
+    if (branch != PurchaseOutputBranch::Share) {
         printerName = chosenPrinter(*out);
         if (printerName.isEmpty()) return fail(noPrintersMessage());
     }

@@ -30,8 +30,13 @@ QString detTitle(const ReturnDetailsData& d) { return txt(d.purchases ? "533" : 
 QString detPercent(const ReturnDetailsData& d) {
     return QString::number(static_cast<qint64>(std::llround(ReturnPrintText::number(detField(d, "tax_return_percent")))));
 }
+// The roll prints the final amount as sent; the A4 totals box always with two decimals.
 QString detFinal(const ReturnDetailsData& d) {
     if (d.amountsAsSent) return ReturnPrintText::plain(detField(d, "final_return_amount"));
+    return Print::money(d.figures().finalAmount);
+}
+QString detFinalA4(const ReturnDetailsData& d) {
+    if (d.amountsAsSent) return Print::money(ReturnPrintText::number(detField(d, "final_return_amount")));
     return Print::money(d.figures().finalAmount);
 }
 QString detNet(const ReturnDetailsData& d) {
@@ -128,11 +133,8 @@ BlockPtr ReturnDetailsDocument::_buildReturnItemsTable(const ReturnDetailsData& 
         const QVariantMap l = v.toMap();
         const QVariant name = l.value(QStringLiteral("product_name"));
         spec.rows.append({.cells = {money(l.value(QStringLiteral("return_amount"))), money(l.value(QStringLiteral("unit_price"))),
-                                    Print::box(Print::row(Blocks{say(ReturnPrintText::plain(l.value(QStringLiteral("return_quantity"))), 9),
-                                                                 Print::hgap(3),
-                                                                 say(ReturnPrintText::text(l.value(QStringLiteral("unit"))), 9)},
-                                                          Print::Spread::Center),
-                                               {.padding = Print::Edges::all(4)}),
+                                    tableCell(ReturnPrintText::plain(l.value(QStringLiteral("return_quantity"))) +
+                                              QStringLiteral(" ") + ReturnPrintText::text(l.value(QStringLiteral("unit")))),
                                     tableCell(name.isNull() || !name.isValid() ? txt("457") : name.toString()),
                                     tableCell(QString::number(++n))}});
     }
@@ -153,7 +155,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnInvoiceSummary(const ReturnDetailsDa
     box << sumRow(txt("205") + QStringLiteral(" (") + detPercent(d) + QStringLiteral("%)"), detTax(d))
         << Print::gap(5)
         << Print::row(Blocks{say(d.purchases ? txt("133") : txt("135") + QStringLiteral(" "), 14, true),
-                             amount(detFinal(d), setup.currency, 14, 15, true)},
+                             amount(detFinalA4(d), setup.currency, 14, 15, true)},
                       Print::Spread::Center);
     const BlockPtr totals = Print::box(Print::column(box), {.padding = Print::Edges::all(10),
                                                             .background = QColor(0xE8, 0xF5, 0xE9), .border = Qt::black,
@@ -224,6 +226,10 @@ Print::PrintDocument ReturnDetailsDocument::build(const ReturnDetailsData& d, co
     const QVariant notes = detField(d, "notes");
     const QString notesLine =
         txt("497") + (notes.isNull() || !notes.isValid() ? txt("498") : notes.toString());
+    // The online register's printout sets no text direction: its rows run
+    // from the left (the company block at the left, the totals box at the
+    // left of the QR code).
+    if (d.amountsAsSent) doc.direction = Qt::LeftToRight;
     doc.header = [d, setup](const Print::PageContext&) { return _buildReturnInvoiceHeader(d, setup); };
     doc.body = {_buildReturnDetailsSection(d), Print::gap(8), _buildReturnItemsTable(d, setup), Print::gap(8),
                 say(notesLine, 10), Print::gap(8), _buildReturnInvoiceSummary(d, setup),

@@ -84,6 +84,7 @@ Print::BlockPtr a4Header(const CashStatementData& d) {
 
 Print::BlockPtr a4Table(const CashStatementData& d) {
     const bool treasury = d.kind == CashKind::Treasury;
+    const bool onlineTreasury = d.online && treasury;
     const Print::TextStyle head{.size = 9, .bold = true, .color = Qt::white};
     const auto headCell = [&head](const QString& t) { return Print::cell(t, head, Print::Edges::all(6)); };
     Print::TableSpec spec;
@@ -91,8 +92,9 @@ Print::BlockPtr a4Table(const CashStatementData& d) {
     spec.borderWidth = 0.3;
     spec.borderColor = kStatementGreyLine;
     spec.headerRows = {{.cells = {headCell(QStringLiteral("#")), headCell(txt("231")), headCell(txt(treasury ? "2066" : "687")),
-                                  headCell(txt("1997")), headCell(txt("280")), headCell(txt("1998")), headCell(txt("1999")),
-                                  headCell(txt("2000"))},
+                                  headCell(txt(onlineTreasury ? "2067" : "1997")), headCell(txt("280")),
+                                  headCell(txt(onlineTreasury ? "2068" : "1998")), headCell(txt(onlineTreasury ? "2069" : "1999")),
+                                  headCell(txt(onlineTreasury ? "2070" : "2000"))},
                         .background = kStatementDark}};
     spec.repeatHeader = false;
     spec.rows.reserve(d.rows.size() + 1);
@@ -112,16 +114,25 @@ Print::BlockPtr a4Table(const CashStatementData& d) {
                                     statementCell(m.description.isEmpty() ? QStringLiteral("-") : m.description)},
                           .background = i % 2 == 1 ? QColor(0xFA, 0xFA, 0xFA) : QColor(Qt::white)});
     }
-    const auto total = [&d](const QString& label, double value, const QColor& colour) {
-        return statementPadded(Print::column(
-            {Print::text(label, {.size = 7}, {Qt::AlignHCenter}),
-             statementAmount(CashTexts::money(value), 8, true, colour, d.currency, 10)}));
+    const QColor in(0x10, 0xB9, 0x81), out(0xEF, 0x44, 0x44);
+    const auto sum = [&d](double value, const QColor& colour) {
+        return statementPadded(statementAmount(CashTexts::money(value), 8, true, colour, d.currency, 10));
     };
-    spec.rows.append({.cells = {Print::cell(txt("198"), {.size = 9, .bold = true}, Print::Edges::all(6)), Print::gap(0),
-                                Print::gap(0), total(txt("2074"), d.statistics.totalIn, QColor(0x10, 0xB9, 0x81)),
-                                Print::gap(0), Print::gap(0), total(txt("2075"), d.statistics.totalOut, QColor(0xEF, 0x44, 0x44)),
-                                Print::gap(0)},
-                      .background = kStatementGreyLine});
+    const auto total = [&d, &sum](const QString& label, double value, const QColor& colour) {
+        return statementPadded(Print::column({Print::text(label, {.size = 7}, {Qt::AlignHCenter}), sum(value, colour)}));
+    };
+    // The label stays whole in its narrow column: a size smaller rather than cut.
+    const Print::BlockPtr label = Print::cell(txt(d.online && treasury ? "1102" : "198"), {.size = 9, .bold = true},
+                                              Print::Edges::all(6), {Qt::AlignHCenter, 0, false});
+    // The online statement puts the totals under the amount (in) and the
+    // description (out), without captions.
+    const Print::Blocks totals =
+        d.online ? Print::Blocks{label, Print::gap(0), Print::gap(0), Print::gap(0), sum(d.statistics.totalIn, in),
+                                 Print::gap(0), Print::gap(0), sum(d.statistics.totalOut, out)}
+                 : Print::Blocks{label, Print::gap(0), Print::gap(0), total(txt("2074"), d.statistics.totalIn, in),
+                                 Print::gap(0), Print::gap(0), total(txt("2075"), d.statistics.totalOut, out),
+                                 Print::gap(0)};
+    spec.rows.append({.cells = totals, .background = kStatementGreyLine});
     return Print::box(Print::table(std::move(spec)),
                       {.border = kStatementGreyLine, .borderWidth = 0.5, .radius = 4});
 }

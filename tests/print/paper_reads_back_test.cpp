@@ -1,0 +1,382 @@
+// Every kind of printed document, read back from its PDF the way a shop or
+// an auditor copies and searches it: each text the document was given comes
+// back whole (lam-alef included, an e-mail with its dots), and the narrow
+// columns of the 58 mm roll keep their headings whole.
+
+#include "helper/closure_print/closure_report_document.h"
+#include "helper/employees_print/employees_report.h"
+#include "helper/expenses_print/expenses_report.h"
+#include "helper/print/document_print_helper.h"
+#include "helper/print/print_format.h"
+#include "helper/print/print_helper.h"
+#include "helper/print/voucher_print_helper.h"
+#include "helper/purchases_print/purchase_invoice_a4.h"
+#include "helper/purchases_print/purchase_invoice_roll.h"
+#include "helper/purchases_print/purchase_print_data.h"
+#include "helper/returns_print/return_details_document.h"
+#include "helper/returns_print/return_invoice_document.h"
+#include "helper/treasury/cash_statement_print.h"
+#include "print_shots.h"
+#include "support/navo_test.h"
+#include "support/pdf_text.h"
+
+#include "core/localization/my_translation.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+// Words whose lam-alef once read back as a blank or not at all.
+const QString kInquiry = QStringLiteral("للاستفسار");
+const QString kNotes = QStringLiteral("ملاحظات");
+const QString kClosing = QStringLiteral("الإغلاق");
+const QString kDealings = QStringLiteral("المعاملات");
+const QString kRefund = QStringLiteral("للاسترداد");
+const QString kEmail = QStringLiteral("info@shop.example.com");
+
+struct Printed {
+    Print::PrintDocument document;
+    // Every text the document was given, as it must read back.
+    QStringList given;
+};
+
+struct DocumentKind {
+    const char* name;
+    bool roll;
+    std::function<Printed(const Print::PrintFont&)> make;
+    // Text keys of the headings over the roll's narrow columns.
+    QList<const char*> rollHeadings{};
+};
+
+ReturnPrintSetup returnSetup(const Print::PrintFont& font, bool thermal) {
+    ReturnPrintSetup s;
+    s.thermal = thermal;
+    s.font = font;
+    s.companyName = kInquiry;
+    s.phone = QStringLiteral("0501234567");
+    s.address = kNotes;
+    s.taxNumber = QStringLiteral("300000000000003");
+    s.printTime = QDateTime(QDate(2025, 3, 7), QTime(9, 5));
+    return s;
+}
+
+// The online register's details of one purchase return.
+StoredReturn returnDetails() {
+    StoredReturn r;
+    r.purchases = true;
+    r.amountsAsSent = true;
+    r.row = {{"id", "57"},
+             {"created_at", "2025-03-07 09:05:00"},
+             {"original_invoice_number", "12"},
+             {"original_invoice_date", "2025-03-01"},
+             {"total_return_amount", "50"},
+             {"tax_return_percent", "15"},
+             {"final_return_amount", "57.5"},
+             {"refund_method", kDealings},
+             {"return_reason", kClosing},
+             {"notes", kRefund}};
+    r.lines = {QVariantMap{{"product_name", QStringLiteral("%1 %2").arg(kNotes, kInquiry)}, {"unit", "pcs"},
+                           {"return_quantity", "2"}, {"unit_price", "25"}, {"return_amount", "50"}}};
+    return r;
+}
+
+StoredReturn returnInvoice() {
+    StoredReturn r;
+    r.purchases = false;
+    r.everyInvoiceLine = true;
+    r.row = {{"id", "58"},
+             {"created_at", "2025-03-07 09:05:00"},
+             {"original_invoice_number", "13"},
+             {"total_return_amount", "50"},
+             {"tax_return_percent", "15"},
+             {"invoice_tax_percent", "15"},
+             {"final_return_amount", "57.5"},
+             {"party_name", kDealings},
+             {"refund_method", kClosing},
+             {"return_reason", kRefund},
+             {"notes", kNotes}};
+    r.invoiceLines = {QVariantMap{{"id", 1}, {"product_name", kInquiry}, {"unit", "pcs"}, {"unit_price", "25"}}};
+    return r;
+}
+
+PurchasePrintData purchase(bool thermal) {
+    PurchasePrintData d;
+    d.thermal = thermal;
+    d.invoiceNumber = QStringLiteral("PI-7");
+    d.headerDate = QStringLiteral("2025-03-07 09:05");
+    d.stampDate = QStringLiteral("2025-03-07");
+    d.lines = {{.name = kNotes, .unit = QStringLiteral("pcs"), .quantity = 2, .price = 25, .total = 50}};
+    d.supplierName = kClosing;
+    d.paymentMethod = QStringLiteral("cash");
+    d.taxRateText = QStringLiteral("15");
+    d.totalAmount = 50;
+    d.taxAmount = 7.5;
+    d.finalAmount = 57.5;
+    d.companyName = kInquiry;
+    d.companyPhone = QStringLiteral("0501234567");
+    d.companyAddress = kDealings;
+    return d;
+}
+
+CashStatementData cashStatement(bool thermal) {
+    CashStatementData d;
+    d.kind = CashKind::Treasury;
+    d.online = true;
+    d.referenceNumbers = true;
+    d.thermal = thermal;
+    d.nameAr = kClosing;
+    d.companyName = kInquiry;
+    d.companyPhone = QStringLiteral("0501234567");
+    d.printedAt = QDateTime(QDate(2025, 3, 7), QTime(9, 5));
+    CashMovementRow m;
+    m.id = 1;
+    m.amount = 300;
+    m.balanceBefore = 0;
+    m.balanceAfter = 300;
+    m.referenceId = QStringLiteral("R-1");
+    m.transactionType = QStringLiteral("deposit");
+    m.description = kDealings;
+    m.createdAt = QStringLiteral("2025-03-07 09:05:00");
+    d.rows = {m};
+    d.statistics.totalIn = 300;
+    d.statistics.totalOut = 0;
+    return d;
+}
+
+VoucherPrintData voucher() {
+    VoucherPrintData d;
+    d.voucherNumber = QStringLiteral("RV-4");
+    d.date = QDateTime(QDate(2025, 3, 7), QTime(9, 5));
+    d.amount = QStringLiteral("300.00");
+    d.paymentMethod = QStringLiteral("cash");
+    d.partyType = QStringLiteral("customer");
+    d.partyName = kClosing;
+    d.treasuryName = kRefund;
+    d.description = kDealings;
+    d.companyName = kInquiry;
+    d.address = kNotes;
+    return d;
+}
+
+ClosureReportInput closure() {
+    ClosureReportInput in;
+    in.record = {{"id", 9}, {"notes", kDealings}, {"opening_balance", 100}};
+    in.closureId = QStringLiteral("9");
+    in.companyName = kInquiry;
+    in.address = kNotes;
+    in.employee = kClosing;
+    return in;
+}
+
+const QList<DocumentKind>& documentKinds() {
+    static const QList<DocumentKind> kinds{
+        {"quotation", false,
+         [](const Print::PrintFont&) {
+             DocumentPrintData d;
+             d.title = Print::arEn(QStringLiteral("عرض سعر"), QStringLiteral("Quotation"));
+             d.number = QStringLiteral("Q-3");
+             d.date = QStringLiteral("2025-03-07");
+             d.partyCaption = Print::arEn(QStringLiteral("العميل"), QStringLiteral("Customer"));
+             d.partyName = kClosing;
+             d.lines = {{.name = kDealings, .unit = QStringLiteral("pcs"), .quantity = 2, .price = 150, .total = 300}};
+             d.subtotal = 300;
+             d.total = 300;
+             d.notes = kRefund;
+             d.companyName = kInquiry;
+             d.address = kNotes;
+             return Printed{DocumentPrintHelper::buildDocument(d), {kInquiry, kNotes, kClosing, kDealings, kRefund}};
+         }},
+        {"expenses report", false,
+         [](const Print::PrintFont&) {
+             ExpensesReportInput in;
+             ExpensesModel e;
+             e.id = QStringLiteral("1");
+             e.expenseTitle = kDealings;
+             e.expenseAmount = QStringLiteral("300");
+             e.expenseCategory = kClosing;
+             e.expenseDate = QStringLiteral("2025-03-07");
+             in.expenses = {e};
+             in.total = 300;
+             in.category = kRefund;
+             in.companyName = kInquiry;
+             in.address = kNotes;
+             in.phone = QStringLiteral("0501234567");
+             in.email = kEmail;
+             return Printed{ExpensesReport::build(in), {kInquiry, kNotes, kEmail, kDealings, kRefund}};
+         }},
+        {"employees report", false,
+         [](const Print::PrintFont&) {
+             EmployeesReportInput in;
+             in.department = kClosing;
+             in.companyName = kInquiry;
+             in.address = kNotes;
+             in.phone = QStringLiteral("0501234567");
+             in.email = kEmail;
+             return Printed{EmployeesReport::build(in), {kInquiry, kNotes, kEmail, kClosing}};
+         }},
+        {"purchase invoice", false,
+         [](const Print::PrintFont& font) {
+             return Printed{PurchaseInvoiceA4::build(purchase(false), font), {kInquiry, kDealings, kClosing, kNotes}};
+         }},
+        {"purchase invoice", true,
+         [](const Print::PrintFont& font) {
+             return Printed{PurchaseInvoiceRoll::build(purchase(true), font), {kInquiry, kClosing, kNotes}};
+         },
+         {"188", "58", "59", "189"}},
+        {"return details", false,
+         [](const Print::PrintFont& font) {
+             return Printed{ReturnDetailsDocument::build(returnDetails(), returnSetup(font, false)),
+                            {kInquiry, kNotes, kClosing, kDealings, kRefund, QStringLiteral("57.50")}};
+         }},
+        {"return details", true,
+         [](const Print::PrintFont& font) {
+             return Printed{ReturnDetailsDocument::build(returnDetails(), returnSetup(font, true)),
+                            {kInquiry, kClosing, kDealings}};
+         }},
+        {"return invoice", false,
+         [](const Print::PrintFont& font) {
+             return Printed{ReturnInvoiceDocument::build(returnInvoice(), returnSetup(font, false)),
+                            {kInquiry, kDealings, kClosing, kRefund}};
+         }},
+        {"return invoice", true,
+         [](const Print::PrintFont& font) {
+             return Printed{ReturnInvoiceDocument::build(returnInvoice(), returnSetup(font, true)),
+                            {kInquiry, kDealings, kClosing, kRefund}};
+         },
+         {"188", "59", "189"}},
+        {"voucher", false,
+         [](const Print::PrintFont&) {
+             return Printed{VoucherPrintHelper::buildVoucherDocument(voucher(), QStringLiteral("A4")),
+                            {kInquiry, kNotes, kClosing, kDealings, kRefund}};
+         }},
+        {"voucher", true,
+         [](const Print::PrintFont&) {
+             return Printed{VoucherPrintHelper::buildVoucherDocument(voucher(), VoucherPrintHelper::thermalPaper()),
+                            {kInquiry, kClosing, kDealings}};
+         }},
+        {"closure report", false,
+         [](const Print::PrintFont& font) {
+             return Printed{ClosureReportDocument::a4(closure(), font), {kInquiry, kNotes, kClosing}};
+         }},
+        {"closure report", true,
+         [](const Print::PrintFont& font) {
+             return Printed{ClosureReportDocument::thermal(closure(), font), {kInquiry, kClosing}};
+         }},
+        {"treasury statement", false,
+         [](const Print::PrintFont& font) {
+             return Printed{CashStatementPrint::buildA4(cashStatement(false), font), {kInquiry, kClosing, kDealings}};
+         }},
+        {"treasury statement", true,
+         [](const Print::PrintFont& font) {
+             return Printed{CashStatementPrint::buildThermal(cashStatement(true), font), {kClosing, kDealings}};
+         }},
+    };
+    return kinds;
+}
+
+class PaperReadsBack : public NavoTest {
+protected:
+    void SetUp() override {
+        NavoTest::SetUp();
+        font = PrintHelper::loadArabicFont();
+    }
+    Print::PrintFont font;
+};
+
+}  // namespace
+
+TEST_F(PaperReadsBack, EveryTextADocumentIsGivenReadsBackWhole) {
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        setLanguage(lang);
+        for (const DocumentKind& kind : documentKinds()) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 (%3)")
+                             .arg(QString::fromLatin1(kind.name), kind.roll ? QStringLiteral("roll") : QStringLiteral("A4"),
+                                  lang)
+                             .toStdString());
+            const Printed printed = kind.make(font);
+            const QByteArray pdf = printed.document.toPdf();
+            keepPrintShot(QStringLiteral("reads_back_%1_%2_%3")
+                              .arg(QString::fromLatin1(kind.name).replace(QLatin1Char(' '), QLatin1Char('_')),
+                                   kind.roll ? QStringLiteral("roll") : QStringLiteral("a4"), lang),
+                          pdf);
+            const QString page = PdfText::text(pdf);
+            ASSERT_FALSE(page.isEmpty());
+            for (const QString& given : printed.given)
+                EXPECT_TRUE(page.contains(given)) << qPrintable(given) << " in\n" << qPrintable(page);
+            if (kind.roll)
+                EXPECT_NEAR(PdfText::pageSizePoints(pdf).width(), 164.41, 0.6);
+        }
+    }
+}
+
+// A text made of several words keeps their order within its line.
+TEST_F(PaperReadsBack, AProductNameOfSeveralWordsReadsInItsOrder) {
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        const QString page = PdfText::text(ReturnDetailsDocument::build(returnDetails(), returnSetup(font, false)).toPdf());
+        const QString line = PdfText::lineWith(page, kNotes + QLatin1Char(' ') + kInquiry);
+        EXPECT_FALSE(line.isEmpty()) << qPrintable(page);
+    }
+}
+
+// A label and the value beside it read as two words, whichever way the
+// label reads against the page ("Customer:" on a right-to-left sheet).
+TEST_F(PaperReadsBack, ALabelAndItsValueReadApart) {
+    setLanguage(QStringLiteral("en"));
+    DocumentPrintData quote;
+    quote.title = QStringLiteral("Quotation");
+    quote.partyCaption = QStringLiteral("Customer");
+    quote.partyName = QStringLiteral("Sara");
+    quote.companyName = QStringLiteral("Shop");
+    const QString quotePage = PdfText::text(DocumentPrintHelper::buildDocument(quote).toPdf());
+    const QString partyLine = PdfText::lineWith(quotePage, QStringLiteral("Customer"));
+    EXPECT_TRUE(partyLine.contains(QRegularExpression(QStringLiteral("Sara\\s+Customer:|Customer:\\s+Sara"))))
+        << qPrintable(partyLine);
+
+    const QString details = PdfText::text(ReturnDetailsDocument::build(returnDetails(), returnSetup(font, false)).toPdf());
+    const QString total = PdfText::lineWith(details, QStringLiteral("57.50"));
+    EXPECT_TRUE(total.contains(QRegularExpression(QStringLiteral("Total :\\s+57\\.50|57\\.50\\s+Total :"))))
+        << qPrintable(details);
+}
+
+TEST_F(PaperReadsBack, RollHeadingsNeverBreakInsideAWord) {
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        for (const DocumentKind& kind : documentKinds()) {
+            if (kind.rollHeadings.isEmpty()) continue;
+            SCOPED_TRACE(kind.name);
+            const QString page = PdfText::text(kind.make(font).document.toPdf());
+            for (const char* key : kind.rollHeadings)
+                for (const QString& word : txt(key).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    EXPECT_TRUE(page.contains(word)) << qPrintable(word) << " in\n" << qPrintable(page);
+        }
+    }
+}
+
+// The online treasury statement's last row: "Total" with the money in under
+// the amount column and the money out under the last one, without captions.
+TEST_F(PaperReadsBack, TheOnlineTreasuryTotalsStandUnderTheirColumns) {
+    setLanguage(QStringLiteral("en"));
+    CashStatementData d = cashStatement(false);
+    d.statistics.totalIn = 777;
+    d.statistics.totalOut = 444;
+    const QByteArray pdf = CashStatementPrint::buildA4(d, font).toPdf();
+    const QString page = PdfText::text(pdf);
+    const QString totals = PdfText::lineWith(page, QStringLiteral("777.00"));
+    EXPECT_TRUE(totals.contains(QRegularExpression(QStringLiteral("\\bTotal\\b")))) << qPrintable(page);
+    EXPECT_TRUE(totals.contains(QStringLiteral("444.00"))) << qPrintable(totals);
+    EXPECT_FALSE(page.contains(QStringLiteral("Subtotal"))) << qPrintable(page);
+    for (const char* caption : {"2074", "2075"}) EXPECT_FALSE(page.contains(txt(caption))) << caption;
+    const QRectF in = PdfText::boxOf(pdf, QStringLiteral("777.00"));
+    const QRectF out = PdfText::boxOf(pdf, QStringLiteral("444.00"));
+    const QRectF amount = PdfText::boxOf(pdf, QStringLiteral("Amount"));
+    const QRectF description = PdfText::boxOf(pdf, QStringLiteral("Description"));
+    ASSERT_FALSE(in.isNull() || out.isNull() || amount.isNull() || description.isNull());
+    EXPECT_NEAR(in.center().x(), amount.center().x(), 30);
+    EXPECT_NEAR(out.center().x(), description.center().x(), 40);
+}
