@@ -4,6 +4,8 @@
 #include "support/navo_test.h"
 #include "support/real_window.h"
 #include "widget/general/widget_dialog_presenter.h"
+#include "widget/general/statement_widgets/statement_dialogs.h"
+#include "widget/items/item_panel_dialog.h"
 #include "widget/zatca/zatca_cleared_invoice.h"
 
 #include <QAbstractButton>
@@ -12,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -156,6 +159,40 @@ TEST_F(OneLookTwoLanguages, DialogsWithoutACardOfTheirOwnAreFramedOverTheDimmedW
         expectFramed(picker, beforePicker, lang);
         if (picker) picker->reject();
         RealWindow::settle();
+    }
+}
+
+// The kit's own card dialogs darken the window around their card, whether
+// they ask for the dim layer before they become a layer of the window (the
+// till's customer picker) or after (the statements' write-off).
+TEST_F(OneLookTwoLanguages, CardDialogsDimTheWindowAroundTheirCard) {
+    const QList<std::pair<const char*, std::function<QDialog*(QWidget*, bool)>>> openers{
+        {"item panel",
+         [](QWidget* from, bool ar) {
+             auto* panel = new ItemPanelDialog(AppIcon::People, ar ? QStringLiteral("اختيار العميل") : QStringLiteral("Choose Customer"), 420);
+             panel->openOver(from);
+             return static_cast<QDialog*>(panel);
+         }},
+        {"write-off",
+         [](QWidget* from, bool ar) {
+             return static_cast<QDialog*>(showWriteOffDialog(from, ar, QStringLiteral("Ali"), 1100, {}));
+         }},
+    };
+    for (const QString& lang : kLanguages) {
+        openWindow(lang, QStringLiteral("/localTransferView"));
+        for (const auto& [name, open] : openers) {
+            SCOPED_TRACE((lang + QLatin1Char(' ') + QLatin1String(name)).toStdString());
+            const QImage before = windowImage();
+            QPointer<QDialog> dialog = open(window->page(), lang == QLatin1String("ar"));
+            RealWindow::settle();
+            ASSERT_TRUE(dialog && dialog->isVisible());
+            window->shot(QStringLiteral("one_look_card_%1_%2").arg(lang, QString::fromLatin1(name)));
+            const QImage after = windowImage();
+            for (const QPoint corner : {QPoint(4, 4), QPoint(1361, 763)})
+                EXPECT_LT(qGray(after.pixel(corner)), qGray(before.pixel(corner)) * 0.8) << corner.x() << "," << corner.y();
+            dialog->reject();
+            RealWindow::settle();
+        }
     }
 }
 
