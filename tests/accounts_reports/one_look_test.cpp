@@ -1,4 +1,5 @@
 #include "accounts_reports_fixture.h"
+#include "core/localization/locale_controller.h"
 #include "support/app_window.h"
 
 #include <QListView>
@@ -24,6 +25,9 @@ protected:
     }
     void openWindow(const QString& lang, const QString& route) {
         window.reset();
+        // The language is read when the window registers its language
+        // controller; the one of a window before would be kept.
+        Services::remove<LocaleController>(true);
         setLanguage(lang);
         prefs().setString(QStringLiteral("lang"), lang);
         prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));

@@ -1,4 +1,5 @@
 #include "core/class/dialog_presenter.h"
+#include "core/localization/locale_controller.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "support/navo_test.h"
@@ -56,6 +57,9 @@ protected:
 
     RealWindow* openWindow(const QString& lang, const QString& route) {
         window.reset();
+        // The language is read when the window registers its language
+        // controller; the one of a window before would be kept.
+        Services::remove<LocaleController>(true);
         setLanguage(lang);
         prefs().setString(QStringLiteral("lang"), lang);
         prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
