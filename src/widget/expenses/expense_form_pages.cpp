@@ -267,7 +267,7 @@ ExpenseRows expenseEntryRows(ExpenseEntryForm* c, const std::optional<ExpenseOnl
         for (int i = 0; i < guard->expenseAccounts.size(); ++i) {
             const QVariantMap a = guard->expenseAccounts[i].toMap();
             const QString code = a.value(QStringLiteral("code")).toString();
-            const QString name = translateName(a);
+            const QString name = a.value(QStringLiteral("name_ar")).toString();
             names.append(code.isEmpty() ? name : code + QStringLiteral(" - ") + name);
             if (ExpenseEntryForm::accountIdOf(a.value(QStringLiteral("id"))) == guard->selectedAccountId && guard->selectedAccountId) index = i;
         }

@@ -277,14 +277,10 @@ void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, c
         // The sale is complete already: the cashier goes on while the
         // invoice is signed, and its outcome shows when it comes.
         service->sendInvoice(input, this, [](const ZatcaSendResult& r) {
-            // The sale's own words, in the interface's language; the
-            // service's message is for its log.
             if (r.success)
-                CustomDefaultDialogs::success(translateDatabase("نجح الإرسال", "Sent Successfully"),
-                                              translateDatabase("تم إرسال الفاتورة للهيئة بنجاح ✓", "Invoice sent to ZATCA successfully ✓"));
+                CustomDefaultDialogs::success(r.message, QString());
             else if (r.addedToQueue)
-                CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
-                                              translateDatabase("تعذّر الإرسال - أُضيفت الفاتورة لقائمة الانتظار", "Not sent - added to queue"));
+                CustomDefaultDialogs::warning(r.message, r.error);
         });
     } catch (const std::exception& e) {
         // E-invoicing queues its own failures; the sale never waits on it.
