@@ -167,8 +167,9 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
 
     auto* filters = new QHBoxLayout;
     m_month = salaryFilter(filters, QStringLiteral("777"), "salariesMonthFilter");
-    // The month names of the text tables, "3000" (January) to "3011".
-    for (int m = 1; m <= 12; ++m) m_month->addItem(txt(QString::number(2999 + m)), QString::number(m));
+    static const char* arabicMonths[] = {"يناير", "فبراير", "مارس",  "أبريل",  "مايو",   "يونيو",
+                                         "يوليو", "أغسطس", "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"};
+    for (int m = 1; m <= 12; ++m) m_month->addItem(QString::fromUtf8(arabicMonths[m - 1]), QString::number(m));
     connect(m_month, &QComboBox::activated, this, [this, c](int i) {
         if (!c) return;
         c->selectedMonth = chosen(m_month, i);
