@@ -5,6 +5,8 @@
 #include "support/navo_test.h"
 #include "support/real_window.h"
 #include "widget/general/widget_dialog_presenter.h"
+#include "widget/general/date_field.h"
+#include "widget/general/field_label.h"
 #include "widget/general/statement_widgets/statement_dialogs.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/zatca/zatca_cleared_invoice.h"
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -258,6 +261,39 @@ TEST_F(OneLookTwoLanguages, IconButtonsCentreIconAndLabelInBothDirections) {
         const int before = first, after = image.width() - 1 - last;
         EXPECT_LE(qAbs(before - after), 8) << "free space " << before << " before, " << after << " after, width " << image.width();
         EXPECT_GT(qMin(before, after), 20);
+    }
+}
+
+// A date field that a filter bar names itself (no label of its own) shows
+// its box alone: no empty label row with a third calendar badge above the
+// box's two icons.
+TEST_F(OneLookTwoLanguages, UnlabelledDateFieldsDrawNoEmptyLabelRow) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localExpensesView"));
+        int fields = 0;
+        for (DateField* field : window->page()->findChildren<DateField*>()) {
+            if (!field->isVisible()) continue;
+            ++fields;
+            for (FieldLabel* label : field->findChildren<FieldLabel*>())
+                EXPECT_FALSE(label->isVisible() && label->text().isEmpty()) << field->objectName().toStdString();
+            // The box starts at the field's top: nothing is drawn above it.
+            EXPECT_EQ(window->inWindow(field->box()).top(), window->inWindow(field).top());
+        }
+        EXPECT_GE(fields, 2);
+    }
+}
+
+// A page's columns scroll down only: at 1366x768 the closure report shows
+// no sideways scroll bar (its left column's own vertical bar took the room
+// of its content).
+TEST_F(OneLookTwoLanguages, ClosureReportColumnsHaveNoSidewaysScrollBar) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localCashierClosureReport"));
+        for (QScrollBar* bar : window->page()->findChildren<QScrollBar*>())
+            EXPECT_FALSE(bar->orientation() == Qt::Horizontal && bar->isVisible() && bar->maximum() > 0)
+                << bar->parentWidget()->parentWidget()->objectName().toStdString();
     }
 }
 
