@@ -10,6 +10,7 @@
 #include "widget/general/statement_widgets/statement_dialogs.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/zatca/zatca_cleared_invoice.h"
+#include "widget/zatca/zatca_list_kit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -140,16 +141,26 @@ TEST_F(OneLookTwoLanguages, DialogsWithoutACardOfTheirOwnAreFramedOverTheDimmedW
         ZatcaInvoice invoice;
         invoice.invoiceId = QStringLiteral("INV-7");
         invoice.clearedInvoice = QString::fromLatin1(QByteArray("<Invoice><ID>INV-7</ID></Invoice>").toBase64());
-        ZatcaClearedInvoice::viewClearedInvoice(invoice, window->page());
-        RealWindow::settle();
-        window->shot(QStringLiteral("one_look_xml_") + lang);
-        QDialog* xml = shownDialog(QStringLiteral("zatcaXmlDialog"));
-        expectFramed(xml, before, lang);
-        if (!xml) continue;
-        ASSERT_TRUE(window->click(xml->findChild<QPushButton*>(QStringLiteral("zatcaCloseXml"))));
-        EXPECT_EQ(shownDialog(QStringLiteral("zatcaXmlDialog")), nullptr);
-        // Closed, nothing of it darkens the page any more.
-        EXPECT_EQ(windowImage().pixel(4, 4), before.pixel(4, 4));
+        // The e-invoices' XML viewer and their custom range picker.
+        const QList<std::pair<QString, std::function<void()>>> bare{
+            {QStringLiteral("zatcaXmlDialog"), [&] { ZatcaClearedInvoice::viewClearedInvoice(invoice, window->page()); }},
+            {QStringLiteral("zatcaRangeDialog"),
+             [&] { ZatcaListKit::pickRange(window->page(), QDate(2026, 1, 1), std::nullopt, std::nullopt, {}, {}); }},
+        };
+        for (const auto& [name, open] : bare) {
+            SCOPED_TRACE(name.toStdString());
+            open();
+            RealWindow::settle();
+            window->shot(QStringLiteral("one_look_%1_%2").arg(name, lang));
+            QPointer<QDialog> dialog = shownDialog(name);
+            expectFramed(dialog, before, lang);
+            if (!dialog) continue;
+            dialog->reject();
+            RealWindow::settle();
+            EXPECT_FALSE(dialog && dialog->isVisible());
+            // Closed, nothing of it darkens the page any more.
+            EXPECT_EQ(windowImage().pixel(4, 4), before.pixel(4, 4));
+        }
 
         // A date field's calendar, opened by a click through the window.
         QWidget* box = nullptr;
