@@ -2,6 +2,7 @@
 
 #include "app/app_navigator.h"
 #include "app/window_close_dialog.h"
+#include "widget/general/kit_style.h"
 #include "app/zoom_keys.h"
 #include "app/zoomable_content.h"
 #include "core/class/controller.h"
@@ -199,6 +200,7 @@ void MyApp::applyTheme() {
                                               : theme.fontFamily,
                    QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Color Emoji")});
     QApplication::setFont(f);
+    KitStyle::install();
     if (!m_styleSheetHeld && qApp->styleSheet() != themeStyleSheet()) qApp->setStyleSheet(themeStyleSheet());
     setLayoutDirection(m_locale->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     m_stack->setLayoutDirection(layoutDirection());

@@ -208,7 +208,7 @@ TEST_F(FormScreenTest, SaveChecksTheSupplierAndTheDateThenStoresTheOrder) {
     QDialog* picker = p->header()->openDatePicker(true);
     RealScreens::settle();
     picker->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2031, 5, 6));
-    QMetaObject::invokeMethod(picker->findChild<QDialogButtonBox*>(), "accepted");
+    WindowInput::click(picker->findChild<QPushButton*>(QStringLiteral("poDateOk")));
     RealScreens::settle();
     EXPECT_EQ(p->header()->deliveryDateField()->text(), "2031-05-06");
     EXPECT_TRUE(p->header()->clearDeliveryButton()->isVisible());

@@ -56,3 +56,13 @@ QString translateDatabase(const QString& ar, const QString& en) {
 QString translateDatabase(const char* ar, const char* en) {
     return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en));
 }
+
+QString translateName(const QString& ar, const QString& en) {
+    const QString shown = translateDatabase(ar, en);
+    if (!shown.trimmed().isEmpty()) return shown;
+    return ar.trimmed().isEmpty() ? en : ar;
+}
+
+QString translateName(const QVariantMap& row, const QString& arKey, const QString& enKey) {
+    return translateName(row.value(arKey).toString(), row.value(enKey).toString());
+}

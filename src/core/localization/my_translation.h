@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantMap>
 
 // The keyed interface texts ("105" -> "❌ Error"), Arabic and English, loaded
 // once from the compiled-in resources.
@@ -28,3 +29,9 @@ inline QString txt(const char* key) { return MyTranslation::lookup(QString::from
 QString translateDatabase(const QString& ar, const QString& en);
 // The same for the interface's own bilingual literals (UTF-8 source text).
 QString translateDatabase(const char* ar, const char* en);
+// A stored record's name in the interface's language: its "name_ar" or
+// "name_en" (or the given keys) as translateDatabase picks, the other one
+// when the record has only that.
+QString translateName(const QString& ar, const QString& en);
+QString translateName(const QVariantMap& row, const QString& arKey = QStringLiteral("name_ar"),
+                      const QString& enKey = QStringLiteral("name_en"));

@@ -1,5 +1,6 @@
 #include "widget/accounts_financial_reports/account_list_view.h"
 
+#include "core/localization/my_translation.h"
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/report_components.h"
 
@@ -95,7 +96,7 @@ AccountListView::AccountListView(const QVariantList& rows, const QColor& color, 
     entries.reserve(rows.size());
     for (const QVariant& r : rows) {
         const QVariantMap row = r.toMap();
-        entries.append({row.value(QStringLiteral("code")).toString(), row.value(QStringLiteral("name_ar")).toString(),
+        entries.append({row.value(QStringLiteral("code")).toString(), translateName(row),
                         amountOf(row), color});
     }
     m_model = new AccountListModel(std::move(entries), this);

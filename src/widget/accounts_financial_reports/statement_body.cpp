@@ -166,9 +166,7 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     avatar->setStyleSheet(QStringLiteral("background:#1F3A6E;color:white;font-weight:bold;font-size:16px;border-radius:10px;"));
     hr->addWidget(avatar);
     auto* hc = new QVBoxLayout;
-    const QString name = online ? translateDatabase(account.value(QStringLiteral("name_ar")).toString(),
-                                                    account.value(QStringLiteral("name_en")).toString())
-                                : account.value(QStringLiteral("name_ar")).toString();
+    const QString name = translateName(account);
     auto* nameLabel = new QLabel(name);
     nameLabel->setObjectName(QStringLiteral("ledgerAccountName"));
     nameLabel->setStyleSheet(QStringLiteral("color:#162447;font-size:16px;font-weight:bold;background:transparent;"));

@@ -89,7 +89,7 @@ QVariant TrialBalanceTableModel::data(const QModelIndex& index, int role) const 
     case Qt::DisplayRole:
         switch (c) {
         case Code: return row.value(QStringLiteral("code")).toString();
-        case Name: return row.value(QStringLiteral("name_ar")).toString();
+        case Name: return translateName(row);
         case Type: return typeLabel(type);
         case Debit: return debit > 0 ? formatAmount(debit, false) : QStringLiteral("—");
         case Credit: return credit > 0 ? formatAmount(credit, false) : QStringLiteral("—");

@@ -35,7 +35,7 @@ QWidget* BudgetLinesDelegate::createEditor(QWidget* parent, const QStyleOptionVi
             combo->setObjectName(QStringLiteral("budgetLineAccount"));
             combo->setPlaceholderText(translateDatabase("الحساب", "Account"));
             for (const AccountModel& a : form->accounts())
-                combo->addItem(a.code.value_or(QString()) + QStringLiteral(" - ") + a.nameAr.value_or(QString()),
+                combo->addItem(a.code.value_or(QString()) + QStringLiteral(" - ") + translateName(a.nameAr.value_or(QString()), a.nameEn.value_or(QString())),
                                a.id ? QVariant(*a.id) : QVariant());
         } else {
             combo->setObjectName(QStringLiteral("budgetLineCenter"));

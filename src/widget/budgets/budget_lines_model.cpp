@@ -42,7 +42,8 @@ QVariant BudgetLinesModel::data(const QModelIndex& index, int role) const {
         if (display) {
             if (!line.account_id) return translateDatabase("الحساب", "Account");
             for (const AccountModel& a : m_form->accounts())
-                if (a.id == line.account_id) return a.code.value_or(QString()) + QStringLiteral(" - ") + a.nameAr.value_or(QString());
+                if (a.id == line.account_id) return a.code.value_or(QString()) + QStringLiteral(" - ") +
+                                                         translateName(a.nameAr.value_or(QString()), a.nameEn.value_or(QString()));
             return QString();
         }
         if (role == Qt::ForegroundRole && !line.account_id) return QColor(0x8A9BB5);

@@ -72,6 +72,9 @@ Columns Columns::build(QWidget* body, const QString& name, int leftWidth, int ri
         auto* s = new QScrollArea;
         s->setWidgetResizable(true);
         s->setFrameShape(QFrame::NoFrame);
+        // Columns scroll down only: the vertical bar's width must not turn
+        // a full column into a sideways scroll.
+        s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         s->setWidget(content);
         return s;
     };

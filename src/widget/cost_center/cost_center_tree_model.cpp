@@ -89,7 +89,7 @@ QVariant CostCenterTreeModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         switch (col) {
         case Center: {
-            QString text = c.code + QStringLiteral("  ") + c.name_ar;
+            QString text = c.code + QStringLiteral("  ") + translateName(c.name_ar, c.name_en.value_or(QString()));
             if (c.manager_name && !c.manager_name->isEmpty())
                 text += QStringLiteral("\n") + translateDatabase("المدير", "Manager") + QStringLiteral(": ") + *c.manager_name;
             return text;

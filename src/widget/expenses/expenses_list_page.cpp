@@ -157,7 +157,8 @@ ExpensesListPage::ExpensesListPage(ExpensesListController* controller, ExpensesL
                                         .addButtonText = txt("434"),
                                         .showSearch = true,
                                         .showAddButton = true,
-                                        .columns = {txt("45"), txt("73"), txt("94"), txt("280"), txt("231"), txt("887"), txt("32"),
+                                        // "73" reads "Address" in English; the column is the expense's title.
+                                        .columns = {txt("45"), translateDatabase(txt("73"), QStringLiteral("Title")), txt("94"), txt("280"), txt("231"), txt("887"), txt("32"),
                                                     txt("34")},
                                         .rows = {}});
     m_list->setMinimumHeight(360);

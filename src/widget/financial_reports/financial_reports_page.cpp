@@ -144,7 +144,8 @@ FinancialReportsPage::FinancialReportsPage(FinancialReportsController* controlle
             header->setEnabled(false);
             m_menu->addAction(header);
         } else {
-            QAction* a = m_menu->addAction(AppIcons::icon(e.icon, e.color, 20), text);
+            // A menu reads "&" as the mark of a shortcut letter ("P&L").
+            QAction* a = m_menu->addAction(AppIcons::icon(e.icon, e.color, 20), QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
             const QString kind = QString::fromLatin1(e.kind);
             a->setData(kind);
             QPointer<FinancialReportsController> c = m_c;

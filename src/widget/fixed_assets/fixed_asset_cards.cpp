@@ -43,7 +43,7 @@ QVariant FixedAssetCardsModel::data(const QModelIndex& index, int role) const {
     const bool active = a.status.value_or(QString()) == QLatin1String("active");
     switch (role) {
     case Qt::DisplayRole:
-    case NameRole: return a.nameAr.value_or(QString());
+    case NameRole: return translateName(a.nameAr.value_or(QString()), a.nameEn.value_or(QString()));
     case NumberRole: return a.assetNumber.value_or(QString());
     case CategoryNameRole: return FixedAssetsViewController::getCategoryName(category);
     case ColorRole: return FixedAssetsViewController::getCategoryColor(category);

@@ -34,7 +34,8 @@ FixedAssetDisposalDialog::FixedAssetDisposalDialog(const FixedAssetModel& asset,
     if (!m_choice.bankId && !banks.isEmpty()) m_choice.bankId = banks.first().id;
     const bool online = options.online;
 
-    auto* name = new QLabel(translateDatabase("الأصل", "Asset") + QStringLiteral(": ") + asset.nameAr.value_or(QString()));
+    auto* name = new QLabel(translateDatabase("الأصل", "Asset") + QStringLiteral(": ") +
+                              translateName(asset.nameAr.value_or(QString()), asset.nameEn.value_or(QString())));
     name->setObjectName(QStringLiteral("disposalAssetName"));
     QFont bold = name->font();
     bold.setBold(true);

@@ -50,7 +50,9 @@ QString moneyPlaceText(const std::optional<QString>& ar, const std::optional<QSt
     return name.isEmpty() ? id.value_or(QString()) : name;
 }
 
-QString accountText(const AccountModel& a) { return a.code.value_or(QString()) + QStringLiteral(" - ") + a.nameAr.value_or(QString()); }
+QString accountText(const AccountModel& a) {
+    return a.code.value_or(QString()) + QStringLiteral(" - ") + translateName(a.nameAr.value_or(QString()), a.nameEn.value_or(QString()));
+}
 
 QWidget* formRow(std::initializer_list<QWidget*> items) {
     auto* row = new QWidget;

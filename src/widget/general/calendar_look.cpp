@@ -34,12 +34,14 @@ CalendarPopup openCalendarPopup(QWidget* owner, const QString& dialogName, const
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setModal(true);
     dlg->setLayoutDirection(owner->layoutDirection());
-    dlg->setStyleSheet(QStringLiteral("QDialog#%1 { background: white; }").arg(dialogName));
     auto* v = new QVBoxLayout(dlg);
     auto* cal = new QCalendarWidget(dlg);
     cal->setObjectName(calendarName);
     setUpCalendar(cal);
     v->addWidget(cal);
+    // A layer of the window like every dialog: the frame shows it as a card
+    // over the dimmed window.
+    embedInWindow(dlg, owner);
     return {dlg, v, cal};
 }
 

@@ -36,8 +36,13 @@ DateField::DateField(const QString& label, const QString& placeholder, std::opti
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    v->addWidget(new FieldLabel(label, AppIcon::Calendar, false, this));
-    v->addSpacing(6);
+    // Without a label (a filter bar that names its dates itself) there is
+    // no label row: a bare calendar badge over the box would repeat the
+    // box's own icons.
+    if (!label.isEmpty()) {
+        v->addWidget(new FieldLabel(label, AppIcon::Calendar, false, this));
+        v->addSpacing(6);
+    }
 
     m_frame = new FieldFrame(this);
     m_frame->setObjectName(QStringLiteral("dateBox"));

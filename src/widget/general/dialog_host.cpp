@@ -3,21 +3,71 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLayout>
+#include <QPainterPath>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPointer>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace {
 
-// Keeps an embedded dialog over its whole window and in charge of the keyboard.
+constexpr char kCardProperty[] = "navoFramedCard";
+const QColor kShade(0, 0, 0, 102);
+constexpr int kWindowMargin = 24;
+
+// A dialog draws its own card when its layout holds a single widget (the
+// card, between stretches): it then covers the window and paints the dimming
+// around that card. Any other layout is the dialog's content, laid straight
+// on it, which the frame shows as a card of its own over a dim layer.
+bool drawsOwnCard(const QWidget* dialog) {
+    const QLayout* layout = dialog->layout();
+    if (!layout) return true;
+    int widgets = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->spacerItem()) continue;
+        if (!item->widget()) return false;
+        ++widgets;
+    }
+    return widgets == 1;
+}
+
+// The dimmed window under a card the frame draws: it takes the presses meant
+// for the page beneath, so nothing under a dialog can be reached.
+class DialogShade : public QWidget {
+public:
+    explicit DialogShade(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("dialogShade"));
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), kShade);
+    }
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+    void wheelEvent(QWheelEvent* e) override { e->accept(); }
+};
+
+// Keeps an embedded dialog over its window and in charge of the keyboard: a
+// dialog that draws its own card over the whole window, any other in the
+// middle of it as a card over a dim layer.
 class LayerKeeper : public QObject {
 public:
     LayerKeeper(QDialog* dialog, QWidget* window) : QObject(dialog), m_dialog(dialog), m_window(window) {
         window->installEventFilter(this);
         dialog->installEventFilter(this);
+    }
+    ~LayerKeeper() override {
+        if (m_shade) m_shade->deleteLater();
     }
 
 protected:
@@ -33,12 +83,30 @@ protected:
             m_focusBefore = QApplication::focusWidget();
             if (m_focusBefore && (m_focusBefore == m_dialog || m_dialog->isAncestorOf(m_focusBefore)))
                 m_focusBefore = nullptr;
+            m_dialog->setProperty(kCardProperty, !drawsOwnCard(m_dialog));
             fit();
+            if (m_shade) {
+                m_shade->show();
+                m_shade->raise();
+            }
             m_dialog->raise();
             takeKeyboard();
             break;
         case QEvent::HideToParent:
+            if (m_shade) m_shade->hide();
             giveFocusBack();
+            break;
+        case QEvent::Paint:
+            // The card the frame draws, under the dialog's own painting.
+            if (m_dialog->property(kCardProperty).toBool()) {
+                QPainter p(m_dialog);
+                p.setRenderHint(QPainter::Antialiasing);
+                QPainterPath card;
+                card.addRoundedRect(QRectF(m_dialog->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+                p.fillPath(card, Qt::white);
+                p.setPen(QPen(QColor(0x1F, 0x3A, 0x6E, 60), 1));
+                p.drawPath(card);
+            }
             break;
         case QEvent::ShortcutOverride:
             // Accepted here, a key is delivered to the dialog as a key press
@@ -52,7 +120,21 @@ protected:
     }
 
 private:
-    void fit() { m_dialog->setGeometry(m_window->rect()); }
+    void fit() {
+        if (!m_dialog->property(kCardProperty).toBool()) {
+            if (m_shade) m_shade->hide();
+            m_dialog->setGeometry(m_window->rect());
+            return;
+        }
+        if (!m_shade) m_shade = new DialogShade(m_window);
+        m_shade->setGeometry(m_window->rect());
+        // As large as its content asks, never past the window's margins.
+        const QSize room = m_window->size() - QSize(2 * kWindowMargin, 2 * kWindowMargin);
+        const QSize size = m_dialog->sizeHint().expandedTo(m_dialog->minimumSizeHint()).boundedTo(room);
+        QRect card(QPoint(0, 0), size);
+        card.moveCenter(m_window->rect().center());
+        m_dialog->setGeometry(card);
+    }
     // A layer is no window of its own, so showing it leaves the focus on the
     // page beneath: the keys (Escape, Enter, digits) go to the dialog, to the
     // child it last focused if it has one.
@@ -78,6 +160,7 @@ private:
     QPointer<QWidget> m_dialog;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_focusBefore;
+    QPointer<DialogShade> m_shade;
 };
 
 // Paints the dimming before the dialog paints its own content.
@@ -89,7 +172,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             auto* w = static_cast<QWidget*>(o);
-            if (!w->isWindow()) {
+            // A card the frame draws lies on a dim layer of its own.
+            if (!w->isWindow() && !w->property(kCardProperty).toBool()) {
                 QPainter p(w);
                 p.fillRect(w->rect(), QColor(0, 0, 0, 102));
             }
@@ -101,7 +185,13 @@ protected:
 }  // namespace
 
 void dimBehind(QDialog* dialog) {
-    if (!dialog || dialog->findChild<DimLayer*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    // Marked by a property: a search for the filter among the dialog's
+    // children would find any helper object of the dialog (the layer keeper
+    // of an embedded dialog among them), as none of them has a meta-object
+    // of its own, and leave the window undimmed.
+    constexpr char kDimmed[] = "navoDimmedBehind";
+    if (!dialog || dialog->property(kDimmed).toBool()) return;
+    dialog->setProperty(kDimmed, true);
     dialog->installEventFilter(new DimLayer(dialog));
 }
 

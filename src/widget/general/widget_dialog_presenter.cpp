@@ -318,7 +318,7 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
         buttons->addWidget(cancel, 1);
         connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
     }
-    auto* ok = new QPushButton(r.confirmText.isEmpty() ? QStringLiteral("OK") : r.confirmText, card);
+    auto* ok = new QPushButton(r.confirmText.isEmpty() ? translateDatabase(QStringLiteral("حسناً"), QStringLiteral("OK")) : r.confirmText, card);
     ok->setObjectName(QStringLiteral("dialogAccept"));
     ok->setDefault(true);
     if (r.destructive) ok->setIcon(AppIcons::icon(AppIcon::Delete, Qt::white, 18));

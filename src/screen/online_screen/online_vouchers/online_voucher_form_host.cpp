@@ -22,11 +22,12 @@ OnlineVoucherFormHost::OnlineVoucherFormHost(OnlineVoucherFormController* c, QWi
                                              },
                                              .label = txt("95")});
     picker->setObjectName(QStringLiteral("voucherBranchSelector"));
-    root->addWidget(picker);
+    m_picker = picker;
     connect(c, &VoucherFormController::changed, picker, &BranchSelectorWidget::refresh);
     m_holder = new QWidget(this);
     root->addWidget(m_holder, 1);
     m_form = buildVoucherForm(m_holder, c);
+    placePicker();
     // The lists come one by one: build once after the last of a burst.
     auto* again = new QTimer(this);
     again->setSingleShot(true);
@@ -39,10 +40,18 @@ void OnlineVoucherFormHost::rebuild() {
     if (!m_controller) return;
     auto* fresh = new QWidget(this);
     FormScreen* form = buildVoucherForm(fresh, m_controller);
+    m_form = form;
+    placePicker();
     layout()->replaceWidget(m_holder, fresh);
     m_holder->hide();
     m_holder->deleteLater();
     m_holder = fresh;
-    m_form = form;
     Q_EMIT formRebuilt();
+}
+
+void OnlineVoucherFormHost::placePicker() {
+    // The picker heads the form, under the window's menu bar and title: laid
+    // above the whole form it pushed the bars down the window.
+    if (!m_picker || !m_form || !m_form->form()) return;
+    if (auto* column = qobject_cast<QBoxLayout*>(m_form->form()->layout())) column->insertWidget(0, m_picker);
 }

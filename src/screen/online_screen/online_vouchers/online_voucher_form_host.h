@@ -7,7 +7,7 @@ class FormScreen;
 class OnlineVoucherFormController;
 
 // The page of an online voucher form: the branch picker of administrators
-// above the voucher form, built again whenever the server's pick lists
+// at the head of the voucher form, built again whenever the server's pick lists
 // arrive (the typed texts live in the controller and stay).
 class OnlineVoucherFormHost : public QWidget {
     Q_OBJECT
@@ -20,8 +20,10 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void placePicker();
 
     QPointer<OnlineVoucherFormController> m_controller;
+    QPointer<QWidget> m_picker;
     QWidget* m_holder = nullptr;
     FormScreen* m_form = nullptr;
 };

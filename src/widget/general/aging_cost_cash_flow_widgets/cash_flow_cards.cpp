@@ -154,7 +154,7 @@ CashFlowSummaryCard::CashFlowSummaryCard(const QVariantMap& summary, QWidget* pa
     // A gap of a cent or less is rounding; only a larger one is shown.
     if (std::round(std::abs(gap) * 100) > 1) {
         auto* rec = RL::label(RL::arEn(QStringLiteral("فرق التسوية (غير مفسَّر)"), QStringLiteral("Reconciliation difference (unexplained)")) +
-                                  QStringLiteral(": ") + RL::money(gap),
+                                  QStringLiteral(": ") + ltrIsolate(RL::money(gap)),
                               Qt::white, 9, false, QStringLiteral("reconciliationLine"));
         rec->setAlignment(Qt::AlignCenter);
         col->addWidget(rec);

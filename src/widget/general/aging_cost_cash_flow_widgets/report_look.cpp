@@ -8,6 +8,7 @@
 #include "widget/general/calendar_look.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/general/reading_item_delegate.h"
 #include "widget/general/status_animation.h"
 
 #include <QCalendarWidget>
@@ -38,6 +39,9 @@ void reportTable(QTableWidget* table) {
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTextElideMode(Qt::ElideRight);
+    // Dates and amounts in a right-to-left table read left to right
+    // ("2026-12-18 12:00:00", not "12:00:00 2026-12-18").
+    table->setItemDelegate(new ReadingItemDelegate(table));
 }
 
 QFrame* card(const QString& objectName) {

@@ -6,6 +6,7 @@
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/calendar_look.h"
 #include "widget/general/dialog_host.h"
 
 #include <QCalendarWidget>
@@ -243,28 +244,18 @@ bool PurchaseOrderHeaderFields::validate() {
 }
 
 QDialog* PurchaseOrderHeaderFields::openDatePicker(bool delivery) {
-    auto* dialog = new QDialog;
-    dialog->setObjectName(QStringLiteral("poDatePicker"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(true);
-    auto* v = new QVBoxLayout(dialog);
-    auto* calendar = new QCalendarWidget;
-    calendar->setObjectName(QStringLiteral("poCalendar"));
+    // The kit's date picker, as on every other screen.
+    const CalendarPopup popup = openCalendarPopup(this, QStringLiteral("poDatePicker"), QStringLiteral("poCalendar"));
+    QDialog* dialog = popup.dialog;
+    QCalendarWidget* calendar = popup.calendar;
     calendar->setMinimumDate(QDate(2020, 1, 1));
     calendar->setMaximumDate(QDate(2100, 1, 1));
     calendar->setSelectedDate(delivery ? QDate::currentDate().addDays(7) : QDate::currentDate());
-    v->addWidget(calendar);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    v->addWidget(buttons);
+    addCalendarButtons(popup, QStringLiteral("poDateCancel"), QStringLiteral("poDateOk"));
     QPointer<TextEditingController> target = delivery ? m_deliveryCtrl : m_orderDateCtrl;
-    auto pick = [dialog, calendar, target] {
+    connect(dialog, &QDialog::accepted, this, [calendar, target] {
         if (target) target->setText(calendar->selectedDate().toString(QStringLiteral("yyyy-MM-dd")));
-        dialog->accept();
-    };
-    connect(buttons, &QDialogButtonBox::accepted, dialog, pick);
-    connect(calendar, &QCalendarWidget::activated, dialog, pick);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    embedInWindow(dialog, this);
+    });
     dialog->open();
     return dialog;
 }

@@ -1,0 +1,331 @@
+#include "core/class/dialog_presenter.h"
+#include "core/localization/locale_controller.h"
+#include "core/services/service_registry.h"
+#include "core/services/session_manager.h"
+#include "support/navo_test.h"
+#include "support/real_window.h"
+#include "widget/general/widget_dialog_presenter.h"
+#include "widget/general/date_field.h"
+#include "widget/general/field_label.h"
+#include "widget/general/statement_widgets/statement_dialogs.h"
+#include "widget/items/item_panel_dialog.h"
+#include "widget/zatca/zatca_cleared_invoice.h"
+#include "widget/zatca/zatca_list_kit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QStringList kLanguages{QStringLiteral("ar"), QStringLiteral("en")};
+
+bool hasArabicLetter(const QString& text) {
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Arabic && c.isLetter()) return true;
+    return false;
+}
+
+// The texts a dialog shows of its own: labels and buttons on screen.
+QStringList shownTexts(const QWidget* dialog) {
+    QStringList texts;
+    for (const QLabel* l : dialog->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
+    for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty()) texts << b->text();
+    return texts;
+}
+
+// The program's window with a signed-in user, in each interface language.
+class OneLookTwoLanguages : public NavoTest {
+protected:
+    void SetUp() override {
+        NavoTest::SetUp();
+        Services::put<SessionManager>(new SessionManager(600), true);
+    }
+    void TearDown() override {
+        window.reset();
+        NavoTest::TearDown();
+    }
+
+    RealWindow* openWindow(const QString& lang, const QString& route) {
+        window.reset();
+        // The language is read when the window registers its language
+        // controller; the one of a window before would be kept.
+        Services::remove<LocaleController>(true);
+        setLanguage(lang);
+        prefs().setString(QStringLiteral("lang"), lang);
+        prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
+        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
+        prefs().setString(QStringLiteral("userName"), QStringLiteral("huda"));
+        prefs().setString(QStringLiteral("name"), QStringLiteral("Huda"));
+        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+        prefs().setString(QStringLiteral("local_step"), QStringLiteral("2"));
+        window = std::make_unique<RealWindow>(QSize(1366, 768));
+        window->open(route);
+        return window.get();
+    }
+
+    // The real presenter over the window, in place of the recording one.
+    WidgetDialogPresenter* realPresenter() {
+        auto* presenter = new WidgetDialogPresenter(window->app());
+        Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
+        return presenter;
+    }
+
+    QImage windowImage() const { return window->app()->grab().toImage(); }
+
+    QDialog* shownDialog(const QString& name) const {
+        for (QDialog* d : window->app()->findChildren<QDialog*>(name))
+            if (d->isVisible()) return d;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->objectName() == name) return d;
+        return nullptr;
+    }
+
+    // A dialog as the window paints it: a layer of the window (not a window
+    // of its own), its content in a card that keeps clear of the window's
+    // edges, the page around the card darkened, and its own texts in the
+    // interface's language.
+    void expectFramed(QDialog* dialog, const QImage& before, const QString& lang) {
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->isWindow());
+        EXPECT_EQ(dialog->window(), window->app());
+        const QRect windowRect = window->app()->rect();
+        EXPECT_TRUE(windowRect.contains(dialog->geometry())) << dialog->objectName().toStdString();
+        // The card: the union of what the dialog shows, clear of the edges.
+        QRect content;
+        for (QWidget* child : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) content |= QRect(child->mapTo(window->app(), QPoint(0, 0)), child->size());
+        ASSERT_FALSE(content.isEmpty());
+        EXPECT_TRUE(windowRect.adjusted(16, 16, -16, -16).contains(content))
+            << content.x() << "," << content.y() << " " << content.width() << "x" << content.height();
+        // The dim layer: a corner of the window is darker than before.
+        const QImage after = windowImage();
+        for (const QPoint corner : {QPoint(4, 4), QPoint(windowRect.width() - 5, windowRect.height() - 5)}) {
+            const int was = qGray(before.pixel(corner));
+            const int now = qGray(after.pixel(corner));
+            EXPECT_LT(now, was * 0.8) << "corner " << corner.x() << "," << corner.y() << " was " << was << " now " << now;
+        }
+        const QStringList texts = shownTexts(dialog);
+        ASSERT_FALSE(texts.isEmpty());
+        if (lang == QLatin1String("en")) {
+            for (const QString& t : texts) EXPECT_FALSE(hasArabicLetter(t)) << t.toStdString();
+        } else {
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), hasArabicLetter)) << texts.join(" | ").toStdString();
+        }
+    }
+
+    std::unique_ptr<RealWindow> window;
+};
+
+// Dialogs laid straight on their QDialog (a viewer, a form, a date picker)
+// get the card and the dim layer the window draws for every dialog.
+TEST_F(OneLookTwoLanguages, DialogsWithoutACardOfTheirOwnAreFramedOverTheDimmedWindow) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localTransferView"));
+        const QImage before = windowImage();
+
+        ZatcaInvoice invoice;
+        invoice.invoiceId = QStringLiteral("INV-7");
+        invoice.clearedInvoice = QString::fromLatin1(QByteArray("<Invoice><ID>INV-7</ID></Invoice>").toBase64());
+        // The e-invoices' XML viewer and their custom range picker.
+        const QList<std::pair<QString, std::function<void()>>> bare{
+            {QStringLiteral("zatcaXmlDialog"), [&] { ZatcaClearedInvoice::viewClearedInvoice(invoice, window->page()); }},
+            {QStringLiteral("zatcaRangeDialog"),
+             [&] { ZatcaListKit::pickRange(window->page(), QDate(2026, 1, 1), std::nullopt, std::nullopt, {}, {}); }},
+        };
+        for (const auto& [name, open] : bare) {
+            SCOPED_TRACE(name.toStdString());
+            open();
+            RealWindow::settle();
+            window->shot(QStringLiteral("one_look_%1_%2").arg(name, lang));
+            QPointer<QDialog> dialog = shownDialog(name);
+            expectFramed(dialog, before, lang);
+            if (!dialog) continue;
+            dialog->reject();
+            RealWindow::settle();
+            EXPECT_FALSE(dialog && dialog->isVisible());
+            // Closed, nothing of it darkens the page any more.
+            EXPECT_EQ(windowImage().pixel(4, 4), before.pixel(4, 4));
+        }
+
+        // A date field's calendar, opened by a click through the window.
+        QWidget* box = nullptr;
+        for (QWidget* w : window->page()->findChildren<QWidget*>(QStringLiteral("dateBox")))
+            if (w->isVisible()) box = w;
+        ASSERT_NE(box, nullptr);
+        for (QWidget* p = box->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(box, 10, 10);
+        RealWindow::settle();
+        const QImage beforePicker = windowImage();
+        ASSERT_TRUE(window->click(box));
+        window->shot(QStringLiteral("one_look_calendar_") + lang);
+        QDialog* picker = shownDialog(QStringLiteral("datePickerDialog"));
+        expectFramed(picker, beforePicker, lang);
+        if (picker) picker->reject();
+        RealWindow::settle();
+    }
+}
+
+// The kit's own card dialogs darken the window around their card, whether
+// they ask for the dim layer before they become a layer of the window (the
+// till's customer picker) or after (the statements' write-off).
+TEST_F(OneLookTwoLanguages, CardDialogsDimTheWindowAroundTheirCard) {
+    const QList<std::pair<const char*, std::function<QDialog*(QWidget*, bool)>>> openers{
+        {"item panel",
+         [](QWidget* from, bool ar) {
+             auto* panel = new ItemPanelDialog(AppIcon::People, ar ? QStringLiteral("اختيار العميل") : QStringLiteral("Choose Customer"), 420);
+             panel->openOver(from);
+             return static_cast<QDialog*>(panel);
+         }},
+        {"write-off",
+         [](QWidget* from, bool ar) {
+             return static_cast<QDialog*>(showWriteOffDialog(from, ar, QStringLiteral("Ali"), 1100, {}));
+         }},
+    };
+    for (const QString& lang : kLanguages) {
+        openWindow(lang, QStringLiteral("/localTransferView"));
+        for (const auto& [name, open] : openers) {
+            SCOPED_TRACE((lang + QLatin1Char(' ') + QLatin1String(name)).toStdString());
+            const QImage before = windowImage();
+            QPointer<QDialog> dialog = open(window->page(), lang == QLatin1String("ar"));
+            RealWindow::settle();
+            ASSERT_TRUE(dialog && dialog->isVisible());
+            window->shot(QStringLiteral("one_look_card_%1_%2").arg(lang, QString::fromLatin1(name)));
+            const QImage after = windowImage();
+            for (const QPoint corner : {QPoint(4, 4), QPoint(1361, 763)})
+                EXPECT_LT(qGray(after.pixel(corner)), qGray(before.pixel(corner)) * 0.8) << corner.x() << "," << corner.y();
+            dialog->reject();
+            RealWindow::settle();
+        }
+    }
+}
+
+// A message without a button text of its own answers in the interface's
+// language, and keeps the kit's card over the dimmed window.
+TEST_F(OneLookTwoLanguages, MessageDialogsNameTheirButtonInTheInterfaceLanguage) {
+    const QHash<QString, QString> expected{{QStringLiteral("ar"), QStringLiteral("حسناً")}, {QStringLiteral("en"), QStringLiteral("OK")}};
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localTransferView"));
+        WidgetDialogPresenter* presenter = realPresenter();
+        const QImage before = windowImage();
+        DialogPresenter::Request r;
+        r.kind = DialogPresenter::Kind::Info;
+        r.title = lang == QLatin1String("ar") ? QStringLiteral("تنبيه") : QStringLiteral("Notice");
+        r.message = lang == QLatin1String("ar") ? QStringLiteral("تم الحفظ") : QStringLiteral("Saved");
+        presenter->show(r);
+        RealWindow::settle();
+        QDialog* shown = presenter->current();
+        ASSERT_NE(shown, nullptr);
+        auto* ok = shown->findChild<QPushButton*>(QStringLiteral("dialogAccept"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), expected.value(lang));
+        expectFramed(shown, before, lang);
+        ASSERT_TRUE(window->click(ok));
+        EXPECT_EQ(presenter->current(), nullptr);
+    }
+}
+
+// An Arabic button with an icon draws its icon and label together in the
+// middle, as the English one does (Qt pushed the label to the left edge).
+TEST_F(OneLookTwoLanguages, IconButtonsCentreIconAndLabelInBothDirections) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localItemsAdd"));
+        auto* button = window->page()->findChild<QPushButton*>(QStringLiteral("chooseImageButton"));
+        ASSERT_NE(button, nullptr);
+        for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(button, 10, 10);
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_button_") + lang);
+        const QRect at = window->inWindow(button);
+        ASSERT_TRUE(window->app()->rect().contains(at));
+        const QImage image = windowImage().copy(at);
+        // The button's fill, halfway up near its start edge.
+        const QRgb fill = image.pixel(6, image.height() / 2);
+        int first = -1, last = -1;
+        for (int x = 4; x < image.width() - 4; ++x) {
+            for (int y = 4; y < image.height() - 4; ++y) {
+                const QRgb c = image.pixel(x, y);
+                if (qAbs(qGray(c) - qGray(fill)) > 60) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(first, 0);
+        const int before = first, after = image.width() - 1 - last;
+        EXPECT_LE(qAbs(before - after), 8) << "free space " << before << " before, " << after << " after, width " << image.width();
+        EXPECT_GT(qMin(before, after), 20);
+    }
+}
+
+// A date field that a filter bar names itself (no label of its own) shows
+// its box alone: no empty label row with a third calendar badge above the
+// box's two icons.
+TEST_F(OneLookTwoLanguages, UnlabelledDateFieldsDrawNoEmptyLabelRow) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localExpensesView"));
+        int fields = 0;
+        for (DateField* field : window->page()->findChildren<DateField*>()) {
+            if (!field->isVisible()) continue;
+            ++fields;
+            for (FieldLabel* label : field->findChildren<FieldLabel*>())
+                EXPECT_FALSE(label->isVisible() && label->text().isEmpty()) << field->objectName().toStdString();
+            // The box starts at the field's top: nothing is drawn above it.
+            EXPECT_EQ(window->inWindow(field->box()).top(), window->inWindow(field).top());
+        }
+        EXPECT_GE(fields, 2);
+    }
+}
+
+// A page's columns scroll down only: at 1366x768 the closure report shows
+// no sideways scroll bar (its left column's own vertical bar took the room
+// of its content).
+TEST_F(OneLookTwoLanguages, ClosureReportColumnsHaveNoSidewaysScrollBar) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localCashierClosureReport"));
+        for (QScrollBar* bar : window->page()->findChildren<QScrollBar*>())
+            EXPECT_FALSE(bar->orientation() == Qt::Horizontal && bar->isVisible() && bar->maximum() > 0)
+                << bar->parentWidget()->parentWidget()->objectName().toStdString();
+    }
+}
+
+// A name with an ampersand is shown as written in a menu, not as a
+// shortcut letter ("PL" with the L underlined).
+TEST_F(OneLookTwoLanguages, PrintMenuShowsAmpersandsAsWritten) {
+    openWindow(QStringLiteral("en"), QStringLiteral("/localFinancialReportsView"));
+    auto* menu = window->page()->findChild<QMenu*>(QStringLiteral("printMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList shown;
+    for (QAction* a : menu->actions()) {
+        if (!a->data().isValid()) continue;
+        // What a menu draws of its text: "&&" is an ampersand, a lone "&"
+        // marks the next letter and is not drawn.
+        QString t = a->text();
+        t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        t.remove(QLatin1Char('&'));
+        t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        shown << t;
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("P&L"))) << shown.join(" | ").toStdString();
+}
+
+}  // namespace
