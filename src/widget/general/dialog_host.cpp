@@ -21,20 +21,23 @@ const QColor kShade(0, 0, 0, 102);
 constexpr int kWindowMargin = 24;
 
 // A dialog draws its own card when its layout holds a single widget (the
-// card, between stretches): it then covers the window and paints the dimming
+// card, between stretches, maybe in a row of its own): it then covers the window and paints the dimming
 // around that card. Any other layout is the dialog's content, laid straight
 // on it, which the frame shows as a card of its own over a dim layer.
-bool drawsOwnCard(const QWidget* dialog) {
-    const QLayout* layout = dialog->layout();
-    if (!layout) return true;
+// The widgets a layout holds, in the rows or columns it nests too.
+int widgetsIn(const QLayout* layout) {
     int widgets = 0;
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem* item = layout->itemAt(i);
-        if (item->spacerItem()) continue;
-        if (!item->widget()) return false;
-        ++widgets;
+        if (item->widget()) ++widgets;
+        else if (const QLayout* inner = item->layout()) widgets += widgetsIn(inner);
     }
-    return widgets == 1;
+    return widgets;
+}
+
+bool drawsOwnCard(const QWidget* dialog) {
+    const QLayout* layout = dialog->layout();
+    return !layout || widgetsIn(layout) == 1;
 }
 
 // The dimmed window under a card the frame draws: it takes the presses meant
