@@ -1,0 +1,162 @@
+#include "sales_complete/sale_complete_fixture.h"
+
+#include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
+#include "core/functions/money.h"
+#include "core/services/service_registry.h"
+#include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "data/data_source/local/local_employee_data/local_employee_data.h"
+#include "support/recording_dialogs.h"
+
+#include <QSqlQuery>
+
+#include <map>
+
+// A small shop's day through the real stores, with every statement checked
+// after each document against what the documents give by hand. The seeded
+// cash box and bank hold money the books never saw, so their rows are
+// followed by how much each step moves them.
+class BooksAddUp : public SaleCompleteTest {
+protected:
+    // What the books should say, kept by hand from the documents.
+    struct Expected {
+        std::map<QString, double> accounts;  // code -> balance in the account's own nature
+        double revenue = 0, expenses = 0;
+        double assets = 0, liabilities = 0;
+        double box = 0, bank = 0;
+        double customer = 0;
+    };
+
+    void expectStatements(const Expected& want, const char* step) {
+        SCOPED_TRACE(step);
+        Services::remove<LocalAccountsFinancialReportsController>(true);
+        auto* c = Services::put<LocalAccountsFinancialReportsController>(new LocalAccountsFinancialReportsController);
+        ASSERT_TRUE(waitFor([c] {
+            auto done = [](StatusRequest s) { return s != StatusRequest::loading && s != StatusRequest::none; };
+            return done(c->trialStatus()) && done(c->incomeStatus()) && done(c->balanceStatus());
+        }, 5000));
+
+        // The trial balance: each account's net, and the two columns equal.
+        const TrialBalanceFigures& trial = c->trial();
+        EXPECT_TRUE(trial.isBalanced);
+        EXPECT_EQ(Money::text(trial.totalDebit), Money::text(trial.totalCredit));
+        for (const auto& [code, balance] : want.accounts)
+            EXPECT_EQ(Money::text(stored(code)), Money::text(balance)) << code.toStdString();
+
+        const IncomeStatementFigures& in = c->income();
+        EXPECT_EQ(Money::text(in.totalRevenue), Money::text(want.revenue));
+        EXPECT_EQ(Money::text(in.totalExpenses), Money::text(want.expenses));
+        EXPECT_EQ(Money::text(in.netIncome), Money::text(want.revenue - want.expenses));
+
+        const BalanceSheetFigures& sheet = c->balanceSheet();
+        EXPECT_TRUE(sheet.isBalanced);
+        EXPECT_EQ(Money::text(sheet.totalAssets), Money::text(want.assets));
+        EXPECT_EQ(Money::text(sheet.totalLiabilities), Money::text(want.liabilities));
+        EXPECT_EQ(Money::text(sheet.totalLiabilitiesAndEquity), Money::text(want.assets));
+        EXPECT_EQ(Money::text(sheet.netIncome), Money::text(want.revenue - want.expenses));
+
+        EXPECT_EQ(Money::text(cashRow("treasuries", treasury)), Money::text(want.box));
+        EXPECT_EQ(Money::text(cashRow("banks", bank)), Money::text(want.bank));
+        // The customer's stored balance is what the credit invoices leave owing
+        // after the receipts, as the documents give it.
+        EXPECT_EQ(Money::text(customerBalance(customer)), Money::text(want.customer));
+        const double invoiced = scalar("SELECT COALESCE(SUM(final_amount), 0) FROM sales_invoices WHERE customer_id = ? AND "
+                                       "selected_payment_method = 'deferred'",
+                                       {customer})
+                                    .toDouble();
+        const double received =
+            scalar("SELECT COALESCE(SUM(amount), 0) FROM receipt_vouchers WHERE payment_from = 'customer' AND payer_id = ?",
+                   {customer}).toDouble();
+        EXPECT_EQ(Money::text(invoiced - received), Money::text(want.customer));
+        // Nothing anywhere holds a fraction of a halala.
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entry_lines WHERE ABS(debit * 100 - ROUND(debit * 100)) > 1e-6 "
+                         "OR ABS(credit * 100 - ROUND(credit * 100)) > 1e-6")
+                      .toInt(),
+                  0);
+        Services::remove<LocalAccountsFinancialReportsController>(true);
+    }
+    static double stored(const QString& code) {
+        return scalar("SELECT current_balance FROM accounts WHERE code = ?", {code}).toDouble();
+    }
+    static double cashRow(const char* table, qint64 id) {
+        return scalar(QStringLiteral("SELECT current_balance FROM %1 WHERE id = ?").arg(QLatin1String(table)), {id}).toDouble();
+    }
+
+    qint64 customer = 0;
+};
+
+TEST_F(BooksAddUp, ACreditSaleWithADiscountAndASalaryKeepEveryStatementInStep) {
+    customer = addCustomerWithLimit(10000, 0);
+    Expected want;
+    want.box = 500;
+    want.bank = 1000;
+    expectStatements(want, "the empty books");
+
+    // A credit sale at 15 %: 8 boxes at 10 and 5 cups at 4 make 100, its tax
+    // 15.00, a tenth off the 115.00 is 11.50, and the customer owes 103.50.
+    LocalSalesCartController& sale = cartOf100();
+    sale.paymentMethod = "deferred";
+    sale.selectCustomer(customerModel(customer));
+    sale.taxPercentController.setText("15");
+    sale.discountPercentController.setText("10");
+    sale.saveInvoice();
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM sales_invoices WHERE customer_id = ?", {customer}).toInt(), 1)
+        << dialogs->lastRequest().message.toStdString();
+    want.accounts = {{"1120", 103.50}, {"4100", 100.00}, {"4150", 11.50}, {"2120", 15.00}};
+    want.revenue = 100.00 - 11.50;
+    want.assets = 103.50;
+    want.liabilities = 15.00;
+    want.customer = 103.50;
+    expectStatements(want, "the credit sale");
+
+    // The customer pays 50.00 into the cash box, on account.
+    prefs().setBool("journal_auto_vouchers", true);
+    dialogs->setAutoAnswer(true);
+    {
+        auto receipt = std::make_unique<LocalReceiptVoucherAddControllerImp>();
+        receipt->onInit();
+        receipt->setPaperAsker([](const QString&, VoucherFormController::PaperAnswer answer) { answer(std::nullopt); });
+        receipt->onPaymentFromChanged("customer");
+        receipt->onCustomerChanged(QString::number(customer));
+        receipt->amount.setText("50");
+        receipt->addVoucher();
+        ASSERT_FALSE(receipt->voucherId().isEmpty()) << dialogs->lastRequest().message.toStdString();
+    }
+    want.accounts["1120"] = 103.50 - 50;
+    want.accounts["1111"] = 50;
+    want.box = 500 + 50;
+    want.customer = 103.50 - 50;
+    expectStatements(want, "the receipt");
+
+    // A salary of 812.34 paid from the bank.
+    const qint64 employee = run("INSERT INTO employees (employee_code, name_ar, name_en, basic_salary, employee_status, "
+                                "hire_date) VALUES ('E1', 'سالم', 'Salem', 812.34, 'active', '2020-01-01')")
+                                .lastInsertId()
+                                .toLongLong();
+    const qint64 salary = run("INSERT INTO employee_salaries (employee_id, basic_salary, allowances, bonuses, deductions, "
+                              "net_salary, salary_month, salary_year, payment_status, paid_amount, remaining_balance, "
+                              "auto_generated) VALUES (?, 812.34, 0, 0, 0, 812.34, 3, 2025, 'pending', 0, 812.34, 1)",
+                              {employee})
+                              .lastInsertId()
+                              .toLongLong();
+    prefs().setBool("journal_auto_salary", true);
+    LocalEmployeeData::SalaryPosting posting;
+    posting.journalOn = true;
+    posting.payingAccountId = accountId("1112");
+    posting.source = std::make_pair(CashKind::Bank, bank);
+    posting.userId = "1";
+    const QVariantMap paid = LocalEmployeeData().paySalary({{"action", "pay_salary_full"},
+                                                            {"salary_id", QString::number(salary)},
+                                                            {"payment_amount", "812.34"},
+                                                            {"payment_method", "bank_transfer"},
+                                                            {"transaction_reference", ""},
+                                                            {"notes", ""}},
+                                                           posting);
+    ASSERT_EQ(paid.value("status").toString(), "success") << paid.value("message").toString().toStdString();
+    ASSERT_FALSE(paid.contains("entry_error")) << paid.value("entry_error").toString().toStdString();
+    want.accounts["5200"] = 812.34;
+    want.accounts["1112"] = -812.34;
+    want.expenses = 812.34;
+    want.assets = 103.50 - 812.34;
+    want.bank = 1000 - 812.34;
+    expectStatements(want, "the salary");
+}
