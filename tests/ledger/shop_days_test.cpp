@@ -3,8 +3,10 @@
 #include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
+#include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
+#include "helper/period_closing/local_period_closing_helper.h"
 #include "support/recording_dialogs.h"
 
 #include <QSqlQuery>
@@ -84,7 +86,7 @@ protected:
     qint64 customer = 0;
 };
 
-TEST_F(BooksAddUp, ACreditSaleWithADiscountAndASalaryKeepEveryStatementInStep) {
+TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing) {
     customer = addCustomerWithLimit(10000, 0);
     Expected want;
     want.box = 500;
@@ -127,6 +129,31 @@ TEST_F(BooksAddUp, ACreditSaleWithADiscountAndASalaryKeepEveryStatementInStep) {
     want.customer = 103.50 - 50;
     expectStatements(want, "the receipt");
 
+    // An expense of 57.50 for fuel, paid from the cash box.
+    prefs().setBool("journal_auto_expenses", true);
+    QString expenseCode;
+    {
+        auto expense = std::make_unique<LocalAddExpensesControllerImp>();
+        expense->onInit();
+        expense->titleController.setText("Fuel");
+        expense->descriptionController.setText("Van");
+        expense->amountController.setText("57.50");
+        expense->selectedCategory = QStringLiteral("مصاريف سيارات (وقود، صيانة)");
+        expense->expenseDate = QDate::currentDate();
+        expense->paymentMethod = "cash";
+        expense->selectedTreasuryId = QString::number(treasury);
+        ASSERT_TRUE(expense->selectedAccountId);
+        expenseCode = scalar("SELECT code FROM accounts WHERE id = ?", {*expense->selectedAccountId}).toString();
+        expense->addExpense(false);
+        ASSERT_EQ(scalar("SELECT COUNT(*) FROM expenses").toInt(), 1) << dialogs->lastRequest().message.toStdString();
+    }
+    want.accounts[expenseCode] = 57.50;
+    want.accounts["1111"] = 50 - 57.50;
+    want.expenses = 57.50;
+    want.assets = 103.50 - 57.50;
+    want.box = 550 - 57.50;
+    expectStatements(want, "the expense");
+
     // A salary of 812.34 paid from the bank.
     const qint64 employee = run("INSERT INTO employees (employee_code, name_ar, name_en, basic_salary, employee_status, "
                                 "hire_date) VALUES ('E1', 'سالم', 'Salem', 812.34, 'active', '2020-01-01')")
@@ -155,8 +182,29 @@ TEST_F(BooksAddUp, ACreditSaleWithADiscountAndASalaryKeepEveryStatementInStep) {
     ASSERT_FALSE(paid.contains("entry_error")) << paid.value("entry_error").toString().toStdString();
     want.accounts["5200"] = 812.34;
     want.accounts["1112"] = -812.34;
-    want.expenses = 812.34;
-    want.assets = 103.50 - 812.34;
+    want.expenses = 57.50 + 812.34;
+    want.assets = 103.50 - 57.50 - 812.34;
     want.bank = 1000 - 812.34;
     expectStatements(want, "the salary");
+
+    // The month's closing empties every revenue and expense account exactly
+    // and carries the net into retained earnings, with no negative line.
+    prefs().setString("userType", "accountant");
+    const QDate today = QDate::currentDate();
+    const qint64 period = scalar("SELECT id FROM accounting_periods WHERE fiscal_year = ? AND period_number = ?",
+                                 {today.year(), today.month()})
+                              .toLongLong();
+    ASSERT_GT(period, 0);
+    const QVariantMap closed = LocalPeriodClosingHelper::closePeriod(period);
+    ASSERT_TRUE(closed.value("success").toBool()) << closed.value("message").toString().toStdString();
+    EXPECT_EQ(Money::text(closed.value("netIncome").toDouble()), Money::text(want.revenue - want.expenses));
+    QSqlQuery left = run("SELECT code, current_balance FROM accounts WHERE account_type IN ('revenue', 'expense') "
+                         "AND current_balance <> 0");
+    while (left.next())
+        ADD_FAILURE() << left.value(0).toString().toStdString() << " keeps " << left.value(1).toDouble();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entry_lines WHERE journal_entry_id = ? AND (debit < 0 OR credit < 0)",
+                     {closed.value("journalEntryId")})
+                  .toInt(),
+              0);
+    EXPECT_EQ(Money::text(stored("3200")), Money::text(want.revenue - want.expenses));
 }
