@@ -4,7 +4,10 @@
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
+#include "controller/local_controller/returns/return_amounts.h"
+#include "controller/local_controller/returns/return_entry_store.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "data/model/returns/return_invoice_item_model.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "helper/period_closing/local_period_closing_helper.h"
 #include "support/recording_dialogs.h"
@@ -68,7 +71,11 @@ protected:
         const double received =
             scalar("SELECT COALESCE(SUM(amount), 0) FROM receipt_vouchers WHERE payment_from = 'customer' AND payer_id = ?",
                    {customer}).toDouble();
-        EXPECT_EQ(Money::text(invoiced - received), Money::text(want.customer));
+        const double returned = scalar("SELECT COALESCE(SUM(r.final_return_amount), 0) FROM returns_sales_invoices r JOIN sales_invoices i "
+                                       "ON i.id = r.original_invoice_id WHERE i.customer_id = ?",
+                                       {customer})
+                                    .toDouble();
+        EXPECT_EQ(Money::text(invoiced - received - returned), Money::text(want.customer));
         // Nothing anywhere holds a fraction of a halala.
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entry_lines WHERE ABS(debit * 100 - ROUND(debit * 100)) > 1e-6 "
                          "OR ABS(credit * 100 - ROUND(credit * 100)) > 1e-6")
@@ -129,6 +136,40 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     want.customer = 103.50 - 50;
     expectStatements(want, "the receipt");
 
+    // One box of tea comes back: 10.00 and its 1.50 of tax off what the
+    // customer owes.
+    prefs().setBool("journal_auto_returns", true);
+    {
+        const qint64 invoice = scalar("SELECT id FROM sales_invoices WHERE customer_id = ?", {customer}).toLongLong();
+        ReturnInvoiceItemModel line;
+        line.originalItemId = line.productId = firstLineOf(invoice);
+        line.productName = QStringLiteral("شاي");
+        line.quantity = 1;
+        line.unitPrice = 10;
+        ReturnRequest r;
+        r.finalAmount = "11.50";
+        r.notes = "";
+        r.invoiceNumber = QString::number(invoice);
+        r.refundMethod = QStringLiteral("نقدي");
+        r.items = {line.toJson()};
+        r.returnReason = QStringLiteral("منتج معيب");
+        r.taxPercent = "15.00";
+        r.totalAmount = "10";
+        r.userId = "7";
+        QVariantMap answer;
+        LocalReturnEntryStore(ReturnSide::Sales)
+            .processReturn(r, ReturnAmounts::of(10, 15, true, false), nullptr, [&answer](const QVariant& a) { answer = a.toMap(); });
+        ASSERT_EQ(answer.value("status").toString(), "success") << answer.value("message").toString().toStdString();
+    }
+    want.accounts["4110"] = 10.00;
+    want.accounts["2120"] = 15.00 - 1.50;
+    want.accounts["1120"] = 103.50 - 50 - 11.50;
+    want.revenue = 100.00 - 11.50 - 10.00;
+    want.assets = 103.50 - 11.50;
+    want.liabilities = 15.00 - 1.50;
+    want.customer = 103.50 - 50 - 11.50;
+    expectStatements(want, "the return");
+
     // An expense of 57.50 for fuel, paid from the cash box.
     prefs().setBool("journal_auto_expenses", true);
     QString expenseCode;
@@ -150,7 +191,7 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     want.accounts[expenseCode] = 57.50;
     want.accounts["1111"] = 50 - 57.50;
     want.expenses = 57.50;
-    want.assets = 103.50 - 57.50;
+    want.assets = 103.50 - 11.50 - 57.50;
     want.box = 550 - 57.50;
     expectStatements(want, "the expense");
 
@@ -183,7 +224,7 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     want.accounts["5200"] = 812.34;
     want.accounts["1112"] = -812.34;
     want.expenses = 57.50 + 812.34;
-    want.assets = 103.50 - 57.50 - 812.34;
+    want.assets = 103.50 - 11.50 - 57.50 - 812.34;
     want.bank = 1000 - 812.34;
     expectStatements(want, "the salary");
 
