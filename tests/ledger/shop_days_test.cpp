@@ -9,6 +9,7 @@
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
 #include "data/model/returns/return_invoice_item_model.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
+#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "helper/period_closing/local_period_closing_helper.h"
 #include "support/recording_dialogs.h"
 
@@ -29,6 +30,7 @@ protected:
         double assets = 0, liabilities = 0;
         double box = 0, bank = 0;
         double customer = 0;
+        double supplier = 0;
     };
 
     void expectStatements(const Expected& want, const char* step) {
@@ -76,6 +78,14 @@ protected:
                                        {customer})
                                     .toDouble();
         EXPECT_EQ(Money::text(invoiced - received - returned), Money::text(want.customer));
+        // The supplier's stored balance is what the credit purchases leave owed.
+        EXPECT_EQ(Money::text(scalar("SELECT COALESCE(balance, 0) FROM supplier WHERE id = ?", {supplier}).toDouble()),
+                  Money::text(want.supplier));
+        EXPECT_EQ(Money::text(scalar("SELECT COALESCE(SUM(final_amount), 0) FROM purchases_invoices WHERE supplier_id = ? "
+                                     "AND selected_payment_method = 'deferred'",
+                                     {QString::number(supplier)})
+                                  .toDouble()),
+                  Money::text(want.supplier));
         // Nothing anywhere holds a fraction of a halala.
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entry_lines WHERE ABS(debit * 100 - ROUND(debit * 100)) > 1e-6 "
                          "OR ABS(credit * 100 - ROUND(credit * 100)) > 1e-6")
@@ -91,6 +101,7 @@ protected:
     }
 
     qint64 customer = 0;
+    qint64 supplier = 0;
 };
 
 TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing) {
@@ -170,6 +181,32 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     want.customer = 103.50 - 50 - 11.50;
     expectStatements(want, "the return");
 
+    // Ten boxes of tea bought on credit at 6.00: 60.00, its tax 9.00, owed 69.00.
+    supplier = run("INSERT INTO supplier (name, address, phone, tax_number, email, balance) VALUES ('Acme', '', '', '', '', 0)")
+                   .lastInsertId()
+                   .toLongLong();
+    prefs().setBool("journal_auto_purchases", true);
+    {
+        PurchaseInvoiceInput in;
+        in.supplierId = QString::number(supplier);
+        in.paymentMethod = "deferred";
+        in.totalAmount = 60;
+        in.taxPercent = 15;
+        in.taxAmount = 9;
+        in.finalAmount = 69;
+        in.lines = {QVariantMap{{"product_id", QString::number(tea)}, {"product_name", "شاي"}, {"quantity", 10},
+                                {"unit_price", 6.0}, {"total_price", 60.0}, {"unit", "علبة"}}};
+        const QVariantMap r = LocalPurchasesInvoiceData().createPurchaseInvoice(in, true);
+        ASSERT_EQ(r.value("status").toString(), "success") << r.value("message").toString().toStdString();
+    }
+    want.accounts["5100"] = 60.00;
+    want.accounts["2120"] = 15.00 - 1.50 - 9.00;
+    want.accounts["2110"] = 69.00;
+    want.expenses = 60.00;
+    want.liabilities = 15.00 - 1.50 - 9.00 + 69.00;
+    want.supplier = 69.00;
+    expectStatements(want, "the purchase");
+
     // An expense of 57.50 for fuel, paid from the cash box.
     prefs().setBool("journal_auto_expenses", true);
     QString expenseCode;
@@ -190,7 +227,7 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     }
     want.accounts[expenseCode] = 57.50;
     want.accounts["1111"] = 50 - 57.50;
-    want.expenses = 57.50;
+    want.expenses = 60.00 + 57.50;
     want.assets = 103.50 - 11.50 - 57.50;
     want.box = 550 - 57.50;
     expectStatements(want, "the expense");
@@ -223,7 +260,7 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     ASSERT_FALSE(paid.contains("entry_error")) << paid.value("entry_error").toString().toStdString();
     want.accounts["5200"] = 812.34;
     want.accounts["1112"] = -812.34;
-    want.expenses = 57.50 + 812.34;
+    want.expenses = 60.00 + 57.50 + 812.34;
     want.assets = 103.50 - 11.50 - 57.50 - 812.34;
     want.bank = 1000 - 812.34;
     expectStatements(want, "the salary");
