@@ -10,6 +10,8 @@
 #include "data/model/returns/return_invoice_item_model.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
+#include "core/services/sqlite_service.h"
+#include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "helper/period_closing/local_period_closing_helper.h"
 #include "support/recording_dialogs.h"
 
@@ -86,6 +88,17 @@ protected:
                                      {QString::number(supplier)})
                                   .toDouble()),
                   Money::text(want.supplier));
+        // Everything owed today is in the first band of both agings.
+        QSqlDatabase db = SqliteService::db();
+        const QVariantMap receivable = LocalAgingReportsHelper::getCustomersAging(db, std::nullopt).value("totals").toMap();
+        const QVariantMap payable = LocalAgingReportsHelper::getSuppliersAging(db, std::nullopt).value("totals").toMap();
+        for (const QString& band : LocalAgingReportsHelper::bandKeys()) {
+            const bool first = band == QLatin1String("current");
+            EXPECT_EQ(Money::text(receivable.value(band).toDouble()), Money::text(first ? want.customer : 0)) << band.toStdString();
+            EXPECT_EQ(Money::text(payable.value(band).toDouble()), Money::text(first ? want.supplier : 0)) << band.toStdString();
+        }
+        EXPECT_EQ(Money::text(receivable.value("grand_total").toDouble()), Money::text(want.customer));
+        EXPECT_EQ(Money::text(payable.value("grand_total").toDouble()), Money::text(want.supplier));
         // Nothing anywhere holds a fraction of a halala.
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entry_lines WHERE ABS(debit * 100 - ROUND(debit * 100)) > 1e-6 "
                          "OR ABS(credit * 100 - ROUND(credit * 100)) > 1e-6")
