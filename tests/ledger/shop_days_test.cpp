@@ -11,6 +11,7 @@
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/tax_report/local_tax_report_data.h"
 #include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "helper/period_closing/local_period_closing_helper.h"
 #include "support/recording_dialogs.h"
@@ -33,6 +34,7 @@ protected:
         double box = 0, bank = 0;
         double customer = 0;
         double supplier = 0;
+        double outputTax = 0, inputTax = 0, salesReturnsTax = 0;
     };
 
     void expectStatements(const Expected& want, const char* step) {
@@ -99,6 +101,13 @@ protected:
         }
         EXPECT_EQ(Money::text(receivable.value("grand_total").toDouble()), Money::text(want.customer));
         EXPECT_EQ(Money::text(payable.value("grand_total").toDouble()), Money::text(want.supplier));
+        // The VAT report: each document's tax on its side, and the net is what 2120 holds.
+        const TaxReportFigures vat = LocalTaxReportData::load(db, QDate::currentDate().addDays(-1).toString("yyyy-MM-dd"),
+                                                              QDate::currentDate().toString("yyyy-MM-dd"));
+        EXPECT_EQ(Money::text(vat.outputTax), Money::text(want.outputTax));
+        EXPECT_EQ(Money::text(vat.inputTax), Money::text(want.inputTax));
+        EXPECT_EQ(Money::text(vat.salesReturnsTax), Money::text(want.salesReturnsTax));
+        EXPECT_EQ(Money::text(vat.netTax), Money::text(want.outputTax - want.inputTax - want.salesReturnsTax));
         // Nothing anywhere holds a fraction of a halala.
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entry_lines WHERE ABS(debit * 100 - ROUND(debit * 100)) > 1e-6 "
                          "OR ABS(credit * 100 - ROUND(credit * 100)) > 1e-6")
@@ -139,6 +148,7 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     want.assets = 103.50;
     want.liabilities = 15.00;
     want.customer = 103.50;
+    want.outputTax = 15.00;
     expectStatements(want, "the credit sale");
 
     // The customer pays 50.00 into the cash box, on account.
@@ -192,6 +202,7 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     want.assets = 103.50 - 11.50;
     want.liabilities = 15.00 - 1.50;
     want.customer = 103.50 - 50 - 11.50;
+    want.salesReturnsTax = 1.50;
     expectStatements(want, "the return");
 
     // Ten boxes of tea bought on credit at 6.00: 60.00, its tax 9.00, owed 69.00.
@@ -218,6 +229,7 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     want.expenses = 60.00;
     want.liabilities = 15.00 - 1.50 - 9.00 + 69.00;
     want.supplier = 69.00;
+    want.inputTax = 9.00;
     expectStatements(want, "the purchase");
 
     // An expense of 57.50 for fuel, paid from the cash box.
