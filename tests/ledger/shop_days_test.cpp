@@ -8,6 +8,7 @@
 #include "controller/local_controller/returns/return_entry_store.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
 #include "data/model/returns/return_invoice_item_model.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "core/services/sqlite_service.h"
@@ -289,6 +290,36 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     want.assets = 103.50 - 11.50 - 57.50 - 812.34;
     want.bank = 1000 - 812.34;
     expectStatements(want, "the salary");
+
+    // A cash sale of 100.00 at no tax, then the shift's closing with the 100.00 counted.
+    {
+        LocalSalesCartController& cash = cartOf100();
+        cash.paymentKind = "cash_payment";
+        cash.receivedAmountController.setText("100");
+        cash.saveInvoice();
+        ASSERT_EQ(scalar("SELECT COUNT(*) FROM sales_invoices").toInt(), 2) << dialogs->lastRequest().message.toStdString();
+        const ClosingOutcome o = LocalCashierClosureData().closeShift(
+            {{"cashier_name", "Cashier"}, {"user_id", "7"}, {"opening_balance", "0"}, {"actual_cash", "100"}, {"notes", ""}}, true);
+        ASSERT_GE(o.closureId, 1);
+        ASSERT_TRUE(o.journalError.isEmpty()) << o.journalError.toStdString();
+        // The drawer holds the cash sale; the return of the credit sale took nothing from it.
+        QSqlQuery closure = run("SELECT expected_cash, actual_cash, cash_difference, total_cash_sales, total_deferred_sales "
+                                "FROM cashier_closures WHERE id = ?",
+                                {o.closureId});
+        ASSERT_TRUE(closure.next());
+        EXPECT_EQ(Money::text(closure.value(0).toDouble()), "100.00");
+        EXPECT_EQ(Money::text(closure.value(1).toDouble()), "100.00");
+        EXPECT_EQ(closure.value(2).toDouble(), 0.0);
+        EXPECT_EQ(Money::text(closure.value(3).toDouble()), "100.00");
+        EXPECT_EQ(Money::text(closure.value(4).toDouble()), "103.50");
+    }
+
+    want.accounts["4100"] = 200.00;
+    want.accounts["1111"] = 50 - 57.50 + 100;
+    want.revenue += 100.00;
+    want.assets += 100.00;
+    want.box += 100.00;
+    expectStatements(want, "the cash sale and the shift's closing");
 
     // The month's closing empties every revenue and expense account exactly
     // and carries the net into retained earnings, with no negative line.
