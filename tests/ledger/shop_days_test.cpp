@@ -13,6 +13,9 @@
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
+#include "helper/assets/local_depreciation_helper.h"
 #include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "helper/period_closing/local_period_closing_helper.h"
 #include "support/recording_dialogs.h"
@@ -320,6 +323,50 @@ TEST_F(BooksAddUp, EveryDocumentOfTheDayKeepsEveryStatementInStepUpToTheClosing)
     want.assets += 100.00;
     want.box += 100.00;
     expectStatements(want, "the cash sale and the shift's closing");
+
+    // Shelves for 360.00 from the cash box, five years straight to nothing,
+    // then the month's depreciation of 6.00.
+    prefs().setBool("journal_auto_assets", true);
+    const QString bought = QDate::currentDate().toString("yyyy-MM-dd");
+    {
+        const QVariantMap row{{"asset_number", "FA-1"}, {"name_ar", "رفوف"}, {"name_en", "Shelves"},
+                              {"asset_category", "furniture"}, {"acquisition_date", bought}, {"purchase_cost", 360.0},
+                              {"salvage_value", 0.0}, {"useful_life_years", 5}, {"useful_life_months", 0},
+                              {"depreciation_method", "straight_line"}, {"depreciation_rate", 0.0},
+                              {"accumulated_depreciation", 0.0}, {"location", ""}, {"serial_number", ""}, {"notes", ""},
+                              {"asset_account_id", accountId("1220")}, {"depreciation_expense_account_id", accountId("5700")},
+                              {"accumulated_depreciation_account_id", accountId("1221")}, {"status", "active"},
+                              {"created_at", bought + "T10:00:00"}};
+        AssetPurchase paidFor;
+        paidFor.entryDate = bought;
+        paidFor.assetAccountId = accountId("1220");
+        paidFor.assetName = "Shelves";
+        paidFor.assetNumber = "FA-1";
+        paidFor.amount = 360;
+        paidFor.paymentMethod = "cash";
+        paidFor.treasuryId = QString::number(treasury);
+        paidFor.paymentAccountId = accountId("1111");
+        paidFor.userId = "1";
+        const AssetSaveOutcome added = LocalFixedAssetSaving::add(row, paidFor);
+        ASSERT_GT(added.assetId, 0);
+        ASSERT_TRUE(added.entryError.isEmpty()) << added.entryError.toStdString();
+    }
+    want.accounts["1220"] = 360.00;
+    want.accounts["1111"] -= 360.00;
+    want.box -= 360.00;
+    expectStatements(want, "the shelves");
+    {
+        const QSqlDatabase db = SqliteService::db();
+        const QList<DepreciationEntryModel> month = LocalDepreciationHelper::calculateAllAssetsDepreciation(
+            LocalFixedAssetsData().getRecords(), QDate::currentDate().toString("yyyy-MM"), db);
+        ASSERT_EQ(month.size(), 1);
+        ASSERT_EQ(LocalDepreciationHelper::postDepreciationEntries(month, db), 1);
+    }
+    want.accounts["5700"] = 6.00;
+    want.accounts["1221"] = 6.00;
+    want.expenses += 6.00;
+    want.assets -= 6.00;
+    expectStatements(want, "the month's depreciation");
 
     // The month's closing empties every revenue and expense account exactly
     // and carries the net into retained earnings, with no negative line.
