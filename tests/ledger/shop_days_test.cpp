@@ -1,20 +1,20 @@
 #include "sales_complete/sale_complete_fixture.h"
 
 #include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
-#include "core/functions/money.h"
-#include "core/services/service_registry.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
 #include "controller/local_controller/returns/return_amounts.h"
 #include "controller/local_controller/returns/return_entry_store.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
-#include "data/model/returns/return_invoice_item_model.h"
+#include "core/functions/money.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite_service.h"
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
-#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
-#include "core/services/sqlite_service.h"
-#include "data/data_source/local/tax_report/local_tax_report_data.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
+#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
+#include "data/data_source/local/tax_report/local_tax_report_data.h"
+#include "data/model/returns/return_invoice_item_model.h"
 #include "helper/assets/local_depreciation_helper.h"
 #include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "helper/period_closing/local_period_closing_helper.h"
@@ -50,7 +50,7 @@ protected:
             return done(c->trialStatus()) && done(c->incomeStatus()) && done(c->balanceStatus());
         }, 5000));
 
-        // The trial balance: each account's net, and the two columns equal.
+        // The trial balance's two columns agree, and each account holds its net.
         const TrialBalanceFigures& trial = c->trial();
         EXPECT_TRUE(trial.isBalanced);
         EXPECT_EQ(Money::text(trial.totalDebit), Money::text(trial.totalCredit));
