@@ -3,6 +3,7 @@
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
@@ -81,6 +82,52 @@ ItemPanelDialog* card(AppIcon icon, const QString& title, int width, const char*
     return d;
 }
 
+// The method and the cash box or bank a payment is made from; each choice
+// goes to the controller at once, so the paying account follows it.
+void paymentSourceFields(LocalSalaryControllerImp* c, QVBoxLayout* v) {
+    QPointer<LocalSalaryControllerImp> guard(c);
+    v->addWidget(salaryLabel(txt("274")));
+    auto* method = new QComboBox;
+    method->setObjectName(QStringLiteral("paymentMethod"));
+    method->addItem(txt("2116"), QStringLiteral("cash"));
+    method->addItem(txt("2117"), QStringLiteral("bank_transfer"));
+    method->setCurrentIndex(c->paymentMethod == QLatin1String("cash") ? 0 : 1);
+    v->addWidget(method);
+    const auto sourceBox = [&](const char* label, const char* name, const QList<QVariantMap>& rows,
+                               const std::optional<qint64>& chosen, const char* arKey, const char* enKey) {
+        auto* box = new QWidget;
+        auto* col = new QVBoxLayout(box);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->addWidget(salaryLabel(txt(label)));
+        auto* pick = new QComboBox;
+        pick->setObjectName(QString::fromLatin1(name));
+        for (const QVariantMap& r : rows) {
+            pick->addItem(translateDatabase(r.value(QString::fromLatin1(arKey)).toString(),
+                                            r.value(QString::fromLatin1(enKey)).toString()),
+                          r.value(QStringLiteral("id")).toLongLong());
+            if (chosen && r.value(QStringLiteral("id")).toLongLong() == *chosen) pick->setCurrentIndex(pick->count() - 1);
+        }
+        QObject::connect(pick, &QComboBox::activated, box, [guard, pick](int i) {
+            if (guard && i >= 0) guard->choosePaymentSource(pick->itemData(i).toLongLong());
+        });
+        col->addWidget(pick);
+        v->addWidget(box);
+        return box;
+    };
+    QWidget* treasury = sourceBox("2118", "paymentTreasury", c->paymentTreasuries, c->selectedTreasuryId, "name_ar", "name_en");
+    QWidget* bank = sourceBox("2120", "paymentBank", c->paymentBanks, c->selectedBankId, "bank_name_ar", "bank_name_en");
+    const auto show = [treasury, bank](bool cash) {
+        treasury->setVisible(cash);
+        bank->setVisible(!cash);
+    };
+    show(c->paymentMethod == QLatin1String("cash"));
+    QObject::connect(method, &QComboBox::activated, method, [guard, method, show](int i) {
+        if (!guard || i < 0) return;
+        guard->choosePaymentMethod(method->itemData(i).toString());
+        show(guard->paymentMethod == QLatin1String("cash"));
+    });
+}
+
 QString nameOf(const EmployeeSalaryModel& s) {
     return translateDatabase(s.employeeNameAr.value_or(QString()), s.employeeNameEn.value_or(QString()));
 }
@@ -98,11 +145,12 @@ ItemPanelDialog* payment(LocalSalaryControllerImp* c, const EmployeeSalaryModel&
                                  salary.salaryYear.value_or(QString()),
                              "paymentMonth"));
     auto* rem = new QHBoxLayout;
-    rem->addWidget(salaryLabel(txt("753") + QString::number(remaining, 'f', 2), "paymentRemaining"));
+    rem->addWidget(salaryLabel(txt("753") + Money::text(remaining), "paymentRemaining"));
     rem->addWidget(new DynamicCurrencyImage(24, 24));
     rem->addStretch(1);
     v->addLayout(rem);
     QLineEdit* amount = amountField(v, txt("754"), c->paymentAmountController.text(), "paymentAmount");
+    paymentSourceFields(c, v);
     QLineEdit* ref = amountField(v, txt("755"), QString(), "paymentReference");
     ref->setInputMethodHints(Qt::ImhNone);
     QPlainTextEdit* notes = full ? nullptr : twoLines(v, txt("513"), QString(), "paymentNotes");

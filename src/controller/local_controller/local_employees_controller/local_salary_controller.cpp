@@ -1,6 +1,7 @@
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
@@ -8,6 +9,7 @@
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/treasury/local_cash_data.h"
 #include "data/model/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/salaries_print/salaries_report.h"
@@ -251,10 +253,63 @@ void LocalSalaryControllerImp::_loadAccounts() {
                     break;
                 }
         }
+        // The cash boxes and banks to pay from, each starting on its default.
+        const auto load = [](CashKind kind, QList<QVariantMap>& into, std::optional<qint64>& chosen) {
+            into.clear();
+            chosen.reset();
+            bool onDefault = false;
+            for (const QVariant& r : LocalCashData(kind).activeRows()) {
+                const QVariantMap row = r.toMap();
+                into.append(row);
+                const bool isDefault = row.value(QStringLiteral("is_default")).toInt() == 1;
+                if (!chosen || (isDefault && !onDefault)) {
+                    chosen = row.value(QStringLiteral("id")).toLongLong();
+                    onDefault = isDefault;
+                }
+            }
+        };
+        load(CashKind::Treasury, paymentTreasuries, selectedTreasuryId);
+        load(CashKind::Bank, paymentBanks, selectedBankId);
+        if (paymentTreasuries.isEmpty() && !paymentBanks.isEmpty()) paymentMethod = QStringLiteral("bank_transfer");
+        followPaymentSource();
         Q_EMIT changed();
     } catch (const std::exception& e) {
         JsonRead::console(QStringLiteral("⚠️ خطأ في تحميل الحسابات: ") + errorText(e));
     }
+}
+
+void LocalSalaryControllerImp::choosePaymentMethod(const QString& method) {
+    paymentMethod = method == QLatin1String("bank_transfer") ? method : QStringLiteral("cash");
+    followPaymentSource();
+    Q_EMIT changed();
+}
+
+void LocalSalaryControllerImp::choosePaymentSource(qint64 id) {
+    (paymentMethod == QLatin1String("cash") ? selectedTreasuryId : selectedBankId) = id;
+    followPaymentSource();
+    Q_EMIT changed();
+}
+
+// The paying account is the chosen cash box's or bank's own account; one not
+// linked to the chart pays through main cash (1111) or the bank (1112).
+void LocalSalaryControllerImp::followPaymentSource() {
+    const bool cash = paymentMethod == QLatin1String("cash");
+    const std::optional<qint64>& chosen = cash ? selectedTreasuryId : selectedBankId;
+    if (!chosen) return;
+    for (const QVariantMap& row : cash ? paymentTreasuries : paymentBanks) {
+        if (row.value(QStringLiteral("id")).toLongLong() != *chosen) continue;
+        const qint64 linked = row.value(QStringLiteral("account_id")).toLongLong();
+        if (linked > 0) {
+            selectedAccountId = linked;
+            return;
+        }
+    }
+    const QLatin1String code = cash ? QLatin1String("1111") : QLatin1String("1112");
+    for (const QVariantMap& a : paymentAccounts)
+        if (a.value(QStringLiteral("code")).toString() == code) {
+            selectedAccountId = a.value(QStringLiteral("id")).toLongLong();
+            return;
+        }
 }
 
 QString LocalSalaryControllerImp::fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText) {
@@ -294,11 +349,15 @@ void LocalSalaryControllerImp::partialPayment(const QString& salaryId, const QSt
 
 void LocalSalaryControllerImp::pay(const QString& action, const QString& salaryId, const QString& reference,
                                    const QString& notes, double amount) {
+    amount = Money::round(amount);
     if (!_checkLiquidBalance(amount)) return;
     setStatus(StatusRequest::loading);
     LocalEmployeeData::SalaryPosting posting;
     posting.journalOn = FeaturesHelper::journalAutoSalary();
     posting.payingAccountId = selectedAccountId;
+    const bool cash = paymentMethod == QLatin1String("cash");
+    if (const auto source = cash ? selectedTreasuryId : selectedBankId)
+        posting.source = std::make_pair(cash ? CashKind::Treasury : CashKind::Bank, *source);
     posting.costCenterId = _getDefaultSalesCostCenter();
     posting.userId = prefs().getString(QStringLiteral("id"));
     QVariantMap answer;
@@ -306,7 +365,7 @@ void LocalSalaryControllerImp::pay(const QString& action, const QString& salaryI
         answer = employeeData.paySalary({{"action", action},
                                          {"salary_id", salaryId},
                                          {"payment_amount", plain(amount)},
-                                         {"payment_method", "bank_transfer"},
+                                         {"payment_method", paymentMethod},
                                          {"transaction_reference", reference},
                                          {"notes", notes}},
                                         posting);

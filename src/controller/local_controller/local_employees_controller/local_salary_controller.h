@@ -51,6 +51,13 @@ public:
     bool canDownloadSalaries = true;
     std::optional<qint64> selectedAccountId;
     QList<QVariantMap> paymentAccounts;
+    // What a payment is made with: "cash" from a cash box or "bank_transfer"
+    // from a bank; the paying account follows the chosen one.
+    QString paymentMethod = QStringLiteral("cash");
+    QList<QVariantMap> paymentTreasuries;  // the active cash boxes
+    QList<QVariantMap> paymentBanks;       // the active banks
+    std::optional<qint64> selectedTreasuryId;
+    std::optional<qint64> selectedBankId;
     bool isPrinting = false;
 
     void _initData();
@@ -71,6 +78,9 @@ public:
 
     // Payments.
     void _loadAccounts();
+    void choosePaymentMethod(const QString& method);
+    // A cash box for "cash", a bank for "bank_transfer".
+    void choosePaymentSource(qint64 id);
     // Empty when the full dialog may pay amountText of this row; else the message.
     static QString fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText);
     static QString partialPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText);
@@ -125,6 +135,7 @@ protected:
     void clearApplied();
 
 private:
+    void followPaymentSource();
     void pay(const QString& action, const QString& salaryId, const QString& reference, const QString& notes,
              double amount);
     SalaryEmails::Sender m_sender;

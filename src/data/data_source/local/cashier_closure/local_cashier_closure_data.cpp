@@ -153,14 +153,18 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
         t.discount = safeToDouble(s.value(9));
     }
     s.finish();
+    // A credit invoice's return lowers what the customer owes whatever its
+    // refund kind: no money leaves the drawer for it.
+    static const QString fromDrawer = QStringLiteral(
+        "COALESCE((SELECT selected_payment_method FROM sales_invoices WHERE id = original_invoice_id), '') <> 'deferred'");
     QSqlQuery& r = runQuery(
         db,
-        QStringLiteral("SELECT TOTAL(CASE WHEN refund_method = 'نقدي' THEN final_return_amount END), "
-                       "COUNT(CASE WHEN refund_method = 'نقدي' THEN 1 END), "
-                       "TOTAL(CASE WHEN refund_method = 'إستبدال' THEN final_return_amount END), "
-                       "COUNT(CASE WHEN refund_method = 'إستبدال' THEN 1 END) "
+        QStringLiteral("SELECT TOTAL(CASE WHEN refund_method = 'نقدي' AND %2 THEN final_return_amount END), "
+                       "COUNT(CASE WHEN refund_method = 'نقدي' AND %2 THEN 1 END), "
+                       "TOTAL(CASE WHEN refund_method = 'إستبدال' AND %2 THEN final_return_amount END), "
+                       "COUNT(CASE WHEN refund_method = 'إستبدال' AND %2 THEN 1 END) "
                        "FROM returns_sales_invoices WHERE user_id = ? AND %1 AND created_at >= ? AND created_at <= ?")
-            .arg(open),
+            .arg(open, fromDrawer),
         {user, window.start, window.end});
     if (r.next()) {
         t.cashReturns = safeToDouble(r.value(0));

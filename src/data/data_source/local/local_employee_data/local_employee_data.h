@@ -64,6 +64,9 @@ public:
     struct SalaryPosting {
         bool journalOn = false;
         std::optional<qint64> payingAccountId;
+        // The cash box or bank the user paid from; unset: the one linked to
+        // payingAccountId. Its kind is the method the payment records.
+        std::optional<std::pair<CashKind, qint64>> source;
         std::optional<qint64> costCenterId;
         QString userId;
     };
@@ -74,8 +77,8 @@ public:
     // and comes back as "entry_error".
     QVariantMap paySalary(const QVariantMap& request, const SalaryPosting& posting) const;
     // Empty when a payment of amount from the account may go ahead; else the
-    // message to show ("رصيد الخزينة غير كافٍ، المتوفر: …"). A balance that
-    // cannot be read refuses.
+    // message to show, in the interface's language with both amounts in two
+    // decimals. A balance that cannot be read refuses.
     static QString checkLiquidBalance(std::optional<qint64> accountId, double amount, bool allowNegative);
     // The salary rows with their employees' names, year and month newest
     // first then by Arabic name; rows of missing or "deleted" employees are left out.

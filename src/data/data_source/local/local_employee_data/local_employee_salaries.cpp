@@ -2,6 +2,8 @@
 // entries, the monthly run and payments.
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 
+#include "core/functions/money.h"
+#include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -133,6 +135,7 @@ std::optional<double> positiveAmount(const QVariant& v) {
     if (JsonRead::isNull(v)) return std::nullopt;
     bool ok = JsonRead::isNumber(v);
     double d = ok ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
+    if (ok) d = Money::round(d);
     if (!ok || !std::isfinite(d) || d <= 0) return std::nullopt;
     return d;
 }
@@ -194,18 +197,18 @@ QVariantMap LocalEmployeeData::getEmployeeDeductions(const QVariantMap& request)
 }
 
 void LocalEmployeeData::_recalculateSalary(const QSqlDatabase& db, qint64 employeeId, qint64 month, qint64 year) {
-    const double total = toDouble(SqlRunner::scalar(
+    const double total = Money::round(toDouble(SqlRunner::scalar(
         db,
         QStringLiteral("SELECT COALESCE(SUM(deduction_amount), 0) as total_deductions FROM employee_deduction_entries "
                        "WHERE employee_id = ? AND salary_month = ? AND salary_year = ? AND is_active = 1"),
-        {employeeId, month, year}));
-    // Net and remaining never go below 0, as at the run.
+        {employeeId, month, year})));
+    // Net and remaining never go below 0, as at the run, and stay in halalas.
     SqlRunner::exec(
         db,
         QStringLiteral("UPDATE employee_salaries SET deductions = ?, "
-                       "net_salary = MAX((basic_salary + COALESCE(allowances, 0) + COALESCE(bonuses, 0)) - ?, 0), "
-                       "remaining_balance = MAX(MAX((basic_salary + COALESCE(allowances, 0) + COALESCE(bonuses, 0)) - ?, 0) "
-                       "- COALESCE(paid_amount, 0), 0), updated_at = ? "
+                       "net_salary = ROUND(MAX((basic_salary + COALESCE(allowances, 0) + COALESCE(bonuses, 0)) - ?, 0), 2), "
+                       "remaining_balance = ROUND(MAX(MAX((basic_salary + COALESCE(allowances, 0) + COALESCE(bonuses, 0)) - ?, 0) "
+                       "- COALESCE(paid_amount, 0), 0), 2), updated_at = ? "
                        "WHERE employee_id = ? AND salary_month = ? AND salary_year = ?"),
         {total, total, total, nowText(), employeeId, month, year});
 }
@@ -215,7 +218,7 @@ QVariantMap LocalEmployeeData::addEmployeeDeduction(const QVariantMap& request) 
         const QSqlDatabase db = openDb();
         const auto employee = toInt(request.value(QStringLiteral("employee_id")));
         const auto type = toInt(request.value(QStringLiteral("deduction_type_id")));
-        const double amount = toDouble(request.value(QStringLiteral("deduction_amount")));
+        const double amount = Money::round(toDouble(request.value(QStringLiteral("deduction_amount"))));
         const QVariant reasonValue = request.value(QStringLiteral("deduction_reason"));
         const QString reason = JsonRead::isNull(reasonValue) ? QString(QLatin1String("")) : JsonRead::textOf(reasonValue);
         const qint64 month = monthOr(request.value(QStringLiteral("salary_month")));
@@ -419,10 +422,11 @@ QVariantMap LocalEmployeeData::downloadSalaries(int month, int year, bool sendEm
             const QString now = nowText();
             for (const QVariantMap& e : employees) {
                 const qint64 id = e.value(QStringLiteral("id")).toLongLong();
-                const double basic = toDouble(e.value(QStringLiteral("basic_salary")));
-                const double allow = allowances.value(id);
-                const double ded = deductions.value(id);
-                double net = basic + allow - ded;
+                // The month's row fixes its figures in whole halalas.
+                const double basic = Money::round(toDouble(e.value(QStringLiteral("basic_salary"))));
+                const double allow = Money::round(allowances.value(id));
+                const double ded = Money::round(deductions.value(id));
+                double net = Money::round(basic + allow - ded);
                 if (net < 0) net = 0;
                 insert.run({id, basic, allow, ded, net, month, year, net, now});
                 ++inserted;
@@ -503,19 +507,27 @@ QString LocalEmployeeData::checkLiquidBalance(std::optional<qint64> accountId, d
     }
     const double value = toDouble(balance);
     if (amount <= value + 1e-9) return {};
-    return QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ") + JsonRead::realText(value);
+    return txt("2150") + Money::text(value) + txt("2151") + Money::text(amount);
 }
 
 QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const SalaryPosting& posting) const {
     const QSqlDatabase db = openDb();
     try {
         const QVariant salaryId = request.value(QStringLiteral("salary_id"));
-        const double amount = toDouble(request.value(QStringLiteral("payment_amount")));
+        // A payment is fixed in whole halalas: the row, its history, the entry and the cash move carry it alike.
+        const double amount = Money::round(toDouble(request.value(QStringLiteral("payment_amount"))));
         auto textOf = [&](const char* key) {
             const QVariant v = request.value(QString::fromLatin1(key));
             return JsonRead::isNull(v) ? QString(QLatin1String("")) : JsonRead::textOf(v);
         };
-        const QString method = textOf("payment_method");
+        // Where the money leaves from decides the method recorded, so the
+        // history never names a bank for a cash box payment.
+        const auto owner = posting.source             ? posting.source
+                           : posting.payingAccountId ? cashOwnerOfAccount(*posting.payingAccountId)
+                                                     : std::nullopt;
+        const QString method = !owner ? textOf("payment_method")
+                               : owner->first == CashKind::Treasury ? QStringLiteral("cash")
+                                                                    : QStringLiteral("bank_transfer");
         const QString reference = textOf("transaction_reference");
         const QString notes = textOf("notes");
         const QString action = textOf("action");
@@ -539,8 +551,8 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
         if (amount > remaining) return fail(QStringLiteral("المبلغ المدفوع أكبر من المبلغ المتبقي"));
         if (!(amount > 0)) return fail(QStringLiteral("المبلغ المدفوع غير صالح"));
 
-        const double newPaid = paid + amount;
-        const double left = remaining - amount;
+        const double newPaid = Money::round(paid + amount);
+        const double left = Money::round(remaining - amount);
         const double newRemaining = left > 0 ? left : 0;
         const QString status = left <= 0.01 + 1e-9 ? QStringLiteral("paid")
                                : newPaid > 0      ? QStringLiteral("partially_paid")
@@ -583,7 +595,7 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
                 LocalJournalEntryHelper::createSalaryEntry(posting.costCenterId, employeeId, posting.payingAccountId,
                                                            id, posting.userId, amount, amount);
                 if (posting.payingAccountId) {
-                    if (const auto owner = cashOwnerOfAccount(*posting.payingAccountId)) {
+                    if (owner) {
                         CashMovement move;
                         move.direction = QStringLiteral("out");
                         move.amount = amount;
