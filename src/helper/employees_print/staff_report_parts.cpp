@@ -3,12 +3,14 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "core/services/sqlite_service.h"
 #include "helper/print/print_helper.h"
 #include "helper/print/print_output.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaObject>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <exception>
@@ -28,6 +30,18 @@ Print::BlockPtr amount(const QString& amount, const QImage& currency, double siz
 Print::BlockPtr figure(const QString& caption, double captionSize, Print::BlockPtr value) {
     using namespace Print;
     return column({text(caption, {.size = captionSize, .bold = true}, {Qt::AlignHCenter, 0, false}), gap(4), value});
+}
+
+LocalCompany readLocalCompany() {
+    LocalCompany out;
+    QSqlQuery q(SqliteService::db());
+    if (q.exec(QStringLiteral("SELECT name_ar, name_en, address, phone, email, logo FROM company_info LIMIT 1")) && q.next()) {
+        out.company = {translateDatabase(q.value(0).toString(), q.value(1).toString()), q.value(2).toString(),
+                       q.value(3).toString(), q.value(4).toString()};
+        const QString logo = q.value(5).toString();
+        if (!logo.isEmpty()) out.logo.load(logo);
+    }
+    return out;
 }
 
 Print::Blocks companyLines(const Company& company, const Print::TextOptions& options, double nameGap) {

@@ -22,6 +22,13 @@ Print::BlockPtr figure(const QString& caption, double captionSize, Print::BlockP
 struct Company {
     QString name, address, phone, email;
 };
+// The local company's record (the name in the interface language) and its
+// logo; empty when there is none, a logo that cannot be read left null.
+struct LocalCompany {
+    Company company;
+    QImage logo;
+};
+LocalCompany readLocalCompany();
 // The company's name (bold), address, phone and email, placed by options.
 Print::Blocks companyLines(const Company& company, const Print::TextOptions& options, double nameGap);
 // The company lines beside the logo, over the tinted band of the report's

@@ -87,6 +87,16 @@ void showPrinting(QWidget* overlay, const QWidget* page, bool printing) {
     if (printing) overlay->raise();
 }
 
+QWidget* detailBox(const QList<QWidget*>& rows) {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("detailBox"));
+    box->setStyleSheet(QStringLiteral("#detailBox { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                           .arg(KitPalette::css(KitPalette::cream), KitPalette::css(KitPalette::line)));
+    auto* b = new QVBoxLayout(box);
+    for (QWidget* r : rows) b->addWidget(r);
+    return box;
+}
+
 QString whole(double v) { return QString::number(std::llround(v)); }
 
 }  // namespace StaffPageParts

@@ -4,6 +4,7 @@
 #include "widget/general/main_layout.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 class HandlingDataView;
@@ -31,6 +32,8 @@ QPushButton* clearButton(const QString& objectName, const QString& tipKey);
 PrintingOverlay* framePage(QWidget* page, HandlingDataView* view, const MainLayoutArgs& args, bool online);
 // The printing layer covers the page while printing.
 void showPrinting(QWidget* overlay, const QWidget* page, bool printing);
+// The cream framed box of a details section, its rows one under another.
+QWidget* detailBox(const QList<QWidget*>& rows);
 // A whole number, half away from zero: 12.5 -> "13".
 QString whole(double v);
 

@@ -11,6 +11,7 @@
 #include "data/model/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/salaries_print/salaries_report.h"
+#include "helper/employees_print/staff_report_parts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -506,17 +507,13 @@ void LocalSalaryControllerImp::printSalariesReport() {
     if (isPrinting) return;
     SalariesReportInput in;
     {
-        QSqlQuery q(SqliteService::db());
-        if (q.exec(QStringLiteral("SELECT name_ar, name_en, address, phone, email, logo FROM company_info LIMIT 1")) &&
-            q.next()) {
-            in.companyName = translateDatabase(q.value(0).toString(), q.value(1).toString());
-            in.address = q.value(2).toString();
-            in.phone = q.value(3).toString();
-            in.email = q.value(4).toString();
-            const QString logo = q.value(5).toString();
-            // A logo that cannot be read leaves the box empty.
-            if (!logo.isEmpty()) in.logo.load(logo);
-        }
+        // A logo that cannot be read leaves the box empty.
+        StaffReportParts::LocalCompany company = StaffReportParts::readLocalCompany();
+        in.companyName = company.company.name;
+        in.address = company.company.address;
+        in.phone = company.company.phone;
+        in.email = company.company.email;
+        in.logo = std::move(company.logo);
     }
     isPrinting = true;
     Q_EMIT changed();
