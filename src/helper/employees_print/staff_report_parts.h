@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // What the employees, salaries and expenses reports are built from alike:
 // the amount beside its currency symbol, a captioned figure, the company
@@ -29,6 +30,16 @@ struct LocalCompany {
     QImage logo;
 };
 LocalCompany readLocalCompany();
+// Puts the local company's record and logo on a report's input.
+template <class Input>
+void putLocalCompany(Input& in) {
+    LocalCompany local = readLocalCompany();
+    in.companyName = local.company.name;
+    in.address = local.company.address;
+    in.phone = local.company.phone;
+    in.email = local.company.email;
+    in.logo = std::move(local.logo);
+}
 // The company's name (bold), address, phone and email, placed by options.
 Print::Blocks companyLines(const Company& company, const Print::TextOptions& options, double nameGap);
 // The company lines beside the logo, over the tinted band of the report's

@@ -229,15 +229,8 @@ double LocalEmployeesViewControllerImp::_calculateAverageAllowances() const {
 void LocalEmployeesViewControllerImp::printEmployeesReport() {
     if (m_printing) return;
     EmployeesReportInput in;
-    {
-        // A logo that cannot be read leaves the box empty.
-        StaffReportParts::LocalCompany company = StaffReportParts::readLocalCompany();
-        in.companyName = company.company.name;
-        in.address = company.company.address;
-        in.phone = company.company.phone;
-        in.email = company.company.email;
-        in.logo = std::move(company.logo);
-    }
+    // A logo that cannot be read leaves the box empty.
+    StaffReportParts::putLocalCompany(in);
     m_printing = true;
     Q_EMIT changed();
     in.employees = filteredEmployees();

@@ -506,15 +506,8 @@ QString LocalSalaryControllerImp::_getCollectionPercentage() const {
 void LocalSalaryControllerImp::printSalariesReport() {
     if (isPrinting) return;
     SalariesReportInput in;
-    {
-        // A logo that cannot be read leaves the box empty.
-        StaffReportParts::LocalCompany company = StaffReportParts::readLocalCompany();
-        in.companyName = company.company.name;
-        in.address = company.company.address;
-        in.phone = company.company.phone;
-        in.email = company.company.email;
-        in.logo = std::move(company.logo);
-    }
+    // A logo that cannot be read leaves the box empty.
+    StaffReportParts::putLocalCompany(in);
     isPrinting = true;
     Q_EMIT changed();
     in.salaries = filteredSalaries;
