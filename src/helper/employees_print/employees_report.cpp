@@ -1,27 +1,19 @@
 #include "helper/employees_print/employees_report.h"
 
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
-#include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "core/services/my_services.h"
+#include "helper/employees_print/staff_report_parts.h"
 #include "helper/print/plain_list_cell.h"
 #include "helper/print/print_helper.h"
-#include "helper/print/print_output.h"
 
-#include <QCoreApplication>
-#include <QDebug>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
-#include <QMetaObject>
-#include <QThread>
 
 #include <cmath>
 #include <functional>
-#include <exception>
-#include <memory>
 
 namespace {
 
@@ -40,16 +32,11 @@ QList<double> employeeColumnShares(const Print::PageFormat& format) {
 
 Print::BlockPtr employeeAmount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
                                QColor color = Qt::black) {
-    using namespace Print;
-    return aligned(row(Blocks{text(amount, {.size = size, .bold = bold, .color = color}, {Qt::AlignHCenter, 1, false}),
-                              hgap(2), image(currency, symbol, symbol)},
-                       Spread::Center),
-                   Qt::AlignHCenter);
+    return StaffReportParts::amount(amount, currency, size, symbol, bold, color);
 }
 
 Print::BlockPtr employeeFigure(const QString& caption, Print::BlockPtr value) {
-    using namespace Print;
-    return column({text(caption, {.size = 10, .bold = true}, {Qt::AlignHCenter, 0, false}), gap(4), value});
+    return StaffReportParts::figure(caption, 10, std::move(value));
 }
 
 }  // namespace
@@ -91,10 +78,8 @@ QString fileName(qint64 epochMs) { return txt("1317") + QString::number(epochMs)
 
 Print::BlockPtr buildReportHeader(const EmployeesReportInput& in, const QString& printDate) {
     using namespace Print;
-    const TextOptions left{Qt::AlignLeading, 0, false};
-    Blocks company{text(in.companyName, {.size = 14, .bold = true}, left), gap(3), text(in.address, {.size = 10}, left),
-                   text(txt("1097") + QStringLiteral(" : ") + in.phone, {.size = 10}, left),
-                   text(txt("72") + QStringLiteral(" : ") + in.email, {.size = 10}, left)};
+    const Blocks company = StaffReportParts::companyLines({in.companyName, in.address, in.phone, in.email},
+                                                          {Qt::AlignLeading, 0, false}, 3);
     Blocks band{text(txt("1316"), {.size = 20, .bold = true}, {Qt::AlignHCenter, 0, false}), gap(4),
                 text(txt("308") + QStringLiteral(" : ") + printDate, {.size = 12}, {Qt::AlignHCenter, 0, false})};
     if (in.department)
@@ -104,10 +89,7 @@ Print::BlockPtr buildReportHeader(const EmployeesReportInput& in, const QString&
                          {.size = 12}, {Qt::AlignHCenter, 0, false}));
     // The logo box keeps its place when there is no logo.
     const BlockPtr logo = box(image(in.logo, 80, 80), {.width = 80, .height = 80});
-    return box(column({row({RowItem{column(company), 1}, RowItem{logo, 0}}), gap(8),
-                       box(column(band), {.padding = Edges::all(8), .background = QColor(QStringLiteral("#F0F0F0")),
-                                          .radius = 4})}),
-               {.padding = Edges::all(8), .border = QColor(QStringLiteral("#BDBDBD")), .borderWidth = 0.8, .radius = 6});
+    return StaffReportParts::heading(company, logo, band, QColor(QStringLiteral("#F0F0F0")));
 }
 
 Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::PrintFont& font) {
@@ -232,51 +214,8 @@ Print::PrintDocument build(const EmployeesReportInput& in) {
 }
 
 void print(const EmployeesReportInput& in, std::function<void(bool ok)> done) {
-    const auto fail = [done](const QString& why) {
-        qWarning().noquote() << QStringLiteral("خطأ في طباعة التقرير: ") + why;
-        CustomDefaultDialogs::error(txt("105"), txt("1012"));
-        if (done) done(false);
-    };
-    Print::PrintDocument doc;
-    try {
-        doc = build(in);
-    } catch (const std::exception& e) {
-        return fail(QString::fromUtf8(e.what()));
-    }
-    const auto finish = [fail, done](const PrintOutcome& o) {
-        if (!o.ok) return fail(o.error);
-        // Nothing was printed when the dialog was closed: no success to tell.
-        if (!o.cancelled) CustomDefaultDialogs::success(txt("24"), txt("1011"));
-        if (done) done(!o.cancelled);
-    };
-    const QString name = fileName(QDateTime::currentMSecsSinceEpoch());
-    if (prefs().getBool(QStringLiteral("auto_print"), false)) return PrintHelper::dialogOrShare(doc, name, finish);
-    // Laid out and written on a worker, so the window keeps painting its
-    // progress layer over a list of thousands of employees.
-    QCoreApplication* app = QCoreApplication::instance();
-    auto shared = std::make_shared<Print::PrintDocument>(std::move(doc));
-    QThread* worker = QThread::create([shared, app, name, finish]() mutable {
-        QByteArray pdf;
-        QString error;
-        try {
-            pdf = shared->toPdf();
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
-        }
-        shared.reset();
-        QMetaObject::invokeMethod(
-            app,
-            [pdf, error, name, finish] {
-                if (!error.isEmpty() || pdf.isEmpty())
-                    return finish(PrintOutcome::failure(error.isEmpty() ? QStringLiteral("PDF") : error));
-                PrintOutput* out = PrintOutput::get();
-                if (!out) return finish(PrintOutcome::failure(QStringLiteral("no printer output")));
-                out->share(pdf, name, finish);
-            },
-            Qt::QueuedConnection);
-    });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+    StaffReportParts::print([&in] { return build(in); }, {.fileName = fileName(QDateTime::currentMSecsSinceEpoch())},
+                            std::move(done));
 }
 
 }  // namespace EmployeesReport

@@ -1,18 +1,11 @@
 #include "helper/expenses_print/expenses_report.h"
 
-#include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "core/services/my_services.h"
+#include "helper/employees_print/staff_report_parts.h"
 #include "helper/print/print_helper.h"
-#include "helper/print/print_output.h"
 
-#include <QCoreApplication>
-#include <QDebug>
-#include <QMetaObject>
-#include <QThread>
 
-#include <exception>
-#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -30,12 +23,8 @@ QList<double> expenseColumnShares(const Print::PageFormat& format) {
 Print::BlockPtr expenseHeading(const ExpensesReportInput& in) {
     using namespace Print;
     const QString printDate = ExpensesReport::printDateText(in.printedAt);
-    Blocks companyLines{text(in.companyName, {.size = 14, .bold = true}, {Qt::AlignLeft | Qt::AlignAbsolute, 0, false}),
-                        gap(5), text(in.address, {.size = 10}, {Qt::AlignLeft | Qt::AlignAbsolute, 0, false}),
-                        text(txt("1097") + QStringLiteral(" : ") + in.phone, {.size = 10},
-                             {Qt::AlignLeft | Qt::AlignAbsolute, 0, false}),
-                        text(txt("72") + QStringLiteral(" : ") + in.email, {.size = 10},
-                             {Qt::AlignLeft | Qt::AlignAbsolute, 0, false})};
+    const Blocks companyLines = StaffReportParts::companyLines({in.companyName, in.address, in.phone, in.email},
+                                                               {Qt::AlignLeft | Qt::AlignAbsolute, 0, false}, 5);
     Blocks band{text(txt("1017"), {.size = 12, .bold = true}, {Qt::AlignHCenter, 0, false}), gap(5),
                 text(txt("308") + QStringLiteral(" : ") + printDate, {.size = 10}, {Qt::AlignHCenter, 0, false})};
     if (in.fromDate && in.toDate)
@@ -46,20 +35,12 @@ Print::BlockPtr expenseHeading(const ExpensesReportInput& in) {
     if (in.category)
         band.append(text(txt("94") + QStringLiteral(" : ") + *in.category, {.size = 10}, {Qt::AlignHCenter, 0, false}));
     // The page runs left to right: the company stands at the left, the logo at the right.
-    return box(column({row({RowItem{column(companyLines), 1}, RowItem{image(in.logo, 80, 80), 0}}), gap(8),
-                       box(column(band), {.padding = Edges::all(8), .background = QColor(QStringLiteral("#E3F2FD")),
-                                          .border = {}, .borderWidth = 0, .radius = 4})}),
-               {.padding = Edges::all(8), .background = {}, .border = QColor(QStringLiteral("#BDBDBD")), .borderWidth = 0.8,
-                .radius = 6});
+    return StaffReportParts::heading(companyLines, image(in.logo, 80, 80), band, QColor(QStringLiteral("#E3F2FD")));
 }
 
 Print::BlockPtr expenseAmountWithSymbol(const QString& amount, const QImage& currency, double size, double symbol,
                                         bool bold, QColor color = Qt::black) {
-    using namespace Print;
-    return aligned(row(Blocks{text(amount, {.size = size, .bold = bold, .color = color}, {Qt::AlignHCenter, 1, false}),
-                              hgap(3), image(currency, symbol, symbol)},
-                       Spread::Center),
-                   Qt::AlignHCenter);
+    return StaffReportParts::amount(amount, currency, size, symbol, bold, color, 3);
 }
 
 }  // namespace
@@ -134,51 +115,12 @@ Print::PrintDocument build(const ExpensesReportInput& in) {
 }
 
 void print(const ExpensesReportInput& input, std::function<void(bool ok)> done) {
-    const auto fail = [done](const QString& why) {
-        qWarning().noquote() << QStringLiteral("خطأ في طباعة التقرير: ") + why;
-        CustomDefaultDialogs::error(txt("105"), txt("1012"));
-        if (done) done(false);
-    };
-    if (input.logo.isNull()) return fail(QStringLiteral("no company logo"));
-    Print::PrintDocument doc;
-    try {
-        doc = build(input);
-    } catch (const std::exception& e) {
-        return fail(QString::fromUtf8(e.what()));
-    }
-    const auto finish = [fail, done](const PrintOutcome& o) {
-        if (!o.ok) return fail(o.error);
-        if (!o.cancelled) CustomDefaultDialogs::success(txt("24"), txt("1011"));
-        if (done) done(true);
-    };
-    const QString name = fileName(QDateTime::currentMSecsSinceEpoch());
-    if (prefs().getBool(QStringLiteral("auto_print"), false)) return PrintHelper::dialogOrShare(doc, name, finish);
-    // A shared report is laid out and written on a worker, so the window
-    // keeps painting its progress layer over a list of thousands of rows.
-    QCoreApplication* app = QCoreApplication::instance();
-    auto shared = std::make_shared<Print::PrintDocument>(std::move(doc));
-    QThread* worker = QThread::create([shared, app, name, finish]() mutable {
-        QByteArray pdf;
-        QString error;
-        try {
-            pdf = shared->toPdf();
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
-        }
-        shared.reset();
-        QMetaObject::invokeMethod(
-            app,
-            [pdf, error, name, finish] {
-                if (!error.isEmpty() || pdf.isEmpty())
-                    return finish(PrintOutcome::failure(error.isEmpty() ? QStringLiteral("PDF") : error));
-                PrintOutput* out = PrintOutput::get();
-                if (!out) return finish(PrintOutcome::failure(QStringLiteral("no printer output")));
-                out->share(pdf, name, finish);
-            },
-            Qt::QueuedConnection);
-    });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+    StaffReportParts::print(
+        [&input] {
+            if (input.logo.isNull()) throw std::runtime_error("no company logo");
+            return build(input);
+        },
+        {.fileName = fileName(QDateTime::currentMSecsSinceEpoch()), .cancelledCounts = true}, std::move(done));
 }
 
 }  // namespace ExpensesReport

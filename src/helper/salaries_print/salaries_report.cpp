@@ -1,24 +1,20 @@
 #include "helper/salaries_print/salaries_report.h"
 
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
-#include "core/class/custom_default_dialogs.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
-#include "core/services/my_services.h"
 #include "helper/employees_print/employees_report.h"
+#include "helper/employees_print/staff_report_parts.h"
 #include "helper/print/plain_list_cell.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
-#include "helper/print/print_output.h"
 
-#include <QDebug>
 #include <QHash>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace {
 
@@ -123,16 +119,7 @@ private:
 
 Print::BlockPtr salaryAmount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
                              QColor color = Qt::black) {
-    using namespace Print;
-    return aligned(row(Blocks{text(amount, {.size = size, .bold = bold, .color = color}, {Qt::AlignHCenter, 1, false}),
-                              hgap(2), image(currency, symbol, symbol)},
-                       Spread::Center),
-                   Qt::AlignHCenter);
-}
-
-Print::BlockPtr salaryFigure(const QString& caption, double captionSize, Print::BlockPtr value) {
-    using namespace Print;
-    return column({text(caption, {.size = captionSize, .bold = true}, {Qt::AlignHCenter, 0, false}), gap(4), value});
+    return StaffReportParts::amount(amount, currency, size, symbol, bold, color);
 }
 
 }  // namespace
@@ -165,9 +152,7 @@ Print::BlockPtr buildReportHeader(const SalariesReportInput& in, const QString& 
     using namespace Print;
     const TextOptions start{Qt::AlignRight | Qt::AlignAbsolute, 0, false};
     const TextOptions centre{Qt::AlignHCenter, 0, false};
-    Blocks company{text(in.companyName, {.size = 14, .bold = true}, start), gap(3), text(in.address, {.size = 10}, start),
-                   text(txt("1097") + QStringLiteral(" : ") + in.phone, {.size = 10}, start),
-                   text(txt("72") + QStringLiteral(" : ") + in.email, {.size = 10}, start)};
+    const Blocks company = StaffReportParts::companyLines({in.companyName, in.address, in.phone, in.email}, start, 3);
     Blocks band{text(txt("1334"), {.size = 20, .bold = true}, centre), gap(4),
                 text(txt("308") + QStringLiteral(" : ") + printDate, {.size = 12}, centre)};
     if (in.month)
@@ -179,9 +164,7 @@ Print::BlockPtr buildReportHeader(const SalariesReportInput& in, const QString& 
                          {.size = 12}, centre));
     const BlockPtr logo = box(image(in.logo, 80, 80), {.width = 80, .height = 80});
     // Rows start at the right edge in both languages: the company stands at the right.
-    return box(column({row({RowItem{column(company), 1}, RowItem{logo, 0}}), gap(8),
-                       box(column(band), {.padding = Edges::all(8), .background = kSalariesLightBlue, .radius = 4})}),
-               {.padding = Edges::all(8), .border = QColor(QStringLiteral("#BDBDBD")), .borderWidth = 0.8, .radius = 6});
+    return StaffReportParts::heading(company, logo, band, kSalariesLightBlue);
 }
 
 Print::Blocks buildReportContent(const SalariesReportInput& in) {
@@ -191,15 +174,15 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
     const auto count = [](int n) { return text(QString::number(n), {.size = 14, .bold = true}, {Qt::AlignHCenter, 0, false}); };
     // Rows list their figures from the right edge.
     const BlockPtr summary = box(
-        column({row({RowItem{salaryFigure(txt("1336"), 10, count(f.count)), 1},
-                     RowItem{salaryFigure(txt("856"), 10, salaryAmount(whole(f.net), in.currency, 14, 12, true)), 1},
-                     RowItem{salaryFigure(txt("866"), 10, salaryAmount(whole(f.totalPaid), in.currency, 14, 12, true)), 1},
-                     RowItem{salaryFigure(txt("867"), 10, salaryAmount(whole(f.remaining), in.currency, 14, 12, true)), 1}}),
+        column({row({RowItem{StaffReportParts::figure(txt("1336"), 10, count(f.count)), 1},
+                     RowItem{StaffReportParts::figure(txt("856"), 10, salaryAmount(whole(f.net), in.currency, 14, 12, true)), 1},
+                     RowItem{StaffReportParts::figure(txt("866"), 10, salaryAmount(whole(f.totalPaid), in.currency, 14, 12, true)), 1},
+                     RowItem{StaffReportParts::figure(txt("867"), 10, salaryAmount(whole(f.remaining), in.currency, 14, 12, true)), 1}}),
                 gap(6), rule(0.5, QColor(QStringLiteral("#BDBDBD"))), gap(6),
-                row({RowItem{salaryFigure(txt("1337"), 9, count(f.paid)), 1},
-                     RowItem{salaryFigure(txt("289"), 9, count(f.partial)), 1},
-                     RowItem{salaryFigure(txt("1338"), 9, count(f.pending)), 1},
-                     RowItem{salaryFigure(txt("1339"), 9,
+                row({RowItem{StaffReportParts::figure(txt("1337"), 9, count(f.paid)), 1},
+                     RowItem{StaffReportParts::figure(txt("289"), 9, count(f.partial)), 1},
+                     RowItem{StaffReportParts::figure(txt("1338"), 9, count(f.pending)), 1},
+                     RowItem{StaffReportParts::figure(txt("1339"), 9,
                                           text(f.collection, {.size = 14, .bold = true}, {Qt::AlignHCenter, 0, false})),
                              1}})}),
         {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .border = QColor(QStringLiteral("#BDBDBD")),
@@ -289,24 +272,9 @@ Print::PrintDocument build(const SalariesReportInput& in) {
 }
 
 void print(const SalariesReportInput& in, std::function<void(bool ok)> done) {
-    const auto fail = [done](const QString& why) {
-        qWarning().noquote() << QStringLiteral("خطأ في طباعة التقرير: ") + why;
-        CustomDefaultDialogs::error(txt("105"), txt("1012"));
-        if (done) done(false);
-    };
-    Print::PrintDocument doc;
-    try {
-        doc = build(in);
-    } catch (const std::exception& e) {
-        return fail(QString::fromUtf8(e.what()));
-    }
-    const auto finish = [fail, done](const PrintOutcome& o) {
-        if (!o.ok) return fail(o.error);
-        // Nothing was printed when the dialog was closed: no success to tell.
-        if (!o.cancelled) CustomDefaultDialogs::success(txt("24"), txt("1011"));
-        if (done) done(!o.cancelled);
-    };
-    PrintHelper::dialogOrShare(doc, fileName(QDateTime::currentMSecsSinceEpoch()), finish);
+    StaffReportParts::print([&in] { return build(in); },
+                            {.fileName = fileName(QDateTime::currentMSecsSinceEpoch()), .shareOffThread = false},
+                            std::move(done));
 }
 
 }  // namespace SalariesReport

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/fitting_scroll_area.h"
+#include "widget/employees/staff_page_parts.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items/item_panel_dialog.h"
 
@@ -62,13 +63,7 @@ QWidget* employeeDetailSection(const QString& titleKey, const QList<QWidget*>& r
     head->addWidget(title);
     head->addStretch(1);
     v->addLayout(head);
-    auto* box = new QFrame;
-    box->setObjectName(QStringLiteral("detailBox"));
-    box->setStyleSheet(QStringLiteral("#detailBox { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                           .arg(KitPalette::css(KitPalette::cream), KitPalette::css(KitPalette::line)));
-    auto* b = new QVBoxLayout(box);
-    for (QWidget* r : rows) b->addWidget(r);
-    v->addWidget(box);
+    v->addWidget(StaffPageParts::detailBox(rows));
     return w;
 }
 

@@ -9,6 +9,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/fitting_scroll_area.h"
+#include "widget/employees/staff_page_parts.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items/item_panel_dialog.h"
 
@@ -489,13 +490,7 @@ ItemPanelDialog* showSalaryDetails(const EmployeeSalaryModel& s, QWidget* from) 
         head->addWidget(t);
         head->addStretch(1);
         sv->addLayout(head);
-        auto* box = new QFrame;
-        box->setObjectName(QStringLiteral("detailBox"));
-        box->setStyleSheet(QStringLiteral("#detailBox { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                               .arg(KitPalette::css(KitPalette::cream), KitPalette::css(KitPalette::line)));
-        auto* b = new QVBoxLayout(box);
-        for (QWidget* r : rows) b->addWidget(r);
-        sv->addWidget(box);
+        sv->addWidget(StaffPageParts::detailBox(rows));
         return w;
     };
     auto amount = [](const std::optional<QString>& v) { return v.value_or(QStringLiteral("0")); };

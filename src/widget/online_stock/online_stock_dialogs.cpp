@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "widget/general/kit_palette.h"
+#include "widget/stock/stock_view_parts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,21 +17,6 @@
 
 namespace {
 
-QLabel* onlineStockInfoLine(const QString& label, const QString& value, bool bold) {
-    auto* l = new QLabel(label + QStringLiteral(" : ") + value);
-    l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    l->setStyleSheet(bold ? QStringLiteral("font-weight: bold; background: transparent;")
-                          : QStringLiteral("background: transparent;"));
-    return l;
-}
-
-QLabel* onlineStockFieldLabel(const QString& text) {
-    auto* l = new QLabel(text);
-    l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::darkNavy.name()));
-    return l;
-}
-
 // The Arabic name whenever there is one, whatever the interface language.
 QString arabicFirst(const std::optional<QString>& ar, const std::optional<QString>& en) {
     if (ar && !ar->isEmpty()) return *ar;
@@ -43,41 +29,21 @@ OnlineStockChangeDialog::OnlineStockChangeDialog(Kind kind, OnlineStockViewContr
     : QDialog(parent), m_kind(kind), m_c(controller) {
     const bool update = kind == Kind::Update;
     setObjectName(update ? QStringLiteral("OnlineStockUpdateDialog") : QStringLiteral("OnlineStockTransferDialog"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setAlignment(Qt::AlignCenter);
-    auto* panel = new QFrame;
-    panel->setObjectName(QStringLiteral("onlineStockPanel"));
-    panel->setMinimumWidth(420);
-    panel->setStyleSheet(QStringLiteral("QFrame#onlineStockPanel { background: white; border-radius: 14px; }"));
-    outer->addWidget(panel, 0, Qt::AlignCenter);
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(20, 18, 20, 18);
-    col->setSpacing(10);
-
-    auto* title = new QLabel(txt(update ? "1360" : "1344"));
-    title->setObjectName(QStringLiteral("onlineStockDialogTitle"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
-    title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    col->addWidget(title);
+    QVBoxLayout* col = StockViewParts::dialogColumn(this, QStringLiteral("onlineStockPanel"));
+    col->addWidget(StockViewParts::dialogTitle(txt(update ? "1360" : "1344"), QStringLiteral("onlineStockDialogTitle")));
 
     std::optional<StockModel> rec;
     if (controller) rec = update ? controller->updateDialogRecord() : controller->transferDialogRecord();
     const StockModel record = rec.value_or(StockModel{});
-    auto* info = new QFrame;
-    info->setObjectName(QStringLiteral("onlineStockInfo"));
-    info->setStyleSheet(QStringLiteral("QFrame#onlineStockInfo { background: %1; border-radius: 8px; }")
-                            .arg(KitPalette::css(KitPalette::alpha(KitPalette::navy, 0.06))));
-    auto* infoCol = new QVBoxLayout(info);
-    if (update) {
-        infoCol->addWidget(onlineStockInfoLine(txt("961"), record.itemName(), true));
-        infoCol->addWidget(onlineStockInfoLine(txt("1384"), JsonRead::realText(record.quantity), false));
-        infoCol->addWidget(onlineStockInfoLine(txt("95"), record.branchName(), false));
-    } else {
-        infoCol->addWidget(onlineStockInfoLine(txt("961"), arabicFirst(record.itemNameAr, record.itemNameEn), true));
-        infoCol->addWidget(onlineStockInfoLine(txt("1379"), arabicFirst(record.branchNameAr, record.branchNameEn), false));
-        infoCol->addWidget(onlineStockInfoLine(txt("1380"), JsonRead::realText(record.quantity), false));
-    }
-    col->addWidget(info);
+    const QString quantity = JsonRead::realText(record.quantity);
+    col->addWidget(StockViewParts::dialogInfo(
+        QStringLiteral("onlineStockInfo"),
+        update ? QList<std::pair<QString, QString>>{{txt("961"), record.itemName()},
+                                                    {txt("1384"), quantity},
+                                                    {txt("95"), record.branchName()}}
+               : QList<std::pair<QString, QString>>{{txt("961"), arabicFirst(record.itemNameAr, record.itemNameEn)},
+                                                    {txt("1379"), arabicFirst(record.branchNameAr, record.branchNameEn)},
+                                                    {txt("1380"), quantity}}));
 
     m_choice = new QComboBox;
     m_choice->setObjectName(update ? QStringLiteral("onlineStockReason") : QStringLiteral("onlineStockTarget"));
@@ -100,35 +66,26 @@ OnlineStockChangeDialog::OnlineStockChangeDialog(Kind kind, OnlineStockViewContr
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), m_quantity));
 
     if (update) {
-        col->addWidget(onlineStockFieldLabel(txt("1385")));
+        col->addWidget(StockViewParts::fieldLabel(txt("1385")));
         col->addWidget(m_quantity);
-        col->addWidget(onlineStockFieldLabel(txt("1386")));
+        col->addWidget(StockViewParts::fieldLabel(txt("1386")));
         col->addWidget(m_choice);
     } else {
-        col->addWidget(onlineStockFieldLabel(txt("1381")));
+        col->addWidget(StockViewParts::fieldLabel(txt("1381")));
         col->addWidget(m_choice);
-        col->addWidget(onlineStockFieldLabel(txt("1382")));
+        col->addWidget(StockViewParts::fieldLabel(txt("1382")));
         col->addWidget(m_quantity);
     }
 
-    col->addWidget(onlineStockFieldLabel(txt(update ? "300" : "513")));
-    m_notes = new QPlainTextEdit;
-    m_notes->setObjectName(QStringLiteral("onlineStockNotes"));
-    m_notes->setFixedHeight(m_notes->fontMetrics().lineSpacing() * 3 + 16);
+    col->addWidget(StockViewParts::fieldLabel(txt(update ? "300" : "513")));
+    m_notes = StockViewParts::notesField(QStringLiteral("onlineStockNotes"));
     col->addWidget(m_notes);
 
-    auto* buttons = new QHBoxLayout;
     m_cancel = new QPushButton(txt("141"));
     m_cancel->setObjectName(QStringLiteral("onlineStockCancel"));
     m_confirm = new QPushButton(txt(update ? "775" : "1383"));
     m_confirm->setObjectName(QStringLiteral("onlineStockConfirm"));
-    m_confirm->setDefault(true);
-    m_confirm->setStyleSheet(QStringLiteral("background: %1; color: white; padding: 6px 18px; border-radius: 6px;")
-                                 .arg((update ? KitPalette::navy : KitPalette::gold).name()));
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_confirm);
-    col->addLayout(buttons);
+    col->addLayout(StockViewParts::dialogButtons(m_cancel, m_confirm, update ? KitPalette::navy : KitPalette::gold));
 
     if (!controller) return;
     connect(m_quantity, &QLineEdit::textChanged, controller,

@@ -8,6 +8,7 @@
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/employees_print/employees_report.h"
+#include "helper/employees_print/staff_report_parts.h"
 
 #include <QPointer>
 #include <QSet>
@@ -228,19 +229,8 @@ double LocalEmployeesViewControllerImp::_calculateAverageAllowances() const {
 void LocalEmployeesViewControllerImp::printEmployeesReport() {
     if (m_printing) return;
     EmployeesReportInput in;
-    {
-        QSqlQuery q(SqliteService::db());
-        if (q.exec(QStringLiteral("SELECT name_ar, name_en, address, phone, email, logo FROM company_info LIMIT 1")) &&
-            q.next()) {
-            in.companyName = translateDatabase(q.value(0).toString(), q.value(1).toString());
-            in.address = q.value(2).toString();
-            in.phone = q.value(3).toString();
-            in.email = q.value(4).toString();
-            const QString logo = q.value(5).toString();
-            // A logo that cannot be read leaves the box empty.
-            if (!logo.isEmpty()) in.logo.load(logo);
-        }
-    }
+    // A logo that cannot be read leaves the box empty.
+    StaffReportParts::putLocalCompany(in);
     m_printing = true;
     Q_EMIT changed();
     in.employees = filteredEmployees();

@@ -13,6 +13,7 @@
 #include "data/model/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/salaries_print/salaries_report.h"
+#include "helper/employees_print/staff_report_parts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -567,19 +568,8 @@ QString LocalSalaryControllerImp::_getCollectionPercentage() const {
 void LocalSalaryControllerImp::printSalariesReport() {
     if (isPrinting) return;
     SalariesReportInput in;
-    {
-        QSqlQuery q(SqliteService::db());
-        if (q.exec(QStringLiteral("SELECT name_ar, name_en, address, phone, email, logo FROM company_info LIMIT 1")) &&
-            q.next()) {
-            in.companyName = translateDatabase(q.value(0).toString(), q.value(1).toString());
-            in.address = q.value(2).toString();
-            in.phone = q.value(3).toString();
-            in.email = q.value(4).toString();
-            const QString logo = q.value(5).toString();
-            // A logo that cannot be read leaves the box empty.
-            if (!logo.isEmpty()) in.logo.load(logo);
-        }
-    }
+    // A logo that cannot be read leaves the box empty.
+    StaffReportParts::putLocalCompany(in);
     isPrinting = true;
     Q_EMIT changed();
     in.salaries = filteredSalaries;

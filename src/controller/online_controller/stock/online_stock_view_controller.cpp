@@ -1,6 +1,5 @@
 #include "controller/online_controller/stock/online_stock_view_controller.h"
 
-#include "controller/local_controller/stock/local_stock_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -15,7 +14,6 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QPointer>
-#include <QSet>
 
 #include <array>
 
@@ -26,7 +24,7 @@ QString onlineStockStatusOf(const CrudResult& r) { return r.data.value(QStringLi
 }  // namespace
 
 OnlineStockViewControllerImp::OnlineStockViewControllerImp(QObject* parent)
-    : Controller(parent), m_stockData(sharedCrudOr(this)), m_branchesData(sharedCrudOr(this)),
+    : StockViewControllerBase(true, parent), m_stockData(sharedCrudOr(this)), m_branchesData(sharedCrudOr(this)),
       m_managersData(sharedCrudOr(this)) {}
 
 const QList<OnlineStockViewControllerImp::Reason>& OnlineStockViewControllerImp::_getReasons() {
@@ -106,10 +104,7 @@ void OnlineStockViewControllerImp::takeListReply(QByteArrayView body) {
 }
 
 void OnlineStockViewControllerImp::getData(std::function<void()> done) {
-    m_stockList.clear();
-    m_stockKeys.clear();
-    m_status = StatusRequest::loading;
-    Q_EMIT changed();
+    beginLoad();
     m_stockData.getData(this, [this, done](const CrudResult& r) {
         if (r.isSuccess()) {
             takeListReply(r.body);
@@ -123,27 +118,13 @@ void OnlineStockViewControllerImp::getData(std::function<void()> done) {
 
 void OnlineStockViewControllerImp::takeList(const QString& status, QList<StockModel> rows) {
     if (status == QLatin1String("success")) {
-        m_status = StatusRequest::success;
-        m_stockList = std::move(rows);
-        m_stockKeys.clear();
-        m_stockKeys.reserve(m_stockList.size());
-        for (const StockModel& m : m_stockList) m_stockKeys.append(searchKeyOf(m));
-        _applyFilters();
+        takeRows(std::move(rows));
     } else if (status == QLatin1String("empty")) {
-        m_status = StatusRequest::empty;
-        m_filtered.clear();
-        m_filteredKeys.clear();
-        m_displayed.clear();
-        _calculateStatistics({});
+        takeEmpty();
     } else {
         m_status = StatusRequest::failure;
     }
     Q_EMIT changed();
-}
-
-OnlineStockViewControllerImp::SearchKey OnlineStockViewControllerImp::searchKeyOf(const StockModel& m) {
-    const auto lower = [](const std::optional<QString>& v) { return v ? std::optional<QString>(v->toLower()) : std::nullopt; };
-    return {lower(m.itemNameAr), lower(m.itemNameEn), lower(m.branchNameAr), lower(m.barcode), m.unitName.toLower()};
 }
 
 QString OnlineStockViewControllerImp::scopeBranchId() const {
@@ -152,101 +133,23 @@ QString OnlineStockViewControllerImp::scopeBranchId() const {
     return QStringLiteral("1");
 }
 
-void OnlineStockViewControllerImp::_applyFilters() {
-    std::optional<qint64> onlyBranch;
-    bool anyBranch = false;
+std::function<bool(const StockModel&)> OnlineStockViewControllerImp::scopeFilter() const {
+    QString branch;
     if (canViewAllBranches()) {
-        if (m_selectedBranchId && !m_selectedBranchId->isEmpty()) {
-            bool ok = false;
-            const qint64 b = m_selectedBranchId->toLongLong(&ok);
-            onlyBranch = ok ? b : -1;  // text that is no id matches no row
-        } else {
-            anyBranch = true;
-        }
+        if (!m_selectedBranchId || m_selectedBranchId->isEmpty()) return {};
+        branch = *m_selectedBranchId;
     } else {
-        bool ok = false;
-        const qint64 b = scopeBranchId().toLongLong(&ok);
-        onlyBranch = ok ? b : -1;
+        branch = scopeBranchId();
     }
-    const auto passes = [&](const StockModel& m) {
-        if (!anyBranch && m.branchId != *onlyBranch) return false;
-        return !m_lowOnly || m.quantity <= kLowStock;
-    };
-    if (anyBranch && !m_lowOnly && m_stockKeys.size() == m_stockList.size()) {
-        // Every row passes: the lists are shared, not copied.
-        m_filtered = m_stockList;
-        m_filteredKeys = m_stockKeys;
-    } else {
-        m_filtered.clear();
-        m_filteredKeys.clear();
-        // A record is large and not trivially movable: the lists are sized
-        // once, to the rows that pass, so no row is copied twice and no
-        // memory is taken for rows that do not.
-        qsizetype passing = 0;
-        for (const StockModel& m : std::as_const(m_stockList))
-            if (passes(m)) ++passing;
-        m_filtered.reserve(passing);
-        m_filteredKeys.reserve(passing);
-        for (qsizetype i = 0; i < m_stockList.size(); ++i) {
-            const StockModel& m = m_stockList.at(i);
-            if (!passes(m)) continue;
-            m_filtered.append(m);
-            m_filteredKeys.append(i < m_stockKeys.size() ? m_stockKeys.at(i) : searchKeyOf(m));
-        }
-    }
-    m_displayed = m_filtered;
-    _calculateStatistics(m_filtered);
-    search(searchController.text());
-}
-
-void OnlineStockViewControllerImp::search(const QString& text) {
-    if (searchController.text() != text) searchController.setText(text);
-    if (text.isEmpty()) {
-        m_displayed = m_filtered;
-    } else {
-        const QString needle = text.toLower();
-        const auto has = [&needle](const std::optional<QString>& v) { return v && v->contains(needle); };
-        m_displayed.clear();
-        m_displayed.reserve(m_filtered.size());
-        for (qsizetype i = 0; i < m_filtered.size(); ++i) {
-            const SearchKey& k = m_filteredKeys.at(i);
-            if (has(k.nameAr) || has(k.nameEn) || has(k.branchAr) || has(k.barcode) || k.unit.contains(needle))
-                m_displayed.append(m_filtered.at(i));
-        }
-    }
-    _calculateStatistics(m_displayed);
-    Q_EMIT changed();
+    bool ok = false;
+    const qint64 b = branch.toLongLong(&ok);
+    const qint64 only = ok ? b : -1;  // text that is no id matches no row
+    return [only](const StockModel& m) { return m.branchId == only; };
 }
 
 void OnlineStockViewControllerImp::filterByBranch(const std::optional<QString>& branchId) {
     m_selectedBranchId = branchId;
     _applyFilters();
-}
-
-void OnlineStockViewControllerImp::filterByLowStock() {
-    m_lowOnly = !m_lowOnly;
-    _applyFilters();
-}
-
-void OnlineStockViewControllerImp::_calculateStatistics(const QList<StockModel>& rows) {
-    QSet<qint64> items;
-    int low = 0;
-    int out = 0;
-    for (const StockModel& m : rows) {
-        items.insert(m.itemsId);
-        if (m.quantity > 0 && m.quantity <= kLowStock) ++low;
-        if (m.quantity == 0) ++out;
-    }
-    m_totalItems = int(items.size());
-    m_totalEntries = int(rows.size());
-    m_lowCount = low;
-    m_outCount = out;
-}
-
-void OnlineStockViewControllerImp::setPrinting(bool on) {
-    if (m_printing == on) return;
-    m_printing = on;
-    Q_EMIT changed();
 }
 
 void OnlineStockViewControllerImp::showUpdateDialog(const StockModel& record) {
@@ -279,16 +182,7 @@ void OnlineStockViewControllerImp::closeUpdateDialog() {
 void OnlineStockViewControllerImp::submitUpdateDialog() {
     if (!m_updateRecord) return;
     const QString text = quantityController.text();
-    if (text.isEmpty()) {
-        CustomDefaultDialogs::error(txt("150"), txt("1387"));
-        return;
-    }
-    // The field is meant for an unsigned decimal: a sign would set a negative
-    // stock and letters would reach the server as whatever it makes of them.
-    if (!LocalStockViewControllerImp::isQuantityText(text)) {
-        CustomDefaultDialogs::error(txt("150"), txt("632"));
-        return;
-    }
+    if (!acceptQuantity(text, true)) return;
     const StockModel record = *m_updateRecord;
     const QString reason = m_selectedReason;
     const QString notes = notesController.text();
@@ -331,12 +225,9 @@ void OnlineStockViewControllerImp::closeTransferDialog() {
 void OnlineStockViewControllerImp::submitTransferDialog() {
     if (!m_transferRecord) return;
     const QString text = quantityController.text();
-    if (text.isEmpty() || !m_targetBranchId || m_targetBranchId->isEmpty()) return;
+    if (!m_targetBranchId || m_targetBranchId->isEmpty()) return;
     // A negative transfer would move stock from the target to the source.
-    if (!LocalStockViewControllerImp::isQuantityText(text)) {
-        CustomDefaultDialogs::error(txt("150"), txt("632"));
-        return;
-    }
+    if (!acceptQuantity(text, false)) return;
     const StockModel record = *m_transferRecord;
     const QString target = *m_targetBranchId;
     const QString notes = notesController.text();
@@ -344,34 +235,30 @@ void OnlineStockViewControllerImp::submitTransferDialog() {
     transferStock(record, target, text, notes);
 }
 
-void OnlineStockViewControllerImp::updateStock(const StockModel& record, const QString& quantityText,
-                                               const QString& reason, const QString& notes) {
+bool OnlineStockViewControllerImp::beginChange(const char* deniedKey, const QString& quantityText) {
     if (!canUpdateStock()) {
-        CustomDefaultDialogs::error(txt("150"), txt("1374"));
-        return;
+        CustomDefaultDialogs::error(txt("150"), txt(deniedKey));
+        return false;
     }
-    if (!LocalStockViewControllerImp::isQuantityText(quantityText)) {
+    if (!isQuantityText(quantityText)) {
         CustomDefaultDialogs::error(txt("150"), txt("632"));
-        return;
+        return false;
     }
     m_status = StatusRequest::loading;
     Q_EMIT changed();
+    return true;
+}
+
+void OnlineStockViewControllerImp::updateStock(const StockModel& record, const QString& quantityText,
+                                               const QString& reason, const QString& notes) {
+    if (!beginChange("1374", quantityText)) return;
     m_stockData.updateStockQuantity(QString::number(record.id), quantityText, reason, notes, this,
                                     [this](const CrudResult& r) { finishChange(r, QStringLiteral("1375"), QStringLiteral("1376")); });
 }
 
 void OnlineStockViewControllerImp::transferStock(const StockModel& record, const QString& targetBranchId,
                                                  const QString& quantityText, const QString& notes) {
-    if (!canUpdateStock()) {
-        CustomDefaultDialogs::error(txt("150"), txt("1370"));
-        return;
-    }
-    if (!LocalStockViewControllerImp::isQuantityText(quantityText)) {
-        CustomDefaultDialogs::error(txt("150"), txt("632"));
-        return;
-    }
-    m_status = StatusRequest::loading;
-    Q_EMIT changed();
+    if (!beginChange("1370", quantityText)) return;
     m_stockData.transferStock(QString::number(record.branchId), targetBranchId, QString::number(record.itemsId),
                               record.unitName, quantityText, notes, this,
                               [this](const CrudResult& r) { finishChange(r, QStringLiteral("1377"), QStringLiteral("1378")); });
@@ -426,29 +313,18 @@ void OnlineStockViewControllerImp::loadCompanyInfo(std::function<void()> done) {
 }
 
 void OnlineStockViewControllerImp::printStockReport() {
-    if (m_printing) return;
+    if (isPrinting()) return;
     setPrinting(true);
     QPointer<OnlineStockViewControllerImp> self(this);
     loadCompanyInfo([self] {
         if (!self) return;
         OnlineStockReportSource::loadCompanyLogo(self->m_companyInfo, self, [self](QImage logo) {
             if (!self) return;
-            StockReportData data;
+            StockReportData data = self->reportData();
             data.companyName = OnlineStockReportSource::companyName(self->m_companyInfo);
             data.logo = std::move(logo);
-            data.totalItems = self->m_totalItems;
-            data.lowStockCount = self->m_lowCount;
-            data.outOfStockCount = self->m_outCount;
-            data.totalEntries = self->m_totalEntries;
-            data.rows = self->m_displayed;
             data.look = OnlineStockReportSource::look();
-            StockReportPrintHelper::print(data, [self](const PrintOutcome& outcome) {
-                if (!outcome.ok)
-                    CustomDefaultDialogs::error(txt("105"), txt("1449") + QStringLiteral(" : ") + outcome.error);
-                else if (!outcome.cancelled)
-                    CustomDefaultDialogs::success(txt("24"), txt("1011"));
-                if (self) self->setPrinting(false);
-            });
+            self->printReport(data);
         });
     });
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/class/controller.h"
-#include "core/class/status_request.h"
-#include "core/class/text_editing_controller.h"
+#include "controller/local_controller/stock/stock_view_controller_base.h"
 #include "data/data_source/remote/branches_data/online_branches_data.h"
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/managers_data/online_managers_data.h"
@@ -23,18 +21,12 @@
 // search with their statistics, the quantity update and the transfer between
 // branches. Roles come from the server's own record of the user, loaded here,
 // not from what sign-in stored.
-class OnlineStockViewControllerImp : public Controller {
+class OnlineStockViewControllerImp : public StockViewControllerBase {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/onlineStockView");
     static inline const QString kAdjustmentsRoute = QStringLiteral("/online_stock_adjustments_history_view");
     static inline const QString kTransfersRoute = QStringLiteral("/online_stock_transfers_history_view");
-    static constexpr double kLowStock = 5;
-
-    struct Reason {
-        QString key;
-        QString textKey;
-    };
     static const QList<Reason>& _getReasons();
 
     explicit OnlineStockViewControllerImp(QObject* parent = nullptr);
@@ -43,16 +35,15 @@ public:
 
     // done (optional) runs once the list load has ended, however it ended.
     void getData(std::function<void()> done = {});
-    void refreshData(std::function<void()> done = {}) { getData(std::move(done)); }
+    void refreshData(std::function<void()> done) { getData(std::move(done)); }
+    void refreshData() override { getData(); }
     void getBranches();
     void loadCurrentManager();
 
     bool canViewAllBranches() const;
     bool canUpdateStock() const;
 
-    void search(const QString& text);
     void filterByBranch(const std::optional<QString>& branchId);
-    void filterByLowStock();
 
     // The update dialog's state lives here so that the page only draws it.
     void showUpdateDialog(const StockModel& record);
@@ -76,50 +67,33 @@ public:
                        const QString& notes);
 
     // Company and logo from the server, then the report of the shown rows.
-    void printStockReport();
+    void printStockReport() override;
     void loadCompanyInfo(std::function<void()> done = {});
     const std::optional<CompanyInfoModel>& companyInfo() const { return m_companyInfo; }
 
-    void openAdjustmentLog(const StockModel& record);
+    void openAdjustmentLog(const StockModel& record) override;
     void openTransferLog(const StockModel& record);
 
-    StatusRequest statusRequest() const { return m_status; }
-    const QList<StockModel>& stockList() const { return m_stockList; }
-    const QList<StockModel>& filteredStock() const { return m_filtered; }
-    const QList<StockModel>& displayedStock() const { return m_displayed; }
     const QList<BranchesModel>& branches() const { return m_branches; }
     const std::optional<ManagersModel>& currentManager() const { return m_currentManager; }
     std::optional<QString> selectedBranchId() const { return m_selectedBranchId; }
-    bool showLowStockOnly() const { return m_lowOnly; }
-    bool isPrinting() const { return m_printing; }
-    void setPrinting(bool on);
-    int totalItems() const { return m_totalItems; }
-    int totalEntries() const { return m_totalEntries; }
-    int lowStockCount() const { return m_lowCount; }
-    int outOfStockCount() const { return m_outCount; }
-    QString searchText() const { return searchController.text(); }
 
     // The end of a list load: the reply's bytes, read as they stand (no JSON
     // document in between), rows that cannot be read skipped.
     void takeListReply(QByteArrayView body);
 
-    TextEditingController searchController;
-    TextEditingController quantityController;
-    TextEditingController notesController;
-
 Q_SIGNALS:
     void dialogsChanged();
 
-private:
-    struct SearchKey {
-        std::optional<QString> nameAr, nameEn, branchAr, barcode;
-        QString unit;
-    };
-    static SearchKey searchKeyOf(const StockModel& m);
+protected:
+    // An administrator sees the chosen branch or all; anyone else only their own.
+    std::function<bool(const StockModel&)> scopeFilter() const override;
 
+private:
     void takeList(const QString& status, QList<StockModel> rows);
-    void _applyFilters();
-    void _calculateStatistics(const QList<StockModel>& rows);
+    // The start of an update or a transfer: refused (with deniedKey's message)
+    // without the stock role, or for a quantity that is no unsigned decimal.
+    bool beginChange(const char* deniedKey, const QString& quantityText);
     // Shared end of an update or a transfer.
     void finishChange(const CrudResult& r, const QString& doneKey, const QString& failKey);
     QString scopeBranchId() const;
@@ -127,21 +101,9 @@ private:
     OnlineStockData m_stockData;
     OnlineBranchesData m_branchesData;
     OnlineManagersData m_managersData;
-    QList<StockModel> m_stockList;
-    QList<SearchKey> m_stockKeys;
-    QList<StockModel> m_filtered;
-    QList<SearchKey> m_filteredKeys;
-    QList<StockModel> m_displayed;
     QList<BranchesModel> m_branches;
     std::optional<ManagersModel> m_currentManager;
     std::optional<QString> m_selectedBranchId;
-    StatusRequest m_status = StatusRequest::none;
-    bool m_lowOnly = false;
-    bool m_printing = false;
-    int m_totalItems = 0;
-    int m_totalEntries = 0;
-    int m_lowCount = 0;
-    int m_outCount = 0;
     std::optional<StockModel> m_updateRecord;
     QString m_selectedReason;
     std::optional<StockModel> m_transferRecord;

@@ -6,12 +6,10 @@
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
-#include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/employees/employee_dialogs.h"
+#include "widget/employees/staff_page_parts.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/printing_overlay.h"
@@ -19,7 +17,6 @@
 
 #include <QBitArray>
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +24,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -40,32 +35,6 @@ QColor employeeStatusColour(const std::optional<QString>& status) {
     if (status == QStringLiteral("terminated")) return KitPalette::red;
     return KitPalette::grey;
 }
-
-QWidget* employeeStatCard(const QString& labelKey, AppIcon icon, const QColor& colour, QLabel** value, bool currency) {
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("employeeStatCard"));
-    card->setStyleSheet(QStringLiteral("#employeeStatCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                            .arg(KitPalette::css(KitPalette::alpha(colour, 0.06)), KitPalette::css(KitPalette::alpha(colour, 0.3))));
-    auto* h = new QHBoxLayout(card);
-    auto* i = new QLabel;
-    i->setPixmap(AppIcons::pixmap(icon, colour, 28));
-    h->addWidget(i);
-    auto* v = new QVBoxLayout;
-    auto* label = new QLabel(txt(labelKey));
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(KitPalette::css(KitPalette::grey)));
-    v->addWidget(label);
-    auto* row = new QHBoxLayout;
-    *value = new QLabel(QStringLiteral("0"));
-    (*value)->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: bold;").arg(KitPalette::css(colour)));
-    row->addWidget(*value);
-    if (currency) row->addWidget(new DynamicCurrencyImage(18, 18));
-    row->addStretch(1);
-    v->addLayout(row);
-    h->addLayout(v, 1);
-    return card;
-}
-
-QString employeeWhole(double v) { return QString::number(std::llround(v)); }
 
 }  // namespace
 
@@ -94,17 +63,18 @@ void LocalEmployeesView::build() {
     col->setSpacing(12);
 
     auto* cards = new QHBoxLayout;
-    cards->addWidget(employeeStatCard(QStringLiteral("839"), AppIcon::Person, KitPalette::green, &m_cards[0], false), 1);
-    cards->addWidget(employeeStatCard(QStringLiteral("840"), AppIcon::VisibilityOff, KitPalette::gold, &m_cards[1], false), 1);
-    cards->addWidget(employeeStatCard(QStringLiteral("841"), AppIcon::Cancel, KitPalette::red, &m_cards[2], false), 1);
-    cards->addWidget(employeeStatCard(QStringLiteral("842"), AppIcon::Payments, KitPalette::navy, &m_cards[3], true), 1);
+    cards->addWidget(StaffPageParts::statCard(QStringLiteral("employeeStatCard"), QStringLiteral("839"), AppIcon::Person, KitPalette::green,
+                                               &m_cards[0], 0), 1);
+    cards->addWidget(StaffPageParts::statCard(QStringLiteral("employeeStatCard"), QStringLiteral("840"), AppIcon::VisibilityOff, KitPalette::gold,
+                                               &m_cards[1], 0), 1);
+    cards->addWidget(StaffPageParts::statCard(QStringLiteral("employeeStatCard"), QStringLiteral("841"), AppIcon::Cancel, KitPalette::red,
+                                               &m_cards[2], 0), 1);
+    cards->addWidget(StaffPageParts::statCard(QStringLiteral("employeeStatCard"), QStringLiteral("842"), AppIcon::Payments, KitPalette::navy,
+                                               &m_cards[3], 18), 1);
     col->addLayout(cards);
 
     auto* toolbar = new QHBoxLayout;
-    m_search = new QLineEdit;
-    m_search->setObjectName(QStringLiteral("employeesSearch"));
-    m_search->setPlaceholderText(txt("843"));
-    m_search->addAction(AppIcons::icon(AppIcon::Search, KitPalette::grey), QLineEdit::LeadingPosition);
+    m_search = StaffPageParts::searchField(QStringLiteral("employeesSearch"), QStringLiteral("843"));
     m_search->setClearButtonEnabled(false);
     connect(m_search, &QLineEdit::textEdited, this, [c](const QString& text) {
         if (!c) return;
@@ -120,11 +90,7 @@ void LocalEmployeesView::build() {
         if (Navigator* nav = Navigator::get()) nav->to(route);
     });
     toolbar->addWidget(m_add);
-    m_print = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white), txt("1321"));
-    m_print->setObjectName(QStringLiteral("employeesPrintButton"));
-    m_print->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 14px; }"
-                                          "QPushButton:disabled { background: %2; }")
-                               .arg(KitPalette::css(KitPalette::navy), KitPalette::css(KitPalette::grey)));
+    m_print = StaffPageParts::filledButton(AppIcon::Print, txt("1321"), KitPalette::navy, QStringLiteral("employeesPrintButton"));
     connect(m_print, &QPushButton::clicked, this, [c] {
         if (c) c->printEmployeesReport();
     });
@@ -156,9 +122,7 @@ void LocalEmployeesView::build() {
         c->filterByStatus(v.isNull() ? std::nullopt : std::optional<QString>(v.toString()));
     });
     filters->addWidget(m_status, 1);
-    m_clear = new QPushButton(AppIcons::icon(AppIcon::Close, KitPalette::navy), QString());
-    m_clear->setObjectName(QStringLiteral("employeesClearFilters"));
-    m_clear->setToolTip(txt("318"));
+    m_clear = StaffPageParts::clearButton(QStringLiteral("employeesClearFilters"), QStringLiteral("318"));
     connect(m_clear, &QPushButton::clicked, this, [c] {
         if (c) c->clearFilters();
     });
@@ -197,14 +161,7 @@ void LocalEmployeesView::build() {
     col->addWidget(m_table, 1);
 
     m_view = new HandlingDataView(content);
-    QWidget* frame = m_flavour.online
-                         ? static_cast<QWidget*>(new CustomOnlineMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("431")}))
-                         : static_cast<QWidget*>(new CustomLocalMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("431")}));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
-    m_overlay = new PrintingOverlay(this);
-    m_overlay->hide();
+    m_overlay = StaffPageParts::framePage(this, m_view, {.showBackButton = true, .title = QStringLiteral("431")}, m_flavour.online);
 
     connect(m_c, &LocalEmployeesViewControllerImp::changed, this, [this] { refresh(); });
     refresh();
@@ -261,7 +218,7 @@ void LocalEmployeesView::rebuildRows() {
         TableCell name(e.nameAr.value_or(QString()) + QStringLiteral(" · ") + e.nameEn.value_or(QString()));
         name.bold = true;
         TableCell salary(e.basicSalary.value_or(QStringLiteral("0")) + QStringLiteral("  ") + allowancesLabel +
-                         employeeWhole(calculateTotalAllowances(e)));
+                         StaffPageParts::whole(calculateTotalAllowances(e)));
         const QColor colour = employeeStatusColour(e.employeeStatus);
         TableAction thumbnail = photo;
         if (m_photos && e.image && !e.image->isEmpty()) thumbnail.picture = m_flavour.photoUrl(e);
@@ -309,12 +266,10 @@ void LocalEmployeesView::refresh() {
     m_cards[0]->setText(QString::number(m_c->activeCount()));
     m_cards[1]->setText(QString::number(m_c->inactiveCount()));
     m_cards[2]->setText(QString::number(m_c->terminatedCount()));
-    m_cards[3]->setText(employeeWhole(m_c->averageSalary()));
+    m_cards[3]->setText(StaffPageParts::whole(m_c->averageSalary()));
     m_print->setEnabled(!m_c->isPrinting());
     m_print->setText(m_c->isPrinting() ? txt("258") : txt("1321"));
-    m_overlay->setGeometry(rect());
-    m_overlay->setVisible(m_c->isPrinting());
-    if (m_c->isPrinting()) m_overlay->raise();
+    StaffPageParts::showPrinting(m_overlay, this, m_c->isPrinting());
 }
 
 ItemPanelDialog* LocalEmployeesView::_showEmployeeDetailsDialog(const EmployeeModel& employee) {

@@ -4,13 +4,11 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/employees/salary_dialogs.h"
+#include "widget/employees/staff_page_parts.h"
 #include "widget/employees/salary_table_model.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/printing_overlay.h"
@@ -26,44 +24,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
-
-QString salaryWhole(double v) { return QString::number(std::llround(v)); }
-
-QWidget* salaryStatCard(const QString& key, AppIcon icon, const QColor& colour, QLabel** value, bool currency) {
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("salaryStatCard"));
-    card->setStyleSheet(QStringLiteral("#salaryStatCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                            .arg(KitPalette::css(KitPalette::alpha(colour, 0.06)), KitPalette::css(KitPalette::alpha(colour, 0.3))));
-    auto* h = new QHBoxLayout(card);
-    auto* i = new QLabel;
-    i->setPixmap(AppIcons::pixmap(icon, colour, 28));
-    h->addWidget(i);
-    auto* v = new QVBoxLayout;
-    auto* label = new QLabel(txt(key));
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(KitPalette::css(KitPalette::grey)));
-    v->addWidget(label);
-    auto* row = new QHBoxLayout;
-    *value = new QLabel(QStringLiteral("0"));
-    (*value)->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: bold;").arg(KitPalette::css(colour)));
-    row->addWidget(*value);
-    if (currency) row->addWidget(new DynamicCurrencyImage(14, 14));
-    row->addStretch(1);
-    v->addLayout(row);
-    h->addLayout(v, 1);
-    return card;
-}
-
-QPushButton* salaryButton(AppIcon icon, const QString& text, const QColor& colour, const char* name) {
-    auto* b = new QPushButton(AppIcons::icon(icon, Qt::white), text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 14px; }"
-                                    "QPushButton:disabled { background: %2; }")
-                         .arg(KitPalette::css(colour), KitPalette::css(KitPalette::grey)));
-    return b;
-}
 
 QComboBox* salaryFilter(QHBoxLayout* row, const QString& label, const char* name) {
     auto* v = new QVBoxLayout;
@@ -109,10 +70,14 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     col->addWidget(new JournalAutoToggle(QStringLiteral("journal_auto_salary")), 0, Qt::AlignLeading);
 
     auto* cards = new QHBoxLayout;
-    cards->addWidget(salaryStatCard(QStringLiteral("856"), AppIcon::Payments, KitPalette::navy, &m_cards[0], true), 1);
-    cards->addWidget(salaryStatCard(QStringLiteral("754"), AppIcon::CheckCircle, KitPalette::green, &m_cards[1], true), 1);
-    cards->addWidget(salaryStatCard(QStringLiteral("857"), AppIcon::Wallet, KitPalette::gold, &m_cards[2], true), 1);
-    cards->addWidget(salaryStatCard(QStringLiteral("858"), AppIcon::Clock, KitPalette::red, &m_cards[3], false), 1);
+    cards->addWidget(StaffPageParts::statCard(QStringLiteral("salaryStatCard"), QStringLiteral("856"), AppIcon::Payments, KitPalette::navy,
+                                               &m_cards[0], 14), 1);
+    cards->addWidget(StaffPageParts::statCard(QStringLiteral("salaryStatCard"), QStringLiteral("754"), AppIcon::CheckCircle, KitPalette::green,
+                                               &m_cards[1], 14), 1);
+    cards->addWidget(StaffPageParts::statCard(QStringLiteral("salaryStatCard"), QStringLiteral("857"), AppIcon::Wallet, KitPalette::gold,
+                                               &m_cards[2], 14), 1);
+    cards->addWidget(StaffPageParts::statCard(QStringLiteral("salaryStatCard"), QStringLiteral("858"), AppIcon::Clock, KitPalette::red,
+                                               &m_cards[3], 0), 1);
     col->addLayout(cards);
 
     auto* panel = new QFrame;
@@ -122,15 +87,15 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     ptitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
     pv->addWidget(ptitle);
     auto* buttons = new QHBoxLayout;
-    m_run = salaryButton(AppIcon::ArrowDownCircle, txt("776"), KitPalette::navy, "salaryRunButton");
+    m_run = StaffPageParts::filledButton(AppIcon::ArrowDownCircle, txt("776"), KitPalette::navy, QStringLiteral("salaryRunButton"));
     connect(m_run, &QPushButton::clicked, this, [this, c] {
         if (c && c->downloadButtonEnabled()) SalaryDialogs::showDownloadSalaries(c, this);
     });
-    m_addDeduction = salaryButton(AppIcon::Minus, txt("761"), KitPalette::red, "salaryAddDeductionButton");
+    m_addDeduction = StaffPageParts::filledButton(AppIcon::Minus, txt("761"), KitPalette::red, QStringLiteral("salaryAddDeductionButton"));
     connect(m_addDeduction, &QPushButton::clicked, this, [this, c] {
         if (c) SalaryDialogs::showAddDeduction(c, this);
     });
-    m_manage = salaryButton(AppIcon::Clipboard, txt("859"), KitPalette::gold, "salaryManageDeductionsButton");
+    m_manage = StaffPageParts::filledButton(AppIcon::Clipboard, txt("859"), KitPalette::gold, QStringLiteral("salaryManageDeductionsButton"));
     connect(m_manage, &QPushButton::clicked, this, [this, c] {
         if (c) SalaryDialogs::showDeductionsList(c, this);
     });
@@ -141,24 +106,19 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     col->addWidget(panel);
 
     auto* searchRow = new QHBoxLayout;
-    m_search = new QLineEdit;
-    m_search->setObjectName(QStringLiteral("salariesSearch"));
-    m_search->setPlaceholderText(txt("860"));
-    m_search->addAction(AppIcons::icon(AppIcon::Search, KitPalette::grey), QLineEdit::LeadingPosition);
+    m_search = StaffPageParts::searchField(QStringLiteral("salariesSearch"), QStringLiteral("860"));
     connect(m_search, &QLineEdit::textEdited, this, [c](const QString& text) {
         if (!c) return;
         c->searchController.setText(text);
         c->filterSalaries();
     });
     searchRow->addWidget(m_search, 1);
-    m_clear = new QPushButton(AppIcons::icon(AppIcon::Close, KitPalette::navy), QString());
-    m_clear->setObjectName(QStringLiteral("salariesClearFilters"));
-    m_clear->setToolTip(txt("861"));
+    m_clear = StaffPageParts::clearButton(QStringLiteral("salariesClearFilters"), QStringLiteral("861"));
     connect(m_clear, &QPushButton::clicked, this, [c] {
         if (c) c->clearFilters();
     });
     searchRow->addWidget(m_clear);
-    m_print = salaryButton(AppIcon::Print, txt("1341"), KitPalette::navy, "salariesPrintButton");
+    m_print = StaffPageParts::filledButton(AppIcon::Print, txt("1341"), KitPalette::navy, QStringLiteral("salariesPrintButton"));
     connect(m_print, &QPushButton::clicked, this, [c] {
         if (c && !c->isPrinting) c->printSalariesReport();
     });
@@ -233,13 +193,7 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     const MainLayoutArgs args{.showBackButton = true, .title = QStringLiteral("855"), .onBack = [home] {
         if (Navigator* nav = Navigator::get()) nav->off(home);
     }};
-    QWidget* frame = flavour.online ? static_cast<QWidget*>(new CustomOnlineMainLayout(m_view, args))
-                                    : static_cast<QWidget*>(new CustomLocalMainLayout(m_view, args));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
-    m_overlay = new PrintingOverlay(this);
-    m_overlay->hide();
+    m_overlay = StaffPageParts::framePage(this, m_view, args, flavour.online);
 
     connect(m_c, &LocalSalaryControllerImp::changed, this, [this] { refresh(); });
     refresh();
@@ -258,9 +212,9 @@ ItemPanelDialog* LocalSalaryManagementView::_showSalaryDetailsDialog(const Emplo
 void LocalSalaryManagementView::refresh() {
     if (!m_c) return;
     m_view->setStatusRequest(m_c->statusRequest);
-    m_cards[0]->setText(salaryWhole(m_c->totalNetSalaries));
-    m_cards[1]->setText(salaryWhole(m_c->totalPaid));
-    m_cards[2]->setText(salaryWhole(m_c->totalRemaining));
+    m_cards[0]->setText(StaffPageParts::whole(m_c->totalNetSalaries));
+    m_cards[1]->setText(StaffPageParts::whole(m_c->totalPaid));
+    m_cards[2]->setText(StaffPageParts::whole(m_c->totalRemaining));
     m_cards[3]->setText(QString::number(m_c->pendingCount));
     m_run->setEnabled(m_c->downloadButtonEnabled());
     m_print->setEnabled(!m_c->isPrinting);
@@ -284,8 +238,6 @@ void LocalSalaryManagementView::refresh() {
     }
 
     m_model->setSalaries(m_c->filteredSalaries);
-    m_overlay->setGeometry(rect());
-    m_overlay->setVisible(m_c->isPrinting);
-    if (m_c->isPrinting) m_overlay->raise();
+    StaffPageParts::showPrinting(m_overlay, this, m_c->isPrinting);
 }
 

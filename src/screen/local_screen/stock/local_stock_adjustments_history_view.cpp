@@ -1,84 +1,16 @@
 #include "screen/local_screen/stock/local_stock_adjustments_history_view.h"
 
-#include "controller/local_controller/stock/local_stock_adjustments_history_controller.h"
-#include "controller/local_controller/stock/stock_adjustment_reasons.h"
-#include "core/localization/my_translation.h"
-#include "core/services/service_registry.h"
-#include "helper/print/print_format.h"
 #include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_table_view_screen.h"
-#include "widget/general/handling_data_view.h"
-#include "widget/general/kit_palette.h"
-#include "widget/stock/stock_adjustments_filter_bar.h"
-#include "widget/stock/stock_history_parts.h"
-#include "widget/stock/stock_stat_card.h"
-
 
 LocalStockAdjustmentsHistoryView::LocalStockAdjustmentsHistoryView(std::optional<QString> stockId,
                                                                    std::optional<QString> itemName, QWidget* parent)
-    : QWidget(parent), m_title(titleFor(itemName)) {
+    : LocalStockAdjustmentsHistoryView(registerController<LocalStockAdjustmentsHistoryController>(stockId), stockId, itemName,
+                                       parent) {}
+
+LocalStockAdjustmentsHistoryView::LocalStockAdjustmentsHistoryView(LocalStockAdjustmentsHistoryController* c,
+                                                                   const std::optional<QString>& stockId,
+                                                                   const std::optional<QString>& itemName, QWidget* parent)
+    : StockAdjustmentsHistoryViewBase(c, stockId, itemName, false, parent), m_c(c) {
     setObjectName(QStringLiteral("LocalStockAdjustmentsHistoryView"));
-    // The route's tests and the navigator read what the page was opened with.
-    if (stockId) setProperty("stock_id", *stockId);
-    if (itemName) setProperty("item_name", *itemName);
-    m_c = qobject_cast<LocalStockAdjustmentsHistoryController*>(
-        Services::replaceNamed(Services::nameOf<LocalStockAdjustmentsHistoryController>(),
-                               new LocalStockAdjustmentsHistoryController(stockId)));
-    QPointer<LocalStockAdjustmentsHistoryController> c = m_c;
-    m_list = new CustomTableViewScreen({.onSearch = [c](const QString& q) { if (c) c->search(q); },
-                                        .showSearch = true,
-                                        .columns = {QStringLiteral("#"), txt("961"), txt("1423"), txt("1385"), txt("1424"),
-                                                    txt("1425"), txt("657"), txt("1426"), txt("231")}});
-    m_view = new HandlingDataView(m_list);
-    m_view->setMinimumHeight(360);
-
-    QWidget* statistics = buildStatistics();
-    QWidget* filters = buildFilters();
-    StockHistoryParts::fillPage(this, new CustomLocalMainLayout(StockHistoryParts::logBody(statistics, filters, m_view),
-                                                             {.showBackButton = true, .title = m_title}));
-    if (c) connect(c, &Controller::changed, this, &LocalStockAdjustmentsHistoryView::refresh);
-    refresh();
-}
-
-QString LocalStockAdjustmentsHistoryView::titleFor(const std::optional<QString>& itemName) {
-    return itemName ? txt("1421") + *itemName : txt("1422");
-}
-
-QWidget* LocalStockAdjustmentsHistoryView::buildStatistics() {
-    m_cards = StockHistoryParts::adjustmentCards();
-    return StockHistoryParts::statisticsBar(m_cards);
-}
-
-QWidget* LocalStockAdjustmentsHistoryView::buildFilters() {
-    m_filters = new StockAdjustmentsFilterBar(m_c);
-    return m_filters;
-}
-
-void LocalStockAdjustmentsHistoryView::refresh() {
-    if (!m_c) return;
-    LocalStockAdjustmentsHistoryController* c = m_c;
-    m_view->setStatusRequest(c->statusRequest());
-    const int values[] = {c->totalCount(), c->increaseCount(), c->decreaseCount(), c->purchaseCount(), c->saleCount()};
-    for (int i = 0; i < m_cards.size(); ++i) m_cards[i]->setValue(values[i]);
-    m_filters->showChoices();
-    using H = LocalStockAdjustmentsHistoryController;
-    QList<TableRow> rows;
-    rows.reserve(c->displayedAdjustments().size());
-    int n = 0;
-    for (const QVariantMap& r : c->displayedAdjustments()) {
-        const QString reason = r.value(QStringLiteral("reason")).toString();
-        const QColor reasonColor = StockAdjustmentReasons::color(reason);
-        TableCell reasonCell = TableCell::badged(StockAdjustmentReasons::format(reason), KitPalette::alpha(reasonColor, 0.1), reasonColor);
-        rows.append(TableRow{r.value(QStringLiteral("id")),
-                             {QString::number(++n),
-                              translateDatabase(r.value(QStringLiteral("item_name_ar")).toString(),
-                                                r.value(QStringLiteral("item_name_en")).toString()),
-                              Print::money(H::number(r, QStringLiteral("old_quantity"))),
-                              Print::money(H::number(r, QStringLiteral("new_quantity"))),
-                              StockHistoryParts::differenceBadge(H::number(r, QStringLiteral("difference"))), reasonCell,
-                              StockHistoryParts::textOr(r, "notes", QStringLiteral("-")),
-                              StockHistoryParts::textOr(r, "user_name", txt("457")),
-                              H::_formatDate(H::createdAt(r))}});
-    }
-    m_list->setRows(std::move(rows));
+    place(new CustomLocalMainLayout(body(), {.showBackButton = true, .title = title()}));
 }

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+#include "core/class/text_editing_controller.h"
+#include "data/model/stock_model.h"
+#include "helper/stock/stock_report_print_helper.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What the local and the online stock screens do alike once their rows are
+// in: the low-stock band and the search over what passes, the statistics of
+// what is shown, the dialogs' quantity check and the report of the shown
+// rows. A subclass fetches the rows (takeRows/takeEmpty), may narrow them
+// further (scopeFilter) and keeps its own dialogs.
+class StockViewControllerBase : public Controller {
+    Q_OBJECT
+public:
+    // Low stock is this quantity or less (a fixed band, not a preference).
+    static constexpr double kLowStock = 5;
+
+    struct Reason {
+        QString key;
+        QString textKey;
+    };
+
+    // "5/3/2024 07:08": day and month without leading zeros.
+    static QString _formatDate(const QDateTime& when);
+    // Whether text is an unsigned decimal number (digits with at most one point).
+    static bool isQuantityText(const QString& text);
+
+    void search(const QString& text);
+    void filterByLowStock();
+    virtual void refreshData() = 0;
+    virtual void printStockReport() = 0;
+    virtual void openAdjustmentLog(const StockModel& record) = 0;
+
+    StatusRequest statusRequest() const { return m_status; }
+    const QList<StockModel>& stockList() const { return m_stockList; }
+    const QList<StockModel>& filteredStock() const { return m_filtered; }
+    const QList<StockModel>& displayedStock() const { return m_displayed; }
+    // The shown row with that id, or null.
+    const StockModel* displayedRow(qint64 id) const;
+    bool showLowStockOnly() const { return m_lowOnly; }
+    bool isPrinting() const { return m_printing; }
+    void setPrinting(bool on);
+    int totalItems() const { return m_totalItems; }
+    int totalEntries() const { return m_totalEntries; }
+    int lowStockCount() const { return m_lowCount; }
+    int outOfStockCount() const { return m_outCount; }
+    QString searchText() const { return searchController.text(); }
+
+    TextEditingController searchController;
+    TextEditingController quantityController;
+    TextEditingController notesController;
+
+protected:
+    // searchBranch: whether the search also reads the row's Arabic branch name.
+    explicit StockViewControllerBase(bool searchBranch, QObject* parent = nullptr);
+
+    // The start of a load: no row of the last one survives it, so no row can
+    // appear twice whatever the loads overlap with.
+    void beginLoad();
+    void takeRows(QList<StockModel> rows);
+    void takeEmpty();
+    // The test a row must pass besides the low-stock band; empty when every row does.
+    virtual std::function<bool(const StockModel&)> scopeFilter() const { return {}; }
+    void _applyFilters();
+    // The quantity a dialog submits: an empty or a signed or lettered text is
+    // refused with its message and false.
+    static bool acceptQuantity(const QString& text, bool emptyIsError);
+    // The statistics and the shown rows, ready for the company's name and logo.
+    StockReportData reportData() const;
+    // Prints data and, however it ends, says so and leaves the printing state.
+    void printReport(const StockReportData& data);
+
+    StatusRequest m_status = StatusRequest::none;
+
+private:
+    // A row's searchable texts, lower-cased once per load rather than at
+    // every keystroke; a missing text never matches.
+    struct SearchKey {
+        std::optional<QString> nameAr, nameEn, branchAr, barcode;
+        QString unit;
+    };
+    SearchKey searchKeyOf(const StockModel& m) const;
+    void _calculateStatistics(const QList<StockModel>& rows);
+
+    bool m_searchBranch;
+    QList<StockModel> m_stockList;
+    QList<SearchKey> m_stockKeys;     // one per m_stockList row
+    QList<StockModel> m_filtered;
+    QList<SearchKey> m_filteredKeys;  // one per m_filtered row
+    QList<StockModel> m_displayed;
+    bool m_lowOnly = false;
+    bool m_printing = false;
+    int m_totalItems = 0;
+    int m_totalEntries = 0;
+    int m_lowCount = 0;
+    int m_outCount = 0;
+};

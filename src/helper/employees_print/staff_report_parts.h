@@ -1,0 +1,64 @@
+#pragma once
+
+#include "helper/print/print_document.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+// What the employees, salaries and expenses reports are built from alike:
+// the amount beside its currency symbol, a captioned figure, the company
+// lines and the framed heading, and the way a built report is output.
+namespace StaffReportParts {
+
+// The amount centred with the currency symbol after it, spacing apart.
+Print::BlockPtr amount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
+                       QColor color = Qt::black, double spacing = 2);
+// A bold caption over its value.
+Print::BlockPtr figure(const QString& caption, double captionSize, Print::BlockPtr value);
+
+struct Company {
+    QString name, address, phone, email;
+};
+// The local company's record (the name in the interface language) and its
+// logo; empty when there is none, a logo that cannot be read left null.
+struct LocalCompany {
+    Company company;
+    QImage logo;
+};
+LocalCompany readLocalCompany();
+// Puts the local company's record and logo on a report's input.
+template <class Input>
+void putLocalCompany(Input& in) {
+    LocalCompany local = readLocalCompany();
+    in.companyName = local.company.name;
+    in.address = local.company.address;
+    in.phone = local.company.phone;
+    in.email = local.company.email;
+    in.logo = std::move(local.logo);
+}
+// The company's name (bold), address, phone and email, placed by options.
+Print::Blocks companyLines(const Company& company, const Print::TextOptions& options, double nameGap);
+// The company lines beside the logo, over the tinted band of the report's
+// title and filters, in a grey frame.
+Print::BlockPtr heading(const Print::Blocks& company, Print::BlockPtr logo, const Print::Blocks& band,
+                        const QColor& bandBackground);
+
+struct Output {
+    QString fileName;
+    // The share step runs on a worker (the layout of thousands of rows would
+    // freeze the window's progress layer); otherwise where the preference says.
+    bool shareOffThread = true;
+    // What done hears when the print dialog was closed without printing.
+    bool cancelledCounts = false;
+};
+// Builds the report (a throw is a failure) and outputs it ("auto_print": the
+// print dialog, else the share step), then "24"/"1011", or "105"/"1012" when
+// it failed; a dialog closed without printing says nothing. done gets whether
+// it was output.
+void print(const std::function<Print::PrintDocument()>& build, const Output& output, std::function<void(bool ok)> done);
+
+}  // namespace StaffReportParts

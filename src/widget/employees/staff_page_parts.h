@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/constant/app_icon.h"
+#include "widget/general/main_layout.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class HandlingDataView;
+class PrintingOverlay;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The pieces the employees and the salaries pages are built from: their
+// statistic cards, filled buttons, search field and clear button, the frame
+// of either system with the printing layer, and whole amounts.
+namespace StaffPageParts {
+
+// A tinted card: the icon, the caption and the value (*value), with the
+// currency symbol after it when currencySize is above 0.
+QWidget* statCard(const QString& objectName, const QString& labelKey, AppIcon icon, const QColor& colour, QLabel** value,
+                  int currencySize);
+// A filled button in colour, greyed while disabled.
+QPushButton* filledButton(AppIcon icon, const QString& text, const QColor& colour, const QString& objectName);
+QLineEdit* searchField(const QString& objectName, const QString& placeholderKey);
+QPushButton* clearButton(const QString& objectName, const QString& tipKey);
+// Puts view in the local or online frame as page's only child; returns the
+// printing layer, hidden, over the page.
+PrintingOverlay* framePage(QWidget* page, HandlingDataView* view, const MainLayoutArgs& args, bool online);
+// The printing layer covers the page while printing.
+void showPrinting(QWidget* overlay, const QWidget* page, bool printing);
+// The cream framed box of a details section, its rows one under another.
+QWidget* detailBox(const QList<QWidget*>& rows);
+// A whole number, half away from zero: 12.5 -> "13".
+QString whole(double v);
+
+}  // namespace StaffPageParts
