@@ -13,6 +13,14 @@
 // The one flat key-value store of the installation (an INI file). Lists and
 // maps are kept as JSON text so that the file stays readable and portable.
 // Safe to use from any thread.
+//
+// Every change writes the whole file through DurableFile, so a stop at any
+// moment leaves the old file or the new one. Writing must stay cheap while a
+// cart is typed into (the stored cart is a long value): each key's line is
+// kept encoded between writes, and a long value in pieces ending after a "}"
+// so that a change encodes only the pieces around it. A file another writer
+// changed meanwhile is read again first, so only this writer's keys go on
+// top; sync() flushes and reads the file again.
 class Preferences {
 public:
     explicit Preferences(const QString& filePath);
