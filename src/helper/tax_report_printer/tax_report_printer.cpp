@@ -1,5 +1,6 @@
 #include "helper/tax_report_printer/tax_report_printer.h"
 
+#include "core/localization/my_translation.h"
 #include "helper/print/local_advanced_print_helper.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
@@ -20,6 +21,16 @@ QString taxText(const QVariant& v) { return v.isNull() ? QString() : v.toString(
 QString taxCellOr(const QVariantMap& row, const char* key) {
     const QVariant v = row.value(QLatin1String(key));
     return !v.isValid() || v.isNull() ? QStringLiteral("—") : v.toString();
+}
+
+// The report's own stand-ins for an invoice without a party ("نقدي" for the
+// cash customer, "غير محدد" for no supplier) come from the query in Arabic;
+// they read in the interface's language. A party's own name is kept as stored.
+QString partyCell(const QVariantMap& row) {
+    const QString party = taxCellOr(row, "party_name");
+    for (const char* key : {"2116", "457"})
+        if (party == MyTranslation::lookup(QLatin1String(key), QStringLiteral("ar"))) return txt(key);
+    return party;
 }
 
 QColor faded(QColor c) {
@@ -87,7 +98,7 @@ QStringList TaxReportPrinter::invoiceCells(const QVariantMap& row) {
     const QString date = taxCellOr(row, "created_at");
     return {taxCellOr(row, "invoice_id"),
             date.section(QLatin1Char('T'), 0, 0),
-            taxCellOr(row, "party_name"),
+            partyCell(row),
             amountCell(row.value(QStringLiteral("total_amount"))),
             percentCell(row.value(QStringLiteral("tax_percent"))),
             amountCell(row.value(QStringLiteral("tax_amount"))),
@@ -100,7 +111,7 @@ QStringList TaxReportPrinter::returnCells(const QVariantMap& row, bool forDocume
                                : Print::arEn(QStringLiteral("مرتجع شراء"),
                                              forDocument ? QStringLiteral("Purchases") : QStringLiteral("Purchase Return"));
     return {taxCellOr(row, "return_id"), taxCellOr(row, "created_at").section(QLatin1Char('T'), 0, 0),
-            taxCellOr(row, "party_name"), type, percentCell(row.value(QStringLiteral("tax_return_percent"))),
+            partyCell(row), type, percentCell(row.value(QStringLiteral("tax_return_percent"))),
             amountCell(row.value(QStringLiteral("final_return_amount")))};
 }
 

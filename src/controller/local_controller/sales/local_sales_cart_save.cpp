@@ -285,11 +285,15 @@ void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, c
         input.customerPostal = customerText(c, &PartyModel::postalCode);
         // The sale is complete already: the cashier goes on while the
         // invoice is signed, and its outcome shows when it comes.
+        // The cashier reads the outcome in the interface's language, not the
+        // service's own (Arabic) message.
         service->sendInvoice(input, this, [](const ZatcaSendResult& r) {
             if (r.success)
-                CustomDefaultDialogs::success(r.message, QString());
+                CustomDefaultDialogs::success(translateDatabase("نجح الإرسال", "Sent Successfully"),
+                                              translateDatabase("تم إرسال الفاتورة للهيئة بنجاح ✓", "Invoice sent to ZATCA successfully ✓"));
             else if (r.addedToQueue)
-                CustomDefaultDialogs::warning(r.message, r.error);
+                CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
+                                              translateDatabase("تعذّر الإرسال - أُضيفت الفاتورة لقائمة الانتظار", "Not sent - added to queue"));
         });
     } catch (const std::exception& e) {
         // E-invoicing queues its own failures; the sale never waits on it.
