@@ -101,7 +101,13 @@ protected:
 }  // namespace
 
 void dimBehind(QDialog* dialog) {
-    if (!dialog || dialog->findChild<DimLayer*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    // Marked by a property: a search for the filter among the dialog's
+    // children would find any helper object of the dialog (the layer keeper
+    // of an embedded dialog among them), as none of them has a meta-object
+    // of its own, and leave the window undimmed.
+    constexpr char kDimmed[] = "navoDimmedBehind";
+    if (!dialog || dialog->property(kDimmed).toBool()) return;
+    dialog->setProperty(kDimmed, true);
     dialog->installEventFilter(new DimLayer(dialog));
 }
 
