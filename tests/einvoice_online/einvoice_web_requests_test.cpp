@@ -1,5 +1,6 @@
 #include "einvoice_online_fixture.h"
 
+#include "core/class/secure_http_client.h"
 #include "zatca_settings/services/zatca_server_service.h"
 
 #include <QElapsedTimer>
@@ -176,6 +177,10 @@ TEST_F(EInvoiceWebRequestsTest, ASilentServerIsGivenUpWithinEachRequestsLimit) {
         Call call;
         QString message;
     };
+    // The trust bundle is read at the program's first request, before that
+    // request's limit starts: read here, its cost (many times larger under
+    // the sanitizers) is not taken for the limit's.
+    SecureHttpClient::configuration();
     for (const Case& c : {Case{"settings", settings(), QStringLiteral("تعذّر الاتصال")},
                           Case{"submit", submit({}), QStringLiteral("تعذّر إرسال الفاتورة")},
                           Case{"list", list(), QStringLiteral("تعذّر جلب الفواتير")}}) {

@@ -358,7 +358,8 @@ TEST_F(EmployeesWindowTest, DetailsAndPhotoDialogs) {
         }
         photo->close();
     }
-    ItemPanelDialog* none = list->_showImageDialog(EmployeeModel::fromJson({}));
+    // Closing deletes it: the pointer must follow it.
+    QPointer<ItemPanelDialog> none = list->_showImageDialog(EmployeeModel::fromJson({}));
     EXPECT_TRUE(none->findChild<QWidget*>("_noImageState"));
     WindowInput::click(none->findChild<QPushButton*>("photoCloseButton"));
     RealScreens::settle();

@@ -5,12 +5,17 @@
 #include "core/services/service_registry.h"
 #include "support/navo_test.h"
 #include "support/window_input.h"
+#include "widget/general/dialog_host.h"
 #include "widget/general/widget_dialog_presenter.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPalette>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -61,6 +66,52 @@ TEST_F(NeverTwoNeverNone, RetryQuestionShowsItsWholeMessage) {
         }
         WindowInput::click(dlg->findChild<QPushButton*>(QStringLiteral("dialogReject")));
         ASSERT_TRUE(waitFor([&] { return answered; }));
+    }
+}
+
+// A dialog laid over its window dims the page around its content whatever it
+// already holds when it asks for the dimming: the layer keeper that embedding
+// adds, its own layout and labels. Each case is a way the program's dialogs
+// are made; the dimming is asked twice, as a dialog reopened over its window
+// may, and paints once.
+TEST_F(NeverTwoNeverNone, EveryDialogOverTheWindowDimsThePageOnce) {
+    QWidget window;
+    QPalette white = window.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window.setPalette(white);
+    window.setAutoFillBackground(true);
+    window.resize(600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint corner(4, 4);
+    const int bare = qGray(window.grab().toImage().pixel(corner));
+    ASSERT_GT(bare, 240);
+
+    struct Case {
+        const char* name;
+        bool embedFirst;
+        bool contentFirst;
+    };
+    for (const Case& c : {Case{"dimmed, then embedded", false, false}, Case{"embedded, then dimmed", true, false},
+                          Case{"content, embedded, then dimmed", true, true}}) {
+        SCOPED_TRACE(c.name);
+        QPointer<QDialog> d = new QDialog;
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        if (c.contentFirst) {
+            auto* column = new QVBoxLayout(d);
+            column->addWidget(new QLabel(QStringLiteral("content")), 0, Qt::AlignCenter);
+        }
+        if (c.embedFirst) embedInWindow(d, &window);
+        dimBehind(d);
+        dimBehind(d);
+        if (!c.embedFirst) embedInWindow(d, &window);
+        d->open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->isVisible(); }, 2000));
+        // Black at 40 % over white, painted once: about 153.
+        const int dimmed = qGray(window.grab().toImage().pixel(corner));
+        EXPECT_NEAR(dimmed, 153, 8) << bare;
+        d->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isNull(); }, 2000));
     }
 }
 

@@ -172,7 +172,7 @@ TEST_F(OnlineLoginLogTest, OnlyTheNewestOfOverlappingLoadsShows) {
     c->applySearch("second");
     ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success; }));
     EXPECT_EQ(c->logs().size(), 3);
-    QTest::qWait(900);  // the first list request times out meanwhile
+    QTest::qWait(testTimeLimit(900));  // the first list request times out meanwhile
     EXPECT_EQ(c->statusRequest(), StatusRequest::success);
     EXPECT_EQ(c->logs().size(), 3);
 }

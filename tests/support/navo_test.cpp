@@ -52,6 +52,7 @@ void NavoTest::setLanguage(const QString& lang) {
 }
 
 bool NavoTest::waitFor(const std::function<bool()>& condition, int timeoutMs) {
+    timeoutMs = testTimeLimit(timeoutMs);
     QElapsedTimer t;
     t.start();
     while (!condition()) {

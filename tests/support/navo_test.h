@@ -11,6 +11,16 @@
 #include <functional>
 #include <memory>
 
+// A time limit of the tests, grown under the sanitizers, which slow every
+// step several times: a limit is for what never comes, not for what comes late.
+inline int testTimeLimit(int ms) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return ms * 4;
+#else
+    return ms;
+#endif
+}
+
 // Each test gets its own LOCALAPPDATA (and home, so the documents folder is
 // private too), a fresh preferences file, an empty service registry with
 // MyServices registered, Arabic as the interface language and a recording

@@ -262,7 +262,7 @@ TEST_F(OnlineManagersTest, ListStatesAndOnlyTheNewestLoadShows) {
     server->replyJson(kView, {{"status", "success"}, {"data", users()}});
     list.getData();
     ASSERT_TRUE(waitFor([&] { return list.statusRequest() == StatusRequest::success; }));
-    QTest::qWait(900);  // the first request times out meanwhile
+    QTest::qWait(testTimeLimit(900));  // the first request times out meanwhile
     EXPECT_EQ(list.statusRequest(), StatusRequest::success);
     EXPECT_EQ(list.data().size(), 2);
 }

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 const QColor kDialogNavy(0x1F, 0x3A, 0x6E);
@@ -187,10 +189,13 @@ void WidgetDialogPresenter::openNext() {
         if (!dlg || dlg->isHidden()) continue;
         m_showing = dlg;
         // finished comes after the dialog's own answer has run; destroyed
-        // covers a dialog that goes with its window.
-        QPointer<QDialog> shown(dlg);
-        const auto done = [this, shown] {
-            if (m_showing && m_showing != shown) return;
+        // covers a dialog that goes with its window. The first of them moves
+        // the queue on. destroyed comes from the widget's destructor, when
+        // the dialog is no QDialog any more: nothing here reads it as one.
+        auto settled = std::make_shared<bool>(false);
+        const auto done = [this, settled] {
+            if (*settled) return;
+            *settled = true;
             m_showing = nullptr;
             openNext();
         };

@@ -9,6 +9,7 @@
 #include "core/services/my_services.h"
 #include "core/services/secret_store.h"
 #include "core/services/sqlite_service.h"
+#include "core/services/worker_threads.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -153,19 +155,18 @@ void LocalEmailService::sendEmail(const QString& to, const QString& subject, con
     const int count = int(attachments.size());
     QPointer<QObject> guard(receiver);
     const bool hadReceiver = receiver != nullptr;
-    QThread* worker = QThread::create([this, job, count, subject, to, guard, hadReceiver, done] {
-        const SmtpTransfer::Result result = SmtpTransfer::send(job);
-        QMetaObject::invokeMethod(this, [=, this] {
-            if (hadReceiver && !guard) {
-                // The screen is gone; what went out is still logged.
-                if (result.ok) _logEmail(count, subject, to);
-                return;
-            }
-            finish(result.ok, result.error, count, subject, to, guard.data(), done);
-        }, Qt::QueuedConnection);
-    });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+    // Through the worker threads: the program's end waits for a message on
+    // its way, and the answer comes only while this service still stands.
+    auto result = std::make_shared<SmtpTransfer::Result>();
+    WorkerThreads::start([job, result] { *result = SmtpTransfer::send(job); }, this,
+                         [=, this] {
+                             if (hadReceiver && !guard) {
+                                 // The screen is gone; what went out is still logged.
+                                 if (result->ok) _logEmail(count, subject, to);
+                                 return;
+                             }
+                             finish(result->ok, result->error, count, subject, to, guard.data(), done);
+                         });
 }
 
 void LocalEmailService::finish(bool ok, const QString& error, int attachmentsCount, const QString& subject,

@@ -6,6 +6,7 @@
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,7 +40,14 @@ void onlineEmailFailed(const QString& error) {
 OnlineEmailService::OnlineEmailService(QObject* parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
 
 OnlineEmailService* OnlineEmailService::instance() {
-    static OnlineEmailService* service = new OnlineEmailService;
+    // Gone at the start of the application's end, as the shared request
+    // client is: its client's connection thread then ends while Qt still
+    // stands, never racing the process's last steps.
+    static QPointer<OnlineEmailService> service;
+    if (!service) {
+        service = new OnlineEmailService;
+        qAddPostRoutine([] { delete service.data(); });
+    }
     return service;
 }
 

@@ -19,21 +19,23 @@ QString OnlineEmployeesView::photoUrl(const EmployeeModel& employee) {
     return AppLink::imageEmployee() + QLatin1Char('/') + employee.image.value_or(QString());
 }
 
-OnlineEmployeesView::OnlineEmployeesView(QWidget* parent)
-    : LocalEmployeesView(controllerFor(this),
-                         [this] {
+OnlineEmployeesView::OnlineEmployeesView(QWidget* parent) : OnlineEmployeesView(controllerFor(this), parent) {}
+
+// The flavour's hooks are called while the local page's constructor runs, when
+// this object is not yet an OnlineEmployeesView: they hold the controller
+// itself instead of reaching it through this page.
+OnlineEmployeesView::OnlineEmployeesView(OnlineEmployeesViewControllerImp* controller, QWidget* parent)
+    : LocalEmployeesView(controller,
+                         [controller] {
+                             QPointer<OnlineEmployeesViewControllerImp> c = controller;
                              Flavour f;
                              f.objectName = QStringLiteral("OnlineEmployeesView");
                              f.addRoute = QStringLiteral("/onlineEmployeesAdd");
                              f.editRoute = QStringLiteral("/onlineEmployeesEdit");
                              f.online = true;
                              f.photoUrl = &OnlineEmployeesView::photoUrl;
-                             f.showBranchColumn = [this] {
-                                 auto* c = onlineController();
-                                 return c && c->canViewAllBranches();
-                             };
-                             f.branchFilter = [this]() -> QWidget* {
-                                 QPointer<OnlineEmployeesViewControllerImp> c = onlineController();
+                             f.showBranchColumn = [c] { return c && c->canViewAllBranches(); };
+                             f.branchFilter = [c]() -> QWidget* {
                                  auto* w = new BranchFilterWidget(
                                      &c->branches(),
                                      {.selectedBranchId = [c]() -> std::optional<QString> {
@@ -51,7 +53,7 @@ OnlineEmployeesView::OnlineEmployeesView(QWidget* parent)
                              return f;
                          }(),
                          parent) {
-    if (controller() && !controller()->parent()) controller()->setParent(this);
+    if (controller && !controller->parent()) controller->setParent(this);
 }
 
 OnlineEmployeesViewControllerImp* OnlineEmployeesView::onlineController() const {

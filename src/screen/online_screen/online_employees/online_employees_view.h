@@ -17,5 +17,6 @@ public:
     static QString photoUrl(const EmployeeModel& employee);
 
 private:
+    OnlineEmployeesView(OnlineEmployeesViewControllerImp* controller, QWidget* parent);
     static OnlineEmployeesViewControllerImp* controllerFor(QWidget* page);
 };

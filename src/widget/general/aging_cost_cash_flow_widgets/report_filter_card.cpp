@@ -24,6 +24,8 @@ void ReportFilterCard::arrange(bool stacked) {
     auto* v = new QVBoxLayout(host);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(8);
+    // The buttons end the fields' row, or have the row to themselves under
+    // stacked fields: the row always goes into the column, which frees it.
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     for (const Field& f : m_fields) {
@@ -31,17 +33,9 @@ void ReportFilterCard::arrange(bool stacked) {
         if (stacked) v->addWidget(f.widget);
         else row->addWidget(f.widget, f.flexible ? 1 : 0);
     }
-    if (stacked) {
-        auto* buttons = new QHBoxLayout;
-        buttons->setSpacing(8);
-        buttons->addWidget(m_show, 1);
-        if (m_print) buttons->addWidget(m_print);
-        v->addLayout(buttons);
-    } else {
-        row->addWidget(m_show);
-        if (m_print) row->addWidget(m_print);
-        v->addLayout(row);
-    }
+    row->addWidget(m_show, stacked ? 1 : 0);
+    if (m_print) row->addWidget(m_print);
+    v->addLayout(row);
     layout()->addWidget(host);
     if (m_host) m_host->deleteLater();
     m_host = host;
