@@ -85,7 +85,8 @@ TEST_F(EInvoiceWindowTest, ATaxedSaleReachesTheSigningServiceAndARefusedOneIsSen
     EXPECT_GT(body.value("vatAmount").toDouble(), 0.0);
     EXPECT_EQ(body.value("items").toArray().size(), 1);
     closeSaleDialog();
-    ASSERT_TRUE(waitFor([&] { return shownTexts().contains(ZatcaMainService::kReported); })) << shownTexts().toStdString();
+    ASSERT_TRUE(waitFor([&] { return shownTexts().contains(QStringLiteral("تم إرسال الفاتورة للهيئة بنجاح ✓")); }))
+        << shownTexts().toStdString();
     EXPECT_EQ(scalar("SELECT status FROM zatca_invoices WHERE invoiceId = ?", {first}).toString(), "sent");
     closeDialogs();
     RealScreens::settle(10);
@@ -95,8 +96,10 @@ TEST_F(EInvoiceWindowTest, ATaxedSaleReachesTheSigningServiceAndARefusedOneIsSen
     sellOneThroughTheWindow(pos);
     ASSERT_TRUE(waitFor([&] { return signing.signCount() == 2; }));
     closeSaleDialog();
-    ASSERT_TRUE(waitFor([&] { return shownTexts().contains(ZatcaMainService::kQueued); })) << shownTexts().toStdString();
-    EXPECT_TRUE(shownTexts().contains(FakeSigningService::messageFor(second)));
+    // The cashier is told the invoice waits in the queue; the refusal's own
+    // text stays with the queue's entry.
+    ASSERT_TRUE(waitFor([&] { return shownTexts().contains(QStringLiteral("تعذّر الإرسال - أُضيفت الفاتورة لقائمة الانتظار")); }))
+        << shownTexts().toStdString();
     EXPECT_EQ(scalar("SELECT status FROM zatca_queue WHERE invoiceId = ?", {second}).toString(), "queued");
     closeDialogs();
 
