@@ -14,6 +14,11 @@ PrintingOverlay::PrintingOverlay(QWidget* parent) : QWidget(parent) {
     fitParent();
 }
 
+void PrintingOverlay::dismiss() {
+    hide();
+    deleteLater();
+}
+
 void PrintingOverlay::fitParent() {
     if (QWidget* p = parentWidget()) setGeometry(p->rect());
     m_animation->move((width() - m_animation->width()) / 2, (height() - m_animation->height()) / 2);

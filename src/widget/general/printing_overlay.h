@@ -16,6 +16,10 @@ class PrintingOverlay : public QWidget {
     Q_OBJECT
 public:
     explicit PrintingOverlay(QWidget* parent);
+    // Takes the layer away now and frees it later: a layer only waiting for
+    // deleteLater stays over the page until the event loop runs again, and
+    // takes the clicks of whatever the finished job opens first.
+    void dismiss();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -152,7 +152,7 @@ QPointer<PrintingOverlay> showPartyWaiting() {
 }
 
 void closePartyWaiting(const QPointer<PrintingOverlay>& overlay) {
-    if (overlay) overlay->deleteLater();
+    if (overlay) overlay->dismiss();
 }
 
 }  // namespace

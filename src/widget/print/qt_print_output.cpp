@@ -114,7 +114,7 @@ void QtPrintOutput::paint(std::shared_ptr<ModulePrinter> printer, const Print::P
     auto outcome = std::make_shared<PrintOutcome>();
     WorkerThreads::start([printer, document, outcome] { *outcome = printOn(*printer, document); }, this,
                          [overlay, outcome, done] {
-                             if (overlay) overlay->deleteLater();
+                             if (overlay) overlay->dismiss();
                              if (done) done(*outcome);
                          });
 }
