@@ -1,0 +1,179 @@
+// BackupManager's trade with the company server: the online system's
+// export and import through "/backup.php".
+#include "core/services/backup/backup_manager.h"
+
+#include "core/class/secure_http_client.h"
+#include "core/class/server_credential.h"
+#include "core/localization/my_translation.h"
+#include "core/services/backup/backup_progress_service.h"
+#include "core/services/backup/backup_security_service.h"
+#include "core/services/my_services.h"
+#include "core/services/preferences.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+
+// "/backup.php" carries the session's token: only over https or to this
+// machine.
+QString serverRefusal(const QString& base) {
+    if (base.isEmpty())
+        return translateDatabase("رابط API غير محفوظ\nيرجى إدخال رابط API من صفحة اختيار الوضع",
+                                 "API link not saved\nPlease enter API link from mode selection page");
+    if (!ServerCredential::mayCarryCredential(QUrl(base)))
+        return translateDatabase("يجب أن يستخدم رابط API بروتوكول https", "The API link must use https");
+    return {};
+}
+
+// Read here rather than through AppLink: this may run on a worker.
+QString serverBase() {
+    QString base = prefs().getString(QStringLiteral("api_url")).trimmed();
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    return base;
+}
+
+}  // namespace
+
+BackupResult BackupManager::createMySQLBackup(const QString& intoDir) {
+    const QString base = serverBase();
+    if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return BackupResult::fail(refusal);
+    if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
+        return BackupResult::fail(QStringLiteral("يجب تسجيل الدخول أولاً للقيام بالنسخ الاحتياطي"));
+    const QString token = prefs().getString(QStringLiteral("user_token"));
+    const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
+    const QString viaApi = QStringLiteral("فشل النسخ الاحتياطي عبر API:\n");
+    const QByteArray body = QJsonDocument(QJsonObject{
+        {QStringLiteral("user_id"), userId},
+        {QStringLiteral("timestamp"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("app_version"), prefs().getString(QStringLiteral("app_version"), QStringLiteral("1.0.0"))}})
+                                .toJson(QJsonDocument::Compact);
+    int limit;
+    {
+        QMutexLocker lock(&m_lock);
+        limit = m_exportMs;
+    }
+    const ServerAnswer a = postToServer(QUrl(base + QStringLiteral("/backup.php?action=export")),
+                                        {{"Content-Type", "application/json"},
+                                         {"Accept", "application/json"},
+                                         {"Authorization", "Bearer " + token.toUtf8()},
+                                         {"X-User-ID", QByteArray::number(userId)}},
+                                        body, limit);
+    if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("Exception: انتهت مهلة الاتصال بـ API (60 ثانية)"));
+    if (a.networkError)
+        return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة ورابط API",
+                                                    "Internet connection error\nCheck your network connection and API link"));
+    if (a.status == 401) return BackupResult::fail(QStringLiteral("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى"));
+    if (a.status == 403) return BackupResult::fail(QStringLiteral("لا تملك صلاحية للقيام بالنسخ الاحتياطي"));
+    QJsonParseError pe{};
+    const QJsonDocument d = QJsonDocument::fromJson(a.body, &pe);
+    if (a.status != 200) {
+        QString m = QStringLiteral("فشل الاتصال بـ API: ") + QString::number(a.status);
+        if (pe.error == QJsonParseError::NoError && d.isObject() && d.object().value(QStringLiteral("message")).isString())
+            m = d.object().value(QStringLiteral("message")).toString();
+        else if (pe.error != QJsonParseError::NoError)
+            m += QStringLiteral("\nتفاصيل: ") + QString::fromUtf8(a.body).left(200);
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + m);
+    }
+    if (pe.error != QJsonParseError::NoError || !d.isObject())
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + pe.errorString());
+    const QJsonObject o = d.object();
+    if (o.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        const QString m = o.value(QStringLiteral("message")).toString();
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") +
+                                  (m.isEmpty() ? QStringLiteral("خطأ غير معروف من السيرفر") : m));
+    }
+    if (!o.contains(QStringLiteral("data")))
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: لم يتم استلام بيانات من السيرفر"));
+    QString error;
+    const QString backups = getBackupDirectory(&error);
+    if (backups.isEmpty()) return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: Exception: ") + error);
+    const QString dir = intoDir.isEmpty() ? backups : intoDir;
+    const QString target =
+        QDir(dir).filePath(QStringLiteral("backup_mysql_%1.json").arg(QDateTime::currentMSecsSinceEpoch()));
+    const QJsonValue data = o.value(QStringLiteral("data"));
+    const QByteArray text = data.isObject()  ? QJsonDocument(data.toObject()).toJson(QJsonDocument::Indented)
+                            : data.isArray() ? QJsonDocument(data.toArray()).toJson(QJsonDocument::Indented)
+                                             : QJsonDocument(QJsonArray{data}).toJson(QJsonDocument::Indented);
+    if (!BackupSecurityService::writePrivateFile(target, text))
+        return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: Exception: ") + target);
+    const qint64 size = QFileInfo(target).size();
+    if (size > 104857600) {
+        QFile::remove(target);
+        return BackupResult::fail(QStringLiteral("حجم النسخة الاحتياطية كبير جداً (%1 MB)")
+                                      .arg(double(size) / 1048576.0, 0, 'f', 2));
+    }
+    return BackupResult::ok(target);
+}
+
+BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
+    const QString base = serverBase();
+    if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return BackupResult::fail(refusal);
+    const qint64 size = QFileInfo(file).size();
+    if (size > 104857600) {
+        const QString mb = QString::number(double(size) / 1048576.0, 'f', 2);
+        return BackupResult::fail(
+            translateDatabase("حجم النسخة الاحتياطية كبير جداً (", "Backup size is too large (") + mb +
+            translateDatabase(" MB)\nالحد الأقصى: ", " MB)\nMaximum allowed: ") + QStringLiteral("100.00 MB"));
+    }
+    if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
+        return BackupResult::fail(translateDatabase("يجب تسجيل الدخول أولاً للقيام بالاستعادة", "Sign in first to restore"));
+    const QString viaApi = QStringLiteral("فشل استعادة النسخة عبر API:\n");
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return BackupResult::fail(translateDatabase("خطأ في استعادة النسخة: ", "Backup restore error: ") + QStringLiteral("Exception: ") + f.errorString());
+    const QByteArray text = f.readAll();
+    const QJsonDocument d = QJsonDocument::fromJson(text);
+    if (!d.isObject() || !d.object().contains(QStringLiteral("backup_info")))
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ملف النسخة الاحتياطية غير صحيح (مفقود backup_info)"));
+    const QString token = prefs().getString(QStringLiteral("user_token"));
+    const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
+    int limit;
+    {
+        QMutexLocker lock(&m_lock);
+        limit = m_importMs;
+    }
+    const ServerAnswer a =
+        postToServer(QUrl(base + QStringLiteral("/backup.php?action=import")),
+                     {{"Content-Type", "application/json"},
+                      {"Accept", "application/json"},
+                      {"Authorization", "Bearer " + token.toUtf8()},
+                      {"X-User-ID", QByteArray::number(userId)},
+                      {"X-Data-Checksum", QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex()}},
+                     text, limit);
+    if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("Exception: انتهت مهلة الاستعادة (120 ثانية)"));
+    if (a.networkError)
+        return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة",
+                                                    "Network error\nCheck your internet connection"));
+    if (a.status == 401)
+        return BackupResult::fail(translateDatabase("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى",
+                                                    "The session has expired. Please sign in again"));
+    if (a.status == 403)
+        return BackupResult::fail(
+            translateDatabase("لا تملك صلاحية للقيام بالاستعادة", "You are not allowed to restore backups"));
+    QJsonParseError pe{};
+    const QJsonDocument r = QJsonDocument::fromJson(a.body, &pe);
+    if (a.status != 200) {
+        QString m = QStringLiteral("فشل الاتصال بـ API: ") + QString::number(a.status);
+        if (pe.error == QJsonParseError::NoError && r.isObject() && r.object().value(QStringLiteral("message")).isString())
+            m = r.object().value(QStringLiteral("message")).toString();
+        else if (pe.error != QJsonParseError::NoError && translateDatabase("ar", "en") == QLatin1String("ar"))
+            m += QStringLiteral("\nتفاصيل: ") + QString::fromUtf8(a.body);
+        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + m);
+    }
+    if (r.isObject() && r.object().value(QStringLiteral("status")).toString() == QLatin1String("success"))
+        return BackupResult::ok(true);
+    const QString m = r.isObject() ? r.object().value(QStringLiteral("message")).toString() : QString();
+    return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + (m.isEmpty() ? QStringLiteral("خطأ غير معروف") : m));
+}
