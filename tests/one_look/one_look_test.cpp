@@ -5,6 +5,7 @@
 #include "support/navo_test.h"
 #include "support/real_window.h"
 #include "widget/general/widget_dialog_presenter.h"
+#include "widget/general/widget_file_picker.h"
 #include "widget/general/date_field.h"
 #include "widget/general/field_label.h"
 #include "widget/general/statement_widgets/statement_dialogs.h"
@@ -13,6 +14,12 @@
 #include "widget/zatca/zatca_list_kit.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTextLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -326,6 +333,76 @@ TEST_F(OneLookTwoLanguages, PrintMenuShowsAmpersandsAsWritten) {
         shown << t;
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("P&L"))) << shown.join(" | ").toStdString();
+}
+
+// Qt's own file dialog, opened by a screen's picture button: its buttons
+// show their whole label, its type list keeps "*.png *.jpg" left to right
+// inside the Arabic name, and it opens in the user's own folders rather
+// than the program's.
+TEST_F(OneLookTwoLanguages, FilePickerShowsWholeButtonsPatternsInOrderAndTheUsersFolder) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localItemsAdd"));
+        // A user's home (the test's own one is made on demand).
+        QDir().mkpath(QDir::homePath());
+        // Over the program's window, as the running program opens it.
+        Services::put<FilePicker>(new WidgetFilePicker(window->app()), true);
+        auto* button = window->page()->findChild<QPushButton*>(QStringLiteral("chooseImageButton"));
+        ASSERT_NE(button, nullptr);
+        for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(button, 10, 10);
+        RealWindow::settle();
+        ASSERT_TRUE(window->click(button));
+        RealWindow::settle();
+        QPointer<QFileDialog> files;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) files = d;
+        ASSERT_TRUE(files);
+        window->shot(QStringLiteral("one_look_file_dialog_") + lang);
+
+        auto* box = files->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) {
+            if (!b->isVisible()) continue;
+            const int needed = b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&')));
+            EXPECT_GE(b->contentsRect().width(), needed + 8) << b->text().toStdString() << " is " << b->width() << " wide";
+        }
+
+        // The patterns as the type list lays them out: "*.png" before
+        // "*.jpg" from left to right, each star before its dot.
+        auto* types = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        const QString shown = types->currentText();
+        QTextLayout layout(shown, types->font());
+        QTextOption option;
+        option.setTextDirection(types->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        auto xOf = [&](const QString& part) {
+            const int at = shown.indexOf(part);
+            return at < 0 ? -1.0 : line.cursorToX(at);
+        };
+        const qreal png = xOf(QStringLiteral("*.png")), jpg = xOf(QStringLiteral("*.jpg"));
+        ASSERT_GE(png, 0) << shown.toStdString();
+        ASSERT_GE(jpg, 0) << shown.toStdString();
+        EXPECT_LT(png, jpg) << shown.toStdString();
+        if (lang == QLatin1String("ar")) {
+            EXPECT_TRUE(hasArabicLetter(shown)) << shown.toStdString();
+            // The Arabic name reads first, on the right.
+            EXPECT_GT(xOf(QStringLiteral("الصور")), jpg) << shown.toStdString();
+        }
+
+        const QString folder = QDir(files->directory()).absolutePath();
+        EXPECT_NE(folder, QDir::currentPath());
+        EXPECT_TRUE(folder == QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) ||
+                    folder == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) ||
+                    folder == QDir::homePath())
+            << folder.toStdString();
+        files->reject();
+        RealWindow::settle();
+    }
 }
 
 }  // namespace
