@@ -1,5 +1,6 @@
 #include "core/class/dialog_presenter.h"
 #include "core/localization/locale_controller.h"
+#include "core/services/image_service.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "support/navo_test.h"
@@ -402,6 +403,48 @@ TEST_F(OneLookTwoLanguages, FilePickerShowsWholeButtonsPatternsInOrderAndTheUser
             << folder.toStdString();
         files->reject();
         RealWindow::settle();
+    }
+}
+
+// The expense's invoice upload says PDF, JPG and PNG: its picker offers
+// them all, and the copy kept of the chosen file keeps its own kind.
+TEST_F(OneLookTwoLanguages, ExpenseInvoicePickerOffersWhatItSaysAndCopiesKeepTheirKind) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localExpensesAdd"));
+        Services::put<FilePicker>(new WidgetFilePicker(window->app()), true);
+        auto* button = window->page()->findChild<QPushButton*>(QStringLiteral("invoiceMainButton"));
+        ASSERT_NE(button, nullptr);
+        for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(button, 10, 10);
+        RealWindow::settle();
+        ASSERT_TRUE(window->click(button));
+        RealWindow::settle();
+        QPointer<QFileDialog> files;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) files = d;
+        ASSERT_TRUE(files);
+        const QString filters = files->nameFilters().join(QLatin1Char(' '));
+        for (const char* kind : {"*.pdf", "*.jpg", "*.png"}) EXPECT_TRUE(filters.contains(QLatin1String(kind))) << filters.toStdString();
+        files->reject();
+        RealWindow::settle();
+    }
+
+    const QList<std::pair<QString, QString>> cases{
+        {QStringLiteral("receipt.jpg"), QStringLiteral("jpg")},
+        {QStringLiteral("receipt.JPEG"), QStringLiteral("jpeg")},
+        {QStringLiteral("receipt.pdf"), QStringLiteral("pdf")},
+        {QStringLiteral("receipt.png"), QStringLiteral("png")},
+    };
+    for (const auto& [name, suffix] : cases) {
+        const QString source = tempPath() + QLatin1Char('/') + name;
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("content");
+        file.close();
+        const QString copy = ImageService().saveImageToLocal(source);
+        ASSERT_FALSE(copy.isEmpty()) << name.toStdString();
+        EXPECT_EQ(QFileInfo(copy).suffix(), suffix) << copy.toStdString();
     }
 }
 

@@ -102,6 +102,11 @@ Filter filterFor(const QStringList& patterns) {
     if (allPictures(distinct)) return {translateDatabase("الصور", "Images"), distinct};
     if (allIn(kWorkbooks)) return {translateDatabase("ملفات Excel", "Excel files"), distinct};
     if (distinct == QStringList{QStringLiteral("*.pdf")}) return {QStringLiteral("PDF"), distinct};
+    const bool picturesOrPdf = std::all_of(distinct.begin(), distinct.end(), [](const QString& p) {
+        return isPicture(p) || p == QLatin1String("*.pdf");
+    });
+    if (!distinct.isEmpty() && picturesOrPdf)
+        return {translateDatabase("الصور وملفات PDF", "Images and PDF files"), distinct};
     return {QString(), distinct};
 }
 
