@@ -449,3 +449,37 @@ TEST_F(OneLookTwoLanguages, ExpenseInvoicePickerOffersWhatItSaysAndCopiesKeepThe
 }
 
 }  // namespace
+
+namespace {
+
+// The register's chips tell which filter lists the orders: only the chip of
+// the filter applied looks chosen ("Sent" looked chosen while every order
+// was listed).
+TEST_F(OneLookTwoLanguages, PurchaseOrderChipOfTheAppliedFilterIsTheChosenOne) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/local-purchase-orders_view"));
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_po_chips_") + lang);
+        auto chosen = [&] {
+            QStringList names;
+            for (QPushButton* chip : window->page()->findChildren<QPushButton*>()) {
+                if (!chip->objectName().startsWith(QLatin1String("chip_"))) continue;
+                if (chip->isChecked() || chip->hasFocus()) names << chip->objectName();
+            }
+            return names;
+        };
+        EXPECT_EQ(chosen(), QStringList{QStringLiteral("chip_all")});
+        auto* sent = window->page()->findChild<QPushButton*>(QStringLiteral("chip_sent"));
+        ASSERT_NE(sent, nullptr);
+        ASSERT_TRUE(window->click(sent));
+        RealWindow::settle();
+        EXPECT_EQ(chosen(), QStringList{QStringLiteral("chip_sent")});
+        auto* all = window->page()->findChild<QPushButton*>(QStringLiteral("chip_all"));
+        ASSERT_TRUE(window->click(all));
+        RealWindow::settle();
+        EXPECT_EQ(chosen(), QStringList{QStringLiteral("chip_all")});
+    }
+}
+
+}  // namespace
