@@ -483,3 +483,39 @@ TEST_F(OneLookTwoLanguages, PurchaseOrderChipOfTheAppliedFilterIsTheChosenOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title drawn beside its own icon does not repeat it with an emoji: the
+// message dialog's error badge and "❌", the cart panel's icon and "🛒".
+TEST_F(OneLookTwoLanguages, TitlesBesideAnIconDropTheEmojiThatRepeatsIt) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localTransferView"));
+        const bool ar = lang == QLatin1String("ar");
+        WidgetDialogPresenter* presenter = realPresenter();
+        DialogPresenter::Request r;
+        r.kind = DialogPresenter::Kind::Error;
+        r.title = ar ? QStringLiteral("❌ خطأ") : QStringLiteral("❌ Error");
+        r.message = ar ? QStringLiteral("تعذر الحفظ") : QStringLiteral("Could not save");
+        presenter->show(r);
+        RealWindow::settle();
+        ASSERT_NE(presenter->current(), nullptr);
+        auto* title = presenter->current()->findChild<QLabel*>(QStringLiteral("dialogTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), ar ? QStringLiteral("خطأ") : QStringLiteral("Error"));
+        presenter->closeTop();
+        RealWindow::settle();
+
+        auto* panel = new ItemPanelDialog(AppIcon::ShoppingCart, ar ? QStringLiteral("🛒 إضافة إلى السلة") : QStringLiteral("🛒 Add to Cart"), 420);
+        panel->openOver(window->page());
+        RealWindow::settle();
+        auto* head = panel->findChild<QLabel*>(QStringLiteral("itemPanelTitle"));
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->text(), ar ? QStringLiteral("إضافة إلى السلة") : QStringLiteral("Add to Cart"));
+        panel->reject();
+        RealWindow::settle();
+    }
+}
+
+}  // namespace
