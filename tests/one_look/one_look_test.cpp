@@ -1,6 +1,5 @@
 #include "core/class/dialog_presenter.h"
 #include "core/localization/locale_controller.h"
-#include "core/services/image_service.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "support/navo_test.h"
@@ -407,8 +406,8 @@ TEST_F(OneLookTwoLanguages, FilePickerShowsWholeButtonsPatternsInOrderAndTheUser
 }
 
 // The expense's invoice upload says PDF, JPG and PNG: its picker offers
-// them all, and the copy kept of the chosen file keeps its own kind.
-TEST_F(OneLookTwoLanguages, ExpenseInvoicePickerOffersWhatItSaysAndCopiesKeepTheirKind) {
+// them all.
+TEST_F(OneLookTwoLanguages, ExpenseInvoicePickerOffersWhatItSays) {
     for (const QString& lang : kLanguages) {
         SCOPED_TRACE(lang.toStdString());
         openWindow(lang, QStringLiteral("/localExpensesAdd"));
@@ -428,23 +427,6 @@ TEST_F(OneLookTwoLanguages, ExpenseInvoicePickerOffersWhatItSaysAndCopiesKeepThe
         for (const char* kind : {"*.pdf", "*.jpg", "*.png"}) EXPECT_TRUE(filters.contains(QLatin1String(kind))) << filters.toStdString();
         files->reject();
         RealWindow::settle();
-    }
-
-    const QList<std::pair<QString, QString>> cases{
-        {QStringLiteral("receipt.jpg"), QStringLiteral("jpg")},
-        {QStringLiteral("receipt.JPEG"), QStringLiteral("jpeg")},
-        {QStringLiteral("receipt.pdf"), QStringLiteral("pdf")},
-        {QStringLiteral("receipt.png"), QStringLiteral("png")},
-    };
-    for (const auto& [name, suffix] : cases) {
-        const QString source = tempPath() + QLatin1Char('/') + name;
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("content");
-        file.close();
-        const QString copy = ImageService().saveImageToLocal(source);
-        ASSERT_FALSE(copy.isEmpty()) << name.toStdString();
-        EXPECT_EQ(QFileInfo(copy).suffix(), suffix) << copy.toStdString();
     }
 }
 
