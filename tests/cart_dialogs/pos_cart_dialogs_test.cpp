@@ -8,6 +8,7 @@
 #include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
+#include "widget/general/icon_title.h"
 #include "widget/sales/cart_dialogs/card_payment_block.h"
 #include "core/services/payment/payment_service.h"
 
@@ -35,7 +36,9 @@ TEST_F(PosScreenTest, ATappedItemGoesThroughTheAddDialogAndItsLineIsEditedInPlac
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
     CartLineDialog* add = page->cartDialog();
     ASSERT_NE(add, nullptr);
-    EXPECT_EQ(add->titleLabel()->text(), txt("102"));
+    // The panel's cart icon says what the text's leading emoji would.
+    EXPECT_EQ(add->titleLabel()->text(), titleBesideIcon(txt("102")));
+    EXPECT_FALSE(add->titleLabel()->text().startsWith(QStringLiteral("🛒")));
     tapIn(add, "cartDialogKey_2");
     tapIn(add, "cartDialogSubmit");
     ASSERT_EQ(page->cart()->cartItems.size(), 1);

@@ -5,6 +5,7 @@
 #include "support/navo_test.h"
 #include "support/real_window.h"
 #include "widget/general/widget_dialog_presenter.h"
+#include "widget/general/widget_file_picker.h"
 #include "widget/general/date_field.h"
 #include "widget/general/field_label.h"
 #include "widget/general/statement_widgets/statement_dialogs.h"
@@ -13,6 +14,12 @@
 #include "widget/zatca/zatca_list_kit.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTextLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -326,6 +333,171 @@ TEST_F(OneLookTwoLanguages, PrintMenuShowsAmpersandsAsWritten) {
         shown << t;
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("P&L"))) << shown.join(" | ").toStdString();
+}
+
+// Qt's own file dialog, opened by a screen's picture button: its buttons
+// show their whole label, its type list keeps "*.png *.jpg" left to right
+// inside the Arabic name, and it opens in the user's own folders rather
+// than the program's.
+TEST_F(OneLookTwoLanguages, FilePickerShowsWholeButtonsPatternsInOrderAndTheUsersFolder) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localItemsAdd"));
+        // A user's home (the test's own one is made on demand).
+        QDir().mkpath(QDir::homePath());
+        // Over the program's window, as the running program opens it.
+        Services::put<FilePicker>(new WidgetFilePicker(window->app()), true);
+        auto* button = window->page()->findChild<QPushButton*>(QStringLiteral("chooseImageButton"));
+        ASSERT_NE(button, nullptr);
+        for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(button, 10, 10);
+        RealWindow::settle();
+        ASSERT_TRUE(window->click(button));
+        RealWindow::settle();
+        QPointer<QFileDialog> files;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) files = d;
+        ASSERT_TRUE(files);
+        window->shot(QStringLiteral("one_look_file_dialog_") + lang);
+
+        auto* box = files->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) {
+            if (!b->isVisible()) continue;
+            const int needed = b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&')));
+            EXPECT_GE(b->contentsRect().width(), needed + 8) << b->text().toStdString() << " is " << b->width() << " wide";
+        }
+
+        // The patterns as the type list lays them out: "*.png" before
+        // "*.jpg" from left to right, each star before its dot.
+        auto* types = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        const QString shown = types->currentText();
+        QTextLayout layout(shown, types->font());
+        QTextOption option;
+        option.setTextDirection(types->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        auto xOf = [&](const QString& part) {
+            const int at = shown.indexOf(part);
+            return at < 0 ? -1.0 : line.cursorToX(at);
+        };
+        const qreal png = xOf(QStringLiteral("*.png")), jpg = xOf(QStringLiteral("*.jpg"));
+        ASSERT_GE(png, 0) << shown.toStdString();
+        ASSERT_GE(jpg, 0) << shown.toStdString();
+        EXPECT_LT(png, jpg) << shown.toStdString();
+        if (lang == QLatin1String("ar")) {
+            EXPECT_TRUE(hasArabicLetter(shown)) << shown.toStdString();
+            // The Arabic name reads first, on the right.
+            EXPECT_GT(xOf(QStringLiteral("الصور")), jpg) << shown.toStdString();
+        }
+
+        const QString folder = QDir(files->directory()).absolutePath();
+        EXPECT_NE(folder, QDir::currentPath());
+        EXPECT_TRUE(folder == QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) ||
+                    folder == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) ||
+                    folder == QDir::homePath())
+            << folder.toStdString();
+        files->reject();
+        RealWindow::settle();
+    }
+}
+
+// The expense's invoice upload says PDF, JPG and PNG: its picker offers
+// them all.
+TEST_F(OneLookTwoLanguages, ExpenseInvoicePickerOffersWhatItSays) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localExpensesAdd"));
+        Services::put<FilePicker>(new WidgetFilePicker(window->app()), true);
+        auto* button = window->page()->findChild<QPushButton*>(QStringLiteral("invoiceMainButton"));
+        ASSERT_NE(button, nullptr);
+        for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(button, 10, 10);
+        RealWindow::settle();
+        ASSERT_TRUE(window->click(button));
+        RealWindow::settle();
+        QPointer<QFileDialog> files;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) files = d;
+        ASSERT_TRUE(files);
+        const QString filters = files->nameFilters().join(QLatin1Char(' '));
+        for (const char* kind : {"*.pdf", "*.jpg", "*.png"}) EXPECT_TRUE(filters.contains(QLatin1String(kind))) << filters.toStdString();
+        files->reject();
+        RealWindow::settle();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The register's chips tell which filter lists the orders: only the chip of
+// the filter applied looks chosen ("Sent" looked chosen while every order
+// was listed).
+TEST_F(OneLookTwoLanguages, PurchaseOrderChipOfTheAppliedFilterIsTheChosenOne) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/local-purchase-orders_view"));
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_po_chips_") + lang);
+        auto chosen = [&] {
+            QStringList names;
+            for (QPushButton* chip : window->page()->findChildren<QPushButton*>()) {
+                if (!chip->objectName().startsWith(QLatin1String("chip_"))) continue;
+                if (chip->isChecked() || chip->hasFocus()) names << chip->objectName();
+            }
+            return names;
+        };
+        EXPECT_EQ(chosen(), QStringList{QStringLiteral("chip_all")});
+        auto* sent = window->page()->findChild<QPushButton*>(QStringLiteral("chip_sent"));
+        ASSERT_NE(sent, nullptr);
+        ASSERT_TRUE(window->click(sent));
+        RealWindow::settle();
+        EXPECT_EQ(chosen(), QStringList{QStringLiteral("chip_sent")});
+        auto* all = window->page()->findChild<QPushButton*>(QStringLiteral("chip_all"));
+        ASSERT_TRUE(window->click(all));
+        RealWindow::settle();
+        EXPECT_EQ(chosen(), QStringList{QStringLiteral("chip_all")});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A title drawn beside its own icon does not repeat it with an emoji: the
+// message dialog's error badge and "❌", the cart panel's icon and "🛒".
+TEST_F(OneLookTwoLanguages, TitlesBesideAnIconDropTheEmojiThatRepeatsIt) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localTransferView"));
+        const bool ar = lang == QLatin1String("ar");
+        WidgetDialogPresenter* presenter = realPresenter();
+        DialogPresenter::Request r;
+        r.kind = DialogPresenter::Kind::Error;
+        r.title = ar ? QStringLiteral("❌ خطأ") : QStringLiteral("❌ Error");
+        r.message = ar ? QStringLiteral("تعذر الحفظ") : QStringLiteral("Could not save");
+        presenter->show(r);
+        RealWindow::settle();
+        ASSERT_NE(presenter->current(), nullptr);
+        auto* title = presenter->current()->findChild<QLabel*>(QStringLiteral("dialogTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), ar ? QStringLiteral("خطأ") : QStringLiteral("Error"));
+        presenter->closeTop();
+        RealWindow::settle();
+
+        auto* panel = new ItemPanelDialog(AppIcon::ShoppingCart, ar ? QStringLiteral("🛒 إضافة إلى السلة") : QStringLiteral("🛒 Add to Cart"), 420);
+        panel->openOver(window->page());
+        RealWindow::settle();
+        auto* head = panel->findChild<QLabel*>(QStringLiteral("itemPanelTitle"));
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->text(), ar ? QStringLiteral("إضافة إلى السلة") : QStringLiteral("Add to Cart"));
+        panel->reject();
+        RealWindow::settle();
+    }
 }
 
 }  // namespace

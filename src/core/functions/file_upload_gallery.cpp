@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
-void fileUploadGallery(QObject* receiver, std::function<void(std::optional<QString>)> done) {
+void fileUploadGallery(QObject* receiver, std::function<void(std::optional<QString>)> done, bool alsoPdf) {
     QPointer<QObject> guard(receiver);
     auto deliver = [guard, hadReceiver = receiver != nullptr, done](const QString& path) {
         if ((hadReceiver && !guard) || !done) return;
@@ -19,5 +19,5 @@ void fileUploadGallery(QObject* receiver, std::function<void(std::optional<QStri
     }
     static const QStringList kFilters = {QStringLiteral("*.png"), QStringLiteral("*.PNG"), QStringLiteral("*.jpg"),
                                          QStringLiteral("*.JPG"), QStringLiteral("*.jpeg"), QStringLiteral("*.JPEG")};
-    picker->pickFile(kFilters, deliver);
+    picker->pickFile(alsoPdf ? kFilters + QStringList{QStringLiteral("*.pdf"), QStringLiteral("*.PDF")} : kFilters, deliver);
 }

@@ -5,7 +5,11 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
+
+#include <algorithm>
 
 namespace KitFileDialog {
 
@@ -18,12 +22,40 @@ QStringList distinctPatterns(const QStringList& patterns) {
     }
     return out;
 }
+
+bool isPicture(const QString& pattern) {
+    static const QStringList kImages = {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                        QStringLiteral("*.gif"), QStringLiteral("*.bmp"), QStringLiteral("*.webp")};
+    return kImages.contains(pattern);
+}
+
+bool allPictures(const QStringList& distinct) {
+    return !distinct.isEmpty() && std::all_of(distinct.begin(), distinct.end(), isPicture);
+}
+
+// A picker left where Qt starts it would open in the program's own folder
+// (the working one); it opens in the user's folder for what it picks. A
+// folder the caller chose is kept.
+void startIn(QFileDialog* dialog, QStandardPaths::StandardLocation where) {
+    const QString at = QDir(dialog->directory()).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (at != QDir::currentPath() && at != QDir(documents).absolutePath()) return;
+    for (const QString& folder : {QStandardPaths::writableLocation(where), documents, QDir::homePath()}) {
+        if (!folder.isEmpty() && QDir(folder).exists()) {
+            dialog->setDirectory(folder);
+            return;
+        }
+    }
+}
 }  // namespace
 
 void prepare(QDialog* dialog) {
     if (!dialog) return;
     dialog->setLayoutDirection(isArabicUi() ? Qt::RightToLeft : Qt::LeftToRight);
-    if (auto* files = qobject_cast<QFileDialog*>(dialog)) files->setOption(QFileDialog::DontUseNativeDialog, true);
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+        files->setOption(QFileDialog::DontUseNativeDialog, true);
+        startIn(files, QStandardPaths::DocumentsLocation);
+    }
 }
 
 QString filterText(const Filter& filter) {
@@ -36,6 +68,9 @@ void setFilters(QFileDialog* dialog, const QList<Filter>& filters) {
     QStringList texts;
     for (const Filter& f : filters) texts << filterText(f);
     dialog->setNameFilters(texts);
+    if (!filters.isEmpty() && std::all_of(filters.begin(), filters.end(),
+                                          [](const Filter& f) { return allPictures(distinctPatterns(f.patterns)); }))
+        startIn(dialog, QStandardPaths::PicturesLocation);
     // The type list shows the same filters in reading order: its box draws
     // its text left to right whatever the dialog's direction, so an Arabic
     // name comes out on the wrong side and "(*.png *.jpg)" is reordered into
@@ -56,8 +91,6 @@ QString shownFilterText(const Filter& filter) {
 }
 
 Filter filterFor(const QStringList& patterns) {
-    static const QStringList kImages = {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
-                                        QStringLiteral("*.gif"), QStringLiteral("*.bmp"), QStringLiteral("*.webp")};
     static const QStringList kWorkbooks = {QStringLiteral("*.xlsx"), QStringLiteral("*.xls")};
     const QStringList distinct = distinctPatterns(patterns);
     auto allIn = [&distinct](const QStringList& set) {
@@ -66,9 +99,14 @@ Filter filterFor(const QStringList& patterns) {
             if (!set.contains(p)) return false;
         return true;
     };
-    if (allIn(kImages)) return {translateDatabase("الصور", "Images"), distinct};
+    if (allPictures(distinct)) return {translateDatabase("الصور", "Images"), distinct};
     if (allIn(kWorkbooks)) return {translateDatabase("ملفات Excel", "Excel files"), distinct};
     if (distinct == QStringList{QStringLiteral("*.pdf")}) return {QStringLiteral("PDF"), distinct};
+    const bool picturesOrPdf = std::all_of(distinct.begin(), distinct.end(), [](const QString& p) {
+        return isPicture(p) || p == QLatin1String("*.pdf");
+    });
+    if (!distinct.isEmpty() && picturesOrPdf)
+        return {translateDatabase("الصور وملفات PDF", "Images and PDF files"), distinct};
     return {QString(), distinct};
 }
 

@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
+#include "widget/general/icon_title.h"
 
 #include <QDialog>
 #include <QGraphicsDropShadowEffect>
@@ -270,7 +271,7 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     badge->setProperty("inkColor", color);
     layout->addWidget(badge, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
-    auto* title = new QLabel(r.title, card);
+    auto* title = new QLabel(titleBesideIcon(r.title), card);
     title->setObjectName(QStringLiteral("dialogTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);

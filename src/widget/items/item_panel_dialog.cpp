@@ -2,6 +2,7 @@
 
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
+#include "widget/general/icon_title.h"
 #include "widget/general/kit_palette.h"
 
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ ItemPanelDialog::ItemPanelDialog(AppIcon icon, const QString& title, int maxWidt
     auto* iconLabel = new QLabel;
     iconLabel->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 24));
     head->addWidget(iconLabel);
-    m_title = new QLabel(title);
+    m_title = new QLabel(titleBesideIcon(title));
     m_title->setObjectName(QStringLiteral("itemPanelTitle"));
     m_title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
     m_title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);

@@ -134,12 +134,21 @@ QWidget* PurchaseOrdersRegisterPage::buildStatsBar() {
         chip->setProperty("status", status);
         chip->setCursor(Qt::PointingHandCursor);
         chip->setMinimumSize(96, 56);
+        // The chip of the filter applied is the one that looks chosen: a
+        // deeper tint and a frame in its colour. A click leaves no focus
+        // look behind, which read as a second chosen chip.
+        chip->setCheckable(true);
+        chip->setFocusPolicy(Qt::TabFocus);
         chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
-                                           "border-radius: 12px; padding: 6px 14px; font-weight: bold; }")
+                                           "border-radius: 12px; padding: 6px 14px; font-weight: bold; }"
+                                           "QPushButton:checked { background: %4; border: 2px solid %2; }")
                                 .arg(KitPalette::css(KitPalette::alpha(color, 0.08)), KitPalette::css(color),
-                                     KitPalette::css(KitPalette::alpha(color, 0.3))));
+                                     KitPalette::css(KitPalette::alpha(color, 0.3)),
+                                     KitPalette::css(KitPalette::alpha(color, 0.22))));
         connect(chip, &QPushButton::clicked, this, [this, status] {
             if (!m_c) return;
+            // Chosen again, a chip stays chosen until the filter says otherwise.
+            for (QPushButton* c : m_chips) c->setChecked(c->property("status").toString() == status);
             if (status.isEmpty()) m_c->applyFilter();
             else m_c->applyFilter(status);
         });
@@ -262,6 +271,7 @@ void PurchaseOrdersRegisterPage::refresh() {
         const ChipSpec& spec = kChips[i];
         const QString status = QString::fromLatin1(spec.status);
         m_chips[i]->setText(QString::number(m_c->chipCount(status)) + QLatin1Char('\n') + translateDatabase(spec.ar, spec.en));
+        m_chips[i]->setChecked(status == m_c->statusFilter);
     }
     auto show = [](QPushButton* b, const QString& date, const char* ar, const char* en) {
         b->setText(date.isEmpty() ? translateDatabase(ar, en) : date);

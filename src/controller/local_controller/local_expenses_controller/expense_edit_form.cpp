@@ -45,7 +45,7 @@ void ExpenseEditForm::setCategory(const std::optional<QString>& key) {
 }
 
 void ExpenseEditForm::chooseInvoiceImage() {
-    fileUploadGallery(this, [this](std::optional<QString> path) { setInvoiceImage(path); });
+    fileUploadGallery(this, [this](std::optional<QString> path) { setInvoiceImage(path); }, true);
 }
 
 void ExpenseEditForm::setInvoiceImage(const std::optional<QString>& path) {

@@ -133,7 +133,7 @@ void ExpenseEntryForm::setCostCenterId(const std::optional<qint64>& id) {
 }
 
 void ExpenseEntryForm::chooseInvoiceImage() {
-    fileUploadGallery(this, [this](std::optional<QString> path) { setInvoiceImage(path); });
+    fileUploadGallery(this, [this](std::optional<QString> path) { setInvoiceImage(path); }, true);
 }
 
 void ExpenseEntryForm::setInvoiceImage(const std::optional<QString>& path) {
