@@ -183,6 +183,10 @@ TEST_F(NeverTwoNeverNone, ARecordWhoseConnectionDropsAfterTheServerReadItIsSentO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = QUrl(c.address).path();
+        // The screen's list was read first, over a connection kept open.
+        std::optional<CrudResult> listed;
+        crud->postData(AppLink::customersView(), {}, &receiver, [&](const CrudResult& r) { listed = r; });
+        ASSERT_TRUE(waitFor([&] { return listed.has_value(); }));
         server->clearRequests();
         server->dropAfterReading(path);
         std::optional<CrudResult> result;
