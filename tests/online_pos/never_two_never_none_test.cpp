@@ -4,10 +4,18 @@
 #include "online_pos/online_pos_fixture.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "core/class/crud.h"
+#include "data/data_source/remote/expenses_data/online_expenses_data.h"
+#include "data/data_source/remote/parties/online_party_data.h"
+#include "data/data_source/remote/stock_data/online_stock_data.h"
+#include "data/data_source/remote/warehouse/online_warehouse_data.h"
 
 #include <QDateTime>
+#include <QFile>
 
+#include <algorithm>
 #include <ctime>
+#include <string_view>
 
 namespace {
 
@@ -121,4 +129,79 @@ TEST_F(NeverTwoNeverNone, AServerWritingUtcWithoutAZoneStillGetsTheQuestionNotAS
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(sales(), posted);
     EXPECT_EQ(c.lastSavedSale->value("invoice_id").toString(), "77");
+}
+
+// Every request that creates a record, not only a sale, reaches the server
+// once when the server reads it, keeps it and closes the connection
+// unanswered; the caller learns that no answer came.
+TEST_F(NeverTwoNeverNone, ARecordWhoseConnectionDropsAfterTheServerReadItIsSentOnce) {
+    const QString picture = tempPath() + QStringLiteral("/receipt.jpg");
+    const QByteArray receipt("\xff\xd8 a small receipt \xff\xd9");
+    {
+        QFile f(picture);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(receipt);
+    }
+    Crud* crud = Crud::get();
+    ASSERT_NE(crud, nullptr);
+    using Send = std::function<void(Crud::Callback)>;
+    struct Case {
+        const char* name;
+        QString address;
+        Send send;
+        QString field;  // a field the server must have read whole
+        QString value;
+    };
+    QObject receiver;
+    const QList<Case> cases{
+        {"a customer", AppLink::customersAdd(),
+         [&](Crud::Callback done) {
+             OnlineCustomersData(crud).addData({{"name", "Salem"}, {"phone", "0500000000"}}, &receiver, done);
+         },
+         "name", "Salem"},
+        {"an expense", AppLink::expensesAdd(),
+         [&](Crud::Callback done) {
+             OnlineExpensesData(crud).addData({{"amount", "25.00"}, {"description", "Ink"}}, std::nullopt, &receiver, done);
+         },
+         "description", "Ink"},
+        {"an expense with its picture", AppLink::expensesAdd(),
+         [&](Crud::Callback done) {
+             OnlineExpensesData(crud).addData({{"amount", "30.00"}, {"description", "Paper"}}, picture, &receiver, done);
+         },
+         "description", "Paper"},
+        {"a warehouse transaction", AppLink::warehouseAddTransaction(),
+         [&](Crud::Callback done) {
+             OnlineWarehouseData(crud).addTransaction({{"item_id", "7"}, {"quantity", "5"}}, &receiver, done);
+         },
+         "quantity", "5"},
+        {"a stock transfer", AppLink::stockEdit(),
+         [&](Crud::Callback done) {
+             OnlineStockData(crud).transferStock("3", "4", "7", "box", "2", "", &receiver, done);
+         },
+         "to_branch_id", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QUrl(c.address).path();
+        // The screen's list was read first, over a connection kept open.
+        std::optional<CrudResult> listed;
+        crud->postData(AppLink::customersView(), {}, &receiver, [&](const CrudResult& r) { listed = r; });
+        ASSERT_TRUE(waitFor([&] { return listed.has_value(); }));
+        server->clearRequests();
+        server->dropAfterReading(path);
+        std::optional<CrudResult> result;
+        c.send([&](const CrudResult& r) { result = r; });
+        ASSERT_TRUE(waitFor([&] { return result.has_value(); }, 6000));
+        // Long enough for any layer's own second send to arrive.
+        QTest::qWait(300);
+        EXPECT_EQ(server->count(path), 1);
+        EXPECT_EQ(result->status, StatusRequest::serverException);
+        ASSERT_FALSE(server->requests().isEmpty());
+        EXPECT_EQ(server->last().form.value(c.field), c.value);
+        const QList<FakeCompanyServer::Part> parts = server->last().parts;
+        const bool pictureWhole = std::any_of(parts.cbegin(), parts.cend(), [&](const FakeCompanyServer::Part& p) {
+            return p.name == QLatin1String("files") && p.fileName == QLatin1String("receipt.jpg") && p.data == receipt;
+        });
+        EXPECT_EQ(pictureWhole, c.name == std::string_view("an expense with its picture"));
+    }
 }

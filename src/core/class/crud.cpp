@@ -23,6 +23,7 @@
 #include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
+#include <QUuid>
 
 #include <utility>
 #include <QUrl>
@@ -125,27 +126,72 @@ QNetworkAccessManager* sharedNetwork() {
 // learns that no answer came.
 class OneReadBody : public QIODevice {
 public:
-    OneReadBody(QByteArray data, QObject* parent) : QIODevice(parent), m_data(std::move(data)) {
+    OneReadBody(QByteArray data, QObject* parent) : OneReadBody(std::move(data), nullptr, {}, parent) {}
+    // head, then what file holds from its position on, then tail: an
+    // upload streamed from disk, its file owned by this body.
+    OneReadBody(QByteArray head, QIODevice* file, QByteArray tail, QObject* parent)
+        : QIODevice(parent), m_head(std::move(head)), m_file(file), m_tail(std::move(tail)) {
+        if (m_file) m_file->setParent(this);
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override { return left() + QIODevice::bytesAvailable(); }
     bool reset() override { return false; }
+    // All the bytes it sends, for the request's Content-Length.
+    qint64 total() const { return left(); }
 
 protected:
     qint64 readData(char* out, qint64 max) override {
-        const qint64 n = qMin<qint64>(max, m_data.size() - m_pos);
-        if (n <= 0) return -1;
-        std::memcpy(out, m_data.constData() + m_pos, size_t(n));
-        m_pos += n;
-        return n;
+        qint64 n = 0;
+        while (n < max) {
+            qint64 got = 0;
+            if (m_pos < m_head.size()) {
+                got = takeFrom(m_head, m_pos, out + n, max - n);
+            } else if (m_file && !m_file->atEnd()) {
+                got = m_file->read(out + n, max - n);
+                if (got < 0) return n > 0 ? n : -1;
+                if (got == 0) break;
+            } else {
+                got = takeFrom(m_tail, m_tailPos, out + n, max - n);
+                if (got == 0) break;
+            }
+            n += got;
+        }
+        return n > 0 ? n : -1;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QByteArray m_data;
+    static qint64 takeFrom(const QByteArray& from, qint64& pos, char* out, qint64 max) {
+        const qint64 n = qMin<qint64>(max, from.size() - pos);
+        if (n <= 0) return 0;
+        std::memcpy(out, from.constData() + pos, size_t(n));
+        pos += n;
+        return n;
+    }
+    qint64 left() const {
+        const qint64 file = m_file ? qMax<qint64>(0, m_file->size() - m_file->pos()) : 0;
+        return qMax<qint64>(0, m_head.size() - m_pos) + file + (m_tail.size() - m_tailPos);
+    }
+
+    QByteArray m_head;
+    QIODevice* m_file = nullptr;
+    QByteArray m_tail;
     qint64 m_pos = 0;
+    qint64 m_tailPos = 0;
 };
+
+// The settings of a request sent once: its length known, streamed from a
+// body read once (not copied into a buffer Qt could rewind), over HTTP/1.1,
+// whose resend rules are the ones above.
+QNetworkReply* postOnce(QNetworkAccessManager* nam, QNetworkRequest req, OneReadBody* body) {
+    req.setHeader(QNetworkRequest::ContentLengthHeader, body->total());
+    req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    QNetworkReply* reply = nam->post(req, body);
+    body->setParent(reply);
+    return reply;
+}
 
 // Each request belongs to its receiver: a closed screen takes its requests
 // with it (aborted, no answer delivered). Two limits end it: idleMs without
@@ -350,15 +396,7 @@ void Crud::sendFormAs(const QUrl& url, const FormFields& fields, int timeoutMs, 
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         SecureHttpClient::prepare(req);
         if (!once) return nam->post(req, body);
-        // Streamed from a body read once (not copied into a buffer Qt could
-        // rewind), over HTTP/1.1, whose resend rules are the ones above.
-        req.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-        req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        auto* device = new OneReadBody(body, nullptr);
-        QNetworkReply* reply = nam->post(req, device);
-        device->setParent(reply);
-        return reply;
+        return postOnce(nam, req, new OneReadBody(body, nullptr));
     }, std::move(onDone), once);
 }
 
@@ -376,6 +414,17 @@ void Crud::postDataOnce(const QString& address, const QVariantMap& fields, QObje
 
 void Crud::postDataOnceInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done) {
     sendPost(address, fields, receiver, false, std::move(done), Sending::Once);
+}
+
+void Crud::postDataAs(const QString& address, const FormFields& fields, QObject* receiver, Callback done,
+                      Sending sending) {
+    sendPost(address, fields, receiver, false, std::move(done), sending);
+}
+
+void Crud::postOrUpload(const QString& address, const FormFields& fields, const std::optional<QString>& filePath,
+                        QObject* receiver, Callback done, Sending sending) {
+    if (filePath) upload(address, fields, *filePath, receiver, std::move(done), sending);
+    else postDataAs(address, fields, receiver, std::move(done), sending);
 }
 
 void Crud::postListData(const QString& address, const FormFields& fields, QObject* receiver, Callback done) {
@@ -470,6 +519,34 @@ void Crud::addRequestWithImageOne(const QString& address, const QMap<QString, QS
 
 void Crud::addRequestWithImageOneInOrder(const QString& address, const FormFields& fields, const QString& filePath,
                                          QObject* receiver, Callback done) {
+    upload(address, fields, filePath, receiver, std::move(done), Sending::MayRepeat);
+}
+
+void Crud::uploadOnce(const QString& address, const QMap<QString, QString>& fields, const QString& filePath,
+                      QObject* receiver, Callback done) {
+    FormFields ordered;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) ordered.append({it.key(), it.value()});
+    uploadOnceInOrder(address, ordered, filePath, receiver, std::move(done));
+}
+
+void Crud::uploadOnceInOrder(const QString& address, const FormFields& fields, const QString& filePath,
+                             QObject* receiver, Callback done) {
+    upload(address, fields, filePath, receiver, std::move(done), Sending::Once);
+}
+
+namespace {
+
+QByteArray partHeaders(const QByteArray& boundary, const QByteArray& disposition, const QByteArray& contentType = {}) {
+    QByteArray out = "--" + boundary + "\r\n";
+    if (!contentType.isEmpty()) out += "Content-Type: " + contentType + "\r\n";
+    out += "Content-Disposition: " + disposition + "\r\n\r\n";
+    return out;
+}
+
+}  // namespace
+
+void Crud::upload(const QString& address, const FormFields& fields, const QString& filePath, QObject* receiver,
+                  Callback done, Sending sending) {
     QObject* ctx = receiver ? receiver : this;
     QPointer<QObject> guard(ctx);
     auto deliver = [guard, done](const CrudResult& r) {
@@ -493,37 +570,57 @@ void Crud::addRequestWithImageOneInOrder(const QString& address, const FormField
     }
 
     const qint64 uploadBytes = file->size();
-    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart filePart;
     QString fileName = QFileInfo(filePath).fileName();
     fileName.replace(QLatin1Char('"'), QLatin1Char('_'));
-    filePart.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
-    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QByteArrayLiteral("form-data; name=\"files\"; filename=\"") + fileName.toUtf8() + '"');
-    // Streamed from disk: the picture is never read into memory whole.
-    filePart.setBodyDevice(file.get());
-    file.release()->setParent(multi);
-    multi->append(filePart);
-    for (const auto& [key, value] : fields) {
-        QHttpPart text;
-        QString name = key;
+    const QByteArray fileType = QByteArrayLiteral("application/octet-stream");
+    const QByteArray fileDisposition = QByteArrayLiteral("form-data; name=\"files\"; filename=\"") + fileName.toUtf8() + '"';
+    auto textDisposition = [](QString name) {
         name.replace(QLatin1Char('"'), QLatin1Char('_'));
-        text.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QByteArrayLiteral("form-data; name=\"") + name.toUtf8() + '"');
-        text.setBody(value.isNull() ? QByteArray() : value.toString().toUtf8());
-        multi->append(text);
+        return QByteArrayLiteral("form-data; name=\"") + name.toUtf8() + '"';
+    };
+    auto textOf = [](const QVariant& value) { return value.isNull() ? QByteArray() : value.toString().toUtf8(); };
+    // Streamed from disk either way: the picture is never read into memory whole.
+    QHttpMultiPart* multi = nullptr;
+    OneReadBody* onceBody = nullptr;
+    QByteArray onceType;
+    if (sending == Sending::Once) {
+        // Qt's multipart body rewinds for a second send; this one is read once.
+        const QByteArray boundary = "navo-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+        QByteArray tail;
+        for (const auto& [key, value] : fields) tail += "\r\n" + partHeaders(boundary, textDisposition(key)) + textOf(value);
+        tail += "\r\n--" + boundary + "--\r\n";
+        onceBody = new OneReadBody(partHeaders(boundary, fileDisposition, fileType), file.release(), tail, nullptr);
+        onceType = "multipart/form-data; boundary=\"" + boundary + '"';
+    } else {
+        multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart filePart;
+        filePart.setHeader(QNetworkRequest::ContentTypeHeader, fileType);
+        filePart.setHeader(QNetworkRequest::ContentDispositionHeader, fileDisposition);
+        filePart.setBodyDevice(file.get());
+        file.release()->setParent(multi);
+        multi->append(filePart);
+        for (const auto& [key, value] : fields) {
+            QHttpPart text;
+            text.setHeader(QNetworkRequest::ContentDispositionHeader, textDisposition(key));
+            text.setBody(textOf(value));
+            multi->append(text);
+        }
     }
 
     const QByteArray authorization = ServerCredential::authorizationFor(url);
     if (authorization.isEmpty() && ServerCredential::isConfigured())
         Console::print(QStringLiteral("⚠️ Server credential withheld: the address is neither https nor this machine"));
-    send(ctx, m_timeoutMs, uploadLimitMs(uploadBytes), [url, multi, authorization](QNetworkAccessManager* nam) {
+    send(ctx, m_timeoutMs, uploadLimitMs(uploadBytes), [url, multi, onceBody, onceType, authorization](QNetworkAccessManager* nam) {
         QNetworkRequest req(url);
         req.setRawHeader("accept", "application/json");
         if (!authorization.isEmpty()) req.setRawHeader("authorization", authorization);
         // Never carry the credential on to wherever a redirect points.
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         SecureHttpClient::prepare(req);
+        if (onceBody) {
+            req.setHeader(QNetworkRequest::ContentTypeHeader, onceType);
+            return postOnce(nam, req, onceBody);
+        }
         QNetworkReply* reply = nam->post(req, multi);
         multi->setParent(reply);
         return reply;
@@ -550,7 +647,7 @@ void Crud::addRequestWithImageOneInOrder(const QString& address, const FormField
         const CrudResult r = decodeObject(text);
         if (!r.isSuccess()) printException(QStringLiteral("addRequestWithImageOne"), r.error);
         deliver(r);
-    });
+    }, sending == Sending::Once);
 }
 
 void checkInternet(QObject* receiver, std::function<void(bool)> done, const QString& address, int timeoutMs) {

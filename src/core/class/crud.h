@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QJsonObject>
 #include <QMap>
+
+#include <optional>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -78,6 +80,13 @@ public:
     // sendFormOnce); a connection lost before the answer is a serverException.
     void postDataOnce(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done);
     void postDataOnceInOrder(const QString& address, const FormFields& fields, QObject* receiver, Callback done);
+    // Either of the two, chosen by the caller: Once for a request that
+    // creates a record, MayRepeat for reads, edits and deletes.
+    enum class Sending { MayRepeat, Once };
+    void postDataAs(const QString& address, const FormFields& fields, QObject* receiver, Callback done, Sending sending);
+    // A form post, or with a file the upload below, sent as sending says.
+    void postOrUpload(const QString& address, const FormFields& fields, const std::optional<QString>& filePath,
+                      QObject* receiver, Callback done, Sending sending);
     // The same POST for a list reply of many rows: the JSON is not parsed
     // here but handed over as bytes (CrudResult::body), so the caller's row
     // reader makes the only pass over it. Success means only that a 200/201
@@ -92,6 +101,13 @@ public:
     // The same with the text parts in the order given (after the file part).
     void addRequestWithImageOneInOrder(const QString& address, const FormFields& fields, const QString& filePath,
                                        QObject* receiver, Callback done);
+    // The same upload for a request that creates a record: sent exactly once
+    // (see sendFormOnce); a connection lost before the answer is a
+    // serverException.
+    void uploadOnce(const QString& address, const QMap<QString, QString>& fields, const QString& filePath,
+                    QObject* receiver, Callback done);
+    void uploadOnceInOrder(const QString& address, const FormFields& fields, const QString& filePath,
+                           QObject* receiver, Callback done);
 
     // The transport under postData, for requests that bring their own waiting
     // limit and read the answer themselves: one form-encoded POST on its own
@@ -139,11 +155,12 @@ public:
     static Crud* get();
 
 private:
-    enum class Sending { MayRepeat, Once };
     static void sendFormAs(const QUrl& url, const FormFields& fields, int timeoutMs, QObject* receiver,
                            std::function<void(QNetworkReply*, bool)> onDone, int overallMs, Sending sending);
     void sendPost(const QString& address, const FormFields& fields, QObject* receiver, bool keepBody, Callback done,
                   Sending sending = Sending::MayRepeat);
+    void upload(const QString& address, const FormFields& fields, const QString& filePath, QObject* receiver,
+                Callback done, Sending sending);
 
     int m_timeoutMs = kDefaultTimeoutMs;
     int m_overallLimitMs = kDefaultOverallLimitMs;

@@ -26,7 +26,7 @@ void OnlineAuditTrailHelper::logAction(const QString& action, const QString& bra
                              {QStringLiteral("description"), description},
                              {QStringLiteral("ip_address"), QString()}};
     // The reply is not read: an audit record the server refuses is lost.
-    crud->postData(AppLink::auditLogAdd(), fields, nullptr, [finished](const CrudResult&) {
+    crud->postDataOnce(AppLink::auditLogAdd(), fields, nullptr, [finished](const CrudResult&) {
         JsonRead::console(QStringLiteral("✅ تم تسجيل الحدث في سجل التدقيق"));
         if (finished) finished();
     });

@@ -200,7 +200,7 @@ void OnlineDepreciationCalculateControllerImp::postDepreciationEntries() {
         const QList<DepreciationEntryModel> posted = guard->entries;
         const QString branch = guard->branchId();
         const QString month = guard->periodDate.text();
-        crud->postDataInOrder(
+        crud->postDataOnceInOrder(
             AppLink::depreciationPost(), postFields(posted, month, branch, signedInUser()), guard,
             [guard, posted, branch, month](const CrudResult& r) {
                 if (!guard) return;

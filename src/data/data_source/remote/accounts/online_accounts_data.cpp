@@ -9,12 +9,12 @@
 namespace {
 
 void postAccounts(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver,
-                  Crud::Callback done) {
+                  Crud::Callback done, Crud::Sending sending = Crud::Sending::MayRepeat) {
     if (!crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no client")));
         return;
     }
-    crud->postDataInOrder(address, fields, receiver, std::move(done));
+    crud->postDataAs(address, fields, receiver, std::move(done), sending);
 }
 
 QString accountFlag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -57,7 +57,7 @@ void OnlineAccountsData::getJournalEntries(const QVariantMap& fields, QObject* r
 }
 
 void OnlineAccountsData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    postAccounts(client(), AppLink::accountsAdd(), fields, receiver, std::move(done));
+    postAccounts(client(), AppLink::accountsAdd(), fields, receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlineAccountsData::deleteData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {

@@ -11,16 +11,16 @@ void OnlineBranchesData::getData(QObject* receiver, Crud::Callback done) const {
 }
 
 void OnlineBranchesData::post(const QString& address, const QVariantMap& fields, QObject* receiver,
-                              Crud::Callback done) const {
+                              Crud::Callback done, Crud::Sending sending) const {
     if (!m_crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no server access")));
         return;
     }
-    m_crud->postData(address, fields, receiver, std::move(done));
+    m_crud->postDataAs(address, Crud::fieldsOf(fields), receiver, std::move(done), sending);
 }
 
 void OnlineBranchesData::addData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
-    post(AppLink::branchesAdd(), fields, receiver, std::move(done));
+    post(AppLink::branchesAdd(), fields, receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlineBranchesData::editData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {

@@ -19,7 +19,8 @@ public:
     void deleteData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
 
 private:
-    void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done,
+              Crud::Sending sending = Crud::Sending::MayRepeat) const;
 
     QPointer<Crud> m_crud;
 };

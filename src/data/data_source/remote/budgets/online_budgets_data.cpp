@@ -4,12 +4,13 @@
 
 namespace {
 
-void postBudgets(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) {
+void postBudgets(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
+                 Crud::Sending sending = Crud::Sending::MayRepeat) {
     if (!crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no client")));
         return;
     }
-    crud->postDataInOrder(address, fields, receiver, std::move(done));
+    crud->postDataAs(address, fields, receiver, std::move(done), sending);
 }
 
 }  // namespace
@@ -26,10 +27,10 @@ void OnlineBudgetsData::getBudgetsByYear(qint64 year, Crud::FormFields fields, Q
 }
 
 void OnlineBudgetsData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    postBudgets(client(), AppLink::budgetsAdd(), fields, receiver, std::move(done));
+    postBudgets(client(), AppLink::budgetsAdd(), fields, receiver, std::move(done), Crud::Sending::Once);
 }
 void OnlineBudgetsData::addBudgetLine(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    postBudgets(client(), AppLink::budgetLinesAdd(), fields, receiver, std::move(done));
+    postBudgets(client(), AppLink::budgetLinesAdd(), fields, receiver, std::move(done), Crud::Sending::Once);
 }
 void OnlineBudgetsData::editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
     postBudgets(client(), AppLink::budgetsEdit(), fields, receiver, std::move(done));

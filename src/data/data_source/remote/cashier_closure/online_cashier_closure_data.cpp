@@ -17,7 +17,7 @@ void OnlineCashierClosureData::closeCashierAccount(const QVariantMap& fields, QO
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
         return;
     }
-    m_crud->postData(AppLink::closeCashierAccount(), fields, receiver, std::move(done));
+    m_crud->postDataOnce(AppLink::closeCashierAccount(), fields, receiver, std::move(done));
 }
 
 void OnlineCashierClosureData::getClosuresHistory(const QVariantMap& fields, QObject* receiver,

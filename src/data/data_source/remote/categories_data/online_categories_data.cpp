@@ -6,7 +6,7 @@ void OnlineCategoriesData::getData(const QVariantMap& f, QObject* r, Done d) con
     m_crud->postData(AppLink::categoriesView(), f, r, std::move(d));
 }
 void OnlineCategoriesData::addData(const QVariantMap& f, QObject* r, Done d) const {
-    m_crud->postData(AppLink::categoriesAdd(), f, r, std::move(d));
+    m_crud->postDataOnce(AppLink::categoriesAdd(), f, r, std::move(d));
 }
 void OnlineCategoriesData::editData(const QVariantMap& f, QObject* r, Done d) const {
     m_crud->postData(AppLink::categoriesEdit(), f, r, std::move(d));

@@ -4,12 +4,13 @@
 
 namespace {
 
-void post(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) {
+void post(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
+          Crud::Sending sending = Crud::Sending::MayRepeat) {
     if (!crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no client")));
         return;
     }
-    crud->postDataInOrder(address, fields, receiver, std::move(done));
+    crud->postDataAs(address, fields, receiver, std::move(done), sending);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void OnlineCostCentersData::getActiveCostCenters(Crud::FormFields fields, QObjec
 }
 
 void OnlineCostCentersData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    post(client(), AppLink::costCentersAdd(), fields, receiver, std::move(done));
+    post(client(), AppLink::costCentersAdd(), fields, receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlineCostCentersData::editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {

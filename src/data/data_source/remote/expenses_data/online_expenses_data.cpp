@@ -3,10 +3,9 @@
 #include "core/constant/app_link.h"
 
 void OnlineExpensesData::send(const QString& address, const Crud::FormFields& fields, const std::optional<QString>& image,
-                              QObject* receiver, Crud::Callback done) const {
+                              QObject* receiver, Crud::Callback done, Crud::Sending sending) const {
     if (!m_crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
-    if (image) m_crud->addRequestWithImageOneInOrder(address, fields, *image, receiver, std::move(done));
-    else m_crud->postDataInOrder(address, fields, receiver, std::move(done));
+    m_crud->postOrUpload(address, fields, image, receiver, std::move(done), sending);
 }
 
 void OnlineExpensesData::getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
@@ -15,7 +14,7 @@ void OnlineExpensesData::getData(const Crud::FormFields& fields, QObject* receiv
 
 void OnlineExpensesData::addData(const Crud::FormFields& fields, const std::optional<QString>& image, QObject* receiver,
                                  Crud::Callback done) const {
-    send(AppLink::expensesAdd(), fields, image, receiver, std::move(done));
+    send(AppLink::expensesAdd(), fields, image, receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlineExpensesData::editData(const Crud::FormFields& fields, const std::optional<QString>& image, QObject* receiver,

@@ -22,6 +22,6 @@ public:
 
 private:
     void send(const QString& address, const Crud::FormFields& fields, const std::optional<QString>& image,
-              QObject* receiver, Crud::Callback done) const;
+              QObject* receiver, Crud::Callback done, Crud::Sending sending = Crud::Sending::MayRepeat) const;
     Crud* m_crud;
 };

@@ -3,13 +3,13 @@
 #include "core/constant/app_link.h"
 
 void OnlineFixedAssetsData::post(const QString& address, const Crud::FormFields& fields, QObject* receiver,
-                                 Crud::Callback done) const {
+                                 Crud::Callback done, Crud::Sending sending) const {
     Crud* crud = client();
     if (!crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
         return;
     }
-    crud->postDataInOrder(address, fields, receiver, std::move(done));
+    crud->postDataAs(address, fields, receiver, std::move(done), sending);
 }
 
 void OnlineFixedAssetsData::getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
@@ -39,7 +39,7 @@ void OnlineFixedAssetsData::generateAssetNumber(const std::optional<QString>& br
 }
 
 void OnlineFixedAssetsData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    post(AppLink::fixedAssetsAdd(), fields, receiver, std::move(done));
+    post(AppLink::fixedAssetsAdd(), fields, receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlineFixedAssetsData::editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {

@@ -37,7 +37,8 @@ public:
                                        const QString& status);
 
 private:
-    void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
+              Crud::Sending sending = Crud::Sending::MayRepeat) const;
     Crud* client() const { return m_crud ? m_crud.data() : Crud::get(); }
 
     QPointer<Crud> m_crud;

@@ -11,7 +11,7 @@ void OnlineItemsData::getDataList(const QVariantMap& f, QObject* r, Done d) cons
     m_crud->postListData(AppLink::itemsView(), Crud::fieldsOf(f), r, std::move(d));
 }
 void OnlineItemsData::addData(const QVariantMap& f, const QString& file, QObject* r, Done d) const {
-    sendWithOptionalImage(AppLink::itemsAdd(), f, file, r, std::move(d));
+    sendWithOptionalImage(AppLink::itemsAdd(), f, file, r, std::move(d), true);
 }
 void OnlineItemsData::editData(const QVariantMap& f, const QString& file, QObject* r, Done d) const {
     sendWithOptionalImage(AppLink::itemsEdit(), f, file, r, std::move(d));
@@ -27,14 +27,16 @@ void OnlineItemsData::getAddonsForItem(const QVariantMap& f, QObject* r, Done d)
 }
 
 void OnlineItemsData::sendWithOptionalImage(const QString& address, const QVariantMap& fields,
-                                            const QString& imageFile, QObject* r, Done d) const {
+                                            const QString& imageFile, QObject* r, Done d, bool once) const {
     if (imageFile.isEmpty()) {
-        m_crud->postData(address, fields, r, std::move(d));
+        if (once) m_crud->postDataOnce(address, fields, r, std::move(d));
+        else m_crud->postData(address, fields, r, std::move(d));
         return;
     }
     // The upload takes text only; an absent value goes empty, as in a form POST.
     QMap<QString, QString> text;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         text.insert(it.key(), it.value().isNull() ? QString() : it.value().toString());
-    m_crud->addRequestWithImageOne(address, text, imageFile, r, std::move(d));
+    if (once) m_crud->uploadOnce(address, text, imageFile, r, std::move(d));
+    else m_crud->addRequestWithImageOne(address, text, imageFile, r, std::move(d));
 }

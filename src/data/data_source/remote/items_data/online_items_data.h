@@ -32,7 +32,7 @@ public:
 
 private:
     void sendWithOptionalImage(const QString& address, const QVariantMap& fields, const QString& imageFile,
-                               QObject* receiver, Done done) const;
+                               QObject* receiver, Done done, bool once = false) const;
 
     Crud* m_crud;
 };

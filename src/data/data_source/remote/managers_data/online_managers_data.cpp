@@ -5,12 +5,12 @@
 #include <QJsonArray>
 
 void OnlineManagersData::post(const QString& address, const Crud::FormFields& fields, QObject* receiver,
-                              Crud::Callback done) const {
+                              Crud::Callback done, Crud::Sending sending) const {
     if (!m_crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no server access")));
         return;
     }
-    m_crud->postDataInOrder(address, fields, receiver, std::move(done));
+    m_crud->postDataAs(address, fields, receiver, std::move(done), sending);
 }
 
 CrudResult OnlineManagersData::withoutPasswords(CrudResult r) {
@@ -34,7 +34,7 @@ void OnlineManagersData::getData(QObject* receiver, Crud::Callback done) const {
 }
 
 void OnlineManagersData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    post(AppLink::addManagers(), fields, receiver, std::move(done));
+    post(AppLink::addManagers(), fields, receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlineManagersData::editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {

@@ -23,7 +23,8 @@ public:
     static CrudResult withoutPasswords(CrudResult r);
 
 private:
-    void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
+              Crud::Sending sending = Crud::Sending::MayRepeat) const;
 
     QPointer<Crud> m_crud;
 };

@@ -11,10 +11,10 @@
 #include <QUrl>
 
 void OnlineEmployeeData::send(const QString& address, const Crud::FormFields& fields,
-                              const std::optional<QString>& image, QObject* receiver, Crud::Callback done) const {
+                              const std::optional<QString>& image, QObject* receiver, Crud::Callback done,
+                              Crud::Sending sending) const {
     if (!m_crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
-    if (image) m_crud->addRequestWithImageOneInOrder(address, fields, *image, receiver, std::move(done));
-    else m_crud->postDataInOrder(address, fields, receiver, std::move(done));
+    m_crud->postOrUpload(address, fields, image, receiver, std::move(done), sending);
 }
 
 void OnlineEmployeeData::getData(QObject* receiver, std::function<void(const ListResult&)> done) const {
@@ -127,7 +127,7 @@ OnlineEmployeeData::ListResult OnlineEmployeeData::readList(QByteArrayView body)
 
 void OnlineEmployeeData::addData(const Crud::FormFields& fields, const std::optional<QString>& image,
                                  QObject* receiver, Crud::Callback done) const {
-    send(AppLink::employeeAdd(), fields, image, receiver, std::move(done));
+    send(AppLink::employeeAdd(), fields, image, receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlineEmployeeData::editData(const Crud::FormFields& fields, const std::optional<QString>& image,
@@ -211,7 +211,7 @@ void OnlineEmployeeData::getDeductionTypes(QObject* receiver, Crud::Callback don
 
 void OnlineEmployeeData::addEmployeeDeduction(const Crud::FormFields& fields, QObject* receiver,
                                               Crud::Callback done) const {
-    send(AppLink::deductionsManagement(), fields, std::nullopt, receiver, std::move(done));
+    send(AppLink::deductionsManagement(), fields, std::nullopt, receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlineEmployeeData::deleteEmployeeDeduction(const QString& deductionId, QObject* receiver,
@@ -238,7 +238,7 @@ void OnlineEmployeeData::downloadSalaries(int month, int year, bool sendEmails, 
 }
 
 void OnlineEmployeeData::paySalary(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    send(AppLink::salaryProcessing(), fields, std::nullopt, receiver, std::move(done));
+    send(AppLink::salaryProcessing(), fields, std::nullopt, receiver, std::move(done), Crud::Sending::Once);
 }
 
 OnlineEmployeeData::DeductionsReply OnlineEmployeeData::readDeductionsBody(const QByteArray& raw) {

@@ -67,11 +67,12 @@ QVariantMap OnlineQuoteInvoiceData::decode(const QByteArray& body, const QByteAr
     return doc.object().toVariantMap();
 }
 
-void OnlineQuoteInvoiceData::post(const QString& url, const Crud::FormFields& fields, QObject* receiver, Done done) {
+void OnlineQuoteInvoiceData::post(const QString& url, const Crud::FormFields& fields, QObject* receiver, Done done,
+                                  bool once) {
     Crud* crud = Crud::get();
     const int idle = crud ? crud->timeoutMs() : Crud::kDefaultTimeoutMs;
     const int overall = crud ? crud->overallLimitMs() : Crud::kDefaultOverallLimitMs;
-    Crud::sendFormInOrder(QUrl(url), fields, idle, receiver, [done](QNetworkReply* reply, bool timedOut) {
+    auto read = [done](QNetworkReply* reply, bool timedOut) {
         QVariantMap out;
         // The body is read whatever the status code: the server explains a
         // refusal in it.
@@ -79,7 +80,9 @@ void OnlineQuoteInvoiceData::post(const QString& url, const Crud::FormFields& fi
         else if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) out = errorMap(reply->errorString());
         else out = decode(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
         if (done) done(out);
-    }, overall);
+    };
+    if (once) Crud::sendFormOnce(QUrl(url), fields, idle, receiver, std::move(read), overall);
+    else Crud::sendFormInOrder(QUrl(url), fields, idle, receiver, std::move(read), overall);
 }
 
 void OnlineQuoteInvoiceData::getAllQuotes(const std::optional<QString>& branchId, const QString& userType,
@@ -119,7 +122,7 @@ Crud::FormFields OnlineQuoteInvoiceData::createFields(const NewQuote& q) {
 }
 
 void OnlineQuoteInvoiceData::createQuoteInvoice(const NewQuote& quote, QObject* receiver, Done done) const {
-    post(_base() + QStringLiteral("/add_quote_invoice.php"), createFields(quote), receiver, std::move(done));
+    post(_base() + QStringLiteral("/add_quote_invoice.php"), createFields(quote), receiver, std::move(done), true);
 }
 
 void OnlineQuoteInvoiceData::deleteQuote(qint64 id, QObject* receiver, std::function<void(bool)> done) const {

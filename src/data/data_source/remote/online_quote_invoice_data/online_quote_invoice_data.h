@@ -58,5 +58,7 @@ public:
     static QVariantMap errorMap(const QString& message);
 
     // The one road of every request above.
-    static void post(const QString& url, const Crud::FormFields& fields, QObject* receiver, Done done);
+    // once: a request that creates a record (Crud::sendFormOnce).
+    static void post(const QString& url, const Crud::FormFields& fields, QObject* receiver, Done done,
+                     bool once = false);
 };

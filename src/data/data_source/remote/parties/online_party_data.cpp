@@ -4,12 +4,13 @@
 
 namespace {
 
-void postParty(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) {
+void postParty(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
+               Crud::Sending sending = Crud::Sending::MayRepeat) {
     if (!crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no client")));
         return;
     }
-    crud->postDataInOrder(address, fields, receiver, std::move(done));
+    crud->postDataAs(address, fields, receiver, std::move(done), sending);
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ void OnlinePartyData::getData(const QVariantMap& fields, QObject* receiver, Crud
 
 void OnlinePartyData::addData(const Fields& fields, QObject* receiver, Crud::Callback done) const {
     postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersAdd() : AppLink::supplierAdd(), inFormOrder(fields), receiver,
-              std::move(done));
+              std::move(done), Crud::Sending::Once);
 }
 
 void OnlinePartyData::editData(const Fields& fields, QObject* receiver, Crud::Callback done) const {

@@ -2,12 +2,13 @@
 
 #include "core/constant/app_link.h"
 
-void OnlinePeriodsData::post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) {
+void OnlinePeriodsData::post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done,
+                             Crud::Sending sending) {
     if (!m_crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no server client")));
         return;
     }
-    m_crud->postData(address, fields, receiver, std::move(done));
+    m_crud->postDataAs(address, Crud::fieldsOf(fields), receiver, std::move(done), sending);
 }
 
 void OnlinePeriodsData::getPeriodsByYear(int year, QVariantMap fields, QObject* receiver, Crud::Callback done) {
@@ -21,7 +22,7 @@ void OnlinePeriodsData::getClosingLog(const QVariantMap& fields, QObject* receiv
     post(AppLink::periodsClosingLog(), fields, receiver, std::move(done));
 }
 void OnlinePeriodsData::closePeriod(const QVariantMap& fields, QObject* receiver, Crud::Callback done) {
-    post(AppLink::periodsClose(), fields, receiver, std::move(done));
+    post(AppLink::periodsClose(), fields, receiver, std::move(done), Crud::Sending::Once);
 }
 void OnlinePeriodsData::reopenPeriod(const QVariantMap& fields, QObject* receiver, Crud::Callback done) {
     post(AppLink::periodsReopen(), fields, receiver, std::move(done));
@@ -30,5 +31,5 @@ void OnlinePeriodsData::lockPeriod(const QVariantMap& fields, QObject* receiver,
     post(AppLink::periodsLock(), fields, receiver, std::move(done));
 }
 void OnlinePeriodsData::generateFiscalYear(const QVariantMap& fields, QObject* receiver, Crud::Callback done) {
-    post(AppLink::periodsGenerateYear(), fields, receiver, std::move(done));
+    post(AppLink::periodsGenerateYear(), fields, receiver, std::move(done), Crud::Sending::Once);
 }

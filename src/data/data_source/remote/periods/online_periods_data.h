@@ -20,6 +20,7 @@ public:
     void generateFiscalYear(const QVariantMap& fields, QObject* receiver, Crud::Callback done);
 
 private:
-    void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done);
+    void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done,
+              Crud::Sending sending = Crud::Sending::MayRepeat);
     Crud* m_crud;
 };

@@ -8,19 +8,19 @@ OnlinePurchaseOrdersData::OnlinePurchaseOrdersData(Crud* crud) : m_crud(crud ? c
 QString OnlinePurchaseOrdersData::percentText(double value) { return JsonRead::realText(value); }
 
 void OnlinePurchaseOrdersData::send(const QString& address, const Crud::FormFields& fields, QObject* receiver,
-                                    Done done) const {
+                                    Done done, Crud::Sending sending) const {
     if (!m_crud) {
         if (done) done(QJsonObject{{QStringLiteral("status"), QStringLiteral("error")}});
         return;
     }
-    m_crud->postDataInOrder(address, fields, receiver, [done](const CrudResult& r) {
+    m_crud->postDataAs(address, fields, receiver, [done](const CrudResult& r) {
         if (!done) return;
         if (!r.isSuccess()) {
             done(QJsonObject{{QStringLiteral("status"), QStringLiteral("error")}});
             return;
         }
         done(r.data);
-    });
+    }, sending);
 }
 
 void OnlinePurchaseOrdersData::getData(const Crud::FormFields& fields, QObject* receiver, Done done) const {
@@ -28,7 +28,7 @@ void OnlinePurchaseOrdersData::getData(const Crud::FormFields& fields, QObject* 
 }
 
 void OnlinePurchaseOrdersData::addData(const Crud::FormFields& fields, QObject* receiver, Done done) const {
-    send(AppLink::addPurchaseOrder(), fields, receiver, std::move(done));
+    send(AppLink::addPurchaseOrder(), fields, receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlinePurchaseOrdersData::editData(const Crud::FormFields& fields, QObject* receiver, Done done) const {

@@ -29,6 +29,7 @@ public:
     static QString percentText(double value);
 
 private:
-    void send(const QString& address, const Crud::FormFields& fields, QObject* receiver, Done done) const;
+    void send(const QString& address, const Crud::FormFields& fields, QObject* receiver, Done done,
+              Crud::Sending sending = Crud::Sending::MayRepeat) const;
     Crud* m_crud;
 };

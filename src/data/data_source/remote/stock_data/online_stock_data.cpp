@@ -10,12 +10,12 @@ QString orEmpty(const QString& v) { return v.isNull() ? QStringLiteral("") : v; 
 }  // namespace
 
 void OnlineStockData::post(const QString& address, const QVariantMap& fields, QObject* receiver,
-                           Crud::Callback done) const {
+                           Crud::Callback done, Crud::Sending sending) const {
     if (!m_crud) {
         if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no server access")));
         return;
     }
-    m_crud->postData(address, fields, receiver, std::move(done));
+    m_crud->postDataAs(address, Crud::fieldsOf(fields), receiver, std::move(done), sending);
 }
 
 QString OnlineStockData::currentUserId() { return prefs().getString(QStringLiteral("id")); }
@@ -51,7 +51,7 @@ void OnlineStockData::updateStockQuantity(const QString& stockId, const QString&
           {QStringLiteral("reason"), orEmpty(reason)},
           {QStringLiteral("notes"), orEmpty(notes)},
           {QStringLiteral("user_id"), orEmpty(currentUserId())}},
-         receiver, std::move(done));
+         receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlineStockData::transferStock(const QString& fromBranchId, const QString& toBranchId, const QString& itemId,
@@ -66,5 +66,5 @@ void OnlineStockData::transferStock(const QString& fromBranchId, const QString& 
           {QStringLiteral("quantity"), orEmpty(quantity)},
           {QStringLiteral("notes"), orEmpty(notes)},
           {QStringLiteral("user_id"), orEmpty(currentUserId())}},
-         receiver, std::move(done));
+         receiver, std::move(done), Crud::Sending::Once);
 }

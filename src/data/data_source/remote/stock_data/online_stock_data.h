@@ -28,7 +28,8 @@ public:
     static QString currentUserId();
 
 private:
-    void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done,
+              Crud::Sending sending = Crud::Sending::MayRepeat) const;
 
     QPointer<Crud> m_crud;
 };

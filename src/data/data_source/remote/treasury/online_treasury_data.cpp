@@ -3,9 +3,9 @@
 #include "core/constant/app_link.h"
 
 void OnlineCashRequests::post(const QString& address, const Crud::FormFields& fields, QObject* receiver,
-                              Crud::Callback done) const {
+                              Crud::Callback done, Crud::Sending sending) const {
     if (!m_crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
-    m_crud->postDataInOrder(address, fields, receiver, std::move(done));
+    m_crud->postDataAs(address, fields, receiver, std::move(done), sending);
 }
 
 void OnlineCashRequests::postList(const QString& address, const Crud::FormFields& fields, QObject* receiver,
@@ -18,7 +18,7 @@ void OnlineTreasuryData::getData(const Crud::FormFields& f, QObject* r, Crud::Ca
     post(AppLink::viewTreasuries(), f, r, std::move(d));
 }
 void OnlineTreasuryData::addData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::addTreasury(), f, r, std::move(d));
+    post(AppLink::addTreasury(), f, r, std::move(d), Crud::Sending::Once);
 }
 void OnlineTreasuryData::editData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
     post(AppLink::editTreasury(), f, r, std::move(d));
@@ -34,7 +34,7 @@ void OnlineBankData::getData(const Crud::FormFields& f, QObject* r, Crud::Callba
     post(AppLink::viewBanks(), f, r, std::move(d));
 }
 void OnlineBankData::addData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::addBank(), f, r, std::move(d));
+    post(AppLink::addBank(), f, r, std::move(d), Crud::Sending::Once);
 }
 void OnlineBankData::editData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
     post(AppLink::editBank(), f, r, std::move(d));

@@ -12,7 +12,8 @@ public:
     explicit OnlineCashRequests(Crud* crud) : m_crud(crud) {}
 
 protected:
-    void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
+              Crud::Sending sending = Crud::Sending::MayRepeat) const;
     // A list that may be long: the reply comes back as bytes (CrudResult::body).
     void postList(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     Crud* m_crud;

@@ -6,13 +6,13 @@ void OnlineWarehouseData::getCategories(const QVariantMap& f, QObject* r, Done d
     m_crud->postData(AppLink::warehouseCategories(), f, r, std::move(d));
 }
 void OnlineWarehouseData::addCategory(const QVariantMap& f, QObject* r, Done d) const {
-    m_crud->postData(AppLink::warehouseAddCategory(), f, r, std::move(d));
+    m_crud->postDataOnce(AppLink::warehouseAddCategory(), f, r, std::move(d));
 }
 void OnlineWarehouseData::getItems(const QVariantMap& f, QObject* r, Done d) const {
     m_crud->postData(AppLink::warehouseItems(), f, r, std::move(d));
 }
 void OnlineWarehouseData::addItem(const QVariantMap& f, QObject* r, Done d) const {
-    m_crud->postData(AppLink::warehouseAddItem(), f, r, std::move(d));
+    m_crud->postDataOnce(AppLink::warehouseAddItem(), f, r, std::move(d));
 }
 void OnlineWarehouseData::updateItem(const QVariantMap& f, QObject* r, Done d) const {
     m_crud->postData(AppLink::warehouseUpdateItem(), f, r, std::move(d));
@@ -24,7 +24,7 @@ void OnlineWarehouseData::getTransactions(const QVariantMap& f, QObject* r, Done
     m_crud->postData(AppLink::warehouseTransactions(), f, r, std::move(d));
 }
 void OnlineWarehouseData::addTransaction(const QVariantMap& f, QObject* r, Done d) const {
-    m_crud->postData(AppLink::warehouseAddTransaction(), f, r, std::move(d));
+    m_crud->postDataOnce(AppLink::warehouseAddTransaction(), f, r, std::move(d));
 }
 void OnlineWarehouseData::deleteTransaction(const QString& id, QObject* r, Done d) const {
     m_crud->postData(AppLink::warehouseDeleteTransaction(), {{QStringLiteral("transaction_id"), id}}, r, std::move(d));
@@ -33,7 +33,7 @@ void OnlineWarehouseData::getInventoryReports(const QVariantMap& f, QObject* r, 
     m_crud->postData(AppLink::warehouseInventoryReports(), f, r, std::move(d));
 }
 void OnlineWarehouseData::saveInventoryReport(const QVariantMap& f, QObject* r, Done d) const {
-    m_crud->postData(AppLink::warehouseSaveInventory(), f, r, std::move(d));
+    m_crud->postDataOnce(AppLink::warehouseSaveInventory(), f, r, std::move(d));
 }
 void OnlineWarehouseData::getInventoryReportItems(const QString& id, QObject* r, Done d) const {
     m_crud->postData(AppLink::warehouseInventoryReportItems(), {{QStringLiteral("report_id"), id}}, r, std::move(d));
