@@ -1,46 +1,58 @@
 #include "widget/quote_cart/quote_cart_summary.h"
 
 #include "controller/quote_cart/quote_cart_controller.h"
-#include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "widget/general/app_icons.h"
-#include "widget/general/kit_palette.h"
-#include "widget/sales/pos/cart_lines_model.h"
-#include "widget/sales/pos/cart_summary_parts.h"
-#include "widget/sales/pos/pos_text_binding.h"
-
-#include <QEvent>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 QString quoteMoney2(double v) { return QString::number(v, 'f', 2); }
 
+// Read by the panel while it is built: it takes the cart, not the panel.
+QString noteOf(const QuoteCartController& cart, bool online) {
+    const QString rate = QString::number(cart.taxPercent(), 'f', 0);
+    if (!online)
+        return translateDatabase(QStringLiteral("الأسعار شاملة الضريبة ") + rate +
+                                     QStringLiteral("% - سيتم استخراج الضريبة من الإجمالي"),
+                                 QStringLiteral("Prices include ") + rate + QStringLiteral("% tax - tax extracted from total"));
+    const QString net = quoteMoney2(cart.totalAmount());
+    const QString tax = quoteMoney2(cart.taxAmount());
+    return translateDatabase(QStringLiteral("الأسعار شاملة الضريبة ") + rate + QStringLiteral("% — الصافي: ") + net +
+                                 QStringLiteral(" | الضريبة: ") + tax,
+                             QStringLiteral("Prices include ") + rate + QStringLiteral("% tax — Net: ") + net +
+                                 QStringLiteral(" | Tax: ") + tax);
+}
+
+CartSummaryPanel::Look quoteLook(bool online) {
+    CartSummaryPanel::Look look;
+    look.objectName = QStringLiteral("quoteCartSummary");
+    look.chipAr = QStringLiteral("شامل الضريبة");
+    look.chipEn = QStringLiteral("Tax Inclusive");
+    if (!online) look.deliveryPlaceholder = txt("444");
+    look.emptyIcon = AppIcon::Quote;
+    look.emptyText = translateDatabase("السلة فارغة", "Cart is Empty");
+    look.emptyHint = translateDatabase("أضف أصنافاً لإنشاء عرض السعر", "Add items to create a quote");
+    look.uniformLines = !online;
+    if (online)
+        look.textsOf = [](const CartLines&, const CartItemsModel& line, int index) {
+            return QuoteCartSummary::onlineTexts(line, index);
+        };
+    else
+        look.textsOf = [](const CartLines& cart, const CartItemsModel& line, int index) {
+            return QuoteCartSummary::localTexts(static_cast<const QuoteCartController&>(cart), line, index);
+        };
+    return look;
+}
+
 }  // namespace
 
 QuoteCartSummary::QuoteCartSummary(QuoteCartController* cart, bool online, Actions actions, QWidget* parent)
-    : QWidget(parent), m_cart(cart), m_online(online), m_actions(std::move(actions)) {
-    setObjectName(QStringLiteral("quoteCartSummary"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#quoteCartSummary { background: #F8F6F0; }"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(8);
-    column->addWidget(_buildHeader());
-    m_body = new QStackedWidget(this);
-    m_body->addWidget(_buildEmptyState());
-    m_body->addWidget(_buildCartList());
-    column->addWidget(m_body, 1);
-    connect(m_cart, &Controller::changed, this, &QuoteCartSummary::refresh);
-    refresh();
-}
+    : CartSummaryPanel(cart,
+                       {&cart->customerNameController, &cart->deliveryNumberController,
+                        [cart] { cart->toggleTaxInclusive(); }, [cart] { cart->clearCart(); },
+                        [cart, online] { return noteOf(*cart, online); }},
+                       quoteLook(online), std::move(actions), parent),
+      m_quote(cart),
+      m_online(online) {}
 
 QString QuoteCartSummary::quantityText(double quantity) {
     QString t = QString::number(quantity, 'g', 15);
@@ -69,163 +81,4 @@ LocalCustomSalesCartItemsTile::Texts QuoteCartSummary::onlineTexts(const CartIte
     return LocalCustomSalesCartItemsTile::textsOf(line, index, false, line.price, line.total());
 }
 
-QWidget* QuoteCartSummary::_buildHeader() {
-    QFrame* card = CartSummaryParts::card(this);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(8);
-    auto* row = new QHBoxLayout;
-    m_taxChip = new QPushButton(card);
-    m_taxChip->setObjectName(QStringLiteral("taxInclusiveChip"));
-    m_taxChip->setCursor(Qt::PointingHandCursor);
-    connect(m_taxChip, &QPushButton::clicked, this, [this] { m_cart->toggleTaxInclusive(); });
-    row->addWidget(m_taxChip);
-    row->addStretch(1);
-    m_deleteAll = CartSummaryParts::deleteAllChip(card);
-    connect(m_deleteAll, &QPushButton::clicked, this, [this] {
-        m_cart->clearCart();
-        CustomDefaultDialogs::success(txt("127"), txt("128"));
-    });
-    row->addWidget(m_deleteAll);
-    column->addLayout(row);
-
-    m_note = CartSummaryParts::taxNote(card);
-    column->addWidget(m_note);
-
-    auto* fields = new QHBoxLayout;
-    m_customer = new QLineEdit(card);
-    m_customer->setObjectName(QStringLiteral("customerField"));
-    m_customer->setReadOnly(true);
-    m_customer->setCursor(Qt::PointingHandCursor);
-    m_customer->addAction(AppIcons::icon(AppIcon::ChevronDown, KitPalette::grey, 14), QLineEdit::TrailingPosition);
-    bindPosLineEdit(m_customer, &m_cart->customerNameController);
-    m_customer->installEventFilter(this);
-    fields->addWidget(CartSummaryParts::labelledField(txt("418"), AppIcon::Person, m_customer, card), 1);
-    m_delivery = new QLineEdit(card);
-    m_delivery->setObjectName(QStringLiteral("deliveryField"));
-    m_delivery->setInputMethodHints(Qt::ImhDigitsOnly);
-    if (!m_online) m_delivery->setPlaceholderText(txt("444"));
-    bindPosLineEdit(m_delivery, &m_cart->deliveryNumberController);
-    fields->addWidget(CartSummaryParts::labelledField(txt("444"), AppIcon::Truck, m_delivery, card), 1);
-    column->addLayout(fields);
-    return card;
-}
-
-QWidget* QuoteCartSummary::_buildCartList() {
-    QFrame* card = CartSummaryParts::card(this);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(4);
-    auto* strip = new QHBoxLayout;
-    strip->addWidget(CartSummaryParts::icon(AppIcon::Clipboard, KitPalette::navy, 16, card));
-    strip->addWidget(new QLabel(txt("256"), card));
-    strip->addStretch(1);
-    m_count = new QLabel(card);
-    m_count->setObjectName(QStringLiteral("lineCount"));
-    m_count->setStyleSheet(QStringLiteral("background: #1F3A6E; color: white; border-radius: 9px; padding: 1px 8px;"));
-    strip->addWidget(m_count);
-    column->addLayout(strip);
-    m_model = new CartLinesModel(m_cart, this);
-    m_tiles = new LocalCustomSalesCartItemsTile(this);
-    if (m_online)
-        m_tiles->setTextsOf([](const CartLines&, const CartItemsModel& line, int index) { return onlineTexts(line, index); });
-    else
-        m_tiles->setTextsOf([](const CartLines& cart, const CartItemsModel& line, int index) {
-            return localTexts(static_cast<const QuoteCartController&>(cart), line, index);
-        });
-    m_lines = new QListView(card);
-    m_lines->setObjectName(QStringLiteral("cartLines"));
-    m_lines->setModel(m_model);
-    m_lines->setItemDelegate(m_tiles);
-    m_lines->setSpacing(1);
-    m_lines->setFrameShape(QFrame::NoFrame);
-    m_lines->setSelectionMode(QAbstractItemView::NoSelection);
-    m_lines->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // The local tiles are all of one height (no add-on box): the list then
-    // never measures 500 tiles to repaint one.
-    m_lines->setUniformItemSizes(!m_online);
-    m_lines->setMouseTracking(true);
-    connect(m_tiles, &LocalCustomSalesCartItemsTile::deleteRequested, this, [this](int row) {
-        if (row < 0 || row >= m_cart->cartItems.size()) return;
-        m_cart->removeFromCart(m_cart->cartItems.at(row).items.itemsId.value_or(QString()));
-    });
-    m_tiles->setEditEnabled(bool(m_actions.editLine));
-    connect(m_tiles, &LocalCustomSalesCartItemsTile::editRequested, this, [this](int row) {
-        if (m_actions.editLine) m_actions.editLine(row);
-    });
-    column->addWidget(m_lines, 1);
-    return card;
-}
-
-QWidget* QuoteCartSummary::_buildEmptyState() {
-    QFrame* card = CartSummaryParts::card(this);
-    auto* column = new QVBoxLayout(card);
-    column->addStretch(1);
-    QLabel* icon = CartSummaryParts::icon(AppIcon::Quote, KitPalette::navy, 56, card);
-    icon->setAlignment(Qt::AlignCenter);
-    column->addWidget(icon);
-    auto* empty = new QLabel(translateDatabase("السلة فارغة", "Cart is Empty"), card);
-    empty->setObjectName(QStringLiteral("cartEmpty"));
-    empty->setAlignment(Qt::AlignCenter);
-    empty->setStyleSheet(QStringLiteral("font-weight: bold; color: #162447;"));
-    column->addWidget(empty);
-    auto* hint = new QLabel(translateDatabase("أضف أصنافاً لإنشاء عرض السعر", "Add items to create a quote"), card);
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: #6B7280;"));
-    column->addWidget(hint);
-    column->addStretch(1);
-    return card;
-}
-
-bool QuoteCartSummary::showsEmptyState() const { return m_body->currentIndex() == 0; }
-
-bool QuoteCartSummary::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_customer && event->type() == QEvent::MouseButtonRelease && m_actions.pickCustomer) {
-        m_actions.pickCustomer();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-QString QuoteCartSummary::noteText() const {
-    const QString rate = QString::number(m_cart->taxPercent(), 'f', 0);
-    if (!m_online)
-        return translateDatabase(QStringLiteral("الأسعار شاملة الضريبة ") + rate +
-                                     QStringLiteral("% - سيتم استخراج الضريبة من الإجمالي"),
-                                 QStringLiteral("Prices include ") + rate + QStringLiteral("% tax - tax extracted from total"));
-    const QString net = quoteMoney2(m_cart->totalAmount());
-    const QString tax = quoteMoney2(m_cart->taxAmount());
-    return translateDatabase(QStringLiteral("الأسعار شاملة الضريبة ") + rate + QStringLiteral("% — الصافي: ") + net +
-                                 QStringLiteral(" | الضريبة: ") + tax,
-                             QStringLiteral("Prices include ") + rate + QStringLiteral("% tax — Net: ") + net +
-                                 QStringLiteral(" | Tax: ") + tax);
-}
-
-void QuoteCartSummary::refresh() {
-    const bool hasLines = !m_cart->cartItems.isEmpty();
-    const bool inclusive = m_cart->isTaxInclusive();
-    if (m_shownInclusive != inclusive) {
-        // Restyled only when it turns: a style sheet polishes the chip again.
-        m_shownInclusive = inclusive;
-        m_taxChip->setIcon(AppIcons::icon(inclusive ? AppIcon::CheckCircle : AppIcon::Cancel,
-                                          inclusive ? KitPalette::green : KitPalette::grey, 14));
-        m_taxChip->setStyleSheet(inclusive ? QStringLiteral("QPushButton { color: #3D6B2A; border: 1px solid #3D6B2A; "
-                                                            "border-radius: 12px; padding: 3px 10px; background: "
-                                                            "rgba(61,107,42,0.08); }")
-                                           : QStringLiteral("QPushButton { color: #8A9BB5; border: 1px solid #E2E6EE; "
-                                                            "border-radius: 12px; padding: 3px 10px; background: white; }"));
-    }
-    const QString chip = translateDatabase("شامل الضريبة", "Tax Inclusive");
-    if (m_taxChip->text() != chip) m_taxChip->setText(chip);
-    m_deleteAll->setVisible(hasLines);
-    const bool noted = inclusive && hasLines;
-    if (noted) {
-        const QString note = noteText();
-        if (m_note->text() != note) m_note->setText(note);
-    }
-    m_note->setVisible(noted);
-    const QString count = QString::number(m_cart->cartItems.size());
-    if (m_count->text() != count) m_count->setText(count);
-    m_model->follow();
-    m_body->setCurrentIndex(hasLines ? 1 : 0);
-}
+QString QuoteCartSummary::noteText() const { return noteOf(*m_quote, m_online); }

@@ -129,35 +129,12 @@ double PurchaseCartBase::finalAmount() const { return totals().finalAmount; }
 
 // ---- the stored copy ----
 
-void PurchaseCartBase::_saveCartToPrefs() const {
-    try {
-        prefs().setString(kCartKey, QString::fromUtf8(SalesCartJson::encode(cartItems)));
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("⚠️ خطأ في حفظ سلة المشتريات: ") + QString::fromUtf8(e.what()));
-    }
-}
+void PurchaseCartBase::_saveCartToPrefs() const { SalesCartJson::store(kCartKey, cartItems, QStringLiteral("سلة المشتريات")); }
 
-void PurchaseCartBase::_clearCartFromPrefs() const {
-    try {
-        prefs().remove(kCartKey);
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("⚠️ خطأ في مسح سلة المشتريات: ") + QString::fromUtf8(e.what()));
-    }
-}
+void PurchaseCartBase::_clearCartFromPrefs() const { SalesCartJson::drop(kCartKey, QStringLiteral("سلة المشتريات")); }
 
 void PurchaseCartBase::_loadCartFromPrefs() {
-    const QString saved = prefs().getString(kCartKey);
-    if (saved.isEmpty()) return;
-    try {
-        const QVariantList elements = SalesCartJson::decodeArray(saved);
-        cartItems.clear();
-        for (const QVariant& element : elements) cartItems.append(SalesCartJson::lineFromJson(element));
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("⚠️ خطأ في تحميل سلة المشتريات: ") + QString::fromUtf8(e.what()));
-        return;
-    }
-    Console::print(QStringLiteral("✅ تم تحميل ") + QString::number(cartItems.size()) +
-                   QStringLiteral(" عنصر من سلة المشتريات المحفوظة"));
+    if (!SalesCartJson::restore(kCartKey, cartItems, QStringLiteral("سلة المشتريات"))) return;
     Q_EMIT changed();
 }
 

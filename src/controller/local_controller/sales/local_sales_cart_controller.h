@@ -43,11 +43,7 @@ public:
     void saveAndPrintInvoice() override;
     void saveInvoice() override;
     void _sendToZatcaIfEnabled(const QString& invoiceId, const QVariantList& details, double tax, double finalAmount);
-    void _showSuccessDialog(const QString& invoiceId, bool printed, const QString& method, const QString& kind,
-                            double finalAmount);
-    // Prints the sale saved last, not the cart (which is empty by then).
-    // Empty when printed, else why not.
-    QString printInvoice(const QString& invoiceId);
+    QString printInvoice(const QString& invoiceId) override;
     // The printer used; the registered SalesInvoicePrinter when none is set.
     void setPrinter(SalesInvoicePrinter* printer) { m_printer = printer; }
 
@@ -55,14 +51,18 @@ public:
     // there is none or the read fails).
     QVariantMap _companyInfo() override;
 
+protected:
+    // The success dialog names the company as stored now, not the copy the
+    // display keeps.
+    QVariantMap _savedSaleCompany() override;
+    QString _homeRoute() const override { return QStringLiteral("/localHome"); }
+
 private:
     void _save(bool print);
     void _commitSale(bool print);
-    void _endSaving();
     QVariantMap _savedSaleCopy(const QString& invoiceId, const QVariantList& details) const;
 
     SalesInvoicePrinter* m_printer = nullptr;
-    bool m_awaitingLimit = false;
 
     std::optional<QVariantMap> m_companyInfoCache;
 };

@@ -7,8 +7,6 @@
 #include "controller/local_controller/sales/sale_completion.h"
 #include "controller/local_controller/sales/sales_invoice_printer.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
-#include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
@@ -23,8 +21,6 @@
 #include "zatca_settings/services/zatca_database.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
-#include "core/services/sqlite/statement_cache.h"
-
 #include <QPointer>
 #include <QUuid>
 #include <QSqlQuery>
@@ -38,7 +34,6 @@ bool saleInArabic() { return MyTranslation::currentLanguage() == QLatin1String("
 QString byLanguage(const char* ar, const char* en) {
     return saleInArabic() ? QString::fromUtf8(ar) : QString::fromUtf8(en);
 }
-QString money2(double v) { return QString::number(v, 'f', 2); }
 
 // The company's names and tax number as stored now. Read twice a sale (the
 // check before it, the success message after it): the statement is kept.
@@ -96,12 +91,7 @@ void LocalSalesCartController::_save(bool print) {
                        "Please enter company information (name and tax number) before creating invoices."));
         return;
     }
-    if (paymentMethod == QLatin1String("cash") &&
-        (paymentKind == QLatin1String("cash_payment") || paymentKind == QLatin1String("exchange_payment")) &&
-        receivedAmount() < finalAmount()) {
-        CustomDefaultDialogs::warning(txt("483"), txt("605"), QStringLiteral("605"));
-        return;
-    }
+    if (_warnIfCashShort()) return;
     if (paymentMethod == QLatin1String("deferred") && selectedCustomer) {
         const double limit = numberOf(selectedCustomer->creditLimit.value_or(QStringLiteral("0")));
         const std::optional<qint64> id = wholeNumber(selectedCustomer->id.value_or(QString()));
@@ -120,11 +110,6 @@ void LocalSalesCartController::_save(bool print) {
         }
     }
     _commitSale(print);
-}
-
-void LocalSalesCartController::_endSaving() {
-    isSaving = false;
-    Q_EMIT changed();
 }
 
 QVariantMap LocalSalesCartController::_savedSaleCopy(const QString& invoiceId, const QVariantList& details) const {
@@ -301,42 +286,4 @@ void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, c
     }
 }
 
-void LocalSalesCartController::_showSuccessDialog(const QString& invoiceId, bool printed, const QString& method,
-                                                  const QString& kind, double finalAmount) {
-    DialogPresenter* presenter = DialogPresenter::get();
-    if (!presenter) return;
-    const QVariantMap company = freshCompanyRow();
-    const QString payment = method == QLatin1String("deferred")   ? txt("143")
-                            : kind == QLatin1String("cash_payment") ? txt("292")
-                                                                    : txt("442");
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Success;
-    r.id = QStringLiteral("sale_success");
-    r.title = txt(printed ? "392" : "139");
-    r.message = QStringList{translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
-                                              company.value(QStringLiteral("name_en")).toString()),
-                            txt("210") + invoiceId, txt("103") + money2(finalAmount), txt("187") + payment}
-                    .join(QLatin1Char('\n'));
-    // "Home" accepts; "New Invoice" and a dismissal both leave the emptied
-    // cart on screen.
-    r.confirmText = txt("10");
-    r.cancelText = txt("388");
-    r.helpTopic = QStringLiteral("print_saved_sale");
-    if (printed) {
-        // Printed with the save: the print button stays, done.
-        r.helpText = txt("387");
-        r.helpDone = true;
-    } else {
-        r.helpText = txt("213");
-        QPointer<LocalSalesCartController> self(this);
-        r.onHelp = [self, invoiceId] {
-            if (!self) return;
-            const QString failure = self->printInvoice(invoiceId);
-            if (!failure.isEmpty()) CustomDefaultDialogs::error(txt("105"), failure);
-        };
-    }
-    presenter->show(r, [](bool home) {
-        if (!home) return;
-        if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/localHome"));
-    });
-}
+QVariantMap LocalSalesCartController::_savedSaleCompany() { return freshCompanyRow(); }

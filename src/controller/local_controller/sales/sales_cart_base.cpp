@@ -215,35 +215,12 @@ double SalesCartBase::getEffectiveTotal(const CartItemsModel& line) const {
 
 // ---- the saved copy ----
 
-void SalesCartBase::_saveCartToPrefs() const {
-    try {
-        prefs().setString(kCartKey, QString::fromUtf8(SalesCartJson::encode(cartItems)));
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("⚠️ خطأ في حفظ السلة: ") + QString::fromUtf8(e.what()));
-    }
-}
+void SalesCartBase::_saveCartToPrefs() const { SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة")); }
 
-void SalesCartBase::_clearCartFromPrefs() const {
-    try {
-        prefs().remove(kCartKey);
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("⚠️ خطأ في مسح السلة: ") + QString::fromUtf8(e.what()));
-    }
-}
+void SalesCartBase::_clearCartFromPrefs() const { SalesCartJson::drop(kCartKey, QStringLiteral("السلة")); }
 
 void SalesCartBase::_loadCartFromPrefs() {
-    const QString saved = prefs().getString(kCartKey);
-    if (saved.isEmpty()) return;
-    try {
-        const QVariantList elements = SalesCartJson::decodeArray(saved);
-        cartItems.clear();
-        for (const QVariant& element : elements) cartItems.append(SalesCartJson::lineFromJson(element));
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("⚠️ خطأ في تحميل السلة: ") + QString::fromUtf8(e.what()));
-        return;
-    }
-    Console::print(QStringLiteral("✅ تم تحميل ") + QString::number(cartItems.size()) +
-                   QStringLiteral(" عنصر من السلة المحفوظة"));
+    if (!SalesCartJson::restore(kCartKey, cartItems, QStringLiteral("السلة"))) return;
     Q_EMIT changed();
     _notifyDisplay();
 }

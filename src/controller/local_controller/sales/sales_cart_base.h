@@ -124,6 +124,15 @@ public:
     // A copy of the sale saved last, kept for printing after the cart was
     // cleared.
     std::optional<QVariantMap> lastSavedSale;
+    // Prints the sale saved last, not the cart (which is empty by then).
+    // Empty when printed, else why not.
+    virtual QString printInvoice(const QString& invoiceId) = 0;
+    // Tells the cashier the sale is saved: the company, the invoice number,
+    // the amount and how it was paid. "Home" goes to the system's start
+    // screen; "New Invoice" and a dismissal leave the emptied cart. The print
+    // button prints the saved sale unless it was printed with the save.
+    void _showSuccessDialog(const QString& invoiceId, bool printed, const QString& method, const QString& kind,
+                            double finalAmount);
 
     // The saved copy of the lines. Loading replaces the cart only when the
     // saved text is a JSON list; a bad line stops the restore there.
@@ -139,6 +148,19 @@ public:
     CustomerDisplayService* _display() const;
 
 protected:
+    // Warns and answers true when a sale paid in cash (or cash with an
+    // exchange) has received less than its final amount.
+    bool _warnIfCashShort() const;
+    // Ends a save, done or not, and repaints.
+    void _endSaving();
+    // The company the success dialog names; the display's by default.
+    virtual QVariantMap _savedSaleCompany() { return _companyInfo(); }
+    // The start screen "Home" leads to.
+    virtual QString _homeRoute() const = 0;
+    // A credit sale past its customer's limit is waiting for its answer:
+    // another save is ignored meanwhile.
+    bool m_awaitingLimit = false;
+
     double rate() const { return numberOf(taxPercentController.text()); }
     DocumentTerms terms() const;
     bool dividesTax() const { return taxInclusive && rate() != 0.0; }

@@ -1,5 +1,7 @@
 #include "controller/local_controller/sales/sales_cart_json.h"
 
+#include "core/functions/console_print.h"
+#include "core/services/my_services.h"
 #include "data/model/json_read.h"
 
 #include <QJsonArray>
@@ -8,6 +10,7 @@
 #include <QJsonValue>
 #include <QVariant>
 
+#include <exception>
 #include <optional>
 
 namespace {
@@ -100,4 +103,37 @@ CartItemsModel SalesCartJson::lineFromJson(const QVariant& element) {
     line.unit = JsonRead::string(m, QStringLiteral("unit"));
     line.addonsTotal = JsonRead::numberAsReal(m, QStringLiteral("addons_total")).value_or(0.0);
     return line;
+}
+
+void SalesCartJson::store(const QString& key, const QList<CartItemsModel>& lines, const QString& cartName) {
+    try {
+        prefs().setString(key, QString::fromUtf8(encode(lines)));
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في حفظ ") + cartName + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void SalesCartJson::drop(const QString& key, const QString& cartName) {
+    try {
+        prefs().remove(key);
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في مسح ") + cartName + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool SalesCartJson::restore(const QString& key, QList<CartItemsModel>& lines, const QString& cartName) {
+    const QString saved = prefs().getString(key);
+    if (saved.isEmpty()) return false;
+    try {
+        const QVariantList elements = decodeArray(saved);
+        lines.clear();
+        for (const QVariant& element : elements) lines.append(lineFromJson(element));
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في تحميل ") + cartName + QStringLiteral(": ") +
+                       QString::fromUtf8(e.what()));
+        return false;
+    }
+    Console::print(QStringLiteral("✅ تم تحميل ") + QString::number(lines.size()) + QStringLiteral(" عنصر من ") +
+                   cartName + QStringLiteral(" المحفوظة"));
+    return true;
 }

@@ -26,4 +26,15 @@ public:
     // object or a key holds the wrong type. A missing "quantity" reads 1, a
     // missing "price" or "addons_total" 0, a missing add-on quantity 1.
     static CartItemsModel lineFromJson(const QVariant& element);
+
+    // The copy of a cart's lines kept in the preferences under key, so that
+    // a restart finds them. cartName names the cart in the console ("السلة",
+    // "سلة المشتريات"); a failure is printed there and the cart on screen
+    // stays as it is.
+    static void store(const QString& key, const QList<CartItemsModel>& lines, const QString& cartName);
+    static void drop(const QString& key, const QString& cartName);
+    // Replaces lines with the stored copy when there is one and it is a JSON
+    // list: true when every line read. A bad line stops the restore there,
+    // keeping the lines read before it.
+    static bool restore(const QString& key, QList<CartItemsModel>& lines, const QString& cartName);
 };

@@ -60,11 +60,8 @@ public:
     // the question (or the refusal) decides.
     void _creditLimitPrecheck(std::function<void(bool)> decided);
     void _sendToZatcaIfEnabled(const QString& invoiceId, const QVariantMap& sale);
-    void _showSuccessDialog(const QString& invoiceId, bool printed, const QString& method, const QString& kind,
-                            double finalAmount);
-    // Prints the sale saved last (the cart is empty by then). Empty when
-    // printed, else why not; without a printer that is a failure.
-    QString printInvoice(const QString& invoiceId);
+    // Without a printer that is a failure.
+    QString printInvoice(const QString& invoiceId) override;
     // The printer used; the registered OnlineSalesInvoicePrinter when none is set.
     void setPrinter(OnlineSalesInvoicePrinter* printer) { m_printer = printer; }
 
@@ -87,13 +84,12 @@ private:
     void _post(bool print);
     void _afterSave(const QString& invoiceId, bool print, const QVariantMap& sale);
     void _postJournalSummary(const QString& invoiceId, const QVariantMap& sale);
-    void _endSaving();
+    QString _homeRoute() const override { return QStringLiteral("/onlineHome"); }
     QVariantMap _saleCopy(const OnlineSaleInput& input);
 
     OnlineSalesInvoiceData m_data;
     OnlineSaleGuard m_guard;
     QPointer<OnlineSalesInvoicePrinter> m_printer;
-    bool m_awaitingLimit = false;
     bool m_dropMarkWithCart = false;
     int m_pages = 0;
 };

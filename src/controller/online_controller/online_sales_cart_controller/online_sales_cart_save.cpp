@@ -7,8 +7,6 @@
 #include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
-#include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
@@ -31,7 +29,6 @@ namespace {
 QString onlineSaleText(const char* ar, const char* en) {
     return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
 }
-QString onlineMoney2(double v) { return QString::number(v, 'f', 2); }
 
 std::optional<qint64> onlineWholeNumber(const QString& text) {
     bool ok = false;
@@ -107,12 +104,7 @@ void OnlineSalesCartController::_save(bool print) {
         CustomDefaultDialogs::error(txt("105"), txt("1351"), QStringLiteral("1351"));
         return;
     }
-    if (paymentMethod == QLatin1String("cash") &&
-        (paymentKind == QLatin1String("cash_payment") || paymentKind == QLatin1String("exchange_payment")) &&
-        receivedAmount() < finalAmount()) {
-        CustomDefaultDialogs::warning(txt("483"), txt("605"), QStringLiteral("605"));
-        return;
-    }
+    if (_warnIfCashShort()) return;
     m_awaitingLimit = true;
     QPointer<OnlineSalesCartController> self(this);
     _creditLimitPrecheck([self, print](bool go) {
@@ -287,11 +279,6 @@ void OnlineSalesCartController::_clearCartFromPrefs() const {
     m_guard.clearPending();
 }
 
-void OnlineSalesCartController::_endSaving() {
-    isSaving = false;
-    Q_EMIT changed();
-}
-
 QString OnlineSalesCartController::printInvoice(const QString& invoiceId) {
     if (!lastSavedSale || lastSavedSale->value(QStringLiteral("invoice_id")).toString() != invoiceId) return txt("323");
     OnlineSalesInvoicePrinter* printer = m_printer ? m_printer.data() : Services::find<OnlineSalesInvoicePrinter>();
@@ -347,43 +334,5 @@ void OnlineSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, 
                                      message.isEmpty() ? onlineSaleText("تعذّر إرسال الفاتورة", "Failed to send") : message,
                                      4000);
         });
-    });
-}
-
-void OnlineSalesCartController::_showSuccessDialog(const QString& invoiceId, bool printed, const QString& method,
-                                                   const QString& kind, double finalAmount) {
-    DialogPresenter* presenter = DialogPresenter::get();
-    if (!presenter) return;
-    const QVariantMap company = _companyInfo();
-    const QString payment = method == QLatin1String("deferred")   ? txt("143")
-                            : kind == QLatin1String("cash_payment") ? txt("292")
-                                                                    : txt("442");
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Success;
-    r.id = QStringLiteral("sale_success");
-    r.title = txt(printed ? "392" : "139");
-    r.message = QStringList{translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
-                                              company.value(QStringLiteral("name_en")).toString()),
-                            txt("210") + invoiceId, txt("103") + onlineMoney2(finalAmount), txt("187") + payment}
-                    .join(QLatin1Char('\n'));
-    r.confirmText = txt("10");
-    r.cancelText = txt("388");
-    r.helpTopic = QStringLiteral("print_saved_sale");
-    if (printed) {
-        // Printed with the save: the print button stays, done.
-        r.helpText = txt("387");
-        r.helpDone = true;
-    } else {
-        r.helpText = txt("213");
-        QPointer<OnlineSalesCartController> self(this);
-        r.onHelp = [self, invoiceId] {
-            if (!self) return;
-            const QString failure = self->printInvoice(invoiceId);
-            if (!failure.isEmpty()) CustomDefaultDialogs::error(txt("105"), failure);
-        };
-    }
-    presenter->show(r, [](bool home) {
-        if (!home) return;
-        if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/onlineHome"));
     });
 }
