@@ -26,6 +26,9 @@
 #include "helper/report_docs/journal_entries_document.h"
 #include "helper/salaries_print/salaries_report.h"
 #include "helper/statement_print_helper.h"
+#include "helper/report_docs/accounts_statements_document.h"
+#include "helper/report_docs/accounts_statements_frame.h"
+#include "helper/sales_register_print/register_invoice_print.h"
 #include "core/localization/locale_controller.h"
 #include "helper/treasury/cash_statement_print.h"
 #include "print_shots.h"
@@ -292,6 +295,34 @@ StatementPrintData partyStatement() {
     return d;
 }
 
+// A saved sales invoice reprinted from the register.
+RegisterInvoicePrintData registerInvoice() {
+    RegisterInvoicePrintData d;
+    d.invoice.id = 21;
+    d.invoice.customerName = kClosing;
+    d.invoice.createdAt = QStringLiteral("2025-03-07T09:05:00");
+    d.invoice.selectedPaymentMethod = QStringLiteral("cash");
+    d.invoice.totalAmount = 50;
+    d.invoice.taxPercent = 15;
+    d.invoice.taxAmount = 7.5;
+    d.invoice.finalAmount = 57.5;
+    SalesInvoiceDetailModel line;
+    line.productName = kNotes;
+    line.quantity = 2;
+    line.unitPrice = 25;
+    line.totalPrice = 50;
+    line.unit = QStringLiteral("pcs");
+    d.invoice.details = {line};
+    d.companyName = kInquiry;
+    d.address = kDealings;
+    d.phone = QStringLiteral("0501234567");
+    d.taxNumber = QStringLiteral("300000000000003");
+    d.returnDays = QStringLiteral("7");
+    d.qrText = QStringLiteral("AQ==");
+    d.employee = kRefund;
+    return d;
+}
+
 ClosureReportInput closure() {
     ClosureReportInput in;
     in.record = {{"id", 9}, {"notes", kDealings}, {"opening_balance", 100}};
@@ -496,6 +527,32 @@ const QList<DocumentKind>& documentKinds() {
              return Printed{FinancialReportPrint::buildDocument(
                                 header, font, FinancialReportBuilders::buildReportContent(QStringLiteral("expenses"), map, font, QImage())),
                             {kInquiry, kClosing, kDealings, kRefund}};
+         }},
+        {"trial balance", false,
+         [](const Print::PrintFont& font) {
+             AccountsStatementsFrame::Header header;
+             header.companyName = kInquiry;
+             header.title = kClosing;
+             header.startDate = QStringLiteral("2025-03-01");
+             header.endDate = QStringLiteral("2025-03-31");
+             const TrialBalanceFigures figures = TrialBalanceFigures::of(
+                 {QVariantMap{{"code", "1100"}, {"name_ar", kDealings}, {"name_en", kDealings}, {"debit", 300}, {"credit", 0}},
+                  QVariantMap{{"code", "4100"}, {"name_ar", kRefund}, {"name_en", kRefund}, {"debit", 0}, {"credit", 300}}});
+             return Printed{AccountsStatementsFrame::build(header,
+                                                           [figures](const Print::PrintFont& f) {
+                                                               return AccountsStatementsDocument::trialBalance(
+                                                                   figures, QStringLiteral("Total"), isArabicUi(), f);
+                                                           },
+                                                           font),
+                            {kInquiry, kClosing, kDealings, kRefund}};
+         }},
+        {"register invoice", false,
+         [](const Print::PrintFont& font) {
+             return Printed{RegisterInvoicePrint::buildA4(registerInvoice(), font), {kInquiry, kDealings, kClosing, kNotes}};
+         }},
+        {"register invoice", true,
+         [](const Print::PrintFont& font) {
+             return Printed{RegisterInvoicePrint::buildRoll(registerInvoice(), font), {kInquiry, kClosing, kNotes}};
          }},
     };
     return kinds;
