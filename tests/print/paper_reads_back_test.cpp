@@ -26,6 +26,7 @@
 #include "helper/report_docs/journal_entries_document.h"
 #include "helper/salaries_print/salaries_report.h"
 #include "helper/statement_print_helper.h"
+#include "helper/purchase_order_print/purchase_order_document.h"
 #include "helper/report_docs/accounts_statements_document.h"
 #include "helper/report_docs/accounts_statements_frame.h"
 #include "helper/sales_register_print/register_invoice_print.h"
@@ -553,6 +554,28 @@ const QList<DocumentKind>& documentKinds() {
         {"register invoice", true,
          [](const Print::PrintFont& font) {
              return Printed{RegisterInvoicePrint::buildRoll(registerInvoice(), font), {kInquiry, kClosing, kNotes}};
+         }},
+        {"purchase order", false,
+         [](const Print::PrintFont&) {
+             PurchaseOrderModel order;
+             order.id = 3;
+             order.orderNumber = QStringLiteral("PO-3");
+             order.supplierName = kClosing;
+             order.orderDate = QStringLiteral("2025-03-07");
+             order.totalAmount = 300;
+             order.finalAmount = 300;
+             order.notes = kRefund;
+             PurchaseOrderItemModel item;
+             item.productName = kDealings;
+             item.unit = QStringLiteral("pcs");
+             item.quantity = 2;
+             item.unitPrice = 150;
+             item.totalPrice = 300;
+             order.items = {item};
+             const QVariantMap company{{"name_ar", kInquiry}, {"name_en", kInquiry}, {"phone", "0501234567"},
+                                       {"address", kNotes}, {"tax_number", "300000000000003"}};
+             return Printed{DocumentPrintHelper::buildDocument(PurchaseOrderDocument::data(order, company, true)),
+                            {kInquiry, kNotes, kClosing, kDealings, kRefund}};
          }},
     };
     return kinds;
