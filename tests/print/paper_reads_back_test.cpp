@@ -26,6 +26,8 @@
 #include "helper/report_docs/journal_entries_document.h"
 #include "helper/salaries_print/salaries_report.h"
 #include "helper/statement_print_helper.h"
+#include "helper/returns_print/returns_list_document.h"
+#include "helper/tax_report_printer/tax_report_printer.h"
 #include "helper/purchase_order_print/purchase_order_document.h"
 #include "helper/report_docs/accounts_statements_document.h"
 #include "helper/report_docs/accounts_statements_frame.h"
@@ -324,6 +326,11 @@ RegisterInvoicePrintData registerInvoice() {
     return d;
 }
 
+QVariantList returnsList() {
+    return {QVariantMap{{"id", 58}, {"created_at", "2025-03-07 09:05:00"}, {"original_invoice_number", "13"},
+                        {"final_return_amount", "57.5"}, {"party_name", kClosing}, {"refund_method", kDealings}}};
+}
+
 ClosureReportInput closure() {
     ClosureReportInput in;
     in.record = {{"id", 9}, {"notes", kDealings}, {"opening_balance", 100}};
@@ -576,6 +583,30 @@ const QList<DocumentKind>& documentKinds() {
                                        {"address", kNotes}, {"tax_number", "300000000000003"}};
              return Printed{DocumentPrintHelper::buildDocument(PurchaseOrderDocument::data(order, company, true)),
                             {kInquiry, kNotes, kClosing, kDealings, kRefund}};
+         }},
+        {"returns list", false,
+         [](const Print::PrintFont& font) {
+             return Printed{ReturnsListDocument::build(false, returnsList(), {{"search", kRefund}}, returnSetup(font, false)),
+                            {kInquiry, kDealings}};
+         }},
+        {"returns list", true,
+         [](const Print::PrintFont& font) {
+             return Printed{ReturnsListDocument::build(false, returnsList(), {{"search", kRefund}}, returnSetup(font, true)),
+                            {kInquiry}};
+         }},
+        {"tax report", false,
+         [](const Print::PrintFont&) {
+             TaxReportPrintData d;
+             d.fromDate = QDate(2025, 3, 1);
+             d.toDate = QDate(2025, 3, 31);
+             d.salesRows = {{{"invoice_id", "21"}, {"created_at", "2025-03-07T09:05:00"}, {"party_name", kClosing},
+                             {"total_amount", 50}, {"tax_percent", 15}, {"tax_amount", 7.5}, {"final_amount", 57.5}}};
+             d.purchaseRows = {{{"invoice_id", "7"}, {"created_at", "2025-03-07T09:05:00"}, {"party_name", kDealings},
+                                {"total_amount", 50}, {"tax_percent", 15}, {"tax_amount", 7.5}, {"final_amount", 57.5}}};
+             d.outputTax = 7.5;
+             d.inputTax = 7.5;
+             return Printed{TaxReportPrinter::document(d, {{"name_ar", kInquiry}, {"name_en", kInquiry}, {"tax_number", "300000000000003"}}),
+                            {kInquiry, kClosing, kDealings}};
          }},
     };
     return kinds;
