@@ -26,6 +26,7 @@
 #include "helper/report_docs/journal_entries_document.h"
 #include "helper/salaries_print/salaries_report.h"
 #include "helper/statement_print_helper.h"
+#include "helper/stock/stock_report_print_helper.h"
 #include "helper/returns_print/returns_list_document.h"
 #include "helper/tax_report_printer/tax_report_printer.h"
 #include "helper/purchase_order_print/purchase_order_document.h"
@@ -607,6 +608,25 @@ const QList<DocumentKind>& documentKinds() {
              d.inputTax = 7.5;
              return Printed{TaxReportPrinter::document(d, {{"name_ar", kInquiry}, {"name_en", kInquiry}, {"tax_number", "300000000000003"}}),
                             {kInquiry, kClosing, kDealings}};
+         }},
+        {"stock report", false,
+         [](const Print::PrintFont& font) {
+             StockReportData d;
+             d.companyName = kInquiry;
+             d.printedAt = QDateTime(QDate(2025, 3, 7), QTime(9, 5));
+             d.totalItems = 1;
+             d.totalEntries = 1;
+             StockModel row;
+             row.unitName = QStringLiteral("pcs");
+             row.quantity = 30;
+             row.itemNameAr = kDealings;
+             row.itemNameEn = kDealings;
+             row.branchNameAr = kClosing;
+             row.branchNameEn = kClosing;
+             row.barcode = QStringLiteral("6281000000001");
+             row.unitPrice = 25;
+             d.rows = {row};
+             return Printed{StockReportPrintHelper::buildDocument(d, font), {kInquiry, kDealings, kClosing}};
          }},
     };
     return kinds;
