@@ -26,6 +26,7 @@
 #include "helper/report_docs/journal_entries_document.h"
 #include "helper/salaries_print/salaries_report.h"
 #include "helper/statement_print_helper.h"
+#include "helper/print/party_list_print_document.h"
 #include "helper/stock/stock_report_print_helper.h"
 #include "helper/returns_print/returns_list_document.h"
 #include "helper/tax_report_printer/tax_report_printer.h"
@@ -332,6 +333,18 @@ QVariantList returnsList() {
                         {"final_return_amount", "57.5"}, {"party_name", kClosing}, {"refund_method", kDealings}}};
 }
 
+PartyListPrintData partyList() {
+    PartyListPrintData d;
+    d.rows = {{.id = QStringLiteral("4"), .name = kClosing, .phone = QStringLiteral("0507654321"),
+               .taxNumber = QStringLiteral("300000000000003"), .balance = 300}};
+    d.companyName = kInquiry;
+    d.companyAddress = kNotes;
+    d.companyPhone = QStringLiteral("0501234567");
+    d.printTime = QStringLiteral("2025-03-07 09:05");
+    d.branchLabel = kDealings;
+    return d;
+}
+
 ClosureReportInput closure() {
     ClosureReportInput in;
     in.record = {{"id", 9}, {"notes", kDealings}, {"opening_balance", 100}};
@@ -627,6 +640,14 @@ const QList<DocumentKind>& documentKinds() {
              row.unitPrice = 25;
              d.rows = {row};
              return Printed{StockReportPrintHelper::buildDocument(d, font), {kInquiry, kDealings, kClosing}};
+         }},
+        {"customers list", false,
+         [](const Print::PrintFont& font) {
+             return Printed{PartyListPrintDocument::a4(partyList(), font), {kInquiry, kNotes, kClosing, kDealings}};
+         }},
+        {"customers list", true,
+         [](const Print::PrintFont& font) {
+             return Printed{PartyListPrintDocument::thermal(partyList(), font), {kInquiry, kClosing}};
          }},
     };
     return kinds;
