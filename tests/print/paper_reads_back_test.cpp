@@ -12,6 +12,7 @@
 #include "helper/print/voucher_print_helper.h"
 #include "helper/purchases_print/purchase_invoice_a4.h"
 #include "helper/purchases_print/purchase_invoice_roll.h"
+#include "helper/purchases_print/purchase_reprint_a4.h"
 #include "helper/purchases_print/purchase_print_data.h"
 #include "helper/returns_print/return_details_document.h"
 #include "helper/returns_print/return_invoice_document.h"
@@ -648,6 +649,10 @@ const QList<DocumentKind>& documentKinds() {
         {"customers list", true,
          [](const Print::PrintFont& font) {
              return Printed{PartyListPrintDocument::thermal(partyList(), font), {kInquiry, kClosing}};
+         }},
+        {"purchase reprint", false,
+         [](const Print::PrintFont& font) {
+             return Printed{PurchaseReprintA4::build(purchase(false), font), {kInquiry, kDealings, kClosing, kNotes}};
          }},
     };
     return kinds;
