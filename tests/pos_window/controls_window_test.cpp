@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -148,10 +149,11 @@ TEST_F(ControlsThroughTheWindow, TheQuickItemListsEachCategoryOnceAndItsSuccessG
     ASSERT_EQ(scalar("SELECT COUNT(*) FROM items").toLongLong(), items + 1);
     ASSERT_TRUE(shownDialogs<SalesQuickItemDialog>().isEmpty());
     ASSERT_EQ(openDialogs().size(), 1) << "the success message shows";
-    QDialog* success = openDialogs().first();
+    // The message deletes itself once it closes: held through a QPointer.
+    QPointer<QDialog> success = openDialogs().first();
     QElapsedTimer clock;
     clock.start();
-    while (success->isVisible() && clock.elapsed() < 3000) QTest::qWait(20);
-    EXPECT_FALSE(success->isVisible()) << "still open after " << clock.elapsed() << " ms";
+    while (success && success->isVisible() && clock.elapsed() < 3000) QTest::qWait(20);
+    EXPECT_TRUE(!success || !success->isVisible()) << "still open after " << clock.elapsed() << " ms";
     EXPECT_GE(clock.elapsed(), 800);
 }
