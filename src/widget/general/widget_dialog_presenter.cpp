@@ -250,17 +250,8 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     card->setGraphicsEffect(shadow);
     dlg->card = card;
     dlg->answerRequired = r.answerRequired;
-    // The card sits in a row of its own between stretches: the column then
-    // asks its wrapped texts for their height at the card's width. Centred
-    // straight in the column, it was given the height of its texts laid out
-    // over the whole window's width, one line or more short, and the last
-    // lines of a long message were cut off.
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(card);
-    row->addStretch();
     outer->addStretch();
-    outer->addLayout(row);
+    outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch();
 
     auto* layout = new QVBoxLayout(card);
