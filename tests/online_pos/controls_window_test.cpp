@@ -295,6 +295,9 @@ TEST_F(ControlsThroughTheWindow, TheQuickItemListsTheServersCategoriesOnce) {
         EXPECT_EQ(combo->count(), 2);
         WindowInput::click(d->cancelButton());
         ASSERT_TRUE(waitFor([&] { return !d || !d->isVisible(); }));
+        // The closed dialog and its dim layer are gone before the next click.
+        ASSERT_TRUE(waitFor([&] { return !d; }));
+        RealScreens::settle();
     }
 }
 
