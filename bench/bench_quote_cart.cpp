@@ -6,7 +6,7 @@
 //    written, against a bare QJsonDocument encode of the same lines and the
 //    same preference write (target 2x);
 //  - quote_tax_keystroke: a tax keystroke repainting the bottom bar's boxes
-//    against bare QLabel::setText of the same amounts (target 2x; its p95 is
+//    against a bare setText of the same amounts on the bar's amount labels (target 2x; its p95 is
 //    printed too, which must stay under 16 ms);
 //  - quote_save: 200 lines with 100 add-ons saved through saveQuote against
 //    one bare transaction writing the same rows (target 1.3x);
@@ -25,6 +25,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
+#include "widget/general/amount_label.h"
 #include "widget/quote_cart/quote_cart_bottom_bar.h"
 
 #include "bench_fill.h"
@@ -216,7 +217,13 @@ void BM_TaxKeystroke_Ours(benchmark::State& state) {
 
 void BM_TaxKeystroke_Bare(benchmark::State& state) {
     QuoteCartBottomBar& bar = benchBar();
-    QList<QLabel*> labels = bar.findChildren<QLabel*>(QStringLiteral("amountValue"));
+    // The bar's own amount labels, so the bare loop sets and paints the same
+    // widgets the cart's refresh does.
+    QList<AmountLabel*> labels = bar.findChildren<AmountLabel*>(QStringLiteral("amountValue"));
+    if (labels.size() < 4) {
+        state.SkipWithError("the bar shows no amount labels");
+        return;
+    }
     int n = 0;
     for (auto _ : state) {
         const double total = 500 + (n++ % 10);
