@@ -295,9 +295,16 @@ QList<BackupInfo> BackupManager::getBackupsList() const {
         }
         out.append(b);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const BackupInfo& a, const BackupInfo& b) { return a.createdDate > b.createdDate; });
-    return out;
+    // Newest first. The times are compared as numbers: comparing local
+    // QDateTimes converts both to UTC on every comparison.
+    QList<std::pair<qint64, qsizetype>> order;
+    order.reserve(out.size());
+    for (qsizetype i = 0; i < out.size(); ++i) order.append({out.at(i).createdDate.toMSecsSinceEpoch(), i});
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QList<BackupInfo> sorted;
+    sorted.reserve(out.size());
+    for (const auto& [ms, i] : order) sorted.append(std::move(out[i]));
+    return sorted;
 }
 
 BackupResult BackupManager::createBackup() { return createBackup(getCurrentDatabaseType()); }

@@ -477,7 +477,7 @@ void BackupSecurityService::saveBackupMetadata(const QString& backupPath,
 
 std::optional<QVariantMap> BackupSecurityService::loadBackupMetadata(const QString& backupPath) {
     QFile f(backupPath + QStringLiteral(".meta"));
-    if (!f.exists() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     QJsonParseError pe{};
     const QJsonDocument d = QJsonDocument::fromJson(f.readAll(), &pe);
     if (pe.error != QJsonParseError::NoError || !d.isObject()) return std::nullopt;
