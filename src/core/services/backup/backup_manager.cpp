@@ -134,11 +134,11 @@ struct RawDb {
 
 QString rawError(sqlite3* h) { return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("sqlite"); }
 
-// Checks a SQLite file before it may replace the database: every page and
-// index sound, and a NAVO database of a schema this program can open. Empty
-// when it passes.
-QString checkSqliteFile(const QString& path) {
-    const QString damage = DatabaseFileCheck::damage(path, DatabaseFileCheck::Depth::Full);
+// Checks a SQLite file: sound to the depth asked (Full: every page and
+// index), and a NAVO database of a schema this program can open. Empty when
+// it passes.
+QString checkSqliteFile(const QString& path, DatabaseFileCheck::Depth depth) {
+    const QString damage = DatabaseFileCheck::damage(path, depth);
     return damage.isEmpty() ? DatabaseFileCheck::notOurs(path) : damage;
 }
 
@@ -340,7 +340,10 @@ BackupResult BackupManager::createSQLiteBackup(const QString& intoDir) {
         QFile::remove(QDir(dir).filePath(stale));
     const QString partial = QDir(dir).filePath(QStringLiteral(".write_backup_%1.partial").arg(ms));
     error = onlineCopy(dbPath, partial);
-    if (error.isEmpty()) error = checkSqliteFile(partial);
+    // A fresh page-for-page copy of the open database: the structural check
+    // proves it readable in a tenth of the full check's time. A restore,
+    // which may get any file, runs the full check before it swaps.
+    if (error.isEmpty()) error = checkSqliteFile(partial, DatabaseFileCheck::Depth::Quick);
     if (error.isEmpty() && !syncPath(partial)) error = QStringLiteral("fsync");
     if (error.isEmpty()) passPoint("backup_copied");
     if (error.isEmpty() && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)
@@ -502,7 +505,7 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     *swapped = false;
     // Nothing is touched before the file has proved to be a whole database
     // of a schema this program can open.
-    const QString why = checkSqliteFile(file);
+    const QString why = checkSqliteFile(file, DatabaseFileCheck::Depth::Full);
     if (!why.isEmpty()) return BackupResult::fail(invalidText() + why);
     const QString fail = translateDatabase("فشل استعادة SQLite: ", "SQLite restore failed: ") + QStringLiteral("Exception: ");
     const QString dbPath = SqliteService::databasePath();
