@@ -1,0 +1,224 @@
+// The shop's day in the online system: the company's server keeps the books
+// and its statements take its own figures, so what the program answers for
+// is what it sends (every amount in halalas, the same number the screen
+// shows and the paper prints) and what it shows of the server's replies.
+#include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
+#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
+#include "core/constant/app_link.h"
+#include "core/functions/money.h"
+#include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
+#include "data/model/customers_model.h"
+#include "data/model/items_model.h"
+#include "helper/print/print_output.h"
+#include "support/company_server_session.h"
+#include "support/fake_company_server.h"
+#include "support/navo_test.h"
+#include "support/pdf_text.h"
+#include "support/recording_dialogs.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class KeptSale : public OnlineSalesInvoicePrinter {
+public:
+    QString print(const QVariantMap& sale) override {
+        printed = sale;
+        return {};
+    }
+    QVariantMap printed;
+};
+
+class KeptPaper : public PrintOutput {
+public:
+    void share(const QByteArray& pdf, const QString&, Done done) override {
+        papers.append(pdf);
+        if (done) done(PrintOutcome{});
+    }
+    void printWithDialog(const Print::PrintDocument& document, Done done) override {
+        papers.append(document.toPdf());
+        if (done) done(PrintOutcome{});
+    }
+    QList<Printer> printers() override { return {}; }
+    void printDirect(const Print::PrintDocument& document, const QString&, Done done) override {
+        papers.append(document.toPdf());
+        if (done) done(PrintOutcome{});
+    }
+    QList<QByteArray> papers;
+};
+
+// Without the marks that keep numbers upright in right-to-left text.
+QString flat(QString s) {
+    for (const QChar c : {QChar(0x202A), QChar(0x202B), QChar(0x202C), QChar(0x202D), QChar(0x202E), QChar(0x2066),
+                          QChar(0x2067), QChar(0x2068), QChar(0x2069)})
+        s.remove(c);
+    return s;
+}
+
+}  // namespace
+
+class BooksAddUp : public NavoTest {
+protected:
+    static inline const QString kSale = QStringLiteral("/sales_invoice/add_sales_invoice.php");
+    static inline const QString kJournal = QStringLiteral("/journal_entries/add_journal_entry_auto.php");
+    static inline const QString kReturn = QStringLiteral("/sales_invoice/returns_sales_invoice.php");
+
+    void SetUp() override {
+        NavoTest::SetUp();
+        ASSERT_TRUE(startCompanyServer(server, prefs(), 1500));
+        prefs().setString(QStringLiteral("mode"), QStringLiteral("online"));
+        prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
+        prefs().setString(QStringLiteral("userType"), QStringLiteral("cashier"));
+        prefs().setString(QStringLiteral("selected_branch_id"), QStringLiteral("3"));
+        prefs().setBool("journal_on_invoice", true);
+        paper = new KeptPaper;
+        Services::replaceNamed(QStringLiteral("PrintOutput"), paper);
+        server->replyJson(QStringLiteral("/company_info/viewcompanyinfo.php"),
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
+                                                           {"tax_number", "300000000000003"}, {"logo", ""}}}}});
+        server->replyJson(kSale, {{"status", "success"}, {"invoice_id", 41}});
+        server->replyJson(kJournal, {{"status", "success"}});
+        server->replyJson(QStringLiteral("/sales_invoice/view_all_invoices.php"), {{"status", "success"}, {"data", QJsonArray{}}});
+        setLanguage(QStringLiteral("en"));
+    }
+    void TearDown() override {
+        cart.reset();
+        AppLink::reset();
+        NavoTest::TearDown();
+        server.reset();
+    }
+
+    static ItemsModel item(const QString& id, const QString& en) {
+        ItemsModel m;
+        m.itemsId = id;
+        m.itemsNameAr = en;
+        m.itemsNameEn = en;
+        m.itemsCategoriesId = QStringLiteral("1");
+        return m;
+    }
+    static CustomersModel ali() {
+        CustomersModel c;
+        c.id = QStringLiteral("5");
+        c.name = QStringLiteral("Ali");
+        c.balance = QStringLiteral("0");
+        c.creditLimit = QStringLiteral("10000");
+        return c;
+    }
+
+    // A sale of 8 boxes of tea at 10 and 5 cups at 4 through the online cart;
+    // the request it sent.
+    FakeCompanyServer::Request sell(const QString& method, const char* taxPercent, const char* discountPercent,
+                                    bool toAli, KeptSale& kept, double* shownFinal) {
+        cart = std::make_unique<OnlineSalesCartController>();
+        cart->onInit();
+        cart->setPrinter(&kept);
+        cart->addToCart(item("7", "Tea"), QStringLiteral("Box"), 8, 10, std::nullopt, std::nullopt);
+        cart->addToCart(item("8", "Cup"), QStringLiteral("Piece"), 5, 4, std::nullopt, std::nullopt);
+        cart->taxPercentController.setText(QString::fromLatin1(taxPercent));
+        cart->discountPercentController.setText(QString::fromLatin1(discountPercent));
+        if (toAli) cart->selectCustomer(ali());
+        cart->paymentMethod = method;
+        if (method == QLatin1String("cash")) cart->paymentKind = QStringLiteral("cash_payment");
+        cart->receivedAmountController.setText(QStringLiteral("200"));
+        *shownFinal = cart->finalAmount();
+        const int before = server->count(kSale);
+        const int entries = server->count(kJournal);
+        cart->saveAndPrintInvoice();
+        EXPECT_TRUE(waitFor([this, before] { return server->count(kSale) == before + 1 && !cart->isSaving; }, 6000));
+        EXPECT_TRUE(waitFor([this, entries] { return server->count(kJournal) == entries + 1; }, 6000));
+        return server->requests().isEmpty() ? FakeCompanyServer::Request{} : last(kSale);
+    }
+    FakeCompanyServer::Request last(const QString& path) const {
+        FakeCompanyServer::Request found;
+        for (const FakeCompanyServer::Request& r : server->requests())
+            if (r.path == path) found = r;
+        return found;
+    }
+    // A sent amount is a whole number of halalas and reads as want.
+    static void expectSent(const FakeCompanyServer::Request& r, const char* field, const char* want) {
+        const QString sent = r.form.value(QString::fromLatin1(field));
+        bool ok = false;
+        const double v = sent.toDouble(&ok);
+        EXPECT_TRUE(ok) << field << " = " << sent.toStdString();
+        EXPECT_NEAR(v * 100, std::round(v * 100), 1e-6) << field << " = " << sent.toStdString();
+        EXPECT_EQ(Money::text(v), QString::fromLatin1(want)) << field;
+    }
+
+    std::unique_ptr<FakeCompanyServer> server;
+    std::unique_ptr<OnlineSalesCartController> cart;
+    KeptPaper* paper = nullptr;
+};
+
+TEST_F(BooksAddUp, TheOnlineDaySendsWhatItShowsAndPrintsAndReturnsWhatTheInvoiceCharged) {
+    // On credit at 15 % with a tenth off: 100.00, tax 15.00, 11.50 off,
+    // 103.50 owed; the screen, the request, its journal summary and the
+    // printed sale carry the same figures.
+    {
+        KeptSale kept;
+        double shown = 0;
+        const FakeCompanyServer::Request sale = sell("deferred", "15", "10", true, kept, &shown);
+        EXPECT_EQ(Money::text(shown), "103.50");
+        expectSent(sale, "total_amount", "100.00");
+        expectSent(sale, "tax_amount", "15.00");
+        expectSent(sale, "discount_amount", "11.50");
+        expectSent(sale, "final_amount", "103.50");
+        const FakeCompanyServer::Request entry = last(kJournal);
+        expectSent(entry, "net_amount", "100.00");
+        expectSent(entry, "tax_amount", "15.00");
+        expectSent(entry, "total_amount", "103.50");
+        EXPECT_EQ(Money::text(kept.printed.value("final_amount").toDouble()), "103.50");
+    }
+    // For cash at 15 % with 5 % off: 5.75 off, 109.25 paid.
+    {
+        KeptSale kept;
+        double shown = 0;
+        const FakeCompanyServer::Request sale = sell("cash", "15", "5", false, kept, &shown);
+        EXPECT_EQ(Money::text(shown), "109.25");
+        expectSent(sale, "tax_amount", "15.00");
+        expectSent(sale, "discount_amount", "5.75");
+        expectSent(sale, "final_amount", "109.25");
+        expectSent(last(kJournal), "total_amount", "109.25");
+        EXPECT_EQ(Money::text(kept.printed.value("final_amount").toDouble()), "109.25");
+    }
+
+    // One box of tea of the credit sale comes back to the account: the
+    // server's invoice says what it charged, and the return asks back the
+    // 10.00 and its 1.50 of tax less their tenth, 1.15: 10.35, on paper too.
+    OnlineReturnsSalesInvoiceAddControllerImp page;
+    page.onInit();
+    server->replyJsonWhen(
+        kReturn, "invoice_barcode",
+        QJsonObject{{"status", "success"},
+                    {"invoice", QJsonObject{{"id", 41}, {"created_at", "2026-03-01 10:00:00"}, {"tax_percent", "15"},
+                                            {"tax_amount", "15.00"}, {"total_amount", "100.00"},
+                                            {"discount_amount", "11.50"}, {"final_amount", "103.50"},
+                                            {"selected_payment_method", "deferred"}, {"customer_name", "Ali"},
+                                            {"delivery_number", ""}}},
+                    {"items", QJsonArray{QJsonObject{{"id", 1}, {"product_name", "Tea"}, {"quantity", "8"},
+                                                     {"unit_price", "10"}, {"unit", "Box"}, {"total_price", "80"}},
+                                         QJsonObject{{"id", 2}, {"product_name", "Cup"}, {"quantity", "5"},
+                                                     {"unit_price", "4"}, {"unit", "Piece"}, {"total_price", "20"}}}}});
+    server->replyJsonWhen(kReturn, "return_items", {{"status", "success"}, {"return_invoice_id", "57"}});
+    page.searchInvoiceByBarcode(QStringLiteral("41"));
+    ASSERT_TRUE(waitFor([&page] { return !page.isLoading() && page.invoice().has_value(); }));
+    page.addToReturn(page.invoiceItems().at(0));
+    page.refundMethod = page.returnRefundMethod().at(2);
+    dialogs->clear();
+    dialogs->setAutoAnswer(true);
+    const qsizetype printedBefore = paper->papers.size();
+    page.processReturn();
+    ASSERT_TRUE(waitFor([&] { return paper->papers.size() > printedBefore && !page.invoice(); }, 8000));
+    dialogs->setAutoAnswer(std::nullopt);
+    const FakeCompanyServer::Request returned = last(kReturn);
+    expectSent(returned, "total_return_amount", "10.00");
+    expectSent(returned, "final_return_amount", "10.35");
+    EXPECT_TRUE(flat(PdfText::text(paper->papers.last())).contains("10.35"));
+    EXPECT_FALSE(flat(PdfText::text(paper->papers.last())).contains("11.50"));
+}
