@@ -2,6 +2,8 @@
 // and its statements take its own figures, so what the program answers for
 // is what it sends (every amount in halalas, the same number the screen
 // shows and the paper prints) and what it shows of the server's replies.
+#include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
+#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
@@ -11,6 +13,7 @@
 #include "core/services/service_registry.h"
 #include "data/model/customers_model.h"
 #include "data/model/items_model.h"
+#include "data/model/supplier_model.h"
 #include "helper/print/print_output.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
@@ -188,6 +191,40 @@ TEST_F(BooksAddUp, TheOnlineDaySendsWhatItShowsAndPrintsAndReturnsWhatTheInvoice
         EXPECT_EQ(Money::text(kept.printed.value("final_amount").toDouble()), "109.25");
     }
 
+    // Seven boxes of tea bought for cash at 6.15: 43.05, its tax 6.4575
+    // kept as 6.46, 49.51 paid, on screen as sent.
+    {
+        server->replyJson(QStringLiteral("/purchases_invoice/add_purchases_invoice.php"),
+                          {{"status", "success"}, {"invoice_id", "51"}});
+        server->replyJson(QStringLiteral("/treasury_and_bank/view_treasuries.php"),
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", "1"}, {"is_default", "1"}, {"current_balance", "5000"}}}}});
+        prefs().setBool("journal_auto_purchases", true);
+        OnlinePurchasesCartController purchase;
+        purchase.onInit();
+        purchase.addToCart(item("7", "Tea"), QStringLiteral("Box"), 7, 6.15);
+        purchase.taxPercentController.setText(QStringLiteral("15"));
+        SupplierModel nile;
+        nile.id = QStringLiteral("6");
+        nile.name = QStringLiteral("Nile");
+        nile.balance = QStringLiteral("0");
+        purchase.selectSupplier(nile);
+        EXPECT_EQ(Money::text(purchase.finalAmount()), "49.51");
+        const int entries = server->count(kJournal);
+        purchase.saveInvoice();
+        ASSERT_TRUE(waitFor([&] { return server->count("/purchases_invoice/add_purchases_invoice.php") == 1 && !purchase.isSaving; },
+                            6000));
+        const FakeCompanyServer::Request bought = last(QStringLiteral("/purchases_invoice/add_purchases_invoice.php"));
+        expectSent(bought, "total_amount", "43.05");
+        expectSent(bought, "tax_amount", "6.46");
+        expectSent(bought, "final_amount", "49.51");
+        ASSERT_TRUE(waitFor([&] { return server->count(kJournal) == entries + 1; }, 6000));
+        const FakeCompanyServer::Request entry = last(kJournal);
+        EXPECT_EQ(entry.form.value("entry_type"), "purchase_invoice");
+        expectSent(entry, "net_amount", "43.05");
+        expectSent(entry, "total_amount", "49.51");
+    }
+
     // One box of tea of the credit sale comes back to the account: the
     // server's invoice says what it charged, and the return asks back the
     // 10.00 and its 1.50 of tax less their tenth, 1.15: 10.35, on paper too.
@@ -221,4 +258,47 @@ TEST_F(BooksAddUp, TheOnlineDaySendsWhatItShowsAndPrintsAndReturnsWhatTheInvoice
     expectSent(returned, "final_return_amount", "10.35");
     EXPECT_TRUE(flat(PdfText::text(paper->papers.last())).contains("10.35"));
     EXPECT_FALSE(flat(PdfText::text(paper->papers.last())).contains("11.50"));
+}
+
+// The server's books after that day (its figures as it keeps them): the
+// statements show them as they come, to the halala, and balanced.
+TEST_F(BooksAddUp, TheOnlineStatementsShowTheServersBooksOfTheDay) {
+    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+    server->replyJson("/branches/viewbranches.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "الرئيسي"}, {"name_en", "Main"}}}}});
+    server->replyJson("/managers/viewmanagers.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
+                                                       {"branch_id", "3"}}}}});
+    const auto row = [](const char* code, const char* type, QJsonValue debit, QJsonValue credit, QJsonValue balance) {
+        return QJsonObject{{"code", code}, {"name_ar", code}, {"name_en", code}, {"account_type", type},
+                           {"debit", debit}, {"credit", credit}, {"current_balance", balance}};
+    };
+    // Cash 109.25 in, 49.51 out; the customer 103.50 less the 10.35 return;
+    // VAT 30.00 out, 1.50 and 6.46 back; sales 200.00 net of 10.00 returned
+    // and 16.10 of discounts; purchases 43.05. Numbers come as text and as JSON.
+    server->replyJson("/reports/trial_balance.php",
+                      {{"status", "success"},
+                       {"data", QJsonObject{{"accounts",
+                                             QJsonArray{row("1111", "asset", "109.25", "49.51", "59.74"),
+                                                        row("1120", "asset", 103.5, 10.35, 93.15),
+                                                        row("2120", "liability", "7.96", "30.00", "22.04"),
+                                                        row("4100", "revenue", "26.10", "200.00", "173.90"),
+                                                        row("5100", "expense", 43.05, 0, 43.05)}}}}});
+    auto* c = Services::put<OnlineAccountsFinancialReportsController>(new OnlineAccountsFinancialReportsController);
+    ASSERT_TRUE(waitFor([c] {
+        auto done = [](StatusRequest s) { return s != StatusRequest::loading && s != StatusRequest::none; };
+        return done(c->trialStatus()) && done(c->incomeStatus()) && done(c->balanceStatus());
+    }, 8000));
+    EXPECT_TRUE(c->trial().isBalanced);
+    EXPECT_EQ(Money::text(c->trial().totalDebit), "289.86");
+    EXPECT_EQ(Money::text(c->trial().totalCredit), "289.86");
+    EXPECT_EQ(Money::text(c->income().totalRevenue), "173.90");
+    EXPECT_EQ(Money::text(c->income().totalExpenses), "43.05");
+    EXPECT_EQ(Money::text(c->income().netIncome), "130.85");
+    EXPECT_EQ(Money::text(c->balanceSheet().totalAssets), "152.89");
+    EXPECT_EQ(Money::text(c->balanceSheet().totalLiabilities), "22.04");
+    EXPECT_EQ(Money::text(c->balanceSheet().totalLiabilitiesAndEquity), "152.89");
+    EXPECT_TRUE(c->balanceSheet().isBalanced);
+    Services::remove<OnlineAccountsFinancialReportsController>(true);
 }
