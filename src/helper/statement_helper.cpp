@@ -129,14 +129,14 @@ void readInvoices(const QSqlDatabase& db, qint64 id, bool customer, std::vector<
     }
     if (customer) return;
     // Fixed assets bought from the supplier on credit are owed as a credit
-    // purchase is; the asset's number stands for the invoice's.
+    // purchase is; the asset's number (its own "FA-…") stands for the invoice's.
     QSqlQuery a = statementQuery(
         db, QStringLiteral("SELECT asset_number, amount, entry_date FROM (") + PartyDocumentsSql::assetsOnCredit() +
                 QStringLiteral(") WHERE supplier_id = ?"),
         {id});
     while (a.next()) {
         StatementHelper::_Mvt m = movement(a.value(2), 1, QStringLiteral("invoice"));
-        m.reference = QStringLiteral("FA-") + a.value(0).toString();
+        m.reference = a.value(0).toString();
         m.invoiceId = QString(QLatin1String(""));
         m.credit = StatementHelper::_d(a.value(1));
         out.push_back(std::move(m));

@@ -130,7 +130,7 @@ WHERE pi.selected_payment_method = 'deferred'
   AND pi.created_at < ?
 UNION ALL
 SELECT NULL,
-       'FA-' || fa.asset_number,
+       fa.asset_number,
        fa.entry_date,
        CAST(fa.supplier_id AS TEXT),
        s.name,
