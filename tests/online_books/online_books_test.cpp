@@ -6,6 +6,7 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
 #include "core/constant/app_link.h"
 #include "core/functions/money.h"
@@ -301,4 +302,54 @@ TEST_F(BooksAddUp, TheOnlineStatementsShowTheServersBooksOfTheDay) {
     EXPECT_EQ(Money::text(c->balanceSheet().totalLiabilitiesAndEquity), "152.89");
     EXPECT_TRUE(c->balanceSheet().isBalanced);
     Services::remove<OnlineAccountsFinancialReportsController>(true);
+}
+
+// The customer pays into the cash box on account: the typed 43.155 goes to
+// the server, to the journal summary and to the screen as the 43.16 the
+// voucher fixes.
+TEST_F(BooksAddUp, TheOnlineReceiptSendsTheAmountTheVoucherFixes) {
+    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+    prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
+    prefs().setBool(QStringLiteral("journal_auto_vouchers"), true);
+    const QString add = QStringLiteral("/treasury_and_bank/add_receipt_voucher.php");
+    server->replyJson("/managers/viewmanagers.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
+                                                       {"branch_id", "3"}}}}});
+    server->replyJson("/branches/viewbranches.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
+    server->replyJson("/treasury_and_bank/view_treasuries.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 1}, {"name_ar", "الصندوق"}, {"name_en", "Box"}, {"current_balance", "100"}}}}});
+    server->replyJson("/treasury_and_bank/view_banks.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 5}, {"bank_name_ar", "البنك"}, {"bank_name_en", "Bank"},
+                                                       {"current_balance", 250}}}}});
+    server->replyJson("/customers/viewcustomers.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 5}, {"name", "Ali"}}}}});
+    server->replyJson("/supplier/viewsupplier.php", {{"status", "success"}, {"data", QJsonArray{}}});
+    server->replyJson("/customers/get_unpaid_invoices.php", {{"status", "success"}, {"data", QJsonArray{}}});
+    server->replyJson("/accounts/view.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 12}, {"code", "4100"}, {"name_ar", "إيراد"}, {"name_en", "Income"}}}}});
+    server->replyJson("/expenses/get_expense_accounts.php", {{"status", "success"}, {"data", QJsonArray{}}});
+    server->replyJson("/treasury_and_bank/generate_receipt_voucher_number.php",
+                      {{"status", "success"}, {"voucher_number", "RV-5"}});
+    server->replyJson(add, {{"status", "success"}, {"voucher_id", 61}});
+    dialogs->setAutoAnswer(true);
+
+    OnlineReceiptVoucherAddControllerImp receipt;
+    receipt.setPaperAsker([](const QString&, VoucherFormController::PaperAnswer answer) { answer(std::nullopt); });
+    receipt.onInit();
+    ASSERT_TRUE(waitFor([&] {
+        return !receipt.voucherNumber.text().isEmpty() && !receipt.treasuries().isEmpty() && !receipt.parties().isEmpty() &&
+               receipt.hasCompanyInfo();
+    }));
+    receipt.onCustomerChanged(QStringLiteral("5"));
+    ASSERT_TRUE(waitFor([&] { return receipt.selectedInvoiceId() == VoucherFormController::kUnderAccount; }));
+    receipt.amount.setText(QStringLiteral("43.155"));
+    receipt.addVoucher();
+    ASSERT_TRUE(waitFor([&] { return server->count(kJournal) == 1; }));
+    expectSent(last(add), "amount", "43.16");
+    expectSent(last(kJournal), "amount", "43.16");
 }
