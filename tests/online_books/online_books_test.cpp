@@ -3,6 +3,7 @@
 // is what it sends (every amount in halalas, the same number the screen
 // shows and the paper prints) and what it shows of the server's replies.
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
+#include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
@@ -22,6 +23,7 @@
 #include "support/pdf_text.h"
 #include "support/recording_dialogs.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -352,4 +354,50 @@ TEST_F(BooksAddUp, TheOnlineReceiptSendsTheAmountTheVoucherFixes) {
     ASSERT_TRUE(waitFor([&] { return server->count(kJournal) == 1; }));
     expectSent(last(add), "amount", "43.16");
     expectSent(last(kJournal), "amount", "43.16");
+}
+
+// Fuel for the van from the cash box: the typed 23.455 is the 23.46 the
+// expense, its payment voucher and its journal summary all send.
+TEST_F(BooksAddUp, TheOnlineExpenseSendsOneAmountEverywhere) {
+    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+    prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
+    prefs().setBool(QStringLiteral("journal_auto_expenses"), true);
+    server->replyJson("/managers/viewmanagers.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
+                                                       {"branch_id", "3"}}}}});
+    server->replyJson("/branches/viewbranches.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
+    server->replyJson("/treasury_and_bank/view_treasuries.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 2}, {"name_ar", "خ"}, {"name_en", "Box"}, {"current_balance", "800"},
+                                                       {"is_default", 1}}}}});
+    server->replyJson("/treasury_and_bank/view_banks.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 5}, {"bank_name_ar", "ب"}, {"bank_name_en", "Bank"},
+                                                       {"current_balance", 1000}}}}});
+    server->replyJson("/expenses/get_expense_accounts.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 36}, {"code", "5600"}, {"name_ar", "عمومية"}, {"name_en", "General"}}}}});
+    server->replyJson("/expenses/addexpense.php", {{"status", "success"}, {"id", 77}});
+    server->replyJson("/treasury_and_bank/generate_payment_voucher_number.php", {{"status", "success"}, {"voucher_number", "PV-12"}});
+    server->replyJson("/treasury_and_bank/add_payment_voucher.php", {{"status", "success"}, {"voucher_id", 91}});
+
+    OnlineExpensesAddControllerImp expense;
+    expense.onInit();
+    ASSERT_TRUE(waitFor([&] { return !expense.banks.isEmpty() && !expense.expenseAccounts.isEmpty(); }));
+    expense.titleController.setText(QStringLiteral("Fuel"));
+    expense.descriptionController.setText(QStringLiteral("Van"));
+    expense.amountController.setText(QStringLiteral("23.455"));
+    expense.selectedCategory = QStringLiteral("إيجار");
+    expense.expenseDate = QDate::currentDate();
+    expense.addExpense();
+    ASSERT_TRUE(waitFor([&] { return server->count(kJournal) == 1; }));
+    const FakeCompanyServer::Request stored = last(QStringLiteral("/expenses/addexpense.php"));
+    expectSent(stored, "amount", "23.46");
+    expectSent(stored, "net_amount", "23.46");
+    expectSent(last(QStringLiteral("/treasury_and_bank/add_payment_voucher.php")), "amount", "23.46");
+    const FakeCompanyServer::Request summary = last(kJournal);
+    for (const char* field : {"amount", "total_amount", "net_amount"})
+        if (summary.form.contains(QString::fromLatin1(field))) expectSent(summary, field, "23.46");
 }
