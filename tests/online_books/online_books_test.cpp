@@ -3,6 +3,7 @@
 // is what it sends (every amount in halalas, the same number the screen
 // shows and the paper prints) and what it shows of the server's replies.
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
+#include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 #include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
@@ -400,4 +401,28 @@ TEST_F(BooksAddUp, TheOnlineExpenseSendsOneAmountEverywhere) {
     const FakeCompanyServer::Request summary = last(kJournal);
     for (const char* field : {"amount", "total_amount", "net_amount"})
         if (summary.form.contains(QString::fromLatin1(field))) expectSent(summary, field, "23.46");
+}
+
+// The shift's closing over the server's summary of the day (two cash sales,
+// 209.25): the counted 209.245 is the 209.25 the screen compares, so the
+// difference is 0.00 on screen and the server is sent the same count.
+TEST_F(BooksAddUp, TheOnlineShiftClosingSendsTheCountTheScreenCompares) {
+    const auto kind = [](const char* total, int count) { return QJsonObject{{"total", total}, {"count", count}}; };
+    server->replyJson("/cashier_closure/get_cashier_summary_by_user.php",
+                      {{"status", "success"},
+                       {"data", QJsonObject{{"cash_sales", kind("209.25", 2)}, {"network_sales", kind("0", 0)},
+                                            {"deferred_sales", kind("115.00", 1)}, {"exchange_sales", kind("0", 0)},
+                                            {"cash_returns", kind("0", 0)}, {"exchange_returns", kind("0", 0)},
+                                            {"total_returns", kind("0", 0)}, {"last_closure_balance", "0"},
+                                            {"period_info", "today"}}}});
+    server->replyJson("/cashier_closure/close_cashier_account.php", {{"status", "success"}, {"closure_id", 15}, {"data", QJsonObject{}}});
+    OnlineCashierClosureControllerImp closing;
+    closing.onInit();
+    ASSERT_TRUE(waitFor([&] { return closing.summaryStatus != StatusRequest::loading; }, 5000));
+    closing.actualCashController.setText(QStringLiteral("209.245"));
+    EXPECT_EQ(Money::text(closing.getExpectedCash()), "209.25");
+    EXPECT_EQ(Money::text(closing.getCashDifference()), "0.00");
+    closing.closeCashierAccount();
+    ASSERT_TRUE(waitFor([&] { return server->count("/cashier_closure/close_cashier_account.php") == 1; }, 5000));
+    expectSent(last(QStringLiteral("/cashier_closure/close_cashier_account.php")), "actual_cash", "209.25");
 }
