@@ -4,6 +4,7 @@
 // shows and the paper prints) and what it shows of the server's replies.
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
+#include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
 #include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
@@ -425,4 +426,63 @@ TEST_F(BooksAddUp, TheOnlineShiftClosingSendsTheCountTheScreenCompares) {
     closing.closeCashierAccount();
     ASSERT_TRUE(waitFor([&] { return server->count("/cashier_closure/close_cashier_account.php") == 1; }, 5000));
     expectSent(last(QStringLiteral("/cashier_closure/close_cashier_account.php")), "actual_cash", "209.25");
+}
+
+// A van bought on credit from the supplier: the typed cost of 1,199.995 is
+// the 1,200.00 the asset, its book value and its purchase summary send,
+// with the supplier it is owed to.
+TEST_F(BooksAddUp, TheOnlineVanOnCreditSendsItsCostInHalalasToTheSupplier) {
+    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+    prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
+    prefs().setBool(QStringLiteral("journal_auto_assets"), true);
+    const auto account = [](int id, const char* code, const char* type, const QString& name) {
+        return QJsonObject{{"id", id}, {"code", code}, {"name_ar", name}, {"name_en", code}, {"account_type", type}, {"is_parent", 0}};
+    };
+    server->replyJson("/managers/viewmanagers.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
+                                                       {"branch_id", "3"}}}}});
+    server->replyJson("/branches/viewbranches.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
+    server->replyJson("/accounts/view_final.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{account(21, "1230", "asset", QStringLiteral("السيارات")),
+                                           account(22, "1231", "asset", QStringLiteral("مجمع إهلاك السيارات")),
+                                           account(23, "5700", "expense", QStringLiteral("مصروف الإهلاك")),
+                                           account(24, "2110", "liability", QStringLiteral("الموردون"))}}});
+    server->replyJson("/treasury_and_bank/view_treasuries.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 1}, {"name_ar", "خ"}, {"name_en", "Box"}, {"current_balance", "5000"},
+                                                       {"account_id", 11}}}}});
+    server->replyJson("/treasury_and_bank/view_banks.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 5}, {"bank_name_ar", "ب"}, {"bank_name_en", "Bank"},
+                                                       {"current_balance", 9000}, {"account_id", "12"}}}}});
+    server->replyJson("/supplier/viewsupplier.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 7}, {"name", "Acme"}}}}});
+    server->replyJson("/fixed_assets/generate_number.php", {{"status", "success"}, {"asset_number", "FA-2026-002"}});
+    server->replyJson("/fixed_assets/add.php", {{"status", "success"}, {"asset_id", 62}});
+    server->replyJson("/cost_centers/view.php", {{"status", "success"}, {"data", QJsonArray{}}});
+
+    OnlineFixedAssetsAddControllerImp van;
+    van.onInit();
+    ASSERT_TRUE(waitFor([&] {
+        return !van.banks.isEmpty() && !van.assetAccounts.isEmpty() && !van.suppliers.isEmpty() &&
+               van.assetNumber.text() == "FA-2026-002";
+    }));
+    van.nameAr.setText(QStringLiteral("Van"));
+    van.purchaseCost.setText(QStringLiteral("1199.995"));
+    van.onCategoryChanged(QStringLiteral("vehicle"));
+    van.onPaymentMethodChanged(QStringLiteral("credit"));
+    van.onSupplierChanged(QStringLiteral("7"));
+    van.addAsset();
+    ASSERT_TRUE(waitFor([&] { return server->count(kJournal) == 1; }, 8000));
+    const FakeCompanyServer::Request stored = last(QStringLiteral("/fixed_assets/add.php"));
+    expectSent(stored, "purchase_cost", "1200.00");
+    expectSent(stored, "net_book_value", "1200.00");
+    const FakeCompanyServer::Request summary = last(kJournal);
+    EXPECT_EQ(summary.form.value("entry_type"), "asset_purchase");
+    EXPECT_EQ(summary.form.value("payment_method"), "credit");
+    EXPECT_EQ(summary.form.value("supplier_id"), "7");
+    expectSent(summary, "amount", "1200.00");
 }
