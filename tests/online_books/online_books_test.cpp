@@ -103,6 +103,17 @@ protected:
         server.reset();
     }
 
+    // An administrator of branch 3, as the company server knows them.
+    void signInAsAdmin() {
+        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+        server->replyJson("/managers/viewmanagers.php",
+                          {{"status", "success"},
+                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
+                                                           {"branch_id", "3"}}}}});
+        server->replyJson("/branches/viewbranches.php",
+                          {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
+    }
+
     static ItemsModel item(const QString& id, const QString& en) {
         ItemsModel m;
         m.itemsId = id;
@@ -268,13 +279,7 @@ TEST_F(BooksAddUp, TheOnlineDaySendsWhatItShowsAndPrintsAndReturnsWhatTheInvoice
 // The server's books after that day (its figures as it keeps them): the
 // statements show them as they come, to the halala, and balanced.
 TEST_F(BooksAddUp, TheOnlineStatementsShowTheServersBooksOfTheDay) {
-    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-    server->replyJson("/branches/viewbranches.php",
-                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "الرئيسي"}, {"name_en", "Main"}}}}});
-    server->replyJson("/managers/viewmanagers.php",
-                      {{"status", "success"},
-                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
-                                                       {"branch_id", "3"}}}}});
+    signInAsAdmin();
     const auto row = [](const char* code, const char* type, QJsonValue debit, QJsonValue credit, QJsonValue balance) {
         return QJsonObject{{"code", code}, {"name_ar", code}, {"name_en", code}, {"account_type", type},
                            {"debit", debit}, {"credit", credit}, {"current_balance", balance}};
@@ -312,16 +317,10 @@ TEST_F(BooksAddUp, TheOnlineStatementsShowTheServersBooksOfTheDay) {
 // the server, to the journal summary and to the screen as the 43.16 the
 // voucher fixes.
 TEST_F(BooksAddUp, TheOnlineReceiptSendsTheAmountTheVoucherFixes) {
-    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
     prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
     prefs().setBool(QStringLiteral("journal_auto_vouchers"), true);
     const QString add = QStringLiteral("/treasury_and_bank/add_receipt_voucher.php");
-    server->replyJson("/managers/viewmanagers.php",
-                      {{"status", "success"},
-                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
-                                                       {"branch_id", "3"}}}}});
-    server->replyJson("/branches/viewbranches.php",
-                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
+    signInAsAdmin();
     server->replyJson("/treasury_and_bank/view_treasuries.php",
                       {{"status", "success"},
                        {"data", QJsonArray{QJsonObject{{"id", 1}, {"name_ar", "الصندوق"}, {"name_en", "Box"}, {"current_balance", "100"}}}}});
@@ -361,15 +360,9 @@ TEST_F(BooksAddUp, TheOnlineReceiptSendsTheAmountTheVoucherFixes) {
 // Fuel for the van from the cash box: the typed 23.455 is the 23.46 the
 // expense, its payment voucher and its journal summary all send.
 TEST_F(BooksAddUp, TheOnlineExpenseSendsOneAmountEverywhere) {
-    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
     prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
     prefs().setBool(QStringLiteral("journal_auto_expenses"), true);
-    server->replyJson("/managers/viewmanagers.php",
-                      {{"status", "success"},
-                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
-                                                       {"branch_id", "3"}}}}});
-    server->replyJson("/branches/viewbranches.php",
-                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
+    signInAsAdmin();
     server->replyJson("/treasury_and_bank/view_treasuries.php",
                       {{"status", "success"},
                        {"data", QJsonArray{QJsonObject{{"id", 2}, {"name_ar", "خ"}, {"name_en", "Box"}, {"current_balance", "800"},
@@ -432,18 +425,12 @@ TEST_F(BooksAddUp, TheOnlineShiftClosingSendsTheCountTheScreenCompares) {
 // the 1,200.00 the asset, its book value and its purchase summary send,
 // with the supplier it is owed to.
 TEST_F(BooksAddUp, TheOnlineVanOnCreditSendsItsCostInHalalasToTheSupplier) {
-    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
     prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
     prefs().setBool(QStringLiteral("journal_auto_assets"), true);
     const auto account = [](int id, const char* code, const char* type, const QString& name) {
         return QJsonObject{{"id", id}, {"code", code}, {"name_ar", name}, {"name_en", code}, {"account_type", type}, {"is_parent", 0}};
     };
-    server->replyJson("/managers/viewmanagers.php",
-                      {{"status", "success"},
-                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
-                                                       {"branch_id", "3"}}}}});
-    server->replyJson("/branches/viewbranches.php",
-                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
+    signInAsAdmin();
     server->replyJson("/accounts/view_final.php",
                       {{"status", "success"},
                        {"data", QJsonArray{account(21, "1230", "asset", QStringLiteral("السيارات")),
