@@ -20,11 +20,32 @@
 #include "helper/period_closing/local_period_closing_helper.h"
 #include "helper/posting/derived_balance_helper.h"
 #include "helper/statement_helper.h"
+#include "helper/print/print_output.h"
+#include "support/pdf_text.h"
 #include "support/recording_dialogs.h"
 
 #include <QSqlQuery>
 
 #include <map>
+
+// Keeps every paper the program hands to the printer.
+class KeptPapers : public PrintOutput {
+public:
+    void share(const QByteArray& pdf, const QString&, Done done) override {
+        papers.append(pdf);
+        if (done) done(PrintOutcome{});
+    }
+    void printWithDialog(const Print::PrintDocument& document, Done done) override {
+        papers.append(document.toPdf());
+        if (done) done(PrintOutcome{});
+    }
+    QList<Printer> printers() override { return {}; }
+    void printDirect(const Print::PrintDocument& document, const QString&, Done done) override {
+        papers.append(document.toPdf());
+        if (done) done(PrintOutcome{});
+    }
+    QList<QByteArray> papers;
+};
 
 // A small shop's days through the real stores and controllers, with every
 // statement checked after each document against what the documents give by
@@ -53,6 +74,8 @@ protected:
                               "journal_auto_expenses", "journal_auto_salary", "journal_auto_assets"})
             prefs().setBool(s, true);
         dialogs->setAutoAnswer(true);
+        paper = new KeptPapers;
+        Services::replaceNamed(QStringLiteral("PrintOutput"), paper);
     }
 
     void expectStatements(const Expected& want, const char* step) {
@@ -193,7 +216,14 @@ protected:
                          "(SELECT MAX(id) FROM returns_sales_invoices)")
                       .toInt(),
                   1);
-        page.answerPrintQuestion(ReturnEntryController::PrintAnswer::No);
+        // The paper says what the return stored.
+        const qsizetype printed = paper->papers.size();
+        page.answerPrintQuestion(ReturnEntryController::PrintAnswer::Yes);
+        ASSERT_TRUE(waitFor([&] { return paper->papers.size() > printed && !page.isPrinting(); }, 8000));
+        QString text = PdfText::text(paper->papers.last());
+        for (const QChar mark : {QChar(0x2066), QChar(0x2067), QChar(0x2068), QChar(0x2069)}) text.remove(mark);
+        const double stored = scalar("SELECT final_return_amount FROM returns_sales_invoices ORDER BY id DESC LIMIT 1").toDouble();
+        EXPECT_TRUE(text.contains(Money::text(stored))) << text.toStdString();
     }
 
     // Boxes of tea bought at 6.00 plus 15 % tax.
@@ -469,4 +499,5 @@ protected:
 
     qint64 customer = 0;
     qint64 supplier = 0;
+    KeptPapers* paper = nullptr;
 };
