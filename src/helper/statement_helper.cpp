@@ -5,6 +5,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "helper/posting/local_journal_entry_helper.h"
+#include "helper/posting/party_documents_sql.h"
 #include "helper/posting/posting_error.h"
 
 #include <QDateTime>
@@ -126,6 +127,20 @@ void readInvoices(const QSqlDatabase& db, qint64 id, bool customer, std::vector<
         (customer ? m.debit : m.credit) = StatementHelper::_d(q.value(1));
         out.push_back(std::move(m));
     }
+    if (customer) return;
+    // Fixed assets bought from the supplier on credit are owed as a credit
+    // purchase is; the asset's number (its own "FA-…") stands for the invoice's.
+    QSqlQuery a = statementQuery(
+        db, QStringLiteral("SELECT asset_number, amount, entry_date FROM (") + PartyDocumentsSql::assetsOnCredit() +
+                QStringLiteral(") WHERE supplier_id = ?"),
+        {id});
+    while (a.next()) {
+        StatementHelper::_Mvt m = movement(a.value(2), 1, QStringLiteral("invoice"));
+        m.reference = a.value(0).toString();
+        m.invoiceId = QString(QLatin1String(""));
+        m.credit = StatementHelper::_d(a.value(1));
+        out.push_back(std::move(m));
+    }
 }
 
 // The party's payments, with their voucher's number as the reference.
@@ -161,16 +176,16 @@ void readWriteOffs(const QSqlDatabase& db, qint64 id, std::vector<StatementHelpe
     }
 }
 
-// Returns against the party's credit invoices: reference the return's id,
+// Returns that settle against the party's account: reference the return's id,
 // the invoice it returns, the amount.
 void readReturns(const QSqlDatabase& db, qint64 id, bool customer, std::vector<StatementHelper::_Mvt>& out) {
     const QString sql = customer
                             ? QStringLiteral("SELECT r.id, r.created_at, r.original_invoice_id, r.final_return_amount "
                                              "FROM returns_sales_invoices r JOIN sales_invoices s ON s.id = r.original_invoice_id "
-                                             "WHERE CAST(s.customer_id AS INTEGER) = ? AND s.selected_payment_method = 'deferred'")
+                                             "WHERE CAST(s.customer_id AS INTEGER) = ? AND ") + PartyDocumentsSql::returnOnAccount()
                             : QStringLiteral("SELECT r.id, r.created_at, r.original_invoice_id, r.final_return_amount "
                                              "FROM returns_purchases_invoices r JOIN purchases_invoices s ON s.id = r.original_invoice_id "
-                                             "WHERE CAST(s.supplier_id AS INTEGER) = ? AND s.selected_payment_method = 'deferred'");
+                                             "WHERE CAST(s.supplier_id AS INTEGER) = ? AND ") + PartyDocumentsSql::returnOnAccount();
     QSqlQuery q = statementQuery(db, sql, {id});
     while (q.next()) {
         StatementHelper::_Mvt m = movement(q.value(1), 4, QStringLiteral("return"));

@@ -1,5 +1,9 @@
 #include "returns_fixture.h"
 
+#include "controller/local_controller/returns/local_returns_purchases_invoice_add_controller.h"
+#include "controller/local_controller/returns/return_amounts.h"
+#include "core/functions/document_totals.h"
+
 #include "data/data_source/local/parties/local_customers_data.h"
 #include "data/data_source/local/parties/local_supplier_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
@@ -160,3 +164,70 @@ TEST_F(BooksAddUp, AnOpeningBalanceStartsAndMovesBothBalances) {
 }
 
 }  // namespace
+
+// A return gives back what the invoice charged for the lines returned: their
+// share of the invoice's discount stays off, however the invoice was taxed
+// and discounted, and returning every line gives back exactly its final.
+TEST_F(BooksAddUp, AReturnGivesBackWhatTheInvoiceChargedForItsLines) {
+    struct Case {
+        const char* invoice;
+        double linesSum;    // the invoice's lines as entered
+        DocumentTerms terms;
+        double returned;    // the returned lines as entered
+        const char* refund;
+        const char* discount;
+    };
+    const Case cases[] = {
+        {"15 % on top, a tenth off the whole", 100, {.ratePercent = 15, .discountPercent = 10}, 10, "10.35", "1.15"},
+        {"15 % inside the prices, a tenth off", 115, {.ratePercent = 15, .pricesIncludeTax = true, .discountPercent = 10},
+         11.50, "10.35", "1.15"},
+        {"no tax, 7.5 % off", 80, {.taxed = false, .discountPercent = 7.5}, 20, "18.50", "1.50"},
+        {"a tenth off the subtotal alone", 100, {.ratePercent = 15, .discountPercent = 10, .discountOnSubtotal = true}, 10,
+         "10.50", "1.00"},
+        {"no discount", 100, {.ratePercent = 15}, 10, "11.50", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.invoice);
+        const DocumentTotals invoice = DocumentTotals::of(c.linesSum, c.terms);
+        const auto returning = [&](double lines) {
+            return ReturnAmounts::of(lines, c.terms.ratePercent, invoice.tax != 0, c.terms.pricesIncludeTax)
+                .lessInvoiceDiscount(invoice.discount, invoice.total);
+        };
+        const ReturnAmounts part = returning(c.returned);
+        EXPECT_EQ(Money::text(part.finalAmount), c.refund);
+        EXPECT_EQ(Money::text(part.discount), c.discount);
+        EXPECT_EQ(Money::text(part.net + part.tax), Money::text(part.finalAmount + part.discount)) << "the entry balances";
+        EXPECT_EQ(Money::text(returning(c.linesSum).finalAmount), Money::text(invoice.finalAmount));
+    }
+}
+
+// The same through the purchase return page: a credit purchase that earned
+// a tenth off gets back from the supplier what it was charged, the earned
+// discount goes back out of 4160, and both supplier balances agree.
+TEST_F(BooksAddUp, APurchaseReturnTakesItsShareOfTheEarnedDiscountBack) {
+    prefs().setBool("journal_auto_returns", true);
+    const qint64 supplier = addSupplier(103.50);
+    const qint64 bought = purchaseInvoice({{tea, "شاي", 10, 10, "علبة"}},
+                                          {.method = "deferred", .party = supplier, .taxPercent = 15, .taxAmount = 15});
+    run("UPDATE purchases_invoices SET discount_amount = 11.50, final_amount = 103.50 WHERE id = ?", {bought});
+    ASSERT_EQ(Money::text(derivedSupplier(supplier)), "103.50");
+
+    dialogs->setAutoAnswer(true);
+    LocalReturnsPurchasesInvoiceAddControllerImp page;
+    page.onInit();
+    page.setPrintAsker([](const QString&) {});
+    page.searchInvoiceByBarcode(QString::number(bought));
+    ASSERT_EQ(page.invoiceItems().size(), 1) << dialogs->lastRequest().message.toStdString();
+    page.addToReturn(page.invoiceItems().first());
+    page.processReturn();
+    ASSERT_EQ(count("returns_purchases_invoices"), 1) << dialogs->lastRequest().message.toStdString();
+    page.answerPrintQuestion(ReturnEntryController::PrintAnswer::No);
+
+    EXPECT_EQ(Money::text(scalar("SELECT final_return_amount FROM returns_purchases_invoices").toDouble()), "10.35");
+    QStringList lines;
+    for (const PostedLine& l : returnEntryLines("purchase_return"))
+        lines << QStringLiteral("%1 %2 %3").arg(l.code, Money::text(l.debit), Money::text(l.credit));
+    EXPECT_EQ(lines, (QStringList{"2110 10.35 0.00", "4160 1.15 0.00", "5110 0.00 10.00", "2120 0.00 1.50"}));
+    EXPECT_EQ(Money::text(supplierBalance(supplier)), "93.15");
+    EXPECT_EQ(Money::text(derivedSupplier(supplier)), "93.15");
+}

@@ -117,7 +117,7 @@ TEST_F(ReturnsScreensTest, FromTheRegisterToAStoredCreditReturnAndAnEmptyForm) {
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(return_quantity, ',') FROM returns_sales_invoice_details").toString(),
               "2.0,1.0");
     EXPECT_EQ(scalar("SELECT refund_method FROM returns_sales_invoices").toString(), "رصيد عميل");
-    EXPECT_DOUBLE_EQ(customerBalance(customer), 0) << "a cash invoice is not in the customer's balance";
+    EXPECT_DOUBLE_EQ(customerBalance(customer), -25) << "the refund to the account lowers what the customer owes";
     EXPECT_TRUE(p->emptyState()->isVisible());
     EXPECT_FALSE(p->bottomSection()->isVisible());
 }

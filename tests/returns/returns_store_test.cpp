@@ -117,16 +117,16 @@ TEST_F(ReturnsStoreTest, LinesMoveStockUnderTheirUnitOrDefaultAndPurchasesNeedSt
     EXPECT_EQ(returnsState(), before);
 }
 
-TEST_F(ReturnsStoreTest, ThePartysStoredBalanceMovesOnlyForACreditInvoice) {
+TEST_F(ReturnsStoreTest, ThePartysStoredBalanceMovesForACreditInvoiceOrARefundToTheAccount) {
     struct Case {
         const char* side;
         const char* method;
         const char* refund;
         double change;
     };
-    for (const Case c : {Case{"sales", "cash", "نقدي", 0}, Case{"sales", "cash", "رصيد عميل", 0},
+    for (const Case c : {Case{"sales", "cash", "نقدي", 0}, Case{"sales", "cash", "رصيد عميل", -115},
                          Case{"sales", "deferred", "نقدي", -115}, Case{"purchases", "cash", "Bank transfer", 0},
-                         Case{"purchases", "cash", "Customer credit", 0},
+                         Case{"purchases", "cash", "Customer credit", -115},
                          Case{"purchases", "deferred", "Cash", -115}}) {
         SCOPED_TRACE(std::string(c.side) + " " + c.method + " " + c.refund);
         const bool isSale = QLatin1String(c.side) == QLatin1String("sales");
@@ -194,7 +194,9 @@ TEST_F(ReturnsStoreTest, ASalesReturnPostsItsEntryAndMovesTheCashBoxInTheSameCom
     EXPECT_EQ(moves[0].referenceType, "receipt_voucher");
     EXPECT_DOUBLE_EQ(moves[0].before, 500);
     EXPECT_DOUBLE_EQ(moves[0].after, 385);
-    EXPECT_DOUBLE_EQ(customerBalance(customer), 0) << "cash invoices are not in the customer's balance";
+    // The cash refund leaves the customer's balance; the refund to the account
+    // lowers it, as it credits 1120.
+    EXPECT_DOUBLE_EQ(customerBalance(customer), -115) << "only the refund to the account is in the customer's balance";
 }
 
 TEST_F(ReturnsStoreTest, AnInvoiceWhoseOwnEntryIsPendingGetsNoReturnEntryAndNoWarning) {

@@ -13,4 +13,11 @@ double round(double value) {
 
 QString text(double value) { return QString::number(round(value), 'f', 2); }
 
+QString typed(const QString& entered) {
+    bool ok = false;
+    const double value = entered.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || round(value) == value) return entered;
+    return text(value);
+}
+
 }  // namespace Money

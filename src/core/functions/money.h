@@ -17,4 +17,9 @@ double round(double value);
 // no thousands separator, "-" before negatives, never "-0.00".
 QString text(double value);
 
+// A typed amount as a document keeps it: as typed when it reads as a number
+// in whole halalas (or not as a number at all, for the checks to refuse),
+// else the two decimals it rounds to.
+QString typed(const QString& entered);
+
 }  // namespace Money

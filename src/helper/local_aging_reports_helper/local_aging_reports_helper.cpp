@@ -1,6 +1,7 @@
 #include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
 
 #include "core/services/sqlite/sql_runner.h"
+#include "helper/posting/party_documents_sql.h"
 
 #include <QDate>
 #include <QHash>
@@ -95,9 +96,10 @@ ORDER BY balance DESC
 )");
 
 // Every credit purchase invoice up to the date with what is still due on it:
-// less its payments and returns by the date. Binds the day after
-// (payments), the day after (returns), the date (age), the day after
-// (invoices).
+// less its payments and returns by the date; then every fixed asset bought
+// on credit by the date, owed whole (payments on account settle it). Binds
+// the day after (payments), the day after (returns), the date (age), the
+// day after (invoices), the date (assets' age), the day after (assets).
 const QString kPurchasesOpenSql = QStringLiteral(R"(
 WITH paid_per_invoice AS (
   SELECT invoice_id, SUM(paid_amount) AS paid_amount
@@ -126,8 +128,21 @@ LEFT JOIN paid_per_invoice p ON p.invoice_id = pi.id
 LEFT JOIN returned_per_invoice r ON r.invoice_id = pi.id
 WHERE pi.selected_payment_method = 'deferred'
   AND pi.created_at < ?
-ORDER BY s.name, DATE(pi.created_at)
-)");
+UNION ALL
+SELECT NULL,
+       fa.asset_number,
+       fa.entry_date,
+       CAST(fa.supplier_id AS TEXT),
+       s.name,
+       fa.amount,
+       0,
+       fa.amount,
+       CAST(JULIANDAY(?) - JULIANDAY(fa.entry_date) AS INTEGER)
+FROM ({ASSETS_ON_CREDIT}) fa
+LEFT JOIN supplier s ON s.id = fa.supplier_id
+WHERE fa.entry_date < ?
+ORDER BY 5, 3
+)").replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit());
 
 // What one adjustment step does to a matching summary row, to a new one and
 // to the totals, given the step's amount v (or its sum).
@@ -193,6 +208,22 @@ void addTo(QVariantMap& m, const char* key, double v) { m.insert(QLatin1String(k
 void addOverSettled(QVariantMap& totals, double credit) {
     addTo(totals, "under_account", credit);
     addTo(totals, "grand_total", -credit);
+}
+
+// What returns of paid invoices refunded to the party's balance left the
+// parties before the day: a credit no credit invoice's band carries.
+double paidInvoicesReturnedOnAccount(QSqlDatabase& db, bool customers, const QString& dayAfter) {
+    const QString sql =
+        customers ? QStringLiteral("SELECT COALESCE(SUM(r.final_return_amount), 0) AS c FROM returns_sales_invoices r "
+                                   "JOIN sales_invoices s ON s.id = r.original_invoice_id WHERE s.customer_id IS NOT NULL "
+                                   "AND s.customer_id <> '' AND ")
+                  : QStringLiteral("SELECT COALESCE(SUM(r.final_return_amount), 0) AS c FROM returns_purchases_invoices r "
+                                   "JOIN purchases_invoices s ON s.id = r.original_invoice_id WHERE s.supplier_id IS NOT NULL "
+                                   "AND s.supplier_id <> '' AND ");
+    const QList<QVariantMap> rows =
+        agingRows(db, sql + PartyDocumentsSql::paidInvoiceReturnOnAccount() + QStringLiteral(" AND r.created_at < ?"),
+                  {dayAfter});
+    return rows.isEmpty() ? 0 : LocalAgingReportsHelper::amount(rows.first().value(QStringLiteral("c")));
 }
 
 }  // namespace
@@ -363,8 +394,8 @@ void LocalAgingReportsHelper::applyReturns(const QString& asOfDate, QSqlDatabase
                    {QStringLiteral("SELECT si.customer_id AS cid, COALESCE(SUM(rs.final_return_amount), 0) AS rt "
                                    "FROM returns_sales_invoices rs "
                                    "INNER JOIN sales_invoices si ON si.id = rs.original_invoice_id "
-                                   "WHERE si.selected_payment_method = 'deferred' AND rs.created_at < ? "
-                                   "GROUP BY si.customer_id"),
+                                   "WHERE ") + PartyDocumentsSql::returnOnAccount("rs", "si") +
+                        QStringLiteral(" AND rs.created_at < ? GROUP BY si.customer_id"),
                     {dayAfter(asOfDate)},
                     QStringLiteral("cid"),
                     QStringLiteral("rt"),
@@ -431,7 +462,7 @@ QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const s
     QVariantMap returned;
     applyReturns(asOf, db, summary, returned);
     totals.insert(QStringLiteral("returns"), agingField(returned, "returns"));
-    addOverSettled(totals, overSettled(invoices));
+    addOverSettled(totals, overSettled(invoices) + paidInvoicesReturnedOnAccount(db, true, next));
     return {{QStringLiteral("as_of_date"), asOf},
             {QStringLiteral("aged_invoices"), bands.agedInvoices},
             {QStringLiteral("totals"), totals},
@@ -442,7 +473,7 @@ QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const s
 QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    const QList<QVariantMap> invoices = agingRows(db, kPurchasesOpenSql, {next, next, asOf, next});
+    const QList<QVariantMap> invoices = agingRows(db, kPurchasesOpenSql, {next, next, asOf, next, asOf, next});
     Bands bands = bucketize(invoices, false);
     QVariantMap& totals = bands.totals;
     const double ob = amount(SqlRunner::scalar(db,
@@ -456,7 +487,8 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
                                             QStringLiteral("SELECT COALESCE(SUM(rp.final_return_amount), 0) AS rt "
                                                            "FROM returns_purchases_invoices rp "
                                                            "INNER JOIN purchases_invoices pi ON pi.id = rp.original_invoice_id "
-                                                           "WHERE pi.selected_payment_method = 'deferred' AND rp.created_at < ?"),
+                                                           "WHERE ") + PartyDocumentsSql::returnOnAccount("rp", "pi") +
+                                                QStringLiteral(" AND rp.created_at < ?"),
                                             {next});
     const double underAccount = ua.isEmpty() ? 0 : amount(ua.first().value(QStringLiteral("ua")));
     const double returns = rt.isEmpty() ? 0 : amount(rt.first().value(QStringLiteral("rt")));
@@ -465,7 +497,7 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
     // Shown only: the bands are net of each invoice's returns already.
     totals.insert(QStringLiteral("returns"), returns);
     totals.insert(QStringLiteral("grand_total"), agingField(totals, "grand_total") + ob - underAccount);
-    addOverSettled(totals, overSettled(invoices));
+    addOverSettled(totals, overSettled(invoices) + paidInvoicesReturnedOnAccount(db, false, next));
     return {{QStringLiteral("as_of_date"), asOf},
             {QStringLiteral("aged_invoices"), bands.agedInvoices},
             {QStringLiteral("totals"), totals},

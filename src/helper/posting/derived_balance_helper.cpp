@@ -1,6 +1,7 @@
 #include "helper/posting/derived_balance_helper.h"
 
 #include "core/services/sqlite/sql_runner.h"
+#include "helper/posting/party_documents_sql.h"
 #include "helper/posting/posting_error.h"
 
 #include <QSqlError>
@@ -9,7 +10,10 @@
 
 namespace {
 
-// Each document table is summed once, grouped by party, and joined to the
+// The balance counts what the party's stored balance and the journal's
+// party account count: credit invoices, payments, write-offs, returns that
+// settle against the account and, for suppliers, fixed assets bought on
+// credit. Each document table is summed once, grouped by party, and joined to the
 // party table: the cost is one pass per table, not one query per party.
 // Invoices keep the party id as text; it is matched read as an integer.
 // %1 to %4 are empty, or the one-customer filter of the party and of each sum.
@@ -27,7 +31,7 @@ LEFT JOIN (SELECT customer_id AS party_id, SUM(amount) AS total
            FROM customer_write_offs %3 GROUP BY customer_id) wo ON wo.party_id = c.id
 LEFT JOIN (SELECT CAST(s.customer_id AS INTEGER) AS party_id, SUM(r.final_return_amount) AS total
            FROM returns_sales_invoices r JOIN sales_invoices s ON s.id = r.original_invoice_id
-           WHERE s.selected_payment_method = 'deferred' %4
+           WHERE {RETURN_ON_ACCOUNT} %4
            GROUP BY CAST(s.customer_id AS INTEGER)) ret ON ret.party_id = c.id
 %1
 ORDER BY c.rowid
@@ -35,7 +39,7 @@ ORDER BY c.rowid
 
 const char* const kSuppliersBalanceSql = R"(
 SELECT p.*,
-       COALESCE(p.opening_balance, 0) + COALESCE(inv.total, 0) - COALESCE(pay.total, 0)
+       COALESCE(p.opening_balance, 0) + COALESCE(inv.total, 0) + COALESCE(fa.total, 0) - COALESCE(pay.total, 0)
            - COALESCE(ret.total, 0) AS derived_balance
 FROM supplier p
 LEFT JOIN (SELECT CAST(supplier_id AS INTEGER) AS party_id, SUM(final_amount) AS total
@@ -45,10 +49,18 @@ LEFT JOIN (SELECT supplier_id AS party_id, SUM(paid_amount) AS total
            FROM supplier_payments GROUP BY supplier_id) pay ON pay.party_id = p.id
 LEFT JOIN (SELECT CAST(s.supplier_id AS INTEGER) AS party_id, SUM(r.final_return_amount) AS total
            FROM returns_purchases_invoices r JOIN purchases_invoices s ON s.id = r.original_invoice_id
-           WHERE s.selected_payment_method = 'deferred'
+           WHERE {RETURN_ON_ACCOUNT}
            GROUP BY CAST(s.supplier_id AS INTEGER)) ret ON ret.party_id = p.id
+LEFT JOIN (SELECT supplier_id AS party_id, SUM(amount) AS total FROM ({ASSETS_ON_CREDIT})
+           GROUP BY supplier_id) fa ON fa.party_id = p.id
 ORDER BY p.rowid
 )";
+
+QString withPartyDocuments(const char* sql) {
+    return QString::fromUtf8(sql)
+        .replace(QStringLiteral("{RETURN_ON_ACCOUNT}"), PartyDocumentsSql::returnOnAccount())
+        .replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit());
+}
 
 QList<QVariantMap> balanceRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     if (!db.isValid() || !db.isOpen()) throw PostingError(QStringLiteral("قاعدة البيانات غير متاحة"));
@@ -73,7 +85,7 @@ QList<QVariantMap> balanceRows(const QSqlDatabase& db, const QString& sql, const
 
 QList<QVariantMap> DerivedBalanceHelper::customersWithBalance(const QSqlDatabase& db,
                                                              std::optional<qint64> customerId) {
-    QString sql = QString::fromUtf8(kCustomersBalanceSql);
+    QString sql = withPartyDocuments(kCustomersBalanceSql);
     QVariantList values;
     if (customerId) {
         // The filter goes into each sum too, so one customer reads only its
@@ -95,7 +107,7 @@ double DerivedBalanceHelper::customerBalance(const QSqlDatabase& db, qint64 cust
 }
 
 QList<QVariantMap> DerivedBalanceHelper::suppliersWithBalance(const QSqlDatabase& db) {
-    return _remap(balanceRows(db, QString::fromUtf8(kSuppliersBalanceSql), {}));
+    return _remap(balanceRows(db, withPartyDocuments(kSuppliersBalanceSql), {}));
 }
 
 QList<QVariantMap> DerivedBalanceHelper::_remap(const QList<QVariantMap>& rows) {

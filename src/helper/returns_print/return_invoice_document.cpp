@@ -153,6 +153,9 @@ BlockPtr ReturnInvoiceDocument::_buildInvoiceSummary(const StoredReturn& r, cons
         box << Print::box(Print::rule(0.3, QColor(0xD1, 0xD5, 0xDB)), {.padding = Print::Edges::symmetric(6, 2)})
             << Print::box(summaryRow(txt("205"), Print::money(f.tax), setup.currency, 8, 10),
                           {.padding = Print::Edges::symmetric(6, 2)});
+    if (f.discount > 0)
+        box << Print::box(summaryRow(txt("199"), Print::money(f.discount), setup.currency, 8, 10),
+                          {.padding = Print::Edges::symmetric(6, 2)});
     box << Print::box(Print::rule(1, QColor(0x9C, 0xA3, 0xAF)), {.padding = Print::Edges::symmetric(6, 2)})
         << Print::box(summaryRow(txt("200"), Print::money(f.finalAmount), setup.currency, 9, 12, true, Qt::white),
                       {.padding = Print::Edges::symmetric(6, 4), .background = kDark});
@@ -242,6 +245,8 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
         totals << summaryRow(QStringLiteral("+ ") + txt("465") + QStringLiteral(" (") +
                                  QString::number(static_cast<qint64>(f.rate)) + QStringLiteral("%)"),
                              Print::money(f.tax), setup.currency, 8, 10);
+    if (f.discount > 0)
+        totals << summaryRow(QStringLiteral("- ") + txt("199"), Print::money(f.discount), setup.currency, 8, 10);
     totals << Print::gap(4)
            << Print::box(summaryRow(txt("194"), Print::money(f.finalAmount), setup.currency, 9, 12, true, Qt::white),
                          {.padding = Print::Edges::symmetric(6, 4), .background = kDark});

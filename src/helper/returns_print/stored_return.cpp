@@ -60,7 +60,9 @@ ReturnFigures StoredReturn::figures() const {
     return ReturnFigures::of(ReturnPrintText::number(row.value(QStringLiteral("total_return_amount"))),
                              ReturnPrintText::number(rate),
                              ReturnPrintText::number(row.value(QStringLiteral("invoice_tax_amount"))),
-                             ReturnPrintText::number(row.value(QStringLiteral("invoice_tax_inclusive"))) != 0);
+                             ReturnPrintText::number(row.value(QStringLiteral("invoice_tax_inclusive"))) != 0,
+                             ReturnPrintText::number(row.value(QStringLiteral("invoice_discount_amount"))),
+                             ReturnPrintText::number(row.value(QStringLiteral("invoice_total_amount"))));
 }
 
 double StoredReturn::returnedQuantity(qint64 invoiceLineId) const {
@@ -79,6 +81,7 @@ std::optional<StoredReturn> StoredReturn::load(bool purchases, const QString& re
         QStringLiteral("SELECT r.*, i.id AS original_invoice_number, i.created_at AS original_invoice_date, "
                        "i.final_amount AS original_invoice_amount, i.tax_amount AS invoice_tax_amount, "
                        "i.tax_percent AS invoice_tax_percent, i.tax_inclusive AS invoice_tax_inclusive, "
+                       "i.discount_amount AS invoice_discount_amount, i.total_amount AS invoice_total_amount, "
                        "p.name AS party_name, p.tax_number AS party_tax_number, %1 AS delivery_number "
                        "FROM %2 r LEFT JOIN %3 i ON i.id = r.original_invoice_id %4 WHERE r.id = ?")
             .arg(QLatin1String(s.deliveryColumn), QLatin1String(s.returns), QLatin1String(s.invoices),
@@ -102,10 +105,13 @@ void StoredReturn::addInvoiceTax(bool purchases, QVariantMap& row) {
     QVariant invoiceId = row.value(QStringLiteral("original_invoice_id"));
     if (invoiceId.isNull() || !invoiceId.isValid()) invoiceId = row.value(QStringLiteral("original_invoice_number"));
     const QList<QVariantMap> inv = storedRows(
-        QStringLiteral("SELECT tax_amount, tax_percent, tax_inclusive FROM %1 WHERE id = ?").arg(QLatin1String(s.invoices)),
+        QStringLiteral("SELECT tax_amount, tax_percent, tax_inclusive, discount_amount, total_amount FROM %1 WHERE id = ?")
+            .arg(QLatin1String(s.invoices)),
         {invoiceId});
     if (inv.isEmpty()) return;
     row.insert(QStringLiteral("invoice_tax_amount"), inv.first().value(QStringLiteral("tax_amount")));
     row.insert(QStringLiteral("invoice_tax_percent"), inv.first().value(QStringLiteral("tax_percent")));
     row.insert(QStringLiteral("invoice_tax_inclusive"), inv.first().value(QStringLiteral("tax_inclusive")));
+    row.insert(QStringLiteral("invoice_discount_amount"), inv.first().value(QStringLiteral("discount_amount")));
+    row.insert(QStringLiteral("invoice_total_amount"), inv.first().value(QStringLiteral("total_amount")));
 }

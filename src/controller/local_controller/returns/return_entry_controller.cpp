@@ -206,7 +206,8 @@ double ReturnEntryController::calculateReturnTotal() const {
 ReturnAmounts ReturnEntryController::returnAmounts() const {
     if (!m_invoice) return ReturnAmounts::of(calculateReturnTotal(), 0, false, false);
     return ReturnAmounts::of(calculateReturnTotal(), m_invoice->taxPercent, m_invoice->taxAmount != 0,
-                             m_store->pricesIncludeTax(*m_invoice, m_lines));
+                             m_store->pricesIncludeTax(*m_invoice, m_lines))
+        .lessInvoiceDiscount(m_invoice->discountAmount, m_invoice->totalAmount);
 }
 
 void ReturnEntryController::processReturn() {

@@ -27,7 +27,7 @@ void LocalReturnEntryStore::processReturn(const ReturnRequest& request, const Re
     std::optional<ReturnEntryInput> entry;
     if (FeaturesHelper::journalAutoReturns())
         entry = ReturnEntryInput{a.net, a.tax, a.finalAmount, prefs().getString(QStringLiteral("id")),
-                                 returnCostCenter(m_side)};
+                                 returnCostCenter(m_side), a.discount};
     done(m_store.processReturn(request, entry));
 }
 

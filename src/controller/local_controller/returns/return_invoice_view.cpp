@@ -12,6 +12,7 @@ ReturnInvoiceView ReturnInvoiceView::fromRow(const QVariantMap& row) {
     v.taxAmount = JsonRead::realOrNull(row, QStringLiteral("tax_amount")).value_or(0);
     v.paymentMethod = row.value(QStringLiteral("selected_payment_method")).toString();
     v.totalAmount = JsonRead::realOrNull(row, QStringLiteral("total_amount")).value_or(0);
+    v.discountAmount = JsonRead::realOrNull(row, QStringLiteral("discount_amount")).value_or(0);
     v.row = row;
     return v;
 }

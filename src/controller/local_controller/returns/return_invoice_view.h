@@ -17,6 +17,7 @@ struct ReturnInvoiceView {
     double taxAmount = 0;   // 0 when absent: no tax on the invoice
     QString paymentMethod;
     double totalAmount = 0;  // total_amount: the lines' sum before tax (0 when absent)
+    double discountAmount = 0;  // discount_amount: what the invoice took off (0 when absent)
     // The whole record as found, for the printed return's party and date.
     QVariantMap row;
 

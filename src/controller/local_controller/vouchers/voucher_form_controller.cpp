@@ -11,7 +11,6 @@
 #include "core/services/preferences.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
-#include "data/model/json_read.h"
 #include "helper/print/voucher_print_helper.h"
 
 #include <QDebug>
@@ -19,7 +18,6 @@
 #include <QSqlQuery>
 #include <QTimer>
 
-#include <cmath>
 #include <exception>
 
 namespace {
@@ -347,13 +345,7 @@ void VoucherFormController::preparePrint(std::function<void()> ready) {
     ready();
 }
 
-QString VoucherFormController::amountText() const {
-    bool ok = false;
-    const QString typed = fieldText(amount);
-    const double value = typed.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || Money::round(value) == value) return typed;
-    return JsonRead::realText(Money::round(value));
-}
+QString VoucherFormController::amountText() const { return Money::typed(fieldText(amount)); }
 
 VoucherPrintData VoucherFormController::buildVoucherData() const {
     VoucherPrintData d;

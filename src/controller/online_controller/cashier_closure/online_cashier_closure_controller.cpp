@@ -3,6 +3,7 @@
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/shared/no_branch_warning.h"
@@ -113,8 +114,9 @@ void OnlineCashierClosureControllerImp::closeCashierAccount() {
         {QStringLiteral("cashier_name"), cashierNameController.text()},
         {QStringLiteral("user_id"), userId},
         {QStringLiteral("branch_id"), getCurrentBranchId()},
-        {QStringLiteral("opening_balance"), openingBalanceController.text()},
-        {QStringLiteral("actual_cash"), actualCashController.text()},
+        // The figures the screen's expected cash and difference are made of.
+        {QStringLiteral("opening_balance"), Money::typed(openingBalanceController.text())},
+        {QStringLiteral("actual_cash"), Money::typed(actualCashController.text())},
         {QStringLiteral("notes"), notesController.text()},
         {QStringLiteral("journal_mode"), immediate ? QStringLiteral("immediate") : QStringLiteral("deferred")},
         {QStringLiteral("sales_cost_center_id"), center ? QString::number(*center) : QStringLiteral("")},

@@ -2,6 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
@@ -65,14 +66,14 @@ Crud::FormFields OnlineFixedAssetsAddControllerImp::addFields() const {
             {QStringLiteral("name_en"), english},
             {QStringLiteral("asset_category"), assetCategory.value_or(QString())},
             {QStringLiteral("acquisition_date"), acquisitionDate.text()},
-            {QStringLiteral("purchase_cost"), purchaseCost.text()},
-            {QStringLiteral("salvage_value"), salvageValue.text()},
+            {QStringLiteral("purchase_cost"), Money::typed(purchaseCost.text())},
+            {QStringLiteral("salvage_value"), Money::typed(salvageValue.text())},
             {QStringLiteral("useful_life_years"), usefulLifeYears.text()},
             {QStringLiteral("useful_life_months"), usefulLifeMonths.text()},
             {QStringLiteral("depreciation_method"), depreciationMethod},
             {QStringLiteral("depreciation_rate"), depreciationRate.text()},
             {QStringLiteral("accumulated_depreciation"), QStringLiteral("0")},
-            {QStringLiteral("net_book_value"), purchaseCost.text()},
+            {QStringLiteral("net_book_value"), Money::typed(purchaseCost.text())},
             {QStringLiteral("location"), location.text()},
             {QStringLiteral("serial_number"), serialNumber.text()},
             {QStringLiteral("asset_account_id"), idText(assetAccountId)},
@@ -154,7 +155,8 @@ void OnlineFixedAssetsAddControllerImp::afterSaved(const QString& assetId) {
     p.assetId = assetId;
     p.assetName = nameAr.text();
     p.assetNumber = assetNumber.text();
-    p.amount = amount;
+    // The cost as the asset is stored, in halalas.
+    p.amount = Money::round(amount);
     p.branchId = selectedBranchId().value_or(QString());
     p.costCenterId = costCenterId;
     p.userId = userIdText();

@@ -2,6 +2,7 @@
 
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 
 #include <QPointer>
@@ -45,8 +46,8 @@ Crud::FormFields OnlineFixedAssetsEditControllerImp::editFields() const {
             {QStringLiteral("name_en"), english},
             {QStringLiteral("asset_category"), assetCategory.value_or(QString())},
             {QStringLiteral("acquisition_date"), acquisitionDate.text()},
-            {QStringLiteral("purchase_cost"), purchaseCost.text()},
-            {QStringLiteral("salvage_value"), salvageValue.text()},
+            {QStringLiteral("purchase_cost"), Money::typed(purchaseCost.text())},
+            {QStringLiteral("salvage_value"), Money::typed(salvageValue.text())},
             {QStringLiteral("useful_life_years"), usefulLifeYears.text()},
             {QStringLiteral("useful_life_months"), usefulLifeMonths.text()},
             {QStringLiteral("depreciation_method"), depreciationMethod},
@@ -102,7 +103,7 @@ void OnlineFixedAssetsEditControllerImp::afterSaved(double oldCost, double newCo
     p.assetId = asset->id ? QString::number(*asset->id) : QString();
     p.assetName = nameAr.text();
     p.assetNumber = assetNumber.text();
-    p.amount = newCost;
+    p.amount = Money::round(newCost);
     p.branchId = selectedBranchId().value_or(QString());
     p.costCenterId = costCenterId;
     p.userId = userIdText();

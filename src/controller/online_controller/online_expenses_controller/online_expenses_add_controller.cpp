@@ -4,6 +4,7 @@
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
@@ -131,7 +132,6 @@ void OnlineExpensesAddControllerImp::onAccountChanged(const std::optional<qint64
 }
 
 Crud::FormFields OnlineExpensesAddControllerImp::expenseFields() const {
-    const bool tax = useTax;
     return {{QStringLiteral("title"), titleController.text()},
             {QStringLiteral("description"), descriptionController.text()},
             {QStringLiteral("amount"), storedAmountText()},
@@ -140,9 +140,9 @@ Crud::FormFields OnlineExpensesAddControllerImp::expenseFields() const {
             {QStringLiteral("branch_id"), selectedBranchId().value_or(QString())},
             {QStringLiteral("account_id"), selectedAccountId ? QString::number(*selectedAccountId) : QString()},
             {QStringLiteral("account_name"), selectedAccountName.value_or(QString())},
-            {QStringLiteral("net_amount"), expenseTwoDecimals(tax ? netAmount() : _enteredAmount())},
-            {QStringLiteral("tax_amount"), expenseTwoDecimals(tax ? taxAmount() : 0)},
-            {QStringLiteral("tax_percent"), expenseTwoDecimals(tax ? _taxPercent() : 0)}};
+            {QStringLiteral("net_amount"), Money::text(storedNet())},
+            {QStringLiteral("tax_amount"), Money::text(storedTax())},
+            {QStringLiteral("tax_percent"), expenseTwoDecimals(storedPercent())}};
 }
 
 Crud::FormFields OnlineExpensesAddControllerImp::voucherFields(const QString& expenseId, const QString& voucherNumber) const {
@@ -222,13 +222,14 @@ void OnlineExpensesAddControllerImp::afterExpenseSaved(const QString& expenseId,
             OnlinePaymentVoucherExtras extras;
             extras.costCenterId = guard->costCenterId;
             extras.expenseAccountId = guard->selectedAccountId ? QString::number(*guard->selectedAccountId) : QString();
-            extras.netAmount = guard->useTax ? guard->netAmount() : guard->_enteredAmount();
-            extras.taxAmount = guard->useTax ? guard->taxAmount() : 0;
+            // The amounts the expense was stored with, in halalas.
+            extras.netAmount = guard->storedNet();
+            extras.taxAmount = guard->storedTax();
             OnlineJournalEntryHelper::createPaymentVoucherEntry(
                 cash ? QString() : guard->selectedBankId.value_or(QString()), guard->selectedBranchId().value_or(QString()),
                 guard->selectedCategory.value_or(QString()) + QStringLiteral(" - ") + guard->titleController.text(),
                 guard->paymentMethod, QStringLiteral("expense"), cash ? guard->selectedTreasuryId.value_or(QString()) : QString(),
-                guard->useTax ? guard->finalAmount() : guard->_enteredAmount(), guard->userIdText(), voucherId, guard,
+                guard->useTax ? guard->finalAmount() : guard->storedNet(), guard->userIdText(), voucherId, guard,
                 [guard, expenseId, voucherId, shouldNavigate](const OnlineJournalEntryHelper::Outcome& o) {
                     if (!guard) return;
                     if (!o.ok) {

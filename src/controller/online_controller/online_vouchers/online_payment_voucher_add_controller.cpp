@@ -52,7 +52,7 @@ Crud::FormFields OnlinePaymentVoucherAddControllerImp::allFields() const {
     Crud::FormFields f{{QStringLiteral("branch_id"), branchText()},
                        {QStringLiteral("voucher_number"), fieldText(voucherNumber)},
                        {QStringLiteral("voucher_date"), voucherDate().date().toString(QStringLiteral("yyyy-MM-dd"))},
-                       {QStringLiteral("amount"), fieldText(amount)},
+                       {QStringLiteral("amount"), amountText()},
                        {QStringLiteral("payment_method"), paymentMethod()},
                        {QStringLiteral("payment_to"), m_kind},
                        {QStringLiteral("payee_name"), fieldText(partyName)},

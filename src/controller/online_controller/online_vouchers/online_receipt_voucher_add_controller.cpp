@@ -34,7 +34,7 @@ Crud::FormFields OnlineReceiptVoucherAddControllerImp::allFields() const {
     Crud::FormFields f{{QStringLiteral("branch_id"), branchText()},
                        {QStringLiteral("voucher_number"), fieldText(voucherNumber)},
                        {QStringLiteral("voucher_date"), voucherDate().date().toString(QStringLiteral("yyyy-MM-dd"))},
-                       {QStringLiteral("amount"), fieldText(amount)},
+                       {QStringLiteral("amount"), amountText()},
                        {QStringLiteral("payment_method"), paymentMethod()},
                        {QStringLiteral("payment_from"), m_kind},
                        {QStringLiteral("payer_name"), fieldText(partyName)},

@@ -7,6 +7,7 @@
 #include "data/data_source/local/returns/return_journal_posting.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "data/model/json_read.h"
+#include "data/model/returns/return_choices.h"
 #include "helper/posting/posting_error.h"
 #include "helper/stock/local_stock_functions.h"
 
@@ -93,12 +94,14 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
 }
 
 // The party's stored balance is what the party owes (customers) or is owed
-// (suppliers), the same figure as its derived balance: a return against a
-// credit invoice lowers it on either side. A cash invoice is in neither.
+// (suppliers), the same figure as its derived balance and the journal's
+// party account: a return against a credit invoice, or one refunded to the
+// party's balance, lowers it on either side. A cash invoice refunded in
+// money is in neither.
 void moveReturnParty(const QSqlDatabase& db, ReturnSide side, const ReturnRequest& r, const QVariantMap& invoice) {
     using namespace SalesStoreSql;
     const bool deferred = invoice.value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred");
-    if (!deferred) return;
+    if (!deferred && !ReturnChoices::isPartyCredit(r.refundMethod)) return;
     const double amount = numberOr0(r.finalAmount);
     if (side == ReturnSide::Sales) {
         const QVariant customer = invoice.value(QStringLiteral("customer_id"));

@@ -66,25 +66,40 @@ void ReturnJournalPosting::write(const QSqlDatabase& db, ReturnSide side, qint64
     const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120"));
     const bool taxLine = in.tax > 0 && vat;
 
+    // The returned lines' share of the invoice's discount goes back to the
+    // discount account the invoice took it into.
+    const double discount = in.discount >= 0.005 ? in.discount : 0;
+    const auto discountAccount =
+        discount > 0 ? (sales ? PostingSql::accountIdOr(QStringLiteral("4150"), QStringLiteral("4200"))
+                              : PostingSql::accountIdOr(QStringLiteral("4160"), QStringLiteral("4200")))
+                     : std::nullopt;
     const double sideOfNet = in.net + (taxLine ? in.tax : 0);
-    if (std::fabs(sideOfNet - in.finalAmount) >= 0.01)
-        throw PostingError(sales ? unbalancedText(side, invoice.number, sideOfNet, in.finalAmount)
-                                 : unbalancedText(side, invoice.number, in.finalAmount, sideOfNet));
+    const double sideOfFinal = in.finalAmount + (discountAccount ? discount : 0);
+    if (std::fabs(sideOfNet - sideOfFinal) >= 0.01)
+        throw PostingError(sales ? unbalancedText(side, invoice.number, sideOfNet, sideOfFinal)
+                                 : unbalancedText(side, invoice.number, sideOfFinal, sideOfNet));
 
     LocalJournalEntryHelper::Lines lines;
     if (sales) {
         lines.append(PostingSql::line(*returnsAccount, in.net, 0, in.costCenterId, QStringLiteral("مردودات مبيعات"), 1));
         if (taxLine)
             lines.append(PostingSql::line(*vat, in.tax, 0, std::nullopt, QStringLiteral("ضريبة مرتجع مبيعات"), 2));
+        if (discountAccount)
+            lines.append(PostingSql::line(*discountAccount, 0, discount, std::nullopt,
+                                          QStringLiteral("خصم مبيعات على المرتجع"), int(lines.size()) + 1));
         lines.append(PostingSql::line(*counter.account, 0, in.finalAmount, std::nullopt,
                                       QStringLiteral("استرداد مبلغ المرتجع"), int(lines.size()) + 1));
     } else {
         lines.append(PostingSql::line(*counter.account, in.finalAmount, 0, std::nullopt,
                                       QStringLiteral("استرداد مبلغ مرتجع المشتريات"), 1));
-        lines.append(
-            PostingSql::line(*returnsAccount, 0, in.net, in.costCenterId, QStringLiteral("مردودات مشتريات"), 2));
+        if (discountAccount)
+            lines.append(PostingSql::line(*discountAccount, discount, 0, std::nullopt,
+                                          QStringLiteral("خصم مشتريات على المرتجع"), int(lines.size()) + 1));
+        lines.append(PostingSql::line(*returnsAccount, 0, in.net, in.costCenterId, QStringLiteral("مردودات مشتريات"),
+                                      int(lines.size()) + 1));
         if (taxLine)
-            lines.append(PostingSql::line(*vat, 0, in.tax, std::nullopt, QStringLiteral("ضريبة مرتجع مشتريات"), 3));
+            lines.append(PostingSql::line(*vat, 0, in.tax, std::nullopt, QStringLiteral("ضريبة مرتجع مشتريات"),
+                                          int(lines.size()) + 1));
     }
     const QString description =
         (sales ? QStringLiteral("مرتجع مبيعات - فاتورة: ") : QStringLiteral("مرتجع مشتريات - فاتورة: ")) +

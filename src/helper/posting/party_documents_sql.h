@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The documents besides invoices, payments and write-offs that move what a
+// party owes, as SQL pieces shared by every figure that derives a party's
+// balance (the derived balance, the agings, the statement), so that each one
+// sees the same documents the stored balance and the journal see.
+namespace PartyDocumentsSql {
+
+// Whether the return (alias r) of its invoice (alias i) settles against the
+// party's account: the invoice was on credit, or the refund went to the
+// party's balance ("رصيد عميل" / "Customer credit") in place of money.
+inline QString returnOnAccount(const char* returnAlias = "r", const char* invoiceAlias = "s") {
+    return QStringLiteral("(%2.selected_payment_method = 'deferred' OR %1.refund_method IN ('رصيد عميل', "
+                          "'Customer credit'))")
+        .arg(QLatin1String(returnAlias), QLatin1String(invoiceAlias));
+}
+
+// The same return refunded to the party's account although its invoice was
+// paid: a credit of the party that no credit invoice carries.
+inline QString paidInvoiceReturnOnAccount(const char* returnAlias = "r", const char* invoiceAlias = "s") {
+    return QStringLiteral("(COALESCE(%2.selected_payment_method, '') <> 'deferred' AND %1.refund_method IN "
+                          "('رصيد عميل', 'Customer credit'))")
+        .arg(QLatin1String(returnAlias), QLatin1String(invoiceAlias));
+}
+
+// Fixed assets bought on credit from a supplier and still in force, one row
+// each: supplier_id, amount, entry_date ("yyyy-MM-dd"), asset_number.
+inline QString assetsOnCredit() {
+    return QStringLiteral(
+        "SELECT pp.payer_id AS supplier_id, pp.amount AS amount, je.entry_date AS entry_date, "
+        "COALESCE(fa.asset_number, '') AS asset_number FROM ext_asset_purchase_payments pp "
+        "JOIN journal_entries je ON je.id = pp.journal_entry_id LEFT JOIN fixed_assets fa ON fa.id = pp.asset_id "
+        "WHERE pp.payer_kind = 'supplier' AND pp.refunded_by IS NULL");
+}
+
+}  // namespace PartyDocumentsSql

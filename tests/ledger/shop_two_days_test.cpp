@@ -1,0 +1,150 @@
+#include "shop_days_fixture.h"
+
+#include "core/services/backup/backup_manager.h"
+#include "core/services/backup/backup_security_service.h"
+
+#include <sodium.h>
+
+// The second day goes on from the first day's closed books: a cash
+// purchase, three sales (one on credit, one with a discount, one paid by the
+// customer and returned to the account), a receipt, an expense, the shift's
+// closing, a salary, a van bought on credit with its month's depreciation,
+// the month's closing once more, and a backup that a restore brings back.
+TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBack) {
+    Expected want;
+    const Expected dayOneOpen = dayOne(want);
+    if (HasFatalFailure()) return;
+
+    // Five boxes of tea for cash: 30.00 and 4.50 of tax from the cash box.
+    buy("cash", 5);
+    want.accounts["5100"] = 30.00;
+    want.accounts["2120"] -= 4.50;
+    want.accounts["1111"] -= 34.50;
+    want.expenses += 30.00;
+    want.assets -= 34.50;
+    want.liabilities -= 4.50;
+    want.box -= 34.50;
+    want.inputTax += 4.50;
+    expectStatements(want, "the cash purchase");
+
+    // On credit at 15 %: 115.00 owed.
+    sell("deferred", {}, "15", "0", customer);
+    want.accounts["4100"] = 100.00;
+    want.accounts["2120"] += 15.00;
+    want.accounts["1120"] += 115.00;
+    want.revenue += 100.00;
+    want.assets += 115.00;
+    want.liabilities += 15.00;
+    want.customer += 115.00;
+    want.outputTax += 15.00;
+    expectStatements(want, "the credit sale");
+
+    // For cash at 15 % with 5 % off the 115.00: 5.75 off, 109.25 paid.
+    sell("cash", "cash_payment", "15", "5", std::nullopt, "110");
+    want.accounts["4100"] += 100.00;
+    want.accounts["4150"] = 5.75;
+    want.accounts["2120"] += 15.00;
+    want.accounts["1111"] += 109.25;
+    want.revenue += 100.00 - 5.75;
+    want.assets += 109.25;
+    want.liabilities += 15.00;
+    want.box += 109.25;
+    want.outputTax += 15.00;
+    expectStatements(want, "the discounted cash sale");
+
+    // The customer pays 100.00 cash at no tax, then brings a box of tea back
+    // and has its 10.00 put to the account: no money leaves the drawer, the
+    // customer owes 10.00 less, and no credit invoice carries that credit.
+    const qint64 paid = sell("cash", "cash_payment", "0", "0", customer, "100");
+    want.accounts["4100"] += 100.00;
+    want.accounts["1111"] += 100.00;
+    want.revenue += 100.00;
+    want.assets += 100.00;
+    want.box += 100.00;
+    expectStatements(want, "the customer's cash sale");
+    returnOneTea(paid, QStringLiteral("رصيد عميل"));
+    want.accounts["4110"] = 10.00;
+    want.accounts["1120"] -= 10.00;
+    want.revenue -= 10.00;
+    want.assets -= 10.00;
+    want.customer -= 10.00;
+    want.customerCredit = 10.00;
+    expectStatements(want, "the return to the account");
+
+    // The customer settles yesterday's invoice, 43.15, into the cash box.
+    receive("43.15");
+    want.accounts["1120"] -= 43.15;
+    want.accounts["1111"] += 43.15;
+    want.box += 43.15;
+    want.customer -= 43.15;
+    expectStatements(want, "the receipt");
+
+    const QString expenseCode = spend("23.45");
+    want.accounts[expenseCode] = 23.45;
+    want.accounts["1111"] -= 23.45;
+    want.expenses += 23.45;
+    want.assets -= 23.45;
+    want.box -= 23.45;
+    expectStatements(want, "the expense");
+
+    // The drawer holds the day's two cash sales; the return went to the account.
+    const QVariantMap closure = closeShift("209.25");
+    EXPECT_EQ(Money::text(closure.value("expected").toDouble()), "209.25");
+    EXPECT_EQ(Money::text(closure.value("cash").toDouble()), "209.25");
+    EXPECT_EQ(closure.value("difference").toDouble(), 0.0);
+    EXPECT_EQ(Money::text(closure.value("deferred").toDouble()), "115.00");
+    expectStatements(want, "the shift's closing");
+
+    paySalary("E2", 150.00, 4);
+    want.accounts["5200"] = 150.00;
+    want.accounts["1112"] -= 150.00;
+    want.expenses += 150.00;
+    want.assets -= 150.00;
+    want.bank -= 150.00;
+    expectStatements(want, "the salary");
+
+    // A van for 1,200.00 owed to the supplier, three years straight to
+    // nothing: the supplier is owed it in every figure, then the month
+    // charges 33.33 (the shelves had this month's already).
+    acquire("FA-2", "Van", 1200, 3, "1230", "1231", "credit");
+    want.accounts["1230"] = 1200.00;
+    want.accounts["2110"] += 1200.00;
+    want.assets += 1200.00;
+    want.liabilities += 1200.00;
+    want.supplier += 1200.00;
+    expectStatements(want, "the van on credit");
+    depreciate(1);
+    want.accounts["5700"] = 33.33;
+    want.accounts["1231"] = 33.33;
+    want.expenses += 33.33;
+    want.assets -= 33.33;
+    expectStatements(want, "the van's month");
+
+    // The month was closed yesterday: reopened, it holds both days again,
+    // and closed once more it carries both days' net.
+    prefs().setString("userType", "accountant");
+    const QVariantMap reopened = LocalPeriodClosingHelper::reopenPeriod(thisMonth(), QStringLiteral("second day"));
+    ASSERT_TRUE(reopened.value("success").toBool()) << reopened.value("message").toString().toStdString();
+    for (const auto& [code, balance] : dayOneOpen.accounts)
+        if (isIncomeAccount(code)) want.accounts[code] += balance;
+    want.accounts["3200"] = 0;
+    expectStatements(want, "the month reopened");
+    closeTheMonth(want);
+    expectStatements(want, "the month closed again");
+
+    // A backup, a document after it, and the restore: every figure is what
+    // it was when the backup was made.
+    BackupManager::instance().resetForTesting();
+    BackupSecurityService::setKdfLimitsForTesting(
+        BackupSecurityService::KdfLimits{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN});
+    const BackupResult made = BackupManager::instance().createEnhancedBackup(true, true, "secret1");
+    ASSERT_TRUE(made.isSuccess) << made.errorMessage.toStdString();
+    spend("40.00");
+    sell("deferred", {}, "15", "0", customer);
+    const BackupResult restored = BackupManager::instance().restoreWithRollback(made.data.toString(), "secret1");
+    BackupSecurityService::setKdfLimitsForTesting(std::nullopt);
+    ASSERT_TRUE(restored.isSuccess) << restored.errorMessage.toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM sales_invoices").toInt(), 5);
+    expectStatements(want, "the restore");
+    BackupManager::instance().resetForTesting();
+}
