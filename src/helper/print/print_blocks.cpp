@@ -66,7 +66,11 @@ public:
     TextRunBlock(QString text, TextStyle style, TextOptions options)
         : m_text(std::move(text)), m_style(style), m_options(options) {
         // Paragraph and line separators would start lines the clip cannot show.
+        // Elsewhere a line break starts a new line: QTextLayout breaks only
+        // at the line separator and sets a bare '\n' as nothing, which ran
+        // the two lines into one word ("08:0003-07").
         if (m_options.clip) m_text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        else m_text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     }
 
     double naturalWidth(LayoutContext& ctx) override {
