@@ -393,7 +393,7 @@ Print::PrintDocument financialReport(const QString& kind, const QVariantMap& map
 
 QVariantMap account(const QString& code, const QString& name, double debit, double credit) {
     return {{"code", code}, {"name_ar", name}, {"name_en", name}, {"debit", debit}, {"credit", credit},
-            {"balance", debit - credit}, {"amount", qAbs(debit - credit)}};
+            {"current_balance", qAbs(debit - credit)}};
 }
 
 ClosuresHistoryReportInput closuresHistory() {
