@@ -1082,6 +1082,19 @@ TEST_F(PaperReadsBack, WideTableCellsWrapInsteadOfBeingCut) {
     EXPECT_GT(end.top(), start.bottom() - 1);
 }
 
+// A one-line heading wider than its narrow column is set smaller to fit
+// inside the cell's padding instead of being cut at both ends: the salaries
+// report's 50-point columns with 5 points of padding.
+TEST_F(PaperReadsBack, ANarrowColumnsHeadingIsSetSmallerNotCut) {
+    setLanguage(QStringLiteral("en"));
+    const QByteArray pdf = SalariesReport::build(salaries()).toPdf();
+    for (const char* key : {"865", "822"}) {
+        const QRectF heading = PdfText::boxOf(pdf, txt(key));
+        ASSERT_FALSE(heading.isNull()) << key;
+        EXPECT_LE(heading.width(), 40.5) << key;
+    }
+}
+
 // The online treasury statement's last row: "Total" with the money in under
 // the amount column and the money out under the last one, without captions.
 TEST_F(PaperReadsBack, TheOnlineTreasuryTotalsStandUnderTheirColumns) {
