@@ -718,6 +718,17 @@ const QList<DocumentKind>& documentKinds() {
                             {kInquiry}};
          },
          {"280", "537", "490", "230"}},
+        {"purchase returns list", false,
+         [](const Print::PrintFont& font) {
+             return Printed{ReturnsListDocument::build(true, returnsList(), {{"search", kRefund}}, returnSetup(font, false)),
+                            {kInquiry, kDealings}};
+         }},
+        {"purchase returns list", true,
+         [](const Print::PrintFont& font) {
+             return Printed{ReturnsListDocument::build(true, returnsList(), {{"search", kRefund}}, returnSetup(font, true)),
+                            {kInquiry}};
+         },
+         {"280", "537", "490", "230"}},
         {"tax report", false,
          [](const Print::PrintFont&) {
              TaxReportPrintData d;
