@@ -35,6 +35,17 @@
 #include "helper/report_docs/accounts_statements_document.h"
 #include "helper/report_docs/accounts_statements_frame.h"
 #include "helper/sales_register_print/register_invoice_print.h"
+#include "helper/report_docs/aging_document.h"
+#include "helper/report_docs/cash_flow_document.h"
+#include "helper/report_docs/depreciation_document.h"
+#include "helper/report_docs/fixed_assets_document.h"
+#include "helper/report_docs/period_closing_document.h"
+#include "helper/report_docs/accounts_list_document.h"
+#include "helper/inventory_counts/inventory_count_document.h"
+#include "helper/budget_print/budget_report_document.h"
+#include "helper/barcode/barcode_label_document.h"
+#include "helper/zatca_print/zatca_cleared_invoice_print.h"
+#include "helper/closure_print/closures_history_report.h"
 #include "core/localization/locale_controller.h"
 #include "helper/treasury/cash_statement_print.h"
 #include "print_shots.h"
@@ -68,8 +79,9 @@ struct DocumentKind {
     const char* name;
     bool roll;
     std::function<Printed(const Print::PrintFont&)> make;
-    // Text keys of the headings over the roll's narrow columns.
-    QList<const char*> rollHeadings{};
+    // Text keys of the headings over the document's narrow columns and of
+    // the labels of its narrow lines: every roll kind names its own.
+    QList<const char*> headings{};
     // The page width in points: the 58 mm roll unless the kind says so.
     double rollPoints = 164.41;
 };
@@ -356,8 +368,98 @@ ClosureReportInput closure() {
     return in;
 }
 
+
+// A body in the frame of the accounting statements (trial balance, income
+// statement, balance sheet, general ledger).
+Print::PrintDocument statementsReport(const AccountsStatementsFrame::BodyBuilder& body, const Print::PrintFont& font) {
+    AccountsStatementsFrame::Header header;
+    header.companyName = kInquiry;
+    header.title = kClosing;
+    header.startDate = QStringLiteral("2025-03-01");
+    header.endDate = QStringLiteral("2025-03-31");
+    return AccountsStatementsFrame::build(header, body, font);
+}
+
+// A body in the frame of the financial reports.
+Print::PrintDocument financialReport(const QString& kind, const QVariantMap& map, const Print::PrintFont& font) {
+    FinancialReportPrint::Header header;
+    header.companyName = kInquiry;
+    header.title = FinancialReportPrint::reportTitle(kind);
+    header.printDate = QStringLiteral("7-3-2025 9:5");
+    header.branchLine = kClosing;
+    return FinancialReportPrint::buildDocument(header, font,
+                                               FinancialReportBuilders::buildReportContent(kind, map, font, QImage()));
+}
+
+QVariantMap account(const QString& code, const QString& name, double debit, double credit) {
+    return {{"code", code}, {"name_ar", name}, {"name_en", name}, {"debit", debit}, {"credit", credit},
+            {"current_balance", qAbs(debit - credit)}};
+}
+
+ClosuresHistoryReportInput closuresHistory() {
+    ClosuresHistoryReportInput in;
+    in.closures = {{{"id", 9}, {"cashier_name", kClosing}, {"shift_start_date", "2025-03-07 08:00:00"},
+                    {"shift_end_date", "2025-03-07 16:00:00"}, {"total_sales", 300}, {"cash_difference", 0},
+                    {"branch_name_ar", kDealings}, {"branch_name_en", kDealings}}};
+    in.totals = {{"total_sales", 300}, {"closures_count", 1}};
+    in.filtersApplied = true;
+    in.cashierFilter = kRefund;
+    in.company.name = kInquiry;
+    in.company.address = kNotes;
+    return in;
+}
+
+PosSalePrintData kitchenSale() {
+    PosSalePrintData s = sale();
+    s.lines.first().categoryId = QStringLiteral("3");
+    return s;
+}
+
+// The financial reports, each with the names its own lists print.
+QList<QPair<QString, QVariantMap>> financialKinds() {
+    const auto list = [](const QVariantMap& row) { return QVariantList{row}; };
+    return {
+        {"sales", {{"top_customers", list({{"customer_name", kDealings}, {"total_spent", 300}})},
+                   {"top_products", list({{"product_name", kRefund}, {"total_quantity", 2}})}}},
+        {"purchases", {{"top_supplier", list({{"supplier_name", kDealings}, {"total_spent", 300}})},
+                       {"top_products", list({{"product_name", kRefund}, {"total_quantity", 2}})}}},
+        {"profit_loss", {{"total_sales", 300},
+                         {"expenses_by_category", QVariantList{QVariantMap{{"expense_category", kDealings}, {"amount", 100}},
+                                                                QVariantMap{{"expense_category", kRefund}, {"amount", 50}}}}}},
+        {"returns", {{"return_reasons_analysis", list({{"return_reason", kDealings}, {"source_type", "sales"}})},
+                     {"returns_summary", list({{"return_type_name", kRefund}, {"total_returns", 1}})}}},
+        {"employee_performance", {{"sales_performance", list({{"employee_name", kDealings}, {"total_sales", 1}})},
+                                  {"department_performance", list({{"department_name", kRefund}})}}},
+        {"tax", {{"tax_summary", QVariantList{QVariantMap{{"tax_type", "sales_tax"}, {"tax_description", kDealings}},
+                                              QVariantMap{{"tax_type", "purchase_tax"}, {"tax_description", kRefund}}}}}},
+        {"suppliers", {{"top_by_purchases", list({{"supplier_name", kDealings}})},
+                       {"new_suppliers", list({{"supplier_name", kRefund}})}}},
+        {"customers", {{"top_by_frequency", list({{"customer_name", kDealings}, {"invoices_count", 1}})},
+                       {"customers_report", list({{"customer_name", kRefund}, {"current_balance", 120.5}})}}},
+        {"top_selling", {{"top_items", list({{"product_name", kDealings}, {"total_quantity_sold", 2}, {"category_name", kRefund}})}}},
+        {"inventory", {{"top_valuable_items", list({{"product_name", kDealings}, {"total_value", 300}})},
+                       {"low_stock_items", list({{"product_name", kRefund}, {"quantity", 2}})}}},
+        {"cash_flow", {{"cash_inflows", list({{"amount", 300}, {"description", kDealings}})},
+                       {"cash_outflows", list({{"amount", 100}, {"description", kRefund}})}}},
+        {"salaries", {{"top_salaries", list({{"employee_name", kDealings}, {"net_salary", 3000}})},
+                      {"departments", list({{"department_name", kRefund}, {"department_count", 1}})}}},
+    };
+}
+
+QList<DocumentKind> withFinancialReports(QList<DocumentKind> kinds) {
+    static QList<QByteArray> names;
+    names.reserve(32);
+    for (const auto& [kind, map] : financialKinds()) {
+        names.append("financial report " + kind.toLatin1());
+        kinds.append({names.last().constData(), false, [kind, map](const Print::PrintFont& font) {
+                          return Printed{financialReport(kind, map, font), {kInquiry, kClosing, kDealings, kRefund}};
+                      }});
+    }
+    return kinds;
+}
+
 const QList<DocumentKind>& documentKinds() {
-    static const QList<DocumentKind> kinds{
+    static const QList<DocumentKind> kinds = withFinancialReports({
         {"quotation", false,
          [](const Print::PrintFont&) {
              DocumentPrintData d;
@@ -420,7 +522,8 @@ const QList<DocumentKind>& documentKinds() {
          [](const Print::PrintFont& font) {
              return Printed{ReturnDetailsDocument::build(returnDetails(), returnSetup(font, true)),
                             {kInquiry, kClosing, kDealings}};
-         }},
+         },
+         {"191", "103", "512", "511"}},
         {"return invoice", false,
          [](const Print::PrintFont& font) {
              return Printed{ReturnInvoiceDocument::build(returnInvoice(), returnSetup(font, false)),
@@ -449,7 +552,8 @@ const QList<DocumentKind>& documentKinds() {
         {"closure report", true,
          [](const Print::PrintFont& font) {
              return Printed{ClosureReportDocument::thermal(closure(), font), {kInquiry, kClosing}};
-         }},
+         },
+         {"640", "689", "690", "691", "692", "670", "673", "675", "678", "652", "679", "681"}},
         {"treasury statement", false,
          [](const Print::PrintFont& font) {
              return Printed{CashStatementPrint::buildA4(cashStatement(false), font), {kInquiry, kClosing, kDealings}};
@@ -457,7 +561,8 @@ const QList<DocumentKind>& documentKinds() {
         {"treasury statement", true,
          [](const Print::PrintFont& font) {
              return Printed{CashStatementPrint::buildThermal(cashStatement(true), font), {kClosing, kDealings}};
-         }},
+         },
+         {"2072", "2073"}},
         {"sales invoice", false,
          [](const Print::PrintFont& font) {
              return Printed{PosA4Invoice::build(sale(), saleSettings(false, false), font),
@@ -468,7 +573,7 @@ const QList<DocumentKind>& documentKinds() {
              return Printed{PosThermalReceipt::customerDocument(sale(), saleSettings(true, false), font),
                             {kInquiry, kDealings, kClosing, kNotes}};
          },
-         {},
+         {"411", "187", "191", "194", "228"},
          // The till's 58 mm receipt prints 50 mm wide.
          141.73},
         {"sales invoice 80 mm", true,
@@ -476,7 +581,7 @@ const QList<DocumentKind>& documentKinds() {
              return Printed{PosThermalReceipt::customerDocument(sale(), saleSettings(true, true), font),
                             {kInquiry, kDealings, kClosing, kNotes}};
          },
-         {},
+         {"411", "187", "191", "194", "228"},
          204.09},
         {"sales list", false,
          [](const Print::PrintFont& font) {
@@ -485,7 +590,8 @@ const QList<DocumentKind>& documentKinds() {
         {"sales list", true,
          [](const Print::PrintFont& font) {
              return Printed{RegisterListPrint::buildRoll(salesList(), font), {kInquiry, kClosing}};
-         }},
+         },
+         {"175", "418", "187", "183", "285"}},
         {"purchases list", false,
          [](const Print::PrintFont& font) {
              return Printed{PurchasesListPrint::buildA4(purchasesList(), font), {kInquiry, kNotes, kClosing}};
@@ -493,7 +599,8 @@ const QList<DocumentKind>& documentKinds() {
         {"purchases list", true,
          [](const Print::PrintFont& font) {
              return Printed{PurchasesListPrint::buildRoll(purchasesList(), font), {kInquiry, kClosing}};
-         }},
+         },
+         {"175", "187", "183", "185", "285"}},
         {"store voucher", false,
          [](const Print::PrintFont&) {
              WarehouseVoucherDocument::Options o;
@@ -576,7 +683,8 @@ const QList<DocumentKind>& documentKinds() {
         {"register invoice", true,
          [](const Print::PrintFont& font) {
              return Printed{RegisterInvoicePrint::buildRoll(registerInvoice(), font), {kInquiry, kClosing, kNotes}};
-         }},
+         },
+         {"188", "59", "189"}},
         {"purchase order", false,
          [](const Print::PrintFont&) {
              PurchaseOrderModel order;
@@ -608,7 +716,19 @@ const QList<DocumentKind>& documentKinds() {
          [](const Print::PrintFont& font) {
              return Printed{ReturnsListDocument::build(false, returnsList(), {{"search", kRefund}}, returnSetup(font, true)),
                             {kInquiry}};
+         },
+         {"280", "537", "490", "230"}},
+        {"purchase returns list", false,
+         [](const Print::PrintFont& font) {
+             return Printed{ReturnsListDocument::build(true, returnsList(), {{"search", kRefund}}, returnSetup(font, false)),
+                            {kInquiry, kDealings}};
          }},
+        {"purchase returns list", true,
+         [](const Print::PrintFont& font) {
+             return Printed{ReturnsListDocument::build(true, returnsList(), {{"search", kRefund}}, returnSetup(font, true)),
+                            {kInquiry}};
+         },
+         {"280", "537", "490", "230"}},
         {"tax report", false,
          [](const Print::PrintFont&) {
              TaxReportPrintData d;
@@ -649,13 +769,228 @@ const QList<DocumentKind>& documentKinds() {
         {"customers list", true,
          [](const Print::PrintFont& font) {
              return Printed{PartyListPrintDocument::thermal(partyList(), font), {kInquiry, kClosing}};
-         }},
+         },
+         {"45", "70", "71", "74"}},
         {"purchase reprint", false,
          [](const Print::PrintFont& font) {
              return Printed{PurchaseReprintA4::build(purchase(false), font), {kInquiry, kDealings, kClosing, kNotes}};
          }},
-    };
+        {"income statement", false,
+         [](const Print::PrintFont& font) {
+             const IncomeStatementFigures figures =
+                 IncomeStatementFigures::of({account("4100", kDealings, 0, 300)}, {account("5100", kRefund, 100, 0)});
+             return Printed{statementsReport([figures](const Print::PrintFont& f) {
+                                return AccountsStatementsDocument::incomeStatement(figures, isArabicUi(), f);
+                            }, font),
+                            {kInquiry, kClosing, kDealings, kRefund}};
+         }},
+        {"balance sheet", false,
+         [](const Print::PrintFont& font) {
+             const BalanceSheetFigures figures = BalanceSheetFigures::of(
+                 {account("1100", kDealings, 300, 0)}, {account("2100", kRefund, 0, 100)}, {account("3100", kNotes, 0, 200)}, 0);
+             return Printed{statementsReport([figures](const Print::PrintFont& f) {
+                                return AccountsStatementsDocument::balanceSheet(figures, isArabicUi(), f);
+                            }, font),
+                            {kInquiry, kClosing, kDealings, kRefund, kNotes}};
+         }},
+        {"general ledger", false,
+         [](const Print::PrintFont& font) {
+             const QVariantMap statement{
+                 {"account", QVariantMap{{"code", "1100"}, {"name_ar", kDealings}, {"name_en", kDealings},
+                                         {"account_nature", "debit"}}},
+                 {"transactions", QVariantList{QVariantMap{{"entry_date", "2025-03-07"}, {"entry_number", "JE-1"},
+                                                           {"description", kRefund}, {"debit", 300}, {"credit", 0},
+                                                           {"running_balance", 300}}}},
+                 {"summary", QVariantMap{{"opening_balance", 0}, {"total_debit", 300}, {"total_credit", 0},
+                                         {"closing_balance", 300}}}};
+             return Printed{statementsReport([statement](const Print::PrintFont& f) {
+                                return AccountsStatementsDocument::accountStatement(statement, isArabicUi(), f);
+                            }, font),
+                            {kInquiry, kClosing, kDealings, kRefund}};
+         }},
+        {"customer aging", false,
+         [](const Print::PrintFont& font) {
+             const QVariantMap data{
+                 {"aged_invoices", QVariantMap{{"31_60", QVariantList{QVariantMap{
+                                                   {"invoice_number", "S-21"}, {"customer_name", kDealings},
+                                                   {"invoice_date", "2025-02-01"}, {"days_outstanding", 40},
+                                                   {"balance", 300}}}}}},
+                 {"totals", QVariantMap{{"31_60", 300}, {"grand_total", 300}}},
+                 {"summary_by_customer", QVariantList{QVariantMap{{"customer_name", kRefund}, {"invoice_count", 1},
+                                                                  {"total_invoiced", 300}, {"total_paid", 0},
+                                                                  {"max_days_outstanding", 40}, {"balance", 300}}}},
+                 {"risk_analysis", QVariantMap{{"risk_level", "high"}, {"overdue_percentage", "100.00"}}}};
+             return Printed{accountsReport([data](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
+                                return AgingDocument::buildAgingPdf(data, true, f);
+                            }, font),
+                            {kInquiry, kClosing, kDealings, kRefund}};
+         }},
+        {"cash flow", false,
+         [](const Print::PrintFont& font) {
+             const QVariantMap data{{"net_income", 300},
+                                    {"period", QVariantMap{{"start", "2025-03-01"}, {"end", "2025-03-31"}}},
+                                    {"operating_activities", QVariantMap{{"net_income", 300}, {"total", 300}}},
+                                    {"summary", QVariantMap{{"operating_cash_flow", 300}}}};
+             return Printed{accountsReport([data](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
+                                return CashFlowDocument::buildCashFlowPdf(data, f);
+                            }, font),
+                            {kInquiry, kClosing, QStringLiteral("الأنشطة التشغيلية"),
+                             CashFlowDocument::_formatKey(QStringLiteral("operating_cash_flow"))}};
+         }},
+        {"depreciation", false,
+         [](const Print::PrintFont& font) {
+             const QList<QVariantMap> entries{{{"fixed_asset", QVariantMap{{"name_ar", kDealings}, {"name_en", kDealings},
+                                                                           {"asset_number", "FA-1"}}},
+                                               {"depreciation_amount", 150}, {"net_book_value", 1350}}};
+             return Printed{accountsReport([entries](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
+                                return DepreciationDocument::buildDepreciationPdf(entries, f, 150);
+                            }, font),
+                            {kInquiry, kClosing, kDealings}};
+         }},
+        {"fixed assets", false,
+         [](const Print::PrintFont& font) {
+             const QList<QVariantMap> assets{{{"asset_number", "FA-1"}, {"name_ar", kDealings}, {"name_en", kDealings},
+                                              {"asset_category", "computers"}, {"purchase_cost", 1500},
+                                              {"accumulated_depreciation", 150}, {"net_book_value", 1350},
+                                              {"status", "active"}}};
+             return Printed{accountsReport([assets](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
+                                return FixedAssetsDocument::buildFixedAssetsPdf(assets, f);
+                            }, font),
+                            {kInquiry, kClosing, kDealings}};
+         }},
+        {"period closing", false,
+         [](const Print::PrintFont& font) {
+             const QList<QVariantMap> periods{{{"period_name", kDealings}, {"start_date", "2025-03-01"},
+                                               {"end_date", "2025-03-31"}, {"status", "closed"},
+                                               {"closed_date", "2025-04-01"}}};
+             return Printed{accountsReport([periods](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
+                                return PeriodClosingDocument::buildPeriodClosingPdf(periods, f);
+                            }, font),
+                            {kInquiry, kClosing, kDealings}};
+         }},
+        {"chart of accounts", false,
+         [](const Print::PrintFont& font) {
+             const QList<QVariantMap> accounts{{{"code", "1100"}, {"name_ar", kDealings}, {"name_en", kDealings},
+                                                {"account_type", "assets"}, {"account_nature", "debit"},
+                                                {"current_balance", 300}, {"is_active", 1}}};
+             return Printed{accountsReport([accounts](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
+                                return AccountsListDocument::buildAccountsListPdf(accounts, kRefund, f);
+                            }, font),
+                            {kInquiry, kClosing, kDealings, kRefund}};
+         }},
+        {"cost centers performance", false,
+         [](const Print::PrintFont& font) {
+             CostCentersPerformanceFigures figures;
+             figures.rows = {{{"code", "CC-1"}, {"name_ar", kDealings}, {"name_en", kDealings}, {"total_revenue", 300},
+                              {"total_expenses", 100}, {"net_income", 200}}};
+             figures.totalRevenue = 300;
+             figures.totalExpenses = 100;
+             figures.netIncome = 200;
+             return Printed{accountsReport([figures](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
+                                return CostCenterDocuments::buildCostCentersPerformancePdf(f, figures);
+                            }, font),
+                            {kInquiry, kClosing, kDealings}};
+         }},
+        {"budget", false,
+         [](const Print::PrintFont& font) {
+             const QList<QVariantMap> lines{{{"account_code", "5100"}, {"account_name", kDealings},
+                                             {"cost_center_name", kRefund}, {"budgeted_amount", 300},
+                                             {"actual_amount", 250}}};
+             const QVariantMap totals{{"total_budgeted", 300}, {"total_actual", 250}, {"total_variance", 50},
+                                      {"total_variance_percentage", 16.67}};
+             return Printed{accountsReport([lines, totals](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
+                                return BudgetReportDocument::buildBudgetReportPdf(f, lines, totals);
+                            }, font),
+                            {kInquiry, kClosing, kDealings, kRefund}};
+         }},
+        {"inventory count", false,
+         [](const Print::PrintFont&) {
+             InventoryCountDocument::Content c;
+             c.arabic = isArabicUi();
+             c.dateText = QStringLiteral("7/3/2025  9:05");
+             c.figures = {.total = 1, .inStock = 1};
+             c.lines = {{.code = QStringLiteral("A-1"), .name = kDealings, .department = kClosing, .stock = 30}};
+             c.notes = kRefund;
+             return Printed{InventoryCountDocument::build(c), {kDealings, kClosing, kRefund}};
+         }},
+        {"barcode labels", true,
+         [](const Print::PrintFont&) {
+             const BarcodeLabel label{.barcode = QStringLiteral("6281000000001"), .nameAr = kDealings,
+                                      .nameEn = kDealings, .id = QStringLiteral("4")};
+             return Printed{BarcodeLabelDocument::build(label, 2), {kDealings, QStringLiteral("6281000000001")}};
+         }},
+        {"cleared e-invoice", false,
+         [](const Print::PrintFont&) {
+             ZatcaClearedInvoiceData d;
+             d.uuid = QStringLiteral("3cf5ee18-ee25-44ea-a444-2c37ba7f28be");
+             d.issueDate = QStringLiteral("2025-03-07");
+             d.issueTime = QStringLiteral("09:05:00");
+             d.sellerName = kInquiry;
+             d.sellerVat = QStringLiteral("300000000000003");
+             d.buyerName = kClosing;
+             d.totalAmount = QStringLiteral("57.50");
+             d.taxAmount = QStringLiteral("7.50");
+             d.taxPercent = QStringLiteral("15");
+             d.lines = {{.name = kDealings, .qty = QStringLiteral("2"), .price = QStringLiteral("25.00"),
+                         .total = QStringLiteral("50.00")}};
+             return Printed{ZatcaClearedInvoicePrint::buildDocument(d, QStringLiteral("21")), {kInquiry, kClosing, kDealings}};
+         }},
+        {"closures history", false,
+         [](const Print::PrintFont& font) {
+             return Printed{ClosuresHistoryReport::a4(closuresHistory(), font),
+                            {kInquiry, kNotes, kClosing, kRefund, QStringLiteral("03-07 08:00"), QStringLiteral("03-07 16:00")}};
+         },
+         {"1424", "1478", "1477", "566", "1460", "680", "1459", "1471", "1013", "1456"}},
+        {"closures history", true,
+         [](const Print::PrintFont& font) {
+             return Printed{ClosuresHistoryReport::thermal(closuresHistory(), font),
+                            {kClosing, QStringLiteral("03-07 08:00"), QStringLiteral("03-07 16:00")}};
+         },
+         {"1476", "1459", "680", "1460", "566", "678", "652", "1424"}},
+        {"cashier copy", true,
+         [](const Print::PrintFont& font) {
+             return Printed{PosThermalReceipt::cashierDocument(sale(), saleSettings(true, false), font), {kInquiry, kNotes}};
+         },
+         {"194"},
+         141.73},
+        {"kitchen copy", true,
+         [](const Print::PrintFont& font) {
+             const PosSalePrintData s = kitchenSale();
+             return Printed{PosThermalReceipt::departmentDocument(s.lines, kDealings, QStringLiteral("Kitchen"), s,
+                                                                  saleSettings(true, false), font),
+                            {kNotes, kDealings}};
+         },
+         {"228"},
+         141.73},
+        {"sales invoice detailed", false,
+         [](const Print::PrintFont& font) {
+             PosPrintSettings p = saleSettings(false, false);
+             p.detailed = true;
+             return Printed{PosA4Invoice::build(sale(), p, font), {kInquiry, kDealings, kClosing, kNotes}};
+         }},
+        {"sales invoice detailed", true,
+         [](const Print::PrintFont& font) {
+             PosPrintSettings p = saleSettings(true, false);
+             p.detailed = true;
+             return Printed{PosThermalReceipt::customerDocument(sale(), p, font), {kInquiry, kDealings, kClosing, kNotes}};
+         },
+         {"411", "187", "191", "194", "228"},
+         141.73},
+    });
     return kinds;
+}
+
+// text holds needle as a word of its own: no letter or figure of its own
+// script runs into it on either side ("08:0003-07", "57.5Total"). Where a
+// right-to-left run meets a left-to-right one, pdftotext writes the blank
+// between them inside the run, so a change of script is an edge too.
+bool readsWhole(const QString& text, const QString& needle) {
+    const auto edge = [](QChar c) {
+        return c.script() == QChar::Script_Arabic ? QStringLiteral("[\\p{Arabic}]") : QStringLiteral("[\\p{Latin}\\p{N}]");
+    };
+    return text.contains(QRegularExpression(QStringLiteral("(?<!%1)%2(?!%3)")
+                                                .arg(edge(needle.front()), QRegularExpression::escape(needle),
+                                                     edge(needle.back()))));
 }
 
 class PaperReadsBack : public NavoTest {
@@ -686,7 +1021,7 @@ TEST_F(PaperReadsBack, EveryTextADocumentIsGivenReadsBackWhole) {
             const QString page = PdfText::text(pdf);
             ASSERT_FALSE(page.isEmpty());
             for (const QString& given : printed.given)
-                EXPECT_TRUE(page.contains(given)) << qPrintable(given) << " in\n" << qPrintable(page);
+                EXPECT_TRUE(readsWhole(page, given)) << qPrintable(given) << " in\n" << qPrintable(page);
             if (kind.roll) {
                 EXPECT_NEAR(PdfText::pageSizePoints(pdf).width(), kind.rollPoints, 0.6);
             }
@@ -725,18 +1060,49 @@ TEST_F(PaperReadsBack, ALabelAndItsValueReadApart) {
         << qPrintable(details);
 }
 
-TEST_F(PaperReadsBack, RollHeadingsNeverBreakInsideAWord) {
+// Narrow columns and lines wrap between words and never cut one: each word
+// of every heading and label reads back whole.
+TEST_F(PaperReadsBack, HeadingsNeverBreakInsideAWord) {
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
         for (const DocumentKind& kind : documentKinds()) {
-            if (kind.rollHeadings.isEmpty()) continue;
-            SCOPED_TRACE(kind.name);
+            if (kind.headings.isEmpty()) continue;
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(kind.name), kind.roll ? QStringLiteral("roll") : QStringLiteral("A4")).toStdString());
             const QString page = PdfText::text(kind.make(font).document.toPdf());
-            for (const char* key : kind.rollHeadings)
+            for (const char* key : kind.headings)
                 for (const QString& word : txt(key).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    EXPECT_TRUE(page.contains(word)) << qPrintable(word) << " in\n" << qPrintable(page);
+                    if (word.contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]"))))
+                        EXPECT_TRUE(readsWhole(page, word)) << key << ": " << qPrintable(word) << " in\n" << qPrintable(page);
         }
+    }
+}
+
+// A heading wider than its column takes a second line instead of being cut
+// at both ends ("ginning Balan"), and the period shows its start and its
+// end one under the other.
+TEST_F(PaperReadsBack, WideTableCellsWrapInsteadOfBeingCut) {
+    setLanguage(QStringLiteral("en"));
+    const QByteArray pdf = ClosuresHistoryReport::a4(closuresHistory(), font).toPdf();
+    const QRectF beginning = PdfText::boxOf(pdf, QStringLiteral("Beginning"));
+    const QRectF balance = PdfText::boxOf(pdf, QStringLiteral("Balance"));
+    const QRectF start = PdfText::boxOf(pdf, QStringLiteral("08:00"));
+    const QRectF end = PdfText::boxOf(pdf, QStringLiteral("16:00"));
+    ASSERT_FALSE(beginning.isNull() || balance.isNull() || start.isNull() || end.isNull());
+    EXPECT_GT(balance.top(), beginning.bottom() - 1);
+    EXPECT_GT(end.top(), start.bottom() - 1);
+}
+
+// A one-line heading wider than its narrow column is set smaller to fit
+// inside the cell's padding instead of being cut at both ends: the salaries
+// report's 50-point columns with 5 points of padding.
+TEST_F(PaperReadsBack, ANarrowColumnsHeadingIsSetSmallerNotCut) {
+    setLanguage(QStringLiteral("en"));
+    const QByteArray pdf = SalariesReport::build(salaries()).toPdf();
+    for (const char* key : {"865", "822"}) {
+        const QRectF heading = PdfText::boxOf(pdf, txt(key));
+        ASSERT_FALSE(heading.isNull()) << key;
+        EXPECT_LE(heading.width(), 40.5) << key;
     }
 }
 

@@ -92,8 +92,10 @@ BlockPtr totalsSummary(const ClosuresHistoryReportInput& in) {
                {.padding = Edges::all(10), .background = QColor(0xEE, 0xEE, 0xEE), .radius = 5});
 }
 
+// Wrapped between words: a heading wider than its column ("Beginning
+// Balance") takes two lines and the period its two, never cut off.
 BlockPtr tableCell(const QString& t, QColor color = Qt::black, bool isHeader = false) {
-    return cell(t, {isHeader ? 9.0 : 8.0, isHeader, color}, Edges::all(4), {Qt::AlignHCenter, 0, true});
+    return cell(t, {isHeader ? 9.0 : 8.0, isHeader, color}, Edges::all(4), {Qt::AlignHCenter});
 }
 
 // Amounts and counts: one short line each, shaped only when painted (a

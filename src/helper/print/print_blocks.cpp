@@ -66,7 +66,11 @@ public:
     TextRunBlock(QString text, TextStyle style, TextOptions options)
         : m_text(std::move(text)), m_style(style), m_options(options) {
         // Paragraph and line separators would start lines the clip cannot show.
+        // Elsewhere a line break starts a new line: QTextLayout breaks only
+        // at the line separator and sets a bare '\n' as nothing, which ran
+        // the two lines into one word ("08:0003-07").
         if (m_options.clip) m_text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        else m_text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     }
 
     double naturalWidth(LayoutContext& ctx) override {
@@ -144,8 +148,11 @@ private:
         if (m_layout && m_dpi == deviceDpi(ctx) && m_laidWidth == width) return;
         const double s = ctx.deviceScale();
         const double widest = breakLines(ctx, width, 1.0);
-        if (m_options.clip || widest <= width * s + 1.0) return;
-        // A word wider than the space: the text a size smaller, so that it stays whole.
+        if (widest <= width * s + 1.0) return;
+        // A word wider than the space, or a one-line text wider than its
+        // cell: the text a size smaller, so that it stays whole; a clipped
+        // one is cut only where even the smallest size leaves it too wide
+        // (a heading "Deductions" in a narrow column read "eduction").
         breakLines(ctx, width, std::max(kMinShrink, width * s / widest * 0.98));
     }
 
@@ -171,7 +178,8 @@ private:
             }
             m_laidWidth = width;
             m_height = y / s;
-            return 0;
+            // A clipped line wider than its cell tells its width, to be set smaller.
+            return m_natural * s;
         }
         m_unbounded = false;
         double y = 0;
