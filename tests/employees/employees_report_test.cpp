@@ -27,12 +27,6 @@ protected:
 };
 
 TEST_F(EmployeesReportTest, FiguresAndRounding) {
-    struct Case {
-        double value;
-        const char* text;
-    };
-    for (const Case& k : {Case{12.5, "13"}, Case{-12.5, "-13"}, Case{1234.6, "1235"}, Case{300.4, "300"}, Case{0, "0"}})
-        EXPECT_EQ(EmployeesReport::wholeAmount(k.value), QString::fromLatin1(k.text));
     EXPECT_EQ(EmployeesReport::printDateText(QDateTime(QDate(2025, 3, 5), QTime(9, 7))), "5-3-2025 9:7");
     EXPECT_EQ(EmployeesReport::fileName(1735689600000), "Employees_Report_1735689600000.pdf");
 
@@ -71,8 +65,9 @@ TEST_F(EmployeesReportTest, PrintsTheShownListWithTheFiltersButNotTheSearch) {
     EXPECT_FALSE(text.contains("Status :"));
     EXPECT_TRUE(text.contains("E1"));
     EXPECT_FALSE(text.contains("E2"));
-    EXPECT_TRUE(PdfText::lineWith(text, "E1").contains("300"));
-    EXPECT_TRUE(PdfText::lineWith(text, "E1").contains("1300"));
+    // Amounts keep their two decimals on paper, as on screen.
+    EXPECT_TRUE(PdfText::lineWith(text, "E1").contains("300.40")) << PdfText::lineWith(text, "E1").toStdString();
+    EXPECT_TRUE(PdfText::lineWith(text, "E1").contains("1300.40"));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1011"));
     EXPECT_FALSE(c.isPrinting());
 }
@@ -125,7 +120,7 @@ TEST_F(EmployeesReportTest, EmptyListPrintsZeros) {
     c.onInit();
     const QString text = printed(c, out);
     EXPECT_TRUE(text.contains("Total Employees"));
-    EXPECT_TRUE(PdfText::lineWith(text, "Total Basic Salaries").contains("0"));
+    EXPECT_TRUE(PdfText::lineWith(text, "Total Basic Salaries").contains("0.00"));
     EXPECT_TRUE(text.contains("Employee Number"));
 }
 

@@ -15,6 +15,8 @@
 #include "widget/treasury/cash_list_page.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -184,8 +186,16 @@ TEST_P(OnlineCashListsTest, ScreenFiltersAndShowsBranches) {
               txt(k.kind == CashKind::Treasury ? "2137" : "2108") + QStringLiteral(": 1"));
     dialogs->clear();
     WindowInput::click(page->statisticsButton());
-    ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_TRUE(dialogs->lastRequest().message.startsWith(page->statisticsLines().value(0)));
+    RealScreens::settle();
+    // The figures come as cards of their own, not as lines of a message.
+    EXPECT_EQ(dialogs->count(), 0);
+    QPointer<QDialog> stats = page->window()->findChild<QDialog*>(QStringLiteral("cashStatistics"));
+    ASSERT_TRUE(stats);
+    const QList<QLabel*> values = stats->findChildren<QLabel*>(QStringLiteral("cashStatValue"));
+    ASSERT_EQ(values.size(), 3);
+    EXPECT_EQ(values.at(0)->text(), QStringLiteral("1"));
+    stats->reject();
+    RealScreens::settle();
 
     // The branch filter narrows what the status left.
     WindowInput::click(page->clearButton());

@@ -1,6 +1,7 @@
 #include "widget/budgets/budget_analysis_page.h"
 
 #include "controller/local_controller/budgets/budget_analysis_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/budgets/budget_amount_delegate.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
@@ -26,7 +27,7 @@ const QColor kAnalysisGreen(0x3D6B2A);
 const QColor kAnalysisRed(0xC0392B);
 
 QColor varianceColour(double v) { return v >= 0 ? kAnalysisGreen : kAnalysisRed; }
-QString twoDecimals(double v) { return QString::number(v, 'f', 2); }
+QString twoDecimals(double v) { return Money::text(v); }
 QString oneDecimalPercent(double v) { return QString::number(v, 'f', 1) + QLatin1Char('%'); }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "widget/employees/employee_dialogs.h"
 
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/fitting_scroll_area.h"
@@ -248,7 +249,7 @@ ItemPanelDialog* detailsDialog(const EmployeeModel& e, QWidget* from, const std:
     v->addWidget(employeeDetailSection(
         QStringLiteral("1328"),
         {employeeDetailRow(txt("807"), e.basicSalary.value_or(QStringLiteral("0"))),
-         employeeDetailRow(txt("1329"), QString::number(total, 'f', 2)), row("817", e.bankAccount), row("818", e.iban)}));
+         employeeDetailRow(txt("1329"), Money::text(total)), row("817", e.bankAccount), row("818", e.iban)}));
     if (!e.allowances.isEmpty()) v->addWidget(employeeAllowancesSection(e.allowances));
     v->addWidget(employeeDetailSection(QStringLiteral("1330"),
                                        {row("820", e.emergencyContact), row("821", e.emergencyPhone)}));

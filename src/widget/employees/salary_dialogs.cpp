@@ -354,9 +354,10 @@ QWidget* deductionCards(LocalSalaryControllerImp* c, QWidget* host) {
         title->setStyleSheet(QStringLiteral("font-weight: bold;"));
         text->addWidget(title);
         auto* amountRow = new QHBoxLayout;
-        amountRow->addWidget(salaryLabel(translateDatabase(e.deductionNameAr.value_or(QString()),
-                                                           e.deductionNameEn.value_or(QString())) +
-                                         QStringLiteral(" - ") + e.deductionAmount.value_or(QString())));
+        auto* line = salaryLabel(translateName(e.deductionNameAr.value_or(QString()), e.deductionNameEn.value_or(QString())) +
+                                     QStringLiteral(" - ") + Money::text(SalaryValues::number(e.deductionAmount)),
+                                 "deductionLine");
+        amountRow->addWidget(line);
         amountRow->addWidget(new DynamicCurrencyImage(14, 14));
         amountRow->addStretch(1);
         text->addLayout(amountRow);

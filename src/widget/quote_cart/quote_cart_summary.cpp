@@ -1,11 +1,12 @@
 #include "widget/quote_cart/quote_cart_summary.h"
 
 #include "controller/quote_cart/quote_cart_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 
 namespace {
 
-QString quoteMoney2(double v) { return QString::number(v, 'f', 2); }
+QString quoteMoney2(double v) { return Money::text(v); }
 
 // Read by the panel while it is built: it takes the cart, not the panel.
 QString noteOf(const QuoteCartController& cart, bool online) {

@@ -3,6 +3,7 @@
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/shared/no_branch_warning.h"
@@ -78,7 +79,7 @@ void OnlineCashierClosureControllerImp::getCashierSummary() {
             isSummaryLoaded = true;
             const QVariant last = cashierSummary.value(QStringLiteral("last_closure_balance"));
             if (last.isValid() && !last.isNull())
-                openingBalanceController.setText(QString::number(ClosureFigures::number(last), 'f', 2));
+                openingBalanceController.setText(Money::text(ClosureFigures::number(last)));
         } else {
             summaryStatus = StatusRequest::failure;
             const QString message = r.data.value(QStringLiteral("message")).toString();

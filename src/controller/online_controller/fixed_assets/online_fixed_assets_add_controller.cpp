@@ -2,6 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
@@ -104,9 +105,9 @@ void OnlineFixedAssetsAddControllerImp::runSave() {
             const QString head = cash ? translateDatabase("رصيد الخزنة الحالي: ", "Current treasury balance: ")
                                       : translateDatabase("رصيد البنك الحالي: ", "Current bank balance: ");
             CustomDefaultDialogs::warning(translateDatabase("رصيد غير كافٍ", "Insufficient Balance"),
-                                          head + QString::number(balance, 'f', 2) + QStringLiteral("\n") +
+                                          head + Money::text(balance) + QStringLiteral("\n") +
                                               translateDatabase("المبلغ المطلوب: ", "Required amount: ") +
-                                              QString::number(cost, 'f', 2));
+                                              Money::text(cost));
             return;
         }
     }

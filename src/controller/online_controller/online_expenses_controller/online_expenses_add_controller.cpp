@@ -4,6 +4,7 @@
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-QString expenseTwoDecimals(double v) { return QString::number(v, 'f', 2); }
+QString expenseTwoDecimals(double v) { return Money::text(v); }
 
 // A reply's id as text: whole numbers without a decimal point.
 QString expenseReplyId(const QJsonObject& data, const char* key) {

@@ -3,6 +3,7 @@
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
@@ -217,8 +218,8 @@ void LocalEmployeesView::rebuildRows() {
         id.bold = true;
         TableCell name(e.nameAr.value_or(QString()) + QStringLiteral(" · ") + e.nameEn.value_or(QString()));
         name.bold = true;
-        TableCell salary(e.basicSalary.value_or(QStringLiteral("0")) + QStringLiteral("  ") + allowancesLabel +
-                         StaffPageParts::whole(calculateTotalAllowances(e)));
+        TableCell salary(Money::text(SalaryValues::number(e.basicSalary)) + QStringLiteral("  ") + allowancesLabel +
+                         Money::text(calculateTotalAllowances(e)));
         const QColor colour = employeeStatusColour(e.employeeStatus);
         TableAction thumbnail = photo;
         if (m_photos && e.image && !e.image->isEmpty()) thumbnail.picture = m_flavour.photoUrl(e);
@@ -266,7 +267,7 @@ void LocalEmployeesView::refresh() {
     m_cards[0]->setText(QString::number(m_c->activeCount()));
     m_cards[1]->setText(QString::number(m_c->inactiveCount()));
     m_cards[2]->setText(QString::number(m_c->terminatedCount()));
-    m_cards[3]->setText(StaffPageParts::whole(m_c->averageSalary()));
+    m_cards[3]->setText(Money::text(m_c->averageSalary()));
     m_print->setEnabled(!m_c->isPrinting());
     m_print->setText(m_c->isPrinting() ? txt("258") : txt("1321"));
     StaffPageParts::showPrinting(m_overlay, this, m_c->isPrinting());

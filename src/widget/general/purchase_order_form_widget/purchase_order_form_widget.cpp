@@ -1,4 +1,5 @@
 #include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
+#include "core/functions/money.h"
 #include "widget/general/purchase_order_form_widget/purchase_order_form_parts.h"
 
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
@@ -42,12 +43,7 @@ double read(const QString& text, bool* ok) {
     return valid ? v : 0;
 }
 
-QString amount(double value) {
-    if (value < 0 && QString::number(-value, 'f', 2) != QLatin1String("0.00"))
-        return QStringLiteral("-") + QString::number(-value, 'f', 2);
-    if (value <= 0) return QStringLiteral("0.00");
-    return QString::number(value, 'f', 2);
-}
+QString amount(double value) { return Money::text(value); }
 
 QString unitLabel(const QString& unit) {
     return unit == QLatin1String("default") ? translateDatabase("الوحدة الأساسية", "Base Unit") : unit;

@@ -4,6 +4,7 @@
 #include "controller/local_controller/sales/cart_lines.h"
 #include "controller/local_controller/sales/payment_options.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "widget/general/app_icons.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString lineMoney(double v) { return QString::number(v, 'f', 2); }
+QString lineMoney(double v) { return Money::text(v); }
 bool lineDialogArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
 
 QString unitName(const ItemUnit& u) { return translateDatabase(u.unitNameAr, u.unitNameEn); }

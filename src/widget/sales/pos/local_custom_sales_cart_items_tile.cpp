@@ -1,6 +1,7 @@
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
 
 #include "controller/local_controller/sales/cart_lines.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -18,7 +19,7 @@ constexpr int kTileAddonsHeight = 112;
 constexpr int kTileButton = 24;
 constexpr int kTileEndColumn = 92;
 
-QString money2(double v) { return QString::number(v, 'f', 2); }
+QString money2(double v) { return Money::text(v); }
 }  // namespace
 
 QString LocalCustomSalesCartItemsTile::quantityText(double q) {
