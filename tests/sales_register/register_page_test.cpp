@@ -90,7 +90,7 @@ TEST_F(RegisterPageTest, SearchStepsFiltersShowMoreAndPrintsTheResults) {
 
     QTest::mouseClick(printResults, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return printer->shares.size() == 1; }));
-    EXPECT_EQ(printer->shares.first().name, "Sales_Invoices_List.pdf");
+    EXPECT_EQ(printer->shares.first().name, "Sales Invoices List.pdf");
 
     // "Details" clears the filters and searches that number.
     RealScreens::clickAction(table, 4, 6);

@@ -109,11 +109,11 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
 
     const QList<double> shares = employeeColumnShares(PageFormat::a4(kEmployeesMargin));
     const TextStyle head{.size = 9, .bold = true, .color = Qt::white};
+    const auto title = [&head](const QString& t) { return StaffReportParts::columnTitle(t, head); };
     TableSpec heading{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
-    heading.rows.append({.cells = {cell(txt("868"), head), cell(txt("189"), head), cell(txt("822"), head),
-                                   cell(txt("807"), head), cell(txt("806"), head), cell(txt("805"), head),
-                                   cell(txt("66"), head), cell(txt("65"), head), cell(txt("782"), head),
-                                   cell(QStringLiteral("#"), head)},
+    heading.rows.append({.cells = {title(txt("868")), title(txt("189")), title(txt("822")), title(txt("807")),
+                                   title(txt("806")), title(txt("805")), title(txt("66")), title(txt("65")),
+                                   title(txt("782")), title(QStringLiteral("#"))},
                          .background = kEmployeesBlue});
 
     TableSpec body{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};

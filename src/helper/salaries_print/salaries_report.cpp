@@ -189,10 +189,11 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
 
     const QList<double> shares = salaryColumnShares(PageFormat::a4(kSalariesMargin));
     const TextStyle head{.size = 8, .bold = true, .color = Qt::white};
+    const auto title = [&head](const QString& t) { return StaffReportParts::columnTitle(t, head); };
     TableSpec heading{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};
-    heading.rows.append({.cells = {cell(txt("868"), head), cell(txt("866"), head), cell(txt("874"), head),
-                                   cell(txt("865"), head), cell(txt("822"), head), cell(txt("864"), head),
-                                   cell(txt("863"), head), cell(txt("872"), head), cell(QStringLiteral("#"), head)},
+    heading.rows.append({.cells = {title(txt("868")), title(txt("866")), title(txt("874")), title(txt("865")),
+                                   title(txt("822")), title(txt("864")), title(txt("863")), title(txt("872")),
+                                   title(QStringLiteral("#"))},
                          .background = kSalariesBlue});
 
     TableSpec body{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};

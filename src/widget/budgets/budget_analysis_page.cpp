@@ -202,7 +202,8 @@ void BudgetAnalysisPage::follow() {
     }
 
     const QList<QVariantMap>& lines = c->lines();
-    m_badge->setText(QString::number(lines.size()) + QLatin1Char(' ') + translateDatabase("بند", "lines"));
+    m_badge->setText(QString::number(lines.size()) + QLatin1Char(' ') +
+                     (lines.size() == 1 ? translateDatabase("بند", "line") : translateDatabase("بند", "lines")));
     QList<TableRow> rows;
     rows.reserve(lines.size());
     const QString dash = QStringLiteral("—");
@@ -229,5 +230,8 @@ void BudgetAnalysisPage::follow() {
     }
     m_table->setRows(std::move(rows));
     m_stack->setCurrentIndex(lines.isEmpty() ? 0 : 1);
-    m_view->setStatusRequest(c->statusRequest());
+    // A period without lines says so in the page's own words; the view's
+    // empty picture would lie over them.
+    const StatusRequest status = c->statusRequest();
+    m_view->setStatusRequest(status == StatusRequest::empty ? StatusRequest::success : status);
 }

@@ -35,7 +35,12 @@ QWidget* employeeDetailRow(const QString& label, const QString& value) {
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 2, 0, 2);
     auto* l = new QLabel(label + QStringLiteral(":"));
-    l->setFixedWidth(130);
+    l->setObjectName(QStringLiteral("detailLabel"));
+    // A long label ("Educational Qualification") wraps in its column rather
+    // than being cut.
+    l->setFixedWidth(170);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     l->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(KitPalette::css(KitPalette::grey)));
     h->addWidget(l);
     const bool empty = value.isEmpty();

@@ -255,7 +255,7 @@ void PurchaseOrderLinesModel::sync() {
         beginInsertRows({}, int(i), int(i));
         m_keys.insert(i, keys[i]);
         const PurchaseOrderItemModel& line = m_form->items[i];
-        m_texts.insert(keys[i], {PurchaseOrderNumbers::text(line.quantity), PurchaseOrderNumbers::text(line.unitPrice)});
+        m_texts.insert(keys[i], {PurchaseOrderNumbers::text(line.quantity), PurchaseOrderNumbers::amount(line.unitPrice)});
         endInsertRows();
     }
     for (qsizetype i = 0; i < m_keys.size(); ++i) m_units.insert(m_keys[i], currentUnit(m_form->items[i]));

@@ -384,6 +384,11 @@ QWidget* CartLineDialog::buildEntryRow() {
         m_priceEdit->setPlaceholderText(txt("58"));
         p->addWidget(m_priceEdit, 1);
     } else {
+        // A price the user may not change still says what it is: a coin before it.
+        auto* coin = new QLabel;
+        coin->setObjectName(QStringLiteral("cartDialogPriceCoin"));
+        coin->setPixmap(AppIcons::pixmap(AppIcon::Money, KitPalette::gold, 18));
+        p->addWidget(coin);
         m_priceBadge = new QLabel;
         m_priceBadge->setObjectName(QStringLiteral("cartDialogPriceBadge"));
         m_priceBadge->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px; padding: 6px; font-weight: bold;")

@@ -33,7 +33,8 @@ LocalCustomSalesCartItemsTile::Texts LocalCustomSalesCartItemsTile::textsOf(cons
     Texts t;
     t.number = QString::number(index + 1);
     t.title = translateDatabase(item.items.itemsNameAr.value_or(QString()), item.items.itemsNameEn.value_or(QString()));
-    if (item.unit) t.title += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *item.unit;
+    // A line restored with an empty unit has no unit to name.
+    if (item.unit && !item.unit->trimmed().isEmpty()) t.title += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *item.unit;
     const QString price = taxInclusive ? money2(effectiveUnitPrice) + QStringLiteral(" (صافي)") : money2(item.price);
     t.details = txt("131") + QLatin1Char(' ') + quantityText(item.quantity) + QStringLiteral(" | ") + txt("132") +
                 QLatin1Char(' ') + price;
