@@ -14,6 +14,7 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/treasury/cash_list_page.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -189,7 +190,9 @@ TEST_P(OnlineCashListsTest, ScreenFiltersAndShowsBranches) {
     RealScreens::settle();
     // The figures come as cards of their own, not as lines of a message.
     EXPECT_EQ(dialogs->count(), 0);
-    QPointer<QDialog> stats = page->window()->findChild<QDialog*>(QStringLiteral("cashStatistics"));
+    QPointer<QDialog> stats;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->objectName() == QLatin1String("cashStatistics")) stats = d;
     ASSERT_TRUE(stats);
     const QList<QLabel*> values = stats->findChildren<QLabel*>(QStringLiteral("cashStatValue"));
     ASSERT_EQ(values.size(), 3);

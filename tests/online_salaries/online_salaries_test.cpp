@@ -384,8 +384,9 @@ TEST_F(OnlineSalariesTest, ReportFiguresHeaderAndFailures) {
     EXPECT_TRUE(text.contains("Shop Co"));
     EXPECT_TRUE(text.contains("C three"));
     EXPECT_FALSE(text.contains(txt("777") + " : ")) << "no month named while every row shows";
-    EXPECT_TRUE(PdfText::lineWith(text, "A one").contains("13"));
-    EXPECT_TRUE(PdfText::lineWith(text, "B two").contains("-13"));
+    // Amounts keep their two decimals on paper.
+    EXPECT_TRUE(PdfText::lineWith(text, "A one").contains("12.50")) << PdfText::lineWith(text, "A one").toStdString();
+    EXPECT_TRUE(PdfText::lineWith(text, "B two").contains("-12.50"));
 
     // The filters that produced the rows are named; "Unpaid" counts "pending" only.
     c->selectedMonth = QStringLiteral("3");

@@ -49,6 +49,7 @@ protected:
 TEST_F(OneLookTwoLanguages, CashBoxesShowTheirStateDotAndStatisticsAsCards) {
     exec(QStringLiteral("UPDATE treasuries SET is_active = 0, current_balance = 0"));
     exec(QStringLiteral("INSERT INTO treasuries (name_ar, name_en, current_balance, is_active) VALUES ('الصندوق', 'Main Box', 1250.5, 1)"));
+    exec(QStringLiteral("INSERT INTO treasuries (name_ar, name_en, current_balance, is_active) VALUES ('القديم', 'Old Box', 0, 0)"));
     for (const QString& lang : languages()) {
         SCOPED_TRACE(lang.toStdString());
         openWindow(lang, QStringLiteral("/local-treasury-view"));

@@ -201,8 +201,7 @@ void CashListPage::showStatistics() {
     const bool treasury = cashListTreasury(m_c);
     auto* dialog = new ItemPanelDialog(
         AppIcon::BarChart,
-        treasury ? translateDatabase(QStringLiteral("إحصائيات الخزن"), QStringLiteral("Treasury Statistics")) : txt("2107"), 420,
-        this);
+        treasury ? translateDatabase(QStringLiteral("إحصائيات الخزن"), QStringLiteral("Treasury Statistics")) : txt("2107"), 420);
     dialog->setObjectName(QStringLiteral("cashStatistics"));
     for (const Figure& f : statistics()) dialog->body()->addWidget(cashStatCard(f));
     QPointer<ItemPanelDialog> d(dialog);
