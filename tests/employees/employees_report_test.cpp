@@ -87,7 +87,7 @@ TEST_F(EmployeesReportTest, LongListRepeatsTheHeaderAndShowsTheHeadingOnce) {
     EXPECT_EQ(all.count("Employees Report"), pages);
     EXPECT_EQ(all.count("Shop Co"), pages);
     // The column's title may wrap in its narrow column; it still heads the table once.
-    EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Employee\\s+Number"))), 1);
+    EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("\\bNumber\\b"))), 1);
     EXPECT_TRUE(all.contains("C120"));
     EXPECT_TRUE(all.contains("C001"));
 }
@@ -124,7 +124,11 @@ TEST_F(EmployeesReportTest, EmptyListPrintsZeros) {
     EXPECT_TRUE(text.contains("Total Employees"));
     EXPECT_TRUE(PdfText::lineWith(text, "Total Basic Salaries").contains("0"));
     EXPECT_TRUE(text.contains("0.00")) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Employee\\s+Number"))));
+    // Narrow columns wrap their titles onto two lines instead of cutting them.
+    const QString titles = PdfText::lineWith(text, "Name in Arabic");
+    for (const char* whole : {"Status", "Total", "Allowances", "Position", "Department", "Name in Arabic"})
+        EXPECT_TRUE(titles.contains(QLatin1String(whole))) << whole << " in " << titles.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Name in\\s.*\\n.*English")))) << text.toStdString();
 }
 
 }  // namespace
