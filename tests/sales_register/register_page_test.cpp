@@ -78,7 +78,7 @@ TEST_F(RegisterPageTest, SearchStepsFiltersShowMoreAndPrintsTheResults) {
     EXPECT_TRUE(printResults->isEnabled());
     EXPECT_EQ(find<QLabel>(v, "registerResultsHeading")->text(), "Results (23)");
     EXPECT_EQ(cell(table, 0, 0), "23");
-    EXPECT_EQ(cell(table, 0, 4), "10.0");
+    EXPECT_EQ(cell(table, 0, 4), "10.00");
     auto* more = find<QPushButton>(v, "registerShowMore");
     for (int expected : {15, 20, 23}) {
         ASSERT_TRUE(more->isVisible());
