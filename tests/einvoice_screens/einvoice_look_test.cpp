@@ -54,6 +54,8 @@ TEST_F(OneLookTwoLanguages, EInvoiceStatusesCarryTheirIconsOnChipsPillsAndTheCar
             return icon && icon->isVisible();
         }));
         EXPECT_FALSE(icon->pixmap().isNull());
+        if (qEnvironmentVariableIsSet("NAVO_SHOTS"))
+            window->app()->grab().save(QStringLiteral("/tmp/window_shots/einvoices_%1.png").arg(lang));
         auto* status = s->findChild<QLabel*>(QStringLiteral("zatcaDetailStatus"));
         ASSERT_NE(status, nullptr);
         EXPECT_TRUE(status->isVisible());

@@ -14,7 +14,7 @@
 
 namespace {
 
-class OneLookTwoLanguages : public TwoLanguageWindowTest {
+class OneLookTwoLanguages : public TwoLanguageWindowTest<> {
 protected:
     static QVariant insert(const QString& sql, const QVariantList& values) {
         QSqlQuery q(SqliteService::db());

@@ -129,9 +129,9 @@ TEST_F(RegisterPageTest, ThePaymentRecordShowsOnlyForAnInvoiceThatCarriesPayment
     v->controller()->refresh();
     EXPECT_TRUE(section->isVisible());
     EXPECT_EQ(section->countBadge()->text(), "3");
-    EXPECT_EQ(section->rowText(0), "10.0 Cash 2026-01-02");
-    EXPECT_EQ(section->rowText(1), "12.5 Bank Transfer 2026-01-03");
-    EXPECT_EQ(section->rowText(2), "5.0 شيك 2026-01-04");
+    EXPECT_EQ(section->rowText(0), "10.00 Cash 2026-01-02");
+    EXPECT_EQ(section->rowText(1), "12.50 Bank Transfer 2026-01-03");
+    EXPECT_EQ(section->rowText(2), "5.00 شيك 2026-01-04");
     EXPECT_LE(section->list()->height(), 100);
     shot(v, "sales_register_payments");
 

@@ -14,19 +14,21 @@
 #include <memory>
 
 // The program's own window at 1366x768 with an administrator signed in, in
-// either interface language, over the program's route table. A screen's
-// folder names its look tests' fixture OneLookTwoLanguages on this base.
-class TwoLanguageWindowTest : public NavoTest {
+// either interface language, over the program's route table, on top of a
+// folder's own fixture (NavoTest by default). A screen's folder names its
+// look tests' fixture OneLookTwoLanguages on this base.
+template <class Base = NavoTest>
+class TwoLanguageWindowTest : public Base {
 protected:
     static QStringList languages() { return {QStringLiteral("ar"), QStringLiteral("en")}; }
 
     void SetUp() override {
-        NavoTest::SetUp();
+        Base::SetUp();
         Services::put<SessionManager>(new SessionManager(600), true);
     }
     void TearDown() override {
         window.reset();
-        NavoTest::TearDown();
+        Base::TearDown();
     }
 
     RealWindow* openWindow(const QString& lang, const QString& route, const QString& mode = QStringLiteral("local")) {
@@ -34,7 +36,7 @@ protected:
         // The language is read when the window registers its language
         // controller; the one of a window before would be kept.
         Services::remove<LocaleController>(true);
-        setLanguage(lang);
+        this->setLanguage(lang);
         prefs().setString(QStringLiteral("lang"), lang);
         prefs().setString(QStringLiteral("mode"), mode);
         prefs().setString(QStringLiteral("id"), QStringLiteral("1"));

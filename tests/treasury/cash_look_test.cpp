@@ -16,7 +16,7 @@
 
 namespace {
 
-class OneLookTwoLanguages : public TwoLanguageWindowTest {
+class OneLookTwoLanguages : public TwoLanguageWindowTest<> {
 protected:
     static void exec(const QString& sql) {
         QSqlQuery q(SqliteService::db());
