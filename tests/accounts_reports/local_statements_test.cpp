@@ -264,7 +264,7 @@ TEST_F(LocalStatementsTest, FiguresRules) {
     EXPECT_EQ(safeInt(QStringLiteral("7")), 7);
     EXPECT_EQ(safeInt(QStringLiteral("7.5")), 0);
     const QList<std::tuple<double, bool, QString>> amounts{
-        {1234.5, true, "1234.50 "}, {1234.5, false, "1234.50"}, {-7, true, "-7.00 "}, {0, true, "0.00 "}, {-0.004, true, "-0.00 "}};
+        {1234.5, true, "1234.50 "}, {1234.5, false, "1234.50"}, {-7, true, "-7.00 "}, {0, true, "0.00 "}, {-0.004, true, "0.00 "}};
     for (const auto& [amount, currency, text] : amounts) EXPECT_EQ(formatAmount(amount, currency), text) << amount;
 }
 

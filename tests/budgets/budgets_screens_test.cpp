@@ -153,7 +153,11 @@ TEST_F(BudgetsScreensTest, ListOffersActionsByStatusAndOpensTheAnalysis) {
     // Another month: no lines.
     WindowInput::pick(a->periodCombo(), QStringLiteral("%1-02").arg(year));
     RealScreens::settle();
-    EXPECT_EQ(a->dataView()->layer(), HandlingDataView::Layer::Empty);
+    // The page's own "No budget lines" shows, no empty picture over it.
+    EXPECT_EQ(a->dataView()->layer(), HandlingDataView::Layer::None);
+    QLabel* noLines = a->findChild<QLabel*>(QStringLiteral("budgetNoLines"));
+    ASSERT_NE(noLines, nullptr);
+    EXPECT_TRUE(noLines->isVisible());
     EXPECT_EQ(a->totalLabel(3)->text(), QStringLiteral("0.0%"));
 
     // Printing without a logo stops with the dialog; the button comes back.

@@ -106,6 +106,8 @@ TEST_F(MigrationScreenTest, NoAddressOrCloseStartsNothing) {
     EXPECT_EQ(dialogs->lastRequest().cancelText, "Close");
     EXPECT_EQ(dialogs->lastRequest().confirmText, "Continue");
     EXPECT_TRUE(dialogs->lastRequest().answerRequired);
+    // Replacing the local data is asked as a deletion is: red icon and button.
+    EXPECT_TRUE(dialogs->lastRequest().destructive);
     ASSERT_TRUE(dialogs->answer(false));
     RealScreens::settle();
     EXPECT_TRUE(startVisible());

@@ -4,6 +4,7 @@
 #include "helper/employees_print/employees_report.h"
 #include "support/pdf_text.h"
 
+#include <QRegularExpression>
 #include <QImage>
 
 namespace {
@@ -27,12 +28,6 @@ protected:
 };
 
 TEST_F(EmployeesReportTest, FiguresAndRounding) {
-    struct Case {
-        double value;
-        const char* text;
-    };
-    for (const Case& k : {Case{12.5, "13"}, Case{-12.5, "-13"}, Case{1234.6, "1235"}, Case{300.4, "300"}, Case{0, "0"}})
-        EXPECT_EQ(EmployeesReport::wholeAmount(k.value), QString::fromLatin1(k.text));
     EXPECT_EQ(EmployeesReport::printDateText(QDateTime(QDate(2025, 3, 5), QTime(9, 7))), "5-3-2025 9:7");
     EXPECT_EQ(EmployeesReport::fileName(1735689600000), "Employees_Report_1735689600000.pdf");
 
@@ -71,8 +66,9 @@ TEST_F(EmployeesReportTest, PrintsTheShownListWithTheFiltersButNotTheSearch) {
     EXPECT_FALSE(text.contains("Status :"));
     EXPECT_TRUE(text.contains("E1"));
     EXPECT_FALSE(text.contains("E2"));
-    EXPECT_TRUE(PdfText::lineWith(text, "E1").contains("300"));
-    EXPECT_TRUE(PdfText::lineWith(text, "E1").contains("1300"));
+    // Amounts keep their two decimals on paper, as on screen.
+    EXPECT_TRUE(PdfText::lineWith(text, "E1").contains("300.40")) << PdfText::lineWith(text, "E1").toStdString();
+    EXPECT_TRUE(PdfText::lineWith(text, "E1").contains("1300.40"));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1011"));
     EXPECT_FALSE(c.isPrinting());
 }
@@ -90,7 +86,8 @@ TEST_F(EmployeesReportTest, LongListRepeatsTheHeaderAndShowsTheHeadingOnce) {
     const QString all = PdfText::text(pdf);
     EXPECT_EQ(all.count("Employees Report"), pages);
     EXPECT_EQ(all.count("Shop Co"), pages);
-    EXPECT_EQ(all.count("Employee Number"), 1);
+    // The column's title may wrap in its narrow column; it still heads the table once.
+    EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("\\bNumber\\b"))), 1);
     EXPECT_TRUE(all.contains("C120"));
     EXPECT_TRUE(all.contains("C001"));
 }
@@ -126,7 +123,12 @@ TEST_F(EmployeesReportTest, EmptyListPrintsZeros) {
     const QString text = printed(c, out);
     EXPECT_TRUE(text.contains("Total Employees"));
     EXPECT_TRUE(PdfText::lineWith(text, "Total Basic Salaries").contains("0"));
-    EXPECT_TRUE(text.contains("Employee Number"));
+    EXPECT_TRUE(text.contains("0.00")) << text.toStdString();
+    // Narrow columns wrap their titles onto two lines instead of cutting them.
+    const QString titles = PdfText::lineWith(text, "Name in Arabic");
+    for (const char* whole : {"Status", "Total", "Allowances", "Position", "Department", "Name in Arabic"})
+        EXPECT_TRUE(titles.contains(QLatin1String(whole))) << whole << " in " << titles.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Name in\\s.*\\n.*English")))) << text.toStdString();
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(EmployeesWindowTest, AddFormSavesAndTheRegisterListsIt) {
     LocalEmployeesView* list = openRegister();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->table()->rowCount(), 0);
-    EXPECT_EQ(list->cardValue(3)->text(), "0");
+    EXPECT_EQ(list->cardValue(3)->text(), "0.00");
     WindowInput::click(list->addButton());
     RealScreens::settle();
     LocalEmployeesAdd* add = page<LocalEmployeesAdd>();
@@ -164,8 +164,8 @@ TEST_F(EmployeesWindowTest, AddFormSavesAndTheRegisterListsIt) {
     list = page<LocalEmployeesView>();
     EXPECT_EQ(list->table()->cellText(0, 2).contains("Sara Ahmed"), true);
     EXPECT_EQ(list->cardValue(0)->text(), "1");
-    EXPECT_EQ(list->cardValue(3)->text(), "5000");
-    EXPECT_TRUE(list->table()->cellText(0, 3).contains("Allowances: 500"));
+    EXPECT_EQ(list->cardValue(3)->text(), "5000.00");
+    EXPECT_TRUE(list->table()->cellText(0, 3).contains("Allowances: 500.00"));
     EXPECT_EQ(scalar("SELECT employee_code FROM employees").toString(), code);
     EXPECT_EQ(scalar("SELECT hire_date FROM employees").toString(), "2020-06-10");
     EXPECT_EQ(count("employee_allowances_data"), 2);
@@ -211,7 +211,7 @@ TEST_F(EmployeesWindowTest, SearchFiltersDeleteAndEdit) {
     ASSERT_TRUE(list);
     ASSERT_EQ(list->table()->rowCount(), 3);
     EXPECT_EQ(list->table()->rowAt(0)->cells.at(4).foreground, QColor("#8A9BB5"));
-    EXPECT_EQ(list->cardValue(3)->text(), "2000");
+    EXPECT_EQ(list->cardValue(3)->text(), "2000.00");
     WindowInput::typeInto(list->searchField(), " ali");
     EXPECT_EQ(list->table()->rowCount(), 1);
     EXPECT_TRUE(list->table()->cellText(0, 2).contains("Omar Ali"));

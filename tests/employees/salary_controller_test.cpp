@@ -329,7 +329,7 @@ TEST_F(SalariesReportTest, FiguresAndFiltersAsShown) {
     c.onInit();
     // At opening every row shows: no filter is named.
     QString text = printed(c, out);
-    EXPECT_TRUE(text.contains("1235")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1234.50")) << text.toStdString();
     EXPECT_FALSE(text.contains("Month :")) << text.toStdString();
     EXPECT_TRUE(out->shares.last().second.startsWith("Salaries_Report_"));
     EXPECT_TRUE(out->shares.last().second.endsWith(".pdf"));

@@ -37,8 +37,8 @@ TEST_F(SalaryWindowTest, RunDeductPayInPartAndInFullThroughTheWindow) {
     WindowInput::click(part<QPushButton>(run, "runConfirm"));
     ASSERT_TRUE(waitFor([&] { return v->table()->rowCount() == 1; }, 5000));
     EXPECT_FALSE(v->runButton()->isEnabled());
-    EXPECT_EQ(v->cardValue(0)->text(), "3000");
-    EXPECT_EQ(v->table()->cellText(0, 3), "3000");
+    EXPECT_EQ(v->cardValue(0)->text(), "3000.00");
+    EXPECT_EQ(v->table()->cellText(0, 3), "3000.00");
 
     // A deduction of 250 for this month.
     WindowInput::click(v->addDeductionButton());
@@ -50,7 +50,7 @@ TEST_F(SalaryWindowTest, RunDeductPayInPartAndInFullThroughTheWindow) {
     ASSERT_TRUE(WindowInput::pick(type, type->itemData(0)));
     WindowInput::typeInto(part<QLineEdit>(add, "deductionAmount"), "250");
     WindowInput::click(part<QPushButton>(add, "deductionAdd"));
-    ASSERT_TRUE(waitFor([&] { return v->table()->cellText(0, 6) == "2750"; }, 5000)) << v->table()->cellText(0, 6).toStdString();
+    ASSERT_TRUE(waitFor([&] { return v->table()->cellText(0, 6) == "2750.00"; }, 5000)) << v->table()->cellText(0, 6).toStdString();
 
     // A partial payment of 750, then the rest in full.
     RealScreens::clickAction(v->table(), 0, 10, 2);
@@ -67,7 +67,7 @@ TEST_F(SalaryWindowTest, RunDeductPayInPartAndInFullThroughTheWindow) {
     WindowInput::typeInto(amount, "750");
     ASSERT_EQ(amount->text(), "750");
     WindowInput::click(part<QPushButton>(partial, "paymentConfirm"));
-    ASSERT_TRUE(waitFor([&] { return v->table()->cellText(0, 7) == "750"; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return v->table()->cellText(0, 7) == "750.00"; }, 5000));
     EXPECT_EQ(v->table()->cellText(0, 9), txt("289"));
 
     RealScreens::clickAction(v->table(), 0, 10, 1);
@@ -77,17 +77,17 @@ TEST_F(SalaryWindowTest, RunDeductPayInPartAndInFullThroughTheWindow) {
     WindowInput::click(part<QPushButton>(full, "paymentConfirm"));
     ASSERT_TRUE(waitFor([&] { return v->table()->cellText(0, 9) == txt("288"); }, 5000))
         << v->table()->cellText(0, 9).toStdString() << " / " << dialogs->lastRequest().message.toStdString();
-    EXPECT_EQ(v->cardValue(2)->text(), "0");
+    EXPECT_EQ(v->cardValue(2)->text(), "0.00");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entries WHERE reference_type = 'salary'").toInt(), 2);
     expectBooksBalance();
 
-    // Nothing remains: the details button alone, and its dialog keeps the stored text.
+    // Nothing remains: the details button alone, and its dialog shows the amounts with two decimals.
     RealScreens::clickAction(v->table(), 0, 10, 0);
     ItemPanelDialog* details = dialog("salaryDetailsDialog");
     ASSERT_TRUE(details);
     bool netShown = false;
     for (QLabel* l : details->findChildren<QLabel*>(QStringLiteral("detailValue")))
-        netShown = netShown || l->text() == "2750.0";
+        netShown = netShown || l->text() == "2750.00";
     EXPECT_TRUE(netShown);
 }
 

@@ -82,7 +82,7 @@ TEST_F(HomeScreens, TilesCardsAndTheChipOpenTheirScreensOverTheDashboard) {
     ASSERT_TRUE(waitFor([&] { return v->kpiStrip()->tiles().size() == 5; }));
     HomeKpiTileView* sales = tileView(v, HomeKpi::TodaySales);
     ASSERT_NE(sales, nullptr);
-    EXPECT_EQ(sales->valueText(), QString("13"));
+    EXPECT_EQ(sales->valueText(), QString("12.50"));
     EXPECT_NE(sales->currencyImage(), nullptr);
     EXPECT_EQ(tileView(v, HomeKpi::LowStock)->currencyImage(), nullptr);
 

@@ -46,10 +46,10 @@ TEST_F(LocalHomeFigures, EachFigureKeepsToItsOwnRows) {
     EXPECT_EQ(f.lowStockCount, 3);
     EXPECT_EQ(f.treasuryBalance, 1250.25);
 
-    // Money rounds to whole units: 1499.75 shows 1500.
-    EXPECT_EQ(tileOf(*c, HomeKpi::TodaySales).value, QString("1500"));
-    EXPECT_EQ(tileOf(*c, HomeKpi::MonthPurchases).value, QString("500"));
-    EXPECT_EQ(tileOf(*c, HomeKpi::Treasury).value, QString("1250"));
+    // Money shows its two decimals: 1499.75, not 1500.
+    EXPECT_EQ(tileOf(*c, HomeKpi::TodaySales).value, QString("1499.75"));
+    EXPECT_EQ(tileOf(*c, HomeKpi::MonthPurchases).value, QString("500.40"));
+    EXPECT_EQ(tileOf(*c, HomeKpi::Treasury).value, QString("1250.25"));
     EXPECT_EQ(tileOf(*c, HomeKpi::DeferredInvoices).value, QString("2"));
     EXPECT_EQ(tileOf(*c, HomeKpi::LowStock).value, QString("3"));
     EXPECT_EQ(tileOf(*c, HomeKpi::LowStock).color, QColor(0xC0, 0x39, 0x2B));
@@ -84,7 +84,7 @@ TEST_F(LocalHomeFigures, EmptyDatabaseShowsZerosAndAGreenLowStock) {
     ASSERT_EQ(tiles.size(), 5);
     for (const HomeKpiTile& t : tiles) {
         SCOPED_TRACE(t.label.toStdString());
-        EXPECT_EQ(t.value, QString("0"));
+        EXPECT_EQ(t.value, QString(t.isCurrency ? "0.00" : "0"));
         EXPECT_FALSE(t.failed);
     }
     EXPECT_EQ(tileOf(*c, HomeKpi::LowStock).color, QColor(0x3D, 0x6B, 0x2A));
@@ -106,7 +106,7 @@ TEST_F(LocalHomeFigures, ABrokenTableShowsADashForItsFigureOnly) {
     EXPECT_EQ(low.value, QString("—"));
     EXPECT_NE(low.color, QColor(0x3D, 0x6B, 0x2A));  // an unread count is no good news
     EXPECT_EQ(tileOf(*c, HomeKpi::MonthPurchases).value, QString("—"));
-    EXPECT_EQ(tileOf(*c, HomeKpi::TodaySales).value, QString("40"));
+    EXPECT_EQ(tileOf(*c, HomeKpi::TodaySales).value, QString("40.00"));
 }
 
 TEST_F(LocalHomeFigures, ADatabaseThatWillNotOpenShowsDashesEverywhere) {

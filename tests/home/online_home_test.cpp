@@ -109,9 +109,9 @@ TEST_F(OnlineHomeTest, FiguresComeFromTheListsWhateverTheirJsonTypes) {
     EXPECT_EQ(f.monthPurchases, 50.25);
     EXPECT_EQ(f.lowStockCount, 4);
     EXPECT_EQ(f.treasuryBalance, 350.5);
-    EXPECT_EQ(tileOf(*home, HomeKpi::TodaySales).value, QString("301"));
+    EXPECT_EQ(tileOf(*home, HomeKpi::TodaySales).value, QString("300.75"));
     EXPECT_EQ(tileOf(*home, HomeKpi::TodaySales).route, QString("/onlineSalesInvoiceView"));
-    EXPECT_EQ(tileOf(*home, HomeKpi::Treasury).value, QString("351"));
+    EXPECT_EQ(tileOf(*home, HomeKpi::Treasury).value, QString("350.50"));
     EXPECT_EQ(tileOf(*home, HomeKpi::LowStock).value, QString("4"));
 }
 
@@ -129,7 +129,7 @@ TEST_F(OnlineHomeTest, FailedOrUnreadableRepliesShowDashesAndTheLoadEnds) {
         EXPECT_EQ(t.value, QString("—"));
     }
     EXPECT_NE(tileOf(*home, HomeKpi::LowStock).color, QColor(0x3D, 0x6B, 0x2A));
-    EXPECT_EQ(tileOf(*home, HomeKpi::Treasury).value, QString("0"));
+    EXPECT_EQ(tileOf(*home, HomeKpi::Treasury).value, QString("0.00"));
     EXPECT_EQ(kpiRequests().size(), 4);  // one bad reply does not stop the others
 }
 

@@ -163,7 +163,7 @@ TEST_F(ItemsScreensTest, AddFindEditAndDeleteThroughThePages) {
     ASSERT_NE(editUnits, nullptr);
     unitFields = rowFields(editUnits);
     ASSERT_EQ(unitFields.size(), 6);
-    EXPECT_EQ(unitFields[2]->text(), "3.5");
+    EXPECT_EQ(unitFields[2]->text(), "3.50");
     type(unitFields[2], QStringLiteral("4.25"));
     click(edit->form()->submitButton());
     auto* confirm = CustomConfirmationDialog::current();

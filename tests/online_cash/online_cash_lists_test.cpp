@@ -14,7 +14,10 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/treasury/cash_list_page.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -184,8 +187,18 @@ TEST_P(OnlineCashListsTest, ScreenFiltersAndShowsBranches) {
               txt(k.kind == CashKind::Treasury ? "2137" : "2108") + QStringLiteral(": 1"));
     dialogs->clear();
     WindowInput::click(page->statisticsButton());
-    ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_TRUE(dialogs->lastRequest().message.startsWith(page->statisticsLines().value(0)));
+    RealScreens::settle();
+    // The figures come as cards of their own, not as lines of a message.
+    EXPECT_EQ(dialogs->count(), 0);
+    QPointer<QDialog> stats;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->objectName() == QLatin1String("cashStatistics")) stats = d;
+    ASSERT_TRUE(stats);
+    const QList<QLabel*> values = stats->findChildren<QLabel*>(QStringLiteral("cashStatValue"));
+    ASSERT_EQ(values.size(), 3);
+    EXPECT_EQ(values.at(0)->text(), QStringLiteral("1"));
+    stats->reject();
+    RealScreens::settle();
 
     // The branch filter narrows what the status left.
     WindowInput::click(page->clearButton());

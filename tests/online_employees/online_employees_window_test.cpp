@@ -163,8 +163,8 @@ TEST_F(OnlineEmployeesWindowTest, RegisterSearchFiltersDialogsAndDelete) {
     EXPECT_EQ(list->table()->cellText(1, 4), "4");
     EXPECT_TRUE(list->findChild<QWidget*>("employeesBranchFilter")->isVisible());
     EXPECT_EQ(list->cardValue(0)->text(), "1");
-    EXPECT_EQ(list->cardValue(3)->text(), "3000");
-    EXPECT_TRUE(list->table()->cellText(0, 3).contains("Allowances: 0"));
+    EXPECT_EQ(list->cardValue(3)->text(), "3000.00");
+    EXPECT_TRUE(list->table()->cellText(0, 3).contains("Allowances: 0.00"));
     WindowInput::typeInto(list->searchField(), QStringLiteral("المبيعات"));
     EXPECT_EQ(list->table()->rowCount(), 1);
     WindowInput::click(list->clearButton());

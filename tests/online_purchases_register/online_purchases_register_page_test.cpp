@@ -144,7 +144,7 @@ TEST_F(OnlinePurchasesRegisterPageTest, ResultsShowShortAmountsAndClearAllEmptie
     ASSERT_TRUE(showsOn(v, 4));
     CustomDataTable* table = v->resultsTable();
     ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->cellText(0, 3), "115.0");
+    EXPECT_EQ(table->cellText(0, 3), "115.00");
     EXPECT_EQ(find<QLabel>(v, "purchaseNet")->text(), txt("194") + "\n115.00");
 
     WindowInput::click(find<QPushButton>(v, "purchaseClearAll"));

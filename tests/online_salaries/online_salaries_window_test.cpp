@@ -97,7 +97,7 @@ TEST_F(OnlineSalariesWindowTest, SearchFiltersPaymentsDeductionsDownloadAndPrint
     EXPECT_EQ(v->monthFilter()->currentData().toString(), month);
     EXPECT_EQ(v->yearFilter()->currentData().toString(), year);
     EXPECT_EQ(v->monthFilter()->itemText(0), QStringLiteral("يناير"));
-    EXPECT_EQ(v->cardValue(0)->text(), "6001");
+    EXPECT_EQ(v->cardValue(0)->text(), "6000.50");
     EXPECT_EQ(v->cardValue(3)->text(), "2");
     const int omar = rowOf(v, "X100"), sara = rowOf(v, "E008"), ahmed = rowOf(v, "E007");
     EXPECT_EQ(v->table()->cellText(omar, 9), txt("726"));

@@ -150,7 +150,7 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
     // The server's payment record under the card.
     ASSERT_TRUE(v->paymentsSection()->isVisible());
     EXPECT_EQ(v->paymentsSection()->countBadge()->text(), "2");
-    EXPECT_EQ(v->paymentsSection()->rowText(1), "5.0 Bank Transfer 2026-01-03");
+    EXPECT_EQ(v->paymentsSection()->rowText(1), "5.00 Bank Transfer 2026-01-03");
 
     // Edit: the dialog starts from 2.5; an unchanged save sends 2.5.
     // Each answered change reloads the invoice: the next step waits for it.

@@ -9,7 +9,9 @@
 #include "app/app_navigator.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
+#include "widget/general/printing_overlay.h"
 #include "widget/parties/party_list_page.h"
+#include "support/window_input.h"
 
 #include <QPushButton>
 
@@ -69,6 +71,39 @@ TEST_F(OnlinePartyPrintTest, AdministratorsPageHasTheBranchColumnAndEmptyAnswerS
     ASSERT_TRUE(waitFor([&] { return view->page()->controller()->statusRequest() == StatusRequest::empty; }));
     EXPECT_EQ(table->rowCount(), 0);
     screens.reset();
+}
+
+// The print run of an online list waits on the server: the page lies under
+// the printing animation with "Printing..." and "Please Wait" beneath it,
+// in the interface's language, until the print is done.
+class OneLookTwoLanguages : public OnlinePartyPrintTest {};
+
+TEST_F(OneLookTwoLanguages, OnlineListPrintShowsPleaseWaitUnderTheAnimation) {
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        prefs().setString(QStringLiteral("lang"), lang);
+        PartyPrintRecorder* out = installPrintRecorder();
+        auto screens = std::make_unique<RealScreens>(appRoutes());
+        screens->nav()->offAllNamed(QStringLiteral("/onlineCustomersView"));
+        RealScreens::settle();
+        auto* view = qobject_cast<OnlineCustomersView*>(screens->nav()->currentPage());
+        ASSERT_TRUE(view);
+        PartyListPage* page = view->page();
+        ASSERT_TRUE(waitFor([&] { return page->list()->table()->rowCount() == 2 && page->printButton()->isEnabled(); }));
+        dialogs->clear();
+        WindowInput::click(page->printButton());
+        ASSERT_EQ(dialogs->lastRequest().id, QStringLiteral("partyPrint"));
+        ASSERT_TRUE(dialogs->answer(true));
+        ASSERT_TRUE(page->controller()->isPrinting());
+        ASSERT_NE(page->printingLayer(), nullptr);
+        EXPECT_TRUE(page->printingLayer()->isVisible());
+        EXPECT_EQ(page->printingLayer()->lines(), (QStringList{txt("505"), txt("1005")}));
+        ASSERT_TRUE(waitFor([&] { return !page->controller()->isPrinting(); }, 8000));
+        EXPECT_FALSE(page->printingLayer()->isVisible());
+        EXPECT_EQ(out->shares.size(), 1);
+        screens.reset();
+    }
 }
 
 }  // namespace

@@ -61,6 +61,12 @@ TEST_F(PosScreenTest, ACartTileShowsQuantityPriceAndTotalAsTheLineAndTaxSay) {
         EXPECT_EQ(t.totalToolTip, c.toolTip) << c.name;
         EXPECT_EQ(t.greenTotal, c.green) << c.name;
     }
+    // A line restored with an empty unit names no unit: no "| Unit :" with nothing after it.
+    for (const QString& unit : {QString(), QStringLiteral(" ")}) {
+        CartItemsModel restored = tileLine(1, 10);
+        restored.unit = unit;
+        EXPECT_EQ(LocalCustomSalesCartItemsTile::textsOf(restored, 0, false, 0, 0).title, "Tea");
+    }
 }
 
 // The panel on the screen: the empty state without the delete-all chip or the

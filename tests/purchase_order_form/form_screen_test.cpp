@@ -139,7 +139,7 @@ TEST_F(FormScreenTest, CardEditsReachTheLineAndRemovalKeepsEachCardsValues) {
     EXPECT_EQ(p->linesModel()->index(0, PurchaseOrderLinesModel::Quantity).data().toString(), "5");
     EXPECT_EQ(cell(p, 1, PurchaseOrderLinesModel::Product), "C");
     EXPECT_EQ(cell(p, 1, PurchaseOrderLinesModel::Unit), "علبة");
-    EXPECT_EQ(p->linesModel()->index(1, PurchaseOrderLinesModel::Price).data().toString(), "30.0");
+    EXPECT_EQ(p->linesModel()->index(1, PurchaseOrderLinesModel::Price).data().toString(), "30.00");
     // Letters make the line 0 at once; the save then stops on that card.
     qty = editCell<QLineEdit>(p, 1, PurchaseOrderLinesModel::Quantity);
     ASSERT_NE(qty, nullptr);

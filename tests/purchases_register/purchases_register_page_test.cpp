@@ -66,7 +66,7 @@ TEST_F(PurchasesRegisterPageTest, SearchFiltersShowMoreDetailsAndBothPrints) {
     EXPECT_EQ(find<QLabel>(v, "purchaseResultsHeading")->text(), "Results (23)");
     EXPECT_EQ(table->cellText(0, 0), "23");
     EXPECT_EQ(table->cellText(0, 2), "Nile");
-    EXPECT_EQ(table->cellText(0, 3), "100.0");
+    EXPECT_EQ(table->cellText(0, 3), "100.00");
     auto* more = find<QPushButton>(v, "purchaseShowMore");
     for (int expected : {15, 20, 23}) {
         ASSERT_TRUE(more->isVisible());

@@ -114,6 +114,10 @@ TEST_F(QuoteLineEditTest, ThePencilOpensTheLineAndSaveChangesStoresItAtOnce) {
     EXPECT_EQ(dialog()->titleLabel()->text(), txt("112"));
     EXPECT_EQ(quantityText(), "2.0");
     EXPECT_EQ(part<QLabel>("cartDialogPriceBadge")->text(), "10.00");
+    // A fixed price says what it is: the coin stands before it.
+    ASSERT_NE(part<QLabel>("cartDialogPriceCoin"), nullptr);
+    EXPECT_TRUE(part<QLabel>("cartDialogPriceCoin")->isVisible());
+    EXPECT_FALSE(part<QLabel>("cartDialogPriceCoin")->pixmap().isNull());
 
     struct Step {
         QString action;

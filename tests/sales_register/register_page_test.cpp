@@ -78,7 +78,7 @@ TEST_F(RegisterPageTest, SearchStepsFiltersShowMoreAndPrintsTheResults) {
     EXPECT_TRUE(printResults->isEnabled());
     EXPECT_EQ(find<QLabel>(v, "registerResultsHeading")->text(), "Results (23)");
     EXPECT_EQ(cell(table, 0, 0), "23");
-    EXPECT_EQ(cell(table, 0, 4), "10.0");
+    EXPECT_EQ(cell(table, 0, 4), "10.00");
     auto* more = find<QPushButton>(v, "registerShowMore");
     for (int expected : {15, 20, 23}) {
         ASSERT_TRUE(more->isVisible());
@@ -90,7 +90,7 @@ TEST_F(RegisterPageTest, SearchStepsFiltersShowMoreAndPrintsTheResults) {
 
     QTest::mouseClick(printResults, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return printer->shares.size() == 1; }));
-    EXPECT_EQ(printer->shares.first().name, "Sales_Invoices_List.pdf");
+    EXPECT_EQ(printer->shares.first().name, "Sales Invoices List.pdf");
 
     // "Details" clears the filters and searches that number.
     RealScreens::clickAction(table, 4, 6);
@@ -129,9 +129,9 @@ TEST_F(RegisterPageTest, ThePaymentRecordShowsOnlyForAnInvoiceThatCarriesPayment
     v->controller()->refresh();
     EXPECT_TRUE(section->isVisible());
     EXPECT_EQ(section->countBadge()->text(), "3");
-    EXPECT_EQ(section->rowText(0), "10.0 Cash 2026-01-02");
-    EXPECT_EQ(section->rowText(1), "12.5 Bank Transfer 2026-01-03");
-    EXPECT_EQ(section->rowText(2), "5.0 شيك 2026-01-04");
+    EXPECT_EQ(section->rowText(0), "10.00 Cash 2026-01-02");
+    EXPECT_EQ(section->rowText(1), "12.50 Bank Transfer 2026-01-03");
+    EXPECT_EQ(section->rowText(2), "5.00 شيك 2026-01-04");
     EXPECT_LE(section->list()->height(), 100);
     shot(v, "sales_register_payments");
 

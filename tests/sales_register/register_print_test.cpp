@@ -196,7 +196,7 @@ TEST_F(RegisterPrintTest, ListPrintsAmountsByPaperWithOneTotal) {
         c->printFilteredInvoices([&done] { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }));
         ASSERT_EQ(printer->shares.size(), 1);
-        EXPECT_EQ(printer->shares.first().name, "Sales_Invoices_List.pdf");
+        EXPECT_EQ(printer->shares.first().name, "Sales Invoices List.pdf");
         const QString text = PdfText::text(printer->shares.first().pdf);
         for (const QString& a : k.amounts) EXPECT_TRUE(text.contains(QRegularExpression("(^|\\s)" + QRegularExpression::escape(a) + "(\\s|$)"))) << a.toStdString() << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains("30.75")) << text.toStdString();

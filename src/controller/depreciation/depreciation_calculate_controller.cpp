@@ -2,6 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 
 #include <QDate>
@@ -23,7 +24,7 @@ QList<QVariantMap> DepreciationCalculateController::printedRows(const QList<Depr
 }
 
 QString DepreciationCalculateController::confirmationText(qsizetype count, double total, bool online) {
-    const QString amount = QString::number(total, 'f', 2);
+    const QString amount = Money::text(total);
     if (online)
         return translateDatabase("هل تريد ترحيل قيود الإهلاك؟\n\nعدد القيود: ", "Do you want to post depreciation entries?\n\nEntries count: ") +
                QString::number(count) + translateDatabase("\nالمبلغ الإجمالي: ", "\nTotal amount: ") + amount + QStringLiteral(" ");

@@ -2,6 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 #include "data/model/json_read.h"
@@ -26,10 +27,7 @@ QString tr2(const char* english, const char* arabicText) {
     return arabic() ? QString::fromUtf8(arabicText) : QString::fromUtf8(english);
 }
 
-QString money(double v) {
-    const QString s = QString::number(v, 'f', 2);
-    return s == QLatin1String("-0.00") ? QStringLiteral("0.00") : s;
-}
+QString money(double v) { return Money::text(v); }
 
 }  // namespace PeriodClosingLook
 

@@ -5,6 +5,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/functions/console_print.h"
+#include "core/functions/money.h"
 #include "core/functions/plain_decimal.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-QString quoteMoney(double v) { return QString::number(v, 'f', 2); }
+QString quoteMoney(double v) { return Money::text(v); }
 
 // A typed percent as SalesCartBase::numberOf reads it; the plain forms a
 // percent takes ("15", "7.5", "-5") straight from their characters.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/constant/app_icon.h"
 #include "core/table/table_action.h"
 
 #include <QColor>
@@ -17,6 +18,11 @@ struct TableCell {
     QColor foreground{};  // the table's dark text when not set
     QColor badge{};     // when set, the text sits on a rounded badge of this colour
     bool bold = false;
+    // A mark before the text, inside its badge when it has one: a small round
+    // dot of this colour (a record's state beside its name) ...
+    QColor dot{};
+    // ... or an icon in the text's colour (a status beside its word).
+    AppIcon icon = AppIcon::None;
 
     TableCell() = default;
     TableCell(QString t) : text(std::move(t)) {}  // NOLINT: a text is a cell

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "helper/employees_print/staff_report_parts.h"
 #include "helper/print/plain_list_cell.h"
+#include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 
 #include <QFont>
@@ -60,11 +61,6 @@ Figures figuresOf(const QList<EmployeeModel>& employees) {
     return f;
 }
 
-QString wholeAmount(double value) {
-    const long long n = std::llround(value);
-    return QString::number(n);
-}
-
 QString printDateText(const QDateTime& at) {
     return QStringLiteral("%1-%2-%3 %4:%5")
         .arg(at.date().day())
@@ -103,21 +99,21 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
                      RowItem{employeeFigure(txt("839"), count(f.active, QColor(QStringLiteral("#2E7D32")))), 1},
                      RowItem{employeeFigure(txt("840"), count(f.notActive, QColor(QStringLiteral("#C62828")))), 1}}),
                 gap(6), rule(0.5, QColor(QStringLiteral("#BDBDBD"))), gap(6),
-                row({RowItem{employeeFigure(txt("1272"), employeeAmount(wholeAmount(f.averageBasic), in.currency, 14, 12, true)), 1},
+                row({RowItem{employeeFigure(txt("1272"), employeeAmount(Print::money(f.averageBasic), in.currency, 14, 12, true)), 1},
                      RowItem{employeeFigure(txt("1318"),
-                                            employeeAmount(wholeAmount(f.averageAllowances), in.currency, 14, 12, true)),
+                                            employeeAmount(Print::money(f.averageAllowances), in.currency, 14, 12, true)),
                              1},
-                     RowItem{employeeFigure(txt("1319"), employeeAmount(wholeAmount(f.totalPayroll), in.currency, 14, 12, true)),
+                     RowItem{employeeFigure(txt("1319"), employeeAmount(Print::money(f.totalPayroll), in.currency, 14, 12, true)),
                              1}})}),
         {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .radius = 6});
 
     const QList<double> shares = employeeColumnShares(PageFormat::a4(kEmployeesMargin));
     const TextStyle head{.size = 9, .bold = true, .color = Qt::white};
+    const auto title = [&head](const QString& t) { return StaffReportParts::columnTitle(t, head); };
     TableSpec heading{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
-    heading.rows.append({.cells = {cell(txt("868"), head), cell(txt("189"), head), cell(txt("822"), head),
-                                   cell(txt("807"), head), cell(txt("806"), head), cell(txt("805"), head),
-                                   cell(txt("66"), head), cell(txt("65"), head), cell(txt("782"), head),
-                                   cell(QStringLiteral("#"), head)},
+    heading.rows.append({.cells = {title(txt("868")), title(txt("189")), title(txt("822")), title(txt("807")),
+                                   title(txt("806")), title(txt("805")), title(txt("66")), title(txt("65")),
+                                   title(txt("782")), title(QStringLiteral("#"))},
                          .background = kEmployeesBlue});
 
     TableSpec body{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
@@ -162,16 +158,16 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
                             .background = active ? QColor(QStringLiteral("#E8F5E9")) : QColor(QStringLiteral("#FFEBEE"))}),
                        {.padding = Edges::all(3)});
         });
-        const QString totalText = wholeAmount(basic + allowances);
+        const QString totalText = Print::money(basic + allowances);
         const BlockPtr total = once(QStringLiteral("t|") + totalText, [&] {
             return box(box(plainCell(totalText, bold, 2, in.currency, 8),
                            {.padding = Edges::all(2), .background = kEmployeesLightBlue}),
                        {.padding = Edges::all(3)});
         });
-        const QString allowText = wholeAmount(allowances);
+        const QString allowText = Print::money(allowances);
         const BlockPtr allow = once(QStringLiteral("a|") + allowText,
                                     [&] { return plainCell(allowText, {.size = 8, .bold = true, .color = green}, 4, in.currency, 8); });
-        const QString basicText = wholeAmount(basic);
+        const QString basicText = Print::money(basic);
         const BlockPtr basicCell = once(QStringLiteral("b|") + basicText, [&] { return plainCell(basicText, bold, 4, in.currency, 8); });
         const QString position = e.positionName.value_or(QString());
         const QString department = e.departmentName.value_or(QString());
@@ -189,7 +185,7 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
 
     const auto totalLine = [&in](const QString& label, double amount, double labelSize, double amountSize, double symbol) {
         return row({RowItem{text(label, {.size = labelSize, .bold = true}), 1},
-                    RowItem{employeeAmount(wholeAmount(amount), in.currency, amountSize, symbol, true, kEmployeesBlue), 0}});
+                    RowItem{employeeAmount(Print::money(amount), in.currency, amountSize, symbol, true, kEmployeesBlue), 0}});
     };
     const BlockPtr totals =
         box(column({totalLine(txt("1320") + QStringLiteral(" : "), f.totalBasic, 12, 12, 16),

@@ -39,8 +39,6 @@ struct Figures {
 };
 Figures figuresOf(const QList<EmployeeModel>& employees);
 
-// A whole number, half away from zero, no grouping: 12.5 -> "13".
-QString wholeAmount(double value);
 // "5-3-2025 9:7".
 QString printDateText(const QDateTime& at);
 // "1317" + epoch milliseconds + ".pdf".

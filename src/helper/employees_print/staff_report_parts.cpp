@@ -108,4 +108,8 @@ void print(const std::function<Print::PrintDocument()>& build, const Output& out
     worker->start();
 }
 
+Print::BlockPtr columnTitle(const QString& title, const Print::TextStyle& style) {
+    return Print::cell(title, style, Print::Edges::all(4), {Qt::AlignHCenter, 2, false});
+}
+
 }  // namespace StaffReportParts

@@ -19,6 +19,9 @@ Print::BlockPtr amount(const QString& amount, const QImage& currency, double siz
                        QColor color = Qt::black, double spacing = 2);
 // A bold caption over its value.
 Print::BlockPtr figure(const QString& caption, double captionSize, Print::BlockPtr value);
+// A column's title in the table's header band: centred, on up to two lines
+// when its column is narrow, never cut ("Name in English", "Allowances").
+Print::BlockPtr columnTitle(const QString& title, const Print::TextStyle& style);
 
 struct Company {
     QString name, address, phone, email;

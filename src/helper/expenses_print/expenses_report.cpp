@@ -1,5 +1,6 @@
 #include "helper/expenses_print/expenses_report.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "helper/employees_print/staff_report_parts.h"
 #include "helper/print/print_helper.h"
@@ -74,7 +75,7 @@ Print::PrintDocument build(const ExpensesReportInput& in) {
     const BlockPtr heading = expenseHeading(in);
     doc.header = [heading](const PageContext&) { return heading; };
 
-    const QString total = QString::number(in.total, 'f', 2);
+    const QString total = Money::text(in.total);
     const BlockPtr summary = box(
         row({RowItem{column({text(txt("1035"), {.size = 12, .bold = true}, {Qt::AlignHCenter, 0, false}),
                              text(QString::number(in.expenses.size()), {.size = 16}, {Qt::AlignHCenter, 0, false})}),

@@ -1,5 +1,6 @@
 #include "helper/financial_reports/financial_report_helpers.h"
 
+#include "core/functions/money.h"
 #include "data/model/json_read.h"
 
 #include <cmath>
@@ -27,9 +28,7 @@ qint64 safeInt(const QVariant& value) {
 }
 
 QString formatAmount(double amount, bool showCurrency) {
-    if (std::isnan(amount)) amount = 0;
-    QString out = QString::number(std::fabs(amount), 'f', 2);
-    if (amount < 0) out.prepend(QLatin1Char('-'));
+    QString out = Money::text(amount);
     if (showCurrency) out.append(QLatin1Char(' '));
     return out;
 }

@@ -170,14 +170,13 @@ Print::BlockPtr buildReportHeader(const SalariesReportInput& in, const QString& 
 Print::Blocks buildReportContent(const SalariesReportInput& in) {
     using namespace Print;
     const Figures f = figuresOf(in.salaries);
-    const auto whole = [](double v) { return EmployeesReport::wholeAmount(v); };
     const auto count = [](int n) { return text(QString::number(n), {.size = 14, .bold = true}, {Qt::AlignHCenter, 0, false}); };
     // Rows list their figures from the right edge.
     const BlockPtr summary = box(
         column({row({RowItem{StaffReportParts::figure(txt("1336"), 10, count(f.count)), 1},
-                     RowItem{StaffReportParts::figure(txt("856"), 10, salaryAmount(whole(f.net), in.currency, 14, 12, true)), 1},
-                     RowItem{StaffReportParts::figure(txt("866"), 10, salaryAmount(whole(f.totalPaid), in.currency, 14, 12, true)), 1},
-                     RowItem{StaffReportParts::figure(txt("867"), 10, salaryAmount(whole(f.remaining), in.currency, 14, 12, true)), 1}}),
+                     RowItem{StaffReportParts::figure(txt("856"), 10, salaryAmount(Print::money(f.net), in.currency, 14, 12, true)), 1},
+                     RowItem{StaffReportParts::figure(txt("866"), 10, salaryAmount(Print::money(f.totalPaid), in.currency, 14, 12, true)), 1},
+                     RowItem{StaffReportParts::figure(txt("867"), 10, salaryAmount(Print::money(f.remaining), in.currency, 14, 12, true)), 1}}),
                 gap(6), rule(0.5, QColor(QStringLiteral("#BDBDBD"))), gap(6),
                 row({RowItem{StaffReportParts::figure(txt("1337"), 9, count(f.paid)), 1},
                      RowItem{StaffReportParts::figure(txt("289"), 9, count(f.partial)), 1},
@@ -190,10 +189,11 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
 
     const QList<double> shares = salaryColumnShares(PageFormat::a4(kSalariesMargin));
     const TextStyle head{.size = 8, .bold = true, .color = Qt::white};
+    const auto title = [&head](const QString& t) { return StaffReportParts::columnTitle(t, head); };
     TableSpec heading{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};
-    heading.rows.append({.cells = {cell(txt("868"), head), cell(txt("866"), head), cell(txt("874"), head),
-                                   cell(txt("865"), head), cell(txt("822"), head), cell(txt("864"), head),
-                                   cell(txt("863"), head), cell(txt("872"), head), cell(QStringLiteral("#"), head)},
+    heading.rows.append({.cells = {title(txt("868")), title(txt("866")), title(txt("874")), title(txt("865")),
+                                   title(txt("822")), title(txt("864")), title(txt("863")), title(txt("872")),
+                                   title(QStringLiteral("#"))},
                          .background = kSalariesBlue});
 
     TableSpec body{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};
@@ -222,10 +222,10 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
                                                  colour, 3, 2, 3);
         });
         const auto amountCell = [&](const char* tag, double v, const TextStyle& style) {
-            const QString t = whole(v);
+            const QString t = Print::money(v);
             return once(QString::fromLatin1(tag) + t, [&] { return plainCell(t, style, 4, in.currency, 7); });
         };
-        const QString netText = whole(net);
+        const QString netText = Print::money(net);
         const BlockPtr netCell = once(QStringLiteral("n|") + netText, [&] {
             return std::make_shared<SalaryBadge>(
                 plainCell(netText, {.size = 7, .bold = true, .color = kSalariesDarkBlue}, 2, in.currency, 7),
@@ -246,9 +246,9 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
              .background = i % 2 == 1 ? kSalariesLightBlue : QColor(Qt::white)});
     }
 
-    const auto totalLine = [&in, &whole](const QString& label, double amount, double labelSize, double amountSize) {
+    const auto totalLine = [&in](const QString& label, double amount, double labelSize, double amountSize) {
         return row({RowItem{text(label, {.size = labelSize, .bold = true}, {Qt::AlignRight | Qt::AlignAbsolute, 0, false}), 1},
-                    RowItem{salaryAmount(whole(amount), in.currency, amountSize, amountSize, true, kSalariesBlue), 0}});
+                    RowItem{salaryAmount(Print::money(amount), in.currency, amountSize, amountSize, true, kSalariesBlue), 0}});
     };
     const BlockPtr totals =
         box(column({totalLine(txt("856") + QStringLiteral(" : "), f.net, 11, 12), gap(4),

@@ -81,7 +81,7 @@ QString RegisterListPrint::plainAmount(double value) {
 }
 
 QString RegisterListPrint::fileName() {
-    return Print::arEn(QStringLiteral("قائمة_فواتير_المبيعات"), QStringLiteral("Sales_Invoices_List")) + QStringLiteral(".pdf");
+    return txt("463") + QStringLiteral(".pdf");
 }
 
 Print::PrintDocument RegisterListPrint::buildA4(const RegisterListPrintData& d, const Print::PrintFont& font) {

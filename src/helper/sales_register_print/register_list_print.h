@@ -28,7 +28,7 @@ struct RegisterListPrintData {
 // blocks on a 58 mm roll with a count and a grand total.
 class RegisterListPrint {
 public:
-    // "قائمة_فواتير_المبيعات.pdf" / "Sales_Invoices_List.pdf".
+    // The list's title, key "463", and ".pdf": "Sales Invoices List.pdf".
     static QString fileName();
     static Print::PrintDocument buildA4(const RegisterListPrintData& d, const Print::PrintFont& font);
     static Print::PrintDocument buildRoll(const RegisterListPrintData& d, const Print::PrintFont& font);

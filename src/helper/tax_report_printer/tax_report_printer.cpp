@@ -1,5 +1,6 @@
 #include "helper/tax_report_printer/tax_report_printer.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "helper/print/local_advanced_print_helper.h"
 #include "helper/print/print_format.h"
@@ -78,7 +79,7 @@ QString TaxReportPrinter::amountCell(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QStringLiteral("0.00");
     bool ok = false;
     const double v = value.toString().trimmed().toDouble(&ok);
-    return ok ? QString::number(v, 'f', 2) : QStringLiteral("0");
+    return ok ? Money::text(v) : QStringLiteral("0");
 }
 
 QString TaxReportPrinter::percentCell(const QVariant& value) {

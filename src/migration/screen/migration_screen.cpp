@@ -298,6 +298,8 @@ void MigrationScreen::_confirm(bool isUpload, std::function<void(bool)> answer) 
     r.cancelText = txt("2197");
     r.id = isUpload ? QStringLiteral("migration_confirm_upload") : QStringLiteral("migration_confirm_download");
     r.answerRequired = true;
+    // Fetching replaces the local data: the question looks like the deletion it is.
+    r.destructive = !isUpload;
     d->show(r, std::move(answer));
 }
 

@@ -1,6 +1,7 @@
 #include "widget/accounts/account_tree_model.h"
 
 #include "controller/local_controller/accounts/accounts_tree_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 
 #include <QBrush>
@@ -66,7 +67,7 @@ int AccountTreeModel::rowCount(const QModelIndex& parent) const {
 
 int AccountTreeModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
-QString AccountTreeModel::balanceText(double amount) { return QString::number(amount, 'f', 2); }
+QString AccountTreeModel::balanceText(double amount) { return Money::text(amount); }
 
 QVariant AccountTreeModel::displayText(const AccountModel& a, int column) const {
     switch (column) {

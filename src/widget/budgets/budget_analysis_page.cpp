@@ -1,6 +1,7 @@
 #include "widget/budgets/budget_analysis_page.h"
 
 #include "controller/local_controller/budgets/budget_analysis_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/budgets/budget_amount_delegate.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
@@ -26,7 +27,7 @@ const QColor kAnalysisGreen(0x3D6B2A);
 const QColor kAnalysisRed(0xC0392B);
 
 QColor varianceColour(double v) { return v >= 0 ? kAnalysisGreen : kAnalysisRed; }
-QString twoDecimals(double v) { return QString::number(v, 'f', 2); }
+QString twoDecimals(double v) { return Money::text(v); }
 QString oneDecimalPercent(double v) { return QString::number(v, 'f', 1) + QLatin1Char('%'); }
 
 }  // namespace
@@ -201,7 +202,8 @@ void BudgetAnalysisPage::follow() {
     }
 
     const QList<QVariantMap>& lines = c->lines();
-    m_badge->setText(QString::number(lines.size()) + QLatin1Char(' ') + translateDatabase("بند", "lines"));
+    m_badge->setText(QString::number(lines.size()) + QLatin1Char(' ') +
+                     (lines.size() == 1 ? translateDatabase("بند", "line") : translateDatabase("بند", "lines")));
     QList<TableRow> rows;
     rows.reserve(lines.size());
     const QString dash = QStringLiteral("—");
@@ -228,5 +230,8 @@ void BudgetAnalysisPage::follow() {
     }
     m_table->setRows(std::move(rows));
     m_stack->setCurrentIndex(lines.isEmpty() ? 0 : 1);
-    m_view->setStatusRequest(c->statusRequest());
+    // A period without lines says so in the page's own words; the view's
+    // empty picture would lie over them.
+    const StatusRequest status = c->statusRequest();
+    m_view->setStatusRequest(status == StatusRequest::empty ? StatusRequest::success : status);
 }

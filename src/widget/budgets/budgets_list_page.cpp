@@ -99,6 +99,19 @@ BudgetsListPage::BudgetsListPage(BudgetsViewController* controller, QWidget* par
     follow();
 }
 
+namespace {
+
+// A status pill's ground: a pale tint of its colour, so the word reads in
+// every status (the navy of "Approved" stood on a mid blue before).
+QColor statusTint(const QColor& colour) {
+    const QColor white(Qt::white);
+    const double a = 0.14;
+    return QColor::fromRgbF(white.redF() * (1 - a) + colour.redF() * a, white.greenF() * (1 - a) + colour.greenF() * a,
+                            white.blueF() * (1 - a) + colour.blueF() * a);
+}
+
+}  // namespace
+
 void BudgetsListPage::follow() {
     if (!m_c) return;
     BudgetsViewController* c = m_c;
@@ -155,7 +168,7 @@ void BudgetsListPage::follow() {
         name.bold = true;
         rows.append(TableRow{i,
                              {name, dates,
-                              TableCell::badged(BudgetsViewController::getStatusName(b.status), colour.lighter(185), colour),
+                              TableCell::badged(BudgetsViewController::getStatusName(b.status), statusTint(colour), colour),
                               BudgetsViewController::isDraft(b) ? TableCell::withActions({approve, analysis, edit, remove})
                                                                 : TableCell(analysis)}});
     }

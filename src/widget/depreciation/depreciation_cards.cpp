@@ -1,5 +1,6 @@
 #include "widget/depreciation/depreciation_cards.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "dynamic_currency_image/country_currency.h"
 #include "dynamic_currency_image/currency_assets.h"
@@ -33,10 +34,10 @@ QVariant DepreciationCardsModel::data(const QModelIndex& index, int role) const 
     case TitleRole: return translateDatabase(e.asset->nameAr.value_or(QString()), e.asset->nameEn.value_or(QString()));
     case SubtitleRole:
         return translateDatabase("رقم", "No.") + QStringLiteral(": ") + (e.assetId ? QString::number(*e.assetId) : QString());
-    case AmountRole: return QString::number(e.depreciationAmount.value_or(0), 'f', 2);
+    case AmountRole: return Money::text(e.depreciationAmount.value_or(0));
     case BookValueRole:
         return translateDatabase("القيمة الدفترية", "Book Value") + QStringLiteral(": ") +
-               QString::number(e.netBookValue.value_or(0), 'f', 2);
+               Money::text(e.netBookValue.value_or(0));
     default: return {};
     }
 }

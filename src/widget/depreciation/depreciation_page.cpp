@@ -1,6 +1,7 @@
 #include "widget/depreciation/depreciation_page.h"
 
 #include "controller/depreciation/depreciation_calculate_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/depreciation/depreciation_cards.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
@@ -188,7 +189,7 @@ void DepreciationPage::follow() {
     const bool shown = !c->entries.isEmpty();
     m_model->setEntries(c->entries);
     m_count->setText(QString::number(c->entries.size()));
-    m_total->setText(QString::number(c->totalDepreciation, 'f', 2));
+    m_total->setText(Money::text(c->totalDepreciation));
     m_summary->setVisible(shown);
     m_summaryGap->setVisible(shown);
     m_post->setVisible(shown);

@@ -1,6 +1,7 @@
 #include "widget/employees/employee_dialogs.h"
 
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/fitting_scroll_area.h"
@@ -34,7 +35,12 @@ QWidget* employeeDetailRow(const QString& label, const QString& value) {
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 2, 0, 2);
     auto* l = new QLabel(label + QStringLiteral(":"));
-    l->setFixedWidth(130);
+    l->setObjectName(QStringLiteral("detailLabel"));
+    // A long label ("Educational Qualification") wraps in its column rather
+    // than being cut.
+    l->setFixedWidth(170);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     l->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(KitPalette::css(KitPalette::grey)));
     h->addWidget(l);
     const bool empty = value.isEmpty();
@@ -248,7 +254,7 @@ ItemPanelDialog* detailsDialog(const EmployeeModel& e, QWidget* from, const std:
     v->addWidget(employeeDetailSection(
         QStringLiteral("1328"),
         {employeeDetailRow(txt("807"), e.basicSalary.value_or(QStringLiteral("0"))),
-         employeeDetailRow(txt("1329"), QString::number(total, 'f', 2)), row("817", e.bankAccount), row("818", e.iban)}));
+         employeeDetailRow(txt("1329"), Money::text(total)), row("817", e.bankAccount), row("818", e.iban)}));
     if (!e.allowances.isEmpty()) v->addWidget(employeeAllowancesSection(e.allowances));
     v->addWidget(employeeDetailSection(QStringLiteral("1330"),
                                        {row("820", e.emergencyContact), row("821", e.emergencyPhone)}));

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/local_employees_controller/employee_form_controller.h"
 #include "core/class/focus_node.h"
+#include "core/functions/money.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "data/model/static_employee_data.h"
@@ -66,7 +67,7 @@ QLabel* employeeBadge(const char* name, const QColor& fg) {
     return l;
 }
 
-QString twoDecimals(double v) { return QString::number(v, 'f', 2); }
+QString twoDecimals(double v) { return Money::text(v); }
 
 // Choices of a fixed list of keyed texts.
 DropdownField* employeeChoice(const char* name, const char* labelKey, AppIcon icon,

@@ -259,7 +259,8 @@ ItemPanelDialog* buildAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
     auto* type = new QComboBox;
     type->setObjectName(QStringLiteral("deductionType"));
     for (const EmployeeDeductionTypeModel& t : c->deductionTypes)
-        type->addItem(t.deductionNameAr.value_or(QString()), t.id.value_or(QString()));
+        type->addItem(translateName(t.deductionNameAr.value_or(QString()), t.deductionNameEn.value_or(QString())),
+                      t.id.value_or(QString()));
     type->setCurrentIndex(-1);
     v->addWidget(type);
     QLineEdit* amount = amountField(v, txt("764"), QString(), "deductionAmount");
@@ -354,9 +355,10 @@ QWidget* deductionCards(LocalSalaryControllerImp* c, QWidget* host) {
         title->setStyleSheet(QStringLiteral("font-weight: bold;"));
         text->addWidget(title);
         auto* amountRow = new QHBoxLayout;
-        amountRow->addWidget(salaryLabel(translateDatabase(e.deductionNameAr.value_or(QString()),
-                                                           e.deductionNameEn.value_or(QString())) +
-                                         QStringLiteral(" - ") + e.deductionAmount.value_or(QString())));
+        auto* line = salaryLabel(translateName(e.deductionNameAr.value_or(QString()), e.deductionNameEn.value_or(QString())) +
+                                     QStringLiteral(" - ") + Money::text(SalaryValues::number(e.deductionAmount)),
+                                 "deductionLine");
+        amountRow->addWidget(line);
         amountRow->addWidget(new DynamicCurrencyImage(14, 14));
         amountRow->addStretch(1);
         text->addLayout(amountRow);
@@ -493,7 +495,7 @@ ItemPanelDialog* showSalaryDetails(const EmployeeSalaryModel& s, QWidget* from) 
         sv->addWidget(StaffPageParts::detailBox(rows));
         return w;
     };
-    auto amount = [](const std::optional<QString>& v) { return v.value_or(QStringLiteral("0")); };
+    auto amount = [](const std::optional<QString>& v) { return Money::text(SalaryValues::number(v)); };
     v->addWidget(section(txt("872"), AppIcon::Person,
                          {row(txt("872"), nameOf(s), false, false),
                           row(txt("782"), s.employeeCode ? *s.employeeCode : txt("457"), false, false),

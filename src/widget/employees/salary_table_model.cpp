@@ -1,6 +1,7 @@
 #include "widget/employees/salary_table_model.h"
 
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/employees/salary_dialogs.h"
 #include "widget/general/kit_palette.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr size_t kSalaryRowCacheLimit = 2000;
 
 TableCell salaryAmountCell(const std::optional<QString>& v, const QColor& colour = QColor(), bool bold = false) {
-    TableCell cell(QString::number(std::llround(SalaryValues::number(v))));
+    TableCell cell(Money::text(SalaryValues::number(v)));
     if (colour.isValid()) cell.foreground = colour;
     cell.bold = bold;
     return cell;

@@ -97,6 +97,4 @@ QWidget* detailBox(const QList<QWidget*>& rows) {
     return box;
 }
 
-QString whole(double v) { return QString::number(std::llround(v)); }
-
 }  // namespace StaffPageParts

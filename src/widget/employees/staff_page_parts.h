@@ -34,7 +34,5 @@ PrintingOverlay* framePage(QWidget* page, HandlingDataView* view, const MainLayo
 void showPrinting(QWidget* overlay, const QWidget* page, bool printing);
 // The cream framed box of a details section, its rows one under another.
 QWidget* detailBox(const QList<QWidget*>& rows);
-// A whole number, half away from zero: 12.5 -> "13".
-QString whole(double v);
 
 }  // namespace StaffPageParts

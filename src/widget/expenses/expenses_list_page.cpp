@@ -3,6 +3,7 @@
 #include "controller/local_controller/local_expenses_controller/expenses_list_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/shared/branches_mixin.h"
 #include "data/model/expense_categories.h"
@@ -256,7 +257,7 @@ void ExpensesListPage::refresh() {
     const int shown = m_c->shownPositions().size();
     m_summary->setVisible(shown > 0);
     m_count->setText(QString::number(shown));
-    m_total->setText(QString::number(m_c->getTotalAmount(), 'f', 2));
+    m_total->setText(Money::text(m_c->getTotalAmount()));
     m_print->setEnabled(!m_c->isPrinting());
     m_print->setText(m_c->isPrinting() ? txt("258") : txt("682"));
     m_overlay->setGeometry(rect());

@@ -1,6 +1,7 @@
 #include "widget/fixed_assets/fixed_asset_cards.h"
 
 #include "controller/fixed_assets/fixed_assets_view_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
@@ -24,7 +25,7 @@ void FixedAssetCardsModel::setAssets(const FixedAssetSelection& assets) {
 int FixedAssetCardsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_assets.size()); }
 
 QString FixedAssetCardsModel::amountText(const std::optional<double>& v) {
-    return v ? QString::number(*v, 'f', 2) : QStringLiteral("0");
+    return v ? Money::text(*v) : QStringLiteral("0");
 }
 
 QString FixedAssetCardsModel::glyphOf(const QString& category) {

@@ -1,6 +1,7 @@
 #include "widget/general/expense_tax_section.h"
 
 #include "core/class/text_editing_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-QString taxSectionAmount(double v) { return QString::number(v, 'f', 2); }
+QString taxSectionAmount(double v) { return Money::text(v); }
 
 }  // namespace
 

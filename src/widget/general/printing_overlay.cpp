@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 
 PrintingOverlay::PrintingOverlay(QWidget* parent) : QWidget(parent) {
@@ -19,9 +20,28 @@ void PrintingOverlay::dismiss() {
     deleteLater();
 }
 
+void PrintingOverlay::setLines(const QStringList& lines) {
+    if (!m_lines) {
+        m_lines = new QLabel(this);
+        m_lines->setObjectName(QStringLiteral("printingOverlayLines"));
+        m_lines->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_lines->setStyleSheet(QStringLiteral("color: white; font-size: 15px; font-weight: bold; background: transparent;"));
+    }
+    m_lines->setText(lines.join(QLatin1Char('\n')));
+    m_lines->setVisible(!lines.isEmpty());
+    fitParent();
+}
+
+QStringList PrintingOverlay::lines() const {
+    return m_lines && !m_lines->text().isEmpty() ? m_lines->text().split(QLatin1Char('\n')) : QStringList{};
+}
+
 void PrintingOverlay::fitParent() {
     if (QWidget* p = parentWidget()) setGeometry(p->rect());
-    m_animation->move((width() - m_animation->width()) / 2, (height() - m_animation->height()) / 2);
+    const int linesHeight = m_lines && !m_lines->isHidden() ? m_lines->sizeHint().height() + 8 : 0;
+    const int top = (height() - m_animation->height() - linesHeight) / 2;
+    m_animation->move((width() - m_animation->width()) / 2, top);
+    if (linesHeight) m_lines->setGeometry(0, top + m_animation->height() + 8, width(), linesHeight);
 }
 
 bool PrintingOverlay::eventFilter(QObject* o, QEvent* e) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLabel;
 class StatusAnimation;
 
 // The dimmed layer over a page that prints: black at 40 % over the whole
@@ -20,6 +21,9 @@ public:
     // deleteLater stays over the page until the event loop runs again, and
     // takes the clicks of whatever the finished job opens first.
     void dismiss();
+    // Lines under the animation, in white ("Printing...", "Please Wait").
+    void setLines(const QStringList& lines);
+    QStringList lines() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -36,5 +40,6 @@ protected:
 private:
     void fitParent();
     StatusAnimation* m_animation;
+    QLabel* m_lines = nullptr;
     QPointer<QWidget> m_focusBefore;
 };

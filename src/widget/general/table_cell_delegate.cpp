@@ -22,6 +22,33 @@ constexpr int kIconTextGap = 6;
 constexpr int kBadgePadX = 10;
 constexpr int kBadgePadY = 4;
 constexpr qreal kActionRadius = 8;
+constexpr int kDot = 7;
+constexpr int kMarkIcon = 14;
+constexpr int kMarkGap = 6;
+
+// The room a cell's mark takes before its text, the gap included.
+int markWidth(const TableCell& c) {
+    if (c.dot.isValid()) return kDot + kMarkGap;
+    return c.icon != AppIcon::None ? kMarkIcon + kMarkGap : 0;
+}
+
+// Draws the cell's mark at the reading start of `line` (the text's colour
+// for an icon).
+void paintMark(QPainter* p, const QRect& line, const TableCell& c, const QColor& fg, Qt::LayoutDirection dir) {
+    const int size = c.dot.isValid() ? kDot : kMarkIcon;
+    const QRect mark(line.left(), line.top() + (line.height() - size) / 2, size, size);
+    const QRect shown = QStyle::visualRect(dir, line, mark);
+    if (c.dot.isValid()) {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(c.dot);
+        p->drawEllipse(shown);
+        p->restore();
+    } else {
+        p->drawPixmap(shown, AppIcons::pixmap(c.icon, fg, size, dir));
+    }
+}
 
 QColor rowTint(int row) { return KitPalette::alpha(row % 2 == 0 ? KitPalette::navy : KitPalette::gold, 0.05); }
 
@@ -121,7 +148,7 @@ void TableCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         if (cell.hasActions()) {
             paintActions(p, option, index, cell);
         } else {
-            paintText(p, r, cell, fonts(option.font));
+            paintText(p, r, cell, fonts(option.font), option.direction);
             if (m_focusVisible && (option.state & QStyle::State_HasFocus)) {
                 p->setRenderHint(QPainter::Antialiasing);
                 p->setPen(QPen(KitPalette::gold, 1.5));
@@ -133,22 +160,38 @@ void TableCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->restore();
 }
 
-void TableCellDelegate::paintText(QPainter* p, const QRect& rect, const TableCell& cell, const Fonts& f) const {
+void TableCellDelegate::paintText(QPainter* p, const QRect& rect, const TableCell& cell, const Fonts& f,
+                                  Qt::LayoutDirection dir) const {
     if (cell.text.isEmpty()) return;
     p->setFont(cell.bold ? f.bold : f.text);
     const QFontMetrics& fm = cell.bold ? f.boldMetrics : f.textMetrics;
     const TablePaintCache::Face face = cell.bold ? TablePaintCache::Bold : TablePaintCache::Plain;
     const QColor fg = cell.foreground.isValid() ? cell.foreground : KitPalette::darkNavy;
+    const int mark = markWidth(cell);
     if (cell.badge.isValid()) {
         const int h = fm.height() + 2 * kBadgePadY;
-        QRect pill(0, 0, m_cache.advance(face, cell.text) + 2 * kBadgePadX, h);
+        QRect pill(0, 0, m_cache.advance(face, cell.text) + 2 * kBadgePadX + mark, h);
         pill.moveCenter(rect.center());
         m_cache.drawPill(p, pill, cell.badge);
+        const QRect line = pill.adjusted(kBadgePadX, 0, -kBadgePadX, 0);
+        if (mark) paintMark(p, line, cell, fg, dir);
         p->setPen(fg);
-        m_cache.drawCentred(p, pill, face, isolateIfNeutral(cell.text));
+        m_cache.drawCentred(p, QStyle::visualRect(dir, pill, pill.adjusted(mark, 0, 0, 0)), face, isolateIfNeutral(cell.text));
         return;
     }
     const QRect inner = rect.adjusted(kPadX, 0, -kPadX, 0);
+    if (mark && !cell.text.contains(QLatin1Char('\n'))) {
+        // The mark and the text centred together, the text cut first.
+        QString shown = cell.text;
+        const int room = inner.width() - mark;
+        if (m_cache.advance(face, shown) > room) shown = fm.elidedText(shown, Qt::ElideRight, room);
+        QRect group(0, inner.top(), qMin(inner.width(), mark + m_cache.advance(face, shown)), inner.height());
+        group.moveLeft(inner.left() + (inner.width() - group.width()) / 2);
+        paintMark(p, group, cell, fg, dir);
+        p->setPen(fg);
+        m_cache.drawCentred(p, QStyle::visualRect(dir, group, group.adjusted(mark, 0, 0, 0)), face, isolateIfNeutral(shown));
+        return;
+    }
     p->setPen(fg);
     if (cell.text.contains(QLatin1Char('\n'))) {
         // Each line cut on its own in a column narrower than its text.
@@ -258,6 +301,7 @@ QSize TableCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
         w = m_cache.advance(cell->bold ? TablePaintCache::Bold : TablePaintCache::Plain, cell->text);
     }
     if (cell->badge.isValid()) w += 2 * kBadgePadX;
+    w += markWidth(*cell);
     // Line height 1.4.
     const int h = qCeil(fm.height() * 1.4 * lines);
     return {w + 2 * kPadX, h + 2 * kPadY};

@@ -76,7 +76,7 @@ private:
     void trigger(const QModelIndex& index, int action);
     void repaint(const QModelIndex& index) const;
     QRect cellRect(const QModelIndex& index) const;
-    void paintText(QPainter* p, const QRect& rect, const TableCell& cell, const Fonts& f) const;
+    void paintText(QPainter* p, const QRect& rect, const TableCell& cell, const Fonts& f, Qt::LayoutDirection dir) const;
     void paintActions(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index,
                       const TableCell& cell) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/status_request.h"
+#include "core/localization/my_translation.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/items/items_list_parts.h"
@@ -126,6 +127,8 @@ protected:
     void applyFilter() {
         C* c = m_controller;
         if (!c) return;
+        // No row: the kit's empty state, as every list shows it.
+        m_table->setNoResultsText(txt(c->items().isEmpty() ? "46" : "6002"));
         if (c->filteredPositions().size() == c->items().size()) {
             m_table->rowsModel()->setFilter({});
             return;

@@ -1,5 +1,6 @@
 #include "widget/journal_entries/journal_entry_details_dialog.h"
 
+#include "core/functions/money.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
@@ -24,7 +25,7 @@ QSize detailsPanelSize(QWidget* from) {
     return {std::max(360, width), std::max(300, height)};
 }
 
-QString amountPart(double v) { return v > 0 ? QString::number(v, 'f', 2) : QString(); }
+QString amountPart(double v) { return v > 0 ? Money::text(v) : QString(); }
 
 }  // namespace
 

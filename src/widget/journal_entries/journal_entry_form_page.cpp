@@ -1,6 +1,7 @@
 #include "widget/journal_entries/journal_entry_form_page.h"
 
 #include "controller/journal/journal_entry_form.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/custom_local_main_layout.h"
@@ -220,8 +221,8 @@ bool JournalEntryFormPage::balanceBarIsGreen() const { return m_balance->propert
 void JournalEntryFormPage::refresh() {
     if (!m_form) return;
     m_number->setText(m_form->entryNumber.value_or(translateDatabase("يتم التوليد تلقائياً", "Auto-generated")));
-    m_totalDebit->setText(QString::number(m_form->totalDebit, 'f', 2));
-    m_totalCredit->setText(QString::number(m_form->totalCredit, 'f', 2));
+    m_totalDebit->setText(Money::text(m_form->totalDebit));
+    m_totalCredit->setText(Money::text(m_form->totalCredit));
     const bool balanced = m_form->isBalanced;
     const QColor ink = balanced ? kEntryGreen : kEntryRed;
     m_balance->setProperty("balanced", balanced);

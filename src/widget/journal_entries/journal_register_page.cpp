@@ -2,6 +2,7 @@
 
 #include "controller/journal/journal_register_look.h"
 #include "core/class/dialog_presenter.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
@@ -297,9 +298,9 @@ void JournalRegisterPage::refresh() {
         const QString type = e.referenceType.value_or(QString());
         const QColor typeColor = m_h.typeColor(type);
         const JournalRegisterLook::Badge badge = JournalRegisterLook::statusBadge(e);
-        TableCell debit(QString::number(e.totalDebit, 'f', 2));
+        TableCell debit(Money::text(e.totalDebit));
         debit.foreground = kRegisterNavy;
-        TableCell credit(QString::number(e.totalCredit, 'f', 2));
+        TableCell credit(Money::text(e.totalCredit));
         credit.foreground = kRegisterGold;
         QList<TableAction> actions;
         if (JournalRegisterLook::canPost(e)) actions.append(post);
@@ -321,8 +322,8 @@ void JournalRegisterPage::refresh() {
     double c = 0;
     const bool balanced = JournalRegisterLook::totalsBalance(shown, &d, &c);
     m_count->setText(translateDatabase("إجمالي القيود: ", "Total Entries: ") + QString::number(shown.size()));
-    m_sumDebit->setText(QString::number(d, 'f', 2));
-    m_sumCredit->setText(QString::number(c, 'f', 2));
+    m_sumDebit->setText(Money::text(d));
+    m_sumCredit->setText(Money::text(c));
     const QColor ink = balanced ? kRegisterGreen : kRegisterRed;
     m_sumBadge->setText(balanced ? QStringLiteral("✔ ") + translateDatabase("متوازن", "Balanced")
                                  : QStringLiteral("⚠ ") + translateDatabase("غير متوازن", "Unbalanced"));

@@ -1,6 +1,7 @@
 #include "widget/parties/party_list_page.h"
 
 #include "widget/general/kit_palette.h"
+#include "widget/general/printing_overlay.h"
 
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
@@ -313,4 +314,11 @@ void PartyListPage::refresh() {
     const bool printing = m_c->isPrinting();
     m_print->setEnabled(!printing);
     m_print->setText(printing ? txt("505") : txt("319"));
+    // Online, the print runs on the server's figures: the page waits under
+    // the animation and says so.
+    if (m_c->isOnline() && printing && !m_printing) {
+        m_printing = new PrintingOverlay(this);
+        m_printing->setLines({txt("505"), txt("1005")});
+    }
+    if (m_printing) m_printing->setVisible(printing);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class PrintingOverlay;
 class CustomTableViewScreen;
 class HandlingDataView;
 class QBoxLayout;
@@ -28,6 +29,9 @@ public:
     QLineEdit* nameField() const { return m_name; }
     QComboBox* balanceBox() const { return m_balance; }
     QPushButton* printButton() const { return m_print; }
+    // Online lists: the layer over the page while the list prints (none
+    // before the first print).
+    PrintingOverlay* printingLayer() const { return m_printing; }
     QPushButton* clearButton() const { return m_clear; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* emailLogButton() const { return m_emailLog; }
@@ -58,6 +62,7 @@ private:
     QPushButton* m_clear = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_print = nullptr;
+    PrintingOverlay* m_printing = nullptr;
     QPushButton* m_emailLog = nullptr;
     quint64 m_drawnGeneration = 0;
     bool m_drawnBranchColumn = false;

@@ -1,6 +1,7 @@
 #include "widget/purchase_orders/purchase_order_cards_model.h"
 
 #include "controller/local_controller/purchase_orders/purchase_orders_view_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 
 PurchaseOrderCardsModel::PurchaseOrderCardsModel(PurchaseOrdersViewController* controller, QObject* parent)
@@ -46,7 +47,7 @@ QVariant PurchaseOrderCardsModel::data(const QModelIndex& index, int role) const
         if (!o.branchId) return QString();
         return translateDatabase(o.branchNameAr.value_or(QString()), o.branchNameEn.value_or(QString()));
     case SecondIsBranchRole: return !m_c->isLocal();
-    case AmountRole: return QString::number(o.finalAmount, 'f', 2);
+    case AmountRole: return Money::text(o.finalAmount);
     case ActionsRole: return actionsOf(o.status, o.canEdit(), o.canConvertToInvoice(), o.canCancel());
     case Qt::AccessibleTextRole:
     case Qt::DisplayRole: return o.orderNumber.value_or(QString()) + QStringLiteral(" — ") + o.statusName();

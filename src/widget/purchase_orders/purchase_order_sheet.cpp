@@ -1,5 +1,6 @@
 #include "widget/purchase_orders/purchase_order_sheet.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
@@ -18,7 +19,7 @@ namespace {
 const QColor kSheetNavy(0x1F, 0x3A, 0x6E);
 const QColor kSheetGold(0xC9, 0xA8, 0x4C);
 
-QString sheetAmount(double v) { return QString::number(v, 'f', 2); }
+QString sheetAmount(double v) { return Money::text(v); }
 
 QString dash(const std::optional<QString>& v) { return v ? *v : QStringLiteral("—"); }
 

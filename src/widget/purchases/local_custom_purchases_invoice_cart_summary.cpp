@@ -3,6 +3,7 @@
 #include "controller/local_controller/purchases/purchase_cart_base.h"
 #include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
@@ -150,15 +151,15 @@ bool LocalCustomPurchasesInvoiceCartSummary::showsEmptyState() const { return m_
 
 QString LocalCustomPurchasesInvoiceCartSummary::quantityPriceText(double quantity, double price) {
     return txt("131") + QLatin1Char(' ') + purchaseSummaryQuantity(quantity) + QStringLiteral(" | ") + txt("132") +
-           QLatin1Char(' ') + QString::number(price, 'f', 2);
+           QLatin1Char(' ') + Money::text(price);
 }
 
 QString LocalCustomPurchasesInvoiceCartSummary::inclusiveNoteText(const QString& percentText, double total, double tax) {
     if (MyTranslation::currentLanguage() == QLatin1String("ar"))
         return QStringLiteral("الأسعار شاملة الضريبة ") + percentText + QStringLiteral("% — الإجمالي: ") +
-               QString::number(total, 'f', 2) + QStringLiteral(" | الضريبة: ") + QString::number(tax, 'f', 2);
+               Money::text(total) + QStringLiteral(" | الضريبة: ") + Money::text(tax);
     return QStringLiteral("Prices inclusive of tax ") + percentText + QStringLiteral("% — Net: ") +
-           QString::number(total, 'f', 2) + QStringLiteral(" | Tax: ") + QString::number(tax, 'f', 2);
+           Money::text(total) + QStringLiteral(" | Tax: ") + Money::text(tax);
 }
 
 void LocalCustomPurchasesInvoiceCartSummary::rebuild() {
@@ -202,7 +203,7 @@ void LocalCustomPurchasesInvoiceCartSummary::rebuild() {
         const CartItemsModel& line = items.at(i);
         QString name = translateDatabase(line.items.itemsNameAr.value_or(QString()), line.items.itemsNameEn.value_or(QString()));
         if (line.unit && !line.unit->isEmpty()) name += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *line.unit;
-        TableCell total(QString::number(line.total(), 'f', 2));
+        TableCell total(Money::text(line.total()));
         total.badge = KitPalette::darkNavy;
         total.foreground = Qt::white;
         rows.append(TableRow{i, {QString::number(i + 1), name + QLatin1Char('\n') + quantityPriceText(line.quantity, line.price),

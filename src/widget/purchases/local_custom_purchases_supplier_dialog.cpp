@@ -3,6 +3,7 @@
 #include "controller/local_controller/purchases/purchase_cart_base.h"
 #include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/general/app_icons.h"
@@ -140,8 +141,8 @@ LocalCustomPurchasesSupplierDialog::LocalCustomPurchasesSupplierDialog(PurchaseC
 }
 
 QString LocalCustomPurchasesSupplierDialog::balanceText(double balance) {
-    if (balance > 0) return QString::number(balance, 'f', 2) + QLatin1Char(' ') + txt("260");
-    if (balance < 0) return QString::number(-balance, 'f', 2) + QLatin1Char(' ') + txt("259");
+    if (balance > 0) return Money::text(balance) + QLatin1Char(' ') + txt("260");
+    if (balance < 0) return Money::text(-balance) + QLatin1Char(' ') + txt("259");
     return QStringLiteral("0.00 ") + txt("317");
 }
 

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/purchases/purchase_cart_base.h"
 #include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/focus_binding.h"
@@ -149,10 +150,10 @@ void PurchaseInvoiceBottomBar::rebuild() {
     m_taxCaption->setVisible(c.isTaxEnabled);
     m_tax->setVisible(c.isTaxEnabled);
     m_taxChip->setVisible(c.isTaxEnabled);
-    m_subtotal->setText(txt("198") + QLatin1Char('\n') + QString::number(c.totalAmount(), 'f', 2));
+    m_subtotal->setText(txt("198") + QLatin1Char('\n') + Money::text(c.totalAmount()));
     m_taxChip->setText(txt("205") + c.taxPercentController.text() + QStringLiteral("%\n") +
-                       QString::number(c.taxAmount(), 'f', 2));
-    m_net->setText(txt("200") + QLatin1Char('\n') + QString::number(c.finalAmount(), 'f', 2));
+                       Money::text(c.taxAmount()));
+    m_net->setText(txt("200") + QLatin1Char('\n') + Money::text(c.finalAmount()));
     m_continue->setVisible(!c.cartItems.isEmpty());
     m_continue->setEnabled(!c.isSaving);
     m_continue->setText(txt(c.isSaving ? "390" : "389"));

@@ -1,6 +1,7 @@
 #include "widget/purchases/purchase_line_dialog.h"
 
 #include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -120,7 +121,7 @@ void PurchaseLineDialog::refreshTotal() {
     // The add dialog counts an unreadable quantity as one; the edit dialog as nothing.
     const double quantity = Rules::readNumber(m_quantity->text(), m_mode == Mode::Add ? 1 : 0);
     const double price = Rules::readNumber(m_price->text(), 0);
-    m_total->setText(txt("103") + QString::number(quantity * price, 'f', 2));
+    m_total->setText(txt("103") + Money::text(quantity * price));
 }
 
 void PurchaseLineDialog::trySave() {

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/purchases/purchase_cart_base.h"
 #include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/purchases/purchase_line_dialog.h"
 
@@ -35,7 +36,7 @@ void installPurchaseLineDialogs(QWidget* page, PurchaseEntryController* entryCon
             QPointer<PurchaseCartBase> cartGuard(cart);
             auto* dialog = new PurchaseLineDialog(
                 PurchaseLineDialog::Mode::Edit, name, PurchaseEntryController::editQuantityText(line.quantity),
-                QString::number(line.price, 'f', 2), [entry, cartGuard, index](const QString& q, const QString& p) {
+                Money::text(line.price), [entry, cartGuard, index](const QString& q, const QString& p) {
                     return entry && cartGuard && entry->submitEditLine(cartGuard, index, q, p);
                 });
             QObject::connect(dialog, &QDialog::finished, entry, [entry] { entry->dialogClosed(); });

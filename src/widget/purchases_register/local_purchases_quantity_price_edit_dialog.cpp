@@ -1,5 +1,6 @@
 #include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
 
+#include "core/functions/money.h"
 #include "helper/print/print_format.h"
 #include "widget/purchases_register/purchase_line_number.h"
 
@@ -15,7 +16,7 @@ LocalPurchasesQuantityPriceEditDialog::LocalPurchasesQuantityPriceEditDialog(con
     setObjectName(QStringLiteral("purchaseLineEditDialog"));
     // The stored quantity as it is: cutting 2.75 to 2 would store 2 on a price-only edit.
     m_quantity->setText(Print::quantity(line.quantity.value_or(0)));
-    m_price->setText(QString::number(line.unitPrice.value_or(0), 'f', 2));
+    m_price->setText(Money::text(line.unitPrice.value_or(0)));
 }
 
 LocalPurchasesQuantityPriceEditDialog* LocalPurchasesQuantityPriceEditDialog::showFor(const PurchaseInvoiceDetailModel& line,

@@ -67,7 +67,7 @@ QuoteCartBarcodeMode::QuoteCartBarcodeMode(QuoteCartController* cart, PosItemBro
     // The Arabic name in both languages, with the unit in brackets.
     texts.name = [](const CartItemsModel& line) {
         QString name = line.items.itemsNameAr.value_or(QString());
-        if (line.unit) name += QStringLiteral(" (") + *line.unit + QLatin1Char(')');
+        if (line.unit && !line.unit->trimmed().isEmpty()) name += QStringLiteral(" (") + *line.unit + QLatin1Char(')');
         return name;
     };
     texts.price = [this](const CartItemsModel& line) { return m_cart->getEffectiveUnitPrice(line); };

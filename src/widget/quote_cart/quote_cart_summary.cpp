@@ -1,11 +1,12 @@
 #include "widget/quote_cart/quote_cart_summary.h"
 
 #include "controller/quote_cart/quote_cart_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 
 namespace {
 
-QString quoteMoney2(double v) { return QString::number(v, 'f', 2); }
+QString quoteMoney2(double v) { return Money::text(v); }
 
 // Read by the panel while it is built: it takes the cart, not the panel.
 QString noteOf(const QuoteCartController& cart, bool online) {
@@ -66,7 +67,7 @@ LocalCustomSalesCartItemsTile::Texts QuoteCartSummary::localTexts(const QuoteCar
     t.number = QString::number(index + 1);
     const QString ar = line.items.itemsNameAr.value_or(QString());
     t.title = !ar.isEmpty() ? ar : line.items.itemsNameEn.value_or(QString());
-    if (line.unit) t.title += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *line.unit;
+    if (line.unit && !line.unit->trimmed().isEmpty()) t.title += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *line.unit;
     QString price = quoteMoney2(cart.getEffectiveUnitPrice(line));
     if (cart.isTaxInclusive()) price += translateDatabase(" (شامل)", " (incl.)");
     t.details = txt("131") + QLatin1Char(' ') + quantityText(line.quantity) + QStringLiteral(" | ") + txt("132") +

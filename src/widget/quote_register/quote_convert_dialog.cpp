@@ -1,6 +1,7 @@
 #include "widget/quote_register/quote_convert_dialog.h"
 
 #include "controller/quote_register/quote_register_controller.h"
+#include "core/functions/money.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 
@@ -35,7 +36,7 @@ QuoteConvertDialog::QuoteConvertDialog(QuoteRegisterController* controller, cons
     body()->addWidget(sub);
 
     auto* total = new QLabel(convertText("الإجمالي النهائي:", "Final Total:") + QStringLiteral("  ") +
-                             QString::number(quote.finalAmount, 'f', 2));
+                             Money::text(quote.finalAmount));
     total->setObjectName(QStringLiteral("convertFinalTotal"));
     total->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; padding: 10px; "
                                         "font-weight: bold; }")

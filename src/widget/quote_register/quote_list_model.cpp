@@ -1,6 +1,7 @@
 #include "widget/quote_register/quote_list_model.h"
 
 #include "controller/quote_register/quote_register_controller.h"
+#include "core/functions/money.h"
 #include "helper/quote_print/quote_document.h"
 
 QuoteListModel::QuoteListModel(QuoteRegisterController* controller, QObject* parent)
@@ -24,13 +25,13 @@ QVariant QuoteListModel::data(const QModelIndex& index, int role) const {
     case DateRole:
         return QuoteDocument::displayDate(r.createdAt.isEmpty() ? std::nullopt : std::optional<QString>(r.createdAt));
     case AmountRole:
-        return QString::number(r.finalAmount, 'f', 2);
+        return Money::text(r.finalAmount);
     case ConvertedRole:
         return r.converted;
     case SelectedRole:
         return index.row() == m_c->selectedIndex;
     case Qt::DisplayRole:
-        return QStringLiteral("#%1 %2 %3").arg(r.id).arg(name, QString::number(r.finalAmount, 'f', 2));
+        return QStringLiteral("#%1 %2 %3").arg(r.id).arg(name, Money::text(r.finalAmount));
     default:
         return {};
     }

@@ -4,6 +4,7 @@
 #include "controller/quote_register/quote_register_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "helper/quote_print/quote_document.h"
 #include "widget/branches/branch_filter_widget.h"
@@ -34,7 +35,7 @@
 namespace {
 
 QString pageText(const char* ar, const char* en) { return QuoteRegisterController::arEn(ar, en); }
-QString money(double v) { return QString::number(v, 'f', 2); }
+QString money(double v) { return Money::text(v); }
 
 // An icon (48 high, pale blue-grey) over a centred grey text; the text's
 // label is returned, inside its own page.

@@ -1,5 +1,6 @@
 #include "widget/register_kit/register_page_parts.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "helper/print/print_format.h"
 #include "widget/general/app_icons.h"
@@ -78,11 +79,7 @@ QLabel* chip(const QString& name, const QColor& color) {
     return l;
 }
 
-QString shortAmount(double value) {
-    QString s = Print::quantity(value);
-    if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e'))) s += QStringLiteral(".0");
-    return s;
-}
+QString shortAmount(double value) { return Money::text(value); }
 
 QString datePart(const QString& createdAt) {
     const qsizetype t = createdAt.indexOf(QLatin1Char('T'));

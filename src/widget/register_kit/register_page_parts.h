@@ -49,8 +49,7 @@ QFrame* card(const QString& name);
 QToolButton* iconButton(const QString& name, AppIcon icon, const QString& tip);
 QLabel* chip(const QString& name, const QColor& color);
 
-// 115 -> "115.0", 12.5 -> "12.5": the shortest text that reads back the
-// same, with at least one digit after the point.
+// An invoice's amount on its card, as every amount shows: 115 -> "115.00".
 QString shortAmount(double value);
 // The part of created_at before "T" (the whole text when it has none).
 QString datePart(const QString& createdAt);

@@ -1,5 +1,6 @@
 #include "widget/returns/return_line_delegate.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "widget/returns/return_lines_model.h"
@@ -80,7 +81,7 @@ void ReturnLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     p->setFont(option.font);
     p->setPen(kLineGrey);
     const QString chips = txt("264") + JsonRead::realText(quantity) + QStringLiteral("   •   ") +
-                          JsonRead::realText(index.data(ReturnLinesModel::UnitPriceRole).toDouble());
+                          Money::text(index.data(ReturnLinesModel::UnitPriceRole).toDouble());
     p->drawText(visual(QRect(card.left() + 12, card.top() + 30, card.width() - 60, 20)), lead, chips);
 
     const QRect tick = partRect(option.rect, Part::Tick, dir);

@@ -1,6 +1,7 @@
 #include "widget/returns_register/return_cards_model.h"
 
 #include "controller/local_controller/returns/returns_register_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/returns_register/refund_method_look.h"
 
@@ -35,7 +36,7 @@ QVariant ReturnCardsModel::data(const QModelIndex& index, int role) const {
     case PartyRole: return r.partyName.isNull() ? QVariant() : QVariant(r.partyName);
     case ItemsCountRole: return r.itemsCount;
     case ReasonRole: return r.returnReason;
-    case AmountRole: return QString::number(r.finalReturnAmount, 'f', 2);
+    case AmountRole: return Money::text(r.finalReturnAmount);
     case RefundTextRole:
     case RefundColorRole: {
         const RefundMethodLook look = RefundMethodLook::of(m_c->side(), r.refundMethod,

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/returns/returns_register_controller.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
@@ -114,6 +115,12 @@ QString ReturnDetailsDialog::plainNumber(const QVariant& value) {
     return s;
 }
 
+QString ReturnDetailsDialog::amountText(const QVariant& value) {
+    bool ok = false;
+    const double v = value.toString().toDouble(&ok);
+    return ok ? Money::text(v) : value.toString();
+}
+
 QString ReturnDetailsDialog::returnPercentage(const QVariant& returnAmount, const QVariant& invoiceAmount) {
     bool ok = false;
     double invoice = invoiceAmount.toString().toDouble(&ok);
@@ -184,7 +191,7 @@ QWidget* ReturnDetailsDialog::_buildInfoCard() {
                                  QLatin1Char('#') + r.value(QStringLiteral("original_invoice_number")).toString()));
     col->addWidget(_buildInfoRow(txt("508"), _formatDate(r.value(QStringLiteral("created_at")))));
     col->addWidget(_buildInfoRow(txt("509"), _formatDate(r.value(QStringLiteral("original_invoice_date")))));
-    col->addWidget(_buildInfoRow(txt("510"), plainNumber(r.value(QStringLiteral("final_return_amount"))), true));
+    col->addWidget(_buildInfoRow(txt("510"), amountText(r.value(QStringLiteral("final_return_amount"))), true));
     const QVariant method = r.value(QStringLiteral("refund_method"));
     col->addWidget(_buildInfoRow(txt("511"), m_c ? m_c->detailsRefundText(missing(method) ? QVariant() : method)
                                                  : QStringLiteral("غير محدد")));
@@ -222,7 +229,7 @@ QWidget* ReturnDetailsDialog::_buildReturnItemCard(const QVariantMap& line) {
     product->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     product->setStyleSheet(QStringLiteral("font-weight: bold;"));
     first->addWidget(product, 1);
-    auto* amount = new QLabel(plainNumber(line.value(QStringLiteral("return_amount"))));
+    auto* amount = new QLabel(amountText(line.value(QStringLiteral("return_amount"))));
     amount->setStyleSheet(QStringLiteral("font-weight: bold; color: #C0392B;"));
     first->addWidget(amount);
     first->addWidget(new DynamicCurrencyImage(24, 24));
@@ -233,7 +240,7 @@ QWidget* ReturnDetailsDialog::_buildReturnItemCard(const QVariantMap& line) {
     if (!missing(unit)) quantity += QLatin1Char(' ') + unit.toString();
     second->addWidget(new QLabel(quantity));
     second->addSpacing(16);
-    second->addWidget(new QLabel(txt("132") + plainNumber(line.value(QStringLiteral("unit_price")))));
+    second->addWidget(new QLabel(txt("132") + amountText(line.value(QStringLiteral("unit_price")))));
     second->addWidget(new DynamicCurrencyImage(24, 24));
     second->addStretch(1);
     col->addLayout(second);
@@ -246,7 +253,7 @@ QWidget* ReturnDetailsDialog::_buildAdditionalInfo() {
     auto* col = new QVBoxLayout(card);
     col->addWidget(detailsHeading(txt("516")));
     const QVariant invoiceAmount = r.value(QStringLiteral("original_invoice_amount"));
-    col->addWidget(_buildInfoRow(txt("517"), plainNumber(invoiceAmount), true));
+    col->addWidget(_buildInfoRow(txt("517"), amountText(invoiceAmount), true));
     col->addWidget(_buildInfoRow(txt("518"), QString::number(m_c->selectedReturnLines.size())));
     if (!missing(invoiceAmount))
         col->addWidget(_buildInfoRow(txt("519"),

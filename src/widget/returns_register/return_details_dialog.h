@@ -33,6 +33,9 @@ public:
     static QString returnPercentage(const QVariant& returnAmount, const QVariant& invoiceAmount);
     // The stored number's shortest text, at least one decimal (115 -> 115.0).
     static QString plainNumber(const QVariant& value);
+    // A stored amount with two decimals (115 -> 115.00); a text that is no
+    // number as it is.
+    static QString amountText(const QVariant& value);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/returns/returns_register_controller.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
@@ -52,7 +53,7 @@ ReturnsPrintResultsDialog::ReturnsPrintResultsDialog(ReturnsRegisterController* 
     auto* totalRow = new QHBoxLayout;
     totalRow->addWidget(summaryText(txt("601")));
     totalRow->addStretch(1);
-    auto* totalValue = summaryText(QString::number(total, 'f', 2), true);
+    auto* totalValue = summaryText(Money::text(total), true);
     totalValue->setObjectName(QStringLiteral("returnsPrintTotal"));
     totalRow->addWidget(totalValue);
     totalRow->addWidget(new DynamicCurrencyImage(18, 18));

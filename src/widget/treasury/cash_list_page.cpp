@@ -13,8 +13,12 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/items/item_panel_dialog.h"
+#include "widget/dynamic_currency_image/dynamic_currency_image.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,24 +142,73 @@ QWidget* CashListPage::buildFilterBar() {
     return bar;
 }
 
-QStringList CashListPage::statisticsLines() const {
+QList<CashListPage::Figure> CashListPage::statistics() const {
     if (!m_c) return {};
     const bool treasury = cashListTreasury(m_c);
-    return {txt(treasury ? "2137" : "2108") + QStringLiteral(": ") + QString::number(m_c->shownIndexes().size()),
-            txt(treasury ? "2138" : "2109") + QStringLiteral(": ") + QString::number(m_c->getActiveCount()),
-            txt("2110") + QStringLiteral(": ") + CashTexts::money(m_c->getTotalBalance())};
+    return {{txt(treasury ? "2137" : "2108"), QString::number(m_c->shownIndexes().size()), AppIcon::Wallet, KitPalette::navy},
+            {txt(treasury ? "2138" : "2109"), QString::number(m_c->getActiveCount()), AppIcon::CheckCircle, CashTexts::kGreen},
+            {txt("2110"), CashTexts::money(m_c->getTotalBalance()), AppIcon::Money, KitPalette::gold, true}};
 }
+
+QStringList CashListPage::statisticsLines() const {
+    QStringList out;
+    for (const Figure& f : statistics()) out << f.label + QStringLiteral(": ") + f.value;
+    return out;
+}
+
+namespace {
+
+// One figure of the statistics: its icon in a tinted square, the label
+// above the value (the amount followed by the currency symbol).
+QWidget* cashStatCard(const CashListPage::Figure& f) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("cashStatCard"));
+    card->setStyleSheet(QStringLiteral("QFrame#cashStatCard { background: white; border: 1px solid %1; border-radius: 12px; }")
+                            .arg(KitPalette::css(KitPalette::alpha(f.colour, 0.25))));
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(12);
+    auto* icon = new QLabel;
+    icon->setFixedSize(44, 44);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(AppIcons::pixmap(f.icon, f.colour, 22));
+    icon->setStyleSheet(QStringLiteral("background: %1; border: none; border-radius: 10px;").arg(KitPalette::css(KitPalette::alpha(f.colour, 0.12))));
+    row->addWidget(icon);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* label = new QLabel(f.label);
+    label->setObjectName(QStringLiteral("cashStatLabel"));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; border: none;").arg(KitPalette::css(KitPalette::grey)));
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    texts->addWidget(label);
+    auto* valueRow = new QHBoxLayout;
+    valueRow->setSpacing(4);
+    auto* value = new QLabel(f.value);
+    value->setObjectName(QStringLiteral("cashStatValue"));
+    value->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: bold; border: none;").arg(KitPalette::css(f.colour)));
+    valueRow->addWidget(value);
+    if (f.money) valueRow->addWidget(new DynamicCurrencyImage(18, 18));
+    valueRow->addStretch(1);
+    texts->addLayout(valueRow);
+    row->addLayout(texts, 1);
+    return card;
+}
+
+}  // namespace
 
 void CashListPage::showStatistics() {
     if (!m_c) return;
     const bool treasury = cashListTreasury(m_c);
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Info;
-    r.title = treasury ? translateDatabase(QStringLiteral("إحصائيات الخزن"), QStringLiteral("Treasury Statistics")) : txt("2107");
-    r.message = statisticsLines().join(QLatin1Char('\n'));
-    r.confirmText = txt("152");
-    r.id = QStringLiteral("cashStatistics");
-    if (DialogPresenter* d = DialogPresenter::get()) d->show(r, [](bool) {});
+    auto* dialog = new ItemPanelDialog(
+        AppIcon::BarChart,
+        treasury ? translateDatabase(QStringLiteral("إحصائيات الخزن"), QStringLiteral("Treasury Statistics")) : txt("2107"), 420);
+    dialog->setObjectName(QStringLiteral("cashStatistics"));
+    for (const Figure& f : statistics()) dialog->body()->addWidget(cashStatCard(f));
+    QPointer<ItemPanelDialog> d(dialog);
+    dialog->addFooterButton(txt("152"), [d] {
+        if (d) d->accept();
+    });
+    dialog->openOver(this);
 }
 
 void CashListPage::confirmDelete(const QString& id) {
@@ -210,8 +263,10 @@ void CashListPage::rebuildRows() {
         const TableCell status = TableCell::badged(txt(active ? "723" : "724"), KitPalette::alpha(active ? CashTexts::kGreen : CashTexts::kRed, 0.12),
                                                    active ? CashTexts::kGreen : CashTexts::kRed);
         QList<TableCell> cells;
-        cells << r.value(QStringLiteral("id")).toString()
-              << translateDatabase(c->nameArOf(r), c->nameEnOf(r));
+        TableCell name(translateDatabase(c->nameArOf(r), c->nameEnOf(r)));
+        // The dot before a cash box's name tells its state at a glance.
+        if (treasury) name.dot = active ? CashTexts::kGreen : CashTexts::kRed;
+        cells << r.value(QStringLiteral("id")).toString() << name;
         if (!treasury) {
             const QString number = r.value(QStringLiteral("account_number")).toString();
             cells << (number.isEmpty() ? QStringLiteral("-") : number);

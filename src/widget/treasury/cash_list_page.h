@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/constant/app_icon.h"
+
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,7 +31,16 @@ public:
     QPushButton* clearButton() const { return m_clear; }
     // Online lists only (administrators see it once the branches have loaded).
     BranchFilterWidget* branchFilter() const { return m_branch; }
-    // The statistics dialog's three lines (count, active, total balance).
+    // The statistics dialog's three figures (count, active, total balance),
+    // each drawn as a card; and the same as "label: value" lines.
+    struct Figure {
+        QString label;
+        QString value;
+        AppIcon icon = AppIcon::None;
+        QColor colour;
+        bool money = false;  // followed by the currency symbol
+    };
+    QList<Figure> statistics() const;
     QStringList statisticsLines() const;
 
 private:

@@ -48,7 +48,7 @@ QString voucherInvoiceText(const QVariantMap& inv) {
     const auto kept = [](const QString& t) { return translateDatabase(ltrIsolate(t), t); };
     return translateDatabase(QStringLiteral("فاتورة"), QStringLiteral("Invoice")) + QStringLiteral(" ") +
            kept(QStringLiteral("#") + inv.value(QStringLiteral("id")).toString()) + QStringLiteral(" | ") +
-           kept(QString::number(inv.value(QStringLiteral("remaining")).toDouble(), 'f', 2)) + QStringLiteral(" | ") +
+           kept(Money::text(inv.value(QStringLiteral("remaining")).toDouble())) + QStringLiteral(" | ") +
            kept(VoucherRegisterController::fmtDate(inv.value(QStringLiteral("created_at")).toString()));
 }
 

@@ -1,8 +1,10 @@
 #include "widget/zatca/zatca_list_kit.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 
 #include <QDateEdit>
@@ -50,6 +52,20 @@ QColor statusColor(const QString& status) {
     if (status == QLatin1String("pending")) return kAmber;
     if (status == QLatin1String("failed")) return KitPalette::red;
     return KitPalette::grey;
+}
+
+AppIcon statusIcon(const QString& status) {
+    if (status == QLatin1String("sent")) return AppIcon::CheckCircle;
+    if (status == QLatin1String("pending")) return AppIcon::Clock;
+    if (status == QLatin1String("failed")) return AppIcon::Cancel;
+    return AppIcon::Info;
+}
+
+TableCell statusPill(const QString& status) {
+    const QColor c = statusColor(status);
+    TableCell cell = TableCell::badged(statusText(status), KitPalette::alpha(c, 0.15), c);
+    cell.icon = statusIcon(status);
+    return cell;
 }
 
 void pickRange(QWidget* host, QDate firstDay, std::optional<QDate> from, std::optional<QDate> to,
@@ -103,9 +119,10 @@ QLineEdit* searchField(const std::function<void(const QString&)>& changed) {
     return search;
 }
 
-void addStatusChips(QHBoxLayout* row, Chips& chips, const std::function<void(const QString&)>& picked) {
+void addStatusChips(QHBoxLayout* row, Chips& chips, const std::function<void(const QString&)>& picked, bool withIcons) {
     for (const QString& v : {QStringLiteral("all"), QStringLiteral("sent"), QStringLiteral("pending"), QStringLiteral("failed")}) {
         QPushButton* b = chip(QString(), QStringLiteral("zatcaStatus_") + v);
+        b->setProperty("statusIcon", withIcons);
         QObject::connect(b, &QPushButton::clicked, b, [picked, v] { picked(v); });
         chips.insert(v, b);
         row->addWidget(b);
@@ -143,12 +160,17 @@ void paintStatusChips(const Chips& chips, const ZatcaStatusCounts& counts, const
                                            {QStringLiteral("failed"), translateDatabase("فشل", "Failed")}};
     for (auto it = chips.begin(); it != chips.end(); ++it) {
         it.value()->setText(label.value(it.key()) + QStringLiteral("  ") + QString::number(n.value(it.key())));
-        paintChip(it.value(), it.key() == selected, it.key() == QLatin1String("all") ? KitPalette::navy : statusColor(it.key()));
+        const bool on = it.key() == selected;
+        const QColor colour = it.key() == QLatin1String("all") ? KitPalette::navy : statusColor(it.key());
+        paintChip(it.value(), on, colour);
+        if (it.value()->property("statusIcon").toBool())
+            it.value()->setIcon(AppIcons::icon(it.key() == QLatin1String("all") ? AppIcon::Clipboard : statusIcon(it.key()),
+                                               on ? QColor(Qt::white) : colour, 16));
     }
 }
 
 namespace {
-QString money(double v) { return QString::number(v, 'f', 2); }
+QString money(double v) { return Money::text(v); }
 }  // namespace
 
 void addTotalsCards(QGridLayout* grid, QHash<QString, QLabel*>& labels) {
@@ -214,10 +236,26 @@ QFrame* detailsCard(const QString& invoiceId, const QString& status, QVBoxLayout
     frame->setObjectName(QStringLiteral("zatcaInvoiceCard"));
     frame->setStyleSheet(QStringLiteral("QFrame#zatcaInvoiceCard { border: 1px solid %1; border-radius: 10px; }").arg(KitPalette::css(c)));
     column = new QVBoxLayout(frame);
-    auto* title = new QLabel(QStringLiteral("<b>%1</b>  <span style='color:%2'>%3</span>")
-                                 .arg(invoiceId.toHtmlEscaped(), c.name(), statusText(status).toHtmlEscaped()));
+    // The status icon on a tinted square, the invoice's id, and the status
+    // on a pill of its colour.
+    auto* head = new QHBoxLayout;
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("zatcaDetailIcon"));
+    icon->setFixedSize(32, 32);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(AppIcons::pixmap(statusIcon(status), c, 18));
+    icon->setStyleSheet(QStringLiteral("background: %1; border: none; border-radius: 8px;").arg(KitPalette::css(KitPalette::alpha(c, 0.12))));
+    head->addWidget(icon);
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(invoiceId.toHtmlEscaped()));
     title->setObjectName(QStringLiteral("zatcaDetailTitle"));
-    column->addWidget(title);
+    head->addWidget(title);
+    auto* pill = new QLabel(statusText(status));
+    pill->setObjectName(QStringLiteral("zatcaDetailStatus"));
+    pill->setStyleSheet(QStringLiteral("color: %1; background: %2; border: none; border-radius: 10px; padding: 2px 10px; font-weight: bold;")
+                            .arg(KitPalette::css(c), KitPalette::css(KitPalette::alpha(c, 0.15))));
+    head->addWidget(pill);
+    head->addStretch();
+    column->addLayout(head);
     return frame;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/constant/app_icon.h"
+#include "core/table/table_cell.h"
 #include "zatca_settings/services/zatca_invoices_query.h"
 
 #include <QColor>
@@ -37,6 +39,11 @@ void paintChip(QAbstractButton* chip, bool selected, const QColor& colour);
 QString statusText(const QString& status);
 QColor statusColor(const QString& status);
 inline const QColor kAmber{0xC9, 0xA8, 0x4C};
+// Sent: a check in a circle; pending: a clock; failed: an error mark; any
+// other value: the info mark.
+AppIcon statusIcon(const QString& status);
+// The status pill of a list row: its icon and text in the status colour.
+TableCell statusPill(const QString& status);
 
 // The custom period's picker (dialog "zatcaRangeDialog", fields
 // "zatcaRangeFrom" and "zatcaRangeTo"): days from firstDay to today, the
@@ -54,8 +61,10 @@ QLineEdit* searchField(const std::function<void(const QString&)>& changed);
 using Chips = QHash<QString, QAbstractButton*>;
 
 // The status chips ("zatcaStatus_<value>": all, sent, pending, failed) added
-// to row, then a stretch; a click hands its value to picked.
-void addStatusChips(QHBoxLayout* row, Chips& chips, const std::function<void(const QString&)>& picked);
+// to row, then a stretch; a click hands its value to picked. With icons,
+// each chip shows its status's icon (all: a list).
+void addStatusChips(QHBoxLayout* row, Chips& chips, const std::function<void(const QString&)>& picked,
+                    bool withIcons = false);
 // The preset date chips ("zatcaDate_<value>": all, today, week, month,
 // quarter) added to row; a click hands its value to picked.
 void addDatePresetChips(QHBoxLayout* row, Chips& chips, const std::function<void(const QString&)>& picked);

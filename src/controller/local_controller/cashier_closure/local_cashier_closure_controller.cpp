@@ -4,6 +4,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
@@ -40,7 +41,7 @@ void LocalCashierClosureControllerImp::getCashierSummary() {
         summaryStatus = StatusRequest::success;
         isSummaryLoaded = true;
         openingBalanceController.setText(
-            QString::number(ClosureFigures::number(cashierSummary.value(QStringLiteral("last_closure_balance"))), 'f', 2));
+            Money::text(ClosureFigures::number(cashierSummary.value(QStringLiteral("last_closure_balance")))));
         const QString name = prefs().getString(QStringLiteral("name"));
         if (prefs().contains(QStringLiteral("name"))) cashierNameController.setText(name);
     } catch (const ClosureError& e) {

@@ -1,5 +1,7 @@
 #include "controller/local_controller/home/home_kpi_figures.h"
 
+#include "core/functions/money.h"
+
 namespace {
 
 template <typename T> std::optional<double> homeAsDouble(const std::optional<T>& v) {
@@ -21,11 +23,6 @@ std::optional<double> HomeKpiFigures::valueOf(HomeKpi kpi) const {
 
 namespace HomeKpiText {
 
-QString money(double value) {
-    QString text = QString::number(value, 'f', 0);
-    // A small negative balance rounds to "-0"; nobody owes nothing.
-    if (text == QLatin1String("-0")) text = QStringLiteral("0");
-    return text;
-}
+QString money(double value) { return Money::text(value); }
 
 }  // namespace HomeKpiText

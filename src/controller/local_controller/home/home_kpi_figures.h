@@ -25,7 +25,7 @@ struct HomeKpiFigures {
 struct HomeKpiTile {
     HomeKpi kpi = HomeKpi::TodaySales;
     QString label;
-    QString value;  // money rounded to whole units, counts as integers, "—" when unread
+    QString value;  // money with two decimals, counts as integers, "—" when unread
     bool isCurrency = false;
     bool failed = false;
     AppIcon icon = AppIcon::None;
@@ -35,6 +35,6 @@ struct HomeKpiTile {
 
 namespace HomeKpiText {
 inline const QString kUnread = QStringLiteral("—");
-// 1499.75 -> "1500": the fixed-point text with no fraction digits.
+// 1499.75 -> "1499.75", 1250 -> "1250.00": the shared amount text.
 QString money(double value);
 }  // namespace HomeKpiText

@@ -4,6 +4,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/file_upload_gallery.h"
+#include "core/functions/money.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -238,12 +239,7 @@ double LocalItemFormController::priceOf(const QString& text) {
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
-QString LocalItemFormController::priceText(const QVariant& price) {
-    const double v = price.toDouble();
-    // A whole price keeps its decimal point, as the field showed it first.
-    if (v == std::floor(v) && std::abs(v) < 1e15) return QString::number(v, 'f', 1);
-    return QString::number(v, 'g', 15);
-}
+QString LocalItemFormController::priceText(const QVariant& price) { return Money::text(price.toDouble()); }
 
 QVariantList LocalItemFormController::asList(const QList<QVariantMap>& rows) {
     QVariantList out;

@@ -79,7 +79,7 @@ public:
     static std::optional<QString> validateNameEn(const QString& text);
     // A price field's text as the number stored: 0 when empty or not a number.
     static double priceOf(const QString& text);
-    // The stored price shown in a row's field ("0.0" for a new row).
+    // The stored price shown in a row's field, as every amount shows ("0.00" for a new row).
     static QString priceText(const QVariant& price);
 
 Q_SIGNALS:

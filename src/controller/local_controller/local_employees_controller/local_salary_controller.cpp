@@ -313,6 +313,15 @@ void LocalSalaryControllerImp::followPaymentSource() {
         }
 }
 
+QString LocalSalaryControllerImp::paymentResultText(bool full, double paidNow, std::optional<double> totalPaid,
+                                                    double remaining, const QString& paymentStatus) {
+    QString text = txt(full ? "733" : "738") + txt("734") + Money::text(paidNow) + QStringLiteral(" \n") + txt("735") +
+                   (totalPaid ? Money::text(*totalPaid) : QString()) + QStringLiteral(" \n") + txt("298") +
+                   Money::text(remaining) + QStringLiteral(" ");
+    if (!full) text += QStringLiteral("\n") + txt("739") + getPaymentStatusText(paymentStatus);
+    return text;
+}
+
 QString LocalSalaryControllerImp::fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText) {
     const double remaining = SalaryValues::number(salary.remainingBalance);
     const double amount = typedAmount(amountText);
@@ -387,14 +396,10 @@ void LocalSalaryControllerImp::pay(const QString& action, const QString& salaryI
         const QVariant paidNow = answer.value(QStringLiteral("payment_amount"));
         const QVariant total = answer.value(QStringLiteral("total_paid"));
         const QVariant left = answer.value(QStringLiteral("remaining_balance"));
-        QString text = txt(full ? "733" : "738") + txt("734") +
-                       (paidNow.isValid() ? plain(paidNow.toDouble()) : QString::number(amount, 'f', 2)) +
-                       QStringLiteral(" \n") + txt("735") + (total.isValid() ? plain(total.toDouble()) : QString()) +
-                       QStringLiteral(" \n") + txt("298") + (left.isValid() ? plain(left.toDouble()) : QStringLiteral("0")) +
-                       QStringLiteral(" ");
-        if (!full)
-            text += QStringLiteral("\n") + txt("739") +
-                    getPaymentStatusText(answer.value(QStringLiteral("payment_status")).toString());
+        const QString text = paymentResultText(full, paidNow.isValid() ? paidNow.toDouble() : amount,
+                                               total.isValid() ? std::optional<double>(total.toDouble()) : std::nullopt,
+                                               left.isValid() ? left.toDouble() : 0,
+                                               answer.value(QStringLiteral("payment_status")).toString());
         CustomDefaultDialogs::success(txt("24"), text);
         if (!entryError.isEmpty())
             CustomDefaultDialogs::warning(txt("105"), QStringLiteral("تم حفظ الدفعة دون قيد الراتب: ") + entryError);

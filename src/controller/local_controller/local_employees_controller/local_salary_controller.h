@@ -82,6 +82,11 @@ public:
     // A cash box for "cash", a bank for "bank_transfer".
     void choosePaymentSource(qint64 id);
     // Empty when the full dialog may pay amountText of this row; else the message.
+    // The message after a payment: paid now, paid in all (left out when the
+    // answer has no figure for it) and what remains, each with two decimals;
+    // a partial payment adds the row's new status.
+    static QString paymentResultText(bool full, double paidNow, std::optional<double> totalPaid, double remaining,
+                                     const QString& paymentStatus);
     static QString fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText);
     static QString partialPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText);
     virtual void paySalary(const QString& salaryId, const QString& reference, double amount);

@@ -53,7 +53,7 @@ double ExpenseEntryForm::finalAmount() const {
 }
 
 QString ExpenseEntryForm::storedAmountText() const {
-    if (useTax) return QString::number(finalAmount(), 'f', 2);
+    if (useTax) return Money::text(finalAmount());
     // Kept as typed unless it holds fractions of a halala.
     const double entered = _enteredAmount();
     return Money::round(entered) == entered ? amountController.text() : Money::text(entered);

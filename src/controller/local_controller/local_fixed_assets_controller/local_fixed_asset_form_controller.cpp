@@ -3,6 +3,7 @@
 #include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -113,8 +114,8 @@ bool LocalFixedAssetFormController::passesBalanceCheck(double amount, double ref
     if (!cash && !bank) return true;
     const double available = selectedBalance() + refund;
     if (!(amount > available)) return true;
-    const QString balance = QString::number(available, 'f', 2);
-    const QString required = QString::number(amount, 'f', 2);
+    const QString balance = Money::text(available);
+    const QString required = Money::text(amount);
     CustomDefaultDialogs::warning(
         translateDatabase("رصيد غير كافٍ", "Insufficient Balance"),
         cash ? translateDatabase(QStringLiteral("رصيد الخزنة الحالي: ") + balance + QStringLiteral("\nالمبلغ المطلوب: ") + required,

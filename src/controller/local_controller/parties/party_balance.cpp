@@ -1,5 +1,7 @@
 #include "controller/local_controller/parties/party_balance.h"
 
+#include "core/functions/money.h"
+
 #include <cmath>
 
 namespace PartyBalance {
@@ -12,7 +14,7 @@ double read(const QString& text) {
 
 QString absoluteAmount(double value) {
     const double a = std::fabs(value);
-    return QString::number(a, 'f', 2);
+    return Money::text(a);
 }
 
 QString signedAmount(double value) {

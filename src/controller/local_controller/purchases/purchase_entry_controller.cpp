@@ -3,6 +3,7 @@
 #include "controller/local_controller/purchases/purchase_cart_base.h"
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 
@@ -17,7 +18,7 @@ QString entryLowerOf(const std::optional<QString>& text) { return text.value_or(
 // Whole numbers as plain digits, any other value with two decimals.
 QString entryQuantityText(double v) {
     if (std::floor(v) == v && std::fabs(v) < 1e15) return QString::number(qint64(v));
-    return QString::number(v, 'f', 2);
+    return Money::text(v);
 }
 
 }  // namespace

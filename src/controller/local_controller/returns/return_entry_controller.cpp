@@ -4,6 +4,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/functions/document_totals.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "data/model/json_read.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-QString returnMoney2(double v) { return QString::number(v, 'f', 2); }
+QString returnMoney2(double v) { return Money::text(v); }
 
 }  // namespace
 

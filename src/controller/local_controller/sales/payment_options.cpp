@@ -1,6 +1,7 @@
 #include "controller/local_controller/sales/payment_options.h"
 
 #include "controller/local_controller/sales/sales_cart_base.h"
+#include "core/functions/money.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 
@@ -21,7 +22,7 @@ QStringList PaymentOptions::keypadKeys() {
 void PaymentOptions::open() {
     m_target = Target::None;
     if (m_cart->paymentKind == QLatin1String("network_payment"))
-        m_cart->receivedAmountController.setText(QString::number(m_cart->finalAmount(), 'f', 2));
+        m_cart->receivedAmountController.setText(Money::text(m_cart->finalAmount()));
     Q_EMIT m_cart->changed();
 }
 

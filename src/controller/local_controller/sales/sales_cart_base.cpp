@@ -3,6 +3,7 @@
 #include "controller/local_controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
+#include "core/functions/money.h"
 #include "core/services/permission_service.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -31,7 +32,7 @@ SalesCartBase::~SalesCartBase() = default;
 void SalesCartBase::onInit() {
     taxPercentController.setText(taxEnabled ? QStringLiteral("15") : QStringLiteral("0"));
     receivedAmountController.setText(paymentKind == QLatin1String("network_payment")
-                                         ? QString::number(finalAmount(), 'f', 2)
+                                         ? Money::text(finalAmount())
                                          : QString());
     _loadCartFromPrefs();
 }
@@ -48,7 +49,7 @@ bool cartInArabic() { return MyTranslation::currentLanguage() == QLatin1String("
 QString cartByLanguage(const char* ar, const char* en) {
     return cartInArabic() ? QString::fromUtf8(ar) : QString::fromUtf8(en);
 }
-QString cartMoney2(double v) { return QString::number(v, 'f', 2); }
+QString cartMoney2(double v) { return Money::text(v); }
 
 }  // namespace
 

@@ -79,7 +79,7 @@ void OnlineCashierClosureControllerImp::getCashierSummary() {
             isSummaryLoaded = true;
             const QVariant last = cashierSummary.value(QStringLiteral("last_closure_balance"));
             if (last.isValid() && !last.isNull())
-                openingBalanceController.setText(QString::number(ClosureFigures::number(last), 'f', 2));
+                openingBalanceController.setText(Money::text(ClosureFigures::number(last)));
         } else {
             summaryStatus = StatusRequest::failure;
             const QString message = r.data.value(QStringLiteral("message")).toString();

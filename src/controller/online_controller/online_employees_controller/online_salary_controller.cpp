@@ -264,14 +264,12 @@ void OnlineSalaryControllerImp::afterPayment(bool full, const QString& salaryId,
         if (!guard) return;
         const QJsonValue paidNow = reply.value(QStringLiteral("payment_amount"));
         const QJsonValue left = reply.value(QStringLiteral("remaining_balance"));
-        QString text = txt(full ? "733" : "738") + txt("734") +
-                       (paidNow.isUndefined() || paidNow.isNull() ? QString::number(amount, 'f', 2) : replyText(paidNow)) +
-                       QStringLiteral(" \n") + txt("735") + replyText(reply.value(QStringLiteral("total_paid"))) +
-                       QStringLiteral(" \n") + txt("298") +
-                       (left.isUndefined() || left.isNull() ? QStringLiteral("0") : replyText(left)) + QStringLiteral(" ");
-        if (!full)
-            text += QStringLiteral("\n") + txt("739") +
-                    getPaymentStatusText(reply.value(QStringLiteral("payment_status")).toString());
+        const QJsonValue total = reply.value(QStringLiteral("total_paid"));
+        const auto figure = [](const QJsonValue& v) { return JsonRead::safeDouble(v.toVariant()); };
+        const QString text = paymentResultText(
+            full, paidNow.isUndefined() || paidNow.isNull() ? amount : figure(paidNow),
+            total.isString() || total.isDouble() ? std::optional<double>(figure(total)) : std::nullopt,
+            left.isUndefined() || left.isNull() ? 0 : figure(left), reply.value(QStringLiteral("payment_status")).toString());
         CustomDefaultDialogs::success(txt("24"), text);
         if (!warning.isEmpty()) CustomDefaultDialogs::warning(txt("105"), warning);
         guard->reloadSalaries({});

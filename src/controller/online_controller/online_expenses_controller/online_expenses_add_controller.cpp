@@ -17,7 +17,7 @@
 
 namespace {
 
-QString expenseTwoDecimals(double v) { return QString::number(v, 'f', 2); }
+QString expenseTwoDecimals(double v) { return Money::text(v); }
 
 // A reply's id as text: whole numbers without a decimal point.
 QString expenseReplyId(const QJsonObject& data, const char* key) {

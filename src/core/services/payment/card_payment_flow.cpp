@@ -3,6 +3,7 @@
 #include "controller/local_controller/sales/sales_cart_base.h"
 #include "controller/local_controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/customer_display_service.h"
 #include "core/services/error_log_service.h"
@@ -16,7 +17,7 @@ namespace {
 QString flowText(const char* ar, const char* en) {
     return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
 }
-QString flowMoney(double v) { return QString::number(v, 'f', 2); }
+QString flowMoney(double v) { return Money::text(v); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_file_dialog.h"
+#include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 
 #include <QCheckBox>
@@ -158,6 +159,10 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
     });
     m_listStack->addWidget(empty);
     m_listStack->addWidget(m_table);
+    // The list takes the height the cards leave and scrolls inside it, so
+    // Import and New Backup stay in view however many backups there are.
+    m_listStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    m_listStack->setMinimumHeight(120);
     v->addWidget(m_listStack, 1);
 
     m_busy = backupCard(KitPalette::gold);
@@ -217,9 +222,12 @@ QWidget* BackupScreenLocal::buildTopActionsBar() {
     auto* info = barButton(QStringLiteral("ℹ"), txt("1750"), QStringLiteral("backupInfo"));
     auto* more = barButton(QStringLiteral("⋮"), QString(), QStringLiteral("backupMore"));
     auto* menu = new QMenu(more);
-    menu->addAction(QStringLiteral("✨ ") + txt("1807"), m_c, [c = m_c] { c->applySmartRetention(); })
+    // Icons drawn by the kit, not emoji before the words: a picture glyph
+    // measured in one face and drawn in another made the menu cut its own
+    // entries ("Sma…olicy").
+    menu->addAction(AppIcons::icon(AppIcon::Star, KitPalette::gold), txt("1807"), m_c, [c = m_c] { c->applySmartRetention(); })
         ->setObjectName(QStringLiteral("smart_retention"));
-    menu->addAction(QStringLiteral("📊 ") + txt("1468"), this, [this] { showStatistics(); })
+    menu->addAction(AppIcons::icon(AppIcon::BarChart, KitPalette::navy), txt("1468"), this, [this] { showStatistics(); })
         ->setObjectName(QStringLiteral("statistics"));
     more->setMenu(menu);
     more->setPopupMode(QToolButton::InstantPopup);

@@ -3,9 +3,11 @@
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
+#include "data/model/employee_salary_model.h"
 #include "widget/employees/employee_dialogs.h"
 #include "widget/employees/staff_page_parts.h"
 #include "widget/general/app_icons.h"
@@ -26,6 +28,27 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A filter's hint stays in view above it (its icon and what it filters by),
+// whatever entry the filter shows.
+QVBoxLayout* filterWithHint(QComboBox* filter, AppIcon icon, const QString& hint, const QString& name) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    auto* mark = new QLabel;
+    mark->setPixmap(AppIcons::pixmap(icon, KitPalette::grey, 14));
+    line->addWidget(mark);
+    auto* text = new QLabel(hint);
+    text->setObjectName(name);
+    text->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(KitPalette::css(KitPalette::grey)));
+    line->addWidget(text, 1);
+    column->addLayout(line);
+    column->addWidget(filter);
+    filter->setAccessibleName(hint);
+    filter->setToolTip(hint);
+    return column;
+}
 
 const QColor kEmployeeAmber(QStringLiteral("#FFAB40"));
 
@@ -109,7 +132,7 @@ void LocalEmployeesView::build() {
         const QVariant v = m_department->itemData(i);
         c->filterByDepartment(v.isNull() ? std::nullopt : std::optional<QString>(v.toString()));
     });
-    filters->addWidget(m_department, 1);
+    filters->addLayout(filterWithHint(m_department, AppIcon::Business, txt("844"), QStringLiteral("employeesDepartmentHint")), 1);
     m_status = new QComboBox;
     m_status->setObjectName(QStringLiteral("employeesStatusFilter"));
     m_status->addItem(txt("847"), QVariant());
@@ -121,7 +144,7 @@ void LocalEmployeesView::build() {
         const QVariant v = m_status->itemData(i);
         c->filterByStatus(v.isNull() ? std::nullopt : std::optional<QString>(v.toString()));
     });
-    filters->addWidget(m_status, 1);
+    filters->addLayout(filterWithHint(m_status, AppIcon::Person, txt("846"), QStringLiteral("employeesStatusHint")), 1);
     m_clear = StaffPageParts::clearButton(QStringLiteral("employeesClearFilters"), QStringLiteral("318"));
     connect(m_clear, &QPushButton::clicked, this, [c] {
         if (c) c->clearFilters();
@@ -217,8 +240,8 @@ void LocalEmployeesView::rebuildRows() {
         id.bold = true;
         TableCell name(e.nameAr.value_or(QString()) + QStringLiteral(" · ") + e.nameEn.value_or(QString()));
         name.bold = true;
-        TableCell salary(e.basicSalary.value_or(QStringLiteral("0")) + QStringLiteral("  ") + allowancesLabel +
-                         StaffPageParts::whole(calculateTotalAllowances(e)));
+        TableCell salary(Money::text(SalaryValues::number(e.basicSalary)) + QStringLiteral("  ") + allowancesLabel +
+                         Money::text(calculateTotalAllowances(e)));
         const QColor colour = employeeStatusColour(e.employeeStatus);
         TableAction thumbnail = photo;
         if (m_photos && e.image && !e.image->isEmpty()) thumbnail.picture = m_flavour.photoUrl(e);
@@ -252,6 +275,8 @@ void LocalEmployeesView::refresh() {
         const int i = row.key.toInt();
         return i >= 0 && i < shown.size() && shown.testBit(i);
     });
+    // No row: the kit's empty state, as every list shows it.
+    m_table->setNoResultsText(txt(m_c->employees().isEmpty() ? "46" : "6002"));
     {
         const QSignalBlocker block(m_department);
         const int at = m_c->selectedDepartment() ? m_department->findData(*m_c->selectedDepartment()) : 0;
@@ -266,7 +291,7 @@ void LocalEmployeesView::refresh() {
     m_cards[0]->setText(QString::number(m_c->activeCount()));
     m_cards[1]->setText(QString::number(m_c->inactiveCount()));
     m_cards[2]->setText(QString::number(m_c->terminatedCount()));
-    m_cards[3]->setText(StaffPageParts::whole(m_c->averageSalary()));
+    m_cards[3]->setText(Money::text(m_c->averageSalary()));
     m_print->setEnabled(!m_c->isPrinting());
     m_print->setText(m_c->isPrinting() ? txt("258") : txt("1321"));
     StaffPageParts::showPrinting(m_overlay, this, m_c->isPrinting());

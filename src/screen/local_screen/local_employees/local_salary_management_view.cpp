@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/employees/salary_dialogs.h"
@@ -212,9 +213,9 @@ ItemPanelDialog* LocalSalaryManagementView::_showSalaryDetailsDialog(const Emplo
 void LocalSalaryManagementView::refresh() {
     if (!m_c) return;
     m_view->setStatusRequest(m_c->statusRequest);
-    m_cards[0]->setText(StaffPageParts::whole(m_c->totalNetSalaries));
-    m_cards[1]->setText(StaffPageParts::whole(m_c->totalPaid));
-    m_cards[2]->setText(StaffPageParts::whole(m_c->totalRemaining));
+    m_cards[0]->setText(Money::text(m_c->totalNetSalaries));
+    m_cards[1]->setText(Money::text(m_c->totalPaid));
+    m_cards[2]->setText(Money::text(m_c->totalRemaining));
     m_cards[3]->setText(QString::number(m_c->pendingCount));
     m_run->setEnabled(m_c->downloadButtonEnabled());
     m_print->setEnabled(!m_c->isPrinting);

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/returns/return_entry_controller.h"
 #include "core/class/navigator.h"
+#include "core/functions/money.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
@@ -366,7 +367,7 @@ void ReturnEntryPage::redraw() {
     if (invoice) {
         m_cardNumber->setText(QString::number(invoice->id));
         m_cardDate->setText(returnCardDate(invoice->createdAt.value_or(QString())));
-        m_cardTotal->setText(JsonRead::realText(invoice->finalAmount));
+        m_cardTotal->setText(Money::text(invoice->finalAmount));
     }
     m_model->refresh();
     int height = 0;
@@ -381,7 +382,7 @@ void ReturnEntryPage::redraw() {
     m_side->setVisible(picked);
     m_count->setText(QString::number(m_c->returnItems().size()));
     // What the return books: the lines with the invoice's tax.
-    m_total->setText(QString::number(m_c->shownTotal(), 'f', 2));
+    m_total->setText(Money::text(m_c->shownTotal()));
     setChoices(m_reason, m_c->returnReasons(), m_c->returnReason);
     setChoices(m_refund, m_c->returnRefundMethod(), m_c->refundMethod);
     if (m_notes->toPlainText() != m_c->notes) {

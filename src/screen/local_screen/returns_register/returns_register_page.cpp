@@ -1,6 +1,7 @@
 #include "screen/local_screen/returns_register/returns_register_page.h"
 
 #include "controller/local_controller/returns/returns_register_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
@@ -207,7 +208,7 @@ void ReturnsRegisterPage::refresh() {
     if (!m_c) return;
     m_model->reload();
     m_count->setText(QString::number(m_c->totalReturns));
-    m_amount->setText(QString::number(m_c->totalReturnsAmount, 'f', 2));
+    m_amount->setText(Money::text(m_c->totalReturnsAmount));
     m_today->setText(QString::number(m_c->todayReturns));
     m_print->setVisible(!m_c->filteredReturns.isEmpty());
     m_print->setEnabled(!m_c->isPrinting());

@@ -1,6 +1,7 @@
 #include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/report_read/report_read.h"
 #include "core/services/service_registry.h"
@@ -38,7 +39,7 @@ namespace {
 
 QString tr2(const char* ar, const char* en) { return translateDatabase(ar, en); }
 
-QString money(double v) { return QString::number(v, 'f', 2); }
+QString money(double v) { return Money::text(v); }
 
 using ZatcaListKit::chip;
 
@@ -97,10 +98,13 @@ ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : QWidget(pa
 
     auto* statuses = new QHBoxLayout;
     statuses->addWidget(new QLabel(QStringLiteral("📊")));
-    ZatcaListKit::addStatusChips(statuses, m_statusChips, [this](const QString& v) {
-        m_filter.status = v;
-        applyFilters();
-    });
+    ZatcaListKit::addStatusChips(
+        statuses, m_statusChips,
+        [this](const QString& v) {
+            m_filter.status = v;
+            applyFilters();
+        },
+        true);
     col->addLayout(statuses);
 
     m_totalsCard = new QFrame;
@@ -199,10 +203,9 @@ void ZatcaInvoicesScreenLocal::loadInvoices(bool silent) {
             auto* model = new SqlPagedTableModel(
                 SqliteService::db(), ZatcaInvoicesQuery::tableQuery(f, QDate::currentDate()), [](const QSqlQuery& q) {
                     const QString status = q.value(2).toString();
-                    const QColor c = statusColor(status);
                     const QString sent = q.value(6).isNull() ? QString() : fmtDate(q.value(6).toString());
                     return TableRow{q.value(1), {TableCell(q.value(1).toString()),
-                                                 TableCell::badged(statusText(status), KitPalette::alpha(c, 0.15), c),
+                                                 ZatcaListKit::statusPill(status),
                                                  TableCell(q.value(3).toString()), TableCell(money(q.value(4).toDouble())),
                                                  TableCell(fmtDate(q.value(5).toString())),
                                                  sent.isEmpty() ? TableCell() : TableCell{QStringLiteral("➤ ") + sent}}};

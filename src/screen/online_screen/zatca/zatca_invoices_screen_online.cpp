@@ -1,5 +1,6 @@
 #include "screen/online_screen/zatca/zatca_invoices_screen_online.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "core/services/snackbar_service.h"
@@ -31,7 +32,7 @@ namespace {
 
 QString onlineText(const char* ar, const char* en) { return translateDatabase(ar, en); }
 
-QString onlineMoney(double v) { return QString::number(v, 'f', 2); }
+QString onlineMoney(double v) { return Money::text(v); }
 
 // The text a key holds; absent or null gives "".
 QString textOfKey(const QVariantMap& m, const char* key) {
@@ -154,11 +155,10 @@ void ZatcaInvoicesScreenOnline::loadInvoices() {
             for (int i = 0; i < m_invoices.size(); ++i) {
                 const QVariantMap& inv = m_invoices[i];
                 const QString status = textOfKey(inv, "status");
-                const QColor c = ZatcaListKit::statusColor(status);
                 const QString sent = textOfKey(inv, "sentAt").isEmpty() ? QString()
                                                                          : ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("sentAt")));
                 rows.append(TableRow{i, {TableCell(textOfKey(inv, "invoiceId")),
-                                         TableCell::badged(ZatcaListKit::statusText(status), KitPalette::alpha(c, 0.15), c),
+                                         ZatcaListKit::statusPill(status),
                                          TableCell(QString::number(ZatcaOnlineInvoices::count(inv.value(QStringLiteral("icv"))))),
                                          TableCell(onlineMoney(ZatcaOnlineInvoices::amount(inv, QStringLiteral("totalAmount")))),
                                          TableCell(ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("createdAt")))),

@@ -1,4 +1,5 @@
 #include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
+#include "core/functions/money.h"
 #include "widget/general/purchase_order_form_widget/purchase_order_form_parts.h"
 
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
@@ -42,12 +43,7 @@ double read(const QString& text, bool* ok) {
     return valid ? v : 0;
 }
 
-QString amount(double value) {
-    if (value < 0 && QString::number(-value, 'f', 2) != QLatin1String("0.00"))
-        return QStringLiteral("-") + QString::number(-value, 'f', 2);
-    if (value <= 0) return QStringLiteral("0.00");
-    return QString::number(value, 'f', 2);
-}
+QString amount(double value) { return Money::text(value); }
 
 QString unitLabel(const QString& unit) {
     return unit == QLatin1String("default") ? translateDatabase("الوحدة الأساسية", "Base Unit") : unit;
@@ -259,7 +255,7 @@ void PurchaseOrderLinesModel::sync() {
         beginInsertRows({}, int(i), int(i));
         m_keys.insert(i, keys[i]);
         const PurchaseOrderItemModel& line = m_form->items[i];
-        m_texts.insert(keys[i], {PurchaseOrderNumbers::text(line.quantity), PurchaseOrderNumbers::text(line.unitPrice)});
+        m_texts.insert(keys[i], {PurchaseOrderNumbers::text(line.quantity), PurchaseOrderNumbers::amount(line.unitPrice)});
         endInsertRows();
     }
     for (qsizetype i = 0; i < m_keys.size(); ++i) m_units.insert(m_keys[i], currentUnit(m_form->items[i]));

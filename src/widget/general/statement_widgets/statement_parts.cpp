@@ -1,4 +1,5 @@
 #include "core/class/text_editing_controller.h"
+#include "core/functions/money.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/calendar_look.h"
 #include "widget/general/elided_label.h"
@@ -20,7 +21,7 @@
 
 #include <cmath>
 
-QString StatementLook::money(double v) { return QString::number(v, 'f', 2); }
+QString StatementLook::money(double v) { return Money::text(v); }
 
 QString StatementLook::pick(bool ar, const char* arabic, const char* english) {
     return ar ? QString::fromUtf8(arabic) : QString::fromUtf8(english);

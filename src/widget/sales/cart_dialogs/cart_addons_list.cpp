@@ -1,5 +1,6 @@
 #include "widget/sales/cart_dialogs/cart_addons_list.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/cart_dialogs/cart_line_form.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-QString money(double v) { return QString::number(v, 'f', 2); }
+QString money(double v) { return Money::text(v); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "controller/local_controller/sales/cart_lines.h"
 #include "controller/local_controller/sales/payment_options.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "widget/general/app_icons.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString lineMoney(double v) { return QString::number(v, 'f', 2); }
+QString lineMoney(double v) { return Money::text(v); }
 bool lineDialogArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
 
 QString unitName(const ItemUnit& u) { return translateDatabase(u.unitNameAr, u.unitNameEn); }
@@ -383,6 +384,11 @@ QWidget* CartLineDialog::buildEntryRow() {
         m_priceEdit->setPlaceholderText(txt("58"));
         p->addWidget(m_priceEdit, 1);
     } else {
+        // A price the user may not change still says what it is: a coin before it.
+        auto* coin = new QLabel;
+        coin->setObjectName(QStringLiteral("cartDialogPriceCoin"));
+        coin->setPixmap(AppIcons::pixmap(AppIcon::Money, KitPalette::gold, 18));
+        p->addWidget(coin);
         m_priceBadge = new QLabel;
         m_priceBadge->setObjectName(QStringLiteral("cartDialogPriceBadge"));
         m_priceBadge->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px; padding: 6px; font-weight: bold;")

@@ -1,6 +1,7 @@
 #include "widget/sales/cart_dialogs/local_custom_quantity_price_edit_dialog.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 
 #include <QLineEdit>
@@ -27,7 +28,7 @@ LocalCustomQuantityPriceEditDialog::LocalCustomQuantityPriceEditDialog(const Sal
                               parent),
       m_onSave(std::move(onSave)) {
     m_quantity->setText(QString::number(line.quantity.value_or(0)));
-    m_price->setText(QString::number(line.unitPrice.value_or(0), 'f', 2));
+    m_price->setText(Money::text(line.unitPrice.value_or(0)));
     m_quantity->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/parties/local_view_customers_controller.h"
 #include "controller/local_controller/sales/sales_cart_base.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
 
@@ -29,7 +30,7 @@ QVariant CustomerPickerModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return customer.name.value_or(QString());
     case BalanceRole:
-        return QString::number(std::fabs(balance), 'f', 2);
+        return Money::text(std::fabs(balance));
     case BalanceCaptionRole:
         return txt(balance > 0 ? "260" : balance < 0 ? "259" : "317");
     case BalanceColorRole:

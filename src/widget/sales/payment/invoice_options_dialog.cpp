@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/sales/sales_cart_base.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/money.h"
 #include "widget/sales/cart_dialogs/card_payment_block.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString paymentMoney(double v) { return QString::number(v, 'f', 2); }
+QString paymentMoney(double v) { return Money::text(v); }
 
 QPushButton* paymentButton(const QString& objectName, AppIcon icon, const QColor& fill, bool filled) {
     auto* b = new QPushButton;

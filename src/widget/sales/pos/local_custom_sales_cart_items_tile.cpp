@@ -1,6 +1,7 @@
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
 
 #include "controller/local_controller/sales/cart_lines.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -18,7 +19,7 @@ constexpr int kTileAddonsHeight = 112;
 constexpr int kTileButton = 24;
 constexpr int kTileEndColumn = 92;
 
-QString money2(double v) { return QString::number(v, 'f', 2); }
+QString money2(double v) { return Money::text(v); }
 }  // namespace
 
 QString LocalCustomSalesCartItemsTile::quantityText(double q) {
@@ -32,7 +33,8 @@ LocalCustomSalesCartItemsTile::Texts LocalCustomSalesCartItemsTile::textsOf(cons
     Texts t;
     t.number = QString::number(index + 1);
     t.title = translateDatabase(item.items.itemsNameAr.value_or(QString()), item.items.itemsNameEn.value_or(QString()));
-    if (item.unit) t.title += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *item.unit;
+    // A line restored with an empty unit has no unit to name.
+    if (item.unit && !item.unit->trimmed().isEmpty()) t.title += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *item.unit;
     const QString price = taxInclusive ? money2(effectiveUnitPrice) + QStringLiteral(" (صافي)") : money2(item.price);
     t.details = txt("131") + QLatin1Char(' ') + quantityText(item.quantity) + QStringLiteral(" | ") + txt("132") +
                 QLatin1Char(' ') + price;

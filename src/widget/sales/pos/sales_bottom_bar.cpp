@@ -1,6 +1,7 @@
 #include "widget/sales/pos/sales_bottom_bar.h"
 
 #include "controller/local_controller/sales/sales_cart_base.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -31,7 +32,7 @@ QLineEdit* narrowBarField(const QString& name, QWidget* parent) {
     return f;
 }
 
-QString money2Bar(double v) { return QString::number(v, 'f', 2); }
+QString money2Bar(double v) { return Money::text(v); }
 
 }  // namespace
 
