@@ -1093,16 +1093,16 @@ TEST_F(PaperReadsBack, WideTableCellsWrapInsteadOfBeingCut) {
     EXPECT_GT(end.top(), start.bottom() - 1);
 }
 
-// A one-line heading wider than its narrow column is set smaller to fit
-// inside the cell's padding instead of being cut at both ends: the salaries
-// report's 50-point columns with 5 points of padding.
+// A heading wider than its narrow column is set smaller to fit inside the
+// cell's padding instead of being cut at both ends: the salaries report's
+// 50-point columns with 4 points of padding for their titles.
 TEST_F(PaperReadsBack, ANarrowColumnsHeadingIsSetSmallerNotCut) {
     setLanguage(QStringLiteral("en"));
     const QByteArray pdf = SalariesReport::build(salaries()).toPdf();
     for (const char* key : {"865", "822"}) {
         const QRectF heading = PdfText::boxOf(pdf, txt(key));
         ASSERT_FALSE(heading.isNull()) << key;
-        EXPECT_LE(heading.width(), 40.5) << key;
+        EXPECT_LE(heading.width(), 42.5) << key;
     }
 }
 
