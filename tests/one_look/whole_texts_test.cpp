@@ -1,0 +1,51 @@
+// Texts and lists that 1366x768 cut short, each looked at through the
+// window in both languages.
+#include "one_look/one_look_fixture.h"
+
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "data/model/items_model.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/table_cell_delegate.h"
+
+#include <QFontMetrics>
+#include <QScrollBar>
+
+namespace {
+
+// The purchase cart's line tile keeps its two text lines whole ("Unit :
+// Piece", the quantity and the price) beside the total and its buttons.
+TEST_F(OneLookTwoLanguages, PurchaseCartTileShowsItsWholeUnitQuantityAndPrice) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localPurchasesInvoiceAdd"));
+        LocalPurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
+        ASSERT_NE(cart, nullptr);
+        ItemsModel tea;
+        tea.itemsId = QStringLiteral("1");
+        tea.itemsNameAr = QStringLiteral("شاي أخضر");
+        tea.itemsNameEn = QStringLiteral("Green Tea");
+        cart->addToCart(tea, QStringLiteral("Piece"), 12, 1250.5);
+        RealWindow::settle(10);
+        window->shot(QStringLiteral("one_look_purchase_tile_") + lang);
+        auto* table = window->page()->findChild<CustomDataTable*>(QStringLiteral("purchaseCartLines"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->isVisible());
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        const QFontMetrics fm(TableCellDelegate::cellFont(table->font()));
+        const QStringList lines = table->cellText(0, 1).split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines.at(0).contains(QStringLiteral("Piece"))) << lines.at(0).toStdString();
+        for (const QString& line : lines)
+            EXPECT_LE(fm.horizontalAdvance(line) + 2 * TableCellDelegate::kPadX, table->columnWidth(1)) << line.toStdString();
+        // The total and both buttons stay inside the list, at the tile's end.
+        const QModelIndex end = table->model()->index(0, table->model()->columnCount() - 1);
+        for (int a = 0; a < 2; ++a) {
+            const QRect r = table->actionRect(end, a);
+            ASSERT_TRUE(r.isValid());
+            EXPECT_TRUE(table->viewport()->rect().contains(r)) << "action " << a;
+        }
+    }
+}
+
+}  // namespace
