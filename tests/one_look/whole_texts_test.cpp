@@ -5,10 +5,16 @@
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
+#include "widget/fixed_assets/fixed_asset_disposal_dialog.h"
 #include "widget/general/custom_data_table.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/general/field_frame.h"
+#include "widget/quote_register/quote_convert_dialog.h"
 #include "widget/general/table_cell_delegate.h"
 
 #include <QFontMetrics>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace {
@@ -45,6 +51,56 @@ TEST_F(OneLookTwoLanguages, PurchaseCartTileShowsItsWholeUnitQuantityAndPrice) {
             ASSERT_TRUE(r.isValid());
             EXPECT_TRUE(table->viewport()->rect().contains(r)) << "action " << a;
         }
+    }
+}
+
+// The item screens' card dialogs are as wide as they may be: sized to
+// their content they cut a field's label ("Amount Received (0 for
+// scrapping…") and pressed the convert dialog's payment choices against the
+// card's edge.
+TEST_F(OneLookTwoLanguages, CardDialogsGiveTheirFieldsAndChoicesTheCardsWidth) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localHome"));
+        FixedAssetModel asset;
+        asset.nameAr = QStringLiteral("سيارة");
+        asset.nameEn = QStringLiteral("Car");
+        QPointer<QDialog> disposal =
+            FixedAssetDisposalDialog::openFor(window->page(), asset, {}, {}, {.online = true}, {});
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_disposal_") + lang);
+        ASSERT_TRUE(disposal && disposal->isVisible());
+        auto* amount = disposal->findChild<CustomTextForm*>(QStringLiteral("disposalAmountField"));
+        ASSERT_NE(amount, nullptr);
+        const QString label = amount->frame()->floatingLabel();
+        QFont labelFont = amount->frame()->font();
+        labelFont.setPixelSize(11);
+        labelFont.setWeight(QFont::DemiBold);
+        // The frame draws its label 14 px in from each side, with 4 px of air.
+        EXPECT_LE(QFontMetrics(labelFont).horizontalAdvance(label) + 8, amount->frame()->width() - 28)
+            << label.toStdString() << " in " << amount->frame()->width();
+        disposal->reject();
+        RealWindow::settle();
+
+        QuoteInvoiceModel quote;
+        quote.id = 7;
+        quote.finalAmount = 1150;
+        QPointer<QDialog> convert = QuoteConvertDialog::open(window->page(), nullptr, quote);
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_convert_") + lang);
+        ASSERT_TRUE(convert && convert->isVisible());
+        QWidget* card = convert->findChild<QWidget*>(QStringLiteral("itemPanel"));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->width(), 420);
+        const QRect inside = window->inWindow(card);
+        for (QPushButton* option : convert->findChildren<QPushButton*>()) {
+            if (!option->isVisible() || !option->objectName().startsWith(QLatin1String("option_"))) continue;
+            EXPECT_TRUE(inside.contains(window->inWindow(option))) << option->objectName().toStdString();
+            const int needed = option->fontMetrics().horizontalAdvance(option->text()) + option->iconSize().width();
+            EXPECT_GE(option->contentsRect().width(), needed) << option->objectName().toStdString();
+        }
+        convert->reject();
+        RealWindow::settle();
     }
 }
 
