@@ -37,6 +37,18 @@ const QHash<QString, const char*> kNotWalked{
     {QStringLiteral("/splash"), "the start screen: it leaves for the sign-in on its own"},
 };
 
+// A system's route table, then the pages the frames open outside it (the
+// favorites, the e-invoices and their settings screens, the error log).
+QStringList walkedRoutes(bool online) {
+    const QString prefix = online ? QStringLiteral("/online") : QStringLiteral("/local");
+    QStringList names;
+    for (const AppRoute& r : online ? onlineRoutes() : localRoutes()) names << r.name;
+    for (const AppRoute& r : appRoutes())
+        if (!names.contains(r.name) && (r.name.startsWith(prefix) || (!online && r.name == QLatin1String("/errorLog"))))
+            names << r.name;
+    return names;
+}
+
 // Routes a list row opens with its record: the walk gives them the seeded
 // one (a route without its record shows an empty form or list).
 QVariant argumentsOf(const QString& route) {
@@ -292,7 +304,7 @@ QString fileNameOf(const QString& route) {
 TEST_P(OneLookTwoLanguages, RoutesFitTheWindowAndSpeakTheInterfaceLanguage) {
     const RouteSlice slice = GetParam();
     const bool online = qstrcmp(slice.system, "online") == 0;
-    const QList<AppRoute>& table = online ? onlineRoutes() : localRoutes();
+    const QStringList table = walkedRoutes(online);
     const QString home = online ? QStringLiteral("/onlineHome") : QStringLiteral("/localHome");
     if (online) {
         ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
@@ -307,7 +319,7 @@ TEST_P(OneLookTwoLanguages, RoutesFitTheWindowAndSpeakTheInterfaceLanguage) {
         openWindow(lang, home, QString::fromLatin1(slice.system));
         RouteWalk walk(*window);
         for (int i = slice.first; i < last; ++i) {
-            const QString route = table.at(i).name;
+            const QString route = table.at(i);
             if (kNotWalked.contains(route)) continue;
             QList<SecondLook> looks{{route, QString(), {}, {}}};
             for (const SecondLook& look : secondLooks())

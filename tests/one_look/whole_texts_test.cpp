@@ -5,6 +5,7 @@
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
+#include "support/company_server_session.h"
 #include "widget/fixed_assets/fixed_asset_disposal_dialog.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_text_form.h"
@@ -12,7 +13,13 @@
 #include "widget/quote_register/quote_convert_dialog.h"
 #include "widget/general/table_cell_delegate.h"
 
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -101,6 +108,56 @@ TEST_F(OneLookTwoLanguages, CardDialogsGiveTheirFieldsAndChoicesTheCardsWidth) {
         }
         convert->reject();
         RealWindow::settle();
+    }
+}
+
+// The online e-invoices' own period, once picked, reads from its start:
+// the start date first in reading order (at the right in Arabic), the arrow
+// pointing on to the end date.
+TEST_F(OneLookTwoLanguages, CustomInvoicePeriodReadsFromItsStartInBothDirections) {
+    ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
+    FakeCompanyServer::Reply empty;
+    empty.body = QJsonDocument(QJsonObject{{"status", "success"}, {"data", QJsonArray{}}}).toJson(QJsonDocument::Compact);
+    server->setDefaultReply(empty);
+    const QDate from = QDate::currentDate().addDays(-30), to = QDate::currentDate().addDays(-2);
+    const QString fromText = from.toString(QStringLiteral("yyyy-MM-dd")), toText = to.toString(QStringLiteral("yyyy-MM-dd"));
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/onlineZatcaInvoices"), QStringLiteral("online"));
+        auto* chip = window->page()->findChild<QPushButton*>(QStringLiteral("zatcaDate_custom"));
+        ASSERT_NE(chip, nullptr);
+        ASSERT_TRUE(window->click(chip));
+        QDialog* picker = shownDialog(QStringLiteral("zatcaRangeDialog"));
+        ASSERT_NE(picker, nullptr);
+        picker->findChild<QDateEdit*>(QStringLiteral("zatcaRangeFrom"))->setDate(from);
+        picker->findChild<QDateEdit*>(QStringLiteral("zatcaRangeTo"))->setDate(to);
+        QPushButton* ok = picker->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        ASSERT_TRUE(window->click(ok));
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_zatca_period_") + lang);
+
+        const QString shown = chip->text();
+        QTextLayout layout(shown, chip->font());
+        QTextOption option;
+        option.setTextDirection(chip->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int start = int(shown.indexOf(fromText)), end = int(shown.indexOf(toText));
+        ASSERT_GE(start, 0) << shown.toStdString();
+        ASSERT_GE(end, 0) << shown.toStdString();
+        // Inside each date's run: a cursor at a run's edge may stand at either side.
+        const qreal startX = line.cursorToX(start + 1), endX = line.cursorToX(end + 1);
+        if (lang == QLatin1String("ar")) {
+            EXPECT_GT(startX, endX) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QChar(0x2190))) << shown.toStdString();
+        } else {
+            EXPECT_LT(startX, endX) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QChar(0x2192))) << shown.toStdString();
+        }
+        // Each date reads left to right as written.
+        EXPECT_LT(line.cursorToX(start + 1), line.cursorToX(start + 4)) << shown.toStdString();
     }
 }
 
