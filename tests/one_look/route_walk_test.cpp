@@ -11,6 +11,7 @@
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
+#include "data/model/purchase_order_model.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite_service.h"
 #include "routes/app_routes.h"
@@ -28,6 +29,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -51,7 +53,34 @@ QStringList walkedRoutes(bool online) {
 
 // Routes a list row opens with its record: the walk gives them the seeded
 // one (a route without its record shows an empty form or list).
+// An order of three lines with long names, as the register hands it to
+// its print page.
+PurchaseOrderModel printedOrder() {
+    PurchaseOrderModel o;
+    o.id = 41;
+    o.orderNumber = QStringLiteral("PO-000041");
+    o.supplierName = QStringLiteral("Gulf Supplies");
+    o.orderDate = QStringLiteral("2026-12-10");
+    o.status = QStringLiteral("sent");
+    o.taxPercent = 15;
+    o.totalAmount = 36150;
+    o.taxAmount = 5422.5;
+    o.finalAmount = 41572.5;
+    for (const char* name : {"Green tea, large tins", "Porcelain cups", "Stainless steel tea kettle"}) {
+        PurchaseOrderItemModel l;
+        l.productName = QString::fromLatin1(name);
+        l.unit = QStringLiteral("Carton");
+        l.quantity = 120;
+        l.unitPrice = 100.42;
+        l.totalPrice = 12050;
+        o.items.append(l);
+    }
+    return o;
+}
+
 QVariant argumentsOf(const QString& route) {
+    if (route.endsWith(QLatin1String("purchase-orders_print")))
+        return QVariantMap{{QStringLiteral("order"), QVariant::fromValue(printedOrder())}};
     if (route.endsWith(QLatin1String("bank-transactions")))
         return QVariantMap{{QStringLiteral("bankModel"),
                             QVariantMap{{QStringLiteral("id"), 1}, {QStringLiteral("bank_name_ar"), QStringLiteral("بنك الرياض")},
@@ -240,6 +269,19 @@ public:
                 if (!area || !kSidewaysByDesign.contains(area->objectName()))
                     faults << QStringLiteral("sideways scroll bar: %1").arg(area ? nameOf(area) : nameOf(bar));
             }
+        }
+        // A table that does not scroll sideways shows every column whole.
+        for (QTableView* table : page->findChildren<QTableView*>()) {
+            if (!table->isVisible() || table->horizontalScrollBar()->isVisible()) continue;
+            const QHeaderView* header = table->horizontalHeader();
+            int columns = 0;
+            for (int c = 0; c < header->count(); ++c)
+                if (!header->isSectionHidden(c)) columns += header->sectionSize(c);
+            if (columns > table->viewport()->width() + 1)
+                faults << QStringLiteral("columns cut: %1 needs %2 of %3 px")
+                              .arg(nameOf(table))
+                              .arg(columns)
+                              .arg(table->viewport()->width());
         }
         // A list's empty state shows whole: its picture and line never
         // scroll inside a column of their own.
