@@ -3,6 +3,7 @@
 #include "one_look/one_look_fixture.h"
 
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "core/localization/my_translation.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
 #include "support/company_server_session.h"
@@ -19,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTextLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -158,6 +160,41 @@ TEST_F(OneLookTwoLanguages, CustomInvoicePeriodReadsFromItsStartInBothDirections
         }
         // Each date reads left to right as written.
         EXPECT_LT(line.cursorToX(start + 1), line.cursorToX(start + 4)) << shown.toStdString();
+    }
+}
+
+// The data transfer's upload question (a message of two paragraphs and a
+// note) shows every line of its texts: each label as tall as its text needs
+// at its width, inside the card.
+TEST_F(OneLookTwoLanguages, UploadConfirmationShowsItsWholeMessage) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localHome"));
+        WidgetDialogPresenter* presenter = realPresenter();
+        DialogPresenter::Request r;
+        r.kind = DialogPresenter::Kind::Confirm;
+        r.title = txt("2198");
+        r.message = txt("2207") + QStringLiteral("\n\n") + txt("2199");
+        r.note = QStringLiteral("⚠ ") + txt("2212");
+        r.confirmText = txt("2200");
+        r.cancelText = txt("2197");
+        r.answerRequired = true;
+        presenter->show(r, [](bool) {});
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_upload_question_") + lang);
+        QDialog* shown = presenter->current();
+        ASSERT_NE(shown, nullptr);
+        const QRect window = this->window->app()->rect();
+        int labels = 0;
+        for (QLabel* l : shown->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty() || !l->wordWrap()) continue;
+            ++labels;
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->objectName().toStdString();
+            EXPECT_TRUE(window.contains(this->window->inWindow(l))) << l->objectName().toStdString();
+        }
+        EXPECT_GE(labels, 2);
+        presenter->closeTop();
+        RealWindow::settle();
     }
 }
 
