@@ -9,6 +9,7 @@
 #include "app/zoomable_content.h"
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
 #include "data/model/purchase_order_model.h"
@@ -120,6 +121,14 @@ QList<SecondLook> secondLooks() {
                  cart->addToCart(seededItem(2), {}, QStringLiteral("حبة"), 3, 3);
              }
              if (auto* toggle = w.page()->findChild<QWidget*>(QStringLiteral("quoteModeToggle"))) w.click(toggle);
+         }},
+        {QStringLiteral("/localSalesInvoiceAdd"), QStringLiteral("barcode mode"),
+         [](Preferences& p) { p.setBool(QStringLiteral("use_barcode"), true); },
+         [](RealWindow&) {
+             if (auto* cart = Services::find<LocalSalesCartController>()) {
+                 cart->addToCart(seededItem(1), QStringLiteral("علبة"), 12, 1250.5);
+                 cart->addToCart(seededItem(2), QStringLiteral("حبة"), 3, 3);
+             }
          }},
         {QStringLiteral("/localPurchasesInvoiceAdd"), QStringLiteral("barcode mode"),
          [](Preferences& p) { p.setBool(QStringLiteral("use_barcode"), true); },
