@@ -21,13 +21,27 @@ public:
             if (shares.at(i) > shares.value(widest)) widest = i;
         }
         if (sum <= 0 || width <= 0) return;
+        QList<int> widths;
         int left = width;
         for (int i = 0; i < shares.size(); ++i) {
-            const int w = width * shares.at(i) / sum;
-            m_table->setColumnWidth(i, w);
-            left -= w;
+            widths.append(width * shares.at(i) / sum);
+            left -= widths.last();
         }
-        m_table->setColumnWidth(widest, m_table->columnWidth(widest) + left);
+        widths[widest] += left;
+        // A narrow column keeps room for its heading ("Operations" in a
+        // share of a small pane), taken from the widest one while that
+        // keeps its own.
+        const QHeaderView* header = m_table->horizontalHeader();
+        for (int i = 0; i < widths.size(); ++i) {
+            if (i == widest) continue;
+            const int need = header->sectionSizeHint(i) - widths.at(i);
+            const int spare = widths.at(widest) - header->sectionSizeHint(widest);
+            if (need <= 0 || spare <= 0) continue;
+            const int moved = qMin(need, spare);
+            widths[i] += moved;
+            widths[widest] -= moved;
+        }
+        for (int i = 0; i < widths.size(); ++i) m_table->setColumnWidth(i, widths.at(i));
     }
 
 protected:
