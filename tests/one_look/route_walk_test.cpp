@@ -1,8 +1,8 @@
 // Every route of both systems opened in the window at 1366x768, in Arabic
-// and in English, as the menu opens it: from the home page, pushed without
-// arguments. Each page, once it has settled, must keep every widget inside
-// the window, show no sideways scroll bar, and in English show no Arabic
-// letter in its own texts.
+// and in English, as the menu opens it: pushed over the home page (with its
+// record where a list row opens it). Each page, once it has settled, must
+// keep every widget inside the window, show no sideways scroll bar nor a
+// cut table, and in English show no Arabic letter in its own texts.
 #include "one_look/one_look_fixture.h"
 
 #include "app/app_navigator.h"
@@ -52,8 +52,6 @@ QStringList walkedRoutes(bool online) {
     return names;
 }
 
-// Routes a list row opens with its record: the walk gives them the seeded
-// one (a route without its record shows an empty form or list).
 // An order of three lines with long names, as the register hands it to
 // its print page.
 PurchaseOrderModel printedOrder() {
@@ -79,6 +77,8 @@ PurchaseOrderModel printedOrder() {
     return o;
 }
 
+// Routes a list row opens with its record: the walk gives them one (a
+// route without its record shows an empty form or list).
 QVariant argumentsOf(const QString& route) {
     if (route.endsWith(QLatin1String("purchase-orders_print")))
         return QVariantMap{{QStringLiteral("order"), QVariant::fromValue(printedOrder())}};
