@@ -1,5 +1,6 @@
 #include "einvoice_online_fixture.h"
 
+#include "core/localization/bidi_text.h"
 #include "screen/online_screen/zatca/zatca_invoices_screen_online.h"
 #include "support/real_screens.h"
 #include "widget/general/custom_data_table.h"
@@ -271,7 +272,9 @@ TEST_F(EInvoiceOnlineListTest, QuarterAndCustomRangesKeepTheirEdges) {
     WindowInput::click(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     ASSERT_TRUE(waitFor([s] { return s->filter().dateFilter == "custom"; }));
     EXPECT_EQ(shownIds(s), (QStringList{"LAST-SECOND", "NO-TIME"}));
-    EXPECT_EQ(s->dateChip("custom")->text(), first.toString("yyyy-MM-dd") + " → " + first.addDays(2).toString("yyyy-MM-dd"));
+    // Both edges, the start first in reading order (this page is laid out right to left).
+    EXPECT_EQ(s->dateChip("custom")->text(), ltrIsolate(first.toString("yyyy-MM-dd")) + " ← " +
+                                                 ltrIsolate(first.addDays(2).toString("yyyy-MM-dd")));
     EXPECT_TRUE(s->dateChip("custom")->isChecked());
 
     // The selected pill opens the picker again, the range preselected.

@@ -63,7 +63,7 @@ TEST_F(PosWindowTest, PurchaseCartLineButtonsStayInView) {
         auto* table = page<LocalPurchasesInvoiceAdd>()->summary()->findChild<CustomDataTable*>("purchaseCartLines");
         ASSERT_NE(table, nullptr);
         EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
-        const QModelIndex actions = table->model()->index(0, 3);
+        const QModelIndex actions = table->model()->index(0, table->model()->columnCount() - 1);
         for (int a = 0; a < 2; ++a) {
             const QRect r = table->actionRect(actions, a);
             ASSERT_TRUE(r.isValid());

@@ -169,7 +169,7 @@ TEST_F(PurchaseEntryPageTest, ALineIsEditedAndDeletedAloneFromTheSummary) {
     EXPECT_EQ(lines->cellText(2, 2), "3.00");
     shot("purchase_entry_lines");
 
-    RealScreens::clickAction(lines, 0, 3, 0);
+    RealScreens::clickAction(lines, 0, 2, 0);
     PurchaseLineDialog* edit = nullptr;
     ASSERT_TRUE(waitFor([&] { return (edit = openDialog<PurchaseLineDialog>()) != nullptr; }));
     EXPECT_EQ(edit->quantityField()->text(), "2.0");
@@ -182,7 +182,7 @@ TEST_F(PurchaseEntryPageTest, ALineIsEditedAndDeletedAloneFromTheSummary) {
     EXPECT_EQ(lines->cellText(0, 2), "30.00");
 
     // Deleting the carton line leaves the bag line of the same item.
-    RealScreens::clickAction(lines, 1, 3, 1);
+    RealScreens::clickAction(lines, 1, 2, 1);
     ASSERT_EQ(cart()->cartItems.size(), 2);
     EXPECT_EQ(cart()->cartItems[0].unit.value_or(QString()), "كيس");
     EXPECT_EQ(lines->rowCount(), 2);

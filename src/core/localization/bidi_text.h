@@ -17,3 +17,10 @@ inline QString isolateIfNeutral(const QString& text) {
     }
     return text.isEmpty() ? text : ltrIsolate(text);
 }
+
+// A period that reads from its start in either direction: the two dates
+// isolated, the arrow pointing the way the text reads ("2026-01-01 → 2026-01-31";
+// right to left the start stands at the right, "←" leading to the end).
+inline QString readingRange(const QString& from, const QString& to, bool rightToLeft) {
+    return ltrIsolate(from) + (rightToLeft ? QStringLiteral(" ← ") : QStringLiteral(" → ")) + ltrIsolate(to);
+}

@@ -8,8 +8,9 @@
 #include <QString>
 
 // One cell of a kit table: a text (optionally in its own colour, or on a
-// coloured badge) or one or more actions. A plain string converts to a
-// cell, and so does a single action:
+// coloured badge) or one or more actions; a badge with actions is drawn
+// stacked, the badge over its buttons (a narrow line tile's total, edit and
+// delete). A plain string converts to a cell, and so does a single action:
 //
 //   TableRow{id, {name, TableCell::badge(status, bg, fg), TableAction{...}}}
 struct TableCell {
@@ -43,4 +44,6 @@ struct TableCell {
     }
 
     bool hasActions() const { return !actions.isEmpty(); }
+    // A badge over the cell's actions.
+    bool stacked() const { return hasActions() && badge.isValid() && !text.isEmpty(); }
 };

@@ -224,7 +224,8 @@ ItemPanelDialog* showDownloadSalaries(LocalSalaryControllerImp* c, QWidget* from
     auto* mails = new QCheckBox(txt("1542"));
     mails->setObjectName(QStringLiteral("runSendEmails"));
     mails->setChecked(true);
-    v->addWidget(mails);
+    // As wide as its box and words, the whole of it answers a click.
+    v->addWidget(mails, 0, Qt::AlignLeading);
     auto* sub = salaryLabel(txt("1543"));
     sub->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(KitPalette::css(KitPalette::grey)));
     v->addWidget(sub);

@@ -104,7 +104,7 @@ void CustomDataTable::setColumnWeights(const QList<double>& weights) {
 
 QString CustomDataTable::cellText(int row, int column) const {
     const TableRow* r = rowAt(row);
-    if (!r || column < 0 || column >= r->cells.size() || r->cells[column].hasActions()) return {};
+    if (!r || column < 0 || column >= r->cells.size()) return {};
     return r->cells[column].text;
 }
 

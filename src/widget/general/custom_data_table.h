@@ -64,7 +64,7 @@ public:
     QString noResultsText() const { return m_noResultsText; }
     bool showsNoResults() const { return !m_noResultsText.isEmpty() && rowCount() == 0; }
     const TableRow* rowAt(int row) const { return m_model->rowAt(row); }
-    // The text of a text cell ("" for an action cell).
+    // The text of a cell (a badge over actions included; "" for actions alone).
     QString cellText(int row, int column) const;
     // Where an action of a cell sits, in viewport coordinates.
     QRect actionRect(const QModelIndex& index, int action) const;

@@ -207,10 +207,13 @@ void HandlingDataView::placeLayers() {
     }
     m_dim->raise();
     const int w = qMin(width(), kEmptyColumnWidth);
-    const int available = qMax(0, height() - kEmptyTop);
     QWidget* column = m_emptyColumn->widget();
     const int forWidth = column->hasHeightForWidth() ? column->heightForWidth(w) : -1;
     const int wanted = forWidth > 0 ? forWidth : column->sizeHint().height();
-    m_emptyColumn->setGeometry((width() - w) / 2, kEmptyTop, w, qMin(available, wanted));
+    // The picture and its line sit at their usual depth when there is room
+    // below it; in a shorter view they move up rather than scroll inside a
+    // column of their own (a scroll bar in the middle of an empty table).
+    const int top = qBound(0, height() - wanted, kEmptyTop);
+    m_emptyColumn->setGeometry((width() - w) / 2, top, w, qMin(qMax(0, height() - top), wanted));
     m_emptyColumn->raise();
 }

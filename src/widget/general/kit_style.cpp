@@ -1,6 +1,7 @@
 #include "widget/general/kit_style.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
 
@@ -22,4 +23,17 @@ void KitStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, con
             flags |= Qt::AlignAbsolute;
     }
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+}
+
+void KitStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    // Qt floors a header's sections at the font's widest glyph, some 90 px
+    // with the Arabic face: a table that shares its width among narrow
+    // columns ("#", a quantity) was pushed past its right edge, its last
+    // column cut. A header left at that floor gets one of two digits.
+    auto* header = qobject_cast<QHeaderView*>(widget);
+    if (!header || header->orientation() != Qt::Horizontal) return;
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    if (header->minimumSectionSize() != header->fontMetrics().maxWidth() + margin) return;
+    header->setMinimumSectionSize(header->fontMetrics().horizontalAdvance(QStringLiteral("00")) + margin);
 }

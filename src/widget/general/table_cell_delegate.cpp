@@ -106,7 +106,9 @@ QList<QRect> TableCellDelegate::actionRects(const QRect& cellRect, const TableCe
     total += kActionGap * qMax(0, int(widths.size()) - 1);
     // Laid out left to right, then mirrored: the first action comes first in reading order.
     int x = cellRect.left() + (cellRect.width() - total) / 2;
-    const int y = cellRect.top() + (cellRect.height() - kActionHeight) / 2;
+    // Under a badge the buttons take the lower half of the cell.
+    const QRect room = cell.stacked() ? cellRect.adjusted(0, cellRect.height() / 2, 0, 0) : cellRect;
+    const int y = room.top() + (room.height() - kActionHeight) / 2;
     QList<QRect> rects;
     for (int w : widths) {
         rects.append(QStyle::visualRect(dir, cellRect, QRect(x, y, w, kActionHeight)));
@@ -146,6 +148,7 @@ void TableCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     if (index.column() < row->cells.size()) {
         const TableCell& cell = row->cells[index.column()];
         if (cell.hasActions()) {
+            if (cell.stacked()) paintText(p, r.adjusted(0, 0, 0, -r.height() / 2), cell, fonts(option.font));
             paintActions(p, option, index, cell);
         } else {
             paintText(p, r, cell, fonts(option.font), option.direction);
@@ -287,6 +290,14 @@ QSize TableCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
         int w = 0;
         for (const TableAction& a : cell->actions) w += actionWidth(a);
         w += kActionGap * int(cell->actions.size() - 1);
+        if (cell->stacked()) {
+            const Fonts& f = fonts(option.font);
+            const QFontMetrics& fm = cell->bold ? f.boldMetrics : f.textMetrics;
+            const int badge = m_cache.advance(cell->bold ? TablePaintCache::Bold : TablePaintCache::Plain, cell->text) +
+                              2 * kBadgePadX;
+            const int badgeHeight = fm.height() + 2 * kBadgePadY;
+            return {qMax(w, badge) + 2 * kPadX, 2 * qMax(kActionHeight, badgeHeight) + 2 * kPadY};
+        }
         return {w + 2 * kPadX, kActionHeight + kPadY};
     }
     const Fonts& f = fonts(option.font);

@@ -10,6 +10,10 @@ TableHeaderView::TableHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, 
     setSectionsClickable(false);
     setHighlightSections(false);
     setFixedHeight(kHeight);
+    // Qt's own floor is the font's widest glyph (some 90 px with the Arabic
+    // face): a "#" column took that much from the texts beside it. A column
+    // is as wide as its heading and cells need, with room for a digit pair.
+    setMinimumSectionSize(2 * kPadX + 24);
 }
 
 QFont TableHeaderView::headerFont() const {

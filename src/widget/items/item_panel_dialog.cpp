@@ -27,6 +27,7 @@ ItemPanelDialog::ItemPanelDialog(AppIcon icon, const QString& title, int maxWidt
     m_panel->setObjectName(QStringLiteral("itemPanel"));
     m_panel->setStyleSheet(QStringLiteral("QWidget#itemPanel { background: white; border-radius: 14px; }"));
     m_panel->setMaximumWidth(maxWidth);
+    m_maxWidth = maxWidth;
     outer->addWidget(m_panel, 0, Qt::AlignCenter);
     m_column = new QVBoxLayout(m_panel);
     m_column->setContentsMargins(16, 12, 16, 14);
@@ -87,6 +88,11 @@ void ItemPanelDialog::setPanelMaxHeight(int height) {
 void ItemPanelDialog::fitPanel() {
     const int room = isWindow() ? m_panelCap : height() - 2 * kWindowMargin;
     m_panel->setMaximumHeight(qMax(120, qMin(m_panelCap, room)));
+    // The card is as wide as it may be, within the window: sized to its
+    // content it cut its fields' labels ("Amount Received (0 for
+    // scrapping…") and squeezed rows of choices.
+    const int across = isWindow() ? m_maxWidth : width() - 2 * kWindowMargin;
+    m_panel->setMinimumWidth(qMax(0, qMin(m_maxWidth, across)));
 }
 
 void ItemPanelDialog::resizeEvent(QResizeEvent* e) {

@@ -47,6 +47,7 @@ private:
     QLabel* m_title;
     QPushButton* m_close;
     int m_panelCap = QWIDGETSIZE_MAX;
+    int m_maxWidth = QWIDGETSIZE_MAX;
     bool m_outsideCloses = true;
 
     void fitPanel();

@@ -123,7 +123,7 @@ LocalCustomPurchasesInvoiceCartSummary::LocalCustomPurchasesInvoiceCartSummary(
     m_body->addWidget(purchaseEmptyCartCard());
     // Name and unit over quantity and price in one cell, as a line tile
     // reads, so the table fits the summary's width.
-    m_table = new CustomDataTable({QStringLiteral("#"), txt("256"), QString(), QString()});
+    m_table = new CustomDataTable({QStringLiteral("#"), txt("256"), QString()});
     m_table->setObjectName(QStringLiteral("purchaseCartLines"));
     // A long name is cut rather than pushing the edit and delete buttons out of view.
     m_table->setElasticColumn(1);
@@ -203,11 +203,14 @@ void LocalCustomPurchasesInvoiceCartSummary::rebuild() {
         const CartItemsModel& line = items.at(i);
         QString name = translateDatabase(line.items.itemsNameAr.value_or(QString()), line.items.itemsNameEn.value_or(QString()));
         if (line.unit && !line.unit->isEmpty()) name += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *line.unit;
-        TableCell total(Money::text(line.total()));
+        // The total over the line's buttons, at the tile's end: the two
+        // text lines keep the rest of the summary's width.
+        TableCell total = TableCell::withActions({edit, remove});
+        total.text = Money::text(line.total());
         total.badge = KitPalette::darkNavy;
         total.foreground = Qt::white;
         rows.append(TableRow{i, {QString::number(i + 1), name + QLatin1Char('\n') + quantityPriceText(line.quantity, line.price),
-                                 total, TableCell::withActions({edit, remove})}});
+                                 total}});
     }
     m_table->setRows(std::move(rows));
 }

@@ -4,6 +4,7 @@
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "widget/barcode_cart/barcode_columns.h"
 #include "widget/barcode_cart/barcode_lines_delegate.h"
 #include "widget/barcode_cart/barcode_lines_model.h"
 #include "widget/barcode_cart/barcode_shortcut_grid.h"
@@ -89,7 +90,7 @@ QuoteCartBarcodeMode::QuoteCartBarcodeMode(QuoteCartController* cart, PosItemBro
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    BarcodeColumns::fitToWidth(m_table, [model = m_model] { return model->shares(); });
     m_table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: %1; color: white; border: none; padding: 4px; }")
             .arg(KitPalette::css(KitPalette::darkNavy)));

@@ -79,7 +79,8 @@ QWidget* CashMovementsPage::buildInfoCard() {
     icon->setPixmap(AppIcons::icon(treasury ? AppIcon::Wallet : AppIcon::Bank, KitPalette::navy).pixmap(32, 32));
     row->addWidget(icon);
     auto* lines = new QVBoxLayout;
-    const QString name = record.value(treasury ? QStringLiteral("name_ar") : QStringLiteral("bank_name_ar")).toString();
+    const QString name = treasury ? translateName(record)
+                                  : translateName(record, QStringLiteral("bank_name_ar"), QStringLiteral("bank_name_en"));
     auto* nameLabel = new QLabel(name.isEmpty() ? QStringLiteral("-") : name);
     nameLabel->setObjectName(QStringLiteral("cashRecordName"));
     nameLabel->setStyleSheet(QStringLiteral("font-size: 17pt; font-weight: bold;"));

@@ -1,6 +1,7 @@
 #include "screen/online_screen/zatca/zatca_invoices_screen_online.h"
 
 #include "core/functions/money.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "core/services/snackbar_service.h"
@@ -228,10 +229,11 @@ void ZatcaInvoicesScreenOnline::applyFilters() {
 void ZatcaInvoicesScreenOnline::redrawChips() {
     ZatcaListKit::paintDateChips(m_dateChips, m_filter.dateFilter);
     const bool customRange = m_filter.dateFilter == QLatin1String("custom") && m_filter.customStart && m_filter.customEnd;
-    m_dateChips.value(QStringLiteral("custom"))
-        ->setText(customRange ? ZatcaOnlineInvoices::fmtDay(*m_filter.customStart) + QStringLiteral(" → ") +
-                                    ZatcaOnlineInvoices::fmtDay(*m_filter.customEnd)
-                              : onlineText("فترة مخصصة", "Custom"));
+    QAbstractButton* custom = m_dateChips.value(QStringLiteral("custom"));
+    custom->setText(customRange ? readingRange(ZatcaOnlineInvoices::fmtDay(*m_filter.customStart),
+                                               ZatcaOnlineInvoices::fmtDay(*m_filter.customEnd),
+                                               custom->layoutDirection() == Qt::RightToLeft)
+                                : onlineText("فترة مخصصة", "Custom"));
     ZatcaListKit::paintStatusChips(m_statusChips, m_counts, m_filter.status, onlineText("مرسلة", "Sent"));
 }
 

@@ -2,9 +2,35 @@
 
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+
+// The advice comes as the aging report writes it, in Arabic (the server's
+// too); the English interface shows the advice it knows in English.
+QString adviceText(const QString& advice) {
+    static const QHash<QString, QString> english{
+        {QStringLiteral("نسبة الديون المتأخرة عالية جداً — اتخاذ إجراءات فورية"),
+         QStringLiteral("Overdue debts are very high — act at once")},
+        {QStringLiteral("مراجعة سياسات الائتمان والتحصيل"), QStringLiteral("Review the credit and collection policies")},
+        {QStringLiteral("نسبة الديون المتأخرة متوسطة — تحتاج متابعة"),
+         QStringLiteral("Overdue debts are moderate — keep following them up")},
+        {QStringLiteral("التواصل مع العملاء المتأخرين"), QStringLiteral("Contact the customers who are late")},
+        {QStringLiteral("وضع التحصيل جيد — استمر في المتابعة"),
+         QStringLiteral("Collection is in good shape — keep following up")},
+        {QStringLiteral("ديون قديمة تتجاوز 10% — قد تكون غير قابلة للتحصيل"),
+         QStringLiteral("Old debts exceed 10% — they may not be collectable")},
+        {QStringLiteral("النظر في إجراءات قانونية أو شطب الديون المعدومة"),
+         QStringLiteral("Consider legal action or writing off bad debts")},
+    };
+    const auto it = english.constFind(advice);
+    return it == english.constEnd() ? advice : ReportLook::arEn(advice, it.value());
+}
+
+}  // namespace
 
 namespace RL = ReportLook;
 
@@ -71,7 +97,7 @@ RiskBadgeWidget::RiskBadgeWidget(const QVariantMap& risk, QWidget* parent) : QFr
         line->setStyleSheet(QStringLiteral("color: #E4E8EF;"));
         col->addWidget(line);
         for (int i = 0; i < advice.size(); ++i) {
-            auto* l = RL::label(QStringLiteral("➜  ") + advice.at(i), QColor(0x33, 0x33, 0x33), 10, false,
+            auto* l = RL::label(QStringLiteral("➜  ") + adviceText(advice.at(i)), QColor(0x33, 0x33, 0x33), 10, false,
                                 QStringLiteral("riskAdvice%1").arg(i));
             l->setWordWrap(true);
             col->addWidget(l);

@@ -68,12 +68,20 @@ StatementPage::StatementPage(StatementViewController* controller, bool online, Q
     refresh();
 }
 
+namespace {
+// The badge in the interface's language (the controller's label is the
+// stored, Arabic one).
+QString partyTypeLabel(const StatementViewController& c) {
+    return c.isCustomer() ? translateDatabase("عميل", "Customer") : translateDatabase("مورد", "Supplier");
+}
+}  // namespace
+
 void StatementPage::refresh() {
     if (!m_c) return;
     StatementViewController* c = m_c;
     m_ar = statementArabic();
     replaceIn(m_column, m_card,
-              new StatementEntityCard(c->getEntityName(), c->getEntityPhone(), c->getEntityAddress(), c->getTypeLabel(),
+              new StatementEntityCard(c->getEntityName(), c->getEntityPhone(), c->getEntityAddress(), partyTypeLabel(*c),
                                       c->finalBalance(), m_ar, c->isCustomer()),
               0);
     QWidget* chips = m_chips;

@@ -6,6 +6,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "widget/barcode_cart/barcode_columns.h"
 #include "widget/barcode_cart/barcode_lines_model.h"
 #include "widget/barcode_cart/barcode_shortcut_grid.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
@@ -99,7 +100,7 @@ LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarco
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setShowGrid(false);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    BarcodeColumns::fitToWidth(m_table, [model = m_model] { return model->shares(); });
     m_table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: %1; color: white; font-weight: bold; border: none; padding: 6px; }")
             .arg(KitPalette::css(KitPalette::darkNavy)));
@@ -272,17 +273,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::refresh() {
     m_keypadToggle->setToolTip(m_state.keypadShown() ? translateDatabase("إخفاء لوحة المفاتيح", "Hide keypad")
                                                      : translateDatabase("إظهار لوحة المفاتيح", "Show keypad"));
     if (m_cart) m_supplier->setText(m_cart->supplierNameController.text());
-    fitColumns();
     if (m_state.hasSelected()) m_table->scrollTo(m_model->index(m_state.selected(), 0));
-}
-
-void LocalCustomPurchasesInvoiceCartBarcodeMode::fitColumns() {
-    const QList<int> shares = m_model->shares();
-    int sum = 0;
-    for (int s : shares) sum += s;
-    const int width = m_table->viewport()->width();
-    if (sum == 0 || width <= 0) return;
-    for (int i = 0; i < shares.size(); ++i) m_table->setColumnWidth(i, width * shares.at(i) / sum);
 }
 
 void LocalCustomPurchasesInvoiceCartBarcodeMode::showEvent(QShowEvent* event) {
@@ -329,7 +320,6 @@ bool LocalCustomPurchasesInvoiceCartBarcodeMode::eventFilter(QObject* watched, Q
             return true;
         }
     }
-    if (event->type() == QEvent::Resize && watched == m_table) fitColumns();
     return QWidget::eventFilter(watched, event);
 }
 

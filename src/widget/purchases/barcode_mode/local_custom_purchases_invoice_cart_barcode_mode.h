@@ -72,7 +72,6 @@ private:
     void onRowClicked(const QModelIndex& index);
     void onFocusChanged(QWidget* old, QWidget* now);
     void onCartChanged();
-    void fitColumns();
 
     QPointer<PurchaseCartBase> m_cart;
     QPointer<PurchaseEntryController> m_entry;

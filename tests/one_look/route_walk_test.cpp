@@ -1,0 +1,415 @@
+// Every route of both systems opened in the window at 1366x768, in Arabic
+// and in English, as the menu opens it: pushed over the home page (with its
+// record where a list row opens it). Each page, once it has settled, must
+// keep every widget inside the window, show no sideways scroll bar nor a
+// cut table, and in English show no Arabic letter in its own texts.
+#include "one_look/one_look_fixture.h"
+
+#include "app/app_navigator.h"
+#include "app/zoomable_content.h"
+#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "data/model/items_model.h"
+#include "data/model/purchase_order_model.h"
+#include "core/services/my_services.h"
+#include "core/services/sqlite_service.h"
+#include "routes/app_routes.h"
+#include "support/company_server_session.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QDir>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// Routes the walk does not open, with the reason.
+const QHash<QString, const char*> kNotWalked{
+    {QStringLiteral("/splash"), "the start screen: it leaves for the sign-in on its own"},
+};
+
+// A system's route table, then the pages the frames open outside it (the
+// favorites, the e-invoices and their settings screens, the error log).
+QStringList walkedRoutes(bool online) {
+    const QString prefix = online ? QStringLiteral("/online") : QStringLiteral("/local");
+    QStringList names;
+    for (const AppRoute& r : online ? onlineRoutes() : localRoutes()) names << r.name;
+    for (const AppRoute& r : appRoutes())
+        if (!names.contains(r.name) && (r.name.startsWith(prefix) || (!online && r.name == QLatin1String("/errorLog"))))
+            names << r.name;
+    return names;
+}
+
+// An order of three lines with long names, as the register hands it to
+// its print page.
+PurchaseOrderModel printedOrder() {
+    PurchaseOrderModel o;
+    o.id = 41;
+    o.orderNumber = QStringLiteral("PO-000041");
+    o.supplierName = QStringLiteral("Gulf Supplies");
+    o.orderDate = QStringLiteral("2026-12-10");
+    o.status = QStringLiteral("sent");
+    o.taxPercent = 15;
+    o.totalAmount = 36150;
+    o.taxAmount = 5422.5;
+    o.finalAmount = 41572.5;
+    for (const char* name : {"Green tea, large tins", "Porcelain cups", "Stainless steel tea kettle"}) {
+        PurchaseOrderItemModel l;
+        l.productName = QString::fromLatin1(name);
+        l.unit = QStringLiteral("Carton");
+        l.quantity = 120;
+        l.unitPrice = 100.42;
+        l.totalPrice = 12050;
+        o.items.append(l);
+    }
+    return o;
+}
+
+// Routes a list row opens with its record: the walk gives them one (a
+// route without its record shows an empty form or list).
+QVariant argumentsOf(const QString& route) {
+    if (route.endsWith(QLatin1String("purchase-orders_print")))
+        return QVariantMap{{QStringLiteral("order"), QVariant::fromValue(printedOrder())}};
+    if (route.endsWith(QLatin1String("bank-transactions")))
+        return QVariantMap{{QStringLiteral("bankModel"),
+                            QVariantMap{{QStringLiteral("id"), 1}, {QStringLiteral("bank_name_ar"), QStringLiteral("بنك الرياض")},
+                                        {QStringLiteral("bank_name_en"), QStringLiteral("Riyad Bank")},
+                                        {QStringLiteral("account_number"), QStringLiteral("SA-1")}}}};
+    if (route.endsWith(QLatin1String("treasury-transactions")))
+        return QVariantMap{{QStringLiteral("treasuryModel"),
+                            QVariantMap{{QStringLiteral("id"), 1}, {QStringLiteral("name_ar"), QStringLiteral("الخزنة الرئيسية")},
+                                        {QStringLiteral("name_en"), QStringLiteral("Main Box")}}}};
+    return {};
+}
+
+ItemsModel seededItem(int id) {
+    ItemsModel m;
+    m.itemsId = QString::number(id);
+    m.itemsNameAr = id == 1 ? QStringLiteral("شاي") : QStringLiteral("كوب");
+    m.itemsNameEn = id == 1 ? QStringLiteral("Tea") : QStringLiteral("Cup");
+    m.itemsCategoriesId = QStringLiteral("1");
+    return m;
+}
+
+// A second look at a page in another of its states: the state made (before
+// the page opens, then once it shows), and the preference put back after.
+struct SecondLook {
+    QString route;
+    QString name;
+    std::function<void(Preferences&)> before;
+    std::function<void(RealWindow&)> after;
+};
+
+QList<SecondLook> secondLooks() {
+    return {
+        {QStringLiteral("/local_quote-invoice-add"), QStringLiteral("barcode mode"), {},
+         [](RealWindow& w) {
+             if (auto* cart = Services::find<LocalQuoteCartController>()) {
+                 cart->addToCart(seededItem(1), {}, QStringLiteral("علبة"), 12, 1250.5);
+                 cart->addToCart(seededItem(2), {}, QStringLiteral("حبة"), 3, 3);
+             }
+             if (auto* toggle = w.page()->findChild<QWidget*>(QStringLiteral("quoteModeToggle"))) w.click(toggle);
+         }},
+        {QStringLiteral("/localSalesInvoiceAdd"), QStringLiteral("barcode mode"),
+         [](Preferences& p) { p.setBool(QStringLiteral("use_barcode"), true); },
+         [](RealWindow&) {
+             if (auto* cart = Services::find<LocalSalesCartController>()) {
+                 cart->addToCart(seededItem(1), QStringLiteral("علبة"), 12, 1250.5);
+                 cart->addToCart(seededItem(2), QStringLiteral("حبة"), 3, 3);
+             }
+         }},
+        {QStringLiteral("/localPurchasesInvoiceAdd"), QStringLiteral("barcode mode"),
+         [](Preferences& p) { p.setBool(QStringLiteral("use_barcode"), true); },
+         [](RealWindow&) {
+             if (auto* cart = LocalPurchasesInvoiceAddControllerImp::cart()) {
+                 cart->addToCart(seededItem(1), QStringLiteral("Box"), 12, 1250.5);
+                 cart->addToCart(seededItem(2), QStringLiteral("Piece"), 3, 3);
+             }
+         }},
+    };
+}
+
+// Arabic that an English screen shows by design: the product's name, which
+// the text tables write in both scripts ("NAVO | نافو ERP"), and the riyal's
+// symbol, the currency's own in either language.
+const QStringList kBothScripts{QStringLiteral("نافو"), QStringLiteral("ر.س")};
+// Arabic that one screen shows in English by design, by the text's start:
+// the company's Arabic name beside its English one, each under its own
+// label; the sign-in logs' status chips and row labels and the online
+// log's page line, Arabic in both languages.
+const QStringList kSignInStatuses{QStringLiteral("الكل"), QStringLiteral("نجاح"), QStringLiteral("فشل"),
+                                  QStringLiteral("مقفل"), QStringLiteral("خروج")};
+const QHash<QString, QStringList> kArabicShownByDesign{
+    {QStringLiteral("/localCompanyInfoView"), {QStringLiteral("شركة النور")}},
+    {QStringLiteral("/local_login_log"), kSignInStatuses},
+    {QStringLiteral("/online_login_log"), kSignInStatuses + QStringList{QStringLiteral("صفحة ")}},
+};
+
+// Tables that scroll sideways by design, by object name, with the reason.
+const QHash<QString, const char*> kSidewaysByDesign{};
+
+void exec(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(SqliteService::db());
+    if (!q.prepare(sql)) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
+// The local database with rows for the lists: a company, a category with
+// two items and their units, a customer, a supplier, a cash box and a bank,
+// an employee, an expense, a cost center and a fixed asset; every name in
+// both languages where the table keeps both, in English where it keeps one.
+void seedLocalData() {
+    ASSERT_TRUE(SqliteService::db().isOpen()) << SqliteService::lastError().toStdString();
+    exec("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, gmail_email, logo) "
+         "VALUES ('شركة النور', 'Noor Co', 'Riyadh', '0555', '', '300000000000003', '', '', '')");
+    exec("INSERT INTO categories (name_ar, name_en) VALUES ('مشروبات', 'Drinks')");
+    exec("INSERT INTO items (name_ar, name_en, description_ar, description_en, image, categories_id, barcode) VALUES "
+         "('شاي', 'Tea', '', '', '', 1, '111'), ('كوب', 'Cup', '', '', '', 1, '222')");
+    exec("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price, quantity) VALUES "
+         "(1, 'علبة', 'Box', 10, 50), (1, 'كرتون', 'Carton', 100, 5), (2, 'حبة', 'Piece', 3, 20)");
+    exec("INSERT INTO stock (items_id, unit_name, quantity) VALUES (1, 'علبة', 50), (1, 'كرتون', 5), (2, 'حبة', 20)");
+    for (const char* table : {"customers", "supplier"})
+        exec(QStringLiteral("INSERT INTO %1 (name, address, phone, tax_number, building_number, street_name, district, "
+                            "city, postal_code, additional_number, email, balance) VALUES (?, 'Olaya', '0500000000', "
+                            "'310000000000003', '', '', '', 'Riyadh', '', '', 'a@b.sa', 0)")
+                 .arg(QLatin1String(table)),
+             {QString::fromLatin1(qstrcmp(table, "customers") == 0 ? "Ali Trading" : "Gulf Supplies")});
+    exec("INSERT INTO treasuries (name_ar, name_en, current_balance, account_id, is_active, is_default) "
+         "VALUES ('الخزنة الرئيسية', 'Main Box', 500, (SELECT id FROM accounts WHERE code = '1111'), 1, 1)");
+    exec("INSERT INTO banks (bank_name_ar, bank_name_en, account_number, current_balance, account_id, is_active, "
+         "is_default) VALUES ('بنك الرياض', 'Riyad Bank', 'SA-1', 1000, (SELECT id FROM accounts WHERE code = '1112'), 1, 1)");
+    exec("INSERT INTO employees (employee_code, name_ar, name_en) VALUES ('E1', 'سارة', 'Sara')");
+    exec("INSERT INTO expenses (expense_title, expense_description, expense_amount, expense_category, expense_date) "
+         "VALUES ('Rent', 'Shop rent', '1200', 'rent', '2026-12-01')");
+    exec("INSERT INTO cost_centers (code, name_ar, name_en, level) VALUES ('CC1', 'الفرع الأول', 'First Branch', 1)");
+}
+
+// What the stand-in server answers a page that asks for a list: success
+// and no rows.
+void answerEmptyLists(FakeCompanyServer& server) {
+    FakeCompanyServer::Reply reply;
+    reply.body = QJsonDocument(QJsonObject{{"status", "success"}, {"data", QJsonArray{}}}).toJson(QJsonDocument::Compact);
+    server.setDefaultReply(reply);
+}
+
+// The scroll area a widget is a part of (its viewport, a bar's container).
+const QAbstractScrollArea* areaOf(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p)) return area;
+    return nullptr;
+}
+
+QString nameOf(const QWidget* w) {
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) name += QLatin1Char('#') + w->objectName();
+    for (const QWidget* p = w->parentWidget(); p && name.size() < 160; p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_"))) {
+            name += QStringLiteral(" in ") + p->objectName();
+            break;
+        }
+    return name;
+}
+
+class RouteWalk {
+public:
+    explicit RouteWalk(RealWindow& window) : m_window(window) {}
+
+    // Where the widget shows: its rectangle in the window's coordinates,
+    // less what a scroll area's viewport around it hides (scrolled away).
+    QRect shownPart(const QWidget* w) const {
+        QRect r = m_window.inWindow(w);
+        for (const QWidget* p = w->parentWidget(); p && !r.isEmpty(); p = p->parentWidget()) {
+            const QWidget* area = p->parentWidget();
+            if (auto* a = qobject_cast<const QAbstractScrollArea*>(area); a && a->viewport() == p)
+                r &= m_window.inWindow(p);
+        }
+        return r;
+    }
+
+    // A scroll area's bar runs along the area's side (or its bottom); one
+    // drawn anywhere else is a stray.
+    bool atItsEdge(const QScrollBar* bar) const {
+        const QAbstractScrollArea* area = areaOf(bar);
+        if (!area) return false;
+        const QRect a = m_window.inWindow(area);
+        const QRect b = m_window.inWindow(bar);
+        if (bar->orientation() == Qt::Vertical) return qAbs(b.right() - a.right()) <= 4 || qAbs(b.left() - a.left()) <= 4;
+        return qAbs(b.bottom() - a.bottom()) <= 4;
+    }
+
+    QStringList check(QWidget* page, const QString& lang, const QString& route) const {
+        QStringList faults;
+        // A pixel of slack: the zoom frame's mapping rounds a rectangle outwards.
+        const QRect inside = m_window.app()->rect().adjusted(-1, -1, 1, 1);
+        QList<QWidget*> widgets = page->findChildren<QWidget*>();
+        widgets.prepend(page);
+        for (QWidget* w : widgets) {
+            if (!w->isVisible() || w->isWindow() != (w == page)) continue;
+            const QRect shown = shownPart(w);
+            if (!shown.isEmpty() && !inside.contains(shown))
+                faults << QStringLiteral("outside the window: %1 at %2,%3 %4x%5")
+                              .arg(nameOf(w))
+                              .arg(shown.x())
+                              .arg(shown.y())
+                              .arg(shown.width())
+                              .arg(shown.height());
+            if (auto* bar = qobject_cast<QScrollBar*>(w); bar && !shown.isEmpty() && !atItsEdge(bar))
+                faults << QStringLiteral("scroll bar away from its edge: %1 at %2,%3 %4x%5")
+                              .arg(nameOf(bar))
+                              .arg(shown.x())
+                              .arg(shown.y())
+                              .arg(shown.width())
+                              .arg(shown.height());
+            if (auto* bar = qobject_cast<QScrollBar*>(w); bar && bar->orientation() == Qt::Horizontal && bar->maximum() > 0) {
+                const QAbstractScrollArea* area = areaOf(bar);
+                if (!area || !kSidewaysByDesign.contains(area->objectName()))
+                    faults << QStringLiteral("sideways scroll bar: %1").arg(area ? nameOf(area) : nameOf(bar));
+            }
+        }
+        // A table that does not scroll sideways shows every column whole.
+        for (QTableView* table : page->findChildren<QTableView*>()) {
+            if (!table->isVisible() || table->horizontalScrollBar()->isVisible()) continue;
+            const QHeaderView* header = table->horizontalHeader();
+            int columns = 0;
+            for (int c = 0; c < header->count(); ++c)
+                if (!header->isSectionHidden(c)) columns += header->sectionSize(c);
+            if (columns > table->viewport()->width() + 1)
+                faults << QStringLiteral("columns cut: %1 needs %2 of %3 px")
+                              .arg(nameOf(table))
+                              .arg(columns)
+                              .arg(table->viewport()->width());
+        }
+        // A list's empty state shows whole: its picture and line never
+        // scroll inside a column of their own.
+        for (QWidget* empty : page->findChildren<QWidget*>(QStringLiteral("statusEmpty")))
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(empty); area && area->isVisible() &&
+                                                                     area->verticalScrollBar()->isVisible())
+                faults << QStringLiteral("the empty state scrolls: %1").arg(nameOf(area));
+        // The zoom frame's own bars: the page itself wider than the window.
+        for (QScrollBar* bar : m_window.app()->zoomFrame()->findChildren<QScrollBar*>())
+            if (bar->isVisible() && bar->orientation() == Qt::Horizontal && bar->maximum() > 0)
+                faults << QStringLiteral("the page is wider than the window");
+        if (lang == QLatin1String("en"))
+            for (QString t : ownTexts(page)) {
+                const QStringList byDesign = kArabicShownByDesign.value(route);
+                if (std::any_of(byDesign.begin(), byDesign.end(), [&](const QString& d) { return t.startsWith(d); })) continue;
+                for (const QString& both : kBothScripts) t.remove(both);
+                if (hasArabicLetter(t)) faults << QStringLiteral("Arabic in English: \"%1\"").arg(t.left(80));
+            }
+        return faults;
+    }
+
+    // What the page writes of its own: labels, buttons, tabs, column
+    // headers and the hints of empty fields.
+    static QStringList ownTexts(QWidget* page) {
+        QStringList texts = shownTexts(page);
+        for (QLineEdit* e : page->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->text().isEmpty()) texts << e->placeholderText();
+        for (QTabBar* tabs : page->findChildren<QTabBar*>())
+            if (tabs->isVisible())
+                for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+        for (QHeaderView* header : page->findChildren<QHeaderView*>()) {
+            if (!header->isVisible() || !header->model()) continue;
+            for (int i = 0; i < header->count(); ++i)
+                if (!header->isSectionHidden(i))
+                    texts << header->model()->headerData(i, header->orientation()).toString();
+        }
+        return texts;
+    }
+
+private:
+    RealWindow& m_window;
+};
+
+// Saves what the window shows under the test's folder, and in
+// NAVO_SHOTS_DIR too when it is set, to look at.
+void saveShot(const QImage& image, const QString& folder, const QString& name) {
+    QStringList folders{folder};
+    if (const QString extra = qEnvironmentVariable("NAVO_SHOTS_DIR"); !extra.isEmpty()) folders << extra;
+    for (const QString& f : folders) {
+        QDir().mkpath(f);
+        image.save(QDir(f).filePath(name + QStringLiteral(".png")));
+    }
+}
+
+QString fileNameOf(const QString& route) {
+    QString name = route.mid(1);
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber()) c = QLatin1Char('_');
+    return name;
+}
+
+TEST_P(OneLookTwoLanguages, RoutesFitTheWindowAndSpeakTheInterfaceLanguage) {
+    const RouteSlice slice = GetParam();
+    const bool online = qstrcmp(slice.system, "online") == 0;
+    const QStringList table = walkedRoutes(online);
+    const QString home = online ? QStringLiteral("/onlineHome") : QStringLiteral("/localHome");
+    if (online) {
+        ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
+        answerEmptyLists(*server);
+    } else {
+        seedLocalData();
+        if (HasFatalFailure()) return;
+    }
+    const QString shots = QDir(tempPath()).filePath(QStringLiteral("shots"));
+    const int last = qMin(slice.last, int(table.size()));
+    for (const QString& lang : kLanguages) {
+        openWindow(lang, home, QString::fromLatin1(slice.system));
+        RouteWalk walk(*window);
+        for (int i = slice.first; i < last; ++i) {
+            const QString route = table.at(i);
+            if (kNotWalked.contains(route)) continue;
+            QList<SecondLook> looks{{route, QString(), {}, {}}};
+            for (const SecondLook& look : secondLooks())
+                if (look.route == route) looks << look;
+            for (const SecondLook& look : looks) {
+                SCOPED_TRACE((lang + QLatin1Char(' ') + route + QLatin1Char(' ') + look.name).toStdString());
+                window->nav()->offAllNamed(home);
+                RealWindow::settle();
+                if (look.before) look.before(prefs());
+                window->nav()->to(route, argumentsOf(route));
+                RealWindow::settle();
+                QTest::qWait(online ? 60 : 20);
+                RealWindow::settle();
+                ASSERT_EQ(window->route(), route);
+                if (look.after) look.after(*window);
+                RealWindow::settle();
+                QWidget* page = window->page();
+                ASSERT_NE(page, nullptr);
+                QString shot = QStringLiteral("%1_%2_%3").arg(QLatin1String(slice.system), lang, fileNameOf(route));
+                if (!look.name.isEmpty()) shot += QLatin1Char('_') + fileNameOf(QLatin1Char('/') + look.name);
+                saveShot(window->app()->grab().toImage(), shots, shot);
+                const QStringList faults = walk.check(page, lang, route);
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                prefs().remove(QStringLiteral("use_barcode"));
+            }
+        }
+    }
+}
+
+std::string sliceName(const ::testing::TestParamInfo<RouteSlice>& info) {
+    return std::string(info.param.system) + "_" + std::to_string(info.param.first) + "_to_" +
+           std::to_string(info.param.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoute, OneLookTwoLanguages,
+                         ::testing::Values(RouteSlice{"local", 0, 24}, RouteSlice{"local", 24, 48},
+                                           RouteSlice{"local", 48, 72}, RouteSlice{"local", 72, 200},
+                                           RouteSlice{"online", 0, 26}, RouteSlice{"online", 26, 52},
+                                           RouteSlice{"online", 52, 78}, RouteSlice{"online", 78, 200}),
+                         sliceName);
+
+}  // namespace

@@ -1,0 +1,201 @@
+// Texts and lists that 1366x768 cut short, each looked at through the
+// window in both languages.
+#include "one_look/one_look_fixture.h"
+
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "core/localization/my_translation.h"
+#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "data/model/items_model.h"
+#include "support/company_server_session.h"
+#include "widget/fixed_assets/fixed_asset_disposal_dialog.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/general/field_frame.h"
+#include "widget/quote_register/quote_convert_dialog.h"
+#include "widget/general/table_cell_delegate.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTextLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+// The purchase cart's line tile keeps its two text lines whole ("Unit :
+// Piece", the quantity and the price) beside the total and its buttons.
+TEST_F(OneLookTwoLanguages, PurchaseCartTileShowsItsWholeUnitQuantityAndPrice) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localPurchasesInvoiceAdd"));
+        LocalPurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
+        ASSERT_NE(cart, nullptr);
+        ItemsModel tea;
+        tea.itemsId = QStringLiteral("1");
+        tea.itemsNameAr = QStringLiteral("شاي أخضر");
+        tea.itemsNameEn = QStringLiteral("Green Tea");
+        cart->addToCart(tea, QStringLiteral("Piece"), 12, 1250.5);
+        RealWindow::settle(10);
+        window->shot(QStringLiteral("one_look_purchase_tile_") + lang);
+        auto* table = window->page()->findChild<CustomDataTable*>(QStringLiteral("purchaseCartLines"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->isVisible());
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        const QFontMetrics fm(TableCellDelegate::cellFont(table->font()));
+        const QStringList lines = table->cellText(0, 1).split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines.at(0).contains(QStringLiteral("Piece"))) << lines.at(0).toStdString();
+        for (const QString& line : lines)
+            EXPECT_LE(fm.horizontalAdvance(line) + 2 * TableCellDelegate::kPadX, table->columnWidth(1)) << line.toStdString();
+        // The total and both buttons stay inside the list, at the tile's end.
+        const QModelIndex end = table->model()->index(0, table->model()->columnCount() - 1);
+        for (int a = 0; a < 2; ++a) {
+            const QRect r = table->actionRect(end, a);
+            ASSERT_TRUE(r.isValid());
+            EXPECT_TRUE(table->viewport()->rect().contains(r)) << "action " << a;
+        }
+    }
+}
+
+// The item screens' card dialogs are as wide as they may be: sized to
+// their content they cut a field's label ("Amount Received (0 for
+// scrapping…") and pressed the convert dialog's payment choices against the
+// card's edge.
+TEST_F(OneLookTwoLanguages, CardDialogsGiveTheirFieldsAndChoicesTheCardsWidth) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localHome"));
+        FixedAssetModel asset;
+        asset.nameAr = QStringLiteral("سيارة");
+        asset.nameEn = QStringLiteral("Car");
+        QPointer<QDialog> disposal =
+            FixedAssetDisposalDialog::openFor(window->page(), asset, {}, {}, {.online = true}, {});
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_disposal_") + lang);
+        ASSERT_TRUE(disposal && disposal->isVisible());
+        auto* amount = disposal->findChild<CustomTextForm*>(QStringLiteral("disposalAmountField"));
+        ASSERT_NE(amount, nullptr);
+        const QString label = amount->frame()->floatingLabel();
+        QFont labelFont = amount->frame()->font();
+        labelFont.setPixelSize(11);
+        labelFont.setWeight(QFont::DemiBold);
+        // The frame draws its label 14 px in from each side, with 4 px of air.
+        EXPECT_LE(QFontMetrics(labelFont).horizontalAdvance(label) + 8, amount->frame()->width() - 28)
+            << label.toStdString() << " in " << amount->frame()->width();
+        disposal->reject();
+        RealWindow::settle();
+
+        QuoteInvoiceModel quote;
+        quote.id = 7;
+        quote.finalAmount = 1150;
+        QPointer<QDialog> convert = QuoteConvertDialog::open(window->page(), nullptr, quote);
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_convert_") + lang);
+        ASSERT_TRUE(convert && convert->isVisible());
+        QWidget* card = convert->findChild<QWidget*>(QStringLiteral("itemPanel"));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->width(), 420);
+        const QRect inside = window->inWindow(card);
+        for (QPushButton* option : convert->findChildren<QPushButton*>()) {
+            if (!option->isVisible() || !option->objectName().startsWith(QLatin1String("option_"))) continue;
+            EXPECT_TRUE(inside.contains(window->inWindow(option))) << option->objectName().toStdString();
+            const int needed = option->fontMetrics().horizontalAdvance(option->text()) + option->iconSize().width();
+            EXPECT_GE(option->contentsRect().width(), needed) << option->objectName().toStdString();
+        }
+        convert->reject();
+        RealWindow::settle();
+    }
+}
+
+// The online e-invoices' own period, once picked, reads from its start:
+// the start date first in reading order (at the right in Arabic), the arrow
+// pointing on to the end date.
+TEST_F(OneLookTwoLanguages, CustomInvoicePeriodReadsFromItsStartInBothDirections) {
+    ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
+    FakeCompanyServer::Reply empty;
+    empty.body = QJsonDocument(QJsonObject{{"status", "success"}, {"data", QJsonArray{}}}).toJson(QJsonDocument::Compact);
+    server->setDefaultReply(empty);
+    const QDate from = QDate::currentDate().addDays(-30), to = QDate::currentDate().addDays(-2);
+    const QString fromText = from.toString(QStringLiteral("yyyy-MM-dd")), toText = to.toString(QStringLiteral("yyyy-MM-dd"));
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/onlineZatcaInvoices"), QStringLiteral("online"));
+        auto* chip = window->page()->findChild<QPushButton*>(QStringLiteral("zatcaDate_custom"));
+        ASSERT_NE(chip, nullptr);
+        ASSERT_TRUE(window->click(chip));
+        QDialog* picker = shownDialog(QStringLiteral("zatcaRangeDialog"));
+        ASSERT_NE(picker, nullptr);
+        picker->findChild<QDateEdit*>(QStringLiteral("zatcaRangeFrom"))->setDate(from);
+        picker->findChild<QDateEdit*>(QStringLiteral("zatcaRangeTo"))->setDate(to);
+        QPushButton* ok = picker->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        ASSERT_TRUE(window->click(ok));
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_zatca_period_") + lang);
+
+        const QString shown = chip->text();
+        QTextLayout layout(shown, chip->font());
+        QTextOption option;
+        option.setTextDirection(chip->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int start = int(shown.indexOf(fromText)), end = int(shown.indexOf(toText));
+        ASSERT_GE(start, 0) << shown.toStdString();
+        ASSERT_GE(end, 0) << shown.toStdString();
+        // Inside each date's run: a cursor at a run's edge may stand at either side.
+        const qreal startX = line.cursorToX(start + 1), endX = line.cursorToX(end + 1);
+        if (lang == QLatin1String("ar")) {
+            EXPECT_GT(startX, endX) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QChar(0x2190))) << shown.toStdString();
+        } else {
+            EXPECT_LT(startX, endX) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QChar(0x2192))) << shown.toStdString();
+        }
+        // Each date reads left to right as written.
+        EXPECT_LT(line.cursorToX(start + 1), line.cursorToX(start + 4)) << shown.toStdString();
+    }
+}
+
+// The data transfer's upload question (a message of two paragraphs and a
+// note) shows every line of its texts: each label as tall as its text needs
+// at its width, inside the card.
+TEST_F(OneLookTwoLanguages, UploadConfirmationShowsItsWholeMessage) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/localHome"));
+        WidgetDialogPresenter* presenter = realPresenter();
+        DialogPresenter::Request r;
+        r.kind = DialogPresenter::Kind::Confirm;
+        r.title = txt("2198");
+        r.message = txt("2207") + QStringLiteral("\n\n") + txt("2199");
+        r.note = QStringLiteral("⚠ ") + txt("2212");
+        r.confirmText = txt("2200");
+        r.cancelText = txt("2197");
+        r.answerRequired = true;
+        presenter->show(r, [](bool) {});
+        RealWindow::settle();
+        window->shot(QStringLiteral("one_look_upload_question_") + lang);
+        QDialog* shown = presenter->current();
+        ASSERT_NE(shown, nullptr);
+        const QRect window = this->window->app()->rect();
+        int labels = 0;
+        for (QLabel* l : shown->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty() || !l->wordWrap()) continue;
+            ++labels;
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->objectName().toStdString();
+            EXPECT_TRUE(window.contains(this->window->inWindow(l))) << l->objectName().toStdString();
+        }
+        EXPECT_GE(labels, 2);
+        presenter->closeTop();
+        RealWindow::settle();
+    }
+}
+
+}  // namespace
