@@ -148,7 +148,7 @@ void TableCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     if (index.column() < row->cells.size()) {
         const TableCell& cell = row->cells[index.column()];
         if (cell.hasActions()) {
-            if (cell.stacked()) paintText(p, r.adjusted(0, 0, 0, -r.height() / 2), cell, fonts(option.font));
+            if (cell.stacked()) paintText(p, r.adjusted(0, 0, 0, -r.height() / 2), cell, fonts(option.font), option.direction);
             paintActions(p, option, index, cell);
         } else {
             paintText(p, r, cell, fonts(option.font), option.direction);
