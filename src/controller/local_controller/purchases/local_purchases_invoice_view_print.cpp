@@ -51,8 +51,7 @@ void LocalPurchasesInvoiceViewControllerImp::printInvoice(std::function<void()> 
 void LocalPurchasesInvoiceViewControllerImp::printFilteredInvoices(std::function<void()> done) {
     isPrintingList = true;
     Q_EMIT changed();
-    const auto finish = InvoiceRegisterActions::printFinish(
-        this, &LocalPurchasesInvoiceViewControllerImp::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
+    const auto finish = printFinish(&InvoiceRegisterController::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
         InvoiceRegisterActions::listPrintFailed, std::move(done));
     try {
         const std::optional<QVariantMap> company = purchasesListCompany();

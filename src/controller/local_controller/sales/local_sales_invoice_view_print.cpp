@@ -51,8 +51,7 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
     }
     isPrinting = true;
     Q_EMIT changed();
-    const auto finish = InvoiceRegisterActions::printFinish(
-        this, &LocalSalesInvoiceViewControllerImp::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
+    const auto finish = printFinish(&InvoiceRegisterController::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
         InvoiceRegisterActions::invoicePrintFailed, std::move(done));
     try {
         const std::optional<QVariantMap> company = registerCompanyRow();
@@ -90,8 +89,7 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
 void LocalSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<void()> done) {
     isPrintingList = true;
     Q_EMIT changed();
-    const auto finish = InvoiceRegisterActions::printFinish(
-        this, &LocalSalesInvoiceViewControllerImp::isPrintingList, QStringLiteral("❌ "),
+    const auto finish = printFinish(&InvoiceRegisterController::isPrintingList, QStringLiteral("❌ "),
         InvoiceRegisterActions::listPrintFailed, std::move(done));
     try {
         const QVariantMap company = registerCompanyRow().value_or(QVariantMap{});

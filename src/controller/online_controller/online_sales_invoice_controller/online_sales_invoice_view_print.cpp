@@ -49,8 +49,7 @@ void OnlineSalesInvoiceViewControllerImp::printInvoice(std::function<void()> don
     isPrinting = true;
     Q_EMIT changed();
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    const auto finish = InvoiceRegisterActions::printFinish(
-        this, &OnlineSalesInvoiceViewControllerImp::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
+    const auto finish = printFinish(&InvoiceRegisterController::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
         InvoiceRegisterActions::invoicePrintFailed, std::move(done));
     if (!companyInfo) {
         finish(QStringLiteral("no company record loaded"));
@@ -98,8 +97,7 @@ void OnlineSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<vo
     isPrintingList = true;
     Q_EMIT changed();
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    const auto finish = InvoiceRegisterActions::printFinish(
-        this, &OnlineSalesInvoiceViewControllerImp::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
+    const auto finish = printFinish(&InvoiceRegisterController::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
         InvoiceRegisterActions::listPrintFailed, std::move(done));
     if (!companyInfo) {
         finish(QStringLiteral("no company record loaded"));

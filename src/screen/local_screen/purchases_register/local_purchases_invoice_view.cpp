@@ -18,9 +18,9 @@ LocalPurchasesInvoiceView::LocalPurchasesInvoiceView(QWidget* parent)
     : QWidget(parent), m_c(Services::find<Ctl>()), m_kind(Parts::purchasesKind()) {
     setObjectName(QStringLiteral("LocalPurchasesInvoiceView"));
     Ctl* c = m_c.data();
-    m_top = Wiring::buildTop(this, m_kind, c, &Ctl::supplierFilter, &Ctl::isFilterActive);
-    m_results = Wiring::buildResults(this, m_kind, c, &Ctl::visibleCount);
-    m_card = Wiring::buildCard(this, m_kind, c, &Ctl::isPrinting);
+    m_top = Wiring::buildTop(this, m_kind, c);
+    m_results = Wiring::buildResults(this, m_kind, c);
+    m_card = Wiring::buildCard(this, m_kind, c);
     m_lines = new PurchasesLinesSection(c);
     m_empty = Parts::buildEmpty(m_kind.prefix);
     m_view = Parts::mountPage(this, Parts::stackBody({m_top.frame, m_results.area, m_card.frame, m_lines, m_empty}),
@@ -31,9 +31,8 @@ LocalPurchasesInvoiceView::LocalPurchasesInvoiceView(QWidget* parent)
 
 void LocalPurchasesInvoiceView::refresh() {
     if (!m_c) return;
-    Wiring::showState(m_view, m_top, *m_c, &Ctl::isFilterActive);
-    Wiring::showRows(m_results, m_c.data(), &Ctl::visibleCount, &Ctl::isFilterActive,
-                     [](const PurchaseRegisterRow& inv, const TableAction& details, bool ar) {
+    Wiring::showState(m_view, m_top, *m_c);
+    Wiring::showRows(m_results, m_c.data(), [](const PurchaseRegisterRow& inv, const TableAction& details, bool ar) {
                          const QString& supplier = inv.supplierName;
                          const bool cash = inv.selectedPaymentMethod == QLatin1String("cash");
                          return TableRow{inv.id,

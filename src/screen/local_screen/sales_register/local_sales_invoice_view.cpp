@@ -19,9 +19,9 @@ LocalSalesInvoiceView::LocalSalesInvoiceView(QWidget* parent)
     : QWidget(parent), m_c(Services::find<Ctl>()), m_kind(Parts::salesKind()) {
     setObjectName(QStringLiteral("LocalSalesInvoiceView"));
     Ctl* c = m_c.data();
-    m_top = Wiring::buildTop(this, m_kind, c, &Ctl::customerFilter, &Ctl::hasActiveFilters);
-    m_results = Wiring::buildResults(this, m_kind, c, &Ctl::visibleCount);
-    m_card = Wiring::buildCard(this, m_kind, c, &Ctl::isPrinting, m_payments = new RegisterPaymentsSection);
+    m_top = Wiring::buildTop(this, m_kind, c);
+    m_results = Wiring::buildResults(this, m_kind, c);
+    m_card = Wiring::buildCard(this, m_kind, c, m_payments = new RegisterPaymentsSection);
     m_lines = new RegisterLinesSection(c);
     m_empty = Parts::buildEmpty(m_kind.prefix);
     m_view = Parts::mountPage(this, Parts::stackBody({m_top.frame, m_results.area, m_card.frame, m_lines, m_empty}),
@@ -32,9 +32,8 @@ LocalSalesInvoiceView::LocalSalesInvoiceView(QWidget* parent)
 
 void LocalSalesInvoiceView::refresh() {
     if (!m_c) return;
-    Wiring::showState(m_view, m_top, *m_c, &Ctl::hasActiveFilters);
-    Wiring::showRows(m_results, m_c.data(), &Ctl::visibleCount, &Ctl::hasActiveFilters,
-                     [](const SalesRegisterRow& inv, const TableAction& details, bool ar) {
+    Wiring::showState(m_view, m_top, *m_c);
+    Wiring::showRows(m_results, m_c.data(), [](const SalesRegisterRow& inv, const TableAction& details, bool ar) {
                          const QString& customer = inv.customerName;
                          const bool cash = inv.selectedPaymentMethod == QLatin1String("cash");
                          return TableRow{inv.id,

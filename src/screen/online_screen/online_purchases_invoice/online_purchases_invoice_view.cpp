@@ -23,18 +23,17 @@ OnlinePurchasesInvoiceView::OnlinePurchasesInvoiceView(QWidget* parent)
     setObjectName(QStringLiteral("OnlinePurchasesInvoiceView"));
     Ctl* c = m_c.data();
     m_branch = Wiring::branchFilter(c);
-    m_top = Wiring::buildTop(this, m_kind, c, &Ctl::supplierFilter, &Ctl::hasActiveFilters, m_branch);
+    m_top = Wiring::buildTop(this, m_kind, c, m_branch);
     // "Clear All" empties the supplier box too; the emptied text sends no second pass.
     QLineEdit* party = m_top.party;
     connect(m_top.clearAll, &QPushButton::clicked, this, [party] {
         const QSignalBlocker quiet(party);
         party->clear();
     });
-    m_results = Wiring::buildResults(this, m_kind, c, &Ctl::visibleRowCount);
-    m_card = Wiring::buildCard(this, m_kind, c, &Ctl::isPrintingInvoice);
+    m_results = Wiring::buildResults(this, m_kind, c);
+    m_card = Wiring::buildCard(this, m_kind, c);
 
-    auto host = Wiring::linesHost<PurchasesLinesSection::Host>(c, &Ctl::selectedInvoice,
-                                                               [](const Ctl& ctl) { return ctl.isInvoiceLocked; });
+    auto host = Wiring::linesHost<PurchasesLinesSection::Host>(c, [](const Ctl& ctl) { return ctl.isInvoiceLocked; });
     const QPointer<Ctl> alive = c;
     host.add = [alive](qint64 invoiceId, qint64 itemId, const QString& name, const QString& unit, double q, double total,
                        double price) {
@@ -55,17 +54,16 @@ OnlinePurchasesInvoiceView::OnlinePurchasesInvoiceView(QWidget* parent)
 
 void OnlinePurchasesInvoiceView::refresh() {
     if (!m_c) return;
-    Wiring::showState(m_page.view, m_top, *m_c, &Ctl::hasActiveFilters);
+    Wiring::showState(m_page.view, m_top, *m_c);
     Wiring::showOnlineState(m_page, m_branch, m_c->isPrintingList);
-    Wiring::showRows(m_results, m_c.data(), &Ctl::visibleRowCount, &Ctl::hasActiveFilters,
-                     [](const OnlineInvoiceRow& inv, const TableAction& details, bool ar) {
+    Wiring::showRows(m_results, m_c.data(), [](const OnlineInvoiceRow& inv, const TableAction& details, bool ar) {
                          const bool cash = inv.paymentMethod == QLatin1String("cash");
                          return TableRow{inv.number,
                                          {Parts::numberBadge(inv.number), Parts::datePart(inv.createdAtText),
                                           inv.customerName.isEmpty() ? QStringLiteral("—") : inv.customerName,
                                           Parts::shortAmount(inv.finalAmount), Parts::paymentBadge(cash, ar), details}};
                      });
-    Wiring::showCard(m_card, m_empty, m_kind, m_c->selectedInvoice, m_c->isPrintingInvoice,
+    Wiring::showCard(m_card, m_empty, m_kind, m_c->currentInvoice, m_c->isPrinting,
                      &PurchaseInvoiceModel::supplierName);
     m_lines->refresh();
 }

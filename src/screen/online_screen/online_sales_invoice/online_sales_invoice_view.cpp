@@ -23,11 +23,10 @@ OnlineSalesInvoiceView::OnlineSalesInvoiceView(QWidget* parent)
     setObjectName(QStringLiteral("OnlineSalesInvoiceView"));
     Ctl* c = m_c.data();
     m_branch = Wiring::branchFilter(c);
-    m_top = Wiring::buildTop(this, m_kind, c, &Ctl::customerFilter, &Ctl::hasActiveFilters, m_branch);
-    m_results = Wiring::buildResults(this, m_kind, c, &Ctl::visibleRowCount);
-    m_card = Wiring::buildCard(this, m_kind, c, &Ctl::isPrinting, m_payments = new RegisterPaymentsSection);
-    auto host = Wiring::linesHost<RegisterLinesSection::Host>(c, &Ctl::currentInvoice,
-                                                              [](const Ctl& ctl) { return ctl.currentLinesLocked(); });
+    m_top = Wiring::buildTop(this, m_kind, c, m_branch);
+    m_results = Wiring::buildResults(this, m_kind, c);
+    m_card = Wiring::buildCard(this, m_kind, c, m_payments = new RegisterPaymentsSection);
+    auto host = Wiring::linesHost<RegisterLinesSection::Host>(c, [](const Ctl& ctl) { return ctl.currentLinesLocked(); });
     host.makeAddDialog = [alive = QPointer<Ctl>(c)]() -> QWidget* { return alive ? makeAddItemDialog(alive) : nullptr; };
     m_lines = new RegisterLinesSection(std::move(host));
     m_empty = Parts::buildEmpty(m_kind.prefix);
@@ -72,10 +71,9 @@ RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(OnlineSalesInvo
 
 void OnlineSalesInvoiceView::refresh() {
     if (!m_c) return;
-    Wiring::showState(m_page.view, m_top, *m_c, &Ctl::hasActiveFilters);
+    Wiring::showState(m_page.view, m_top, *m_c);
     Wiring::showOnlineState(m_page, m_branch, m_c->isPrintingList);
-    Wiring::showRows(m_results, m_c.data(), &Ctl::visibleRowCount, &Ctl::hasActiveFilters,
-                     [](const OnlineInvoiceRow& inv, const TableAction& details, bool ar) {
+    Wiring::showRows(m_results, m_c.data(), [](const OnlineInvoiceRow& inv, const TableAction& details, bool ar) {
                          const bool cash = inv.paymentMethod == QLatin1String("cash");
                          return TableRow{inv.number,
                                          {Parts::numberBadge(inv.number),
