@@ -50,6 +50,8 @@ public:
 
     // Lets the page ask for a repaint after changing visibleCount.
     void refresh() { Q_EMIT changed(); }
+    // How many invoices the working list holds.
+    virtual qsizetype workingCount() const = 0;
 
     // --- operations ----------------------------------------------------------
     // Invokable by name: the entry pages reload their register after a save.
@@ -99,7 +101,6 @@ protected:
     // time-zone file is read per step) rather than local times.
     InvoiceRegisterController(const QString& addRoute, bool utcClock, QObject* parent);
 
-    virtual qsizetype workingCount() const = 0;
     virtual qint64 workingNumber(int index) const = 0;
     // Whether line changes are refused on the shown invoice.
     virtual bool linesLockedForEdit() const { return isInvoiceLocked; }
@@ -126,6 +127,7 @@ public:
     QList<Row> filteredInvoices;
     std::optional<Invoice> currentInvoice;
 
+    qsizetype workingCount() const override { return filteredInvoices.size(); }
     void filterByInvoiceNumber(const QString& text) override {
         filteredInvoices = InvoiceRegisterRules::byNumber(invoices, text, [](const Row& r) { return r.*Number; });
         showFirstOf();
@@ -134,7 +136,6 @@ public:
 protected:
     using InvoiceRegisterController::InvoiceRegisterController;
 
-    qsizetype workingCount() const override { return filteredInvoices.size(); }
     qint64 workingNumber(int index) const override { return filteredInvoices.at(index).*Number; }
 
     // A loaded list: every row in the working list, the first shown.

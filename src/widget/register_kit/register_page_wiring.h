@@ -45,15 +45,14 @@ inline RegisterPageParts::TopBar buildTop(QObject* page, const RegisterPageParts
 
 // The results area of a register of `kind`; "Show more" adds five rows, never
 // past the working list.
-template <class C>
-RegisterPageParts::Results buildResults(QObject* page, const RegisterPageParts::Kind& kind, C* controller) {
+inline RegisterPageParts::Results buildResults(QObject* page, const RegisterPageParts::Kind& kind, Register* controller) {
     QStringList columns;
     for (const QString& key : kind.columnKeys) columns.append(txt(key));
     RegisterPageParts::Results results = RegisterPageParts::buildResults(kind.prefix, columns);
-    QPointer<C> c = controller;
+    QPointer<Register> c = controller;
     QObject::connect(results.showMore, &QPushButton::clicked, page, [c] {
         if (!c) return;
-        c->visibleCount = std::min<int>(c->visibleCount + 5, int(c->filteredInvoices.size()));
+        c->visibleCount = std::min<int>(c->visibleCount + 5, int(c->workingCount()));
         c->refresh();
     });
     return results;
