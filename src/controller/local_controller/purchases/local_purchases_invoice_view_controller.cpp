@@ -120,8 +120,8 @@ QList<PurchaseRegisterRow> LocalPurchasesInvoiceViewControllerImp::passingFilter
     QList<PurchaseRegisterRow> kept;
     for (const PurchaseRegisterRow& inv : invoices) {
         // The text tests first: they are cheaper than reading a time.
-        if (partyFilter && inv.supplierName != *partyFilter) continue;
-        if (paymentFilter && inv.selectedPaymentMethod != *paymentFilter) continue;
+        if (partyFilter && !InvoiceRegisterRules::sameText(inv.supplierName, *partyFilter)) continue;
+        if (paymentFilter && !InvoiceRegisterRules::sameText(inv.selectedPaymentMethod, *paymentFilter)) continue;
         if (from || toEnd) {
             const std::optional<qint64> at = savedAtKey(inv.createdAt);
             if (!at) continue;
