@@ -46,7 +46,7 @@ public:
     void updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) override;
     void addNewItemToInvoice(qint64 invoiceId, qint64 productId, const QString& productName, const QString& unit,
                              double quantity, double lineTotal, double unitPrice);
-    // (done runs once the print is over either way)
+    // done runs once the print is over either way.
     void printInvoice(std::function<void()> done = {}) override;
     void printFilteredInvoices(std::function<void()> done = {}) override;
 
