@@ -69,7 +69,7 @@ void LocalPurchasesInvoiceViewControllerImp::printFilteredInvoices(std::function
         if (!logo.isEmpty()) d.logo = QImage(logo);  // unreadable: no logo
         d.currency = QImage::fromData(loadDynamicCurrencyImage());
         const Print::PrintFont font = PrintHelper::loadArabicFont();
-        const bool thermal = prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
+        const bool thermal = RegisterPrintOutput::thermalChosen();
         const Print::PrintDocument doc = thermal ? PurchasesListPrint::buildRoll(d, font) : PurchasesListPrint::buildA4(d, font);
         RegisterPrintOutput::deliver(doc, thermal, PurchasesListPrint::fileName(), [finish](const PrintOutcome& o) {
             finish(o.ok ? QString() : o.error);
