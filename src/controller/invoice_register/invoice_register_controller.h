@@ -80,13 +80,6 @@ public:
     virtual void printInvoice(std::function<void()> done = {}) = 0;
     virtual void printFilteredInvoices(std::function<void()> done = {}) = 0;
 
-    // The end of a printout, called with the failure (empty when it went
-    // well): a failure is logged after `logPrefix` and told with failure();
-    // `printing` (isPrinting or isPrintingList) is cleared while this lives;
-    // then done runs.
-    std::function<void(const QString&)> printFinish(bool InvoiceRegisterController::*printing, const QString& logPrefix,
-                                                    QString (*failure)(), std::function<void()> done);
-
 Q_SIGNALS:
     // A filter pass has finished.
     void filtered();
@@ -107,6 +100,12 @@ protected:
     // Whether a line change goes ahead: never on a locked invoice; otherwise
     // as the user's permission says (a refusal shows the permission dialog).
     bool lineEditAllowed(const QString& permission) const;
+    // The end of a printout, called with the failure (empty when it went
+    // well): a failure is logged after `logPrefix` and told with failure();
+    // `printing` (isPrinting or isPrintingList) is cleared while this lives;
+    // then done runs.
+    std::function<void(const QString&)> printFinish(bool InvoiceRegisterController::*printing, const QString& logPrefix,
+                                                    QString (*failure)(), std::function<void()> done);
 
 private:
     void step(InvoiceRegisterRules::Step s);

@@ -39,11 +39,12 @@ public:
 
     void loadCompanyInfo() {
         QPointer<OnlineInvoiceRegister> self(this);
-        CompanyInfoRemote::viewCompanyInfo(this, [self](const std::optional<CompanyInfoModel>& info, const QString& error) {
+        const auto take = [self](const std::optional<CompanyInfoModel>& info, const QString& error) {
             if (!self) return;
             if (info) self->companyInfo = info;
             else qDebug().noquote() << QStringLiteral("Company information not loaded: ") + error;
-        });
+        };
+        CompanyInfoRemote::viewCompanyInfo(this, take);
     }
 
     void applyBranchFilter(const QString& branch) {
@@ -136,7 +137,8 @@ protected:
             row.finalAmount = invoice.finalAmount.value_or(0);
             if (invoice.branchId && *invoice.branchId != QLatin1String("null")) row.branchId = *invoice.branchId;
         }
-        this->isInvoiceLocked = InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), this->now());
+        this->isInvoiceLocked =
+            InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), this->now());
         this->currentInvoice = std::move(invoice);
     }
 

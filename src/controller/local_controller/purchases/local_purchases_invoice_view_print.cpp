@@ -52,7 +52,7 @@ void LocalPurchasesInvoiceViewControllerImp::printFilteredInvoices(std::function
     isPrintingList = true;
     Q_EMIT changed();
     const auto finish = printFinish(&InvoiceRegisterController::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
-        InvoiceRegisterActions::listPrintFailed, std::move(done));
+                                    InvoiceRegisterActions::listPrintFailed, std::move(done));
     try {
         const std::optional<QVariantMap> company = purchasesListCompany();
         // The heading needs the company's names in both languages.

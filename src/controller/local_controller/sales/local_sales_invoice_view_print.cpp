@@ -50,7 +50,7 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
     isPrinting = true;
     Q_EMIT changed();
     const auto finish = printFinish(&InvoiceRegisterController::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
-        InvoiceRegisterActions::invoicePrintFailed, std::move(done));
+                                    InvoiceRegisterActions::invoicePrintFailed, std::move(done));
     try {
         const std::optional<QVariantMap> company = registerCompanyRow();
         if (!company) throw PrintError(QStringLiteral("company_info has no row"));
@@ -82,7 +82,7 @@ void LocalSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<voi
     isPrintingList = true;
     Q_EMIT changed();
     const auto finish = printFinish(&InvoiceRegisterController::isPrintingList, QStringLiteral("❌ "),
-        InvoiceRegisterActions::listPrintFailed, std::move(done));
+                                    InvoiceRegisterActions::listPrintFailed, std::move(done));
     try {
         const QVariantMap company = registerCompanyRow().value_or(QVariantMap{});
         RegisterListPrintData d;

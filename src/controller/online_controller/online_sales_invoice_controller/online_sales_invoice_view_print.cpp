@@ -46,7 +46,7 @@ void OnlineSalesInvoiceViewControllerImp::printInvoice(std::function<void()> don
     Q_EMIT changed();
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     const auto finish = printFinish(&InvoiceRegisterController::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
-        InvoiceRegisterActions::invoicePrintFailed, std::move(done));
+                                    InvoiceRegisterActions::invoicePrintFailed, std::move(done));
     if (!companyInfo) {
         finish(QStringLiteral("no company record loaded"));
         return;
@@ -87,7 +87,7 @@ void OnlineSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<vo
     Q_EMIT changed();
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     const auto finish = printFinish(&InvoiceRegisterController::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
-        InvoiceRegisterActions::listPrintFailed, std::move(done));
+                                    InvoiceRegisterActions::listPrintFailed, std::move(done));
     if (!companyInfo) {
         finish(QStringLiteral("no company record loaded"));
         return;
