@@ -24,10 +24,10 @@
 // takes the controller's own type.
 namespace RegisterPageWiring {
 
-// The top bar of a register of `kind`, wired to the controller.
-// extraFilter: a box before "Print Results" (the online branch filter).
 using Register = InvoiceRegisterController;
 
+// The top bar of a register of `kind`, wired to the controller.
+// extraFilter: a box before "Print Results" (the online branch filter).
 inline RegisterPageParts::TopBar buildTop(QObject* page, const RegisterPageParts::Kind& kind, Register* controller,
                                           QWidget* extraFilter = nullptr) {
     QPointer<Register> c = controller;
