@@ -97,7 +97,7 @@ protected:
         c->setFilterDelayForTesting(0);
         const int before = server->count(kDetails);
         c->onInit();
-        RegisterTestKit::waitForFirstLoad(*c, &OnlinePurchasesInvoiceViewControllerImp::selectedInvoice, *server, kDetails, before);
+        RegisterTestKit::waitForFirstLoad(*c, &OnlinePurchasesInvoiceViewControllerImp::currentInvoice, *server, kDetails, before);
         settle();
         return *c;
     }

@@ -177,6 +177,28 @@ TEST_F(OnlineRegisterTest, StepsWalkTheWorkingListAndStopAtItsEnds) {
     EXPECT_EQ(InvoiceRegisterRules::step(Rules::Last, 2, 0), std::nullopt);
 }
 
+// A search that finds nothing empties the card; the answer for the invoice
+// asked for before it, arriving late, must not bring a card back.
+TEST_F(OnlineRegisterTest, ALateDetailAnswerShowsNothingOnceTheSearchFindsNoInvoice) {
+    serveList({row(30, "2024-05-01T10:00:00", 10), row(20, "2024-05-01T10:00:00", 10)});
+    auto& r = open();
+    ASSERT_TRUE(shows(30));
+    OnlineSalesInvoiceData::DetailDone held;
+    r.setDetailLoaderForTesting([&held](qint64, QObject*, OnlineSalesInvoiceData::DetailDone done) { held = std::move(done); });
+    r.previousInvoice();
+    ASSERT_TRUE(held);
+    r.filterByInvoiceNumber(QStringLiteral("99"));
+    ASSERT_TRUE(r.filteredInvoices.isEmpty());
+    ASSERT_FALSE(r.currentInvoice.has_value());
+    OnlineSalesInvoiceData::DetailReply late;
+    late.httpStatus = 200;
+    late.status = QStringLiteral("success");
+    late.data = details.value(20).toVariantMap();
+    held(late);
+    EXPECT_FALSE(r.currentInvoice.has_value());
+    EXPECT_FALSE(r.isPastEditWindow);
+}
+
 TEST_F(OnlineRegisterTest, LineRequestsSendTheServersFieldsInOrder) {
     prefs().setBool("journal_on_invoice", false);
     serveList({row(1, QDateTime::currentDateTime().toString(Qt::ISODate), 10)});

@@ -112,8 +112,9 @@ inline void mayChangeLines(Preferences& prefs) {
 // Waits for a freshly opened online register: the list answered, the first
 // invoice's details shown (when the list has any; `detailsBefore` detail
 // requests were made before it opened) and the company record asked for.
-template <class C, class Invoice>
-void waitForFirstLoad(C& c, std::optional<Invoice> C::*shown, const FakeCompanyServer& server,
+// shown: the controller's member that holds the shown invoice.
+template <class C, class Shown>
+void waitForFirstLoad(C& c, Shown shown, const FakeCompanyServer& server,
                       const QString& detailsPath, int detailsBefore) {
     EXPECT_TRUE(Wait::waitFor(
         [&] { return c.statusRequest != StatusRequest::loading && c.statusRequest != StatusRequest::none; }, 8000));

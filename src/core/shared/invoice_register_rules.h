@@ -61,6 +61,11 @@ struct WallBounds {
     }
 };
 
+// Whether two texts are the same: as views, one memory compare; Qt's
+// QString == orders the two texts instead, several times the cost on a
+// filter pass over a shop's whole history.
+inline bool sameText(QStringView a, QStringView b) { return a == b; }
+
 // The rows that pass every filter, highest number first. Accessors:
 // datesOk(row) -> bool (the date bounds), customer(row), payment(row),
 // branch(row) -> QString, number(row) -> qint64.
@@ -72,9 +77,9 @@ QList<Row> filter(const QList<Row>& rows, const Filters& f, DatesOk datesOk, Cus
     const bool allBranches = f.branch == QLatin1String("all");
     for (const Row& row : rows) {
         if (dated && !datesOk(row)) continue;
-        if (f.customer && customer(row) != *f.customer) continue;
-        if (f.payment && payment(row) != *f.payment) continue;
-        if (!allBranches && branch(row) != f.branch) continue;
+        if (f.customer && !sameText(customer(row), *f.customer)) continue;
+        if (f.payment && !sameText(payment(row), *f.payment)) continue;
+        if (!allBranches && !sameText(branch(row), f.branch)) continue;
         kept.append(row);
     }
     std::stable_sort(kept.begin(), kept.end(), [&number](const Row& a, const Row& b) { return number(a) > number(b); });

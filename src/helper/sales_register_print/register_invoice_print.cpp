@@ -2,6 +2,8 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/print/print_format.h"
 #include "helper/print/tax_invoice_print_helper.h"
 #include "helper/sales_print/code39_block.h"
@@ -9,6 +11,17 @@
 #include "helper/sales_register_print/register_stamp_block.h"
 
 #include <QDateTime>
+
+void RegisterInvoicePrintData::readSettings() {
+    currency = QImage::fromData(loadDynamicCurrencyImage());
+    employee = prefs().getString(QStringLiteral("name"));
+    detailed = prefs().getString(QStringLiteral("invoice_template_type"), QStringLiteral("standard")) ==
+               QLatin1String("detailed");
+    useAdditions = prefs().getBool(QStringLiteral("use_additions"), true);
+    useStamp = prefs().getBool(QStringLiteral("use_stamp"), true);
+    useBarcode = prefs().getBool(QStringLiteral("use_invoice_barcode"), true);
+    printReturnPolicy = prefs().getBool(QStringLiteral("print_return_policy"), true);
+}
 
 namespace {
 

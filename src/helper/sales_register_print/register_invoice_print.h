@@ -26,6 +26,10 @@ struct RegisterInvoicePrintData {
     bool useStamp = true;
     bool useBarcode = true;
     bool printReturnPolicy = true;
+
+    // The currency mark, the signed-in user's name and the template and
+    // print switches as the preferences hold them.
+    void readSettings();
 };
 
 // The register's own documents of one saved invoice: the A4 invoice and the

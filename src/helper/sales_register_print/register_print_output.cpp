@@ -4,6 +4,11 @@
 
 namespace RegisterPrintOutput {
 
+bool thermalChosen() {
+    return prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
+}
+
+
 Print::PageFormat dialogFormat(bool thermal) {
     if (!thermal) return Print::PageFormat::a4(72.0 / 2.54 * 2);
     const bool wide = prefs().getString(QStringLiteral("thermal_paper_size")) == QLatin1String("80mm");

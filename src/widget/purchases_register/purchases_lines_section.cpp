@@ -23,7 +23,7 @@ const QColor kPurchaseMuted{0x8A, 0x9B, 0xB5};
 
 PurchasesLinesSection::Host PurchasesLinesSection::localHost(LocalPurchasesInvoiceViewControllerImp* controller) {
     using C = LocalPurchasesInvoiceViewControllerImp;
-    Host h = RegisterPageWiring::linesHost<Host>(controller, &C::currentInvoice, [](const C& c) { return c.isExpired; });
+    Host h = RegisterPageWiring::linesHost<Host>(controller, [](const C& c) { return c.isInvoiceLocked; });
     const QPointer<C> c = controller;
     h.add = [c](qint64 invoiceId, qint64 itemId, const QString& name, const QString& unit, double q, double total,
                 double price) {

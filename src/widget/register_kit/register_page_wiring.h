@@ -20,42 +20,39 @@
 // and company server) do alike over their controllers: the top bar, the
 // results with their "Show more" and "Details", the card and its print
 // button, the lines section's link and, online, the branch filter, the
-// list printout's layer and "Retry". The controllers share these members
-// but not a base class, and name a few of them each their own way: those
-// come in as member pointers.
+// list printout's layer and "Retry". What needs the row or invoice type
+// takes the controller's own type.
 namespace RegisterPageWiring {
+
+using Register = InvoiceRegisterController;
 
 // The top bar of a register of `kind`, wired to the controller.
 // extraFilter: a box before "Print Results" (the online branch filter).
-template <class C>
-RegisterPageParts::TopBar buildTop(QObject* page, const RegisterPageParts::Kind& kind, C* controller,
-                                   std::optional<QString> C::*partyFilter, bool C::*filtersActive,
-                                   QWidget* extraFilter = nullptr) {
-    QPointer<C> c = controller;
+inline RegisterPageParts::TopBar buildTop(QObject* page, const RegisterPageParts::Kind& kind, Register* controller,
+                                          QWidget* extraFilter = nullptr) {
+    QPointer<Register> c = controller;
     RegisterPageParts::TopBar top = RegisterPageParts::buildTopBar({.prefix = kind.prefix,
                                                                     .addText = txt(kind.addKey),
                                                                     .partyName = kind.partyName,
                                                                     .partyPlaceholder = txt(kind.partyPlaceholderKey),
                                                                     .partyIcon = kind.partyIcon,
-                                                                    .onFromPicked = RegisterTopWiring::dateSetter(c, &C::fromDate),
-                                                                    .onToPicked = RegisterTopWiring::dateSetter(c, &C::toDate),
+                                                                    .onFromPicked = RegisterTopWiring::dateSetter(c, &Register::fromDate),
+                                                                    .onToPicked = RegisterTopWiring::dateSetter(c, &Register::toDate),
                                                                     .extraFilter = extraFilter});
-    RegisterTopWiring::wire(page, top, controller, partyFilter, filtersActive);
+    RegisterTopWiring::wire(page, top, controller);
     return top;
 }
 
 // The results area of a register of `kind`; "Show more" adds five rows, never
 // past the working list.
-template <class C>
-RegisterPageParts::Results buildResults(QObject* page, const RegisterPageParts::Kind& kind, C* controller,
-                                        int C::*visible) {
+inline RegisterPageParts::Results buildResults(QObject* page, const RegisterPageParts::Kind& kind, Register* controller) {
     QStringList columns;
     for (const QString& key : kind.columnKeys) columns.append(txt(key));
     RegisterPageParts::Results results = RegisterPageParts::buildResults(kind.prefix, columns);
-    QPointer<C> c = controller;
-    QObject::connect(results.showMore, &QPushButton::clicked, page, [c, visible] {
+    QPointer<Register> c = controller;
+    QObject::connect(results.showMore, &QPushButton::clicked, page, [c] {
         if (!c) return;
-        (*c).*visible = std::min<int>((*c).*visible + 5, int(c->filteredInvoices.size()));
+        c->visibleCount = std::min<int>(c->visibleCount + 5, int(c->workingCount()));
         c->refresh();
     });
     return results;
@@ -63,25 +60,23 @@ RegisterPageParts::Results buildResults(QObject* page, const RegisterPageParts::
 
 // The shown invoice's card; its print button reprints it, one print at a time.
 // payments: the sales registers' payments section, put under the totals.
-template <class C>
-RegisterPageParts::InvoiceCard buildCard(QObject* page, const RegisterPageParts::Kind& kind, C* controller,
-                                         bool C::*printing, QWidget* payments = nullptr) {
+inline RegisterPageParts::InvoiceCard buildCard(QObject* page, const RegisterPageParts::Kind& kind, Register* controller,
+                                                QWidget* payments = nullptr) {
     RegisterPageParts::InvoiceCard card = RegisterPageParts::buildInvoiceCard(kind.prefix, kind.partyChipName);
     if (payments)
         if (auto* col = qobject_cast<QVBoxLayout*>(card.frame->layout())) col->addWidget(payments);
-    QPointer<C> c = controller;
-    QObject::connect(card.print, &QPushButton::clicked, page, [c, printing] {
-        if (c && !((*c).*printing)) c->printInvoice();
+    QPointer<Register> c = controller;
+    QObject::connect(card.print, &QPushButton::clicked, page, [c] {
+        if (c && !c->isPrinting) c->printInvoice();
     });
     return card;
 }
 
 // The page's loading state and the top bar's filters as the controller holds them.
-template <class C>
-void showState(HandlingDataView* view, const RegisterPageParts::TopBar& top, const C& c, bool C::*filtersActive) {
+inline void showState(HandlingDataView* view, const RegisterPageParts::TopBar& top, const Register& c) {
     view->setStatusRequest(c.statusRequest);
     RegisterPageParts::showFilterState(top, {.searchText = c.invoiceSearchController.text(),
-                                             .active = c.*filtersActive,
+                                             .active = c.hasActiveFilters,
                                              .from = c.fromDate,
                                              .to = c.toDate,
                                              .payment = c.paymentFilter,
@@ -89,8 +84,7 @@ void showState(HandlingDataView* view, const RegisterPageParts::TopBar& top, con
 }
 
 // "Details" on a result: the filters cleared and the invoice's number searched.
-template <class C>
-void openInvoice(C& c, qint64 invoiceId) {
+inline void openInvoice(Register& c, qint64 invoiceId) {
     c.clearAllFilters();
     const QString number = QString::number(invoiceId);
     c.invoiceSearchController.setText(number);
@@ -100,12 +94,11 @@ void openInvoice(C& c, qint64 invoiceId) {
 // The first `visible` rows of the working list, when the filters show them.
 // makeRow(row, details, arabic) -> TableRow.
 template <class C, class MakeRow>
-void showRows(const RegisterPageParts::Results& results, C* controller, int C::*visible, bool C::*filtersActive,
-              MakeRow makeRow) {
+void showRows(const RegisterPageParts::Results& results, C* controller, MakeRow makeRow) {
     const auto& list = controller->filteredInvoices;
     const qsizetype total = list.size();
-    const int k = std::min<int>((*controller).*visible, int(total));
-    if (!RegisterPageParts::showResults(results, (*controller).*filtersActive, controller->isFiltering, total, k)) return;
+    const int k = std::min<int>(controller->visibleCount, int(total));
+    if (!RegisterPageParts::showResults(results, controller->hasActiveFilters, controller->isFiltering, total, k)) return;
     const bool ar = Print::isArabic();
     QPointer<C> c = controller;
     const TableAction details = RegisterPageParts::detailsAction([c](qint64 id) {
@@ -142,12 +135,13 @@ bool showCard(const RegisterPageParts::InvoiceCard& card, QWidget* empty, const 
 
 // The lines section's link to its register: the shown invoice, the lock, the
 // edit and the delete of a line. locked(controller) -> bool.
-template <class Host, class C, class Invoice, class Locked>
-Host linesHost(C* controller, std::optional<Invoice> C::*shown, Locked locked) {
+template <class Host, class C, class Locked>
+Host linesHost(C* controller, Locked locked) {
+    using Invoice = typename decltype(C::currentInvoice)::value_type;
     const QPointer<C> c = controller;
     Host h;
     h.owner = controller;
-    h.invoice = [c, shown]() -> const Invoice* { return c && ((*c).*shown) ? &*((*c).*shown) : nullptr; };
+    h.invoice = [c]() -> const Invoice* { return c && c->currentInvoice ? &*c->currentInvoice : nullptr; };
     h.locked = [c, locked] { return c && locked(*c); };
     h.update = [c](qint64 lineId, double q, double p) {
         if (c) c->updateInvoiceDetail(lineId, q, p);
@@ -181,11 +175,10 @@ struct OnlinePage {
 };
 
 // `body` in the online frame; "Retry" loads the list again.
-template <class C>
-OnlinePage mountOnline(QWidget* page, QWidget* body, const RegisterPageParts::Kind& kind, C* controller) {
+inline OnlinePage mountOnline(QWidget* page, QWidget* body, const RegisterPageParts::Kind& kind, Register* controller) {
     OnlinePage p;
     p.view = RegisterPageParts::mountPage(page, body, kind.titleKey, true);
-    QPointer<C> c = controller;
+    QPointer<Register> c = controller;
     if (controller) p.view->setRetry([c] {
         if (c) c->getData();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/invoice_register/invoice_register_controller.h"
 #include "widget/register_kit/register_page_parts.h"
 
 #include <QComboBox>
@@ -11,14 +12,13 @@
 #include <functional>
 #include <optional>
 
-// Connects a register's top bar to its controller. The sales and purchase
-// register controllers share the stepping, search and filter members but not
-// a base class, and name the party filter and the "filters on" flag each
-// their own way, hence the template and the two member pointers.
+// Connects a register's top bar to its controller (any of the four invoice
+// registers): the steps, the number search, the filters and the list printout.
 namespace RegisterTopWiring {
 
-template <class C>
-std::function<void(const QDate&)> dateSetter(QPointer<C> c, std::optional<QDateTime> C::*field) {
+using Register = InvoiceRegisterController;
+
+inline std::function<void(const QDate&)> dateSetter(QPointer<Register> c, std::optional<QDateTime> Register::*field) {
     return [c, field](const QDate& d) {
         if (!c) return;
         (*c).*field = QDateTime(d, QTime(0, 0));
@@ -26,35 +26,33 @@ std::function<void(const QDate&)> dateSetter(QPointer<C> c, std::optional<QDateT
     };
 }
 
-template <class C>
-void wire(QObject* page, const RegisterPageParts::TopBar& bar, C* controller,
-          std::optional<QString> C::*partyFilter, bool C::*filtersActive) {
+inline void wire(QObject* page, const RegisterPageParts::TopBar& bar, Register* controller) {
     if (!controller) return;
-    QPointer<C> c = controller;
-    QObject::connect(bar.first, &QToolButton::clicked, controller, &C::firstInvoice);
-    QObject::connect(bar.previous, &QToolButton::clicked, controller, &C::previousInvoice);
-    QObject::connect(bar.next, &QToolButton::clicked, controller, &C::nextInvoice);
-    QObject::connect(bar.last, &QToolButton::clicked, controller, &C::lastInvoice);
-    QObject::connect(bar.add, &QPushButton::clicked, controller, &C::goToAddInvoice);
+    QPointer<Register> c = controller;
+    QObject::connect(bar.first, &QToolButton::clicked, controller, &Register::firstInvoice);
+    QObject::connect(bar.previous, &QToolButton::clicked, controller, &Register::previousInvoice);
+    QObject::connect(bar.next, &QToolButton::clicked, controller, &Register::nextInvoice);
+    QObject::connect(bar.last, &QToolButton::clicked, controller, &Register::lastInvoice);
+    QObject::connect(bar.add, &QPushButton::clicked, controller, &Register::goToAddInvoice);
     QObject::connect(bar.search, &QLineEdit::textEdited, page, [c](const QString& t) {
         if (!c) return;
         c->invoiceSearchController.setText(t);
         c->filterByInvoiceNumber(t);
     });
-    QObject::connect(bar.clearAll, &QPushButton::clicked, controller, &C::clearAllFilters);
-    const auto clearDate = [c](std::optional<QDateTime> C::*field) {
+    QObject::connect(bar.clearAll, &QPushButton::clicked, controller, &Register::clearAllFilters);
+    const auto clearDate = [c](std::optional<QDateTime> Register::*field) {
         return [c, field] {
             if (!c) return;
             ((*c).*field).reset();
             c->applyFilters();
         };
     };
-    QObject::connect(bar.clearFrom, &QToolButton::clicked, page, clearDate(&C::fromDate));
-    QObject::connect(bar.clearTo, &QToolButton::clicked, page, clearDate(&C::toDate));
-    QObject::connect(bar.party, &QLineEdit::textChanged, page, [c, partyFilter](const QString& t) {
+    QObject::connect(bar.clearFrom, &QToolButton::clicked, page, clearDate(&Register::fromDate));
+    QObject::connect(bar.clearTo, &QToolButton::clicked, page, clearDate(&Register::toDate));
+    QObject::connect(bar.party, &QLineEdit::textChanged, page, [c](const QString& t) {
         if (!c) return;
-        if (t.isEmpty()) ((*c).*partyFilter).reset();
-        else (*c).*partyFilter = t;
+        if (t.isEmpty()) c->partyFilter.reset();
+        else c->partyFilter = t;
         c->applyFilters();
     });
     QComboBox* payment = bar.payment;
@@ -65,8 +63,8 @@ void wire(QObject* page, const RegisterPageParts::TopBar& bar, C* controller,
         else c->paymentFilter = v;
         c->applyFilters();
     });
-    QObject::connect(bar.printResults, &QPushButton::clicked, page, [c, filtersActive] {
-        if (c && (*c).*filtersActive && !c->isPrintingList) c->printFilteredInvoices();
+    QObject::connect(bar.printResults, &QPushButton::clicked, page, [c] {
+        if (c && c->hasActiveFilters && !c->isPrintingList) c->printFilteredInvoices();
     });
 }
 

@@ -27,8 +27,7 @@ const QColor kLockedRowTint{0xE8, 0xEF, 0xF8};
 
 RegisterLinesSection::Host RegisterLinesSection::localHost(LocalSalesInvoiceViewControllerImp* controller) {
     using C = LocalSalesInvoiceViewControllerImp;
-    Host h = RegisterPageWiring::linesHost<Host>(controller, &C::currentInvoice,
-                                                 [](const C& c) { return c.currentLinesLocked(); });
+    Host h = RegisterPageWiring::linesHost<Host>(controller, [](const C& c) { return c.currentLinesLocked(); });
     const QPointer<C> c = controller;
     h.makeAddDialog = [c]() -> QWidget* { return c ? new RegisterAddItemDialog(c.data()) : nullptr; };
     return h;

@@ -1,13 +1,10 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 
-#include "controller/invoice_register/invoice_register_actions.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 
 #include <QDebug>
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -76,15 +73,12 @@ std::optional<qint64> LocalPurchasesInvoiceViewControllerImp::savedAtKey(const Q
     return purchaseClockKey(at);
 }
 
-LocalPurchasesInvoiceViewControllerImp::LocalPurchasesInvoiceViewControllerImp(QObject* parent) : Controller(parent) {}
+LocalPurchasesInvoiceViewControllerImp::LocalPurchasesInvoiceViewControllerImp(QObject* parent)
+    : LocalPurchasesRegister(QStringLiteral("/localPurchasesInvoiceAdd"), false, parent) {}
 
 LocalPurchasesInvoiceViewControllerImp::~LocalPurchasesInvoiceViewControllerImp() = default;
 
 void LocalPurchasesInvoiceViewControllerImp::onInit() { getData(); }
-
-QDateTime LocalPurchasesInvoiceViewControllerImp::now() const {
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
-}
 
 // --- loading -----------------------------------------------------------------
 
@@ -99,12 +93,7 @@ void LocalPurchasesInvoiceViewControllerImp::getData() {
         Q_EMIT changed();
         return;
     }
-    allInvoices = std::move(*list);
-    filteredInvoices = allInvoices;
-    if (!filteredInvoices.isEmpty()) {
-        currentIndex = 0;
-        loadInvoiceDetails(filteredInvoices.first().id);
-    }
+    takeRows(std::move(*list));
     statusRequest = StatusRequest::success;
     Q_EMIT changed();
 }
@@ -114,54 +103,13 @@ void LocalPurchasesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId
     const QVariant data = reply.value(QStringLiteral("data"));
     if (purchaseReplyOk(reply) && !data.isNull()) {
         PurchaseInvoiceModel invoice = PurchaseInvoiceModel::fromJson(data.toMap());
-        writeBack(invoice);
-        isExpired = invoiceData.isInvoiceExpired(invoiceId, now());
+        writeBack(PurchaseRegisterRow::of(invoice));
+        isInvoiceLocked = invoiceData.isInvoiceExpired(invoiceId, now());
         currentInvoice = std::move(invoice);
     } else if (!purchaseReplyOk(reply)) {
         qWarning().noquote() << reply.value(QStringLiteral("message")).toString();
     }
     Q_EMIT changed();
-}
-
-void LocalPurchasesInvoiceViewControllerImp::writeBack(const PurchaseInvoiceModel& invoice) {
-    // The working list usually shares its rows with the whole list: writing
-    // into it would copy a shop's whole history. Write into the whole list
-    // and share it again.
-    const bool shared = filteredInvoices.constData() == allInvoices.constData();
-    if (shared) filteredInvoices = QList<PurchaseRegisterRow>();
-    const PurchaseRegisterRow row = PurchaseRegisterRow::of(invoice);
-    // Newest first: the whole list is ordered by id, highest first.
-    const auto at = std::lower_bound(allInvoices.cbegin(), allInvoices.cend(), row.id,
-                                     [](const PurchaseRegisterRow& m, qint64 v) { return m.id > v; });
-    if (at != allInvoices.cend() && at->id == row.id) allInvoices[at - allInvoices.cbegin()] = row;
-    if (shared) {
-        filteredInvoices = allInvoices;
-        return;
-    }
-    if (currentIndex >= 0 && currentIndex < filteredInvoices.size() && filteredInvoices.at(currentIndex).id == row.id) {
-        filteredInvoices[currentIndex] = row;
-        return;
-    }
-    for (PurchaseRegisterRow& r : filteredInvoices)
-        if (r.id == row.id) r = row;
-}
-
-void LocalPurchasesInvoiceViewControllerImp::showFirstOf() {
-    currentIndex = 0;
-    if (filteredInvoices.isEmpty()) {
-        currentInvoice.reset();
-        isExpired = false;
-        Q_EMIT changed();
-        return;
-    }
-    loadInvoiceDetails(filteredInvoices.first().id);
-}
-
-// --- search and filters ----------------------------------------------------------
-
-void LocalPurchasesInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
-    filteredInvoices = InvoiceRegisterRules::byNumber(allInvoices, text, [](const PurchaseRegisterRow& r) { return r.id; });
-    showFirstOf();
 }
 
 QList<PurchaseRegisterRow> LocalPurchasesInvoiceViewControllerImp::passingFilters() const {
@@ -170,10 +118,10 @@ QList<PurchaseRegisterRow> LocalPurchasesInvoiceViewControllerImp::passingFilter
     const std::optional<qint64> toEnd =
         toDate ? std::optional<qint64>(purchaseClockKey(toDate->addSecs(24 * 3600))) : std::nullopt;
     QList<PurchaseRegisterRow> kept;
-    for (const PurchaseRegisterRow& inv : allInvoices) {
+    for (const PurchaseRegisterRow& inv : invoices) {
         // The text tests first: they are cheaper than reading a time.
-        if (supplierFilter && inv.supplierName != *supplierFilter) continue;
-        if (paymentFilter && inv.selectedPaymentMethod != *paymentFilter) continue;
+        if (partyFilter && !InvoiceRegisterRules::sameText(inv.supplierName, *partyFilter)) continue;
+        if (paymentFilter && !InvoiceRegisterRules::sameText(inv.selectedPaymentMethod, *paymentFilter)) continue;
         if (from || toEnd) {
             const std::optional<qint64> at = savedAtKey(inv.createdAt);
             if (!at) continue;
@@ -185,62 +133,15 @@ QList<PurchaseRegisterRow> LocalPurchasesInvoiceViewControllerImp::passingFilter
     return kept;
 }
 
-void LocalPurchasesInvoiceViewControllerImp::applyFilters() {
-    isFiltering = true;
-    Q_EMIT changed();
-    QPointer<LocalPurchasesInvoiceViewControllerImp> self(this);
-    QTimer::singleShot(m_filterDelayMs, this, [self] {
-        if (!self) return;
-        auto* c = self.data();
-        QList<PurchaseRegisterRow> kept = c->passingFilters();
-        c->isFilterActive = c->fromDate || c->toDate || c->supplierFilter || c->paymentFilter;
-        std::stable_sort(kept.begin(), kept.end(),
-                         [](const PurchaseRegisterRow& a, const PurchaseRegisterRow& b) { return a.id > b.id; });
-        c->filteredInvoices = std::move(kept);
-        c->showFirstOf();
-        c->isFiltering = false;
-        Q_EMIT c->changed();
-        Q_EMIT c->filtered();
-    });
-}
-
-void LocalPurchasesInvoiceViewControllerImp::clearAllFilters() {
-    InvoiceRegisterActions::clearFilters(*this, &LocalPurchasesInvoiceViewControllerImp::supplierFilter,
-                                         &LocalPurchasesInvoiceViewControllerImp::isFilterActive);
-}
-
-// --- stepping ----------------------------------------------------------------
-
-void LocalPurchasesInvoiceViewControllerImp::nextInvoice() {
-    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Next, &PurchaseRegisterRow::id);
-}
-
-void LocalPurchasesInvoiceViewControllerImp::previousInvoice() {
-    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Previous, &PurchaseRegisterRow::id);
-}
-
-void LocalPurchasesInvoiceViewControllerImp::firstInvoice() {
-    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::First, &PurchaseRegisterRow::id);
-}
-
-void LocalPurchasesInvoiceViewControllerImp::lastInvoice() {
-    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Last, &PurchaseRegisterRow::id);
-}
-
-void LocalPurchasesInvoiceViewControllerImp::goToAddInvoice() {
-    InvoiceRegisterActions::goToAdd(QStringLiteral("/localPurchasesInvoiceAdd"));
+void LocalPurchasesInvoiceViewControllerImp::runFilterPass() {
+    QList<PurchaseRegisterRow> kept = passingFilters();
+    hasActiveFilters = fromDate || toDate || partyFilter || paymentFilter;
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const PurchaseRegisterRow& a, const PurchaseRegisterRow& b) { return a.id > b.id; });
+    takeFilterResult(std::move(kept));
 }
 
 // --- line corrections ------------------------------------------------------------
-
-bool LocalPurchasesInvoiceViewControllerImp::lineEditAllowed(const QString& permission) const {
-    // The page has already warned about a closed window.
-    return InvoiceRegisterActions::lineEditAllowed(isExpired, permission);
-}
-
-void LocalPurchasesInvoiceViewControllerImp::reloadCurrent() {
-    if (currentInvoice && currentInvoice->id) loadInvoiceDetails(*currentInvoice->id);
-}
 
 void LocalPurchasesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
     if (!lineEditAllowed(QStringLiteral("can_delete_invoice"))) return;

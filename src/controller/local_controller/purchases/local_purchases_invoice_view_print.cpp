@@ -51,9 +51,8 @@ void LocalPurchasesInvoiceViewControllerImp::printInvoice(std::function<void()> 
 void LocalPurchasesInvoiceViewControllerImp::printFilteredInvoices(std::function<void()> done) {
     isPrintingList = true;
     Q_EMIT changed();
-    const auto finish = InvoiceRegisterActions::printFinish(
-        this, &LocalPurchasesInvoiceViewControllerImp::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
-        InvoiceRegisterActions::listPrintFailed, std::move(done));
+    const auto finish = printFinish(&InvoiceRegisterController::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
+                                    InvoiceRegisterActions::listPrintFailed, std::move(done));
     try {
         const std::optional<QVariantMap> company = purchasesListCompany();
         // The heading needs the company's names in both languages.
@@ -70,7 +69,7 @@ void LocalPurchasesInvoiceViewControllerImp::printFilteredInvoices(std::function
         if (!logo.isEmpty()) d.logo = QImage(logo);  // unreadable: no logo
         d.currency = QImage::fromData(loadDynamicCurrencyImage());
         const Print::PrintFont font = PrintHelper::loadArabicFont();
-        const bool thermal = prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
+        const bool thermal = RegisterPrintOutput::thermalChosen();
         const Print::PrintDocument doc = thermal ? PurchasesListPrint::buildRoll(d, font) : PurchasesListPrint::buildA4(d, font);
         RegisterPrintOutput::deliver(doc, thermal, PurchasesListPrint::fileName(), [finish](const PrintOutcome& o) {
             finish(o.ok ? QString() : o.error);

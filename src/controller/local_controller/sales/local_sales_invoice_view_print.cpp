@@ -40,8 +40,6 @@ QString registerText(const QVariantMap& company, const char* key) {
     return v.isNull() ? QString() : v.toString();
 }
 
-bool registerThermal() { return prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري"); }
-
 }  // namespace
 
 void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done) {
@@ -51,9 +49,8 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
     }
     isPrinting = true;
     Q_EMIT changed();
-    const auto finish = InvoiceRegisterActions::printFinish(
-        this, &LocalSalesInvoiceViewControllerImp::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
-        InvoiceRegisterActions::invoicePrintFailed, std::move(done));
+    const auto finish = printFinish(&InvoiceRegisterController::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
+                                    InvoiceRegisterActions::invoicePrintFailed, std::move(done));
     try {
         const std::optional<QVariantMap> company = registerCompanyRow();
         if (!company) throw PrintError(QStringLiteral("company_info has no row"));
@@ -65,19 +62,13 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
         d.taxNumber = registerText(*company, "tax_number");
         d.returnDays = registerText(*company, "return_date");
         d.logo = registerLogo(*company);
-        d.currency = QImage::fromData(loadDynamicCurrencyImage());
-        d.employee = prefs().getString(QStringLiteral("name"));
-        d.detailed = prefs().getString(QStringLiteral("invoice_template_type"), QStringLiteral("standard")) == QLatin1String("detailed");
-        d.useAdditions = prefs().getBool(QStringLiteral("use_additions"), true);
-        d.useStamp = prefs().getBool(QStringLiteral("use_stamp"), true);
-        d.useBarcode = prefs().getBool(QStringLiteral("use_invoice_barcode"), true);
-        d.printReturnPolicy = prefs().getBool(QStringLiteral("print_return_policy"), true);
+        d.readSettings();
         QDateTime created = readCreatedAt(d.invoice.createdAt.value_or(QString()));
         if (!created.isValid()) created = now();
         d.qrText = RegisterInvoiceQr::make(d.companyName, d.taxNumber, created, d.invoice.finalAmount.value_or(0),
                                            d.invoice.taxAmount.value_or(0));
         const Print::PrintFont font = PrintHelper::loadArabicFont();
-        const bool thermal = registerThermal();
+        const bool thermal = RegisterPrintOutput::thermalChosen();
         const Print::PrintDocument doc = thermal ? RegisterInvoicePrint::buildRoll(d, font) : RegisterInvoicePrint::buildA4(d, font);
         RegisterPrintOutput::deliver(doc, thermal, RegisterInvoicePrint::fileName(d.invoice), [finish](const PrintOutcome& o) {
             finish(o.ok ? QString() : o.error);
@@ -90,9 +81,8 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
 void LocalSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<void()> done) {
     isPrintingList = true;
     Q_EMIT changed();
-    const auto finish = InvoiceRegisterActions::printFinish(
-        this, &LocalSalesInvoiceViewControllerImp::isPrintingList, QStringLiteral("❌ "),
-        InvoiceRegisterActions::listPrintFailed, std::move(done));
+    const auto finish = printFinish(&InvoiceRegisterController::isPrintingList, QStringLiteral("❌ "),
+                                    InvoiceRegisterActions::listPrintFailed, std::move(done));
     try {
         const QVariantMap company = registerCompanyRow().value_or(QVariantMap{});
         RegisterListPrintData d;
@@ -107,7 +97,7 @@ void LocalSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<voi
         d.currency = QImage::fromData(loadDynamicCurrencyImage());
         d.employee = prefs().getString(QStringLiteral("name"));
         const Print::PrintFont font = PrintHelper::loadArabicFont();
-        const bool thermal = registerThermal();
+        const bool thermal = RegisterPrintOutput::thermalChosen();
         const Print::PrintDocument doc = thermal ? RegisterListPrint::buildRoll(d, font) : RegisterListPrint::buildA4(d, font);
         RegisterPrintOutput::deliver(doc, thermal, RegisterListPrint::fileName(), [finish](const PrintOutcome& o) {
             finish(o.ok ? QString() : o.error);

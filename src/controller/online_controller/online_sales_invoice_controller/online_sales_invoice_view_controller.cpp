@@ -8,7 +8,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include <QTimer>
 
 #include <exception>
 
@@ -19,26 +18,12 @@ QString onlineRegisterStatus(const QJsonObject& reply) { return reply.value(QStr
 }  // namespace
 
 OnlineSalesInvoiceViewControllerImp::OnlineSalesInvoiceViewControllerImp(QObject* parent)
-    : Controller(parent), data(nullptr) {}
+    : OnlineInvoiceRegister(QStringLiteral("/onlineSalesInvoiceAdd"), parent), data(nullptr) {}
 
 OnlineSalesInvoiceViewControllerImp::~OnlineSalesInvoiceViewControllerImp() = default;
 
-void OnlineSalesInvoiceViewControllerImp::onInit() {
-    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    m_branches.ensureBranchesInitialized([self] {
-        if (!self) return;
-        self->getData();
-        self->loadCompanyInfo();
-    });
-}
-
-QDateTime OnlineSalesInvoiceViewControllerImp::now() const {
-    // UTC: the window compares instants, and no time-zone file is read per step.
-    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
-}
-
 bool OnlineSalesInvoiceViewControllerImp::currentLinesLocked() const {
-    if (isPastEditWindow) return true;
+    if (isInvoiceLocked) return true;
     return currentInvoice && currentInvoice->closureId && !currentInvoice->closureId->isEmpty();
 }
 
@@ -47,7 +32,7 @@ bool OnlineSalesInvoiceViewControllerImp::currentLinesLocked() const {
 Crud::FormFields OnlineSalesInvoiceViewControllerImp::listFields() const {
     const QString userType = prefs().getString(QStringLiteral("userType"));
     Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
-    if (const std::optional<QString>& branch = m_branches.selectedBranchId(); branch && !branch->isEmpty())
+    if (const std::optional<QString>& branch = branches().selectedBranchId(); branch && !branch->isEmpty())
         fields.append({QStringLiteral("branch_id"), *branch});
     return fields;
 }
@@ -61,44 +46,18 @@ void OnlineSalesInvoiceViewControllerImp::getData() {
     });
 }
 
-void OnlineSalesInvoiceViewControllerImp::takeListReply(const CrudResult& r) {
-    if (!r.isSuccess()) {
-        statusRequest = r.status;
-        Q_EMIT changed();
-        Q_EMIT listLoaded();
-        return;
-    }
-    CrudListReader::Outcome outcome;
-    QList<OnlineInvoiceRow> rows = OnlineSalesInvoiceData::invoiceRows(r.body, &outcome);
-    if (!outcome.ok) {
-        // Bytes that are no reply at all: a failed load, never "no data".
-        qWarning().noquote() << QStringLiteral("❌ Unreadable invoice list: ") + outcome.error;
-        statusRequest = StatusRequest::serverException;
-    } else if (onlineRegisterStatus(outcome.envelope) == QLatin1String("success")) {
-        statusRequest = StatusRequest::success;
-        invoices = std::move(rows);
-        filteredInvoices = invoices;
-        if (!filteredInvoices.isEmpty()) {
-            currentIndex = 0;
-            loadInvoiceDetails(filteredInvoices.first().number);
-        }
-    } else {
-        statusRequest = StatusRequest::empty;
-    }
-    Q_EMIT changed();
-    Q_EMIT listLoaded();
+QList<OnlineInvoiceRow> OnlineSalesInvoiceViewControllerImp::readRows(const QByteArray& body,
+                                                                      CrudListReader::Outcome* outcome,
+                                                                      qsizetype* /*unreadable*/) const {
+    return OnlineSalesInvoiceData::invoiceRows(body, outcome);
 }
 
-void OnlineSalesInvoiceViewControllerImp::loadCompanyInfo() { InvoiceRegisterActions::loadCompanyInfo(this); }
-
 void OnlineSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
-    // Only the last invoice asked for is shown: a search typed digit by
-    // digit must not end on the answer for its first digit.
-    const quint64 load = ++m_detailLoad;
+    const quint64 load = nextDetailLoad();
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     OnlineSalesInvoiceData::DetailDone done = [self, invoiceId, load](const OnlineSalesInvoiceData::DetailReply& reply) {
         if (!self) return;
-        if (load != self->m_detailLoad) {
+        if (!self->isLatestDetailLoad(load)) {
             Q_EMIT self->detailsLoaded();
             return;
         }
@@ -115,24 +74,7 @@ void OnlineSalesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, cons
         } else if (reply.status != QLatin1String("success") || !reply.data) {
             qDebug().noquote() << QStringLiteral("API Error: ") + (reply.error.isEmpty() ? reply.message : reply.error);
         } else {
-            SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(*reply.data);
-            // The list holds the full record from now on; a late answer for
-            // another invoice never overwrites the row shown now.
-            if (currentIndex >= 0 && currentIndex < filteredInvoices.size() &&
-                filteredInvoices.at(currentIndex).number == invoice.id.value_or(invoiceId)) {
-                OnlineInvoiceRow& row = filteredInvoices[currentIndex];
-                row.customerName = invoice.customerName.value_or(QString());
-                row.deliveryNumber = invoice.deliveryNumber.value_or(QString());
-                row.paymentMethod = invoice.selectedPaymentMethod.value_or(QString());
-                row.createdAtText = invoice.createdAt.value_or(QString());
-                row.stamp = InvoiceRegisterRules::wallMs(row.createdAtText);
-                row.totalAmount = invoice.totalAmount.value_or(0);
-                row.taxAmount = invoice.taxAmount.value_or(0);
-                row.finalAmount = invoice.finalAmount.value_or(0);
-                if (invoice.branchId && *invoice.branchId != QLatin1String("null")) row.branchId = *invoice.branchId;
-            }
-            isPastEditWindow = InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), now());
-            currentInvoice = std::move(invoice);
+            showRead(SalesInvoiceModel::fromJson(*reply.data), invoiceId, currentIndex);
         }
     } catch (const std::exception& e) {
         qDebug().noquote() << QStringLiteral("Exception in loadInvoiceDetails: ") + QString::fromUtf8(e.what());
@@ -141,77 +83,12 @@ void OnlineSalesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, cons
     Q_EMIT detailsLoaded();
 }
 
-void OnlineSalesInvoiceViewControllerImp::showFirstOf() {
-    currentIndex = 0;
-    if (filteredInvoices.isEmpty()) {
-        currentInvoice.reset();
-        isPastEditWindow = false;
-        Q_EMIT changed();
-        return;
-    }
-    loadInvoiceDetails(filteredInvoices.first().number);
-}
-
-// --- filters -----------------------------------------------------------------
-
-void OnlineSalesInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
-    filteredInvoices = InvoiceRegisterRules::byNumber(invoices, text, [](const OnlineInvoiceRow& r) { return r.number; });
-    showFirstOf();
-}
-
-void OnlineSalesInvoiceViewControllerImp::applyBranchFilter(const QString& branch) {
-    branchFilter = branch.isEmpty() ? QStringLiteral("all") : branch;
-    applyFilters();
-}
-
-void OnlineSalesInvoiceViewControllerImp::applyFilters() {
-    isFiltering = true;
-    Q_EMIT changed();
-    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    QTimer::singleShot(m_filterDelayMs, this, [self] {
-        if (!self) return;
-        OnlineSalesInvoiceViewControllerImp* c = self.data();
-        InvoiceRegisterActions::runOnlineFilterPass(*c, &OnlineSalesInvoiceViewControllerImp::customerFilter,
-                                                    [c] { c->showFirstOf(); });
-    });
-}
-
-void OnlineSalesInvoiceViewControllerImp::clearAllFilters() {
-    InvoiceRegisterActions::clearFilters(*this, &OnlineSalesInvoiceViewControllerImp::customerFilter,
-                                         &OnlineSalesInvoiceViewControllerImp::hasActiveFilters);
-}
-
-// --- stepping ----------------------------------------------------------------
-
-void OnlineSalesInvoiceViewControllerImp::nextInvoice() {
-    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Next, &OnlineInvoiceRow::number);
-}
-
-void OnlineSalesInvoiceViewControllerImp::previousInvoice() {
-    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Previous, &OnlineInvoiceRow::number);
-}
-
-void OnlineSalesInvoiceViewControllerImp::firstInvoice() {
-    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::First, &OnlineInvoiceRow::number);
-}
-
-void OnlineSalesInvoiceViewControllerImp::lastInvoice() {
-    InvoiceRegisterActions::step(*this, InvoiceRegisterRules::Step::Last, &OnlineInvoiceRow::number);
-}
-
-void OnlineSalesInvoiceViewControllerImp::goToAddInvoice() {
-    InvoiceRegisterActions::goToAdd(QStringLiteral("/onlineSalesInvoiceAdd"));
+void OnlineSalesInvoiceViewControllerImp::takeParty(OnlineInvoiceRow& row, const SalesInvoiceModel& invoice) const {
+    row.customerName = invoice.customerName.value_or(QString());
+    row.deliveryNumber = invoice.deliveryNumber.value_or(QString());
 }
 
 // --- line changes ------------------------------------------------------------
-
-bool OnlineSalesInvoiceViewControllerImp::lineEditAllowed(const QString& permission) const {
-    return InvoiceRegisterActions::lineEditAllowed(currentLinesLocked(), permission);
-}
-
-void OnlineSalesInvoiceViewControllerImp::reloadCurrent() {
-    if (currentInvoice && currentInvoice->id) loadInvoiceDetails(*currentInvoice->id);
-}
 
 void OnlineSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
     if (!lineEditAllowed(QStringLiteral("can_delete_invoice"))) return;
@@ -245,13 +122,7 @@ void OnlineSalesInvoiceViewControllerImp::updateInvoiceDetail(qint64 lineId, dou
     }
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     data.updateInvoiceDetail(lineId, quantity, unitPrice, this, [self](const CrudResult& r) {
-        if (!self) return;
-        if (r.isSuccess() && onlineRegisterStatus(r.data) == QLatin1String("success")) {
-            self->reloadCurrent();
-        } else {
-            InvoiceRegisterActions::lineNotChanged(r);
-        }
-        Q_EMIT self->lineAnswered();
+        if (self) self->takeLineChange(r);
     });
 }
 
@@ -263,6 +134,6 @@ void OnlineSalesInvoiceViewControllerImp::addNewItemToInvoice(const QVariantList
     OnlineSalesInvoiceData::NewLine line{invoiceId, itemId, itemName, quantity, unitPrice, addonsTotal, lineTotal, unit, addons};
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     data.addInvoiceItem(line, this, [self, invoiceId](const CrudResult& r) {
-        if (self) InvoiceRegisterActions::takeAddAnswer(*self, invoiceId, r);
+        if (self) self->takeAddAnswer(invoiceId, r);
     });
 }

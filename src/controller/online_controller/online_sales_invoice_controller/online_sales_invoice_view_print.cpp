@@ -21,10 +21,6 @@
 
 namespace {
 
-bool onlineRegisterThermal() {
-    return prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
-}
-
 // The company's logo from the server; a failed fetch only drops it.
 void onlineRegisterLogo(const std::optional<CompanyInfoModel>& company, QObject* receiver,
                         std::function<void(const QImage&)> next) {
@@ -49,9 +45,8 @@ void OnlineSalesInvoiceViewControllerImp::printInvoice(std::function<void()> don
     isPrinting = true;
     Q_EMIT changed();
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    const auto finish = InvoiceRegisterActions::printFinish(
-        this, &OnlineSalesInvoiceViewControllerImp::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
-        InvoiceRegisterActions::invoicePrintFailed, std::move(done));
+    const auto finish = printFinish(&InvoiceRegisterController::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
+                                    InvoiceRegisterActions::invoicePrintFailed, std::move(done));
     if (!companyInfo) {
         finish(QStringLiteral("no company record loaded"));
         return;
@@ -69,21 +64,14 @@ void OnlineSalesInvoiceViewControllerImp::printInvoice(std::function<void()> don
             d.taxNumber = company.taxNumber.value_or(QString());
             d.returnDays = company.returnDate.value_or(QString());
             d.logo = logo;
-            d.currency = QImage::fromData(loadDynamicCurrencyImage());
-            d.employee = prefs().getString(QStringLiteral("name"));
-            d.detailed = prefs().getString(QStringLiteral("invoice_template_type"), QStringLiteral("standard")) ==
-                         QLatin1String("detailed");
-            d.useAdditions = prefs().getBool(QStringLiteral("use_additions"), true);
-            d.useStamp = prefs().getBool(QStringLiteral("use_stamp"), true);
-            d.useBarcode = prefs().getBool(QStringLiteral("use_invoice_barcode"), true);
-            d.printReturnPolicy = prefs().getBool(QStringLiteral("print_return_policy"), true);
+            d.readSettings();
             // The invoice's own time: every reprint carries the same code.
             QDateTime created = InvoiceRegisterRules::readCreatedAt(d.invoice.createdAt.value_or(QString()));
             if (!created.isValid()) created = self->now();
             d.qrText = RegisterInvoiceQr::local(d.companyName, d.taxNumber, created, d.invoice.finalAmount.value_or(0),
                                                 d.invoice.taxAmount.value_or(0));
             const Print::PrintFont font = PrintHelper::loadArabicFont();
-            const bool thermal = onlineRegisterThermal();
+            const bool thermal = RegisterPrintOutput::thermalChosen();
             const Print::PrintDocument doc =
                 thermal ? RegisterInvoicePrint::buildRoll(d, font) : RegisterInvoicePrint::buildA4(d, font);
             RegisterPrintOutput::deliver(doc, thermal, RegisterInvoicePrint::fileName(d.invoice),
@@ -98,9 +86,8 @@ void OnlineSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<vo
     isPrintingList = true;
     Q_EMIT changed();
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    const auto finish = InvoiceRegisterActions::printFinish(
-        this, &OnlineSalesInvoiceViewControllerImp::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
-        InvoiceRegisterActions::listPrintFailed, std::move(done));
+    const auto finish = printFinish(&InvoiceRegisterController::isPrintingList, QStringLiteral("خطأ في طباعة التقرير: "),
+                                    InvoiceRegisterActions::listPrintFailed, std::move(done));
     if (!companyInfo) {
         finish(QStringLiteral("no company record loaded"));
         return;
@@ -122,7 +109,7 @@ void OnlineSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<vo
             d.currency = QImage::fromData(loadDynamicCurrencyImage());
             d.employee = prefs().getString(QStringLiteral("name"));
             const Print::PrintFont font = PrintHelper::loadArabicFont();
-            const bool thermal = onlineRegisterThermal();
+            const bool thermal = RegisterPrintOutput::thermalChosen();
             const Print::PrintDocument doc =
                 thermal ? RegisterListPrint::buildRoll(d, font) : RegisterListPrint::buildA4(d, font);
             RegisterPrintOutput::deliver(doc, thermal, RegisterListPrint::fileName(),

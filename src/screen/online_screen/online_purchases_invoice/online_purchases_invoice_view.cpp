@@ -3,13 +3,11 @@
 #include "core/services/service_registry.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/handling_data_view.h"
 #include "widget/purchases_invoice/online/online_purchase_register_dialogs.h"
 #include "widget/purchases_register/purchases_lines_section.h"
 #include "widget/register_kit/register_page_parts.h"
 #include "widget/register_kit/register_page_wiring.h"
 
-#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -19,22 +17,18 @@ namespace Wiring = RegisterPageWiring;
 using Ctl = OnlinePurchasesInvoiceViewControllerImp;
 
 OnlinePurchasesInvoiceView::OnlinePurchasesInvoiceView(QWidget* parent)
-    : QWidget(parent), m_c(Services::find<Ctl>()), m_kind(Parts::purchasesKind()) {
-    setObjectName(QStringLiteral("OnlinePurchasesInvoiceView"));
+    : RegisterPage(QStringLiteral("OnlinePurchasesInvoiceView"), Services::find<Ctl>(), Parts::purchasesKind(), true,
+                   parent),
+      m_c(Services::find<Ctl>()) {
     Ctl* c = m_c.data();
-    m_branch = Wiring::branchFilter(c);
-    m_top = Wiring::buildTop(this, m_kind, c, &Ctl::supplierFilter, &Ctl::hasActiveFilters, m_branch);
+    buildParts(Wiring::branchFilter(c));
     // "Clear All" empties the supplier box too; the emptied text sends no second pass.
     QLineEdit* party = m_top.party;
     connect(m_top.clearAll, &QPushButton::clicked, this, [party] {
         const QSignalBlocker quiet(party);
         party->clear();
     });
-    m_results = Wiring::buildResults(this, m_kind, c, &Ctl::visibleRowCount);
-    m_card = Wiring::buildCard(this, m_kind, c, &Ctl::isPrintingInvoice);
-
-    auto host = Wiring::linesHost<PurchasesLinesSection::Host>(c, &Ctl::selectedInvoice,
-                                                               [](const Ctl& ctl) { return ctl.isInvoiceLocked; });
+    auto host = Wiring::linesHost<PurchasesLinesSection::Host>(c, [](const Ctl& ctl) { return ctl.isInvoiceLocked; });
     const QPointer<Ctl> alive = c;
     host.add = [alive](qint64 invoiceId, qint64 itemId, const QString& name, const QString& unit, double q, double total,
                        double price) {
@@ -46,26 +40,18 @@ OnlinePurchasesInvoiceView::OnlinePurchasesInvoiceView(QWidget* parent)
                                                     alive->branches().canViewAllBranches());
     };
     m_lines = new PurchasesLinesSection(std::move(host));
-    m_empty = Parts::buildEmpty(m_kind.prefix);
-    m_page = Wiring::mountOnline(this, Parts::stackBody({m_top.frame, m_results.area, m_card.frame, m_lines, m_empty}),
-                                 m_kind, c);
-    if (m_c) connect(m_c, &Controller::changed, this, &OnlinePurchasesInvoiceView::refresh);
-    refresh();
+    mount(m_lines);
 }
 
-void OnlinePurchasesInvoiceView::refresh() {
+void OnlinePurchasesInvoiceView::showContent() {
     if (!m_c) return;
-    Wiring::showState(m_page.view, m_top, *m_c, &Ctl::hasActiveFilters);
-    Wiring::showOnlineState(m_page, m_branch, m_c->isPrintingList);
-    Wiring::showRows(m_results, m_c.data(), &Ctl::visibleRowCount, &Ctl::hasActiveFilters,
-                     [](const OnlineInvoiceRow& inv, const TableAction& details, bool ar) {
-                         const bool cash = inv.paymentMethod == QLatin1String("cash");
-                         return TableRow{inv.number,
-                                         {Parts::numberBadge(inv.number), Parts::datePart(inv.createdAtText),
-                                          inv.customerName.isEmpty() ? QStringLiteral("—") : inv.customerName,
-                                          Parts::shortAmount(inv.finalAmount), Parts::paymentBadge(cash, ar), details}};
-                     });
-    Wiring::showCard(m_card, m_empty, m_kind, m_c->selectedInvoice, m_c->isPrintingInvoice,
-                     &PurchaseInvoiceModel::supplierName);
+    Wiring::showRows(m_results, m_c.data(), [](const OnlineInvoiceRow& inv, const TableAction& details, bool ar) {
+        const bool cash = inv.paymentMethod == QLatin1String("cash");
+        return TableRow{inv.number,
+                        {Parts::numberBadge(inv.number), Parts::datePart(inv.createdAtText),
+                         inv.customerName.isEmpty() ? QStringLiteral("—") : inv.customerName,
+                         Parts::shortAmount(inv.finalAmount), Parts::paymentBadge(cash, ar), details}};
+    });
+    showShown(m_c->currentInvoice, &PurchaseInvoiceModel::supplierName);
     m_lines->refresh();
 }

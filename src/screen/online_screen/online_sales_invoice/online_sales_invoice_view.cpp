@@ -5,36 +5,26 @@
 #include "core/services/service_registry.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/handling_data_view.h"
 #include "widget/register_kit/register_page_parts.h"
 #include "widget/register_kit/register_page_wiring.h"
 #include "widget/sales_register/register_add_item_dialog.h"
 #include "widget/sales_register/register_lines_section.h"
 #include "widget/sales_register/register_payments_section.h"
 
-#include <QFrame>
 
 namespace Parts = RegisterPageParts;
 namespace Wiring = RegisterPageWiring;
 using Ctl = OnlineSalesInvoiceViewControllerImp;
 
 OnlineSalesInvoiceView::OnlineSalesInvoiceView(QWidget* parent)
-    : QWidget(parent), m_c(Services::find<Ctl>()), m_kind(Parts::salesKind()) {
-    setObjectName(QStringLiteral("OnlineSalesInvoiceView"));
+    : RegisterPage(QStringLiteral("OnlineSalesInvoiceView"), Services::find<Ctl>(), Parts::salesKind(), true, parent),
+      m_c(Services::find<Ctl>()) {
     Ctl* c = m_c.data();
-    m_branch = Wiring::branchFilter(c);
-    m_top = Wiring::buildTop(this, m_kind, c, &Ctl::customerFilter, &Ctl::hasActiveFilters, m_branch);
-    m_results = Wiring::buildResults(this, m_kind, c, &Ctl::visibleRowCount);
-    m_card = Wiring::buildCard(this, m_kind, c, &Ctl::isPrinting, m_payments = new RegisterPaymentsSection);
-    auto host = Wiring::linesHost<RegisterLinesSection::Host>(c, &Ctl::currentInvoice,
-                                                              [](const Ctl& ctl) { return ctl.currentLinesLocked(); });
+    buildParts(Wiring::branchFilter(c), m_payments = new RegisterPaymentsSection);
+    auto host = Wiring::linesHost<RegisterLinesSection::Host>(c, [](const Ctl& ctl) { return ctl.currentLinesLocked(); });
     host.makeAddDialog = [alive = QPointer<Ctl>(c)]() -> QWidget* { return alive ? makeAddItemDialog(alive) : nullptr; };
     m_lines = new RegisterLinesSection(std::move(host));
-    m_empty = Parts::buildEmpty(m_kind.prefix);
-    m_page = Wiring::mountOnline(this, Parts::stackBody({m_top.frame, m_results.area, m_card.frame, m_lines, m_empty}),
-                                 m_kind, c);
-    if (m_c) connect(m_c, &Controller::changed, this, &OnlineSalesInvoiceView::refresh);
-    refresh();
+    mount(m_lines);
 }
 
 RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(OnlineSalesInvoiceViewControllerImp* controller) {
@@ -70,21 +60,17 @@ RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(OnlineSalesInvo
     return new RegisterAddItemDialog(std::move(src));
 }
 
-void OnlineSalesInvoiceView::refresh() {
+void OnlineSalesInvoiceView::showContent() {
     if (!m_c) return;
-    Wiring::showState(m_page.view, m_top, *m_c, &Ctl::hasActiveFilters);
-    Wiring::showOnlineState(m_page, m_branch, m_c->isPrintingList);
-    Wiring::showRows(m_results, m_c.data(), &Ctl::visibleRowCount, &Ctl::hasActiveFilters,
-                     [](const OnlineInvoiceRow& inv, const TableAction& details, bool ar) {
-                         const bool cash = inv.paymentMethod == QLatin1String("cash");
-                         return TableRow{inv.number,
-                                         {Parts::numberBadge(inv.number),
-                                          inv.customerName.isEmpty() ? QStringLiteral("—") : inv.customerName,
-                                          inv.deliveryNumber.isEmpty() ? QStringLiteral("—") : inv.deliveryNumber,
-                                          Parts::datePart(inv.createdAtText), Parts::shortAmount(inv.finalAmount),
-                                          Parts::paymentBadge(cash, ar), details}};
-                     });
-    if (Wiring::showCard(m_card, m_empty, m_kind, m_c->currentInvoice, m_c->isPrinting, &SalesInvoiceModel::customerName))
+    Wiring::showRows(m_results, m_c.data(), [](const OnlineInvoiceRow& inv, const TableAction& details, bool ar) {
+        const bool cash = inv.paymentMethod == QLatin1String("cash");
+        return TableRow{inv.number,
+                        {Parts::numberBadge(inv.number), inv.customerName.isEmpty() ? QStringLiteral("—") : inv.customerName,
+                         inv.deliveryNumber.isEmpty() ? QStringLiteral("—") : inv.deliveryNumber,
+                         Parts::datePart(inv.createdAtText), Parts::shortAmount(inv.finalAmount),
+                         Parts::paymentBadge(cash, ar), details}};
+    });
+    if (showShown(m_c->currentInvoice, &SalesInvoiceModel::customerName))
         m_payments->showPayments(m_c->currentInvoice->payments);
     m_lines->refresh();
 }

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+#include "core/class/text_editing_controller.h"
+#include "core/shared/invoice_register_rules.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+// What the four invoice registers (sales and purchases, local store and
+// company server) hold and do alike: the working list's position, the
+// filters and their pause, the four steps, the way to the entry page, the
+// check before a line change and the print flags. Where their rows come
+// from, how an invoice is read and printed and how a line change is sent
+// stay with each register.
+class InvoiceRegisterController : public Controller {
+    Q_OBJECT
+public:
+    using Clock = std::function<QDateTime()>;
+
+    ~InvoiceRegisterController() override;
+
+    // The time the edit window is measured against; the system clock when unset.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    QDateTime now() const;
+    // The pause of a filter pass (500 ms in the program).
+    void setFilterDelayForTesting(int ms) { m_filterDelayMs = ms; }
+
+    // --- state the page reads (and, for the filters, sets) ------------------
+    StatusRequest statusRequest = StatusRequest::none;
+    int currentIndex = 0;
+    // The shown invoice refuses line changes (past its edit window).
+    bool isInvoiceLocked = false;
+    std::optional<QDateTime> fromDate;
+    std::optional<QDateTime> toDate;
+    std::optional<QString> partyFilter;  // the customer or the supplier
+    std::optional<QString> paymentFilter;
+    bool hasActiveFilters = false;
+    bool isFiltering = false;
+    int visibleCount = 10;
+    TextEditingController invoiceSearchController;
+    bool isPrinting = false;
+    bool isPrintingList = false;
+
+    // Lets the page ask for a repaint after changing visibleCount.
+    void refresh() { Q_EMIT changed(); }
+    // How many invoices the working list holds.
+    virtual qsizetype workingCount() const = 0;
+
+    // --- operations ----------------------------------------------------------
+    // Invokable by name: the entry pages reload their register after a save.
+    Q_INVOKABLE virtual void getData() = 0;
+    virtual void loadInvoiceDetails(qint64 invoiceId) = 0;
+    // The working list: the invoices whose number is the text exactly (all
+    // for an empty text), the first shown.
+    virtual void filterByInvoiceNumber(const QString& text) = 0;
+    // A filter pass after the pause; filtered() once it is done.
+    void applyFilters();
+    // The filter pass itself, without its pause.
+    virtual void runFilterPass() = 0;
+    // Every filter emptied; the working list stays: the steps keep walking
+    // the last result.
+    virtual void clearAllFilters();
+    void nextInvoice();
+    void previousInvoice();
+    void firstInvoice();  // the oldest of the working list
+    void lastInvoice();   // the newest
+    void goToAddInvoice();
+    virtual void deleteInvoiceDetail(qint64 lineId) = 0;
+    virtual void updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) = 0;
+
+    // The reprint of the shown invoice and the printout of the working list
+    // (done runs once the output step has answered).
+    virtual void printInvoice(std::function<void()> done = {}) = 0;
+    virtual void printFilteredInvoices(std::function<void()> done = {}) = 0;
+
+Q_SIGNALS:
+    // A filter pass has finished.
+    void filtered();
+    // The company server's registers: a list load, a detail load or a line
+    // request has been answered.
+    void listLoaded();
+    void detailsLoaded();
+    void lineAnswered();
+
+protected:
+    // addRoute: the entry page; utcClock: the window compares instants (no
+    // time-zone file is read per step) rather than local times.
+    InvoiceRegisterController(const QString& addRoute, bool utcClock, QObject* parent);
+
+    virtual qint64 workingNumber(int index) const = 0;
+    // Whether line changes are refused on the shown invoice.
+    virtual bool linesLockedForEdit() const { return isInvoiceLocked; }
+    // Whether a line change goes ahead: never on a locked invoice; otherwise
+    // as the user's permission says (a refusal shows the permission dialog).
+    bool lineEditAllowed(const QString& permission) const;
+    // The end of a printout, called with the failure (empty when it went
+    // well): a failure is logged after `logPrefix` and told with failure();
+    // `printing` (isPrinting or isPrintingList) is cleared while this lives;
+    // then done runs.
+    std::function<void(const QString&)> printFinish(bool InvoiceRegisterController::*printing, const QString& logPrefix,
+                                                    QString (*failure)(), std::function<void()> done);
+
+private:
+    void step(InvoiceRegisterRules::Step s);
+
+    Clock m_clock;
+    int m_filterDelayMs = 500;
+    QString m_addRoute;
+    bool m_utcClock = false;
+};
+
+// A register over its row type and its invoice record: the whole list
+// (newest first), the working list, the shown invoice. Number: the row's
+// invoice number.
+template <class Row, class Invoice, qint64 Row::*Number>
+class InvoiceRegister : public InvoiceRegisterController {
+public:
+    QList<Row> invoices;
+    QList<Row> filteredInvoices;
+    std::optional<Invoice> currentInvoice;
+
+    qsizetype workingCount() const override { return filteredInvoices.size(); }
+    void filterByInvoiceNumber(const QString& text) override {
+        filteredInvoices = InvoiceRegisterRules::byNumber(invoices, text, [](const Row& r) { return r.*Number; });
+        showFirstOf();
+    }
+
+protected:
+    using InvoiceRegisterController::InvoiceRegisterController;
+
+    qint64 workingNumber(int index) const override { return filteredInvoices.at(index).*Number; }
+
+    // A loaded list: every row in the working list, the first shown.
+    void takeRows(QList<Row> rows) {
+        invoices = std::move(rows);
+        filteredInvoices = invoices;
+        if (!filteredInvoices.isEmpty()) {
+            currentIndex = 0;
+            loadInvoiceDetails(filteredInvoices.first().*Number);
+        }
+    }
+
+    // The first of the working list shown; nothing without one.
+    void showFirstOf() {
+        currentIndex = 0;
+        if (filteredInvoices.isEmpty()) {
+            forgetShown();
+            currentInvoice.reset();
+            isInvoiceLocked = false;
+            Q_EMIT changed();
+            return;
+        }
+        loadInvoiceDetails(filteredInvoices.first().*Number);
+    }
+    // The working list emptied: an answer still on its way must show nothing.
+    virtual void forgetShown() {}
+
+    // The end of a filter pass: `kept` is the working list, its first shown.
+    void takeFilterResult(QList<Row> kept) {
+        filteredInvoices = std::move(kept);
+        showFirstOf();
+        isFiltering = false;
+        Q_EMIT changed();
+        Q_EMIT filtered();
+    }
+
+    void reloadCurrent() {
+        if (currentInvoice && currentInvoice->id) loadInvoiceDetails(*currentInvoice->id);
+    }
+
+    // A re-read invoice's row into both lists: the stored totals are the
+    // right ones, and a later search, filter pass or printout must show them.
+    void writeBack(const Row& row) {
+        // The working list usually shares its rows with the whole list:
+        // writing into it would copy a shop's whole history. Write into the
+        // whole list alone and share it again.
+        const bool shared = filteredInvoices.constData() == invoices.constData();
+        if (shared) filteredInvoices = QList<Row>();
+        const qint64 number = row.*Number;
+        // Newest first: the whole list is ordered by number, highest first.
+        const auto at = std::lower_bound(invoices.cbegin(), invoices.cend(), number,
+                                         [](const Row& m, qint64 v) { return m.*Number > v; });
+        if (at != invoices.cend() && (*at).*Number == number) invoices[at - invoices.cbegin()] = row;
+        if (shared) {
+            filteredInvoices = invoices;
+            return;
+        }
+        if (currentIndex >= 0 && currentIndex < filteredInvoices.size() &&
+            filteredInvoices.at(currentIndex).*Number == number) {
+            filteredInvoices[currentIndex] = row;
+            return;
+        }
+        for (Row& r : filteredInvoices)
+            if (r.*Number == number) r = row;
+    }
+};
