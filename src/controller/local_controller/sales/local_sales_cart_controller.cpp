@@ -1,6 +1,7 @@
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 
 #include "controller/local_controller/sales/sale_completion.h"
+#include "controller/local_controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
@@ -10,6 +11,7 @@
 #include "data/model/json_read.h"
 
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <exception>
 
@@ -24,6 +26,7 @@ void LocalSalesCartController::onInit() {
     if (!mark.isEmpty() && !stored) prefs().remove(kCartMarkKey);
     const std::optional<QString> sold = stored ? SaleCompletion::invoiceOfMark(mark) : std::nullopt;
     if (sold) _clearCartFromPrefs();
+    else if (stored) m_cartMark = mark;
     SalesCartBase::onInit();
     if (!sold) return;
     const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
@@ -37,7 +40,22 @@ void LocalSalesCartController::onInit() {
                      .arg(*sold));
 }
 
+void LocalSalesCartController::_saveCartToPrefs() const {
+    if (m_cartMark.isEmpty()) m_cartMark = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة"), {{kCartMarkKey, m_cartMark}});
+}
+
+QString LocalSalesCartController::_markForSale() {
+    if (m_cartMark.isEmpty()) m_cartMark = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // A cart that is not stored is not restored either: it needs no stored mark.
+    if (!prefs().getString(kCartKey).isEmpty() && prefs().getString(kCartMarkKey) != m_cartMark)
+        prefs().setString(kCartMarkKey, m_cartMark);
+    return m_cartMark;
+}
+
 void LocalSalesCartController::_clearCartFromPrefs() const {
+    // The next cart is another sale: it gets a mark of its own.
+    m_cartMark.clear();
     try {
         prefs().removeAll({kCartKey, kCartMarkKey});
     } catch (const std::exception& e) {
