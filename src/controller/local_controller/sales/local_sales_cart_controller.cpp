@@ -15,6 +15,12 @@
 
 #include <exception>
 
+namespace {
+
+QString newCartMark() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+}  // namespace
+
 LocalSalesCartController::LocalSalesCartController(QObject* parent) : SalesCartBase(parent) {}
 
 LocalSalesCartController::~LocalSalesCartController() = default;
@@ -41,12 +47,12 @@ void LocalSalesCartController::onInit() {
 }
 
 void LocalSalesCartController::_saveCartToPrefs() const {
-    if (m_cartMark.isEmpty()) m_cartMark = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (m_cartMark.isEmpty()) m_cartMark = newCartMark();
     SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة"), {{kCartMarkKey, m_cartMark}});
 }
 
 QString LocalSalesCartController::_markForSale() {
-    if (m_cartMark.isEmpty()) m_cartMark = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (m_cartMark.isEmpty()) m_cartMark = newCartMark();
     // A cart that is not stored is not restored either: it needs no stored mark.
     if (!prefs().getString(kCartKey).isEmpty() && prefs().getString(kCartMarkKey) != m_cartMark)
         prefs().setString(kCartMarkKey, m_cartMark);
