@@ -38,6 +38,17 @@ struct CrudResult {
 // asynchronous: its result goes to a callback bound to a receiver object and
 // is dropped when the receiver is gone. Nothing is retried, nothing is
 // logged to the error log, and every failure is a result, never an error.
+//
+// The interface thread's requests share one QNetworkAccessManager owned by
+// the application (kept connections to the company server, no cookie jar; a
+// change of SecureHttpClient's trusted authorities closes them); a request
+// still belongs to its receiver, which aborts it when destroyed. Requests of
+// other threads get a client of their own. A request that creates a record
+// goes through one of the "...Once" calls (sales, purchases, returns,
+// vouchers, automatic entries, every add of the remote data sources): a
+// fresh client, HTTP/1.1 and a body Qt cannot rewind, so Qt's own resend of
+// a request whose connection closed unanswered fails (ContentReSendError)
+// and the caller sees no answer.
 class Crud : public QObject {
     Q_OBJECT
 public:

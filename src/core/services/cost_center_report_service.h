@@ -23,7 +23,9 @@ public:
 
     // cost_center, included_ids, period, revenues, expenses, transactions and
     // the three totals. Account rows also carry total_debit and total_credit.
-    // Database errors reach the caller as SqlRunner::Error.
+    // Database errors reach the caller as SqlRunner::Error. On a given
+    // handle, so that ReportRead runs it on its worker; the included ids go
+    // in as one JSON array read through json_each.
     static QVariantMap getLocalReport(const QSqlDatabase& db, qint64 centerId, const QString& startDate,
                                       const QString& endDate);
     static QVariantMap getLocalReport(qint64 centerId, const QString& startDate, const QString& endDate);

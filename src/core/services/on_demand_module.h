@@ -10,6 +10,13 @@
 // (modules/smtp), QtPdf for the invoice template's preview (modules/pdf_view).
 // A module is looked for beside the program, then in ../bin (so the programs
 // in build/tests and build/bench find those of build/bin).
+//
+// A module is never linked into navo_core or navo_ui (CMake refuses libcurl
+// and QtPdf there), and its interface is a header of the libraries (plain
+// structs, an abstract class with inline members, the entry's type and
+// name), so the module needs nothing from the program. Without the module
+// the feature reports the error as its own failure (a failed send, a note in
+// the preview, "module navo_zip not found" for a workbook, ...).
 namespace OnDemandModule {
 
 // The entry `symbol` of module `name` ("smtp" for navo_smtp), the module

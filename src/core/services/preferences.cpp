@@ -461,6 +461,12 @@ void Preferences::setString(const QString& key, const QString& v) {
     storeOf(m_settings).set(key, v);
     syncLocked();
 }
+void Preferences::setStrings(const QList<QPair<QString, QString>>& values) {
+    QMutexLocker lock(&m_lock);
+    storeOf(m_settings).catchUp();
+    for (const auto& [key, v] : values) storeOf(m_settings).set(key, v);
+    syncLocked();
+}
 void Preferences::setBool(const QString& key, bool v) { setString(key, v ? QStringLiteral("true") : QStringLiteral("false")); }
 void Preferences::setDouble(const QString& key, double v) { setString(key, QString::number(v, 'g', 17)); }
 void Preferences::setInt(const QString& key, int v) { setString(key, QString::number(v)); }

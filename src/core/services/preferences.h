@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <QList>
 #include <QMutex>
+#include <QPair>
 
 #include <memory>
 #include <optional>
@@ -41,6 +43,8 @@ public:
     void setInt(const QString& key, int v);
     void setStringList(const QString& key, const QStringList& v);
     void setJson(const QString& key, const QVariant& v);
+    // Several keys set in one write of the file: a stop leaves all or none.
+    void setStrings(const QList<QPair<QString, QString>>& values);
     void remove(const QString& key);
     // Several keys gone in one write of the file.
     void removeAll(const QStringList& keys);

@@ -60,7 +60,9 @@ struct AssetPurchaseInForce {
 // entry numbered inside it, its lines, the accounts' balances, the cash box's
 // or bank's balance with its movement row (through CashMovementWriter) or the
 // supplier's stored balance, and the link of a purchase to its payment
-// (ext_asset_purchase_payments), all or nothing. Failures throw PostingError.
+// (ext_asset_purchase_payments), all or nothing: a reversal refunds exactly
+// the payment its purchase is linked to, once, and the edit form starts from
+// it (purchaseInForce). Failures throw PostingError.
 // No automatic-journal switch is tested here: callers decide.
 class LocalAssetJournalHelper {
 public:

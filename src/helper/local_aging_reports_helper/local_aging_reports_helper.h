@@ -16,6 +16,10 @@
 //
 // Dates are compared as text ranges ("created_at < the next day") so that
 // the indexed columns are searched, never wrapped in DATE().
+//
+// Each band holds what is still due on its invoices, net of their payments,
+// write-offs and returns; an invoice settled beyond its amount is a credit
+// beside the bands, with the payments on account.
 class LocalAgingReportsHelper {
 public:
     // asOfDate "yyyy-MM-dd"; none means today.

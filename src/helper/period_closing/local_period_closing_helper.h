@@ -17,6 +17,10 @@
 //
 // close/reopen/lock never throw: they answer {success, message} and write
 // nothing on a failure. The reads throw SqlRunner::Error / PostingError.
+//
+// Each account is closed by exactly what it holds; a contra balance goes in
+// the other column, so no line is negative. Kill points "entry", "lines",
+// "balances", "before_commit" (kill child close_period, reopen_period).
 class LocalPeriodClosingHelper {
 public:
     // {success, netIncome, totalRevenue, totalExpense, journalEntryId, retainedId}.

@@ -15,6 +15,9 @@
 // logo come from the company server, the sheets are the purchase builders'
 // (A4 or roll by "paper_size"), the output the register's step (share,
 // print dialog once, then the default printer).
+// The online look adds the number's Code 39; the QR's time is the
+// snapshot's savedAt (the server's acceptance) or the invoice's created_at,
+// in UTC.
 namespace OnlinePurchasePrint {
 
 // The cart's copy of a purchase the server has just stored, from the kept

@@ -16,6 +16,7 @@ class QVBoxLayout;
 // rows and the seven sections (personal, work, banking, emergency contact,
 // allowances with the salary summary, notes, photo). Built once; the parts
 // that follow the controller are refreshed on its changed().
+// The allowance cards are rebuilt only when the rows change shape.
 class EmployeeFormPage : public QObject {
     Q_OBJECT
 public:

@@ -9,7 +9,9 @@
 // page that needs to find one block): a table's rows are its "cells" (a
 // list of rows, each a list of texts) and their "shades". Most blocks paint
 // their texts themselves (one widget per block, never one per text or per
-// table cell). Figures never have digit grouping.
+// table cell), with no style sheet and sizes from font heights and the
+// figures' character advances, so laying a card out shapes no text.
+// Figures never have digit grouping.
 
 #include "core/constant/app_icon.h"
 

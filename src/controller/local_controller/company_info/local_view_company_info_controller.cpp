@@ -1,10 +1,7 @@
 #include "controller/local_controller/company_info/local_view_company_info_controller.h"
 
-#include "controller/local_controller/company_info/company_info_model_metatype.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 
@@ -25,18 +22,4 @@ void LocalViewCompanyInfoControllerImp::getData() {
     m_status = StatusRequest::success;
     for (const QVariantMap& row : rows) m_data.append(CompanyInfoModel::fromJson(row));
     Q_EMIT changed();
-}
-
-void LocalViewCompanyInfoControllerImp::goToAddCompanyInfo() {
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/localCompanyInfoAdd"));
-}
-
-void LocalViewCompanyInfoControllerImp::goToEditCompanyInfo(const CompanyInfoModel& record) {
-    if (Navigator* nav = Navigator::get())
-        nav->to(QStringLiteral("/localCompanyInfoEdit"), CompanyInfoArgs::editArguments(record));
-}
-
-LocalViewCompanyInfoControllerImp* LocalViewCompanyInfoControllerImp::findOrPut() {
-    if (auto* c = Services::find<LocalViewCompanyInfoControllerImp>()) return c;
-    return Services::put<LocalViewCompanyInfoControllerImp>(new LocalViewCompanyInfoControllerImp);
 }

@@ -27,7 +27,7 @@ constexpr int kAddedItemListDelayMs = 1000;
 
 }  // namespace
 
-LocalAddItemsControllerImp::LocalAddItemsControllerImp(QObject* parent) : LocalItemFormController(parent) {
+LocalAddItemsControllerImp::LocalAddItemsControllerImp(QObject* parent) : ItemAddForm(parent) {
     m_autoGenerate = true;
 }
 
@@ -101,14 +101,7 @@ void LocalAddItemsControllerImp::addItems(bool shouldNavigate) {
 }
 
 void LocalAddItemsControllerImp::clearAddItemsForm(QObject* opener, QuickAddDone reloadOpener) {
-    nameAr.clear();
-    nameEn.clear();
-    descriptionAr.clear();
-    descriptionEn.clear();
-    startAutoBarcode();
-    m_units.clear();
-    m_addons.clear();
-    m_pickedImage.reset();
+    clearForNextItem();
     m_opener = opener;
     m_reloadOpener = std::move(reloadOpener);
     Q_EMIT rowsChanged();
@@ -185,22 +178,4 @@ void LocalAddItemsControllerImp::getUnitsAndAddonsForItemLocal(const QVariant& i
     m_selectedUnit.reset();
     m_selectedAddons = QVariant();
     Q_EMIT changed();
-}
-
-void LocalAddItemsControllerImp::setImportState(bool running, const QString& progress) {
-    m_isImporting = running;
-    m_importProgress = progress;
-    Q_EMIT excelStateChanged();
-}
-
-void LocalAddItemsControllerImp::setExportState(bool running, const QString& progress) {
-    m_isExporting = running;
-    m_exportProgress = progress;
-    Q_EMIT excelStateChanged();
-}
-
-LocalAddItemsControllerImp* LocalAddItemsControllerImp::findOrCreate() {
-    if (auto* c = Services::find<LocalAddItemsControllerImp>()) return c;
-    if (Services::isRegistered<LocalAddItemsControllerImp>()) Services::remove<LocalAddItemsControllerImp>(true);
-    return Services::put<LocalAddItemsControllerImp>(new LocalAddItemsControllerImp);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "controller/local_controller/items/item_add_form.h"
 #include "controller/local_controller/items/local_item_form_controller.h"
 #include "core/class/status_request.h"
-#include "data/model/item_addons.h"
-#include "data/model/item_unit.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,7 +15,7 @@
 // it is registered: the quick-add dialogs of the sales and purchase screens
 // (clearAddItemsForm, then addItems with shouldNavigate false), the carts'
 // unit and add-on loaders, and the Excel state of the items list.
-class LocalAddItemsControllerImp : public LocalItemFormController {
+class LocalAddItemsControllerImp : public ItemAddForm<LocalItemFormController> {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/localItemsAdd");
@@ -42,14 +41,6 @@ public:
     QList<CategoriesModel> fetchAllCategories() const;
 
     // --- loaders for the carts ------------------------------------------------
-    const QList<ItemUnit>& itemUnits() const { return m_itemUnits; }
-    const QList<ItemAddons>& itemAddons() const { return m_itemAddons; }
-    // The unit the calling dialog chose; every unit load clears it.
-    const std::optional<QString>& selectedUnit() const { return m_selectedUnit; }
-    void setSelectedUnit(const std::optional<QString>& unit) { m_selectedUnit = unit; }
-    // The dialog's add-on choice; every add-on load clears it.
-    const QVariant& selectedAddons() const { return m_selectedAddons; }
-    void setSelectedAddons(const QVariant& choice) { m_selectedAddons = choice; }
     // Loads the item's units (resp. add-ons) in stored order. An unknown id
     // or any error of the database or of a row gives an empty list and the
     // failure state; nothing is shown to the user.
@@ -59,22 +50,17 @@ public:
     // an unknown id gives two empty lists.
     void getUnitsAndAddonsForItemLocal(const QVariant& itemId);
 
-    // --- Excel state, driven by the import and export of the items list ------
-    bool isImporting() const { return m_isImporting; }
-    QString importProgress() const { return m_importProgress; }
-    bool isExporting() const { return m_isExporting; }
-    QString exportProgress() const { return m_exportProgress; }
-    void setImportState(bool running, const QString& progress);
-    void setExportState(bool running, const QString& progress);
-
     // The registered controller, or a new one registered on the spot (a
     // stand-in left by a route whose screen is not built yet is replaced).
-    static LocalAddItemsControllerImp* findOrCreate();
+    static LocalAddItemsControllerImp* findOrCreate() { return findOrCreateAs<LocalAddItemsControllerImp>(); }
 
 Q_SIGNALS:
     void excelStateChanged();
     // A save wrote the item (page or quick add).
     void itemAdded(qint64 id);
+
+protected:
+    void excelStateNotice() override { Q_EMIT excelStateChanged(); }
 
 private:
     void setSaving(bool on);
@@ -82,16 +68,6 @@ private:
     bool m_isSaving = false;
     QPointer<QObject> m_opener;
     QuickAddDone m_reloadOpener;
-
-    QList<ItemUnit> m_itemUnits;
-    std::optional<QString> m_selectedUnit;
-    QList<ItemAddons> m_itemAddons;
-    QVariant m_selectedAddons;
-
-    bool m_isImporting = false;
-    QString m_importProgress;
-    bool m_isExporting = false;
-    QString m_exportProgress;
 };
 
 using LocalAddItemsController = LocalAddItemsControllerImp;

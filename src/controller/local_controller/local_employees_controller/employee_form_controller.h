@@ -30,6 +30,8 @@ struct EmployeeAllowanceRow {
 // What the add and edit forms of an employee share: the fields, the
 // department and position choices, the allowance rows with the salary
 // summary, dates, photo, and the save up to the data source's answer.
+// A refused save leaves the form usable again once its error ("105")
+// closes.
 class EmployeeFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:

@@ -10,8 +10,6 @@
 #include "data/data_source/local/parties/local_supplier_data.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
-#include <QPointer>
-#include <QTimer>
 
 #include <exception>
 
@@ -29,14 +27,8 @@ QVariantMap LocalPartyFormController::editValues() const {
                   {QStringLiteral("phone"), columnText(phone)},
                   // Stored as checked: the rule reads the number without its blanks.
                   {QStringLiteral("tax_number"), columnText(taxNumber).trimmed()},
-                  {QStringLiteral("email"), columnText(email)},
-                  {QStringLiteral("commercial_register"), columnText(commercialRegister)},
-                  {QStringLiteral("building_number"), columnText(buildingNumber)},
-                  {QStringLiteral("street_name"), columnText(streetName)},
-                  {QStringLiteral("district"), columnText(district)},
-                  {QStringLiteral("city"), columnText(city)},
-                  {QStringLiteral("postal_code"), columnText(postalCode)},
-                  {QStringLiteral("additional_number"), columnText(additionalNumber)}};
+                  {QStringLiteral("email"), columnText(email)}};
+    for (const auto& [column, text] : nationalAddressColumns()) v.insert(column, text);
     if (hasCreditLimit())
         v.insert(QStringLiteral("credit_limit"),
                  creditLimit.text().trimmed().isEmpty() ? QVariant(0) : QVariant(amountValue(creditLimit.text())));
@@ -62,7 +54,9 @@ void LocalPartyFormController::saveAdd() {
     const double opening = values.value(QStringLiteral("opening_balance")).toDouble();
     if (opening > 0 && FeaturesHelper::journalAutoOpeningBalance()) postOpeningEntry(id, opening);
     CustomDefaultDialogs::success(txt("24"), txt("25"));
-    reloadListAndLeave(values, id);
+    QVariantMap party = values;
+    party.insert(QStringLiteral("id"), QString::number(id));
+    leaveAfterAdd(party, &LocalPartyFormController::reloadList);
     Q_EMIT changed();
 }
 
@@ -84,39 +78,17 @@ void LocalPartyFormController::postOpeningEntry(qint64 id, double amount) {
     }
 }
 
-// The route change runs from the navigator's own timer: it deletes this
-// form's controller, which may still be inside its save.
-void LocalPartyFormController::reloadListAndLeave(const QVariantMap& saved, qint64 id) {
-    Navigator* nav = Navigator::get();
-    if (!nav) return;
-    const bool fromInvoice = nav->arguments().toMap().value(QStringLiteral("fromInvoice")).toBool();
-    QVariantMap party = saved;
-    party.insert(QStringLiteral("id"), QString::number(id));
-    const PartyKind k = kind();
-    const QString list = listRoute();
-    QPointer<Navigator> guard(nav);
-    QTimer::singleShot(kLeaveDelayMs, nav, [guard, fromInvoice, party, k, list] {
-        if (!guard) return;
-        if (fromInvoice) {
-            guard->back(party);
-            return;
-        }
-        if (k == PartyKind::Customer) {
-            LocalViewCustomersControllerImp::findOrCreate()->getData();
-            guard->offAllNamed(list);
-        } else {
-            guard->offAllNamed(list);
-            LocalViewSupplierControllerImp::findOrCreate()->getData();
-        }
-    });
+void LocalPartyFormController::reloadList(PartyKind kind) {
+    if (kind == PartyKind::Customer)
+        LocalViewCustomersControllerImp::findOrCreate()->getData();
+    else
+        LocalViewSupplierControllerImp::findOrCreate()->getData();
 }
 
 void LocalPartyFormController::saveEdit() {
     if (statusRequest() == StatusRequest::loading) return;
-    Navigator* nav = Navigator::get();
     if (unchanged()) {
-        if (nav) nav->off(listRoute());
-        CustomDefaultDialogs::warning(txt("24"), txt("35"));
+        leaveUnchanged();
         return;
     }
     setStatus(StatusRequest::loading);
@@ -132,10 +104,7 @@ void LocalPartyFormController::saveEdit() {
         setStatus(StatusRequest::failure);
         return;
     }
-    if (nav) nav->offAllNamed(listRoute());
-    if (kind() == PartyKind::Customer)
-        LocalViewCustomersControllerImp::findOrCreate()->getData();
-    else
-        LocalViewSupplierControllerImp::findOrCreate()->getData();
+    if (Navigator* nav = Navigator::get()) nav->offAllNamed(listRoute());
+    reloadList(kind());
     CustomDefaultDialogs::success(txt("24"), txt("25"));
 }

@@ -8,8 +8,6 @@
 class LocalPartyFormController : public PartyFormController {
     Q_OBJECT
 public:
-    static constexpr int kLeaveDelayMs = 1000;
-
     LocalPartyFormController(PartyKind kind, bool edit, QObject* parent = nullptr)
         : PartyFormController(kind, edit, false, parent) {}
 
@@ -23,5 +21,5 @@ public:
 
 private:
     void postOpeningEntry(qint64 id, double amount);
-    void reloadListAndLeave(const QVariantMap& saved, qint64 id);
+    static void reloadList(PartyKind kind);
 };

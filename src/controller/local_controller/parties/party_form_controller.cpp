@@ -1,12 +1,15 @@
 #include "controller/local_controller/parties/party_form_controller.h"
 
+#include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 PartyFormController::PartyFormController(PartyKind kind, bool edit, bool online, QObject* parent)
     : Controller(parent), m_kind(kind), m_edit(edit), m_online(online) {}
@@ -139,4 +142,42 @@ void PartyFormController::setStatus(StatusRequest s) {
 
 void PartyFormController::logPartyFailure(const QString& source, const QString& why) {
     ErrorLogService::logError(source, why);
+}
+
+QList<QPair<QString, QString>> PartyFormController::nationalAddressColumns() const {
+    return {{QStringLiteral("commercial_register"), columnText(commercialRegister)},
+            {QStringLiteral("building_number"), columnText(buildingNumber)},
+            {QStringLiteral("street_name"), columnText(streetName)},
+            {QStringLiteral("district"), columnText(district)},
+            {QStringLiteral("city"), columnText(city)},
+            {QStringLiteral("postal_code"), columnText(postalCode)},
+            {QStringLiteral("additional_number"), columnText(additionalNumber)}};
+}
+
+void PartyFormController::leaveAfterAdd(const QVariantMap& party, ListReload reload) const {
+    Navigator* nav = Navigator::get();
+    if (!nav) return;
+    const bool fromInvoice = nav->arguments().toMap().value(QStringLiteral("fromInvoice")).toBool();
+    const PartyKind k = kind();
+    const QString list = listRoute();
+    QPointer<Navigator> guard(nav);
+    QTimer::singleShot(kLeaveDelayMs, nav, [guard, fromInvoice, party, k, list, reload] {
+        if (!guard) return;
+        if (fromInvoice) {
+            guard->back(party);
+            return;
+        }
+        if (k == PartyKind::Customer) {
+            reload(k);
+            guard->offAllNamed(list);
+        } else {
+            guard->offAllNamed(list);
+            reload(k);
+        }
+    });
+}
+
+void PartyFormController::leaveUnchanged() const {
+    if (Navigator* nav = Navigator::get()) nav->off(listRoute());
+    CustomDefaultDialogs::warning(txt("24"), txt("35"));
 }

@@ -8,6 +8,8 @@
 #include "core/class/text_editing_controller.h"
 #include "data/model/party_model.h"
 
+#include <QList>
+#include <QPair>
 #include <QVariantMap>
 
 #include <optional>
@@ -20,6 +22,9 @@ class BranchesMixin;
 class PartyFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:
+    // How long the saved add's success shows before the form leaves.
+    static constexpr int kLeaveDelayMs = 1000;
+
     PartyFormController(PartyKind kind, bool edit, bool online, QObject* parent = nullptr);
 
     PartyKind kind() const { return m_kind; }
@@ -72,6 +77,19 @@ protected:
     void fillFromRecord();
     // A reason the save was refused, for the error log.
     static void logPartyFailure(const QString& source, const QString& why);
+
+    // The national address's columns with the fields' texts, in the order
+    // both systems store and send them.
+    QList<QPair<QString, QString>> nationalAddressColumns() const;
+    // The system's list of the kind reloaded from its source.
+    using ListReload = void (*)(PartyKind kind);
+    // After a saved add: back to the invoice that opened the form, with the
+    // party, or to the list, reloaded. It runs from the navigator's own
+    // timer, as the route change deletes this form's controller, which may
+    // still be inside its save.
+    void leaveAfterAdd(const QVariantMap& party, ListReload reload) const;
+    // An edit with nothing changed: back to the list, with the warning.
+    void leaveUnchanged() const;
 
     QVariantMap m_record;
 

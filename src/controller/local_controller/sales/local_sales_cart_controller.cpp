@@ -1,6 +1,7 @@
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 
 #include "controller/local_controller/sales/sale_completion.h"
+#include "controller/local_controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
@@ -10,8 +11,15 @@
 #include "data/model/json_read.h"
 
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <exception>
+
+namespace {
+
+QString newCartMark() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+}  // namespace
 
 LocalSalesCartController::LocalSalesCartController(QObject* parent) : SalesCartBase(parent) {}
 
@@ -24,6 +32,7 @@ void LocalSalesCartController::onInit() {
     if (!mark.isEmpty() && !stored) prefs().remove(kCartMarkKey);
     const std::optional<QString> sold = stored ? SaleCompletion::invoiceOfMark(mark) : std::nullopt;
     if (sold) _clearCartFromPrefs();
+    else if (stored) m_cartMark = mark;
     SalesCartBase::onInit();
     if (!sold) return;
     const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
@@ -37,7 +46,22 @@ void LocalSalesCartController::onInit() {
                      .arg(*sold));
 }
 
+void LocalSalesCartController::_saveCartToPrefs() const {
+    if (m_cartMark.isEmpty()) m_cartMark = newCartMark();
+    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة"), {{kCartMarkKey, m_cartMark}});
+}
+
+QString LocalSalesCartController::_markForSale() {
+    if (m_cartMark.isEmpty()) m_cartMark = newCartMark();
+    // A cart that is not stored is not restored either: it needs no stored mark.
+    if (!prefs().getString(kCartKey).isEmpty() && prefs().getString(kCartMarkKey) != m_cartMark)
+        prefs().setString(kCartMarkKey, m_cartMark);
+    return m_cartMark;
+}
+
 void LocalSalesCartController::_clearCartFromPrefs() const {
+    // The next cart is another sale: it gets a mark of its own.
+    m_cartMark.clear();
     try {
         prefs().removeAll({kCartKey, kCartMarkKey});
     } catch (const std::exception& e) {

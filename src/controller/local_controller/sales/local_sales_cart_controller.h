@@ -21,8 +21,8 @@ class SalesInvoicePrinter;
 class LocalSalesCartController : public SalesCartBase {
     Q_OBJECT
 public:
-    // The mark of the sale being saved, stored beside the cart before the
-    // sale's transaction and recorded by it with the invoice.
+    // The mark of the cart being sold, stored in the same write as the cart
+    // and recorded by the sale's transaction with the invoice.
     static inline const QString kCartMarkKey = QStringLiteral("sales_cart_mark");
 
     explicit LocalSalesCartController(QObject* parent = nullptr);
@@ -32,6 +32,7 @@ public:
     // between the sale and the emptied cart) is not restored: the cashier is
     // told which invoice it became.
     void onInit() override;
+    void _saveCartToPrefs() const override;
     void _clearCartFromPrefs() const override;
 
     void fetchExchangeInvoiceAmount(const QString& returnNumber) override;
@@ -61,8 +62,15 @@ private:
     void _save(bool print);
     void _commitSale(bool print);
     QVariantMap _savedSaleCopy(const QString& invoiceId, const QVariantList& details) const;
+    // The mark the sale's transaction records; a stored cart without it (one
+    // an older run stored) gets it in its own write, before the sale.
+    QString _markForSale();
 
     SalesInvoicePrinter* m_printer = nullptr;
+    // The cart's mark, drawn when a cart is stored for the first time since
+    // it was emptied: it goes with every write of the cart, so a sale needs
+    // no write of its own before its transaction.
+    mutable QString m_cartMark;
 
     std::optional<QVariantMap> m_companyInfoCache;
 };

@@ -22,7 +22,6 @@
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>
-#include <QUuid>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -179,11 +178,9 @@ void LocalSalesCartController::_commitSale(bool print) {
                                                                             : QStringLiteral("cash");
     sale.postingExchangeAmount = paymentKind == QLatin1String("exchange_payment") ? exchangeAmount() : 0.0;
 
-    // A fresh mark for this attempt, stored with the cart before the sale's
-    // transaction records it: a cart found at the next start with its mark on
-    // an invoice was sold already.
-    sale.cartMark = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    prefs().setString(kCartMarkKey, sale.cartMark);
+    // The transaction records the cart's mark with the invoice: a cart found
+    // at the next start with its mark on an invoice was sold already.
+    sale.cartMark = _markForSale();
     const SaleCommitResult result = SaleCompletion::commit(sale);
     if (!result.saved) {
         if (result.entryFailed) {

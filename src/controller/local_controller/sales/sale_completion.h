@@ -13,6 +13,7 @@
 // the invoice's posted mark. Either all of it reaches the file or none of
 // it: a sale whose entry cannot be made is never seen, not even for a
 // moment, by anything that reads the file after a crash.
+// A card sale with no active bank is refused here, so the sale rolls back.
 struct SaleToCommit {
     QVariant customerId;        // text, or null for none
     QVariant deliveryNumber;    // text, or null for none

@@ -137,7 +137,7 @@ public:
     // The saved copy of the lines. Loading replaces the cart only when the
     // saved text is a JSON list; a bad line stops the restore there.
     void _loadCartFromPrefs();
-    void _saveCartToPrefs() const;
+    virtual void _saveCartToPrefs() const;
     virtual void _clearCartFromPrefs() const;
     static bool _compareAddons(QList<InvoiceAddonsModel>& a, QList<InvoiceAddonsModel>& b);
     void _notifyDisplay();

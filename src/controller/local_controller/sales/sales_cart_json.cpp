@@ -105,9 +105,12 @@ CartItemsModel SalesCartJson::lineFromJson(const QVariant& element) {
     return line;
 }
 
-void SalesCartJson::store(const QString& key, const QList<CartItemsModel>& lines, const QString& cartName) {
+void SalesCartJson::store(const QString& key, const QList<CartItemsModel>& lines, const QString& cartName,
+                          const QList<QPair<QString, QString>>& alongside) {
     try {
-        prefs().setString(key, QString::fromUtf8(encode(lines)));
+        QList<QPair<QString, QString>> values{{key, QString::fromUtf8(encode(lines))}};
+        values += alongside;
+        prefs().setStrings(values);
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ خطأ في حفظ ") + cartName + QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -31,7 +32,9 @@ public:
     // a restart finds them. cartName names the cart in the console ("السلة",
     // "سلة المشتريات"); a failure is printed there and the cart on screen
     // stays as it is.
-    static void store(const QString& key, const QList<CartItemsModel>& lines, const QString& cartName);
+    // alongside: keys written in the same write as the lines.
+    static void store(const QString& key, const QList<CartItemsModel>& lines, const QString& cartName,
+                      const QList<QPair<QString, QString>>& alongside = {});
     static void drop(const QString& key, const QString& cartName);
     // Replaces lines with the stored copy when there is one and it is a JSON
     // list: true when every line read. A bad line stops the restore there,

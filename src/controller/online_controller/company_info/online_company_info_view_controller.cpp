@@ -1,8 +1,5 @@
 #include "controller/online_controller/company_info/online_company_info_view_controller.h"
 
-#include "controller/local_controller/company_info/company_info_model_metatype.h"
-#include "core/class/navigator.h"
-#include "core/services/service_registry.h"
 #include "data/data_source/remote/company_info/online_company_info_data.h"
 #include "data/data_source/remote/crud_access.h"
 
@@ -33,18 +30,4 @@ void OnlineCompanyInfoViewControllerImp::getData() {
         self->m_status = applyAnswer(r, self->m_data);
         Q_EMIT self->changed();
     });
-}
-
-void OnlineCompanyInfoViewControllerImp::goToAddCompanyInfo() {
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlineCompanyInfoAdd"));
-}
-
-void OnlineCompanyInfoViewControllerImp::goToEditCompanyInfo(const CompanyInfoModel& record) {
-    if (Navigator* nav = Navigator::get())
-        nav->to(QStringLiteral("/onlineCompanyInfoEdit"), CompanyInfoArgs::editArguments(record));
-}
-
-OnlineCompanyInfoViewControllerImp* OnlineCompanyInfoViewControllerImp::findOrPut() {
-    if (auto* c = Services::find<OnlineCompanyInfoViewControllerImp>()) return c;
-    return Services::put<OnlineCompanyInfoViewControllerImp>(new OnlineCompanyInfoViewControllerImp);
 }

@@ -19,6 +19,10 @@
 // The page's status follows the rows' load and the saves; the side loads
 // (deduction types and list, employees, permission, company, accounts)
 // never set it, so a failed rows load stays in view.
+// A payment checks the branch and the loaded paying account (1111, else the
+// first), then posts the salary entry (OnlineJournalEntryHelper::
+// createSalaryEntry; a failure goes to the error log and is a warning after
+// the result) before the rows load again.
 class OnlineSalaryControllerImp : public LocalSalaryControllerImp {
     Q_OBJECT
 public:

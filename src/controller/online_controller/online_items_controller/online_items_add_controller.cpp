@@ -37,7 +37,7 @@ std::optional<QList<T>> onlineLoadedRows(const CrudResult& r) {
 
 }  // namespace
 
-OnlineItemsAddControllerImp::OnlineItemsAddControllerImp(QObject* parent) : OnlineItemFormController(parent) {
+OnlineItemsAddControllerImp::OnlineItemsAddControllerImp(QObject* parent) : ItemAddForm(parent) {
     m_autoGenerate = true;
 }
 
@@ -131,14 +131,7 @@ void OnlineItemsAddControllerImp::addItems(bool shouldNavigate) {
 }
 
 void OnlineItemsAddControllerImp::clearAddItemsForm(QObject* opener, QuickAddDone reloadOpener) {
-    nameAr.clear();
-    nameEn.clear();
-    descriptionAr.clear();
-    descriptionEn.clear();
-    startAutoBarcode();
-    m_units.clear();
-    m_addons.clear();
-    m_pickedImage.reset();
+    clearForNextItem();
     m_opener = opener;
     m_reloadOpener = std::move(reloadOpener);
     Q_EMIT rowsChanged();
@@ -187,22 +180,4 @@ void OnlineItemsAddControllerImp::getAddonsForItem(const QString& itemId, std::f
         Q_EMIT changed();
         if (done) done();
     });
-}
-
-void OnlineItemsAddControllerImp::setImportState(bool running, const QString& progress) {
-    m_isImporting = running;
-    m_importProgress = progress;
-    Q_EMIT excelStateChanged();
-}
-
-void OnlineItemsAddControllerImp::setExportState(bool running, const QString& progress) {
-    m_isExporting = running;
-    m_exportProgress = progress;
-    Q_EMIT excelStateChanged();
-}
-
-OnlineItemsAddControllerImp* OnlineItemsAddControllerImp::findOrCreate() {
-    if (auto* c = Services::find<OnlineItemsAddControllerImp>()) return c;
-    if (Services::isRegistered<OnlineItemsAddControllerImp>()) Services::remove<OnlineItemsAddControllerImp>(true);
-    return Services::put<OnlineItemsAddControllerImp>(new OnlineItemsAddControllerImp);
 }

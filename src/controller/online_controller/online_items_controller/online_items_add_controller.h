@@ -1,9 +1,8 @@
 #pragma once
 
+#include "controller/local_controller/items/item_add_form.h"
 #include "controller/online_controller/online_items_controller/online_item_form_controller.h"
 #include "data/model/branches_model.h"
-#include "data/model/item_addons.h"
-#include "data/model/item_unit.h"
 
 #include <QList>
 #include <QPointer>
@@ -17,7 +16,7 @@
 // screens (clearAddItemsForm, the category and branch fields, then addItems
 // with shouldNavigate false), the carts' unit and add-on loaders, and the
 // Excel state of the items list.
-class OnlineItemsAddControllerImp : public OnlineItemFormController {
+class OnlineItemsAddControllerImp : public ItemAddForm<OnlineItemFormController> {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/onlineItemsAdd");
@@ -60,33 +59,22 @@ public:
                                   std::function<void(const QList<CategoriesModel>&)> done);
 
     // --- loaders for the carts ------------------------------------------------
-    const QList<ItemUnit>& itemUnits() const { return m_itemUnits; }
-    const QList<ItemAddons>& itemAddons() const { return m_itemAddons; }
-    const std::optional<QString>& selectedUnit() const { return m_selectedUnit; }
-    void setSelectedUnit(const std::optional<QString>& unit) { m_selectedUnit = unit; }
-    const QVariant& selectedAddons() const { return m_selectedAddons; }
-    void setSelectedAddons(const QVariant& choice) { m_selectedAddons = choice; }
     // Each ends with `done` once its list is set. Any reply but "success"
     // (a transport failure included) gives an empty list and the failure state.
     void getUnitsForItem(const QString& itemId, std::function<void()> done = {});
     void getAddonsForItem(const QString& itemId, std::function<void()> done = {});
 
-    // --- Excel state, driven by the import and export of the items list ------
-    bool isImporting() const { return m_isImporting; }
-    QString importProgress() const { return m_importProgress; }
-    bool isExporting() const { return m_isExporting; }
-    QString exportProgress() const { return m_exportProgress; }
-    void setImportState(bool running, const QString& progress);
-    void setExportState(bool running, const QString& progress);
-
     // The registered controller, or a new one registered on the spot (a
     // stand-in left by a route whose screen is not built yet is replaced).
-    static OnlineItemsAddControllerImp* findOrCreate();
+    static OnlineItemsAddControllerImp* findOrCreate() { return findOrCreateAs<OnlineItemsAddControllerImp>(); }
 
 Q_SIGNALS:
     void excelStateChanged();
     // The server saved an item (page or quick add).
     void itemAdded();
+
+protected:
+    void excelStateNotice() override { Q_EMIT excelStateChanged(); }
 
 private:
     void setSaving(bool on);
@@ -96,16 +84,6 @@ private:
     bool m_isSaving = false;
     QPointer<QObject> m_opener;
     QuickAddDone m_reloadOpener;
-
-    QList<ItemUnit> m_itemUnits;
-    std::optional<QString> m_selectedUnit;
-    QList<ItemAddons> m_itemAddons;
-    QVariant m_selectedAddons;
-
-    bool m_isImporting = false;
-    QString m_importProgress;
-    bool m_isExporting = false;
-    QString m_exportProgress;
 };
 
 using OnlineItemsAddController = OnlineItemsAddControllerImp;

@@ -6,10 +6,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "data/data_source/remote/items_data/online_items_rows.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPointer>
 
 OnlinePurchasesInvoiceAddControllerImp::OnlinePurchasesInvoiceAddControllerImp(QObject* parent)
@@ -25,56 +22,29 @@ OnlinePurchasesInvoiceAddControllerImp* OnlinePurchasesInvoiceAddControllerImp::
 void OnlinePurchasesInvoiceAddControllerImp::onInit() {
     watchFocus(&searchFocusNode);
     QPointer<OnlinePurchasesInvoiceAddControllerImp> self(this);
-    m_branches.ensureBranchesInitialized([self] {
+    m_lists.branches().ensureBranchesInitialized([self] {
         if (!self) return;
         self->getCategories();
         self->showAllItems();
     });
 }
 
-Crud::FormFields OnlinePurchasesInvoiceAddControllerImp::requestFields() const {
-    const QString type = prefs().getString(QStringLiteral("userType"));
-    Crud::FormFields f{{QStringLiteral("user_type"), type.isEmpty() ? QStringLiteral("user") : type}};
-    if (!m_branches.canViewAllBranches() && m_branches.selectedBranchId())
-        f.append({QStringLiteral("branch_id"), *m_branches.selectedBranchId()});
-    return f;
-}
+Crud::FormFields OnlinePurchasesInvoiceAddControllerImp::requestFields() const { return m_lists.requestFields(); }
 
 // ---- loads ----
 
 void OnlinePurchasesInvoiceAddControllerImp::showAllItems() {
     chooseCategory(std::nullopt, std::nullopt);
-    // A category's reply still on its way is no longer wanted.
-    ++m_categoryLoad;
-    const quint64 load = ++m_allLoad;
     filterData();
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
-    m_data.getAllItemsData(requestFields(), this, [this, load](const CrudResult& r) {
-        if (load != m_allLoad) return;
-        takeAllItemsReply(r);
-    });
+    m_lists.requestAll(m_data, requestFields(), this, [this](const CrudResult& r) { takeAllItemsReply(r); });
 }
 
 void OnlinePurchasesInvoiceAddControllerImp::takeAllItemsReply(const CrudResult& r) {
-    if (!r.isSuccess()) {
-        setStatus(r.status);
-        Q_EMIT changed();
-        return;
-    }
-    CrudListReader::Outcome outcome;
-    QList<ItemsModel> items = OnlineItemsRows::fromReply(QByteArrayView(r.body), &outcome);
-    if (!outcome.ok) {
-        setStatus(StatusRequest::serverFailure);
-    } else if (outcome.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-        setStatus(StatusRequest::failure);
-    } else if (!outcome.dataIsList) {
-        setStatus(StatusRequest::failure);
-        setLoadedItems({});
-    } else {
-        setStatus(StatusRequest::success);
-        setLoadedItems(std::move(items));
-    }
+    OnlineItemLists::Read read = OnlineItemLists::readAllItems(r, StatusRequest::serverFailure);
+    setStatus(read.status);
+    if (read.items) setLoadedItems(std::move(*read.items));
     Q_EMIT changed();
 }
 
@@ -82,42 +52,21 @@ void OnlinePurchasesInvoiceAddControllerImp::getCategories() {
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     m_data.getCategoriesData(requestFields(), this, [this](const CrudResult& r) {
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-        } else if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::failure);
-        } else {
-            setStatus(StatusRequest::success);
-            const QJsonValue data = r.data.value(QStringLiteral("categories")).toObject().value(QStringLiteral("data"));
-            if (data.isArray())
-                for (const QJsonValue& v : data.toArray())
-                    if (v.isObject()) appendCategory(v.toObject().toVariantMap());
-        }
+        QList<QVariantMap> categories;
+        setStatus(OnlineItemLists::readCategories(r, categories));
+        for (const QVariantMap& category : categories) appendCategory(category);
         Q_EMIT changed();
     });
 }
 
 void OnlinePurchasesInvoiceAddControllerImp::getItems(const QString& categoryId) {
     setShownItems({});
-    const quint64 load = ++m_categoryLoad;
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
-    Crud::FormFields f = requestFields();
-    f.append({QStringLiteral("id"), categoryId});
-    m_data.getItemsData(f, this, [this, load](const CrudResult& r) {
-        if (load != m_categoryLoad) return;
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-        } else if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::failure);
-        } else {
-            setStatus(StatusRequest::success);
-            const QJsonValue data = r.data.value(QStringLiteral("data"));
-            if (data.isArray())
-                setShownItems(OnlineItemsRows::fromArray(data.toArray()));
-            else if (data.isObject())
-                setShownItems(OnlineItemsRows::fromArray(QJsonArray{data}));
-        }
+    m_lists.requestCategory(m_data, requestFields(), categoryId, this, [this](const CrudResult& r) {
+        OnlineItemLists::Read read = OnlineItemLists::readCategoryItems(r);
+        setStatus(read.status);
+        if (read.items) setShownItems(std::move(*read.items));
         Q_EMIT changed();
     });
 }

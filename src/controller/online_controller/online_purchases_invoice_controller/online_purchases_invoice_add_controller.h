@@ -1,16 +1,14 @@
 #pragma once
 
 #include "controller/local_controller/purchases/purchase_entry_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/online_controller/online_item_lists/online_item_lists.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 
 class OnlinePurchasesCartController;
 
 // The item side of the online purchase entry page: the shared entry rules
-// over the company server's lists of the user's scope ("branch_id" only for
-// users bound to a branch). "All" is read from the reply's bytes in one
-// pass; a reply that comes after a newer request of its kind is dropped.
-// The units of an item come from the online item form controller.
+// over the company server's item lists of the user's scope. The units of an
+// item come from the online item form controller.
 class OnlinePurchasesInvoiceAddControllerImp : public PurchaseEntryController {
     Q_OBJECT
 public:
@@ -52,9 +50,7 @@ public:
 
 private:
     OnlinePurchasesInvoiceData m_data;
-    BranchesMixin m_branches{this};
-    quint64 m_allLoad = 0;
-    quint64 m_categoryLoad = 0;
+    OnlineItemLists m_lists{this};
     bool m_loadingUnits = false;
     std::function<void(bool)> m_loader;
 };

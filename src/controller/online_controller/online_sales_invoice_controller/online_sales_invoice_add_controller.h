@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/sales/pos_item_browser.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/online_controller/online_item_lists/online_item_lists.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
 #include <QString>
@@ -36,14 +36,12 @@ public:
     // "user_type" and, for a user who may not see every branch, "branch_id".
     Crud::FormFields requestFields() const;
 
-    BranchesMixin& branches() { return m_branches; }
+    BranchesMixin& branches() { return m_lists.branches(); }
     OnlineSalesInvoiceData& data() { return m_data; }
 
 private:
     OnlineSalesInvoiceData m_data;
-    BranchesMixin m_branches{this};
-    quint64 m_allLoad = 0;
-    quint64 m_categoryLoad = 0;
+    OnlineItemLists m_lists{this};
 };
 
 using OnlineSalesInvoiceAddController = OnlineSalesInvoiceAddControllerImp;

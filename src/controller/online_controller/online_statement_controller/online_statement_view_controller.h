@@ -7,6 +7,7 @@
 
 // The statement screen of the online system: everything through the
 // company's server.
+// A link is sent only for ids this controller's own lists offered.
 class OnlineStatementViewControllerImp : public StatementViewController {
     Q_OBJECT
 public:

@@ -9,7 +9,8 @@
 // The online transfer page "/onlineTransferView": the branch's cash boxes
 // and banks from the company server; a transfer is a payment voucher out of
 // the source and a receipt voucher into the destination ("TR-" numbers,
-// source "transfer"), then (switch on) their two journal summaries.
+// source "transfer"), then (switch on) their two journal summaries, sent
+// only after both vouchers; a refused receipt takes the payment voucher back.
 class OnlineTransferControllerImp : public LocalTransferControllerImp {
     Q_OBJECT
 public:

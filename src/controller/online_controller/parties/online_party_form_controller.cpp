@@ -11,8 +11,6 @@
 #include "data/data_source/remote/crud_access.h"
 
 #include <QJsonObject>
-#include <QPointer>
-#include <QTimer>
 
 OnlinePartyFormController::OnlinePartyFormController(PartyKind kind, bool edit, QObject* parent)
     : PartyFormController(kind, edit, true, parent),
@@ -48,14 +46,8 @@ OnlinePartyData::Fields OnlinePartyFormController::addFields() const {
                               {QStringLiteral("phone"), columnText(phone)},
                               {QStringLiteral("taxnumber"), columnText(taxNumber).trimmed()},
                               {QStringLiteral("email"), columnText(email)},
-                              {QStringLiteral("branch_id"), getCurrentBranchId()},
-                              {QStringLiteral("commercial_register"), columnText(commercialRegister)},
-                              {QStringLiteral("building_number"), columnText(buildingNumber)},
-                              {QStringLiteral("street_name"), columnText(streetName)},
-                              {QStringLiteral("district"), columnText(district)},
-                              {QStringLiteral("city"), columnText(city)},
-                              {QStringLiteral("postal_code"), columnText(postalCode)},
-                              {QStringLiteral("additional_number"), columnText(additionalNumber)}};
+                              {QStringLiteral("branch_id"), getCurrentBranchId()}};
+    f += nationalAddressColumns();
     if (hasCreditLimit()) f.append({QStringLiteral("credit_limit"), amountField(creditLimit)});
     f.append({QStringLiteral("opening_balance"), amountField(openingBalance)});
     f.append({QStringLiteral("journal_auto"), FeaturesHelper::journalAutoOpeningBalance() ? QStringLiteral("1") : QStringLiteral("0")});
@@ -65,13 +57,7 @@ OnlinePartyData::Fields OnlinePartyFormController::addFields() const {
 OnlinePartyData::Fields OnlinePartyFormController::editFields() const {
     const QString branch = m_branches.selectedBranchId().value_or(QString());
     const QString id = m_record.value(QStringLiteral("id")).toString();
-    const OnlinePartyData::Fields national{{QStringLiteral("commercial_register"), columnText(commercialRegister)},
-                                          {QStringLiteral("building_number"), columnText(buildingNumber)},
-                                          {QStringLiteral("street_name"), columnText(streetName)},
-                                          {QStringLiteral("district"), columnText(district)},
-                                          {QStringLiteral("city"), columnText(city)},
-                                          {QStringLiteral("postal_code"), columnText(postalCode)},
-                                          {QStringLiteral("additional_number"), columnText(additionalNumber)}};
+    const OnlinePartyData::Fields national = nationalAddressColumns();
     OnlinePartyData::Fields f;
     if (kind() == PartyKind::Customer) {
         f = {{QStringLiteral("name"), columnText(name)},       {QStringLiteral("branch_id"), branch},
@@ -93,8 +79,8 @@ OnlinePartyData::Fields OnlinePartyFormController::editFields() const {
     return f;
 }
 
-void OnlinePartyFormController::reloadList() {
-    if (kind() == PartyKind::Customer)
+void OnlinePartyFormController::reloadList(PartyKind kind) {
+    if (kind == PartyKind::Customer)
         OnlineCustomersViewControllerImp::findOrCreate()->getData();
     else
         OnlineSupplierViewControllerImp::findOrCreate()->getData();
@@ -125,26 +111,7 @@ void OnlinePartyFormController::saveAdd() {
             party.insert(QStringLiteral("tax_number"), party.take(QStringLiteral("taxnumber")));
         }
         CustomDefaultDialogs::success(txt("24"), txt("25"));
-        Navigator* nav = Navigator::get();
-        if (!nav) return;
-        const bool fromInvoice = nav->arguments().toMap().value(QStringLiteral("fromInvoice")).toBool();
-        const PartyKind k = kind();
-        const QString list = listRoute();
-        QPointer<Navigator> guard(nav);
-        QTimer::singleShot(kLeaveDelayMs, nav, [guard, fromInvoice, party, k, list] {
-            if (!guard) return;
-            if (fromInvoice) {
-                guard->back(party);
-                return;
-            }
-            if (k == PartyKind::Customer) {
-                OnlineCustomersViewControllerImp::findOrCreate()->getData();
-                guard->offAllNamed(list);
-            } else {
-                guard->offAllNamed(list);
-                OnlineSupplierViewControllerImp::findOrCreate()->getData();
-            }
-        });
+        leaveAfterAdd(party, &OnlinePartyFormController::reloadList);
     });
 }
 
@@ -153,8 +120,7 @@ void OnlinePartyFormController::saveEdit() {
     const QVariant recordBranch = m_record.value(QStringLiteral("branch_id"));
     const bool sameBranch = m_branches.selectedBranchId().value_or(QString()) == (recordBranch.isNull() ? QString() : recordBranch.toString());
     if (unchanged() && sameBranch) {
-        if (Navigator* nav = Navigator::get()) nav->off(listRoute());
-        CustomDefaultDialogs::warning(txt("24"), txt("35"));
+        leaveUnchanged();
         return;
     }
     setStatus(StatusRequest::loading);
@@ -169,7 +135,7 @@ void OnlinePartyFormController::saveEdit() {
         }
         setStatus(StatusRequest::success);
         if (Navigator* nav = Navigator::get()) nav->offAllNamed(listRoute());
-        reloadList();
+        reloadList(kind());
         CustomDefaultDialogs::success(txt("24"), txt("25"));
     });
 }

@@ -10,8 +10,6 @@
 class OnlinePartyFormController : public PartyFormController {
     Q_OBJECT
 public:
-    static constexpr int kLeaveDelayMs = 1000;
-
     OnlinePartyFormController(PartyKind kind, bool edit, QObject* parent = nullptr);
 
     void onInit() override;
@@ -34,7 +32,7 @@ public:
 
 private:
     QString amountField(const TextEditingController& f) const;
-    void reloadList();
+    static void reloadList(PartyKind kind);
 
     BranchesMixin m_branches;
     OnlinePartyData m_data;

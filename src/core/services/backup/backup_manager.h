@@ -43,11 +43,17 @@ public:
     QList<BackupInfo> getBackupsList() const;
     DatabaseType getCurrentDatabaseType() const;
 
+    // SQLite's online backup on a raw connection of the calling thread; the
+    // copy's integrity_check passes before it is renamed into place.
     BackupResult createBackup();
     // A plain backup of that kind whatever the mode: the data transfer keeps
     // the local file before a download replaces its rows, even when the
     // installation runs online.
     BackupResult createBackup(DatabaseType type);
+    // Adds gzip, encryption, the ".meta" sidecar and the count rule. A
+    // compressed or encrypted backup is made in a BackupWorkFolder (an
+    // owner-only folder of its own under the backups folder's hidden
+    // ".navo_work"); only the finished file is renamed into the folder.
     BackupResult createEnhancedBackup(bool compress, bool encrypt, const QString& password = {});
     // A backup encrypted under the key the secret store keeps for the backup
     // password (the automatic backups: nobody is there to type it). Fails,
@@ -55,6 +61,17 @@ public:
     BackupResult createStoredKeyBackup(bool compress);
     BackupResult createBackupWithRetry(bool compress, bool encrypt, const QString& password = {});
 
+    // Before anything is touched: validates (the sidecar's "hash" and
+    // "size" too), decrypts and decompresses into its work folder, and checks
+    // the file (DatabaseFileCheck: integrity_check, then a NAVO database).
+    // A decryption that fails after part of the file proved the key, or
+    // under the password the installation has set, is a damaged file, not a
+    // wrong password. Then the rollback copy in the work folder (sealed under
+    // the stored key when the installation is protected), the handle closed,
+    // the safety name kept (a hard link), the new file written beside the
+    // database, flushed, "-wal"/"-shm" removed and renamed over it; a failure
+    // after the rename restores the rollback copy. Failure texts follow the
+    // interface's language.
     BackupResult restoreWithRollback(const QString& path, const QString& password = {});
     // At start: removes what a stopped backup or restore left (its work
     // folder, partial copies, the incoming file beside the database).

@@ -14,7 +14,8 @@ void showAddItemDialog(QWidget* parent, std::function<void()> added);
 void showOnlineAddItemDialog(QWidget* parent, std::function<void()> added);
 
 // A new catalogue item without leaving the sale, with the item form's own
-// sections (units and add-ons as their switches say).
+// sections (units and add-ons as their switches say); a price that is no
+// number is refused under its field.
 class SalesQuickItemDialog : public QuickItemDialog {
     Q_OBJECT
 public:

@@ -16,6 +16,11 @@
 // The local payroll's one data source for employees. Every operation answers
 // with a map ("status" "success" or "failure", "message", and its data)
 // instead of throwing. Calls are synchronous on the interface thread.
+//
+// A payment reckons its amounts in halalas. Each change of a deduction
+// recalculates its month's salary row, the net and the remaining amount
+// floored at 0; downloadSalaries reads grouped and writes in one unit of
+// work, its answer carrying the mail jobs.
 class LocalEmployeeData {
 public:
     // Every employee, newest first, each map ready for EmployeeModel::fromJson:

@@ -47,6 +47,9 @@ public:
         double finalAmount = 0;
         QList<NewQuoteLine> lines;
     };
+    // The lines go in through kept statements bound by name (":name", the
+    // names in static texts): bound by position, Qt would make a placeholder
+    // text of every value.
     QVariantMap createQuote(const NewQuote& quote) const;
     // The row with its lines under "details", each line's add-ons under
     // "addons"; nullopt when there is no such quotation or the read failed.

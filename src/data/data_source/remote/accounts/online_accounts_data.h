@@ -112,7 +112,8 @@ public:
 
     // --- manual journal entries (/journal_entries/...) ----------------------
     // add.php: the entry's fields in the server's order, "lines" a JSON array
-    // of six string members per line (amounts like "250.0").
+    // of six string members per line (amounts like "250.0"), both written by
+    // hand, as Qt's JSON objects sort their members.
     void addJournalEntry(const JournalEntryFields& entry, QObject* receiver, Crud::Callback done) const;
     void postJournalEntry(qint64 entryId, QObject* receiver, Crud::Callback done) const;  // post.php: entry_id
     void reverseJournalEntry(qint64 entryId, const QString& userId, QObject* receiver,

@@ -36,33 +36,12 @@ double purchaseRowNumber(const QJsonValue& v) {
 // ---- the purchase's fields ----
 
 QByteArray OnlinePurchaseInput::itemsJson() const {
-    // Written by hand: QJsonObject would sort the keys, and Qt writes 2.0 as 2.
-    QByteArray out;
-    out.reserve(64 + lines.size() * 160);
-    out += '[';
-    for (int i = 0; i < lines.size(); ++i) {
-        const OnlinePurchaseLine& l = lines.at(i);
-        if (i) out += ',';
-        out += '{';
-        JsonRead::appendLineFields(out, l.productId, l.productName, l.quantity, l.unitPrice, l.totalPrice, l.unit);
-        out += '}';
-    }
-    out += ']';
-    return out;
+    return OnlineInvoiceFields::items(lines, 160, [](QByteArray&, const OnlinePurchaseLine&) {});
 }
 
 Crud::FormFields OnlinePurchaseInput::fields() const {
-    const auto amount = [](double v) { return QVariant(JsonRead::realText(v)); };
-    Crud::FormFields f{
-        {QStringLiteral("branch_id"), branchId},
-        {QStringLiteral("user_id"), userId},
-        {QStringLiteral("total_amount"), amount(totalAmount)},
-        {QStringLiteral("tax_percent"), taxPercentText},
-        {QStringLiteral("discount_percent"), discountPercentText},
-        {QStringLiteral("tax_amount"), amount(taxAmount)},
-        {QStringLiteral("discount_amount"), amount(discountAmount)},
-        {QStringLiteral("final_amount"), amount(finalAmount)},
-        {QStringLiteral("selected_payment_method"), paymentMethod},
+    Crud::FormFields f = OnlineInvoiceFields::head(*this);
+    f += Crud::FormFields{
         {QStringLiteral("notes"), QString()},
         {QStringLiteral("items"), QString::fromUtf8(itemsJson())},
     };

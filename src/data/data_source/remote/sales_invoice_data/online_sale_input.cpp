@@ -7,15 +7,7 @@
 #include <QJsonValue>
 
 QByteArray OnlineSaleInput::itemsJson() const {
-    // Written by hand: QJsonObject would sort the keys.
-    QByteArray out;
-    out.reserve(64 + lines.size() * 200);
-    out += '[';
-    for (int i = 0; i < lines.size(); ++i) {
-        const OnlineSaleLine& l = lines.at(i);
-        if (i) out += ',';
-        out += '{';
-        JsonRead::appendLineFields(out, l.productId, l.productName, l.quantity, l.unitPrice, l.totalPrice, l.unit);
+    return OnlineInvoiceFields::items(lines, 200, [](QByteArray& out, const OnlineSaleLine& l) {
         out += ",\"addons\":[";
         for (int j = 0; j < l.addons.size(); ++j) {
             const InvoiceAddonsModel& a = l.addons.at(j);
@@ -30,24 +22,14 @@ QByteArray OnlineSaleInput::itemsJson() const {
         }
         out += "],\"addons_price\":\"";
         JsonRead::appendJsonReal(out, l.addonsPrice);
-        out += "\"}";
-    }
-    out += ']';
-    return out;
+        out += '"';
+    });
 }
 
 Crud::FormFields OnlineSaleInput::fields() const {
     const auto amount = [](double v) { return QVariant(JsonRead::realText(v)); };
-    Crud::FormFields f{
-        {QStringLiteral("branch_id"), branchId},
-        {QStringLiteral("user_id"), userId},
-        {QStringLiteral("total_amount"), amount(totalAmount)},
-        {QStringLiteral("tax_percent"), taxPercentText},
-        {QStringLiteral("discount_percent"), discountPercentText},
-        {QStringLiteral("tax_amount"), amount(taxAmount)},
-        {QStringLiteral("discount_amount"), amount(discountAmount)},
-        {QStringLiteral("final_amount"), amount(finalAmount)},
-        {QStringLiteral("selected_payment_method"), paymentMethod},
+    Crud::FormFields f = OnlineInvoiceFields::head(*this);
+    f += Crud::FormFields{
         {QStringLiteral("selected_network_or_cash_payment"), paymentKind},
         {QStringLiteral("delivery_number"), deliveryNumber},
         {QStringLiteral("notes"), notes},

@@ -2,6 +2,7 @@
 
 #include "core/class/crud.h"
 #include "data/model/invoice_addons_model.h"
+#include "data/model/json_read.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -51,3 +52,44 @@ struct OnlineSaleInput {
     // The "items" field: one object per line with its keys in order.
     QByteArray itemsJson() const;
 };
+
+// What every invoice the company server records (a sale, a purchase) sends
+// alike. Input: OnlineSaleInput or OnlinePurchaseInput.
+namespace OnlineInvoiceFields {
+
+// The fields the request opens with, in the order the server reads them.
+template <class Input> Crud::FormFields head(const Input& in) {
+    const auto amount = [](double v) { return QVariant(JsonRead::realText(v)); };
+    return {
+        {QStringLiteral("branch_id"), in.branchId},
+        {QStringLiteral("user_id"), in.userId},
+        {QStringLiteral("total_amount"), amount(in.totalAmount)},
+        {QStringLiteral("tax_percent"), in.taxPercentText},
+        {QStringLiteral("discount_percent"), in.discountPercentText},
+        {QStringLiteral("tax_amount"), amount(in.taxAmount)},
+        {QStringLiteral("discount_amount"), amount(in.discountAmount)},
+        {QStringLiteral("final_amount"), amount(in.finalAmount)},
+        {QStringLiteral("selected_payment_method"), in.paymentMethod},
+    };
+}
+
+// The "items" field: one object per line with its keys in order; tail
+// writes what a line of its kind sends after the shared keys. Written by
+// hand: QJsonObject would sort the keys, and Qt writes 2.0 as 2.
+template <class Line, class Tail> QByteArray items(const QList<Line>& lines, qsizetype bytesPerLine, Tail tail) {
+    QByteArray out;
+    out.reserve(64 + lines.size() * bytesPerLine);
+    out += '[';
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line& l = lines.at(i);
+        if (i) out += ',';
+        out += '{';
+        JsonRead::appendLineFields(out, l.productId, l.productName, l.quantity, l.unitPrice, l.totalPrice, l.unit);
+        tail(out, l);
+        out += '}';
+    }
+    out += ']';
+    return out;
+}
+
+}  // namespace OnlineInvoiceFields

@@ -1,0 +1,53 @@
+#include "controller/online_controller/online_item_lists/online_item_lists.h"
+
+#include "core/services/my_services.h"
+#include "data/data_source/remote/items_data/online_items_rows.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+bool replySucceeded(const CrudResult& r) {
+    return r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+}
+
+}  // namespace
+
+Crud::FormFields OnlineItemLists::requestFields() const {
+    const QString type = prefs().getString(QStringLiteral("userType"));
+    Crud::FormFields f{{QStringLiteral("user_type"), type.isEmpty() ? QStringLiteral("user") : type}};
+    if (!m_branches.canViewAllBranches() && m_branches.selectedBranchId())
+        f.append({QStringLiteral("branch_id"), *m_branches.selectedBranchId()});
+    return f;
+}
+
+OnlineItemLists::Read OnlineItemLists::readAllItems(const CrudResult& r, StatusRequest unreadable) {
+    if (!r.isSuccess()) return {r.status, std::nullopt};
+    CrudListReader::Outcome outcome;
+    QList<ItemsModel> items = OnlineItemsRows::fromReply(QByteArrayView(r.body), &outcome);
+    if (!outcome.ok) return {unreadable, std::nullopt};
+    if (outcome.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success"))
+        return {StatusRequest::failure, std::nullopt};
+    if (!outcome.dataIsList) return {StatusRequest::failure, QList<ItemsModel>()};
+    return {StatusRequest::success, std::move(items)};
+}
+
+OnlineItemLists::Read OnlineItemLists::readCategoryItems(const CrudResult& r) {
+    if (!r.isSuccess()) return {r.status, std::nullopt};
+    if (!replySucceeded(r)) return {StatusRequest::failure, std::nullopt};
+    const QJsonValue data = r.data.value(QStringLiteral("data"));
+    if (data.isArray()) return {StatusRequest::success, OnlineItemsRows::fromArray(data.toArray())};
+    if (data.isObject()) return {StatusRequest::success, OnlineItemsRows::fromArray(QJsonArray{data})};
+    return {StatusRequest::success, std::nullopt};
+}
+
+StatusRequest OnlineItemLists::readCategories(const CrudResult& r, QList<QVariantMap>& out) {
+    if (!r.isSuccess()) return r.status;
+    if (!replySucceeded(r)) return StatusRequest::failure;
+    const QJsonValue data = r.data.value(QStringLiteral("categories")).toObject().value(QStringLiteral("data"));
+    if (data.isArray())
+        for (const QJsonValue& v : data.toArray())
+            if (v.isObject()) out.append(v.toObject().toVariantMap());
+    return StatusRequest::success;
+}
