@@ -66,25 +66,12 @@ bool LocalPaymentVoucherAddController::extraChecks(double amount) {
 }
 
 QVariantMap LocalPaymentVoucherAddController::saveMap() const {
-    const bool cash = paymentMethod() == QLatin1String("cash");
-    const bool supplier = m_kind == QLatin1String("supplier");
-    const auto opt = [](const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); };
-    return {{QStringLiteral("voucher_number"), fieldText(voucherNumber)},
-            {QStringLiteral("voucher_date"), voucherDate().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))},
-            {QStringLiteral("amount"), amountText()},
-            {QStringLiteral("payment_method"), paymentMethod()},
-            {QStringLiteral("treasury_id"), cash ? opt(selectedTreasuryId()) : QVariant()},
-            {QStringLiteral("bank_id"), cash ? QVariant() : opt(selectedBankId())},
-            {QStringLiteral("payment_to"), m_kind},
-            {QStringLiteral("supplier_id"), supplier ? opt(selectedPartyId()) : QVariant()},
-            {QStringLiteral("payee_name"), fieldText(partyName)},
-            {QStringLiteral("expense_type"), m_kind == QLatin1String("expense") ? QVariant(fieldText(expenseType)) : QVariant()},
-            {QStringLiteral("description"), fieldText(description)},
-            {QStringLiteral("notes"), fieldText(notes)},
-            {QStringLiteral("currency"), QStringLiteral("SAR")},
-            {QStringLiteral("exchange_rate"), QStringLiteral("1.0")},
-            {QStringLiteral("invoice_id"), supplier && !isUnderAccount() ? opt(selectedInvoiceId()) : QVariant(QStringLiteral(""))},
-            {QStringLiteral("under_account"), supplier && isUnderAccount() ? 1 : 0}};
+    QVariantMap out = sharedSaveMap();
+    out.insert(QStringLiteral("expense_type"),
+               m_kind == QLatin1String("expense") ? QVariant(fieldText(expenseType)) : QVariant());
+    out.insert(QStringLiteral("currency"), QStringLiteral("SAR"));
+    out.insert(QStringLiteral("exchange_rate"), QStringLiteral("1.0"));
+    return out;
 }
 
 QVariantMap LocalPaymentVoucherAddController::save(const QVariantMap& values) const { return m_data.addData(values); }

@@ -42,23 +42,9 @@ QVariantList LocalReceiptVoucherAddController::unpaidFor(const QString& partyId)
 }
 
 QVariantMap LocalReceiptVoucherAddController::saveMap() const {
-    const bool cash = paymentMethod() == QLatin1String("cash");
-    const bool customer = m_kind == QLatin1String("customer");
-    const auto opt = [](const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); };
-    return {{QStringLiteral("voucher_number"), fieldText(voucherNumber)},
-            {QStringLiteral("voucher_date"), voucherDate().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))},
-            {QStringLiteral("amount"), amountText()},
-            {QStringLiteral("payment_method"), paymentMethod()},
-            {QStringLiteral("treasury_id"), cash ? opt(selectedTreasuryId()) : QVariant()},
-            {QStringLiteral("bank_id"), cash ? QVariant() : opt(selectedBankId())},
-            {QStringLiteral("payment_from"), m_kind},
-            {QStringLiteral("customer_id"), customer ? opt(selectedPartyId()) : QVariant()},
-            {QStringLiteral("payer_name"), fieldText(partyName)},
-            {QStringLiteral("description"), fieldText(description)},
-            {QStringLiteral("notes"), fieldText(notes)},
-            {QStringLiteral("created_at"), CashMovementWriter::nowText()},
-            {QStringLiteral("invoice_id"), customer && !isUnderAccount() ? opt(selectedInvoiceId()) : QVariant(QStringLiteral(""))},
-            {QStringLiteral("under_account"), customer && isUnderAccount() ? 1 : 0}};
+    QVariantMap out = sharedSaveMap();
+    out.insert(QStringLiteral("created_at"), CashMovementWriter::nowText());
+    return out;
 }
 
 QVariantMap LocalReceiptVoucherAddController::save(const QVariantMap& values) const { return m_data.addData(values); }
