@@ -10,8 +10,7 @@ LocalPurchasesQuantityPriceEditDialog::LocalPurchasesQuantityPriceEditDialog(con
     : QuantityPriceDialogBase(360,
                               {QStringLiteral("purchaseEditQuantity"), QStringLiteral("purchaseEditPrice"),
                                QStringLiteral("purchaseEditCancel"), QStringLiteral("purchaseEditSave"), false},
-                              parent),
-      m_onSave(std::move(onSave)) {
+                              std::move(onSave), parent) {
     setObjectName(QStringLiteral("purchaseLineEditDialog"));
     // The stored quantity as it is: cutting 2.75 to 2 would store 2 on a price-only edit.
     m_quantity->setText(Print::quantity(line.quantity.value_or(0)));
@@ -20,10 +19,7 @@ LocalPurchasesQuantityPriceEditDialog::LocalPurchasesQuantityPriceEditDialog(con
 
 LocalPurchasesQuantityPriceEditDialog* LocalPurchasesQuantityPriceEditDialog::showFor(const PurchaseInvoiceDetailModel& line,
                                                                                      SaveAction onSave, QWidget* from) {
-    auto* dialog = new LocalPurchasesQuantityPriceEditDialog(line, std::move(onSave), from);
-    dialog->openOver(from);
-    dialog->m_quantity->setFocus();
-    return dialog;
+    return openedOver(new LocalPurchasesQuantityPriceEditDialog(line, std::move(onSave), from), from);
 }
 
 void LocalPurchasesQuantityPriceEditDialog::_submit() {

@@ -3,8 +3,6 @@
 #include "data/model/purchase_invoice_detail_model.h"
 #include "widget/quantity_price/quantity_price_dialog_base.h"
 
-#include <functional>
-
 // The small dialog in which a saved purchase line's quantity and unit price
 // are changed. It shows the stored quantity as it is (2.75 stays 2.75),
 // refuses anything but numbers above 0 and hands the two numbers to its save
@@ -12,8 +10,6 @@
 class LocalPurchasesQuantityPriceEditDialog : public QuantityPriceDialogBase {
     Q_OBJECT
 public:
-    using SaveAction = std::function<void(double quantity, double unitPrice)>;
-
     LocalPurchasesQuantityPriceEditDialog(const PurchaseInvoiceDetailModel& line, SaveAction onSave,
                                           QWidget* parent = nullptr);
 
@@ -25,7 +21,4 @@ public:
 
 protected:
     void submitFields() override { _submit(); }
-
-private:
-    SaveAction m_onSave;
 };

@@ -24,8 +24,7 @@ LocalCustomQuantityPriceEditDialog::LocalCustomQuantityPriceEditDialog(const Sal
     : QuantityPriceDialogBase(340,
                               {QStringLiteral("quantityField"), QStringLiteral("priceField"),
                                QStringLiteral("quantityDialogCancel"), QStringLiteral("quantityDialogSave"), true},
-                              parent),
-      m_onSave(std::move(onSave)) {
+                              std::move(onSave), parent) {
     m_quantity->setText(QString::number(line.quantity.value_or(0)));
     m_price->setText(QString::number(line.unitPrice.value_or(0), 'f', 2));
     m_quantity->setFocus();
@@ -33,10 +32,7 @@ LocalCustomQuantityPriceEditDialog::LocalCustomQuantityPriceEditDialog(const Sal
 
 LocalCustomQuantityPriceEditDialog* LocalCustomQuantityPriceEditDialog::showFor(const SalesInvoiceDetailModel& line,
                                                                                SaveAction onSave, QWidget* from) {
-    auto* dialog = new LocalCustomQuantityPriceEditDialog(line, std::move(onSave), from);
-    dialog->openOver(from);
-    dialog->m_quantity->setFocus();
-    return dialog;
+    return openedOver(new LocalCustomQuantityPriceEditDialog(line, std::move(onSave), from), from);
 }
 
 QString LocalCustomQuantityPriceEditDialog::check(const QString& text) {

@@ -3,8 +3,6 @@
 #include "data/model/sales_invoice_detail_model.h"
 #include "widget/quantity_price/quantity_price_dialog_base.h"
 
-#include <functional>
-
 // The small dialog in which a saved sales line's quantity and unit price are
 // changed. It only edits and checks the two numbers and hands them to its
 // save action; what the action does with them is its caller's. A fractional
@@ -12,8 +10,6 @@
 class LocalCustomQuantityPriceEditDialog : public QuantityPriceDialogBase {
     Q_OBJECT
 public:
-    using SaveAction = std::function<void(double quantity, double price)>;
-
     LocalCustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line, SaveAction onSave,
                                        QWidget* parent = nullptr);
 
@@ -28,6 +24,4 @@ protected:
 
 private:
     static QString check(const QString& text);
-
-    SaveAction m_onSave;
 };
