@@ -7,15 +7,12 @@
 // are changed. It shows the stored quantity as it is (2.75 stays 2.75),
 // refuses anything but numbers above 0 and hands the two numbers to its save
 // action, then closes without waiting for what the action starts.
-class LocalPurchasesQuantityPriceEditDialog : public QuantityPriceDialogBase {
+class LocalPurchasesQuantityPriceEditDialog
+    : public QuantityPriceDialogFor<LocalPurchasesQuantityPriceEditDialog, PurchaseInvoiceDetailModel> {
     Q_OBJECT
 public:
     LocalPurchasesQuantityPriceEditDialog(const PurchaseInvoiceDetailModel& line, SaveAction onSave,
                                           QWidget* parent = nullptr);
-
-    // Shows the dialog over the window `from` belongs to and returns at once.
-    static LocalPurchasesQuantityPriceEditDialog* showFor(const PurchaseInvoiceDetailModel& line, SaveAction onSave,
-                                                          QWidget* from);
 
     void _submit();
 

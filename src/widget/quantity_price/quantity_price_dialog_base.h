@@ -39,14 +39,6 @@ public:
 protected:
     QuantityPriceDialogBase(int width, const Names& names, SaveAction onSave, QWidget* parent);
 
-    // Opens the dialog over the window `from` belongs to with the quantity
-    // focused, and returns it at once.
-    template <class Dialog>
-    static Dialog* openedOver(Dialog* dialog, QWidget* from) {
-        dialog->openOver(from);
-        dialog->m_quantity->setFocus();
-        return dialog;
-    }
 
     // Called by Enter on the price field and by the save button.
     virtual void submitFields() = 0;
@@ -65,4 +57,21 @@ protected:
 private:
     QLineEdit* captionedField(const QString& label, const QString& hint, const QString& name, bool clearButton,
                               QLabel** error);
+};
+
+// One kind of line's dialog, opened for a saved line of type Line.
+template <class Self, class Line>
+class QuantityPriceDialogFor : public QuantityPriceDialogBase {
+public:
+    // Shows the dialog over the window `from` belongs to, the quantity
+    // focused, and returns at once.
+    static Self* showFor(const Line& line, SaveAction onSave, QWidget* from) {
+        Self* dialog = new Self(line, std::move(onSave), from);
+        dialog->openOver(from);
+        dialog->m_quantity->setFocus();
+        return dialog;
+    }
+
+protected:
+    using QuantityPriceDialogBase::QuantityPriceDialogBase;
 };

@@ -21,18 +21,13 @@ std::optional<double> quantityDialogNumber(const QString& text) {
 
 LocalCustomQuantityPriceEditDialog::LocalCustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line,
                                                                        SaveAction onSave, QWidget* parent)
-    : QuantityPriceDialogBase(340,
-                              {QStringLiteral("quantityField"), QStringLiteral("priceField"),
-                               QStringLiteral("quantityDialogCancel"), QStringLiteral("quantityDialogSave"), true},
-                              std::move(onSave), parent) {
+    : QuantityPriceDialogFor(340,
+                             {QStringLiteral("quantityField"), QStringLiteral("priceField"),
+                              QStringLiteral("quantityDialogCancel"), QStringLiteral("quantityDialogSave"), true},
+                             std::move(onSave), parent) {
     m_quantity->setText(QString::number(line.quantity.value_or(0)));
     m_price->setText(QString::number(line.unitPrice.value_or(0), 'f', 2));
     m_quantity->setFocus();
-}
-
-LocalCustomQuantityPriceEditDialog* LocalCustomQuantityPriceEditDialog::showFor(const SalesInvoiceDetailModel& line,
-                                                                               SaveAction onSave, QWidget* from) {
-    return openedOver(new LocalCustomQuantityPriceEditDialog(line, std::move(onSave), from), from);
 }
 
 QString LocalCustomQuantityPriceEditDialog::check(const QString& text) {

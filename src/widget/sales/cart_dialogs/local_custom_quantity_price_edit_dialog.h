@@ -7,15 +7,12 @@
 // changed. It only edits and checks the two numbers and hands them to its
 // save action; what the action does with them is its caller's. A fractional
 // quantity shows and is handed over as it is.
-class LocalCustomQuantityPriceEditDialog : public QuantityPriceDialogBase {
+class LocalCustomQuantityPriceEditDialog
+    : public QuantityPriceDialogFor<LocalCustomQuantityPriceEditDialog, SalesInvoiceDetailModel> {
     Q_OBJECT
 public:
     LocalCustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line, SaveAction onSave,
                                        QWidget* parent = nullptr);
-
-    // Shows the dialog over the window `from` belongs to and returns at once.
-    static LocalCustomQuantityPriceEditDialog* showFor(const SalesInvoiceDetailModel& line, SaveAction onSave,
-                                                       QWidget* from);
 
     void _submitForm();
 
