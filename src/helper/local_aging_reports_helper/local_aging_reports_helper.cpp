@@ -195,6 +195,65 @@ void addOverSettled(QVariantMap& totals, double credit) {
     addTo(totals, "grand_total", -credit);
 }
 
+// One open invoice as the bands show it.
+struct AgingInvoice {
+    QString number;
+    QString date;
+    QString partyName;
+    double invoiceAmount = 0;
+    double paid = 0;
+    double balance = 0;
+    int days = 0;
+};
+
+// What an invoice settled beyond its amount adds to the party's credit.
+double overSettledBy(double balance) { return balance < -kSettled ? -balance : 0; }
+
+// The open-invoice statement's rows read straight from the query, in its
+// order: id, number, date, party id, party name, amount, paid, balance, days.
+QList<AgingInvoice> openInvoices(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery q = agingQuery(db, sql, values);
+    QList<AgingInvoice> out;
+    while (q.next())
+        out.append({agingText(q.value(1)), agingText(q.value(2)), agingText(q.value(4)),
+                    LocalAgingReportsHelper::amount(q.value(5)), LocalAgingReportsHelper::amount(q.value(6)),
+                    LocalAgingReportsHelper::amount(q.value(7)), agingDays(q.value(8))});
+    return out;
+}
+
+LocalAgingReportsHelper::Bands agingBands(const QList<AgingInvoice>& invoices, bool forCustomers) {
+    QHash<QString, QVariantList> lists;
+    QHash<QString, double> sums;
+    double grand = 0;
+    const QString nameKey = forCustomers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
+    for (const AgingInvoice& r : invoices) {
+        if (r.balance <= kSettled) continue;
+        const QString band = LocalAgingReportsHelper::bandOf(r.days);
+        lists[band].append(QVariantMap{{QStringLiteral("invoice_number"), r.number},
+                                       {QStringLiteral("invoice_date"), r.date},
+                                       {QStringLiteral("invoice_amount"), r.invoiceAmount},
+                                       {QStringLiteral("paid_amount"), r.paid},
+                                       {QStringLiteral("balance"), r.balance},
+                                       {QStringLiteral("days_outstanding"), r.days},
+                                       {nameKey, r.partyName}});
+        sums[band] += r.balance;
+        grand += r.balance;
+    }
+    LocalAgingReportsHelper::Bands out;
+    for (const QString& band : LocalAgingReportsHelper::bandKeys()) {
+        out.agedInvoices.insert(band, lists.value(band));
+        out.totals.insert(band, sums.value(band, 0.0));
+    }
+    out.totals.insert(QStringLiteral("grand_total"), grand);
+    return out;
+}
+
+double overSettledOf(const QList<AgingInvoice>& invoices) {
+    double credit = 0;
+    for (const AgingInvoice& r : invoices) credit += overSettledBy(r.balance);
+    return credit;
+}
+
 }  // namespace
 
 const QStringList& LocalAgingReportsHelper::bandKeys() {
@@ -214,6 +273,15 @@ QString LocalAgingReportsHelper::dayAfter(const QString& date) {
 
 double LocalAgingReportsHelper::amount(const QVariant& value) {
     if (value.isNull()) return 0;
+    // A stored number as it is: its text form reads back as the same number.
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return value.toDouble();
+    default:
+        break;
+    }
     bool ok = false;
     const double v = value.toString().trimmed().toDouble(&ok);
     return ok ? v : 0;
@@ -228,40 +296,20 @@ QString LocalAgingReportsHelper::bandOf(int days) {
 }
 
 LocalAgingReportsHelper::Bands LocalAgingReportsHelper::bucketize(const QList<QVariantMap>& rows, bool forCustomers) {
-    QHash<QString, QVariantList> lists;
-    QHash<QString, double> sums;
-    double grand = 0;
     const QString nameKey = forCustomers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
-    for (const QVariantMap& r : rows) {
-        const int days = agingDays(r.value(QStringLiteral("days_outstanding")));
-        const double balance = amount(r.value(QStringLiteral("balance")));
-        if (balance <= kSettled) continue;
-        const QString band = bandOf(days);
-        lists[band].append(QVariantMap{{QStringLiteral("invoice_number"), agingText(r.value(QStringLiteral("invoice_number")))},
-                                       {QStringLiteral("invoice_date"), agingText(r.value(QStringLiteral("invoice_date")))},
-                                       {QStringLiteral("invoice_amount"), amount(r.value(QStringLiteral("invoice_amount")))},
-                                       {QStringLiteral("paid_amount"), amount(r.value(QStringLiteral("paid_amount")))},
-                                       {QStringLiteral("balance"), balance},
-                                       {QStringLiteral("days_outstanding"), days},
-                                       {nameKey, agingText(r.value(nameKey))}});
-        sums[band] += balance;
-        grand += balance;
-    }
-    Bands out;
-    for (const QString& band : bandKeys()) {
-        out.agedInvoices.insert(band, lists.value(band));
-        out.totals.insert(band, sums.value(band, 0.0));
-    }
-    out.totals.insert(QStringLiteral("grand_total"), grand);
-    return out;
+    QList<AgingInvoice> invoices;
+    invoices.reserve(rows.size());
+    for (const QVariantMap& r : rows)
+        invoices.append({agingText(r.value(QStringLiteral("invoice_number"))),
+                         agingText(r.value(QStringLiteral("invoice_date"))), agingText(r.value(nameKey)),
+                         amount(r.value(QStringLiteral("invoice_amount"))), amount(r.value(QStringLiteral("paid_amount"))),
+                         amount(r.value(QStringLiteral("balance"))), agingDays(r.value(QStringLiteral("days_outstanding")))});
+    return agingBands(invoices, forCustomers);
 }
 
 double LocalAgingReportsHelper::overSettled(const QList<QVariantMap>& rows) {
     double credit = 0;
-    for (const QVariantMap& r : rows) {
-        const double balance = amount(r.value(QStringLiteral("balance")));
-        if (balance < -kSettled) credit -= balance;
-    }
+    for (const QVariantMap& r : rows) credit += overSettledBy(amount(r.value(QStringLiteral("balance"))));
     return credit;
 }
 
@@ -417,8 +465,8 @@ QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals) {
 QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    const QList<QVariantMap> invoices = agingRows(db, kSalesOpenSql, {next, asOf, next, asOf, next});
-    Bands bands = bucketize(invoices, true);
+    const QList<AgingInvoice> invoices = openInvoices(db, kSalesOpenSql, {next, asOf, next, asOf, next});
+    Bands bands = agingBands(invoices, true);
     QVariantList summary = customerSummary(db, asOf);
     QVariantMap& totals = bands.totals;
     totals.insert(QStringLiteral("previous_balance"), 0.0);
@@ -431,7 +479,7 @@ QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const s
     QVariantMap returned;
     applyReturns(asOf, db, summary, returned);
     totals.insert(QStringLiteral("returns"), agingField(returned, "returns"));
-    addOverSettled(totals, overSettled(invoices));
+    addOverSettled(totals, overSettledOf(invoices));
     return {{QStringLiteral("as_of_date"), asOf},
             {QStringLiteral("aged_invoices"), bands.agedInvoices},
             {QStringLiteral("totals"), totals},
@@ -442,8 +490,8 @@ QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const s
 QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    const QList<QVariantMap> invoices = agingRows(db, kPurchasesOpenSql, {next, next, asOf, next});
-    Bands bands = bucketize(invoices, false);
+    const QList<AgingInvoice> invoices = openInvoices(db, kPurchasesOpenSql, {next, next, asOf, next});
+    Bands bands = agingBands(invoices, false);
     QVariantMap& totals = bands.totals;
     const double ob = amount(SqlRunner::scalar(db,
                                                QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "
@@ -465,7 +513,7 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
     // Shown only: the bands are net of each invoice's returns already.
     totals.insert(QStringLiteral("returns"), returns);
     totals.insert(QStringLiteral("grand_total"), agingField(totals, "grand_total") + ob - underAccount);
-    addOverSettled(totals, overSettled(invoices));
+    addOverSettled(totals, overSettledOf(invoices));
     return {{QStringLiteral("as_of_date"), asOf},
             {QStringLiteral("aged_invoices"), bands.agedInvoices},
             {QStringLiteral("totals"), totals},
