@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QSqlQuery>
 
-#include <functional>
 
 namespace {
 
@@ -129,17 +128,24 @@ WHERE pi.selected_payment_method = 'deferred'
 ORDER BY s.name, DATE(pi.created_at)
 )");
 
-// What one adjustment step does to a matching summary row, to a new one and
-// to the totals, given the step's amount v (or its sum).
+double agingField(const QVariantMap& m, const char* key) { return LocalAgingReportsHelper::amount(m.value(QLatin1String(key))); }
+
+void addTo(QVariantMap& m, const char* key, double v) { m.insert(QLatin1String(key), agingField(m, key) + v); }
+
+// One adjustment of the summary by a per-customer amount v: the step's own
+// field moves by fieldSign * v and the balance by balanceSign * v, on the
+// customer's row (a new one when the customer has no open invoice) and in
+// the totals (the balance's part there is the grand total).
 struct AgingStep {
     QString sql;
     QVariantList values;
     QString idColumn;
     QString amountColumn;
     bool nameFromQuery = false;
-    std::function<void(QVariantMap& row, double v)> onMatch;
-    std::function<void(QVariantMap& row, double v)> onNew;
-    std::function<void(QVariantMap& totals, double sum)> onTotals;
+    const char* field = "";
+    double fieldSign = 1;
+    double balanceSign = 1;
+    bool paidOnNew = false;  // a new row's total_paid is v (else 0)
 };
 
 void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summary, QVariantMap& totals) {
@@ -152,10 +158,9 @@ void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summa
         if (v == 0) continue;
         const QVariant id = r.value(step.idColumn);
         const auto found = index.constFind(id.toString());
+        QVariantMap row;
         if (found != index.constEnd()) {
-            QVariantMap row = summary.at(*found).toMap();
-            step.onMatch(row, v);
-            summary[*found] = row;
+            row = summary.at(*found).toMap();
         } else {
             QString name;
             if (step.nameFromQuery) {
@@ -165,27 +170,29 @@ void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summa
                     agingRows(db, QStringLiteral("SELECT name FROM customers WHERE id = ? LIMIT 1"), {id});
                 if (!n.isEmpty()) name = agingText(n.first().value(QStringLiteral("name")));
             }
-            QVariantMap row{{QStringLiteral("id"), id},
-                            {QStringLiteral("customer_name"), name},
-                            {QStringLiteral("invoice_count"), 0},
-                            {QStringLiteral("total_invoiced"), 0.0},
-                            {QStringLiteral("avg_days_outstanding"), 0},
-                            {QStringLiteral("max_days_outstanding"), 0}};
-            step.onNew(row, v);
-            summary.append(row);
+            row = {{QStringLiteral("id"), id},
+                   {QStringLiteral("customer_name"), name},
+                   {QStringLiteral("invoice_count"), 0},
+                   {QStringLiteral("total_invoiced"), 0.0},
+                   {QStringLiteral("total_paid"), step.paidOnNew ? v : 0.0},
+                   {QStringLiteral("avg_days_outstanding"), 0},
+                   {QStringLiteral("max_days_outstanding"), 0}};
         }
+        addTo(row, step.field, step.fieldSign * v);
+        addTo(row, "balance", step.balanceSign * v);
+        if (found != index.constEnd())
+            summary[*found] = row;
+        else
+            summary.append(row);
         sum += v;
     }
-    step.onTotals(totals, sum);
+    addTo(totals, step.field, step.fieldSign * sum);
+    addTo(totals, "grand_total", step.balanceSign * sum);
 }
 
 // Less than this is left of a settled invoice only by the binary noise of
 // its sums.
 constexpr double kSettled = 1e-9;
-
-double agingField(const QVariantMap& m, const char* key) { return LocalAgingReportsHelper::amount(m.value(QLatin1String(key))); }
-
-void addTo(QVariantMap& m, const char* key, double v) { m.insert(QLatin1String(key), agingField(m, key) + v); }
 
 // What invoices were settled beyond their amount is the party's credit, as a
 // payment on account is: the lines shown (bands, previous balance, less on
@@ -333,103 +340,57 @@ QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QS
 
 void LocalAgingReportsHelper::applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals) {
     applyAgingStep(db,
-                   {QStringLiteral("SELECT id, name, opening_balance FROM customers "
-                                   "WHERE opening_balance IS NOT NULL AND opening_balance != 0"),
-                    {},
-                    QStringLiteral("id"),
-                    QStringLiteral("opening_balance"),
-                    true,
-                    [](QVariantMap& row, double v) {
-                        row.insert(QStringLiteral("previous_balance"), v);
-                        addTo(row, "balance", v);
-                    },
-                    [](QVariantMap& row, double v) {
-                        row.insert(QStringLiteral("total_paid"), 0.0);
-                        row.insert(QStringLiteral("previous_balance"), v);
-                        row.insert(QStringLiteral("balance"), v);
-                    },
-                    [](QVariantMap& t, double sum) {
-                        t.insert(QStringLiteral("previous_balance"), sum);
-                        addTo(t, "grand_total", sum);
-                    }},
+                   {.sql = QStringLiteral("SELECT id, name, opening_balance FROM customers "
+                                          "WHERE opening_balance IS NOT NULL AND opening_balance != 0"),
+                    .values = {},
+                    .idColumn = QStringLiteral("id"),
+                    .amountColumn = QStringLiteral("opening_balance"),
+                    .nameFromQuery = true,
+                    .field = "previous_balance"},
                    summary, totals);
 }
 
 void LocalAgingReportsHelper::applyGeneralWriteOffs(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
                                                     QVariantMap& totals) {
     applyAgingStep(db,
-                   {QStringLiteral("SELECT customer_id, SUM(amount) AS wo FROM customer_write_offs "
-                                   "WHERE invoice_id IS NULL AND write_off_date <= ? GROUP BY customer_id"),
-                    {asOfDate},
-                    QStringLiteral("customer_id"),
-                    QStringLiteral("wo"),
-                    false,
-                    [](QVariantMap& row, double v) {
-                        addTo(row, "previous_balance", -v);
-                        addTo(row, "balance", -v);
-                    },
-                    [](QVariantMap& row, double v) {
-                        row.insert(QStringLiteral("total_paid"), 0.0);
-                        row.insert(QStringLiteral("previous_balance"), -v);
-                        row.insert(QStringLiteral("balance"), -v);
-                    },
-                    [](QVariantMap& t, double sum) {
-                        addTo(t, "previous_balance", -sum);
-                        addTo(t, "grand_total", -sum);
-                    }},
+                   {.sql = QStringLiteral("SELECT customer_id, SUM(amount) AS wo FROM customer_write_offs "
+                                          "WHERE invoice_id IS NULL AND write_off_date <= ? GROUP BY customer_id"),
+                    .values = {asOfDate},
+                    .idColumn = QStringLiteral("customer_id"),
+                    .amountColumn = QStringLiteral("wo"),
+                    .field = "previous_balance",
+                    .fieldSign = -1,
+                    .balanceSign = -1},
                    summary, totals);
 }
 
 void LocalAgingReportsHelper::applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
                                                         QVariantMap& totals) {
     applyAgingStep(db,
-                   {QStringLiteral("SELECT customer_id, SUM(paid_amount) AS ua FROM customers_payments "
-                                   "WHERE invoice_id IS NULL AND payment_date < ? GROUP BY customer_id"),
-                    {dayAfter(asOfDate)},
-                    QStringLiteral("customer_id"),
-                    QStringLiteral("ua"),
-                    false,
-                    [](QVariantMap& row, double v) {
-                        addTo(row, "under_account", v);
-                        addTo(row, "balance", -v);
-                    },
-                    [](QVariantMap& row, double v) {
-                        row.insert(QStringLiteral("total_paid"), v);
-                        row.insert(QStringLiteral("under_account"), v);
-                        row.insert(QStringLiteral("balance"), -v);
-                    },
-                    [](QVariantMap& t, double sum) {
-                        t.insert(QStringLiteral("under_account"), sum);
-                        addTo(t, "grand_total", -sum);
-                    }},
+                   {.sql = QStringLiteral("SELECT customer_id, SUM(paid_amount) AS ua FROM customers_payments "
+                                          "WHERE invoice_id IS NULL AND payment_date < ? GROUP BY customer_id"),
+                    .values = {dayAfter(asOfDate)},
+                    .idColumn = QStringLiteral("customer_id"),
+                    .amountColumn = QStringLiteral("ua"),
+                    .field = "under_account",
+                    .balanceSign = -1,
+                    .paidOnNew = true},
                    summary, totals);
 }
 
 void LocalAgingReportsHelper::applyReturns(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
                                            QVariantMap& totals) {
     applyAgingStep(db,
-                   {QStringLiteral("SELECT si.customer_id AS cid, COALESCE(SUM(rs.final_return_amount), 0) AS rt "
-                                   "FROM returns_sales_invoices rs "
-                                   "INNER JOIN sales_invoices si ON si.id = rs.original_invoice_id "
-                                   "WHERE si.selected_payment_method = 'deferred' AND rs.created_at < ? "
-                                   "GROUP BY si.customer_id"),
-                    {dayAfter(asOfDate)},
-                    QStringLiteral("cid"),
-                    QStringLiteral("rt"),
-                    false,
-                    [](QVariantMap& row, double v) {
-                        addTo(row, "returns", v);
-                        addTo(row, "balance", -v);
-                    },
-                    [](QVariantMap& row, double v) {
-                        row.insert(QStringLiteral("total_paid"), 0.0);
-                        row.insert(QStringLiteral("returns"), v);
-                        row.insert(QStringLiteral("balance"), -v);
-                    },
-                    [](QVariantMap& t, double sum) {
-                        t.insert(QStringLiteral("returns"), sum);
-                        addTo(t, "grand_total", -sum);
-                    }},
+                   {.sql = QStringLiteral("SELECT si.customer_id AS cid, COALESCE(SUM(rs.final_return_amount), 0) AS rt "
+                                          "FROM returns_sales_invoices rs "
+                                          "INNER JOIN sales_invoices si ON si.id = rs.original_invoice_id "
+                                          "WHERE si.selected_payment_method = 'deferred' AND rs.created_at < ? "
+                                          "GROUP BY si.customer_id"),
+                    .values = {dayAfter(asOfDate)},
+                    .idColumn = QStringLiteral("cid"),
+                    .amountColumn = QStringLiteral("rt"),
+                    .field = "returns",
+                    .balanceSign = -1},
                    summary, totals);
 }
 
