@@ -7,7 +7,6 @@
 #include "core/services/preferences.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
-#include "data/data_source/local/parties/local_supplier_data.h"
 #include "data/model/json_read.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
@@ -15,15 +14,6 @@
 #include <QSqlQuery>
 
 #include <exception>
-
-void LocalPaymentVoucherAddController::loadParties() {
-    try {
-        m_parties = LocalSupplierData().getData();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الموردين: ") << e.what();
-    }
-    Q_EMIT changed();
-}
 
 void LocalPaymentVoucherAddController::loadAccounts() {
     try {
@@ -42,12 +32,6 @@ void LocalPaymentVoucherAddController::loadAccounts() {
         qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الحسابات: ") << e.what();
     }
     Q_EMIT changed();
-}
-
-QString LocalPaymentVoucherAddController::nextNumber() const { return m_data.generateVoucherNumber(); }
-
-QVariantList LocalPaymentVoucherAddController::unpaidFor(const QString& partyId) const {
-    return LocalSupplierData().getUnpaidInvoices(partyId);
 }
 
 bool LocalPaymentVoucherAddController::extraChecks(double amount) {
@@ -73,8 +57,6 @@ QVariantMap LocalPaymentVoucherAddController::saveMap() const {
     out.insert(QStringLiteral("exchange_rate"), QStringLiteral("1.0"));
     return out;
 }
-
-QVariantMap LocalPaymentVoucherAddController::save(const QVariantMap& values) const { return m_data.addData(values); }
 
 void LocalPaymentVoucherAddController::postEntry(double amount) const {
     const bool picker = showsAccountPicker();
