@@ -47,167 +47,170 @@ QVariant listJson(const std::optional<QList<T>>& list) {
 
 QVariant v(const std::optional<QString>& field) { return JsonRead::value(field); }
 
+// A record's text field and its key; a shorter key, when given, is read
+// first (the server names some fields both ways) and the key is written.
+template <typename T>
+struct TextColumn {
+    const char* key;
+    std::optional<QString> T::*field;
+    const char* shortKey = nullptr;
+};
+
+template <typename T, std::size_t N>
+void readTexts(T& m, const QVariantMap& j, const TextColumn<T> (&columns)[N]) {
+    for (const TextColumn<T>& c : columns)
+        m.*(c.field) = c.shortKey ? firstText(j, c.shortKey, c.key) : textField(j, c.key);
+}
+
+template <typename T, std::size_t N>
+void writeTexts(const T& m, QVariantMap& out, const TextColumn<T> (&columns)[N]) {
+    for (const TextColumn<T>& c : columns) out.insert(QString::fromLatin1(c.key), v(m.*(c.field)));
+}
+
 }  // namespace
+
+const TextColumn<EmployeePaymentModel> kEmployeePaymentTexts[] = {
+    {"id", &EmployeePaymentModel::id},
+    {"salary_id", &EmployeePaymentModel::salaryId},
+    {"payment_amount", &EmployeePaymentModel::paymentAmount},
+    {"payment_date", &EmployeePaymentModel::paymentDate},
+    {"payment_method", &EmployeePaymentModel::paymentMethod},
+    {"transaction_reference", &EmployeePaymentModel::transactionReference},
+    {"reference_number", &EmployeePaymentModel::referenceNumber},
+    {"notes", &EmployeePaymentModel::notes},
+    {"created_at", &EmployeePaymentModel::createdAt},
+};
 
 EmployeePaymentModel EmployeePaymentModel::fromJson(const QVariantMap& j) {
     EmployeePaymentModel m;
-    m.id = textField(j, "id");
-    m.salaryId = textField(j, "salary_id");
-    m.paymentAmount = textField(j, "payment_amount");
-    m.paymentDate = textField(j, "payment_date");
-    m.paymentMethod = textField(j, "payment_method");
-    m.transactionReference = textField(j, "transaction_reference");
-    m.referenceNumber = textField(j, "reference_number");
-    m.notes = textField(j, "notes");
-    m.createdAt = textField(j, "created_at");
+    readTexts(m, j, kEmployeePaymentTexts);
     return m;
 }
 
 QVariantMap EmployeePaymentModel::toJson() const {
     QVariantMap m;
-    m.insert("id", v(id));
-    m.insert("salary_id", v(salaryId));
-    m.insert("payment_amount", v(paymentAmount));
-    m.insert("payment_date", v(paymentDate));
-    m.insert("payment_method", v(paymentMethod));
-    m.insert("transaction_reference", v(transactionReference));
-    m.insert("reference_number", v(referenceNumber));
-    m.insert("notes", v(notes));
-    m.insert("created_at", v(createdAt));
+    writeTexts(*this, m, kEmployeePaymentTexts);
     return m;
 }
 
+const TextColumn<EmployeeDeductionDetailModel> kEmployeeDeductionDetailTexts[] = {
+    {"id", &EmployeeDeductionDetailModel::id},
+    {"name", &EmployeeDeductionDetailModel::name},
+    {"deduction_name_ar", &EmployeeDeductionDetailModel::nameAr},
+    {"deduction_name_en", &EmployeeDeductionDetailModel::nameEn},
+    {"deduction_type", &EmployeeDeductionDetailModel::type, "type"},
+    {"rate", &EmployeeDeductionDetailModel::rate},
+    {"deduction_amount", &EmployeeDeductionDetailModel::amount, "amount"},
+    {"deduction_reason", &EmployeeDeductionDetailModel::reason, "reason"},
+    {"salary_month", &EmployeeDeductionDetailModel::month, "month"},
+    {"salary_year", &EmployeeDeductionDetailModel::year, "year"},
+};
+
 EmployeeDeductionDetailModel EmployeeDeductionDetailModel::fromJson(const QVariantMap& j) {
     EmployeeDeductionDetailModel m;
-    m.id = textField(j, "id");
-    m.name = textField(j, "name");
-    m.nameAr = textField(j, "deduction_name_ar");
-    m.nameEn = textField(j, "deduction_name_en");
-    m.type = firstText(j, "type", "deduction_type");
-    m.rate = textField(j, "rate");
-    m.amount = firstText(j, "amount", "deduction_amount");
-    m.reason = firstText(j, "reason", "deduction_reason");
-    m.month = firstText(j, "month", "salary_month");
-    m.year = firstText(j, "year", "salary_year");
+    readTexts(m, j, kEmployeeDeductionDetailTexts);
     return m;
 }
 
 QVariantMap EmployeeDeductionDetailModel::toJson() const {
     QVariantMap m;
-    m.insert("id", v(id));
-    m.insert("name", v(name));
-    m.insert("deduction_name_ar", v(nameAr));
-    m.insert("deduction_name_en", v(nameEn));
-    m.insert("deduction_type", v(type));
-    m.insert("rate", v(rate));
-    m.insert("deduction_amount", v(amount));
-    m.insert("deduction_reason", v(reason));
-    m.insert("salary_month", v(month));
-    m.insert("salary_year", v(year));
+    writeTexts(*this, m, kEmployeeDeductionDetailTexts);
     return m;
 }
 
+const TextColumn<EmployeeDeductionTypeModel> kEmployeeDeductionTypeTexts[] = {
+    {"id", &EmployeeDeductionTypeModel::id},
+    {"deduction_name_ar", &EmployeeDeductionTypeModel::deductionNameAr},
+    {"deduction_name_en", &EmployeeDeductionTypeModel::deductionNameEn},
+    {"deduction_type", &EmployeeDeductionTypeModel::deductionType},
+    {"created_at", &EmployeeDeductionTypeModel::createdAt},
+    {"updated_at", &EmployeeDeductionTypeModel::updatedAt},
+};
+
 EmployeeDeductionTypeModel EmployeeDeductionTypeModel::fromJson(const QVariantMap& j) {
     EmployeeDeductionTypeModel m;
-    m.id = textField(j, "id");
-    m.deductionNameAr = textField(j, "deduction_name_ar");
-    m.deductionNameEn = textField(j, "deduction_name_en");
-    m.deductionType = textField(j, "deduction_type");
-    m.createdAt = textField(j, "created_at");
-    m.updatedAt = textField(j, "updated_at");
+    readTexts(m, j, kEmployeeDeductionTypeTexts);
     m.isActive = flagOf(j, "is_active");
     return m;
 }
 
 QVariantMap EmployeeDeductionTypeModel::toJson() const {
     QVariantMap m;
-    m.insert("id", v(id));
-    m.insert("deduction_name_ar", v(deductionNameAr));
-    m.insert("deduction_name_en", v(deductionNameEn));
-    m.insert("deduction_type", v(deductionType));
-    m.insert("created_at", v(createdAt));
-    m.insert("updated_at", v(updatedAt));
+    writeTexts(*this, m, kEmployeeDeductionTypeTexts);
     m.insert("is_active", isActive);
     return m;
 }
 
+const TextColumn<EmployeeDeductionModel> kEmployeeDeductionTexts[] = {
+    {"id", &EmployeeDeductionModel::id},
+    {"employee_id", &EmployeeDeductionModel::employeeId},
+    {"employee_name", &EmployeeDeductionModel::employeeName},
+    {"employee_code", &EmployeeDeductionModel::employeeCode},
+    {"deduction_type_id", &EmployeeDeductionModel::deductionTypeId},
+    {"deduction_name_ar", &EmployeeDeductionModel::deductionNameAr},
+    {"deduction_name_en", &EmployeeDeductionModel::deductionNameEn},
+    {"deduction_type", &EmployeeDeductionModel::deductionType},
+    {"deduction_amount", &EmployeeDeductionModel::deductionAmount},
+    {"deduction_reason", &EmployeeDeductionModel::deductionReason},
+    {"salary_month", &EmployeeDeductionModel::salaryMonth},
+    {"salary_year", &EmployeeDeductionModel::salaryYear},
+    {"start_date", &EmployeeDeductionModel::startDate},
+    {"end_date", &EmployeeDeductionModel::endDate},
+    {"created_at", &EmployeeDeductionModel::createdAt},
+    {"updated_at", &EmployeeDeductionModel::updatedAt},
+};
+
 EmployeeDeductionModel EmployeeDeductionModel::fromJson(const QVariantMap& j) {
     EmployeeDeductionModel m;
-    m.id = textField(j, "id");
-    m.employeeId = textField(j, "employee_id");
-    m.employeeName = textField(j, "employee_name");
-    m.employeeCode = textField(j, "employee_code");
-    m.deductionTypeId = textField(j, "deduction_type_id");
-    m.deductionNameAr = textField(j, "deduction_name_ar");
-    m.deductionNameEn = textField(j, "deduction_name_en");
-    m.deductionType = textField(j, "deduction_type");
-    m.deductionAmount = textField(j, "deduction_amount");
-    m.deductionReason = textField(j, "deduction_reason");
-    m.salaryMonth = textField(j, "salary_month");
-    m.salaryYear = textField(j, "salary_year");
+    readTexts(m, j, kEmployeeDeductionTexts);
     m.isRecurring = flagOf(j, "is_recurring");
-    m.startDate = textField(j, "start_date");
-    m.endDate = textField(j, "end_date");
-    m.createdAt = textField(j, "created_at");
-    m.updatedAt = textField(j, "updated_at");
     m.isActive = flagOf(j, "is_active");
     return m;
 }
 
 QVariantMap EmployeeDeductionModel::toJson() const {
     QVariantMap m;
-    m.insert("id", v(id));
-    m.insert("employee_id", v(employeeId));
-    m.insert("employee_name", v(employeeName));
-    m.insert("employee_code", v(employeeCode));
-    m.insert("deduction_type_id", v(deductionTypeId));
-    m.insert("deduction_name_ar", v(deductionNameAr));
-    m.insert("deduction_name_en", v(deductionNameEn));
-    m.insert("deduction_type", v(deductionType));
-    m.insert("deduction_amount", v(deductionAmount));
-    m.insert("deduction_reason", v(deductionReason));
-    m.insert("salary_month", v(salaryMonth));
-    m.insert("salary_year", v(salaryYear));
+    writeTexts(*this, m, kEmployeeDeductionTexts);
     m.insert("is_recurring", isRecurring);
-    m.insert("start_date", v(startDate));
-    m.insert("end_date", v(endDate));
-    m.insert("created_at", v(createdAt));
-    m.insert("updated_at", v(updatedAt));
     m.insert("is_active", isActive);
     return m;
 }
 
+const TextColumn<EmployeeSalaryModel> kEmployeeSalaryTexts[] = {
+    {"id", &EmployeeSalaryModel::id},
+    {"employee_id", &EmployeeSalaryModel::employeeId},
+    {"name_ar", &EmployeeSalaryModel::employeeNameAr},
+    {"name_en", &EmployeeSalaryModel::employeeNameEn},
+    {"employee_code", &EmployeeSalaryModel::employeeCode},
+    {"department_name", &EmployeeSalaryModel::departmentName},
+    {"position_name", &EmployeeSalaryModel::positionName},
+    {"email", &EmployeeSalaryModel::email},
+    {"phone", &EmployeeSalaryModel::phone},
+    {"basic_salary", &EmployeeSalaryModel::basicSalary},
+    {"allowances", &EmployeeSalaryModel::allowances},
+    {"bonuses", &EmployeeSalaryModel::bonuses},
+    {"deductions", &EmployeeSalaryModel::deductions},
+    {"net_salary", &EmployeeSalaryModel::netSalary},
+    {"paid_amount", &EmployeeSalaryModel::paidAmount},
+    {"remaining_balance", &EmployeeSalaryModel::remainingBalance},
+    {"salary_month", &EmployeeSalaryModel::salaryMonth},
+    {"salary_year", &EmployeeSalaryModel::salaryYear},
+    {"payment_status", &EmployeeSalaryModel::paymentStatus},
+    {"payment_date", &EmployeeSalaryModel::paymentDate},
+    {"payment_method", &EmployeeSalaryModel::paymentMethod},
+    {"transaction_reference", &EmployeeSalaryModel::transactionReference},
+    {"notes", &EmployeeSalaryModel::notes},
+    {"created_at", &EmployeeSalaryModel::createdAt},
+    {"updated_at", &EmployeeSalaryModel::updatedAt},
+    {"created_by", &EmployeeSalaryModel::createdBy},
+    {"payments_count", &EmployeeSalaryModel::paymentsCount},
+    {"last_payment_date", &EmployeeSalaryModel::lastPaymentDate},
+};
+
 EmployeeSalaryModel EmployeeSalaryModel::fromJson(const QVariantMap& j) {
     EmployeeSalaryModel m;
-    m.id = textField(j, "id");
-    m.employeeId = textField(j, "employee_id");
-    m.employeeNameAr = textField(j, "name_ar");
-    m.employeeNameEn = textField(j, "name_en");
-    m.employeeCode = textField(j, "employee_code");
-    m.departmentName = textField(j, "department_name");
-    m.positionName = textField(j, "position_name");
-    m.email = textField(j, "email");
-    m.phone = textField(j, "phone");
-    m.basicSalary = textField(j, "basic_salary");
-    m.allowances = textField(j, "allowances");
-    m.bonuses = textField(j, "bonuses");
-    m.deductions = textField(j, "deductions");
-    m.netSalary = textField(j, "net_salary");
-    m.paidAmount = textField(j, "paid_amount");
-    m.remainingBalance = textField(j, "remaining_balance");
-    m.salaryMonth = textField(j, "salary_month");
-    m.salaryYear = textField(j, "salary_year");
-    m.paymentStatus = textField(j, "payment_status");
-    m.paymentDate = textField(j, "payment_date");
-    m.paymentMethod = textField(j, "payment_method");
-    m.transactionReference = textField(j, "transaction_reference");
-    m.notes = textField(j, "notes");
-    m.createdAt = textField(j, "created_at");
-    m.updatedAt = textField(j, "updated_at");
-    m.createdBy = textField(j, "created_by");
+    readTexts(m, j, kEmployeeSalaryTexts);
     m.autoGenerated = flagOf(j, "auto_generated") || flagOf(j, "is_generated_automatically");
-    m.paymentsCount = textField(j, "payments_count");
-    m.lastPaymentDate = textField(j, "last_payment_date");
     m.paymentHistory = listField<EmployeePaymentModel>(j, "payment_history");
     m.deductionDetails = listField<EmployeeDeductionDetailModel>(j, "deduction_details");
     return m;
@@ -215,35 +218,8 @@ EmployeeSalaryModel EmployeeSalaryModel::fromJson(const QVariantMap& j) {
 
 QVariantMap EmployeeSalaryModel::toJson() const {
     QVariantMap m;
-    m.insert("id", v(id));
-    m.insert("employee_id", v(employeeId));
-    m.insert("name_ar", v(employeeNameAr));
-    m.insert("name_en", v(employeeNameEn));
-    m.insert("employee_code", v(employeeCode));
-    m.insert("department_name", v(departmentName));
-    m.insert("position_name", v(positionName));
-    m.insert("email", v(email));
-    m.insert("phone", v(phone));
-    m.insert("basic_salary", v(basicSalary));
-    m.insert("allowances", v(allowances));
-    m.insert("bonuses", v(bonuses));
-    m.insert("deductions", v(deductions));
-    m.insert("net_salary", v(netSalary));
-    m.insert("paid_amount", v(paidAmount));
-    m.insert("remaining_balance", v(remainingBalance));
-    m.insert("salary_month", v(salaryMonth));
-    m.insert("salary_year", v(salaryYear));
-    m.insert("payment_status", v(paymentStatus));
-    m.insert("payment_date", v(paymentDate));
-    m.insert("payment_method", v(paymentMethod));
-    m.insert("transaction_reference", v(transactionReference));
-    m.insert("notes", v(notes));
-    m.insert("created_at", v(createdAt));
-    m.insert("updated_at", v(updatedAt));
-    m.insert("created_by", v(createdBy));
+    writeTexts(*this, m, kEmployeeSalaryTexts);
     m.insert("auto_generated", autoGenerated);
-    m.insert("payments_count", v(paymentsCount));
-    m.insert("last_payment_date", v(lastPaymentDate));
     m.insert("payment_history", listJson(paymentHistory));
     m.insert("deduction_details", listJson(deductionDetails));
     return m;

@@ -1,5 +1,7 @@
 #include "data/model/json_read.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -215,6 +217,17 @@ void appendLineFields(QByteArray& out, QStringView productId, QStringView produc
     appendJsonReal(out, totalPrice);
     out += ",\"unit\":";
     appendJsonString(out, unit);
+}
+
+QList<QVariantMap> dataObjectsOf(const QJsonObject& reply) {
+    const QJsonValue data = reply.value(QStringLiteral("data"));
+    if (!data.isArray()) throw RecordReadError(QStringLiteral("\"data\" is not a list"));
+    QList<QVariantMap> out;
+    for (const QJsonValue& v : data.toArray()) {
+        if (!v.isObject()) throw RecordReadError(QStringLiteral("an element of \"data\" is not an object"));
+        out.append(v.toObject().toVariantMap());
+    }
+    return out;
 }
 
 QString textOf(const QVariant& value) {

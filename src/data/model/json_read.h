@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+class QJsonObject;
+
 // The one reader of record fields, shared by every record type. A map is a
 // database row or one object of a server reply; a missing key reads as null.
 // Strict rules throw RecordReadError; tolerant rules never do.
@@ -88,6 +90,17 @@ std::optional<QList<T>> listOf(const QVariantMap& map, const QString& key, Read 
             throw RecordReadError(QStringLiteral("an element of \"%1\" is not an object").arg(key));
         out.append(read(element.toMap()));
     }
+    return out;
+}
+
+// The objects of a server reply's "data" list; throws RecordReadError when
+// "data" is no list or holds anything but objects.
+QList<QVariantMap> dataObjectsOf(const QJsonObject& reply);
+// The same objects read as records of type T (T::fromJson).
+template <typename T>
+QList<T> dataRecordsOf(const QJsonObject& reply) {
+    QList<T> out;
+    for (const QVariantMap& m : dataObjectsOf(reply)) out.append(T::fromJson(m));
     return out;
 }
 

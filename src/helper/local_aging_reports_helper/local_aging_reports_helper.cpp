@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QSqlQuery>
 
-#include <functional>
 
 namespace {
 
@@ -144,17 +143,24 @@ WHERE fa.entry_date < ?
 ORDER BY 5, 3
 )").replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit());
 
-// What one adjustment step does to a matching summary row, to a new one and
-// to the totals, given the step's amount v (or its sum).
+double agingField(const QVariantMap& m, const char* key) { return LocalAgingReportsHelper::amount(m.value(QLatin1String(key))); }
+
+void addTo(QVariantMap& m, const char* key, double v) { m.insert(QLatin1String(key), agingField(m, key) + v); }
+
+// One adjustment of the summary by a per-customer amount v: the step's own
+// field moves by fieldSign * v and the balance by balanceSign * v, on the
+// customer's row (a new one when the customer has no open invoice) and in
+// the totals (the balance's part there is the grand total).
 struct AgingStep {
     QString sql;
     QVariantList values;
     QString idColumn;
     QString amountColumn;
     bool nameFromQuery = false;
-    std::function<void(QVariantMap& row, double v)> onMatch;
-    std::function<void(QVariantMap& row, double v)> onNew;
-    std::function<void(QVariantMap& totals, double sum)> onTotals;
+    const char* field = "";
+    double fieldSign = 1;
+    double balanceSign = 1;
+    bool paidOnNew = false;  // a new row's total_paid is v (else 0)
 };
 
 void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summary, QVariantMap& totals) {
@@ -167,10 +173,9 @@ void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summa
         if (v == 0) continue;
         const QVariant id = r.value(step.idColumn);
         const auto found = index.constFind(id.toString());
+        QVariantMap row;
         if (found != index.constEnd()) {
-            QVariantMap row = summary.at(*found).toMap();
-            step.onMatch(row, v);
-            summary[*found] = row;
+            row = summary.at(*found).toMap();
         } else {
             QString name;
             if (step.nameFromQuery) {
@@ -180,27 +185,29 @@ void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summa
                     agingRows(db, QStringLiteral("SELECT name FROM customers WHERE id = ? LIMIT 1"), {id});
                 if (!n.isEmpty()) name = agingText(n.first().value(QStringLiteral("name")));
             }
-            QVariantMap row{{QStringLiteral("id"), id},
-                            {QStringLiteral("customer_name"), name},
-                            {QStringLiteral("invoice_count"), 0},
-                            {QStringLiteral("total_invoiced"), 0.0},
-                            {QStringLiteral("avg_days_outstanding"), 0},
-                            {QStringLiteral("max_days_outstanding"), 0}};
-            step.onNew(row, v);
-            summary.append(row);
+            row = {{QStringLiteral("id"), id},
+                   {QStringLiteral("customer_name"), name},
+                   {QStringLiteral("invoice_count"), 0},
+                   {QStringLiteral("total_invoiced"), 0.0},
+                   {QStringLiteral("total_paid"), step.paidOnNew ? v : 0.0},
+                   {QStringLiteral("avg_days_outstanding"), 0},
+                   {QStringLiteral("max_days_outstanding"), 0}};
         }
+        addTo(row, step.field, step.fieldSign * v);
+        addTo(row, "balance", step.balanceSign * v);
+        if (found != index.constEnd())
+            summary[*found] = row;
+        else
+            summary.append(row);
         sum += v;
     }
-    step.onTotals(totals, sum);
+    addTo(totals, step.field, step.fieldSign * sum);
+    addTo(totals, "grand_total", step.balanceSign * sum);
 }
 
 // Less than this is left of a settled invoice only by the binary noise of
 // its sums.
 constexpr double kSettled = 1e-9;
-
-double agingField(const QVariantMap& m, const char* key) { return LocalAgingReportsHelper::amount(m.value(QLatin1String(key))); }
-
-void addTo(QVariantMap& m, const char* key, double v) { m.insert(QLatin1String(key), agingField(m, key) + v); }
 
 // What invoices were settled beyond their amount is the party's credit, as a
 // payment on account is: the lines shown (bands, previous balance, less on
@@ -226,6 +233,65 @@ double paidInvoicesReturnedOnAccount(QSqlDatabase& db, bool customers, const QSt
     return rows.isEmpty() ? 0 : LocalAgingReportsHelper::amount(rows.first().value(QStringLiteral("c")));
 }
 
+// One open invoice as the bands show it.
+struct AgingInvoice {
+    QString number;
+    QString date;
+    QString partyName;
+    double invoiceAmount = 0;
+    double paid = 0;
+    double balance = 0;
+    int days = 0;
+};
+
+// What an invoice settled beyond its amount adds to the party's credit.
+double overSettledBy(double balance) { return balance < -kSettled ? -balance : 0; }
+
+// The open-invoice statement's rows read straight from the query, in its
+// order: id, number, date, party id, party name, amount, paid, balance, days.
+QList<AgingInvoice> openInvoices(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery q = agingQuery(db, sql, values);
+    QList<AgingInvoice> out;
+    while (q.next())
+        out.append({agingText(q.value(1)), agingText(q.value(2)), agingText(q.value(4)),
+                    LocalAgingReportsHelper::amount(q.value(5)), LocalAgingReportsHelper::amount(q.value(6)),
+                    LocalAgingReportsHelper::amount(q.value(7)), agingDays(q.value(8))});
+    return out;
+}
+
+LocalAgingReportsHelper::Bands agingBands(const QList<AgingInvoice>& invoices, bool forCustomers) {
+    QHash<QString, QVariantList> lists;
+    QHash<QString, double> sums;
+    double grand = 0;
+    const QString nameKey = forCustomers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
+    for (const AgingInvoice& r : invoices) {
+        if (r.balance <= kSettled) continue;
+        const QString band = LocalAgingReportsHelper::bandOf(r.days);
+        lists[band].append(QVariantMap{{QStringLiteral("invoice_number"), r.number},
+                                       {QStringLiteral("invoice_date"), r.date},
+                                       {QStringLiteral("invoice_amount"), r.invoiceAmount},
+                                       {QStringLiteral("paid_amount"), r.paid},
+                                       {QStringLiteral("balance"), r.balance},
+                                       {QStringLiteral("days_outstanding"), r.days},
+                                       {nameKey, r.partyName}});
+        sums[band] += r.balance;
+        grand += r.balance;
+    }
+    LocalAgingReportsHelper::Bands out;
+    for (const QString& band : LocalAgingReportsHelper::bandKeys()) {
+        out.agedInvoices.insert(band, lists.value(band));
+        out.totals.insert(band, sums.value(band, 0.0));
+    }
+    out.totals.insert(QStringLiteral("grand_total"), grand);
+    return out;
+}
+
+double overSettledOf(const QList<AgingInvoice>& invoices) {
+    double credit = 0;
+    for (const AgingInvoice& r : invoices) credit += overSettledBy(r.balance);
+    return credit;
+}
+
 }  // namespace
 
 const QStringList& LocalAgingReportsHelper::bandKeys() {
@@ -245,6 +311,15 @@ QString LocalAgingReportsHelper::dayAfter(const QString& date) {
 
 double LocalAgingReportsHelper::amount(const QVariant& value) {
     if (value.isNull()) return 0;
+    // A stored number as it is: its text form reads back as the same number.
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return value.toDouble();
+    default:
+        break;
+    }
     bool ok = false;
     const double v = value.toString().trimmed().toDouble(&ok);
     return ok ? v : 0;
@@ -259,40 +334,20 @@ QString LocalAgingReportsHelper::bandOf(int days) {
 }
 
 LocalAgingReportsHelper::Bands LocalAgingReportsHelper::bucketize(const QList<QVariantMap>& rows, bool forCustomers) {
-    QHash<QString, QVariantList> lists;
-    QHash<QString, double> sums;
-    double grand = 0;
     const QString nameKey = forCustomers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
-    for (const QVariantMap& r : rows) {
-        const int days = agingDays(r.value(QStringLiteral("days_outstanding")));
-        const double balance = amount(r.value(QStringLiteral("balance")));
-        if (balance <= kSettled) continue;
-        const QString band = bandOf(days);
-        lists[band].append(QVariantMap{{QStringLiteral("invoice_number"), agingText(r.value(QStringLiteral("invoice_number")))},
-                                       {QStringLiteral("invoice_date"), agingText(r.value(QStringLiteral("invoice_date")))},
-                                       {QStringLiteral("invoice_amount"), amount(r.value(QStringLiteral("invoice_amount")))},
-                                       {QStringLiteral("paid_amount"), amount(r.value(QStringLiteral("paid_amount")))},
-                                       {QStringLiteral("balance"), balance},
-                                       {QStringLiteral("days_outstanding"), days},
-                                       {nameKey, agingText(r.value(nameKey))}});
-        sums[band] += balance;
-        grand += balance;
-    }
-    Bands out;
-    for (const QString& band : bandKeys()) {
-        out.agedInvoices.insert(band, lists.value(band));
-        out.totals.insert(band, sums.value(band, 0.0));
-    }
-    out.totals.insert(QStringLiteral("grand_total"), grand);
-    return out;
+    QList<AgingInvoice> invoices;
+    invoices.reserve(rows.size());
+    for (const QVariantMap& r : rows)
+        invoices.append({agingText(r.value(QStringLiteral("invoice_number"))),
+                         agingText(r.value(QStringLiteral("invoice_date"))), agingText(r.value(nameKey)),
+                         amount(r.value(QStringLiteral("invoice_amount"))), amount(r.value(QStringLiteral("paid_amount"))),
+                         amount(r.value(QStringLiteral("balance"))), agingDays(r.value(QStringLiteral("days_outstanding")))});
+    return agingBands(invoices, forCustomers);
 }
 
 double LocalAgingReportsHelper::overSettled(const QList<QVariantMap>& rows) {
     double credit = 0;
-    for (const QVariantMap& r : rows) {
-        const double balance = amount(r.value(QStringLiteral("balance")));
-        if (balance < -kSettled) credit -= balance;
-    }
+    for (const QVariantMap& r : rows) credit += overSettledBy(amount(r.value(QStringLiteral("balance"))));
     return credit;
 }
 
@@ -316,103 +371,57 @@ QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QS
 
 void LocalAgingReportsHelper::applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals) {
     applyAgingStep(db,
-                   {QStringLiteral("SELECT id, name, opening_balance FROM customers "
-                                   "WHERE opening_balance IS NOT NULL AND opening_balance != 0"),
-                    {},
-                    QStringLiteral("id"),
-                    QStringLiteral("opening_balance"),
-                    true,
-                    [](QVariantMap& row, double v) {
-                        row.insert(QStringLiteral("previous_balance"), v);
-                        addTo(row, "balance", v);
-                    },
-                    [](QVariantMap& row, double v) {
-                        row.insert(QStringLiteral("total_paid"), 0.0);
-                        row.insert(QStringLiteral("previous_balance"), v);
-                        row.insert(QStringLiteral("balance"), v);
-                    },
-                    [](QVariantMap& t, double sum) {
-                        t.insert(QStringLiteral("previous_balance"), sum);
-                        addTo(t, "grand_total", sum);
-                    }},
+                   {.sql = QStringLiteral("SELECT id, name, opening_balance FROM customers "
+                                          "WHERE opening_balance IS NOT NULL AND opening_balance != 0"),
+                    .values = {},
+                    .idColumn = QStringLiteral("id"),
+                    .amountColumn = QStringLiteral("opening_balance"),
+                    .nameFromQuery = true,
+                    .field = "previous_balance"},
                    summary, totals);
 }
 
 void LocalAgingReportsHelper::applyGeneralWriteOffs(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
                                                     QVariantMap& totals) {
     applyAgingStep(db,
-                   {QStringLiteral("SELECT customer_id, SUM(amount) AS wo FROM customer_write_offs "
-                                   "WHERE invoice_id IS NULL AND write_off_date <= ? GROUP BY customer_id"),
-                    {asOfDate},
-                    QStringLiteral("customer_id"),
-                    QStringLiteral("wo"),
-                    false,
-                    [](QVariantMap& row, double v) {
-                        addTo(row, "previous_balance", -v);
-                        addTo(row, "balance", -v);
-                    },
-                    [](QVariantMap& row, double v) {
-                        row.insert(QStringLiteral("total_paid"), 0.0);
-                        row.insert(QStringLiteral("previous_balance"), -v);
-                        row.insert(QStringLiteral("balance"), -v);
-                    },
-                    [](QVariantMap& t, double sum) {
-                        addTo(t, "previous_balance", -sum);
-                        addTo(t, "grand_total", -sum);
-                    }},
+                   {.sql = QStringLiteral("SELECT customer_id, SUM(amount) AS wo FROM customer_write_offs "
+                                          "WHERE invoice_id IS NULL AND write_off_date <= ? GROUP BY customer_id"),
+                    .values = {asOfDate},
+                    .idColumn = QStringLiteral("customer_id"),
+                    .amountColumn = QStringLiteral("wo"),
+                    .field = "previous_balance",
+                    .fieldSign = -1,
+                    .balanceSign = -1},
                    summary, totals);
 }
 
 void LocalAgingReportsHelper::applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
                                                         QVariantMap& totals) {
     applyAgingStep(db,
-                   {QStringLiteral("SELECT customer_id, SUM(paid_amount) AS ua FROM customers_payments "
-                                   "WHERE invoice_id IS NULL AND payment_date < ? GROUP BY customer_id"),
-                    {dayAfter(asOfDate)},
-                    QStringLiteral("customer_id"),
-                    QStringLiteral("ua"),
-                    false,
-                    [](QVariantMap& row, double v) {
-                        addTo(row, "under_account", v);
-                        addTo(row, "balance", -v);
-                    },
-                    [](QVariantMap& row, double v) {
-                        row.insert(QStringLiteral("total_paid"), v);
-                        row.insert(QStringLiteral("under_account"), v);
-                        row.insert(QStringLiteral("balance"), -v);
-                    },
-                    [](QVariantMap& t, double sum) {
-                        t.insert(QStringLiteral("under_account"), sum);
-                        addTo(t, "grand_total", -sum);
-                    }},
+                   {.sql = QStringLiteral("SELECT customer_id, SUM(paid_amount) AS ua FROM customers_payments "
+                                          "WHERE invoice_id IS NULL AND payment_date < ? GROUP BY customer_id"),
+                    .values = {dayAfter(asOfDate)},
+                    .idColumn = QStringLiteral("customer_id"),
+                    .amountColumn = QStringLiteral("ua"),
+                    .field = "under_account",
+                    .balanceSign = -1,
+                    .paidOnNew = true},
                    summary, totals);
 }
 
 void LocalAgingReportsHelper::applyReturns(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
                                            QVariantMap& totals) {
     applyAgingStep(db,
-                   {QStringLiteral("SELECT si.customer_id AS cid, COALESCE(SUM(rs.final_return_amount), 0) AS rt "
-                                   "FROM returns_sales_invoices rs "
-                                   "INNER JOIN sales_invoices si ON si.id = rs.original_invoice_id "
-                                   "WHERE ") + PartyDocumentsSql::returnOnAccount("rs", "si") +
-                        QStringLiteral(" AND rs.created_at < ? GROUP BY si.customer_id"),
-                    {dayAfter(asOfDate)},
-                    QStringLiteral("cid"),
-                    QStringLiteral("rt"),
-                    false,
-                    [](QVariantMap& row, double v) {
-                        addTo(row, "returns", v);
-                        addTo(row, "balance", -v);
-                    },
-                    [](QVariantMap& row, double v) {
-                        row.insert(QStringLiteral("total_paid"), 0.0);
-                        row.insert(QStringLiteral("returns"), v);
-                        row.insert(QStringLiteral("balance"), -v);
-                    },
-                    [](QVariantMap& t, double sum) {
-                        t.insert(QStringLiteral("returns"), sum);
-                        addTo(t, "grand_total", -sum);
-                    }},
+                   {.sql = QStringLiteral("SELECT si.customer_id AS cid, COALESCE(SUM(rs.final_return_amount), 0) AS rt "
+                                          "FROM returns_sales_invoices rs "
+                                          "INNER JOIN sales_invoices si ON si.id = rs.original_invoice_id "
+                                          "WHERE ") + PartyDocumentsSql::returnOnAccount("rs", "si") +
+                               QStringLiteral(" AND rs.created_at < ? GROUP BY si.customer_id"),
+                    .values = {dayAfter(asOfDate)},
+                    .idColumn = QStringLiteral("cid"),
+                    .amountColumn = QStringLiteral("rt"),
+                    .field = "returns",
+                    .balanceSign = -1},
                    summary, totals);
 }
 
@@ -448,8 +457,8 @@ QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals) {
 QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    const QList<QVariantMap> invoices = agingRows(db, kSalesOpenSql, {next, asOf, next, asOf, next});
-    Bands bands = bucketize(invoices, true);
+    const QList<AgingInvoice> invoices = openInvoices(db, kSalesOpenSql, {next, asOf, next, asOf, next});
+    Bands bands = agingBands(invoices, true);
     QVariantList summary = customerSummary(db, asOf);
     QVariantMap& totals = bands.totals;
     totals.insert(QStringLiteral("previous_balance"), 0.0);
@@ -462,7 +471,7 @@ QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const s
     QVariantMap returned;
     applyReturns(asOf, db, summary, returned);
     totals.insert(QStringLiteral("returns"), agingField(returned, "returns"));
-    addOverSettled(totals, overSettled(invoices) + paidInvoicesReturnedOnAccount(db, true, next));
+    addOverSettled(totals, overSettledOf(invoices) + paidInvoicesReturnedOnAccount(db, true, next));
     return {{QStringLiteral("as_of_date"), asOf},
             {QStringLiteral("aged_invoices"), bands.agedInvoices},
             {QStringLiteral("totals"), totals},
@@ -473,8 +482,8 @@ QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const s
 QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    const QList<QVariantMap> invoices = agingRows(db, kPurchasesOpenSql, {next, next, asOf, next, asOf, next});
-    Bands bands = bucketize(invoices, false);
+    const QList<AgingInvoice> invoices = openInvoices(db, kPurchasesOpenSql, {next, next, asOf, next, asOf, next});
+    Bands bands = agingBands(invoices, false);
     QVariantMap& totals = bands.totals;
     const double ob = amount(SqlRunner::scalar(db,
                                                QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "
@@ -497,7 +506,7 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
     // Shown only: the bands are net of each invoice's returns already.
     totals.insert(QStringLiteral("returns"), returns);
     totals.insert(QStringLiteral("grand_total"), agingField(totals, "grand_total") + ob - underAccount);
-    addOverSettled(totals, overSettled(invoices) + paidInvoicesReturnedOnAccount(db, false, next));
+    addOverSettled(totals, overSettledOf(invoices) + paidInvoicesReturnedOnAccount(db, false, next));
     return {{QStringLiteral("as_of_date"), asOf},
             {QStringLiteral("aged_invoices"), bands.agedInvoices},
             {QStringLiteral("totals"), totals},

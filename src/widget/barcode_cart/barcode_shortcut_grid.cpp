@@ -83,6 +83,10 @@ QPushButton* keypadToggleButton(const QString& namePrefix) {
     return b;
 }
 
+void connectClicked(QPushButton* button, QObject* context, std::function<void()> act) {
+    QObject::connect(button, &QPushButton::clicked, context, std::move(act));
+}
+
 }  // namespace BarcodeShortcutGrid
 
 QWidget* BarcodeShortcutGrid::shrinkable(QWidget* pane) {

@@ -44,6 +44,42 @@ QWidget* keypadGrid(QObject* context, const QString& namePrefix, const std::func
 // code field.
 QPushButton* deleteAllButton(const QString& namePrefix);
 QPushButton* keypadToggleButton(const QString& namePrefix);
+// Runs act on the button's clicks while context lives.
+void connectClicked(QPushButton* button, QObject* context, std::function<void()> act);
+
+// The acts of the first five shortcuts on a cart's line state (up, down,
+// quantity, price, delete), then back and save as the cart gives them.
+template <class State>
+QList<std::function<void()>> lineActs(State& state, std::function<void()> back, std::function<void()> save) {
+    return {[&state] { state.upButton(); },       [&state] { state.downButton(); },
+            [&state] { state.quantityButton(); }, [&state] { state.priceButton(); },
+            [&state] { state.deleteButton(); },   std::move(back),
+            std::move(save)};
+}
+
+// The keypad whose keys go to the cart's line state, each followed by after.
+template <class State>
+QWidget* stateKeypad(QObject* context, const QString& namePrefix, State& state, std::function<void()> after,
+                     const QString& pointStyle) {
+    return keypadGrid(
+        context, namePrefix,
+        [&state, after = std::move(after)](const QString& key) {
+            state.keypad(key);
+            after();
+        },
+        pointStyle);
+}
+
+// The keypad switch, showing and hiding the state's keypad, then after.
+template <class State>
+QPushButton* stateKeypadToggle(QObject* context, const QString& namePrefix, State& state, std::function<void()> after) {
+    QPushButton* toggle = keypadToggleButton(namePrefix);
+    connectClicked(toggle, context, [&state, after = std::move(after)] {
+        state.toggleKeypad();
+        after();
+    });
+    return toggle;
+}
 
 // The shortcut and keypad pane inside a frameless vertical scroll area, so
 // that a short window shrinks the pane instead of pushing the page's totals

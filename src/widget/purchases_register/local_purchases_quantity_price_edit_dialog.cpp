@@ -8,23 +8,14 @@
 
 LocalPurchasesQuantityPriceEditDialog::LocalPurchasesQuantityPriceEditDialog(const PurchaseInvoiceDetailModel& line,
                                                                              SaveAction onSave, QWidget* parent)
-    : QuantityPriceDialogBase(360,
-                              {QStringLiteral("purchaseEditQuantity"), QStringLiteral("purchaseEditPrice"),
-                               QStringLiteral("purchaseEditCancel"), QStringLiteral("purchaseEditSave"), false},
-                              parent),
-      m_onSave(std::move(onSave)) {
+    : QuantityPriceDialogFor(360,
+                             {QStringLiteral("purchaseEditQuantity"), QStringLiteral("purchaseEditPrice"),
+                              QStringLiteral("purchaseEditCancel"), QStringLiteral("purchaseEditSave"), false},
+                             std::move(onSave), parent) {
     setObjectName(QStringLiteral("purchaseLineEditDialog"));
     // The stored quantity as it is: cutting 2.75 to 2 would store 2 on a price-only edit.
     m_quantity->setText(Print::quantity(line.quantity.value_or(0)));
     m_price->setText(Money::text(line.unitPrice.value_or(0)));
-}
-
-LocalPurchasesQuantityPriceEditDialog* LocalPurchasesQuantityPriceEditDialog::showFor(const PurchaseInvoiceDetailModel& line,
-                                                                                     SaveAction onSave, QWidget* from) {
-    auto* dialog = new LocalPurchasesQuantityPriceEditDialog(line, std::move(onSave), from);
-    dialog->openOver(from);
-    dialog->m_quantity->setFocus();
-    return dialog;
 }
 
 void LocalPurchasesQuantityPriceEditDialog::_submit() {

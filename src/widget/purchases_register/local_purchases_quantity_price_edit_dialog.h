@@ -3,29 +3,19 @@
 #include "data/model/purchase_invoice_detail_model.h"
 #include "widget/quantity_price/quantity_price_dialog_base.h"
 
-#include <functional>
-
 // The small dialog in which a saved purchase line's quantity and unit price
 // are changed. It shows the stored quantity as it is (2.75 stays 2.75),
 // refuses anything but numbers above 0 and hands the two numbers to its save
 // action, then closes without waiting for what the action starts.
-class LocalPurchasesQuantityPriceEditDialog : public QuantityPriceDialogBase {
+class LocalPurchasesQuantityPriceEditDialog
+    : public QuantityPriceDialogFor<LocalPurchasesQuantityPriceEditDialog, PurchaseInvoiceDetailModel> {
     Q_OBJECT
 public:
-    using SaveAction = std::function<void(double quantity, double unitPrice)>;
-
     LocalPurchasesQuantityPriceEditDialog(const PurchaseInvoiceDetailModel& line, SaveAction onSave,
                                           QWidget* parent = nullptr);
-
-    // Shows the dialog over the window `from` belongs to and returns at once.
-    static LocalPurchasesQuantityPriceEditDialog* showFor(const PurchaseInvoiceDetailModel& line, SaveAction onSave,
-                                                          QWidget* from);
 
     void _submit();
 
 protected:
     void submitFields() override { _submit(); }
-
-private:
-    SaveAction m_onSave;
 };

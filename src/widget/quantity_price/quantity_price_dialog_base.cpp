@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-QuantityPriceDialogBase::QuantityPriceDialogBase(int width, const Names& names, QWidget* parent)
-    : ItemPanelDialog(AppIcon::Edit, txt("112"), width, parent) {
+QuantityPriceDialogBase::QuantityPriceDialogBase(int width, const Names& names, SaveAction onSave, QWidget* parent)
+    : ItemPanelDialog(AppIcon::Edit, txt("112"), width, parent), m_onSave(std::move(onSave)) {
     panel()->setMinimumWidth(width);
     m_quantity = captionedField(txt("59"), QStringLiteral("0"), names.quantity, names.clearButtons, &m_quantityError);
     m_price = captionedField(txt("58"), QStringLiteral("0.00"), names.price, names.clearButtons, &m_priceError);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QEvent;
 class QLabel;
 class QLineEdit;
@@ -16,6 +18,9 @@ class QLineEdit;
 class QuantityPriceDialogBase : public ItemPanelDialog {
     Q_OBJECT
 public:
+    // Gets the two checked numbers when the dialog saves.
+    using SaveAction = std::function<void(double quantity, double unitPrice)>;
+
     // Object names of the parts, kept per kind of line so that each page's
     // lookups stay as they are.
     struct Names {
@@ -32,7 +37,8 @@ public:
     QLabel* priceError() const { return m_priceError; }
 
 protected:
-    QuantityPriceDialogBase(int width, const Names& names, QWidget* parent);
+    QuantityPriceDialogBase(int width, const Names& names, SaveAction onSave, QWidget* parent);
+
 
     // Called by Enter on the price field and by the save button.
     virtual void submitFields() = 0;
@@ -46,8 +52,26 @@ protected:
     QLineEdit* m_price = nullptr;
     QLabel* m_quantityError = nullptr;
     QLabel* m_priceError = nullptr;
+    SaveAction m_onSave;
 
 private:
     QLineEdit* captionedField(const QString& label, const QString& hint, const QString& name, bool clearButton,
                               QLabel** error);
+};
+
+// One kind of line's dialog, opened for a saved line of type Line.
+template <class Self, class Line>
+class QuantityPriceDialogFor : public QuantityPriceDialogBase {
+public:
+    // Shows the dialog over the window `from` belongs to, the quantity
+    // focused, and returns at once.
+    static Self* showFor(const Line& line, SaveAction onSave, QWidget* from) {
+        Self* dialog = new Self(line, std::move(onSave), from);
+        dialog->openOver(from);
+        dialog->m_quantity->setFocus();
+        return dialog;
+    }
+
+protected:
+    using QuantityPriceDialogBase::QuantityPriceDialogBase;
 };

@@ -177,12 +177,8 @@ QWidget* QuoteCartBarcodeMode::_buildShortcuts() {
 }
 
 QWidget* QuoteCartBarcodeMode::_buildNumpad() {
-    return BarcodeShortcutGrid::keypadGrid(
-        this, QStringLiteral("quoteBarcode"),
-        [this](const QString& key) {
-            m_state.keypad(key);
-            refresh();
-        },
+    return BarcodeShortcutGrid::stateKeypad(
+        this, QStringLiteral("quoteBarcode"), m_state, [this] { refresh(); },
         QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(KitPalette::css(KitPalette::gold)));
 }
 

@@ -7,7 +7,6 @@
 #include "core/services/preferences.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
-#include "data/data_source/local/parties/local_supplier_data.h"
 #include "data/model/json_read.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
@@ -15,15 +14,6 @@
 #include <QSqlQuery>
 
 #include <exception>
-
-void LocalPaymentVoucherAddController::loadParties() {
-    try {
-        m_parties = LocalSupplierData().getData();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الموردين: ") << e.what();
-    }
-    Q_EMIT changed();
-}
 
 void LocalPaymentVoucherAddController::loadAccounts() {
     try {
@@ -44,12 +34,6 @@ void LocalPaymentVoucherAddController::loadAccounts() {
     Q_EMIT changed();
 }
 
-QString LocalPaymentVoucherAddController::nextNumber() const { return m_data.generateVoucherNumber(); }
-
-QVariantList LocalPaymentVoucherAddController::unpaidFor(const QString& partyId) const {
-    return LocalSupplierData().getUnpaidInvoices(partyId);
-}
-
 bool LocalPaymentVoucherAddController::extraChecks(double amount) {
     if (prefs().getBool(SettingsKeys::allowNegativeBalance, false)) return true;
     const auto row = chosenLiquidRow();
@@ -66,28 +50,13 @@ bool LocalPaymentVoucherAddController::extraChecks(double amount) {
 }
 
 QVariantMap LocalPaymentVoucherAddController::saveMap() const {
-    const bool cash = paymentMethod() == QLatin1String("cash");
-    const bool supplier = m_kind == QLatin1String("supplier");
-    const auto opt = [](const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); };
-    return {{QStringLiteral("voucher_number"), fieldText(voucherNumber)},
-            {QStringLiteral("voucher_date"), voucherDate().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))},
-            {QStringLiteral("amount"), amountText()},
-            {QStringLiteral("payment_method"), paymentMethod()},
-            {QStringLiteral("treasury_id"), cash ? opt(selectedTreasuryId()) : QVariant()},
-            {QStringLiteral("bank_id"), cash ? QVariant() : opt(selectedBankId())},
-            {QStringLiteral("payment_to"), m_kind},
-            {QStringLiteral("supplier_id"), supplier ? opt(selectedPartyId()) : QVariant()},
-            {QStringLiteral("payee_name"), fieldText(partyName)},
-            {QStringLiteral("expense_type"), m_kind == QLatin1String("expense") ? QVariant(fieldText(expenseType)) : QVariant()},
-            {QStringLiteral("description"), fieldText(description)},
-            {QStringLiteral("notes"), fieldText(notes)},
-            {QStringLiteral("currency"), QStringLiteral("SAR")},
-            {QStringLiteral("exchange_rate"), QStringLiteral("1.0")},
-            {QStringLiteral("invoice_id"), supplier && !isUnderAccount() ? opt(selectedInvoiceId()) : QVariant(QStringLiteral(""))},
-            {QStringLiteral("under_account"), supplier && isUnderAccount() ? 1 : 0}};
+    QVariantMap out = sharedSaveMap();
+    out.insert(QStringLiteral("expense_type"),
+               m_kind == QLatin1String("expense") ? QVariant(fieldText(expenseType)) : QVariant());
+    out.insert(QStringLiteral("currency"), QStringLiteral("SAR"));
+    out.insert(QStringLiteral("exchange_rate"), QStringLiteral("1.0"));
+    return out;
 }
-
-QVariantMap LocalPaymentVoucherAddController::save(const QVariantMap& values) const { return m_data.addData(values); }
 
 void LocalPaymentVoucherAddController::postEntry(double amount) const {
     const bool picker = showsAccountPicker();

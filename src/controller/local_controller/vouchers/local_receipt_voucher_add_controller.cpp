@@ -5,7 +5,6 @@
 #include "core/services/preferences.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
-#include "data/data_source/local/parties/local_customers_data.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
@@ -13,15 +12,6 @@
 #include <QSqlQuery>
 
 #include <exception>
-
-void LocalReceiptVoucherAddController::loadParties() {
-    try {
-        m_parties = LocalCustomersData().getData();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << txt("2032") << e.what();
-    }
-    Q_EMIT changed();
-}
 
 void LocalReceiptVoucherAddController::loadAccounts() {
     try {
@@ -35,33 +25,11 @@ void LocalReceiptVoucherAddController::loadAccounts() {
     Q_EMIT changed();
 }
 
-QString LocalReceiptVoucherAddController::nextNumber() const { return m_data.generateVoucherNumber(); }
-
-QVariantList LocalReceiptVoucherAddController::unpaidFor(const QString& partyId) const {
-    return LocalCustomersData().getUnpaidInvoices(partyId);
-}
-
 QVariantMap LocalReceiptVoucherAddController::saveMap() const {
-    const bool cash = paymentMethod() == QLatin1String("cash");
-    const bool customer = m_kind == QLatin1String("customer");
-    const auto opt = [](const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); };
-    return {{QStringLiteral("voucher_number"), fieldText(voucherNumber)},
-            {QStringLiteral("voucher_date"), voucherDate().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))},
-            {QStringLiteral("amount"), amountText()},
-            {QStringLiteral("payment_method"), paymentMethod()},
-            {QStringLiteral("treasury_id"), cash ? opt(selectedTreasuryId()) : QVariant()},
-            {QStringLiteral("bank_id"), cash ? QVariant() : opt(selectedBankId())},
-            {QStringLiteral("payment_from"), m_kind},
-            {QStringLiteral("customer_id"), customer ? opt(selectedPartyId()) : QVariant()},
-            {QStringLiteral("payer_name"), fieldText(partyName)},
-            {QStringLiteral("description"), fieldText(description)},
-            {QStringLiteral("notes"), fieldText(notes)},
-            {QStringLiteral("created_at"), CashMovementWriter::nowText()},
-            {QStringLiteral("invoice_id"), customer && !isUnderAccount() ? opt(selectedInvoiceId()) : QVariant(QStringLiteral(""))},
-            {QStringLiteral("under_account"), customer && isUnderAccount() ? 1 : 0}};
+    QVariantMap out = sharedSaveMap();
+    out.insert(QStringLiteral("created_at"), CashMovementWriter::nowText());
+    return out;
 }
-
-QVariantMap LocalReceiptVoucherAddController::save(const QVariantMap& values) const { return m_data.addData(values); }
 
 void LocalReceiptVoucherAddController::postEntry(double amount) const {
     LocalJournalEntryHelper::createReceiptVoucherEntry(

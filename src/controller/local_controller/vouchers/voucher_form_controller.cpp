@@ -347,6 +347,25 @@ void VoucherFormController::preparePrint(std::function<void()> ready) {
 
 QString VoucherFormController::amountText() const { return Money::typed(fieldText(amount)); }
 
+QVariantMap VoucherFormController::sharedSaveMap() const {
+    const bool cash = m_method == QLatin1String("cash");
+    const bool party = isPartyKind();
+    const auto opt = [](const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); };
+    return {{QStringLiteral("voucher_number"), fieldText(voucherNumber)},
+            {QStringLiteral("voucher_date"), m_date.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))},
+            {QStringLiteral("amount"), amountText()},
+            {QStringLiteral("payment_method"), m_method},
+            {QStringLiteral("treasury_id"), cash ? opt(m_treasuryId) : QVariant()},
+            {QStringLiteral("bank_id"), cash ? QVariant() : opt(m_bankId)},
+            {m_receipt ? QStringLiteral("payment_from") : QStringLiteral("payment_to"), m_kind},
+            {m_receipt ? QStringLiteral("customer_id") : QStringLiteral("supplier_id"), party ? opt(m_partyId) : QVariant()},
+            {m_receipt ? QStringLiteral("payer_name") : QStringLiteral("payee_name"), fieldText(partyName)},
+            {QStringLiteral("description"), fieldText(description)},
+            {QStringLiteral("notes"), fieldText(notes)},
+            {QStringLiteral("invoice_id"), party && !isUnderAccount() ? opt(m_invoiceId) : QVariant(QStringLiteral(""))},
+            {QStringLiteral("under_account"), party && isUnderAccount() ? 1 : 0}};
+}
+
 VoucherPrintData VoucherFormController::buildVoucherData() const {
     VoucherPrintData d;
     d.isReceipt = m_receipt;

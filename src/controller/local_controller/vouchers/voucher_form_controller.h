@@ -155,6 +155,10 @@ protected:
     // The amount as the voucher keeps it: a typed number in halalas, any
     // other text as typed (the checks refuse it).
     QString amountText() const;
+    // The save map's fields that both kinds fill alike, the party's under the
+    // kind's own keys ("payment_to", "supplier_id", "payee_name" or
+    // "payment_from", "customer_id", "payer_name").
+    QVariantMap sharedSaveMap() const;
 
     QVariantList m_treasuries, m_banks, m_parties, m_accounts, m_unpaid;
     QString m_kind;

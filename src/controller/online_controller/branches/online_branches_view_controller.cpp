@@ -32,14 +32,7 @@ OnlineBranchesViewControllerImp::OnlineBranchesViewControllerImp(QObject* parent
     : Controller(parent), m_dataSource(sharedCrudOr(this)) {}
 
 QList<BranchesModel> OnlineBranchesViewControllerImp::branchesOf(const QJsonObject& reply) {
-    const QJsonValue data = reply.value(QStringLiteral("data"));
-    if (!data.isArray()) throw JsonRead::RecordReadError(QStringLiteral("\"data\" is not a list"));
-    QList<BranchesModel> out;
-    for (const QJsonValue& v : data.toArray()) {
-        if (!v.isObject()) throw JsonRead::RecordReadError(QStringLiteral("an element of \"data\" is not an object"));
-        out.append(BranchesModel::fromJson(v.toObject().toVariantMap()));
-    }
-    return out;
+    return JsonRead::dataRecordsOf<BranchesModel>(reply);
 }
 
 QVariantMap OnlineBranchesViewControllerImp::toArgument(const BranchesModel& branch) { return branch.toJson(); }

@@ -1,5 +1,7 @@
 #include "controller/online_controller/fixed_assets/online_fixed_asset_form_controller.h"
 
+#include "core/functions/money.h"
+
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -161,6 +163,69 @@ void OnlineFixedAssetFormController::loadSuppliers() {
         suppliers = list;
         emit changed();
     });
+}
+
+void OnlineFixedAssetFormController::startWithBranches() {
+    QPointer<OnlineFixedAssetFormController> guard(this);
+    m_branches.ensureBranchesInitialized([guard] {
+        if (!guard) return;
+        const auto& b = guard->m_branches;
+        if ((!b.selectedBranchId() || b.selectedBranchId()->isEmpty()) && !b.branches().isEmpty())
+            guard->m_branches.setSelectedBranchId(b.branches().first().id);
+        guard->loadForBranch();
+        emit guard->changed();
+    });
+}
+
+Crud::FormFields OnlineFixedAssetFormController::assetFields(const Crud::FormFields& first,
+                                                             const Crud::FormFields& afterRate,
+                                                             const Crud::FormFields& beforeNotes) const {
+    const QString english = nameEn.text().isEmpty() ? nameAr.text() : nameEn.text();
+    Crud::FormFields f = first;
+    f += Crud::FormFields{{QStringLiteral("asset_number"), assetNumber.text()},
+                          {QStringLiteral("name_ar"), nameAr.text()},
+                          {QStringLiteral("name_en"), english},
+                          {QStringLiteral("asset_category"), assetCategory.value_or(QString())},
+                          {QStringLiteral("acquisition_date"), acquisitionDate.text()},
+                          {QStringLiteral("purchase_cost"), Money::typed(purchaseCost.text())},
+                          {QStringLiteral("salvage_value"), Money::typed(salvageValue.text())},
+                          {QStringLiteral("useful_life_years"), usefulLifeYears.text()},
+                          {QStringLiteral("useful_life_months"), usefulLifeMonths.text()},
+                          {QStringLiteral("depreciation_method"), depreciationMethod},
+                          {QStringLiteral("depreciation_rate"), depreciationRate.text()}};
+    f += afterRate;
+    f += Crud::FormFields{{QStringLiteral("location"), location.text()},
+                          {QStringLiteral("serial_number"), serialNumber.text()}};
+    f += beforeNotes;
+    f.append({QStringLiteral("notes"), notes.text()});
+    return f;
+}
+
+bool OnlineFixedAssetFormController::acceptedSave(const CrudResult& r, const char* failedAr, const char* failedEn) {
+    if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) return true;
+    m_busy = false;
+    showSaveError(!r.isSuccess() ? (r.error.isEmpty() ? statusRequestText(r.status) : r.error)
+                                 : refusalText(r.data, failedAr, failedEn));
+    emit changed();
+    return false;
+}
+
+OnlineAssetJournalHelper::Purchase OnlineFixedAssetFormController::purchaseSummary(const QString& assetAccountId,
+                                                                                   const QString& assetId,
+                                                                                   double amount) const {
+    OnlineAssetJournalHelper::Purchase p;
+    p.entryDate = acquisitionDate.text();
+    p.assetAccountId = assetAccountId;
+    p.assetId = assetId;
+    p.assetName = nameAr.text();
+    p.assetNumber = assetNumber.text();
+    // The cost as the asset is stored, in halalas.
+    p.amount = Money::round(amount);
+    p.branchId = selectedBranchId().value_or(QString());
+    p.costCenterId = costCenterId;
+    p.userId = userIdText();
+    fillPayment(p);
+    return p;
 }
 
 void OnlineFixedAssetFormController::fillPayment(OnlineAssetJournalHelper::Purchase& p) const {

@@ -37,6 +37,20 @@ public:
 protected:
     // Runs after the branches are known, and again after a branch change.
     virtual void loadForBranch();
+    // Waits for the branches, picks the first when none is chosen, then
+    // loads for it.
+    void startWithBranches();
+    // The save's fields in the server's order: first, the form's own from
+    // the number to the rate, afterRate, location and serial number,
+    // beforeNotes, the notes.
+    Crud::FormFields assetFields(const Crud::FormFields& first, const Crud::FormFields& afterRate,
+                                 const Crud::FormFields& beforeNotes) const;
+    // True for an accepted save; a failed or refused one is shown (the
+    // fallback naming it) and the form is usable again.
+    bool acceptedSave(const CrudResult& r, const char* failedAr, const char* failedEn);
+    // The summary of the purchase as the form stands, with that account, asset and amount.
+    OnlineAssetJournalHelper::Purchase purchaseSummary(const QString& assetAccountId, const QString& assetId,
+                                                       double amount) const;
     // The register alone, reloaded; the success message; then a warning
     // naming a failed summary.
     void finishSave(const QString& successAr, const QString& successEn,

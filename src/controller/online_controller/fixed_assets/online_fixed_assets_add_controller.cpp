@@ -1,8 +1,9 @@
 #include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
 
+#include "core/functions/money.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
-#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
@@ -23,14 +24,7 @@ QString idText(const std::optional<qint64>& id) { return id ? QString::number(*i
 
 void OnlineFixedAssetsAddControllerImp::onInit() {
     depreciationMethod = QStringLiteral("straight_line");
-    QPointer<OnlineFixedAssetsAddControllerImp> guard(this);
-    m_branches.ensureBranchesInitialized([guard] {
-        if (!guard) return;
-        const auto& b = guard->m_branches;
-        if ((!b.selectedBranchId() || b.selectedBranchId()->isEmpty()) && !b.branches().isEmpty())
-            guard->m_branches.setSelectedBranchId(b.branches().first().id);
-        guard->loadForBranch();
-    });
+    startWithBranches();
 }
 
 void OnlineFixedAssetsAddControllerImp::loadForBranch() {
@@ -59,28 +53,13 @@ void OnlineFixedAssetsAddControllerImp::onCategoryChanged(const QString& value) 
 }
 
 Crud::FormFields OnlineFixedAssetsAddControllerImp::addFields() const {
-    const QString english = nameEn.text().isEmpty() ? nameAr.text() : nameEn.text();
-    return {{QStringLiteral("branch_id"), selectedBranchId().value_or(QString())},
-            {QStringLiteral("asset_number"), assetNumber.text()},
-            {QStringLiteral("name_ar"), nameAr.text()},
-            {QStringLiteral("name_en"), english},
-            {QStringLiteral("asset_category"), assetCategory.value_or(QString())},
-            {QStringLiteral("acquisition_date"), acquisitionDate.text()},
-            {QStringLiteral("purchase_cost"), Money::typed(purchaseCost.text())},
-            {QStringLiteral("salvage_value"), Money::typed(salvageValue.text())},
-            {QStringLiteral("useful_life_years"), usefulLifeYears.text()},
-            {QStringLiteral("useful_life_months"), usefulLifeMonths.text()},
-            {QStringLiteral("depreciation_method"), depreciationMethod},
-            {QStringLiteral("depreciation_rate"), depreciationRate.text()},
-            {QStringLiteral("accumulated_depreciation"), QStringLiteral("0")},
-            {QStringLiteral("net_book_value"), Money::typed(purchaseCost.text())},
-            {QStringLiteral("location"), location.text()},
-            {QStringLiteral("serial_number"), serialNumber.text()},
-            {QStringLiteral("asset_account_id"), idText(assetAccountId)},
-            {QStringLiteral("depreciation_expense_account_id"), idText(depreciationExpenseAccountId)},
-            {QStringLiteral("accumulated_depreciation_account_id"), idText(accumulatedDepreciationAccountId)},
-            {QStringLiteral("status"), QStringLiteral("active")},
-            {QStringLiteral("notes"), notes.text()}};
+    return assetFields({{QStringLiteral("branch_id"), selectedBranchId().value_or(QString())}},
+                       {{QStringLiteral("accumulated_depreciation"), QStringLiteral("0")},
+                        {QStringLiteral("net_book_value"), Money::typed(purchaseCost.text())}},
+                       {{QStringLiteral("asset_account_id"), idText(assetAccountId)},
+                        {QStringLiteral("depreciation_expense_account_id"), idText(depreciationExpenseAccountId)},
+                        {QStringLiteral("accumulated_depreciation_account_id"), idText(accumulatedDepreciationAccountId)},
+                        {QStringLiteral("status"), QStringLiteral("active")}});
 }
 
 void OnlineFixedAssetsAddControllerImp::runSave() {
@@ -105,27 +84,16 @@ void OnlineFixedAssetsAddControllerImp::runSave() {
             const QString head = cash ? translateDatabase("رصيد الخزنة الحالي: ", "Current treasury balance: ")
                                       : translateDatabase("رصيد البنك الحالي: ", "Current bank balance: ");
             CustomDefaultDialogs::warning(translateDatabase("رصيد غير كافٍ", "Insufficient Balance"),
-                                          head + Money::text(balance) + QStringLiteral("\n") +
+                                          head + QString::number(balance, 'f', 2) + QStringLiteral("\n") +
                                               translateDatabase("المبلغ المطلوب: ", "Required amount: ") +
-                                              Money::text(cost));
+                                              QString::number(cost, 'f', 2));
             return;
         }
     }
     emit changed();
     m_busy = true;
     m_assets.addData(addFields(), this, [this](const CrudResult& r) {
-        if (!r.isSuccess()) {
-            m_busy = false;
-            showSaveError(r.error.isEmpty() ? statusRequestText(r.status) : r.error);
-            emit changed();
-            return;
-        }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            m_busy = false;
-            showSaveError(refusalText(r.data, "فشل إضافة الأصل", "Failed to add asset"));
-            emit changed();
-            return;
-        }
+        if (!acceptedSave(r, "فشل إضافة الأصل", "Failed to add asset")) return;
         const QJsonValue id = r.data.value(QStringLiteral("asset_id"));
         afterSaved(id.isUndefined() || id.isNull() ? QString() : BranchesMixin::idText(id));
     });
@@ -149,17 +117,5 @@ void OnlineFixedAssetsAddControllerImp::afterSaved(const QString& assetId) {
         finish({});
         return;
     }
-    OnlineAssetJournalHelper::Purchase p;
-    p.entryDate = acquisitionDate.text();
-    p.assetAccountId = idText(assetAccountId);
-    p.assetId = assetId;
-    p.assetName = nameAr.text();
-    p.assetNumber = assetNumber.text();
-    // The cost as the asset is stored, in halalas.
-    p.amount = Money::round(amount);
-    p.branchId = selectedBranchId().value_or(QString());
-    p.costCenterId = costCenterId;
-    p.userId = userIdText();
-    fillPayment(p);
-    OnlineAssetJournalHelper::createPurchaseEntry(p, this, finish);
+    OnlineAssetJournalHelper::createPurchaseEntry(purchaseSummary(idText(assetAccountId), assetId, amount), this, finish);
 }

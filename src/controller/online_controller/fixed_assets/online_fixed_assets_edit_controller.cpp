@@ -2,7 +2,6 @@
 
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
-#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 
 #include <QPointer>
@@ -17,15 +16,7 @@ void OnlineFixedAssetsEditControllerImp::onInit() {
             Console::print(QStringLiteral("⚠️ أصل غير مقروء: ") + QString::fromUtf8(e.what()));
         }
     }
-    QPointer<OnlineFixedAssetsEditControllerImp> guard(this);
-    m_branches.ensureBranchesInitialized([guard] {
-        if (!guard) return;
-        const auto& b = guard->m_branches;
-        if ((!b.selectedBranchId() || b.selectedBranchId()->isEmpty()) && !b.branches().isEmpty())
-            guard->m_branches.setSelectedBranchId(b.branches().first().id);
-        guard->loadForBranch();
-        emit guard->changed();
-    });
+    startWithBranches();
 }
 
 void OnlineFixedAssetsEditControllerImp::startWith(const FixedAssetModel& a) {
@@ -39,22 +30,7 @@ void OnlineFixedAssetsEditControllerImp::startWith(const FixedAssetModel& a) {
 }
 
 Crud::FormFields OnlineFixedAssetsEditControllerImp::editFields() const {
-    const QString english = nameEn.text().isEmpty() ? nameAr.text() : nameEn.text();
-    return {{QStringLiteral("id"), asset && asset->id ? QString::number(*asset->id) : QString()},
-            {QStringLiteral("asset_number"), assetNumber.text()},
-            {QStringLiteral("name_ar"), nameAr.text()},
-            {QStringLiteral("name_en"), english},
-            {QStringLiteral("asset_category"), assetCategory.value_or(QString())},
-            {QStringLiteral("acquisition_date"), acquisitionDate.text()},
-            {QStringLiteral("purchase_cost"), Money::typed(purchaseCost.text())},
-            {QStringLiteral("salvage_value"), Money::typed(salvageValue.text())},
-            {QStringLiteral("useful_life_years"), usefulLifeYears.text()},
-            {QStringLiteral("useful_life_months"), usefulLifeMonths.text()},
-            {QStringLiteral("depreciation_method"), depreciationMethod},
-            {QStringLiteral("depreciation_rate"), depreciationRate.text()},
-            {QStringLiteral("location"), location.text()},
-            {QStringLiteral("serial_number"), serialNumber.text()},
-            {QStringLiteral("notes"), notes.text()}};
+    return assetFields({{QStringLiteral("id"), asset && asset->id ? QString::number(*asset->id) : QString()}}, {}, {});
 }
 
 void OnlineFixedAssetsEditControllerImp::runSave() {
@@ -70,18 +46,7 @@ void OnlineFixedAssetsEditControllerImp::runSave() {
     }
     m_busy = true;
     m_assets.editData(editFields(), this, [this, oldCost, newCost](const CrudResult& r) {
-        if (!r.isSuccess()) {
-            m_busy = false;
-            showSaveError(r.error.isEmpty() ? statusRequestText(r.status) : r.error);
-            emit changed();
-            return;
-        }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            m_busy = false;
-            showSaveError(refusalText(r.data, "فشل تعديل الأصل", "Failed to update asset"));
-            emit changed();
-            return;
-        }
+        if (!acceptedSave(r, "فشل تعديل الأصل", "Failed to update asset")) return;
         afterSaved(oldCost, newCost);
     });
 }
@@ -97,16 +62,8 @@ void OnlineFixedAssetsEditControllerImp::afterSaved(double oldCost, double newCo
         finish({});
         return;
     }
-    OnlineAssetJournalHelper::Purchase p;
-    p.entryDate = acquisitionDate.text();
-    p.assetAccountId = QString::number(*asset->assetAccountId);
-    p.assetId = asset->id ? QString::number(*asset->id) : QString();
-    p.assetName = nameAr.text();
-    p.assetNumber = assetNumber.text();
-    p.amount = Money::round(newCost);
-    p.branchId = selectedBranchId().value_or(QString());
-    p.costCenterId = costCenterId;
-    p.userId = userIdText();
-    fillPayment(p);
-    OnlineAssetJournalHelper::updateOnEdit(p, oldCost, this, finish);
+    OnlineAssetJournalHelper::updateOnEdit(
+        purchaseSummary(QString::number(*asset->assetAccountId), asset->id ? QString::number(*asset->id) : QString(),
+                        newCost),
+        oldCost, this, finish);
 }

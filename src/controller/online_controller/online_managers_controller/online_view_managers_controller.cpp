@@ -23,14 +23,7 @@ OnlineViewManagersControllerImp::OnlineViewManagersControllerImp(QObject* parent
     : Controller(parent), m_dataSource(sharedCrudOr(this)) {}
 
 QList<ManagersModel> OnlineViewManagersControllerImp::usersOf(const QJsonObject& reply) {
-    const QJsonValue data = reply.value(QStringLiteral("data"));
-    if (!data.isArray()) throw JsonRead::RecordReadError(QStringLiteral("\"data\" is not a list"));
-    QList<ManagersModel> out;
-    for (const QJsonValue& v : data.toArray()) {
-        if (!v.isObject()) throw JsonRead::RecordReadError(QStringLiteral("an element of \"data\" is not an object"));
-        out.append(ManagersModel::fromJson(v.toObject().toVariantMap()));
-    }
-    return out;
+    return JsonRead::dataRecordsOf<ManagersModel>(reply);
 }
 
 bool OnlineViewManagersControllerImp::hasOtherActiveAdmin(const QList<ManagersModel>& users, const QString& exceptId) {

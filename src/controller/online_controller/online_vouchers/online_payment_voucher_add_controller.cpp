@@ -10,7 +10,7 @@
 #include <QPointer>
 
 OnlinePaymentVoucherAddControllerImp::OnlinePaymentVoucherAddControllerImp(QObject* parent)
-    : OnlineVoucherFormController(false, parent), m_data(Crud::get()) {}
+    : OnlineVoucherFormController(false, parent) {}
 
 void OnlinePaymentVoucherAddControllerImp::loadAccounts() {
     QPointer<OnlinePaymentVoucherAddControllerImp> guard(this);
@@ -47,37 +47,9 @@ bool OnlinePaymentVoucherAddControllerImp::extraChecks(double amount) {
 }
 
 Crud::FormFields OnlinePaymentVoucherAddControllerImp::allFields() const {
-    const bool supplier = m_kind == QLatin1String("supplier");
-    const bool cash = paymentMethod() == QLatin1String("cash");
-    Crud::FormFields f{{QStringLiteral("branch_id"), branchText()},
-                       {QStringLiteral("voucher_number"), fieldText(voucherNumber)},
-                       {QStringLiteral("voucher_date"), voucherDate().date().toString(QStringLiteral("yyyy-MM-dd"))},
-                       {QStringLiteral("amount"), amountText()},
-                       {QStringLiteral("payment_method"), paymentMethod()},
-                       {QStringLiteral("payment_to"), m_kind},
-                       {QStringLiteral("payee_name"), fieldText(partyName)},
-                       {QStringLiteral("description"), fieldText(description)},
-                       {QStringLiteral("notes"), fieldText(notes)},
-                       {QStringLiteral("created_by"), userId()},
-                       {QStringLiteral("invoice_id"), supplier && !isUnderAccount() ? m_invoiceId.value_or(QString()) : QString()},
-                       {QStringLiteral("under_account"), supplier && isUnderAccount() ? QStringLiteral("1") : QStringLiteral("0")}};
-    if (cash)
-        f.append({QStringLiteral("treasury_id"), m_treasuryId.value_or(QString())});
-    else
-        f.append({QStringLiteral("bank_id"), m_bankId.value_or(QString())});
-    if (supplier)
-        f.append({QStringLiteral("payee_id"), m_partyId.value_or(QString())});
-    else if (m_kind == QLatin1String("expense"))
-        f.append({QStringLiteral("expense_type"), fieldText(expenseType)});
+    Crud::FormFields f = sharedFields(QStringLiteral("payee_id"));
+    if (m_kind == QLatin1String("expense")) f.append({QStringLiteral("expense_type"), fieldText(expenseType)});
     return f;
-}
-
-void OnlinePaymentVoucherAddControllerImp::sendNumberRequest(const Crud::FormFields& fields, Crud::Callback done) {
-    m_data.generateVoucherNumber(fields, this, std::move(done));
-}
-
-void OnlinePaymentVoucherAddControllerImp::sendVoucher(const Crud::FormFields& fields, Crud::Callback done) {
-    m_data.addData(fields, this, std::move(done));
 }
 
 void OnlinePaymentVoucherAddControllerImp::postSummary(double amount, const QString& voucherId,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controller/online_controller/online_vouchers/online_voucher_form_controller.h"
-#include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
 
 // The online payment voucher form "/online-payment-voucher-add": money out of
 // a cash box or bank to a supplier (against an unpaid purchase invoice or on
@@ -21,8 +20,6 @@ protected:
     void loadAccounts() override;
     bool extraChecks(double amount) override;
     Crud::FormFields allFields() const override;
-    void sendNumberRequest(const Crud::FormFields& fields, Crud::Callback done) override;
-    void sendVoucher(const Crud::FormFields& fields, Crud::Callback done) override;
     void postSummary(double amount, const QString& voucherId,
                      std::function<void(bool ok, const QString& error)> done) override;
     QString branchMissingKey() const override { return QStringLiteral("2004"); }
@@ -32,8 +29,5 @@ protected:
     QString missingPartyKey() const override { return QStringLiteral("2007"); }
     QString failedSaveKey() const override { return QStringLiteral("2009"); }
     QString printErrorKey() const override { return QStringLiteral("2029"); }
-
-private:
-    OnlinePaymentVoucherData m_data;
 };
 using OnlinePaymentVoucherAddController = OnlinePaymentVoucherAddControllerImp;

@@ -9,7 +9,7 @@
 #include <QPointer>
 
 OnlineReceiptVoucherAddControllerImp::OnlineReceiptVoucherAddControllerImp(QObject* parent)
-    : OnlineVoucherFormController(true, parent), m_data(Crud::get()) {}
+    : OnlineVoucherFormController(true, parent) {}
 
 void OnlineReceiptVoucherAddControllerImp::loadAccounts() {
     QPointer<OnlineReceiptVoucherAddControllerImp> guard(this);
@@ -29,34 +29,7 @@ void OnlineReceiptVoucherAddControllerImp::loadAccounts() {
 }
 
 Crud::FormFields OnlineReceiptVoucherAddControllerImp::allFields() const {
-    const bool customer = m_kind == QLatin1String("customer");
-    const bool cash = paymentMethod() == QLatin1String("cash");
-    Crud::FormFields f{{QStringLiteral("branch_id"), branchText()},
-                       {QStringLiteral("voucher_number"), fieldText(voucherNumber)},
-                       {QStringLiteral("voucher_date"), voucherDate().date().toString(QStringLiteral("yyyy-MM-dd"))},
-                       {QStringLiteral("amount"), amountText()},
-                       {QStringLiteral("payment_method"), paymentMethod()},
-                       {QStringLiteral("payment_from"), m_kind},
-                       {QStringLiteral("payer_name"), fieldText(partyName)},
-                       {QStringLiteral("description"), fieldText(description)},
-                       {QStringLiteral("notes"), fieldText(notes)},
-                       {QStringLiteral("created_by"), userId()},
-                       {QStringLiteral("invoice_id"), customer && !isUnderAccount() ? m_invoiceId.value_or(QString()) : QString()},
-                       {QStringLiteral("under_account"), customer && isUnderAccount() ? QStringLiteral("1") : QStringLiteral("0")}};
-    if (cash)
-        f.append({QStringLiteral("treasury_id"), m_treasuryId.value_or(QString())});
-    else
-        f.append({QStringLiteral("bank_id"), m_bankId.value_or(QString())});
-    if (customer) f.append({QStringLiteral("customer_id"), m_partyId.value_or(QString())});
-    return f;
-}
-
-void OnlineReceiptVoucherAddControllerImp::sendNumberRequest(const Crud::FormFields& fields, Crud::Callback done) {
-    m_data.generateVoucherNumber(fields, this, std::move(done));
-}
-
-void OnlineReceiptVoucherAddControllerImp::sendVoucher(const Crud::FormFields& fields, Crud::Callback done) {
-    m_data.addData(fields, this, std::move(done));
+    return sharedFields(QStringLiteral("customer_id"));
 }
 
 void OnlineReceiptVoucherAddControllerImp::postSummary(double amount, const QString& voucherId,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controller/online_controller/online_vouchers/online_voucher_form_controller.h"
-#include "data/data_source/remote/vouchers/online_receipt_voucher_data.h"
 
 // The online receipt voucher form "/online-receipt-voucher-add": money into a
 // cash box or bank from a customer (against an unpaid sales invoice or on
@@ -18,8 +17,6 @@ public:
 protected:
     void loadAccounts() override;
     Crud::FormFields allFields() const override;
-    void sendNumberRequest(const Crud::FormFields& fields, Crud::Callback done) override;
-    void sendVoucher(const Crud::FormFields& fields, Crud::Callback done) override;
     void postSummary(double amount, const QString& voucherId,
                      std::function<void(bool ok, const QString& error)> done) override;
     QString branchMissingKey() const override { return QStringLiteral("1979"); }
@@ -29,8 +26,5 @@ protected:
     QString missingPartyKey() const override { return QStringLiteral("2123"); }
     QString failedSaveKey() const override { return QStringLiteral("2035"); }
     QString printErrorKey() const override { return QStringLiteral("2029"); }
-
-private:
-    OnlineReceiptVoucherData m_data;
 };
 using OnlineReceiptVoucherAddController = OnlineReceiptVoucherAddControllerImp;

@@ -8,6 +8,8 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
+#include "data/data_source/remote/vouchers/online_receipt_voucher_data.h"
 #include "data/model/company_info_model.h"
 #include "helper/print/voucher_print_helper.h"
 
@@ -38,7 +40,9 @@ bool voucherHasId(const QVariantList& rows, const std::optional<QString>& id) {
 
 OnlineVoucherFormController::OnlineVoucherFormController(bool receipt, QObject* parent)
     : VoucherFormController(receipt, parent), m_treasuryData(Crud::get()), m_bankData(Crud::get()),
-      m_partyData(receipt ? OnlinePartyData::Kind::Customers : OnlinePartyData::Kind::Suppliers, Crud::get()) {
+      m_partyData(receipt ? OnlinePartyData::Kind::Customers : OnlinePartyData::Kind::Suppliers, Crud::get()),
+      m_voucherData(receipt ? OnlineVoucherData(OnlineReceiptVoucherData(Crud::get()))
+                            : OnlineVoucherData(OnlinePaymentVoucherData(Crud::get()))) {
     m_unlockAfterRefusal = true;
 }
 
@@ -73,7 +77,7 @@ Crud::FormFields OnlineVoucherFormController::listFields() const {
 void OnlineVoucherFormController::generateVoucherNumber() {
     QPointer<OnlineVoucherFormController> guard(this);
     const int generation = m_generation;
-    sendNumberRequest({{QStringLiteral("branch_id"), branchText()}}, [guard, generation](const CrudResult& r) {
+    m_voucherData.generateVoucherNumber({{QStringLiteral("branch_id"), branchText()}}, this, [guard, generation](const CrudResult& r) {
         if (!guard || guard->m_closed || generation != guard->m_generation) return;
         if (!r.isSuccess()) {
             qWarning().noquote() << txt("2033") + QStringLiteral(": ") + r.error;
@@ -217,6 +221,28 @@ bool OnlineVoucherFormController::preChecks() {
     return true;
 }
 
+Crud::FormFields OnlineVoucherFormController::sharedFields(const QString& partyIdKey) const {
+    const bool party = isPartyKind();
+    Crud::FormFields f{{QStringLiteral("branch_id"), branchText()},
+                       {QStringLiteral("voucher_number"), fieldText(voucherNumber)},
+                       {QStringLiteral("voucher_date"), voucherDate().date().toString(QStringLiteral("yyyy-MM-dd"))},
+                       {QStringLiteral("amount"), amountText()},
+                       {QStringLiteral("payment_method"), paymentMethod()},
+                       {isReceipt() ? QStringLiteral("payment_from") : QStringLiteral("payment_to"), m_kind},
+                       {isReceipt() ? QStringLiteral("payer_name") : QStringLiteral("payee_name"), fieldText(partyName)},
+                       {QStringLiteral("description"), fieldText(description)},
+                       {QStringLiteral("notes"), fieldText(notes)},
+                       {QStringLiteral("created_by"), userId()},
+                       {QStringLiteral("invoice_id"), party && !isUnderAccount() ? m_invoiceId.value_or(QString()) : QString()},
+                       {QStringLiteral("under_account"), party && isUnderAccount() ? QStringLiteral("1") : QStringLiteral("0")}};
+    if (paymentMethod() == QLatin1String("cash"))
+        f.append({QStringLiteral("treasury_id"), m_treasuryId.value_or(QString())});
+    else
+        f.append({QStringLiteral("bank_id"), m_bankId.value_or(QString())});
+    if (party) f.append({partyIdKey, m_partyId.value_or(QString())});
+    return f;
+}
+
 Crud::FormFields OnlineVoucherFormController::voucherFields() const {
     Crud::FormFields out;
     for (const auto& f : allFields())
@@ -230,7 +256,7 @@ void OnlineVoucherFormController::submit(double amountValue, SubmitDone done) {
     for (const auto& f : fields) shown << f.first + QStringLiteral("=") + f.second.toString();
     qDebug().noquote() << QStringLiteral("📦 Final Data to send: ") + shown.join(QStringLiteral(", "));
     QPointer<OnlineVoucherFormController> guard(this);
-    sendVoucher(fields, [guard, amountValue, done](const CrudResult& r) {
+    m_voucherData.addData(fields, this, [guard, amountValue, done](const CrudResult& r) {
         if (!guard) return;
         SubmitOutcome out;
         if (!r.isSuccess()) {

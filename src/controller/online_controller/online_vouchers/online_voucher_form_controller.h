@@ -4,6 +4,7 @@
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/parties/online_party_data.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
+#include "data/data_source/remote/vouchers/online_voucher_data.h"
 
 #include <QByteArray>
 
@@ -43,8 +44,9 @@ public:
 protected:
     // The whole request before the empty fields are left out.
     virtual Crud::FormFields allFields() const = 0;
-    virtual void sendNumberRequest(const Crud::FormFields& fields, Crud::Callback done) = 0;
-    virtual void sendVoucher(const Crud::FormFields& fields, Crud::Callback done) = 0;
+    // The request's fields that both kinds fill alike, in the server's order:
+    // the party's under the kind's own keys, its id under partyIdKey.
+    Crud::FormFields sharedFields(const QString& partyIdKey) const;
     // Posts the journal summary of the accepted voucher.
     virtual void postSummary(double amount, const QString& voucherId,
                              std::function<void(bool ok, const QString& error)> done) = 0;
@@ -70,6 +72,7 @@ protected:
     OnlineTreasuryData m_treasuryData;
     OnlineBankData m_bankData;
     OnlinePartyData m_partyData;
+    OnlineVoucherData m_voucherData;  // this kind's number, save and list requests
     std::optional<QByteArray> m_logo;
     int m_generation = 0;  // a reply for an earlier branch is dropped
 

@@ -120,6 +120,56 @@ QByteArrayView crudScanString(CrudCursor& c, bool* escaped) {
     return {};
 }
 
+// Members after "{" up to and with "}": onMember(name) finds the cursor
+// after the member's colon and reads its value. A name's escapes are kept
+// as they stand (names are plain words).
+template <class OnMember>
+void crudMembers(CrudCursor& c, OnMember&& onMember) {
+    if (c.at('}')) {
+        ++c.p;
+        return;
+    }
+    while (!c.failed) {
+        if (!c.at('"')) return c.fail("a member without a name");
+        ++c.p;
+        bool escaped = false;
+        const QByteArrayView key = crudScanString(c, &escaped);
+        if (!c.at(':')) return c.fail("a member without a colon");
+        ++c.p;
+        onMember(key);
+        if (c.at(',')) {
+            ++c.p;
+            continue;
+        }
+        if (c.at('}')) {
+            ++c.p;
+            return;
+        }
+        return c.fail("members not parted by a comma");
+    }
+}
+
+// Entries after "[" up to and with "]": onEntry reads each where it stands.
+template <class OnEntry>
+void crudEntries(CrudCursor& c, OnEntry&& onEntry) {
+    if (c.at(']')) {
+        ++c.p;
+        return;
+    }
+    while (!c.failed) {
+        onEntry();
+        if (c.at(',')) {
+            ++c.p;
+            continue;
+        }
+        if (c.at(']')) {
+            ++c.p;
+            return;
+        }
+        return c.fail("list entries not parted by a comma");
+    }
+}
+
 bool crudWord(CrudCursor& c, const char* word) {
     const size_t n = std::strlen(word);
     if (size_t(c.end - c.p) < n || std::memcmp(c.p, word, n) != 0) return false;
@@ -279,30 +329,12 @@ QVariant crudFieldVariant(const CrudField& f, CrudListReader::TextPool* pool) {
 
 // Object members after "{": fields until "}".
 void crudScanMembers(CrudCursor& c, QVarLengthArray<CrudField, 24>* fields) {
-    if (c.at('}')) {
-        ++c.p;
-        return;
-    }
-    while (!c.failed) {
-        if (!c.at('"')) return c.fail("a member without a name");
-        ++c.p;
+    crudMembers(c, [&](QByteArrayView key) {
         CrudField f;
-        f.key = crudScanString(c, &f.escaped);
-        f.escaped = false;
-        if (!c.at(':')) return c.fail("a member without a colon");
-        ++c.p;
+        f.key = key;
         crudScanValue(c, &f);
         fields->append(f);
-        if (c.at(',')) {
-            ++c.p;
-            continue;
-        }
-        if (c.at('}')) {
-            ++c.p;
-            return;
-        }
-        return c.fail("members not parted by a comma");
-    }
+    });
 }
 
 // One pass: a nested object or list is parsed where it stands, never
@@ -313,56 +345,16 @@ QVariant crudParseAny(CrudCursor& c, CrudListReader::TextPool* pool) {
     if (c.p < c.end && *c.p == '{') {
         ++c.p;
         QVariantMap map;
-        if (c.at('}')) {
-            ++c.p;
-            return map;
-        }
-        while (!c.failed) {
-            if (!c.at('"')) {
-                c.fail("a member without a name");
-                break;
-            }
-            ++c.p;
-            bool escapedKey = false;
-            const QByteArrayView key = crudScanString(c, &escapedKey);
-            if (!c.at(':')) {
-                c.fail("a member without a colon");
-                break;
-            }
-            ++c.p;
-            // Member names repeat on every row: shared through the pool.
+        // Member names repeat on every row: shared through the pool.
+        crudMembers(c, [&](QByteArrayView key) {
             map.insert(pool ? pool->text(key) : QString::fromUtf8(key), crudParseAny(c, pool));
-            if (c.at(',')) {
-                ++c.p;
-                continue;
-            }
-            if (c.at('}')) {
-                ++c.p;
-                break;
-            }
-            c.fail("members not parted by a comma");
-        }
+        });
         return map;
     }
     if (c.p < c.end && *c.p == '[') {
         ++c.p;
         QVariantList list;
-        if (c.at(']')) {
-            ++c.p;
-            return list;
-        }
-        while (!c.failed) {
-            list.append(crudParseAny(c, pool));
-            if (c.at(',')) {
-                ++c.p;
-                continue;
-            }
-            if (c.at(']')) {
-                ++c.p;
-                break;
-            }
-            c.fail("list entries not parted by a comma");
-        }
+        crudEntries(c, [&] { list.append(crudParseAny(c, pool)); });
         return list;
     }
     CrudField f;
@@ -393,38 +385,20 @@ struct CrudRowBuilder {
                            qsizetype* skipped) {
         CrudListReader::Row object;
         object.m_pool = pool;
-        if (c.at('}')) {
-            ++c.p;
-        } else {
-            while (!c.failed) {
-                if (!c.at('"')) return c.fail("a member without a name");
+        crudMembers(c, [&](QByteArrayView key) {
+            CrudField f;
+            f.key = key;
+            if (f.key == listKey && c.at('[')) {
+                const char* start = c.p;
                 ++c.p;
-                CrudField f;
-                f.key = crudScanString(c, &f.escaped);
-                f.escaped = false;
-                if (!c.at(':')) return c.fail("a member without a colon");
-                ++c.p;
-                if (f.key == listKey && c.at('[')) {
-                    const char* start = c.p;
-                    ++c.p;
-                    scanList(c, pool, onListRow, rows, skipped);
-                    f.kind = 'a';
-                    f.raw = QByteArrayView(start, c.p - start);
-                } else {
-                    crudScanValue(c, &f);
-                }
-                object.m_fields.append(f);
-                if (c.at(',')) {
-                    ++c.p;
-                    continue;
-                }
-                if (c.at('}')) {
-                    ++c.p;
-                    break;
-                }
-                return c.fail("members not parted by a comma");
+                scanList(c, pool, onListRow, rows, skipped);
+                f.kind = 'a';
+                f.raw = QByteArrayView(start, c.p - start);
+            } else {
+                crudScanValue(c, &f);
             }
-        }
+            object.m_fields.append(f);
+        });
         if (!c.failed && onObject) onObject(object);
     }
     static void scanList(CrudCursor& c, CrudListReader::TextPool* pool,
@@ -432,11 +406,7 @@ struct CrudRowBuilder {
                          qsizetype* skipped) {
         CrudListReader::Row row;
         row.m_pool = pool;
-        if (c.at(']')) {
-            ++c.p;
-            return;
-        }
-        while (!c.failed) {
+        crudEntries(c, [&] {
             if (c.at('{')) {
                 ++c.p;
                 row.m_fields.clear();
@@ -449,16 +419,7 @@ struct CrudRowBuilder {
                 crudScanValue(c, &ignored);
                 ++*skipped;
             }
-            if (c.at(',')) {
-                ++c.p;
-                continue;
-            }
-            if (c.at(']')) {
-                ++c.p;
-                return;
-            }
-            c.fail("list entries not parted by a comma");
-        }
+        });
     }
 };
 
@@ -604,51 +565,26 @@ CrudListReader::Outcome CrudListReader::read(QByteArrayView body, const std::fun
     }
     auto pool = std::make_unique<TextPool>(dataObjectAsRow ? 7 : 12);
     CrudCursor c{body.data() + start + 1, body.data() + body.size()};
-    if (c.at('}')) {
-        ++c.p;
-    } else {
-        while (!c.failed) {
-            if (!c.at('"')) {
-                c.fail("a member without a name");
-                break;
-            }
+    const bool nested = !nestedList.isEmpty();
+    crudMembers(c, [&](QByteArrayView key) {
+        if (!nested && key == QByteArrayView("data") && c.at('[')) {
             ++c.p;
-            bool escapedKey = false;
-            const QByteArrayView key = crudScanString(c, &escapedKey);
-            if (!c.at(':')) {
-                c.fail("a member without a colon");
-                break;
-            }
+            out.dataIsList = true;
+            CrudRowBuilder::scanList(c, pool.get(), onRow, &out.rows, &out.skipped);
+        } else if (nested && key == QByteArrayView("data") && c.at('{')) {
             ++c.p;
-            const bool nested = !nestedList.isEmpty();
-            if (!nested && key == QByteArrayView("data") && c.at('[')) {
-                ++c.p;
-                out.dataIsList = true;
-                CrudRowBuilder::scanList(c, pool.get(), onRow, &out.rows, &out.skipped);
-            } else if (nested && key == QByteArrayView("data") && c.at('{')) {
-                ++c.p;
-                CrudRowBuilder::scanNested(c, pool.get(), QByteArrayView(nestedList.data(), nestedList.size()), onNested,
-                                           onRow, &out.rows, &out.skipped);
-            } else if (dataObjectAsRow && key == QByteArrayView("data") && c.at('{')) {
-                ++c.p;
-                CrudRowBuilder::scanOne(c, pool.get(), onRow, &out.rows);
-            } else {
-                CrudField f;
-                crudScanValue(c, &f);
-                if (!c.failed)
-                    out.envelope.insert(QString::fromUtf8(key), QJsonValue::fromVariant(crudFieldVariant(f, pool.get())));
-            }
-            if (c.at(',')) {
-                ++c.p;
-                continue;
-            }
-            if (c.at('}')) {
-                ++c.p;
-                break;
-            }
-            c.fail("members not parted by a comma");
+            CrudRowBuilder::scanNested(c, pool.get(), QByteArrayView(nestedList.data(), nestedList.size()), onNested,
+                                       onRow, &out.rows, &out.skipped);
+        } else if (dataObjectAsRow && key == QByteArrayView("data") && c.at('{')) {
+            ++c.p;
+            CrudRowBuilder::scanOne(c, pool.get(), onRow, &out.rows);
+        } else {
+            CrudField f;
+            crudScanValue(c, &f);
+            if (!c.failed)
+                out.envelope.insert(QString::fromUtf8(key), QJsonValue::fromVariant(crudFieldVariant(f, pool.get())));
         }
-    }
+    });
     c.skipBlanks();
     if (!c.failed && c.p != c.end) c.fail("text after the reply");
     if (c.failed) {

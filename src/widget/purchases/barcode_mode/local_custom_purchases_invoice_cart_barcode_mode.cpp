@@ -207,11 +207,8 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildTopBar() {
     });
     lay->addWidget(m_deleteAll);
 
-    m_keypadToggle = BarcodeShortcutGrid::keypadToggleButton(QStringLiteral("purchaseBarcode"));
-    connect(m_keypadToggle, &QPushButton::clicked, this, [this] {
-        m_state.toggleKeypad();
-        refresh();
-    });
+    m_keypadToggle =
+        BarcodeShortcutGrid::stateKeypadToggle(this, QStringLiteral("purchaseBarcode"), m_state, [this] { refresh(); });
     lay->addWidget(m_keypadToggle);
     return bar;
 }
@@ -226,19 +223,14 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
     auto* lay = new QVBoxLayout(m_panels);
     lay->setContentsMargins(0, 0, 0, 0);
 
-    const QList<std::function<void()>> acts{
-        [this] { m_state.upButton(); },
-        [this] { m_state.downButton(); },
-        [this] { m_state.quantityButton(); },
-        [this] { m_state.priceButton(); },
-        [this] { m_state.deleteButton(); },
+    const QList<std::function<void()>> acts = BarcodeShortcutGrid::lineActs(
+        m_state,
         [this] {
             if (m_state.backButton()) focusCodeSoon();
         },
         [this] {
             if (m_state.saveButton() && m_entry) m_entry->showEditCartItemDialog(m_cart, m_state.selected());
-        },
-    };
+        });
     const int last = int(acts.size()) - 1;
     const auto make = [last](const BarcodeShortcutGrid::Shortcut& s, const QString& name, int i) {
         QPushButton* b = purchaseShortcutButton(s.ar, s.en, s.key, name);
@@ -249,12 +241,8 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
         return b;
     };
     lay->addLayout(BarcodeShortcutGrid::shortcutGrid(this, QStringLiteral("purchaseBarcode"), acts, make, [this] { refresh(); }));
-    QWidget* pad = BarcodeShortcutGrid::keypadGrid(
-        this, QStringLiteral("purchaseBarcode"),
-        [this](const QString& key) {
-            m_state.keypad(key);
-            refresh();
-        },
+    QWidget* pad = BarcodeShortcutGrid::stateKeypad(
+        this, QStringLiteral("purchaseBarcode"), m_state, [this] { refresh(); },
         QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(KitPalette::css(KitPalette::gold)));
     lay->addWidget(pad);
     lay->addStretch(1);

@@ -146,11 +146,8 @@ QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildTopBar() {
     });
     lay->addWidget(m_deleteAll);
 
-    m_keypadToggle = BarcodeShortcutGrid::keypadToggleButton(QStringLiteral("barcode"));
-    connect(m_keypadToggle, &QPushButton::clicked, this, [this] {
-        m_state.toggleKeypad();
-        refresh();
-    });
+    m_keypadToggle =
+        BarcodeShortcutGrid::stateKeypadToggle(this, QStringLiteral("barcode"), m_state, [this] { refresh(); });
     lay->addWidget(m_keypadToggle);
     return bar;
 }
@@ -159,31 +156,21 @@ QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildKeypadPane() {
     auto* pane = new QWidget;
     auto* lay = new QVBoxLayout(pane);
     lay->setContentsMargins(0, 0, 0, 0);
-    const QList<std::function<void()>> acts{
-        [this] { m_state.upButton(); },
-        [this] { m_state.downButton(); },
-        [this] { m_state.quantityButton(); },
-        [this] { m_state.priceButton(); },
-        [this] { m_state.deleteButton(); },
+    const QList<std::function<void()>> acts = BarcodeShortcutGrid::lineActs(
+        m_state,
         [this] {
             m_state.backButton();
             focusCodeSoon();
         },
         [this] {
             if (m_state.saveButton()) openEditForSelected();
-        },
-    };
+        });
     const auto make = [](const BarcodeShortcutGrid::Shortcut& s, const QString& name, int) {
         return shortcutButton(translateDatabase(s.ar, s.en), QString::fromUtf8(s.key), name);
     };
     lay->addLayout(BarcodeShortcutGrid::shortcutGrid(this, QStringLiteral("barcode"), acts, make, [this] { refresh(); }));
-    QWidget* pad = BarcodeShortcutGrid::keypadGrid(
-        this, QStringLiteral("barcode"),
-        [this](const QString& key) {
-            m_state.keypad(key);
-            refresh();
-        },
-        QString());
+    QWidget* pad =
+        BarcodeShortcutGrid::stateKeypad(this, QStringLiteral("barcode"), m_state, [this] { refresh(); }, QString());
     lay->addWidget(pad);
     lay->addStretch(1);
     return pane;

@@ -22,22 +22,13 @@ std::optional<double> quantityDialogNumber(const QString& text) {
 
 LocalCustomQuantityPriceEditDialog::LocalCustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line,
                                                                        SaveAction onSave, QWidget* parent)
-    : QuantityPriceDialogBase(340,
-                              {QStringLiteral("quantityField"), QStringLiteral("priceField"),
-                               QStringLiteral("quantityDialogCancel"), QStringLiteral("quantityDialogSave"), true},
-                              parent),
-      m_onSave(std::move(onSave)) {
+    : QuantityPriceDialogFor(340,
+                             {QStringLiteral("quantityField"), QStringLiteral("priceField"),
+                              QStringLiteral("quantityDialogCancel"), QStringLiteral("quantityDialogSave"), true},
+                             std::move(onSave), parent) {
     m_quantity->setText(QString::number(line.quantity.value_or(0)));
     m_price->setText(Money::text(line.unitPrice.value_or(0)));
     m_quantity->setFocus();
-}
-
-LocalCustomQuantityPriceEditDialog* LocalCustomQuantityPriceEditDialog::showFor(const SalesInvoiceDetailModel& line,
-                                                                               SaveAction onSave, QWidget* from) {
-    auto* dialog = new LocalCustomQuantityPriceEditDialog(line, std::move(onSave), from);
-    dialog->openOver(from);
-    dialog->m_quantity->setFocus();
-    return dialog;
 }
 
 QString LocalCustomQuantityPriceEditDialog::check(const QString& text) {

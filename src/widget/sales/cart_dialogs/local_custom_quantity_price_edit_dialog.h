@@ -3,23 +3,16 @@
 #include "data/model/sales_invoice_detail_model.h"
 #include "widget/quantity_price/quantity_price_dialog_base.h"
 
-#include <functional>
-
 // The small dialog in which a saved sales line's quantity and unit price are
 // changed. It only edits and checks the two numbers and hands them to its
 // save action; what the action does with them is its caller's. A fractional
 // quantity shows and is handed over as it is.
-class LocalCustomQuantityPriceEditDialog : public QuantityPriceDialogBase {
+class LocalCustomQuantityPriceEditDialog
+    : public QuantityPriceDialogFor<LocalCustomQuantityPriceEditDialog, SalesInvoiceDetailModel> {
     Q_OBJECT
 public:
-    using SaveAction = std::function<void(double quantity, double price)>;
-
     LocalCustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line, SaveAction onSave,
                                        QWidget* parent = nullptr);
-
-    // Shows the dialog over the window `from` belongs to and returns at once.
-    static LocalCustomQuantityPriceEditDialog* showFor(const SalesInvoiceDetailModel& line, SaveAction onSave,
-                                                       QWidget* from);
 
     void _submitForm();
 
@@ -28,6 +21,4 @@ protected:
 
 private:
     static QString check(const QString& text);
-
-    SaveAction m_onSave;
 };

@@ -4,6 +4,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/purchases/purchases_store_rules.h"
+#include "data/data_source/local/sales/invoice_edit_rules.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "helper/posting/local_journal_entry_helper.h"
 #include "helper/posting/posting_error.h"
@@ -75,113 +76,86 @@ void writePurchaseLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantM
 LocalPurchasesInvoiceData::LocalPurchasesInvoiceData(MyServices* services) : m_services(services) {}
 
 QVariantMap LocalPurchasesInvoiceData::createPurchaseInvoice(const PurchaseInvoiceInput& input, bool postEntry) const {
-    try {
-        const QString userId = preferenceUserId(m_services);
-        const QVariant user = nullableText(userId);
-        const QVariant supplier = nullableText(input.supplierId);
-        const bool cash = input.paymentMethod == QLatin1String("cash");
-        const QSqlDatabase db = database();
-        UnitOfWork work(db);
-        if (!work.isOpen()) return failure(work.lastError());
-        if (cash && !PurchasesStoreRules::allowNegativeBalance(m_services)) checkPurchaseBox(db, input.finalAmount);
+    // The box and entry refusals carry their own flag; every other failure
+    // is answered as the store's edits answer it.
+    return InvoiceEditRules::guarded(QString(), [&]() -> QVariantMap {
+        try {
+            const QString userId = preferenceUserId(m_services);
+            const QVariant user = nullableText(userId);
+            const QVariant supplier = nullableText(input.supplierId);
+            const bool cash = input.paymentMethod == QLatin1String("cash");
+            const QSqlDatabase db = database();
+            UnitOfWork work(db);
+            if (!work.isOpen()) return failure(work.lastError());
+            if (cash && !PurchasesStoreRules::allowNegativeBalance(m_services)) checkPurchaseBox(db, input.finalAmount);
 
-        QSqlQuery& ins = run(
-            db,
-            QStringLiteral("INSERT INTO purchases_invoices (supplier_id, total_amount, tax_percent, discount_percent, "
-                           "tax_amount, discount_amount, final_amount, selected_payment_method, notes, "
-                           "tax_inclusive, created_at, purchase_order_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {supplier, input.totalAmount, input.taxPercent, input.discountPercent, input.taxAmount,
-             input.discountAmount, input.finalAmount, input.paymentMethod,
-             input.notes, input.taxInclusive ? 1 : 0,
-             LocalStockFunctions::nowText(),
-             input.purchaseOrderId ? QVariant(*input.purchaseOrderId) : QVariant()});
-        const qint64 invoiceId = ins.lastInsertId().toLongLong();
-        PurchasesStoreRules::passPoint("invoice_row");
-        if (input.paymentMethod == QLatin1String("deferred") && !supplier.isNull())
-            run(db, QStringLiteral("UPDATE supplier SET balance = balance + ? WHERE id = ?"),
-                {input.finalAmount, supplier});
-        for (const QVariant& l : input.lines) writePurchaseLine(db, invoiceId, l.toMap(), user);
+            QSqlQuery& ins = run(
+                db,
+                QStringLiteral("INSERT INTO purchases_invoices (supplier_id, total_amount, tax_percent, discount_percent, "
+                               "tax_amount, discount_amount, final_amount, selected_payment_method, notes, "
+                               "tax_inclusive, created_at, purchase_order_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {supplier, input.totalAmount, input.taxPercent, input.discountPercent, input.taxAmount,
+                 input.discountAmount, input.finalAmount, input.paymentMethod,
+                 input.notes, input.taxInclusive ? 1 : 0,
+                 LocalStockFunctions::nowText(),
+                 input.purchaseOrderId ? QVariant(*input.purchaseOrderId) : QVariant()});
+            const qint64 invoiceId = ins.lastInsertId().toLongLong();
+            PurchasesStoreRules::passPoint("invoice_row");
+            if (input.paymentMethod == QLatin1String("deferred") && !supplier.isNull())
+                run(db, QStringLiteral("UPDATE supplier SET balance = balance + ? WHERE id = ?"),
+                    {input.finalAmount, supplier});
+            for (const QVariant& l : input.lines) writePurchaseLine(db, invoiceId, l.toMap(), user);
 
-        if (postEntry) {
-            // Under a savepoint of this unit: a refused entry throws and the
-            // whole purchase goes with it, so no invoice ever stands unposted.
-            LocalJournalEntryHelper::createPurchaseInvoiceEntry(
-                input.costCenterId, invoiceId, input.paymentMethod, wholeSupplierId(supplier), userId,
-                input.discountAmount, input.totalAmount, input.taxAmount, input.finalAmount);
-            PurchasesStoreRules::passPoint("entry");
+            if (postEntry) {
+                // Under a savepoint of this unit: a refused entry throws and the
+                // whole purchase goes with it, so no invoice ever stands unposted.
+                LocalJournalEntryHelper::createPurchaseInvoiceEntry(
+                    input.costCenterId, invoiceId, input.paymentMethod, wholeSupplierId(supplier), userId,
+                    input.discountAmount, input.totalAmount, input.taxAmount, input.finalAmount);
+                PurchasesStoreRules::passPoint("entry");
+            }
+            PurchasesStoreRules::passPoint("before_commit");
+            if (!work.commit()) return failure(work.lastError());
+            PurchasesStoreRules::passPoint("after_commit");
+            QVariantMap out = reply(QStringLiteral("success"), QString());
+            out.insert(QStringLiteral("invoice_id"), invoiceId);
+            return out;
+        } catch (const PurchasesStoreRules::BoxShort& s) {
+            QVariantMap out = failure(s.message());
+            out.insert(QStringLiteral("box_short"), true);
+            return out;
+        } catch (const PostingError& e) {
+            QVariantMap out = failure(e.message());
+            out.insert(QStringLiteral("journal_failed"), true);
+            return out;
         }
-        PurchasesStoreRules::passPoint("before_commit");
-        if (!work.commit()) return failure(work.lastError());
-        PurchasesStoreRules::passPoint("after_commit");
-        QVariantMap out = reply(QStringLiteral("success"), QString());
-        out.insert(QStringLiteral("invoice_id"), invoiceId);
-        return out;
-    } catch (const PurchasesStoreRules::BoxShort& s) {
-        QVariantMap out = failure(s.message());
-        out.insert(QStringLiteral("box_short"), true);
-        return out;
-    } catch (const PostingError& e) {
-        QVariantMap out = failure(e.message());
-        out.insert(QStringLiteral("journal_failed"), true);
-        return out;
-    } catch (const Refusal& r) {
-        return failure(r.described());
-    } catch (const SqlRunner::Error& e) {
-        return failure(e.message());
-    } catch (const std::exception& e) {
-        return failure(QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 QVariantMap LocalPurchasesInvoiceData::voidInvoice(const QString& invoiceId) const {
-    try {
+    return InvoiceEditRules::guarded(QString(), [&]() -> QVariantMap {
         const QVariant user = nullableText(preferenceUserId(m_services));
         const QSqlDatabase db = database();
         UnitOfWork work(db);
         if (!work.isOpen()) return failure(work.lastError());
-        const std::optional<QVariantMap> invoice = firstRow(
-            db,
-            QStringLiteral("SELECT id, selected_payment_method, supplier_id, final_amount FROM purchases_invoices "
-                           "WHERE id = ? LIMIT 1"),
-            {invoiceId});
-        if (!invoice) return reply(QStringLiteral("success"), QString());
-        const qint64 id = invoice->value(QStringLiteral("id")).toLongLong();
-        const QVariant methodValue = invoice->value(QStringLiteral("selected_payment_method"));
-        const QString method = methodValue.isNull() ? QStringLiteral("cash") : methodValue.toString();
-        const QVariant supplier = invoice->value(QStringLiteral("supplier_id"));
-        const double finalAmount = invoice->value(QStringLiteral("final_amount")).toDouble();
-        QList<QVariantMap> lines;
-        {
-            QSqlQuery& q = run(db,
-                               QStringLiteral("SELECT product_id, product_name, quantity, unit FROM "
-                                              "purchases_invoice_details WHERE invoice_id = ? ORDER BY id"),
-                               {id});
-            lines = SqlRunner::rows(q);
-            q.finish();
-        }
-        for (const QVariantMap& line : lines) {
+        const InvoiceEditRules::InvoiceTables& tables = InvoiceEditRules::purchaseTables();
+        const std::optional<InvoiceEditRules::VoidTarget> target = InvoiceEditRules::voidTarget(db, tables, invoiceId);
+        if (!target) return reply(QStringLiteral("success"), QString());
+        for (const QVariantMap& line : target->lines) {
             const QString productId = line.value(QStringLiteral("product_id")).toString();
             const QString unit = PurchasesStoreRules::storedText(line.value(QStringLiteral("unit")));
             const double quantity = line.value(QStringLiteral("quantity")).toDouble();
             // A move the stock routine turns down does not stop the void.
             LocalStockFunctions::updateStock(db, productId, PurchasesStoreRules::stockUnit(unit),
                                              QStringLiteral("purchase_delete"), user,
-                                             QStringLiteral("إلغاء فاتورة مشتريات رقم: ") + QString::number(id) +
+                                             QStringLiteral("إلغاء فاتورة مشتريات رقم: ") + QString::number(target->id) +
                                                  QStringLiteral(" - ") +
                                                  line.value(QStringLiteral("product_name")).toString(),
                                              -quantity);
             if (!unit.isEmpty()) PurchasesStoreRules::lowerFirstUnitRow(db, productId, unit, quantity);
         }
-        if (method == QLatin1String("deferred") && !supplier.isNull() && !supplier.toString().isEmpty() &&
-            finalAmount != 0)
-            run(db, QStringLiteral("UPDATE supplier SET balance = balance - ? WHERE id = ?"), {finalAmount, supplier});
-        run(db, QStringLiteral("DELETE FROM purchases_invoice_details WHERE invoice_id = ?"), {id});
-        run(db, QStringLiteral("DELETE FROM purchases_invoices WHERE id = ?"), {id});
+        InvoiceEditRules::dropInvoice(db, tables, *target);
         if (!work.commit()) return failure(work.lastError());
         return reply(QStringLiteral("success"), QString());
-    } catch (const SqlRunner::Error& e) {
-        return failure(e.message());
-    } catch (const std::exception& e) {
-        return failure(QString::fromUtf8(e.what()));
-    }
+    });
 }

@@ -3,9 +3,9 @@
 #include "core/functions/document_totals.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
-#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/purchases/purchases_store_rules.h"
+#include "data/data_source/local/sales/invoice_edit_rules.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "helper/posting/local_invoice_item_journal_helper.h"
 #include "helper/stock/local_stock_functions.h"
@@ -24,28 +24,11 @@ namespace {
 constexpr qint64 kPurchaseEditWindowMinutes = 1440;
 const QString kPurchaseStockFailed = QStringLiteral("فشل في تحديث المخزون");
 
-using PurchaseDifferenceEntry = InvoiceDifferenceOutcome (*)(const QSqlDatabase&, qint64, const QString&,
-                                                             const InvoiceAmounts&);
-
-// The difference entry of a correction, under a savepoint of the
-// correction's own unit: a failed entry is undone alone, its reason rides on
-// the reply (the posting core has logged it).
-QString postPurchaseDifference(const QSqlDatabase& db, PurchaseDifferenceEntry entry, qint64 invoiceId,
+// The difference entry of a correction while the purchases switch is on.
+QString postPurchaseDifference(const QSqlDatabase& db, InvoiceEditRules::DifferenceEntry entry, qint64 invoiceId,
                                const QString& userId, const std::optional<InvoiceAmounts>& before) {
-    if (!before || !FeaturesHelper::journalAutoPurchases()) return {};
-    return entry(db, invoiceId, userId.isEmpty() ? QStringLiteral("1") : userId, *before).warning;
-}
-
-QVariantMap purchaseEditReply(const QString& warning) {
-    QVariantMap out = reply(QStringLiteral("success"), QString());
-    if (!warning.isEmpty()) out.insert(QStringLiteral("warning"), warning);
-    return out;
-}
-
-double purchaseStoredNumber(const QVariant& v) {
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
+    return InvoiceEditRules::postDifference(db, entry, invoiceId, userId, before,
+                                            FeaturesHelper::journalAutoPurchases());
 }
 
 std::optional<InvoiceAmounts> purchaseAmountsBefore(const QSqlDatabase& db, qint64 invoiceId) {
@@ -63,15 +46,10 @@ bool LocalPurchasesInvoiceData::isInvoiceExpired(qint64 invoiceId, const QDateTi
 }
 
 bool LocalPurchasesInvoiceData::_isInvoiceExpired(const QSqlDatabase& db, qint64 invoiceId, const QDateTime& now) const {
-    const std::optional<QVariantMap> row =
-        firstRow(db, QStringLiteral("SELECT created_at FROM purchases_invoices WHERE id = ?"), {invoiceId});
-    if (!row) return true;
-    const QString text = row->value(QStringLiteral("created_at")).toString().trimmed();
-    QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!at.isValid()) at = QDateTime::fromString(text, Qt::ISODate);
-    if (!at.isValid()) return true;
-    if (at.timeSpec() != Qt::LocalTime) at = at.toLocalTime();
-    return at.secsTo(now) / 60 >= kPurchaseEditWindowMinutes;
+    // A missing invoice or an unreadable time is locked.
+    const InvoiceEditRules::InvoiceAge age =
+        InvoiceEditRules::invoiceAge(db, InvoiceEditRules::purchaseTables(), invoiceId, now);
+    return !age.minutes || *age.minutes >= kPurchaseEditWindowMinutes;
 }
 
 void LocalPurchasesInvoiceData::_updateItemUnitQuantity(const QSqlDatabase& txn, const QString& itemId,
@@ -82,7 +60,7 @@ void LocalPurchasesInvoiceData::_updateItemUnitQuantity(const QSqlDatabase& txn,
                        "ORDER BY id LIMIT 1"),
         {itemId, unitName, unitName});
     if (!first) return;
-    const double now = purchaseStoredNumber(first->value(QStringLiteral("quantity")));
+    const double now = InvoiceEditRules::storedNumber(first->value(QStringLiteral("quantity")));
     const double next = add ? now + amount : now - amount;
     if (next < 0) throw Refusal(txt("326"));
     run(txn,
@@ -92,40 +70,11 @@ void LocalPurchasesInvoiceData::_updateItemUnitQuantity(const QSqlDatabase& txn,
 }
 
 void LocalPurchasesInvoiceData::_updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId) const {
-    const std::optional<QVariantMap> sum = firstRow(
-        txn, QStringLiteral("SELECT SUM(total_price) as total FROM purchases_invoice_details WHERE invoice_id = ?"),
-        {invoiceId});
-    double total = sum ? purchaseStoredNumber(sum->value(QStringLiteral("total"))) : 0.0;
-    const std::optional<QVariantMap> inv = firstRow(
-        txn,
-        QStringLiteral("SELECT discount_percent, tax_percent, tax_inclusive, final_amount, supplier_id, "
-                       "selected_payment_method FROM purchases_invoices WHERE id = ?"),
-        {invoiceId});
-    if (!inv) return;
-    const double discountPercent = purchaseStoredNumber(inv->value(QStringLiteral("discount_percent")));
-    const double taxPercent = purchaseStoredNumber(inv->value(QStringLiteral("tax_percent")));
-    const bool inclusive = purchaseStoredNumber(inv->value(QStringLiteral("tax_inclusive"))) == 1;
-    const double oldFinal = purchaseStoredNumber(inv->value(QStringLiteral("final_amount")));
-    // The invoice is summed again as the cart sums it, in halalas.
-    DocumentTerms terms;
-    terms.ratePercent = taxPercent;
-    terms.pricesIncludeTax = inclusive && taxPercent > 0;
-    terms.discountPercent = discountPercent;
-    const DocumentTotals totals = DocumentTotals::of(total, terms);
-    const double finalAmount = totals.finalAmount;
-    run(txn,
-        QStringLiteral("UPDATE purchases_invoices SET total_amount = ?, discount_amount = ?, tax_amount = ?, "
-                       "final_amount = ? WHERE id = ?"),
-        {totals.total, totals.discount, totals.tax, finalAmount, invoiceId});
-    const QVariant supplier = inv->value(QStringLiteral("supplier_id"));
-    if (inv->value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred") &&
-        !supplier.isNull() && !supplier.toString().isEmpty() && finalAmount - oldFinal != 0)
-        run(txn, QStringLiteral("UPDATE supplier SET balance = balance + ? WHERE id = ?"),
-            {finalAmount - oldFinal, supplier});
+    InvoiceEditRules::sumInvoiceAgain(txn, InvoiceEditRules::purchaseTables(), invoiceId, false);
 }
 
 QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line) const {
-    try {
+    return InvoiceEditRules::guarded(QString(), [&]() -> QVariantMap {
         const qint64 invoiceId = line.value(QStringLiteral("invoice_id")).toLongLong();
         const QString itemId = line.value(QStringLiteral("product_id")).toString();
         const QString unit = PurchasesStoreRules::storedText(line.value(QStringLiteral("unit")));
@@ -157,20 +106,14 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
         const QString warning = postPurchaseDifference(
             db, &LocalInvoiceItemJournalHelper::createPurchaseAddItemEntry, invoiceId, userId, before);
         if (!work.commit()) return failure(work.lastError());
-        QVariantMap out = purchaseEditReply(warning);
+        QVariantMap out = InvoiceEditRules::editReply(QString(), warning);
         out.insert(QStringLiteral("line_id"), lineId);
         return out;
-    } catch (const Refusal& r) {
-        return failure(r.described());
-    } catch (const SqlRunner::Error& e) {
-        return failure(e.message());
-    } catch (const std::exception& e) {
-        return failure(QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) const {
-    try {
+    return InvoiceEditRules::guarded(QString(), [&]() -> QVariantMap {
         const QString userId = preferenceUserId(m_services);
         const QSqlDatabase db = database();
         UnitOfWork work(db);
@@ -183,11 +126,11 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
         if (!line) throw Refusal(txt("324"));
         const qint64 invoiceId = line->value(QStringLiteral("invoice_id")).toLongLong();
         if (_isInvoiceExpired(db, invoiceId)) throw Refusal(txt("244"));
-        const double oldQuantity = purchaseStoredNumber(line->value(QStringLiteral("quantity")));
-        const double oldPrice = purchaseStoredNumber(line->value(QStringLiteral("unit_price")));
+        const double oldQuantity = InvoiceEditRules::storedNumber(line->value(QStringLiteral("quantity")));
+        const double oldPrice = InvoiceEditRules::storedNumber(line->value(QStringLiteral("unit_price")));
         // Whatever the old total held beyond quantity x price (add-ons of a
         // restored cart line) stays with the line.
-        const double addons = purchaseStoredNumber(line->value(QStringLiteral("total_price"))) - oldQuantity * oldPrice;
+        const double addons = InvoiceEditRules::storedNumber(line->value(QStringLiteral("total_price"))) - oldQuantity * oldPrice;
         const QString itemId = line->value(QStringLiteral("product_id")).toString();
         const QString unit = line->value(QStringLiteral("unit")).toString();
         const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
@@ -209,18 +152,12 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
         const QString warning = postPurchaseDifference(
             db, &LocalInvoiceItemJournalHelper::createPurchaseUpdateItemEntry, invoiceId, userId, before);
         if (!work.commit()) return failure(work.lastError());
-        return purchaseEditReply(warning);
-    } catch (const Refusal& r) {
-        return failure(r.described());
-    } catch (const SqlRunner::Error& e) {
-        return failure(e.message());
-    } catch (const std::exception& e) {
-        return failure(QString::fromUtf8(e.what()));
-    }
+        return InvoiceEditRules::editReply(QString(), warning);
+    });
 }
 
 QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const {
-    try {
+    return InvoiceEditRules::guarded(QString(), [&]() -> QVariantMap {
         const QString userId = preferenceUserId(m_services);
         const QSqlDatabase db = database();
         UnitOfWork work(db);
@@ -238,14 +175,14 @@ QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const 
         if (!count || count->value(QStringLiteral("count")).toLongLong() < 2) throw Refusal(txt("266"));
         const QString itemId = line->value(QStringLiteral("product_id")).toString();
         const QString unit = line->value(QStringLiteral("unit")).toString();
-        const double quantity = purchaseStoredNumber(line->value(QStringLiteral("quantity")));
+        const double quantity = InvoiceEditRules::storedNumber(line->value(QStringLiteral("quantity")));
         if (!unit.isEmpty()) {
             const std::optional<QVariantMap> held = firstRow(
                 db,
                 QStringLiteral("SELECT quantity FROM items_units WHERE items_id = ? AND (unit_name_ar = ? OR "
                                "unit_name_en = ?) ORDER BY id LIMIT 1"),
                 {itemId, unit, unit});
-            if (held && purchaseStoredNumber(held->value(QStringLiteral("quantity"))) < quantity)
+            if (held && InvoiceEditRules::storedNumber(held->value(QStringLiteral("quantity"))) < quantity)
                 throw Refusal(txt("325"));
         }
         const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
@@ -261,12 +198,6 @@ QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const 
         const QString warning = postPurchaseDifference(
             db, &LocalInvoiceItemJournalHelper::createPurchaseDeleteItemEntry, invoiceId, userId, before);
         if (!work.commit()) return failure(work.lastError());
-        return purchaseEditReply(warning);
-    } catch (const Refusal& r) {
-        return failure(r.described());
-    } catch (const SqlRunner::Error& e) {
-        return failure(e.message());
-    } catch (const std::exception& e) {
-        return failure(QString::fromUtf8(e.what()));
-    }
+        return InvoiceEditRules::editReply(QString(), warning);
+    });
 }

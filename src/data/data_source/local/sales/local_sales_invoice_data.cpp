@@ -4,6 +4,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
+#include "data/data_source/local/sales/invoice_edit_rules.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "helper/stock/local_stock_functions.h"
 
@@ -94,7 +95,7 @@ QVariantMap LocalSalesInvoiceData::createSalesInvoice(const QVariant& customerId
                                                       const QString& userId, double exchangeAmount,
                                                       const QString& exchangeInvoiceId, bool taxInclusive) const {
     const QString failed = txt("701");
-    try {
+    return InvoiceEditRules::guarded(failed, [&]() -> QVariantMap {
         const bool allowNegative = allowNegativeStock(m_services);
         const QSqlDatabase db = database();
         if (!firstRow(db, QStringLiteral("SELECT id FROM company_info LIMIT 1"))) {
@@ -134,45 +135,20 @@ QVariantMap LocalSalesInvoiceData::createSalesInvoice(const QVariant& customerId
         QVariantMap out = reply(QStringLiteral("success"), txt("700"));
         out.insert(QStringLiteral("invoice_id"), invoiceId);
         return out;
-    } catch (const Refusal& r) {
-        return failure(failed + r.described());
-    } catch (const SqlRunner::Error& e) {
-        return failure(failed + e.message());
-    } catch (const std::exception& e) {
-        return failure(failed + QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 QVariantMap LocalSalesInvoiceData::voidInvoice(const QString& invoiceId) const {
-    try {
+    return InvoiceEditRules::guarded(QString(), [&]() -> QVariantMap {
         const bool allowNegative = allowNegativeStock(m_services);
         const QVariant user = nullableText(preferenceUserId(m_services));
         const QSqlDatabase db = database();
         UnitOfWork work(db);
         if (!work.isOpen()) return failure(work.lastError());
-        const std::optional<QVariantMap> invoice =
-            firstRow(db,
-                     QStringLiteral("SELECT id, selected_payment_method, customer_id, final_amount FROM "
-                                    "sales_invoices WHERE id = ?"),
-                     {invoiceId});
-        if (!invoice) return reply(QStringLiteral("success"), QString());
-        const qint64 id = invoice->value(QStringLiteral("id")).toLongLong();
-        const QString method = invoice->value(QStringLiteral("selected_payment_method")).isNull()
-                                   ? QStringLiteral("cash")
-                                   : invoice->value(QStringLiteral("selected_payment_method")).toString();
-        const QVariant customer = invoice->value(QStringLiteral("customer_id"));
-        const double finalAmount = invoice->value(QStringLiteral("final_amount")).toDouble();
-
-        QList<QVariantMap> lines;
-        {
-            QSqlQuery& q = run(db,
-                               QStringLiteral("SELECT id, product_id, product_name, quantity, unit FROM "
-                                              "sales_invoice_details WHERE invoice_id = ? ORDER BY id"),
-                               {id});
-            lines = SqlRunner::rows(q);
-            q.finish();
-        }
-        for (const QVariantMap& line : lines) {
+        const InvoiceEditRules::InvoiceTables& tables = InvoiceEditRules::salesTables();
+        const std::optional<InvoiceEditRules::VoidTarget> target = InvoiceEditRules::voidTarget(db, tables, invoiceId);
+        if (!target) return reply(QStringLiteral("success"), QString());
+        for (const QVariantMap& line : target->lines) {
             const QString productId = line.value(QStringLiteral("product_id")).toString();
             const QString unit = line.value(QStringLiteral("unit")).toString();
             const double quantity = line.value(QStringLiteral("quantity")).toDouble();
@@ -180,7 +156,7 @@ QVariantMap LocalSalesInvoiceData::voidInvoice(const QString& invoiceId) const {
                 // The void takes back what the sale moved; a move the stock
                 // routine turns down leaves that row as it is.
                 LocalStockFunctions::updateStock(db, productId, unit, QStringLiteral("sale_delete"), user,
-                                                 QStringLiteral("إلغاء فاتورة مبيعات رقم: ") + QString::number(id) +
+                                                 QStringLiteral("إلغاء فاتورة مبيعات رقم: ") + QString::number(target->id) +
                                                      QStringLiteral(" - ") +
                                                      line.value(QStringLiteral("product_name")).toString(),
                                                  quantity);
@@ -192,19 +168,11 @@ QVariantMap LocalSalesInvoiceData::voidInvoice(const QString& invoiceId) const {
             run(db, QStringLiteral("DELETE FROM sales_invoice_addons WHERE invoice_detail_id = ?"),
                 {line.value(QStringLiteral("id"))});
         }
-        if (method == QLatin1String("deferred") && !customer.isNull() && !customer.toString().isEmpty() &&
-            finalAmount != 0)
-            run(db, QStringLiteral("UPDATE customers SET balance = balance - ? WHERE id = ?"), {finalAmount, customer});
-        run(db, QStringLiteral("DELETE FROM sales_invoice_details WHERE invoice_id = ?"), {id});
-        run(db, QStringLiteral("DELETE FROM sales_invoices WHERE id = ?"), {id});
+        InvoiceEditRules::dropInvoice(db, tables, *target);
         passPoint("before_commit");
         if (!work.commit()) return failure(work.lastError());
         return reply(QStringLiteral("success"), QString());
-    } catch (const SqlRunner::Error& e) {
-        return failure(e.message());
-    } catch (const std::exception& e) {
-        return failure(QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 QVariantMap LocalSalesInvoiceData::markJournalPosted(qint64 invoiceId) const {

@@ -9,7 +9,9 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 // What the payment and receipt voucher stores share: reading the amount and
 // the optional ids of a save map, and taking the next number inside the
@@ -34,6 +36,46 @@ QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& v
 qint64 highestPaymentNumber(const QSqlDatabase& db);
 // Highest number among the "RV-" receipt numbers (0 when none).
 qint64 highestReceiptNumber(const QSqlDatabase& db);
+
+// Every row of a voucher table in the statement's order. Throws SqlRunner::Error.
+QVariantList allRows(const QString& sql);
+
+// One column of a voucher row and the value it stores.
+using Column = std::pair<QString, QVariant>;
+// The columns that store the save map's value under their own name as it is.
+QList<Column> copied(const QVariantMap& values, std::initializer_list<const char*> keys);
+
+// The party a voucher pays or is paid by: its stored balance falls by the
+// amount and it gains a payment row.
+struct PaidParty {
+    QVariant id;
+    QVariant method;  // the payment row's payment_method, as the save map gives it
+};
+
+// What tells the two voucher tables apart in their shared save. The table and
+// column names are fixed in the code, never taken from input.
+struct VoucherKind {
+    QString table;          // "payment_vouchers" or "receipt_vouchers"
+    QString where;          // the log's name of the save, the movement's and payment row's type
+    QString direction;      // the cash movement's: "out" or "in"
+    QString label;          // the movement's and payment row's text before the number
+    QString successMessage; // empty: the reply carries none
+    bool takesGivenTime = false;  // a non-blank "created_at" of the map dates the save
+    QString partyTable;     // "supplier" or "customers"
+    QString paymentsTable;  // "supplier_payments" or "customers_payments"
+    QString partyColumn;    // the payments table's party id column
+    bool datesPayment = false;  // the payment row's payment_date is the save's time too
+    std::function<QString(const QSqlDatabase&)> nextNumber;
+    // The voucher's columns besides its number, invoice and time.
+    std::function<QList<Column>(const QVariantMap& values)> columns;
+    // The party paid, or nothing when the voucher is not a party's.
+    std::function<std::optional<PaidParty>(const QVariantMap& values)> paidParty;
+};
+// The save: in one unit of work the number taken again (one read when the form
+// opened may be used by now), the row, the party's balance and payment row,
+// and the cash box's or bank's movement; {"status": "success", ["message"],
+// "voucher_id", "voucher_number"} or a logged {"status": "failure", "message"}.
+QVariantMap saveVoucher(const VoucherKind& kind, const QVariantMap& values);
 
 // A voucher's save and its automatic entry written by one commit: the entry
 // runs in a savepoint after the save, so a refused entry leaves the voucher

@@ -1,21 +1,10 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/vouchers/online_voucher_data.h"
 
-// The company server's payment vouchers.
-class OnlinePaymentVoucherData {
+// The company server's payment vouchers ("/treasury_and_bank/view_payment_vouchers.php",
+// "generate_payment_voucher_number.php", "add_payment_voucher.php", "delete_payment_voucher.php").
+class OnlinePaymentVoucherData : public OnlineVoucherData {
 public:
-    explicit OnlinePaymentVoucherData(Crud* crud) : m_crud(crud) {}
-    // "/treasury_and_bank/view_payment_vouchers.php": "user_type", "branch_id". The reply comes as
-    // bytes (CrudResult::body) for the list's row reader.
-    void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    // "/treasury_and_bank/generate_payment_voucher_number.php"; the reply's "voucher_number".
-    void generateVoucherNumber(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    // "/treasury_and_bank/add_payment_voucher.php"; a success carries "voucher_id".
-    void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    // "/treasury_and_bank/delete_payment_voucher.php": "id".
-    void deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-
-private:
-    Crud* m_crud;
+    explicit OnlinePaymentVoucherData(Crud* crud);
 };

@@ -1,21 +1,10 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/vouchers/online_voucher_data.h"
 
-// The company server's receipt vouchers.
-class OnlineReceiptVoucherData {
+// The company server's receipt vouchers ("/treasury_and_bank/view_receipt_vouchers.php",
+// "generate_receipt_voucher_number.php", "add_receipt_voucher.php", "delete_receipt_voucher.php").
+class OnlineReceiptVoucherData : public OnlineVoucherData {
 public:
-    explicit OnlineReceiptVoucherData(Crud* crud) : m_crud(crud) {}
-    // "/treasury_and_bank/view_receipt_vouchers.php": "user_type", "branch_id". The reply comes as
-    // bytes (CrudResult::body) for the list's row reader.
-    void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    // "/treasury_and_bank/generate_receipt_voucher_number.php"; the reply's "voucher_number".
-    void generateVoucherNumber(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    // "/treasury_and_bank/add_receipt_voucher.php"; a success carries "voucher_id".
-    void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    // "/treasury_and_bank/delete_receipt_voucher.php": "id".
-    void deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-
-private:
-    Crud* m_crud;
+    explicit OnlineReceiptVoucherData(Crud* crud);
 };

@@ -1,0 +1,137 @@
+#include "data/data_source/local/sales/invoice_edit_rules.h"
+
+#include "core/functions/document_totals.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/sales/sales_store_sql.h"
+
+#include <cmath>
+#include <exception>
+
+namespace InvoiceEditRules {
+
+const InvoiceTables& salesTables() {
+    static const InvoiceTables t{QStringLiteral("sales_invoices"), QStringLiteral("sales_invoice_details"),
+                                 QStringLiteral("customer_id"), QStringLiteral("customers")};
+    return t;
+}
+
+const InvoiceTables& purchaseTables() {
+    static const InvoiceTables t{QStringLiteral("purchases_invoices"), QStringLiteral("purchases_invoice_details"),
+                                 QStringLiteral("supplier_id"), QStringLiteral("supplier")};
+    return t;
+}
+
+double storedNumber(const QVariant& v) {
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0.0;
+}
+
+InvoiceAge invoiceAge(const QSqlDatabase& db, const InvoiceTables& tables, qint64 invoiceId, const QDateTime& now) {
+    const std::optional<QVariantMap> row = SalesStoreSql::firstRow(
+        db, QStringLiteral("SELECT created_at FROM %1 WHERE id = ?").arg(tables.invoices), {invoiceId});
+    InvoiceAge age;
+    if (!row) return age;
+    age.found = true;
+    const QString text = row->value(QStringLiteral("created_at")).toString().trimmed();
+    QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(text, Qt::ISODate);
+    if (!at.isValid()) return age;
+    if (at.timeSpec() != Qt::LocalTime) at = at.toLocalTime();
+    age.minutes = at.secsTo(now) / 60;
+    return age;
+}
+
+void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint64 invoiceId, bool keepDiscountInRange) {
+    const std::optional<QVariantMap> sum = SalesStoreSql::firstRow(
+        txn, QStringLiteral("SELECT SUM(total_price) as total FROM %1 WHERE invoice_id = ?").arg(tables.lines),
+        {invoiceId});
+    const double total = sum ? storedNumber(sum->value(QStringLiteral("total"))) : 0.0;
+    const std::optional<QVariantMap> inv = SalesStoreSql::firstRow(
+        txn,
+        QStringLiteral("SELECT discount_percent, tax_percent, tax_inclusive, final_amount, %1 AS party, "
+                       "selected_payment_method FROM %2 WHERE id = ?")
+            .arg(tables.partyColumn, tables.invoices),
+        {invoiceId});
+    if (!inv) return;
+    double discountPercent = storedNumber(inv->value(QStringLiteral("discount_percent")));
+    // The cart keeps a discount only between 0 and 100; a stored one outside
+    // that would turn the final amount negative at the first edit.
+    if (keepDiscountInRange && (discountPercent < 0 || discountPercent > 100)) discountPercent = 0;
+    const double taxPercent = storedNumber(inv->value(QStringLiteral("tax_percent")));
+    const double oldFinal = storedNumber(inv->value(QStringLiteral("final_amount")));
+    DocumentTerms terms;
+    terms.ratePercent = taxPercent;
+    terms.pricesIncludeTax = storedNumber(inv->value(QStringLiteral("tax_inclusive"))) == 1 && taxPercent > 0;
+    terms.discountPercent = discountPercent;
+    const DocumentTotals totals = DocumentTotals::of(total, terms);
+    SalesStoreSql::run(txn,
+                       QStringLiteral("UPDATE %1 SET total_amount = ?, discount_amount = ?, tax_amount = ?, "
+                                      "final_amount = ? WHERE id = ?")
+                           .arg(tables.invoices),
+                       {totals.total, totals.discount, totals.tax, totals.finalAmount, invoiceId});
+    const QVariant party = inv->value(QStringLiteral("party"));
+    const double delta = totals.finalAmount - oldFinal;
+    if (inv->value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred") &&
+        !party.isNull() && !party.toString().isEmpty() && delta != 0)
+        SalesStoreSql::run(txn, QStringLiteral("UPDATE %1 SET balance = balance + ? WHERE id = ?").arg(tables.partyTable),
+                           {delta, party});
+}
+
+QString postDifference(const QSqlDatabase& db, DifferenceEntry entry, qint64 invoiceId, const QString& userId,
+                       const std::optional<InvoiceAmounts>& before, bool journalOn) {
+    if (!before || !journalOn) return {};
+    return entry(db, invoiceId, userId.isEmpty() ? QStringLiteral("1") : userId, *before).warning;
+}
+
+QVariantMap editReply(const QString& message, const QString& warning) {
+    QVariantMap out = SalesStoreSql::reply(QStringLiteral("success"), message);
+    if (!warning.isEmpty()) out.insert(QStringLiteral("warning"), warning);
+    return out;
+}
+
+QVariantMap guarded(const QString& prefix, const std::function<QVariantMap()>& body) {
+    try {
+        return body();
+    } catch (const SalesStoreSql::Refusal& r) {
+        return SalesStoreSql::failure(prefix + r.described());
+    } catch (const SqlRunner::Error& e) {
+        return SalesStoreSql::failure(prefix + e.message());
+    } catch (const std::exception& e) {
+        return SalesStoreSql::failure(prefix + QString::fromUtf8(e.what()));
+    }
+}
+
+std::optional<VoidTarget> voidTarget(const QSqlDatabase& db, const InvoiceTables& tables, const QString& invoiceId) {
+    const std::optional<QVariantMap> invoice = SalesStoreSql::firstRow(
+        db,
+        QStringLiteral("SELECT id, selected_payment_method, %1 AS party, final_amount FROM %2 WHERE id = ? LIMIT 1")
+            .arg(tables.partyColumn, tables.invoices),
+        {invoiceId});
+    if (!invoice) return std::nullopt;
+    VoidTarget t;
+    t.id = invoice->value(QStringLiteral("id")).toLongLong();
+    const QVariant method = invoice->value(QStringLiteral("selected_payment_method"));
+    t.method = method.isNull() ? QStringLiteral("cash") : method.toString();
+    t.party = invoice->value(QStringLiteral("party"));
+    t.finalAmount = invoice->value(QStringLiteral("final_amount")).toDouble();
+    QSqlQuery& q = SalesStoreSql::run(
+        db,
+        QStringLiteral("SELECT id, product_id, product_name, quantity, unit FROM %1 WHERE invoice_id = ? ORDER BY id")
+            .arg(tables.lines),
+        {t.id});
+    t.lines = SqlRunner::rows(q);
+    q.finish();
+    return t;
+}
+
+void dropInvoice(const QSqlDatabase& db, const InvoiceTables& tables, const VoidTarget& target) {
+    if (target.method == QLatin1String("deferred") && !target.party.isNull() && !target.party.toString().isEmpty() &&
+        target.finalAmount != 0)
+        SalesStoreSql::run(db, QStringLiteral("UPDATE %1 SET balance = balance - ? WHERE id = ?").arg(tables.partyTable),
+                           {target.finalAmount, target.party});
+    SalesStoreSql::run(db, QStringLiteral("DELETE FROM %1 WHERE invoice_id = ?").arg(tables.lines), {target.id});
+    SalesStoreSql::run(db, QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(tables.invoices), {target.id});
+}
+
+}  // namespace InvoiceEditRules

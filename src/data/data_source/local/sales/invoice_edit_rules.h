@@ -1,0 +1,75 @@
+#pragma once
+
+#include "helper/posting/local_invoice_item_journal_helper.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// What the sales and the purchase invoice stores' line edits and voids do
+// alike: the age of the invoice, summing it again after a line changed, the
+// difference entry, the reply, and the void's reading and undoing of the
+// invoice row. Each store keeps its own rules for stock and unit quantities.
+namespace InvoiceEditRules {
+
+// One kind of invoice's tables and party, names fixed in the code.
+struct InvoiceTables {
+    QString invoices;     // "sales_invoices" or "purchases_invoices"
+    QString lines;        // "sales_invoice_details" or "purchases_invoice_details"
+    QString partyColumn;  // "customer_id" or "supplier_id"
+    QString partyTable;   // "customers" or "supplier"
+};
+const InvoiceTables& salesTables();
+const InvoiceTables& purchaseTables();
+
+// A stored number read as a number; anything else (text, null, infinite) is 0.
+double storedNumber(const QVariant& v);
+
+// How long ago the invoice was saved: found false when no invoice has the id,
+// minutes empty when its time cannot be read.
+struct InvoiceAge {
+    bool found = false;
+    std::optional<qint64> minutes;
+};
+InvoiceAge invoiceAge(const QSqlDatabase& db, const InvoiceTables& tables, qint64 invoiceId, const QDateTime& now);
+
+// Sums the invoice again from its lines as the cart sums it, in halalas,
+// stores the new amounts and moves a credit party's stored balance by what
+// the final amount changed. keepDiscountInRange: a stored discount outside
+// 0..100 counts as none. Throws SqlRunner::Error.
+void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint64 invoiceId, bool keepDiscountInRange);
+
+using DifferenceEntry = InvoiceDifferenceOutcome (*)(const QSqlDatabase&, qint64, const QString&, const InvoiceAmounts&);
+// The difference entry of an edit, under a savepoint of the edit's own unit:
+// a failed entry is undone alone and its reason (the warning) rides on the
+// reply. Nothing when the automatic entries are off or no amounts were read.
+QString postDifference(const QSqlDatabase& db, DifferenceEntry entry, qint64 invoiceId, const QString& userId,
+                       const std::optional<InvoiceAmounts>& before, bool journalOn);
+// A success with that message and, when there is one, the warning.
+QVariantMap editReply(const QString& message, const QString& warning);
+
+// Runs body and answers what it throws as a failure: prefix and the store's
+// refusal ("Exception: " + its message), SQLite's error or the exception's text.
+QVariantMap guarded(const QString& prefix, const std::function<QVariantMap()>& body);
+
+// The invoice a void takes back: its row and its lines (id, product_id,
+// product_name, quantity, unit) in the order they were saved.
+struct VoidTarget {
+    qint64 id = 0;
+    QString method;  // "cash" when none is stored
+    QVariant party;
+    double finalAmount = 0;
+    QList<QVariantMap> lines;
+};
+std::optional<VoidTarget> voidTarget(const QSqlDatabase& db, const InvoiceTables& tables, const QString& invoiceId);
+// The credit party's stored balance loses the invoice's final amount, and
+// the lines and the invoice row go.
+void dropInvoice(const QSqlDatabase& db, const InvoiceTables& tables, const VoidTarget& target);
+
+}  // namespace InvoiceEditRules
