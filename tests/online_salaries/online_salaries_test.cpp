@@ -179,11 +179,11 @@ TEST_F(OnlineSalariesTest, PaymentsSendTheFormPostTheSummaryAndReloadTheRows) {
     const Case cases[] = {
         {"full, every figure", true, 1500,
          {{"status", "success"}, {"payment_amount", 1500}, {"total_paid", 3000}, {"remaining_balance", 0}},
-         "1500.0", "", txt("733") + txt("734") + "1500 \n" + txt("735") + "3000 \n" + txt("298") + "0 "},
+         "1500.0", "", txt("733") + txt("734") + "1500.00 \n" + txt("735") + "3000.00 \n" + txt("298") + "0.00 "},
         {"partial, figures missing", false, 200.5,
          {{"status", "success"}, {"total_paid", "1700.5"}, {"payment_status", "partially_paid"}},
          "200.5", "first part",
-         txt("738") + txt("734") + "200.50 \n" + txt("735") + "1700.5 \n" + txt("298") + "0 \n" + txt("739") + txt("289")},
+         txt("738") + txt("734") + "200.50 \n" + txt("735") + "1700.50 \n" + txt("298") + "0.00 \n" + txt("739") + txt("289")},
     };
     accounts(QJsonArray{account(21, "1112", 900), account(22, "1111", 5000)});
     for (const Case& k : cases) {
