@@ -57,6 +57,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -1127,4 +1128,54 @@ TEST_F(PaperReadsBack, TheOnlineTreasuryTotalsStandUnderTheirColumns) {
     ASSERT_FALSE(in.isNull() || out.isNull() || amount.isNull() || description.isNull());
     EXPECT_NEAR(in.center().x(), amount.center().x(), 30);
     EXPECT_NEAR(out.center().x(), description.center().x(), 40);
+}
+
+// Every amount a document is given with fewer than two decimals ("57.5",
+// "50", 300) prints with two, and no figure on such a page stops after one
+// decimal ("0.0"): the lists, the return documents, the expenses report's
+// rows and the trade reports' averages. Where the page already carries the
+// amount elsewhere (a total), the row's own line is read.
+TEST_F(PaperReadsBack, EveryAmountGivenWithFewerDecimalsPrintsTwo) {
+    const struct {
+        const char* name;
+        bool roll;
+        QStringList amounts;
+        QString line{};  // read only the line holding this text
+    } cases[] = {
+        {"return details", false, {"50.00", "25.00", "7.50", "57.50"}},
+        {"return details", true, {"50.00", "25.00", "7.50", "57.50"}},
+        {"return invoice", false, {"25.00", "50.00"}},
+        {"return invoice", true, {}},
+        {"returns list", false, {"57.50"}, QStringLiteral("#13")},
+        {"returns list", true, {"57.50"}},
+        {"purchase returns list", false, {"57.50"}, QStringLiteral("#13")},
+        {"purchase returns list", true, {"57.50"}},
+        {"sales list", false, {"57.50"}, QStringLiteral("2025-03-07")},
+        {"sales list", true, {"57.50"}},
+        {"purchases list", false, {"57.50"}, QStringLiteral("2025-03-07")},
+        {"purchases list", true, {"57.50"}},
+        {"expenses report", false, {"300.00"}, QStringLiteral("2025-03-07")},
+        {"financial report sales", false, {"300.00"}},
+        {"financial report purchases", false, {"300.00"}},
+        {"financial report customers", false, {"120.50"}},
+        {"financial report suppliers", false, {}},
+    };
+    const QRegularExpression oneDecimal(QStringLiteral("(?<![\\d.])\\d+\\.\\d(?![\\d%])"));
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        setLanguage(lang);
+        for (const auto& k : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 (%3)")
+                             .arg(QString::fromLatin1(k.name), k.roll ? QStringLiteral("roll") : QStringLiteral("A4"), lang)
+                             .toStdString());
+            const auto kind = std::find_if(documentKinds().begin(), documentKinds().end(), [&k](const DocumentKind& d) {
+                return qstrcmp(d.name, k.name) == 0 && d.roll == k.roll;
+            });
+            ASSERT_NE(kind, documentKinds().end());
+            const QString page = PdfText::text(kind->make(font).document.toPdf());
+            const QString read = k.line.isEmpty() ? page : PdfText::lineWith(page, k.line);
+            for (const QString& amount : k.amounts) EXPECT_TRUE(readsWhole(read, amount)) << qPrintable(amount) << " in\n" << qPrintable(page);
+            const QRegularExpressionMatch short_ = oneDecimal.match(page);
+            EXPECT_FALSE(short_.hasMatch()) << qPrintable(short_.captured()) << " in\n" << qPrintable(page);
+        }
+    }
 }
