@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "helper/print/plain_list_cell.h"
 #include "helper/print/print_blocks.h"
+#include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/statement_helper.h"
 
@@ -152,7 +153,7 @@ QImage statementLogo(const StatementPrintData& d) {
 
 }  // namespace
 
-QString StatementPrintHelper::_money(double v) { return QString::number(v, 'f', 2); }
+QString StatementPrintHelper::_money(double v) { return Print::money(v); }
 
 QString StatementPrintHelper::_cleanRef(const QVariant& reference) {
     QString r = reference.isNull() ? QString() : reference.toString().trimmed();

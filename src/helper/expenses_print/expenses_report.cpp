@@ -75,7 +75,7 @@ Print::PrintDocument build(const ExpensesReportInput& in) {
     const BlockPtr heading = expenseHeading(in);
     doc.header = [heading](const PageContext&) { return heading; };
 
-    const QString total = QString::number(in.total, 'f', 2);
+    const QString total = Print::money(in.total);
     const BlockPtr summary = box(
         row({RowItem{column({text(txt("1035"), {.size = 12, .bold = true}, {Qt::AlignHCenter, 0, false}),
                              text(QString::number(in.expenses.size()), {.size = 16}, {Qt::AlignHCenter, 0, false})}),

@@ -1,5 +1,6 @@
 #include "helper/salary_emails/salary_emails.h"
 
+#include "core/functions/money.h"
 #include "core/services/email/local_email_service.h"
 #include "data/model/json_read.h"
 
@@ -14,7 +15,7 @@ namespace SalaryEmails {
 namespace {
 
 QString esc(const QVariant& v) { return JsonRead::isNull(v) ? QString() : JsonRead::textOf(v).toHtmlEscaped(); }
-QString money(const QVariant& v) { return QString::number(JsonRead::safeDouble(v), 'f', 2); }
+QString money(const QVariant& v) { return Money::text(JsonRead::safeDouble(v)); }
 
 QString pick(const QVariantMap& m, bool ar, const char* arKey, const char* enKey) {
     const QVariant a = m.value(QString::fromLatin1(arKey));

@@ -78,7 +78,7 @@ QString TaxReportPrinter::amountCell(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QStringLiteral("0.00");
     bool ok = false;
     const double v = value.toString().trimmed().toDouble(&ok);
-    return ok ? QString::number(v, 'f', 2) : QStringLiteral("0");
+    return ok ? Print::money(v) : QStringLiteral("0");
 }
 
 QString TaxReportPrinter::percentCell(const QVariant& value) {

@@ -1,5 +1,6 @@
 #include "helper/zatca_print/zatca_cleared_invoice_print.h"
 
+#include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/sales_print/qr_code_block.h"
 #include "zatca_settings/services/zatca_tlv.h"
@@ -192,7 +193,7 @@ Print::PrintDocument buildDocument(const ZatcaClearedInvoiceData& d, const QStri
         return box(row(Blocks{text(label, st), text(value + QStringLiteral(" ريال"), st)}, Spread::SpaceBetween),
                    {.padding = Edges::symmetric(0, 4)});
     };
-    BlockPtr totals = box(column({sumRow(QStringLiteral("الإجمالي قبل الضريبة:"), QString::number(before, 'f', 2), false), rule(0.5, grey),
+    BlockPtr totals = box(column({sumRow(QStringLiteral("الإجمالي قبل الضريبة:"), Print::money(before), false), rule(0.5, grey),
                                   sumRow(QStringLiteral("الضريبة ") + taxLabel(d) + QStringLiteral(":"), d.taxAmount, false), rule(2, grey),
                                   sumRow(QStringLiteral("الإجمالي النهائي:"), d.totalAmount, true)}),
                           {.padding = Edges::all(12), .background = light, .border = grey, .borderWidth = 1, .width = 200});
