@@ -437,7 +437,7 @@ QList<QPair<QString, QVariantMap>> financialKinds() {
                        {"new_suppliers", list({{"supplier_name", kRefund}})}}},
         {"customers", {{"top_by_frequency", list({{"customer_name", kDealings}, {"invoices_count", 1}})},
                        {"customers_report", list({{"customer_name", kRefund}, {"current_balance", 120.5}})}}},
-        {"top_selling", {{"top_items", list({{"product_name", kDealings}, {"total_quantity_sold", 2}, {"category_name", kRefund}})}}},
+        {"top_selling", {{"top_items", list({{"product_name", kDealings}, {"total_quantity_sold", 2.0}, {"category_name", kRefund}})}}},
         {"inventory", {{"top_valuable_items", list({{"product_name", kDealings}, {"total_value", 300}})},
                        {"low_stock_items", list({{"product_name", kRefund}, {"quantity", 2}})}}},
         {"cash_flow", {{"cash_inflows", list({{"amount", 300}, {"description", kDealings}})},
@@ -649,7 +649,7 @@ const QList<DocumentKind>& documentKinds() {
              header.title = FinancialReportPrint::reportTitle(QStringLiteral("expenses"));
              header.printDate = QStringLiteral("7-3-2025 9:5");
              header.branchLine = kClosing;
-             const QVariantMap map{{"total_expenses", 300},
+             const QVariantMap map{{"total_expenses", 300}, {"with_invoices_total", 300.5},
                                    {"categories", QVariantList{QVariantMap{{"expense_category", kDealings},
                                                                            {"category_total", 300},
                                                                            {"category_count", 1},
@@ -1159,6 +1159,9 @@ TEST_F(PaperReadsBack, EveryAmountGivenWithFewerDecimalsPrintsTwo) {
         {"financial report purchases", false, {"300.00"}},
         {"financial report customers", false, {"120.50"}},
         {"financial report suppliers", false, {}},
+        // A whole quantity sent as 2.0 prints 2.
+        {"financial report top_selling", false, {}},
+        {"expenses analysis", false, {"300.50"}},
     };
     const QRegularExpression oneDecimal(QStringLiteral("(?<![\\d.])\\d+\\.\\d(?![\\d%])"));
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
