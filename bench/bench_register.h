@@ -152,7 +152,7 @@ inline QByteArray barePurchasesList(const PurchasesListPrintData& d) {
             const PurchaseRegisterRow& r = d.invoices.at(i);
             sum += r.finalAmount;
             const QString cells[] = {date(r), d.online && r.supplierName.isEmpty() ? txt("457") : r.supplierName,
-                                     RegisterListPrint::plainAmount(r.finalAmount), r.selectedPaymentMethod,
+                                     Print::money(r.finalAmount), r.selectedPaymentMethod,
                                      QString::number(r.id)};
             x = 15;
             for (int col = 0; col < 5; ++col) {

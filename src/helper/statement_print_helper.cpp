@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "helper/print/plain_list_cell.h"
 #include "helper/print/print_blocks.h"
+#include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/statement_helper.h"
 

@@ -48,7 +48,7 @@ QVariantMap richSales() {
     m.insert(QStringLiteral("top_customers"), rows(12, [](int i) {
                  QVariantMap r{{QStringLiteral("customer_name"), QStringLiteral("C") + two(i)}, {QStringLiteral("total_spent"), 100 * i},
                                {QStringLiteral("invoice_count"), i}, {QStringLiteral("average_invoice"), 12.34}};
-                 if (i == 2) r.remove(QStringLiteral("average_invoice"));  // an unreadable cell prints 0.0
+                 if (i == 2) r.remove(QStringLiteral("average_invoice"));  // an unreadable cell prints 0.00
                  return r;
              }));
     m.insert(QStringLiteral("top_products"), rows(15, [](int i) {
@@ -122,7 +122,7 @@ const QList<DocCase>& cases() {
          {"{1152}", "{669}", "{1053}", "{1027}"}},
         {"sales, a full month", "sales", richSales,
          {"en:From 2025-01-01 To 2025-01-31 (31 Day)", "12.5%", "4321.50", "3.0", "7.00", "{1055}", "0.01", "{1056}", "15.50",
-          "33.33%", "0.00%", "{442}", "{457}", "{143}", "C10", "12.3", "0.0", "P10", "2025-01-14", "2025-01-05", "{1162}",
+          "33.33%", "0.00%", "{442}", "{457}", "{143}", "C10", "12.34", "0.00", "P10", "2025-01-14", "2025-01-05", "{1162}",
           "2025-03-05", "2025-03-06T14:22:10", "{1009}", "Buyer", "N20"},
          {"en:05 14:22", "C11", "P11", "2025-01-04", "N21", "{1027}"},
          {"{1033}", "{1154}", "{1157}", "{1151}", "2025-01-14", "2025-01-13", "2025-01-05", "{1165}", "N01", "N20"}},
@@ -175,7 +175,7 @@ const QList<DocCase>& cases() {
         {"employee performance, empty map", "employee_performance", [] { return QVariantMap(); },
          {"{1265}"}, {"{1266}", "{1232}", "{1275}"}},
         {"employee performance, lists", "employee_performance", richEmployees,
-         {"{1266}", "1500.00", "{1232}", "E15", "12.00", "1234.56", "D30", "2.00", "235", "41", "I20", "K20"},
+         {"{1266}", "1500.00", "{1232}", "E15", "12.00", "1234.56", "D30", "2.00", "234.56", "41", "I20", "K20"},
          {"E16", "I21", "1234.560"},
          {"{1275}", "{1291}", "{1300}", "{1305}"}},
         {"tax, empty map", "tax", [] { return QVariantMap(); }, {"{1256}", "{1127}", "0.00"}, {"{1257}", "{987}", "{1133}"}},
@@ -203,7 +203,7 @@ const QList<DocCase>& cases() {
                       }));
              return m;
          },
-         {"T10", "150.4", "150.40", "L15", "F10", "{143}", "{1104}"}, {"T11", "L16", "F11", "150.44"},
+         {"T10", "150.44", "150.40", "L15", "F10", "{143}", "{1104}"}, {"T11", "L16", "F11"},
          {"{1199}", "{1213}", "{1215}", "{1104}", "{1218}"}},
         {"customers, lists", "customers",
          [] {

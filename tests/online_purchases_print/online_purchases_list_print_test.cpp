@@ -45,7 +45,7 @@ TEST_F(OnlinePurchasesListPrintTest, A4TableStandsFromTheLeftWithItsSumUnderPaym
     const QByteArray pdf = lastPdf();
     const QString text = textOf(pdf);
     EXPECT_TRUE(text.contains("Not Specified")) << text.toStdString();
-    EXPECT_TRUE(hasNumber(text, "115.0")) << text.toStdString();
+    EXPECT_TRUE(hasNumber(text, "115.00")) << text.toStdString();
     EXPECT_TRUE(hasNumber(text, "135.50")) << text.toStdString();
     EXPECT_FALSE(text.contains("From")) << text.toStdString();
     const QStringList titles{"Date", "Supplier", "Amount", "Payment", "Number"};

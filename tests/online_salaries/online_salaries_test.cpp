@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 TEST_F(OnlineSalariesTest, OpeningLoadsEveryMonthWithTodaysFiltersAndCountsAllRows) {
@@ -164,9 +166,9 @@ TEST_F(OnlineSalariesTest, DownloadSendsTheMonthThenReloadsRowsAndPermission) {
     EXPECT_EQ(downloads.last().form.value("send_emails"), "1");
 }
 
-// Full and partial payments, with what each sends and shows.
+// Full and partial payments, with what each sends and shows: the server's
+// figures with two decimals in either language.
 TEST_F(OnlineSalariesTest, PaymentsSendTheFormPostTheSummaryAndReloadTheRows) {
-    setLanguage("en");
     struct Case {
         const char* name;
         bool full;
@@ -174,49 +176,55 @@ TEST_F(OnlineSalariesTest, PaymentsSendTheFormPostTheSummaryAndReloadTheRows) {
         QJsonObject reply;
         QString amountSent;
         QString notesSent;
-        QString shown;  // the result dialog's text
+        std::function<QString()> shown;  // the result dialog's text
     };
     const Case cases[] = {
         {"full, every figure", true, 1500,
          {{"status", "success"}, {"payment_amount", 1500}, {"total_paid", 3000}, {"remaining_balance", 0}},
-         "1500.0", "", txt("733") + txt("734") + "1500.00 \n" + txt("735") + "3000.00 \n" + txt("298") + "0.00 "},
+         "1500.0", "", [] { return txt("733") + txt("734") + "1500.00 \n" + txt("735") + "3000.00 \n" + txt("298") + "0.00 "; }},
         {"partial, figures missing", false, 200.5,
          {{"status", "success"}, {"total_paid", "1700.5"}, {"payment_status", "partially_paid"}},
          "200.5", "first part",
-         txt("738") + txt("734") + "200.50 \n" + txt("735") + "1700.50 \n" + txt("298") + "0.00 \n" + txt("739") + txt("289")},
+         [] {
+             return txt("738") + txt("734") + "200.50 \n" + txt("735") + "1700.50 \n" + txt("298") + "0.00 \n" + txt("739") +
+                    txt("289");
+         }},
     };
     accounts(QJsonArray{account(21, "1112", 900), account(22, "1111", 5000)});
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        server->replyJson(kPay, k.reply);
-        auto c = opened();
-        dialogs->clear();
-        const int from = server->requests().size();
-        if (k.full)
-            c->paySalary(QStringLiteral("11"), QStringLiteral("TR-9"), k.amount);
-        else
-            c->partialPayment(QStringLiteral("11"), QStringLiteral("TR-9"), QStringLiteral("first part"), k.amount);
-        ASSERT_TRUE(waitFor([&] { return server->requests().size() >= from + 3 && c->statusRequest == StatusRequest::success; }));
-        EXPECT_EQ(trail(from), (QStringList{QString::fromLatin1(kPay) + ":" + (k.full ? "pay_salary_full" : "pay_salary_partial"),
-                                            QString::fromLatin1(kEntry) + ":", QString::fromLatin1(kSalaries) + ":get_salaries_list"}));
-        const auto pay = server->requests()[from];
-        EXPECT_EQ(order(pay), (QStringList{"action", "salary_id", "payment_amount", "payment_method",
-                                           "transaction_reference", "notes", "branch_id"}));
-        EXPECT_EQ(pay.form.value("salary_id"), "11");
-        EXPECT_EQ(pay.form.value("payment_amount"), k.amountSent);
-        EXPECT_EQ(pay.form.value("payment_method"), "bank_transfer");
-        EXPECT_EQ(pay.form.value("transaction_reference"), "TR-9");
-        EXPECT_EQ(pay.form.value("notes"), k.notesSent);
-        EXPECT_EQ(pay.form.value("branch_id"), "3");
-        const auto entry = server->requests()[from + 1].form;
-        EXPECT_EQ(entry.value("entry_type"), "salary");
-        EXPECT_EQ(entry.value("reference_id"), "11");
-        EXPECT_EQ(entry.value("description"), QStringLiteral("راتب موظف رقم: 7"));
-        EXPECT_EQ(entry.value("liquid_account_id"), "22");
-        EXPECT_EQ(entry.value("cost_center_id"), "");
-        ASSERT_EQ(dialogs->count(), 1);
-        EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Success);
-        EXPECT_EQ(dialogs->lastRequest().message, k.shown);
+    for (const char* lang : {"ar", "en"}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + " / " + lang);
+            setLanguage(QString::fromLatin1(lang));
+            server->replyJson(kPay, k.reply);
+            auto c = opened();
+            dialogs->clear();
+            const int from = server->requests().size();
+            if (k.full)
+                c->paySalary(QStringLiteral("11"), QStringLiteral("TR-9"), k.amount);
+            else
+                c->partialPayment(QStringLiteral("11"), QStringLiteral("TR-9"), QStringLiteral("first part"), k.amount);
+            ASSERT_TRUE(waitFor([&] { return server->requests().size() >= from + 3 && c->statusRequest == StatusRequest::success; }));
+            EXPECT_EQ(trail(from), (QStringList{QString::fromLatin1(kPay) + ":" + (k.full ? "pay_salary_full" : "pay_salary_partial"),
+                                                QString::fromLatin1(kEntry) + ":", QString::fromLatin1(kSalaries) + ":get_salaries_list"}));
+            const auto pay = server->requests()[from];
+            EXPECT_EQ(order(pay), (QStringList{"action", "salary_id", "payment_amount", "payment_method",
+                                               "transaction_reference", "notes", "branch_id"}));
+            EXPECT_EQ(pay.form.value("salary_id"), "11");
+            EXPECT_EQ(pay.form.value("payment_amount"), k.amountSent);
+            EXPECT_EQ(pay.form.value("payment_method"), "bank_transfer");
+            EXPECT_EQ(pay.form.value("transaction_reference"), "TR-9");
+            EXPECT_EQ(pay.form.value("notes"), k.notesSent);
+            EXPECT_EQ(pay.form.value("branch_id"), "3");
+            const auto entry = server->requests()[from + 1].form;
+            EXPECT_EQ(entry.value("entry_type"), "salary");
+            EXPECT_EQ(entry.value("reference_id"), "11");
+            EXPECT_EQ(entry.value("description"), QStringLiteral("راتب موظف رقم: 7"));
+            EXPECT_EQ(entry.value("liquid_account_id"), "22");
+            EXPECT_EQ(entry.value("cost_center_id"), "");
+            ASSERT_EQ(dialogs->count(), 1);
+            EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Success);
+            EXPECT_EQ(dialogs->lastRequest().message, k.shown());
+        }
     }
 }
 

@@ -119,7 +119,7 @@ TEST_F(OnlineRegisterPrintTest, RollIs58mmWhileTheDialogIsOffered72mm) {
     EXPECT_TRUE(prefs().getBool("printer_configured", false));
 }
 
-TEST_F(OnlineRegisterPrintTest, ListPrintsStoredWordsPlainAmountsAndTwoDecimalTotals) {
+TEST_F(OnlineRegisterPrintTest, ListPrintsStoredWordsAndTwoDecimalAmountsAndTotals) {
     QJsonObject a = row(1, "2024-05-01T10:00:00", 115, "deferred", "Ali");
     QJsonObject b = row(2, "2024-05-01 11:00:00", 0.25, "deferred", "Ali");
     serveList({a, b, row(3, "2024-05-01T12:00:00", 10, "cash")});
@@ -133,7 +133,7 @@ TEST_F(OnlineRegisterPrintTest, ListPrintsStoredWordsPlainAmountsAndTwoDecimalTo
     ASSERT_EQ(printer->shares.size(), 1);
     QString text = PdfText::text(printer->shares.first().pdf);
     EXPECT_TRUE(text.contains("deferred")) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("(^|\\s)115\\.0(\\s|$)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("(^|\\s)115\\.00(\\s|$)"))) << text.toStdString();
     EXPECT_TRUE(text.contains("115.25")) << text.toStdString();
     EXPECT_TRUE(text.contains("2024-05-01 11:00:00")) << text.toStdString();  // a blank keeps the whole text
     EXPECT_FALSE(text.contains(txt("271"))) << "one date alone prints no period";

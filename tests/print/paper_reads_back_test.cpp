@@ -57,6 +57,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -436,7 +437,7 @@ QList<QPair<QString, QVariantMap>> financialKinds() {
                        {"new_suppliers", list({{"supplier_name", kRefund}})}}},
         {"customers", {{"top_by_frequency", list({{"customer_name", kDealings}, {"invoices_count", 1}})},
                        {"customers_report", list({{"customer_name", kRefund}, {"current_balance", 120.5}})}}},
-        {"top_selling", {{"top_items", list({{"product_name", kDealings}, {"total_quantity_sold", 2}, {"category_name", kRefund}})}}},
+        {"top_selling", {{"top_items", list({{"product_name", kDealings}, {"total_quantity_sold", 2.0}, {"category_name", kRefund}})}}},
         {"inventory", {{"top_valuable_items", list({{"product_name", kDealings}, {"total_value", 300}})},
                        {"low_stock_items", list({{"product_name", kRefund}, {"quantity", 2}})}}},
         {"cash_flow", {{"cash_inflows", list({{"amount", 300}, {"description", kDealings}})},
@@ -648,7 +649,7 @@ const QList<DocumentKind>& documentKinds() {
              header.title = FinancialReportPrint::reportTitle(QStringLiteral("expenses"));
              header.printDate = QStringLiteral("7-3-2025 9:5");
              header.branchLine = kClosing;
-             const QVariantMap map{{"total_expenses", 300},
+             const QVariantMap map{{"total_expenses", 300}, {"with_invoices_total", 300.5},
                                    {"categories", QVariantList{QVariantMap{{"expense_category", kDealings},
                                                                            {"category_total", 300},
                                                                            {"category_count", 1},
@@ -1127,4 +1128,57 @@ TEST_F(PaperReadsBack, TheOnlineTreasuryTotalsStandUnderTheirColumns) {
     ASSERT_FALSE(in.isNull() || out.isNull() || amount.isNull() || description.isNull());
     EXPECT_NEAR(in.center().x(), amount.center().x(), 30);
     EXPECT_NEAR(out.center().x(), description.center().x(), 40);
+}
+
+// Every amount a document is given with fewer than two decimals ("57.5",
+// "50", 300) prints with two, and no figure on such a page stops after one
+// decimal ("0.0"): the lists, the return documents, the expenses report's
+// rows and the trade reports' averages. Where the page already carries the
+// amount elsewhere (a total), the row's own line is read.
+TEST_F(PaperReadsBack, EveryAmountGivenWithFewerDecimalsPrintsTwo) {
+    const struct {
+        const char* name;
+        bool roll;
+        QStringList amounts;
+        QString line{};  // read only the line holding this text
+    } cases[] = {
+        {"return details", false, {"50.00", "25.00", "7.50", "57.50"}},
+        {"return details", true, {"50.00", "25.00", "7.50", "57.50"}},
+        {"return invoice", false, {"25.00", "50.00"}},
+        {"return invoice", true, {}},
+        {"returns list", false, {"57.50"}, QStringLiteral("#13")},
+        {"returns list", true, {"57.50"}},
+        {"purchase returns list", false, {"57.50"}, QStringLiteral("#13")},
+        {"purchase returns list", true, {"57.50"}},
+        {"sales list", false, {"57.50"}, QStringLiteral("2025-03-07")},
+        {"sales list", true, {"57.50"}},
+        {"purchases list", false, {"57.50"}, QStringLiteral("2025-03-07")},
+        {"purchases list", true, {"57.50"}},
+        {"expenses report", false, {"300.00"}, QStringLiteral("2025-03-07")},
+        {"financial report sales", false, {"300.00"}},
+        {"financial report purchases", false, {"300.00"}},
+        {"financial report customers", false, {"120.50"}},
+        {"financial report suppliers", false, {}},
+        // A whole quantity sent as 2.0 prints 2.
+        {"financial report top_selling", false, {}},
+        {"expenses analysis", false, {"300.50"}},
+    };
+    const QRegularExpression oneDecimal(QStringLiteral("(?<![\\d.])\\d+\\.\\d(?![\\d%])"));
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        setLanguage(lang);
+        for (const auto& k : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 (%3)")
+                             .arg(QString::fromLatin1(k.name), k.roll ? QStringLiteral("roll") : QStringLiteral("A4"), lang)
+                             .toStdString());
+            const auto kind = std::find_if(documentKinds().begin(), documentKinds().end(), [&k](const DocumentKind& d) {
+                return qstrcmp(d.name, k.name) == 0 && d.roll == k.roll;
+            });
+            ASSERT_NE(kind, documentKinds().end());
+            const QString page = PdfText::text(kind->make(font).document.toPdf());
+            const QString read = k.line.isEmpty() ? page : PdfText::lineWith(page, k.line);
+            for (const QString& amount : k.amounts) EXPECT_TRUE(readsWhole(read, amount)) << qPrintable(amount) << " in\n" << qPrintable(page);
+            const QRegularExpressionMatch short_ = oneDecimal.match(page);
+            EXPECT_FALSE(short_.hasMatch()) << qPrintable(short_.captured()) << " in\n" << qPrintable(page);
+        }
+    }
 }

@@ -33,18 +33,18 @@ protected:
 
 }  // namespace
 
-TEST_F(PurchasesListPrintTest, A4ListsTheWorkingListWithPlainAmountsAndTwoDecimalTotals) {
+TEST_F(PurchasesListPrintTest, A4ListsTheWorkingListWithTwoDecimalAmountsAndTotals) {
     const QByteArray pdf = printNile();
     ASSERT_FALSE(pdf.isEmpty()) << dialogTexts().join("\n").toStdString();
     EXPECT_EQ(printer->shares.last().name, "Purchase_Invoices_List.pdf");
     EXPECT_NEAR(PdfText::pageSizePoints(pdf).width(), 595.28, 0.5);
     const QString text = PdfText::text(pdf);
     EXPECT_TRUE(text.contains(txt("283"))) << text.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2024-05-03"), {"2024-05-03", "Nile", "12.5", "deferred", "12"}))
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2024-05-03"), {"2024-05-03", "Nile", "12.50", "deferred", "12"}))
         << text.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2024-05-02"), {"2024-05-02", "Nile", "115.0", "cash", "11"}))
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2024-05-02"), {"2024-05-02", "Nile", "115.00", "cash", "11"}))
         << text.toStdString();
-    EXPECT_FALSE(text.contains("115.00")) << "an invoice's amount keeps its short form";
+    EXPECT_FALSE(text.contains(QRegularExpression("(^|\\s)(115\\.0|12\\.5)(\\s|$)"))) << "an invoice's amount has two decimals";
     EXPECT_TRUE(PdfText::lineWith(text, txt("198")).contains("127.50")) << text.toStdString();
     EXPECT_FALSE(text.contains("2024-06-03"));
     EXPECT_FALSE(text.contains(txt("271"))) << "no date range without both dates";

@@ -38,7 +38,7 @@ TEST_F(ReturnsReportPrintTest, ListReportShowsRowsTotalsAndFiltersOnA4AndRoll) {
     t = lastText();
     EXPECT_TRUE(PdfText::inOrder(t, {"• Date Filter: week", "• Refund Method: Cash", "• Invoice Number : 12"}, &why))
         << why.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "07/03/2025"), {"57.5", "07/03/2025", "#4", "#9", "1"}, &why))
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "07/03/2025"), {"57.50", "07/03/2025", "#4", "#9", "1"}, &why))
         << why.toStdString() << t.toStdString();
     EXPECT_TRUE(PdfText::lineWith(t, "#9").contains(QStringLiteral("غير محدد")));
     EXPECT_TRUE(PdfText::lineWith(t, "#8").contains(" x ")) << "an unreadable amount prints as stored";
@@ -89,11 +89,11 @@ TEST_F(ReturnsReportPrintTest, DetailsPrintoutReadsTheStoredReturnAndItsFallback
     EXPECT_TRUE(PdfText::lineWith(t, "Total :").contains("115.00")) << "the final line has two decimals";
     EXPECT_EQ(symbolOf(out->shares.last().pdf, "code39"), id);
 
-    // The roll keeps the stored forms and the Arabic fallback for the reason.
+    // The roll: prices with two decimals, the quantity as it reads, and the Arabic fallback for the reason.
     prefs().setString("paper_size", "حراري");
     ASSERT_EQ(printReturnDetails(true, {{"return_info", info}, {"return_details", lines}}), "");
     t = lastText();
-    EXPECT_TRUE(t.contains("46.0 × 2.5")) << t.toStdString();
+    EXPECT_TRUE(t.contains("46.00 × 2.5")) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Return Reason : غير محدد")));
     EXPECT_TRUE(t.contains("115.00"));
 

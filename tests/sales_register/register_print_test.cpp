@@ -187,7 +187,7 @@ TEST_F(RegisterPrintTest, ListPrintsAmountsByPaperWithOneTotal) {
     const struct {
         const char* paper;
         QStringList amounts;
-    } cases[] = {{"A4", {"10.0", "20.5", "0.25"}}, {"حراري", {"10.00", "20.50", "0.25"}}};
+    } cases[] = {{"A4", {"10.00", "20.50", "0.25"}}, {"حراري", {"10.00", "20.50", "0.25"}}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.paper);
         prefs().setString("paper_size", k.paper);

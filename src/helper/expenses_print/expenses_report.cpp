@@ -3,6 +3,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "helper/employees_print/staff_report_parts.h"
+#include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 
 
@@ -97,7 +98,7 @@ Print::PrintDocument build(const ExpensesReportInput& in) {
     for (int i = 0; i < in.expenses.size(); ++i) {
         const ExpensesModel& e = in.expenses[i];
         table.rows.append(
-            {.cells = {box(expenseAmountWithSymbol(e.expenseAmount, in.currency, 9, 14, true), {.padding = Edges::all(4)}),
+            {.cells = {box(expenseAmountWithSymbol(Print::money(e.expenseAmount), in.currency, 9, 14, true), {.padding = Edges::all(4)}),
                        cell(e.expenseDate.value_or(QString()), body),
                        cell(e.expenseTitle.value_or(QString()), body, Edges::all(5), {Qt::AlignHCenter, 2, false}),
                        cell(e.expenseCategory.value_or(QString()), body, Edges::all(5), {Qt::AlignHCenter, 1, true}),

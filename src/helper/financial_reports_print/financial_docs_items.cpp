@@ -36,7 +36,7 @@ void partyRanking(Print::Blocks& out, const QVariantMap& m, const QImage& cur, c
     Table t = byCount ? Table({txt("970"), txt(amountHeader), txt("286"), txt("1097"), txt(nameHeader)}, ground)
                       : Table({txt("970"), txt("286"), txt(amountHeader), txt("1097"), txt(nameHeader)}, ground);
     for (const QVariantMap& r : rows) {
-        const Print::BlockPtr avg = amountCell(fixed(lenient(r.value(QStringLiteral("average_invoice_amount"))), 1), body8(), cur, 10);
+        const Print::BlockPtr avg = amountCell(money(r.value(QStringLiteral("average_invoice_amount"))), body8(), cur, 10);
         const QString amountText = fixed(lenient(r.value(QString::fromLatin1(amountKey))), 2);
         const QString count = countText(r.value(QStringLiteral("invoices_count")));
         const Print::BlockPtr phone = textCell(textOf(r.value(QStringLiteral("phone"))));

@@ -176,7 +176,7 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
         for (const QVariantMap& r : rows) {
             const QVariant weighted = r.value(QStringLiteral("weighted_activity_score"));
             t.add({rating(r, "activity_level", &activityLevelColor),
-                   amountCell(fixed(lenient(r.value(QStringLiteral("total_sales_amount"))), 0), {.size = 8, .color = green}, cur),
+                   amountCell(money(r.value(QStringLiteral("total_sales_amount"))), {.size = 8, .color = green}, cur),
                    bold8(countText(present(weighted) ? weighted : r.value(QStringLiteral("total_activity_score"))), gold),
                    count(r, "total_activity_score", purple, true), count(r, "returns_handled"), count(r, "closures_count"),
                    count(r, "sales_count"), text(r, "position_name"), text(r, "department_name"), name(r, "employee_name")});

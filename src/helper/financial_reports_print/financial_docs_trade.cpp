@@ -67,7 +67,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
     if (!customers.isEmpty()) {
         Table t({txt("970"), txt("286"), txt("1155"), txt("1156")});
         for (const QVariantMap& r : customers)
-            t.add({amountCell(fixed(lenient(r.value(QStringLiteral("average_invoice"))), 1), body8(), cur),
+            t.add({amountCell(money(r.value(QStringLiteral("average_invoice"))), body8(), cur),
                    textCell(countText(r.value(QStringLiteral("invoice_count")))),
                    amountCell(money(r.value(QStringLiteral("total_spent"))), {.size = 8, .bold = true, .color = green}, cur),
                    textCell(textOf(r.value(QStringLiteral("customer_name")), txt("457")))});
@@ -78,7 +78,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
         Table t({txt("286"), txt("964"), txt("1087"), txt("59"), txt("961")});
         for (const QVariantMap& r : products)
             t.add({textCell(countText(r.value(QStringLiteral("invoice_count")))),
-                   amountCell(fixed(lenient(r.value(QStringLiteral("average_price"))), 1), body8(), cur),
+                   amountCell(money(r.value(QStringLiteral("average_price"))), body8(), cur),
                    amountCell(money(r.value(QStringLiteral("total_revenue"))), {.size = 8, .bold = true, .color = green}, cur),
                    textCell(quantityText(r.value(QStringLiteral("total_quantity")))),
                    textCell(textOf(r.value(QStringLiteral("product_name"))))});
@@ -88,7 +88,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
     if (!days.isEmpty()) {
         Table t({txt("970"), txt("1044"), txt("420"), txt("567"), txt("943")});
         for (const QVariantMap& r : days)
-            t.add({amountCell(fixed(lenient(r.value(QStringLiteral("daily_average"))), 1), body8(), cur),
+            t.add({amountCell(money(r.value(QStringLiteral("daily_average"))), body8(), cur),
                    textCell(countText(r.value(QStringLiteral("daily_count")))),
                    amountCell(money(r.value(QStringLiteral("daily_total"))), body8(), cur),
                    textCell(FinancialReportPrint::dayNameText(textValue(r, "day_name"))),

@@ -1,5 +1,6 @@
 #include "helper/financial_reports_print/financial_report_print.h"
 
+#include "core/functions/money.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 
@@ -20,11 +21,7 @@ QString money(const QVariant& value) {
     bool ok = false;
     double number = text.isEmpty() ? 0.0 : QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(number)) number = 0.0;
-    // Ties away from zero at the cent, on the decimal the text means.
-    const double cents = std::round(number * 100.0 + (number >= 0 ? 1e-9 : -1e-9));
-    QString out = QString::number(cents / 100.0, 'f', 2);
-    if (out == QStringLiteral("-0.00")) out = QStringLiteral("0.00");
-    return out;
+    return Money::text(number);
 }
 
 QString dayNameText(const QVariant& dayName) {

@@ -12,6 +12,12 @@ namespace Print {
 
 QString money(double value) { return Money::text(value); }
 
+QString money(const QString& kept) {
+    bool ok = false;
+    const double value = kept.trimmed().toDouble(&ok);
+    return ok ? Money::text(value) : kept;
+}
+
 QString quantity(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0");
     if (value == std::trunc(value) && std::abs(value) < 1e15) return QString::number(qint64(value));

@@ -12,6 +12,9 @@ namespace Print {
 // Two decimals, rounded half away from zero, "." as the decimal point, no
 // thousands separator, "-" before negatives (1234.5 -> "1234.50").
 QString money(double value);
+// An amount kept as text ("57.5", "300") with two decimals; a text that is
+// no number prints as kept.
+QString money(const QString& kept);
 // Quantities in their shortest decimal form, "." as the point: 2, 1.5, 0.25.
 QString quantity(double value);
 

@@ -88,7 +88,7 @@ BlockPtr plTable(const PurchasesListPrintData& d) {
     int i = 0;
     for (const PurchaseRegisterRow& inv : d.invoices) {
         spec.rows << Print::TableRow{{plRowCell(WL::datePart(inv.createdAt)), plRowCell(plSupplier(d, inv.supplierName)),
-                                      Print::plainCell(RegisterListPrint::plainAmount(inv.finalAmount), plStyle(9, true), 5,
+                                      Print::plainCell(Print::money(inv.finalAmount), plStyle(9, true), 5,
                                                        d.currency, 14),
                                       plRowCell(inv.selectedPaymentMethod), plRowCell(QString::number(inv.id))},
                                      i % 2 ? look.alternate : QColor(Qt::white)};

@@ -8,8 +8,6 @@
 #include "helper/sales_print/code39_block.h"
 #include "helper/sales_print/qr_code_block.h"
 
-#include "data/model/json_read.h"
-
 #include <cmath>
 
 namespace {
@@ -30,23 +28,18 @@ QString detTitle(const ReturnDetailsData& d) { return txt(d.purchases ? "533" : 
 QString detPercent(const ReturnDetailsData& d) {
     return QString::number(static_cast<qint64>(std::llround(ReturnPrintText::number(detField(d, "tax_return_percent")))));
 }
-// The roll prints the final amount as sent; the A4 totals box always with two decimals.
 QString detFinal(const ReturnDetailsData& d) {
-    if (d.amountsAsSent) return ReturnPrintText::plain(detField(d, "final_return_amount"));
-    return Print::money(d.figures().finalAmount);
-}
-QString detFinalA4(const ReturnDetailsData& d) {
     if (d.amountsAsSent) return Print::money(ReturnPrintText::number(detField(d, "final_return_amount")));
     return Print::money(d.figures().finalAmount);
 }
 QString detNet(const ReturnDetailsData& d) {
-    if (d.amountsAsSent) return ReturnPrintText::plain(detField(d, "total_return_amount"));
+    if (d.amountsAsSent) return ReturnPrintText::money(detField(d, "total_return_amount"));
     return Print::money(d.figures().net);
 }
 QString detTax(const ReturnDetailsData& d) {
     if (d.amountsAsSent)
-        return JsonRead::realText(ReturnPrintText::number(detField(d, "total_return_amount")) *
-                                  ReturnPrintText::number(detField(d, "tax_return_percent")) / 100);
+        return Print::money(ReturnPrintText::number(detField(d, "total_return_amount")) *
+                            ReturnPrintText::number(detField(d, "tax_return_percent")) / 100);
     return Print::money(d.figures().tax);
 }
 
@@ -125,7 +118,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnItemsTable(const ReturnDetailsData& 
                                   tableCell(txt("70"), true), tableCell(QStringLiteral("#"), true)},
                         .background = QColor(0xE0, 0xE0, 0xE0)}};
     const auto money = [&setup](const QVariant& v) {
-        return Print::box(Print::aligned(amount(ReturnPrintText::plain(v), setup.currency, 9, 14), Qt::AlignHCenter),
+        return Print::box(Print::aligned(amount(ReturnPrintText::money(v), setup.currency, 9, 14), Qt::AlignHCenter),
                           {.padding = Print::Edges::all(4)});
     };
     int n = 0;
@@ -133,7 +126,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnItemsTable(const ReturnDetailsData& 
         const QVariantMap l = v.toMap();
         const QVariant name = l.value(QStringLiteral("product_name"));
         spec.rows.append({.cells = {money(l.value(QStringLiteral("return_amount"))), money(l.value(QStringLiteral("unit_price"))),
-                                    tableCell(ReturnPrintText::plain(l.value(QStringLiteral("return_quantity"))) +
+                                    tableCell(ReturnPrintText::quantity(l.value(QStringLiteral("return_quantity"))) +
                                               QStringLiteral(" ") + ReturnPrintText::text(l.value(QStringLiteral("unit")))),
                                     tableCell(name.isNull() || !name.isValid() ? txt("457") : name.toString()),
                                     tableCell(QString::number(++n))}});
@@ -148,14 +141,14 @@ BlockPtr ReturnDetailsDocument::_buildReturnInvoiceSummary(const ReturnDetailsDa
     Blocks box;
     if (!d.purchases)
         box << Print::rule(0.5, QColor(0x9E, 0x9E, 0x9E))
-            << sumRow(txt("517"), ReturnPrintText::plain(detField(d, "original_invoice_amount")))
+            << sumRow(txt("517"), ReturnPrintText::money(detField(d, "original_invoice_amount")))
             << sumRow(txt("510"), detNet(d));
     else
         box << sumRow(txt("280"), detNet(d));
     box << sumRow(txt("205") + QStringLiteral(" (") + detPercent(d) + QStringLiteral("%)"), detTax(d))
         << Print::gap(5)
         << Print::row(Blocks{say(d.purchases ? txt("133") : txt("135") + QStringLiteral(" "), 14, true),
-                             amount(detFinalA4(d), setup.currency, 14, 15, true)},
+                             amount(detFinal(d), setup.currency, 14, 15, true)},
                       Print::Spread::Center);
     const BlockPtr totals = Print::box(Print::column(box), {.padding = Print::Edges::all(10),
                                                             .background = QColor(0xE8, 0xF5, 0xE9), .border = Qt::black,
@@ -183,11 +176,11 @@ Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData
         const QVariant name = l.value(QStringLiteral("product_name"));
         c << Print::gap(2) << say(name.isNull() || !name.isValid() ? txt("457") : name.toString(), 7, true)
           << Print::row(QList<Print::RowItem>{
-                            {amount(ReturnPrintText::plain(l.value(QStringLiteral("unit_price"))) + QStringLiteral(" × ") +
-                                        ReturnPrintText::plain(l.value(QStringLiteral("return_quantity"))),
+                            {amount(ReturnPrintText::money(l.value(QStringLiteral("unit_price"))) + QStringLiteral(" × ") +
+                                        ReturnPrintText::quantity(l.value(QStringLiteral("return_quantity"))),
                                     setup.currency, 6, 12),
                              1},
-                            {amount(ReturnPrintText::plain(l.value(QStringLiteral("return_amount"))), setup.currency, 7,
+                            {amount(ReturnPrintText::money(l.value(QStringLiteral("return_amount"))), setup.currency, 7,
                                     12, true),
                              0}},
                         Print::Spread::SpaceBetween)

@@ -4,7 +4,6 @@
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
-#include "data/model/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
@@ -66,11 +65,15 @@ namespace ReturnPrintText {
 
 QString text(const QVariant& value) { return value.isNull() || !value.isValid() ? QString() : value.toString(); }
 
-QString plain(const QVariant& value) {
+QString money(const QVariant& value) {
+    return value.isNull() || !value.isValid() ? QString() : Print::money(value.toString());
+}
+
+QString quantity(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return {};
     bool ok = false;
     const double d = value.toString().trimmed().toDouble(&ok);
-    return ok ? JsonRead::realText(d) : value.toString();
+    return ok ? Print::quantity(d) : value.toString();
 }
 
 double number(const QVariant& value) {

@@ -40,9 +40,12 @@ struct ReturnPrintSetup {
 // Number and date forms of the return documents.
 namespace ReturnPrintText {
 
-// The stored value's shortest form with ".0" when whole (115 -> 115.0); text
-// that is no number comes back as stored; null or missing as empty.
-QString plain(const QVariant& value);
+// A stored amount with two decimals (57.5 -> 57.50); text that is no number
+// comes back as stored; null or missing as empty.
+QString money(const QVariant& value);
+// A stored quantity as the documents write it (2, 1.5); text that is no
+// number comes back as stored; null or missing as empty.
+QString quantity(const QVariant& value);
 // The stored value as a number; 0 when missing or unreadable.
 double number(const QVariant& value);
 // Text, or empty for null/missing.

@@ -93,7 +93,7 @@ BlockPtr ReturnsListDocument::_buildReturnsTable(const QVariantList& rows, const
         const QVariant method = m.value(QStringLiteral("refund_method"));
         spec.rows.append(
             {.cells = {listCell(method.isNull() || !method.isValid() ? kListUnset : method.toString(), body),
-                       listCell(ltrIsolate(ReturnPrintText::plain(m.value(QStringLiteral("final_return_amount")))), body,
+                       listCell(ltrIsolate(ReturnPrintText::money(m.value(QStringLiteral("final_return_amount")))), body,
                                 setup.currency, 14),
                        listCell(ReturnPrintText::dateForPrint(m.value(QStringLiteral("created_at"))), body),
                        listCell(QStringLiteral("#") + ReturnPrintText::text(m.value(QStringLiteral("original_invoice_number"))),
@@ -149,7 +149,7 @@ BlockPtr ReturnsListDocument::_buildThermalReturnsList(bool purchases, const QVa
             date = at.isValid() ? QStringLiteral("%1/%2/%3").arg(at.date().day()).arg(at.date().month()).arg(at.date().year())
                                 : created.toString();
         }
-        spec.rows.append({.cells = {Print::box(Print::aligned(amount(ReturnPrintText::plain(m.value(QStringLiteral("final_return_amount"))),
+        spec.rows.append({.cells = {Print::box(Print::aligned(amount(ReturnPrintText::money(m.value(QStringLiteral("final_return_amount"))),
                                                                      setup.currency, 7, 12),
                                                               Qt::AlignHCenter),
                                                {.padding = Print::Edges::all(4)}),

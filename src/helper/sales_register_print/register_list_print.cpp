@@ -59,7 +59,7 @@ BlockPtr listTable(const RegisterListPrintData& d) {
     int i = 0;
     for (const SalesRegisterRow& inv : d.invoices) {
         spec.rows << Print::TableRow{{listCell(WL::datePart(inv.createdAt)), listCell(inv.selectedPaymentMethod),
-                                      WL::amountCell(RegisterListPrint::plainAmount(inv.finalAmount), d.currency, 9, 14),
+                                      WL::amountCell(Print::money(inv.finalAmount), d.currency, 9, 14),
                                       listCell(inv.deliveryNumber), listCell(inv.customerName), listCell(QString::number(inv.id))},
                                      i % 2 ? QColor(0xFA, 0xFA, 0xFA) : QColor(Qt::white)};
         ++i;
@@ -73,12 +73,6 @@ BlockPtr listTable(const RegisterListPrintData& d) {
 }
 
 }  // namespace
-
-QString RegisterListPrint::plainAmount(double value) {
-    QString s = Print::quantity(value);
-    if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e'))) s += QStringLiteral(".0");
-    return s;
-}
 
 QString RegisterListPrint::fileName() {
     return txt("463") + QStringLiteral(".pdf");

@@ -32,6 +32,4 @@ public:
     static QString fileName();
     static Print::PrintDocument buildA4(const RegisterListPrintData& d, const Print::PrintFont& font);
     static Print::PrintDocument buildRoll(const RegisterListPrintData& d, const Print::PrintFont& font);
-    // 10 -> "10.0", 0.25 -> "0.25": the shortest form with at least one decimal.
-    static QString plainAmount(double value);
 };

@@ -1,6 +1,7 @@
 #include "helper/zatca_print/zatca_cleared_invoice_print.h"
 
 #include "core/functions/money.h"
+#include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/sales_print/qr_code_block.h"
 #include "zatca_settings/services/zatca_tlv.h"

@@ -2,6 +2,7 @@
 
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
@@ -35,6 +36,15 @@ QString replyText(const QJsonValue& v) {
     if (v.isDouble()) return QString::number(v.toDouble(), 'g', 15);
     if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return QString();
+}
+
+// A figure of money from a reply with two decimals, whether the server wrote
+// it as a number or as text; any other text as written, nothing as 0.00.
+QString replyMoney(const QJsonValue& v) {
+    if (v.isUndefined() || v.isNull()) return Money::text(0);
+    bool ok = v.isDouble();
+    const double amount = ok ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
+    return ok ? Money::text(amount) : replyText(v);
 }
 
 }  // namespace
