@@ -247,7 +247,7 @@ TEST_F(LocalExpenseSaveTest, BalanceIsCheckedAgainInsideTheSave) {
     EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 0);
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 50.0"));
+    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 50.00"));
     EXPECT_EQ(c->statusRequest(), StatusRequest::none);
 }
 

@@ -156,7 +156,7 @@ TEST_F(OnlinePurchasesTest, RefusalsBeforeTheRequestSendNothing) {
     c.saveInvoice();
     ASSERT_TRUE(waitFor([this] { return dialogs->count() > 0; }));
     EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 300.0"));
+    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("Insufficient cash box balance, available: 300.00"));
     const auto boxFields = sentFields(requestsTo(kBoxes).last());
     EXPECT_EQ(boxFields, (QList<std::pair<QString, QString>>{{"user_type", "user"}, {"branch_id", "3"}}));
     EXPECT_EQ(saves(), 0);

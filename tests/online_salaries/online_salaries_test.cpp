@@ -234,7 +234,12 @@ TEST_F(OnlineSalariesTest, PaymentGuardsBalanceBranchSwitchAndFailures) {
     dialogs->clear();
     EXPECT_TRUE(c->_checkLiquidBalanceOnline(500));
     EXPECT_FALSE(c->_checkLiquidBalanceOnline(500.01));
-    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 500.0"));
+    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 500.00"));
+    // The English interface refuses in English.
+    setLanguage(QStringLiteral("en"));
+    EXPECT_FALSE(c->_checkLiquidBalanceOnline(500.01));
+    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("Insufficient cash box balance, available: 500.00"));
+    setLanguage(QStringLiteral("ar"));
     prefs().setBool(QStringLiteral("allow_negative_balance"), true);
     EXPECT_TRUE(c->_checkLiquidBalanceOnline(500.01));
     prefs().setBool(QStringLiteral("allow_negative_balance"), false);

@@ -104,7 +104,7 @@ TEST_F(PurchasesSaveTest, ACashPurchaseMustFitTheBox) {
             EXPECT_EQ(cart->cartItems.size(), 1);
             ASSERT_EQ(dialogs->count(), 1);
             EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-            EXPECT_EQ(dialogs->lastRequest().message, QString("رصيد الخزينة غير كافٍ، المتوفر: 100.0"));
+            EXPECT_EQ(dialogs->lastRequest().message, QString("رصيد الخزينة غير كافٍ، المتوفر: 100.00"));
         }
     }
 }

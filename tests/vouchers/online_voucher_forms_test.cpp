@@ -1,4 +1,5 @@
 #include "online_vouchers_fixture.h"
+#include "core/functions/money.h"
 
 namespace {
 
@@ -90,7 +91,9 @@ TEST_F(OnlineVoucherFormsTest, PaymentRefusesMoreThanTheCashBoxHoldsUnlessNegati
         c->amount.setText(QStringLiteral("100.5"));
         dialogs->clear();
         c->addVoucher();
-        EXPECT_EQ(lastError(), QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 100.0")) << lang.toStdString();
+        EXPECT_EQ(lastError(), Money::shortBalanceText(Money::Source::CashBox, 100)) << lang.toStdString();
+        EXPECT_TRUE(lastError().endsWith(QStringLiteral(" 100.00"))) << lang.toStdString();
+        EXPECT_EQ(lastError().startsWith(QStringLiteral("Insufficient")), lang == QLatin1String("en")) << lang.toStdString();
         EXPECT_EQ(to(kPaymentAdd).size(), 0);
     }
     prefs().setBool(QStringLiteral("allow_negative_balance"), true);

@@ -1,5 +1,7 @@
 #include "core/functions/money.h"
 
+#include "core/localization/my_translation.h"
+
 #include <cmath>
 
 namespace Money {
@@ -18,6 +20,13 @@ QString typed(const QString& entered) {
     const double value = entered.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value) || round(value) == value) return entered;
     return text(value);
+}
+
+QString shortBalanceText(Source source, double available) {
+    const QString said = source == Source::Bank
+                             ? translateDatabase("رصيد البنك غير كافٍ، المتوفر: ", "Insufficient bank balance, available: ")
+                             : translateDatabase("رصيد الخزينة غير كافٍ، المتوفر: ", "Insufficient cash box balance, available: ");
+    return said + text(available);
 }
 
 }  // namespace Money

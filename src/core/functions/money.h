@@ -22,4 +22,12 @@ QString text(double value);
 // else the two decimals it rounds to.
 QString typed(const QString& entered);
 
+// Where a payment would come from, for the refusal of a short balance.
+enum class Source { CashBox, Bank };
+
+// "The cash box's (bank's) balance is not enough, available: 12.50" in the
+// interface's language: every payment that finds its source short says so
+// in these words.
+QString shortBalanceText(Source source, double available);
+
 }  // namespace Money

@@ -206,9 +206,9 @@ bool ExpenseEntryForm::passesChecks() {
     if (!prefs().getBool(SettingsKeys::allowNegativeBalance, false)) {
         const double balance = chosenBalance().value_or(0);
         if (total > balance)
-            return refuse(txt("105"), (paymentMethod == QLatin1String("cash") ? QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ")
-                                                                                : QStringLiteral("رصيد البنك غير كافٍ، المتوفر: ")) +
-                                          balanceText(balance));
+            return refuse(txt("105"), Money::shortBalanceText(paymentMethod == QLatin1String("cash") ? Money::Source::CashBox
+                                                                                                  : Money::Source::Bank,
+                                                          balance));
     }
     return true;
 }

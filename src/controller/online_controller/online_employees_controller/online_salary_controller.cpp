@@ -212,7 +212,7 @@ bool OnlineSalaryControllerImp::_checkLiquidBalanceOnline(double amount) {
     if (!account || !account->contains(QStringLiteral("current_balance"))) return true;
     const double balance = SalaryValues::toDouble(account->value(QStringLiteral("current_balance")));
     if (amount <= balance) return true;
-    CustomDefaultDialogs::error(txt("105"), QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ") + JsonRead::realText(balance));
+    CustomDefaultDialogs::error(txt("105"), Money::shortBalanceText(Money::Source::CashBox, balance));
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 
+#include "core/functions/money.h"
+
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
@@ -225,8 +227,7 @@ void OnlinePurchasesCartController::_checkDefaultLiquidBalanceOnline(const QStri
             decided(true);
             return;
         }
-        CustomDefaultDialogs::error(txt("105"), QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ") +
-                                                    JsonRead::realText(balance));
+        CustomDefaultDialogs::error(txt("105"), Money::shortBalanceText(Money::Source::CashBox, balance));
         decided(false);
     });
 }

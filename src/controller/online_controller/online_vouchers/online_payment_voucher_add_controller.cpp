@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_vouchers/online_payment_voucher_add_controller.h"
 
+#include "core/functions/money.h"
+
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -39,10 +41,8 @@ bool OnlinePaymentVoucherAddControllerImp::extraChecks(double amount) {
     const auto row = chosenLiquidRow();
     const double balance = row ? balanceOf(*row) : 0;
     if (amount <= balance) return true;
-    // The server's own wording, Arabic in both languages.
-    showError((paymentMethod() == QLatin1String("bank") ? QStringLiteral("رصيد البنك غير كافٍ، المتوفر: ")
-                                                         : QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ")) +
-              JsonRead::realText(balance));
+    showError(Money::shortBalanceText(paymentMethod() == QLatin1String("bank") ? Money::Source::Bank : Money::Source::CashBox,
+                                      balance));
     return false;
 }
 

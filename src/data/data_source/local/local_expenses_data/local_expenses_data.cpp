@@ -1,5 +1,7 @@
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 
+#include "core/functions/money.h"
+
 #include "core/services/error_log_service.h"
 #include "core/services/process_memory.h"
 #include "data/model/json_read.h"
@@ -227,9 +229,8 @@ QVariantMap LocalExpensesData::saveExpense(const LocalExpenseSave& s) const {
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
         if (!s.allowNegativeBalance) {
             if (const auto balance = expenseLiquidBalance(db, s.voucher); balance && s.total > balance->first + 1e-9)
-                throw ExpenseRefusal((balance->second ? QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ")
-                                                      : QStringLiteral("رصيد البنك غير كافٍ، المتوفر: ")) +
-                                     VoucherDelete::balanceText(balance->first));
+                throw ExpenseRefusal(Money::shortBalanceText(balance->second ? Money::Source::CashBox : Money::Source::Bank,
+                                                             balance->first));
         }
         expenseId = addData(s.row);
         if (expenseId <= 0) throw ExpenseRefusal(QStringLiteral("لم يُحفظ المصروف"));

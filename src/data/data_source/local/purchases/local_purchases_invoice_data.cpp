@@ -1,5 +1,7 @@
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 
+#include "core/functions/money.h"
+
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -19,14 +21,6 @@ using namespace SalesStoreSql;
 
 namespace {
 
-// The box-balance refusal carries the balance as the shortest decimal that
-// reads back as the same number, always with a decimal point.
-QString purchaseBoxBalanceText(double balance) {
-    QString text = QString::number(balance, 'g', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
-    return text;
-}
-
 // Refuses a cash purchase the default active cash box cannot pay; checked
 // inside the save's unit of work so that no other write slips in between.
 void checkPurchaseBox(const QSqlDatabase& db, double finalAmount) {
@@ -38,8 +32,7 @@ void checkPurchaseBox(const QSqlDatabase& db, double finalAmount) {
     double balance = box->value(QStringLiteral("current_balance")).toDouble(&ok);
     if (!ok) balance = 0;
     if (balance < finalAmount)
-        throw PurchasesStoreRules::BoxShort(QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: ") +
-                                            purchaseBoxBalanceText(balance));
+        throw PurchasesStoreRules::BoxShort(Money::shortBalanceText(Money::Source::CashBox, balance));
 }
 
 std::optional<qint64> wholeSupplierId(const QVariant& supplier) {
