@@ -260,3 +260,23 @@ TEST_F(BackupTest, FailureAfterTheSwapRollsBackToTheFileThatWasThere) {
     EXPECT_TRUE(manager().restoreWithRollback(made.data.toString()).isSuccess);
     EXPECT_EQ(probeRows(), 200);
 }
+
+// Looking at the backups only reads: no folder appears before the first
+// backup, and a folder whose README was taken away keeps its files as they
+// are, while the backup in it is still listed.
+TEST_F(BackupTest, ListingTheBackupsWritesNothing) {
+    const QString dir = BackupManager::backupFolderPath();
+    QDir(dir).removeRecursively();
+    EXPECT_TRUE(manager().getBackupsList().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir));
+
+    const BackupResult made = manager().createBackup();
+    ASSERT_TRUE(made.isSuccess) << made.errorMessage.toStdString();
+    ASSERT_TRUE(QFile::remove(QDir(dir).filePath(QStringLiteral("README.txt"))));
+    const auto files = [&dir] { return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); };
+    const QStringList before = files();
+    const QList<BackupInfo> listed = manager().getBackupsList();
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed.first().filePath, made.data.toString());
+    EXPECT_EQ(files(), before);
+}

@@ -276,8 +276,10 @@ DatabaseType BackupManager::getCurrentDatabaseType() const {
 
 QList<BackupInfo> BackupManager::getBackupsList() const {
     QList<BackupInfo> out;
-    const QString dir = getBackupDirectory();
-    if (dir.isEmpty()) return out;
+    // Listing only reads: the write probe and the README belong to the
+    // backups that are made into the folder.
+    const QString dir = backupFolderPath();
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) return out;
     const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& fi : entries) {
         const QString name = fi.fileName();
