@@ -8,10 +8,11 @@
 # Any report fails its test; what system libraries keep for the process's
 # life (or do among their own threads) is listed, with a reason, in
 # tests/sanitize/lsan.supp (tsan.supp). The sanitizers make the suite several
-# times slower, hence the longer per-test limit. Objects carry line tables
-# only (-O1 -g1: reports still name file and line) to keep the folders small
-# (address: about 12 GB); they skip the compiler cache, whose room the plain
-# build's objects need. Remove the folder when done.
+# times slower, hence the longer per-test limit. To keep the folders small,
+# objects carry line tables only (-O1 -g1: reports still name file and line),
+# the libraries are linked shared (a test program linking them whole would be
+# some 450 MB) and the benchmarks are left out; the objects skip the compiler
+# cache, whose room the plain build's objects need. Remove the folder when done.
 #   JOBS=6 bash scripts/test-sanitizers.sh [address|thread] [extra ctest arguments, e.g. -R Employees]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,7 +35,7 @@ else
   targets=()
 fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-  -DNAVO_SANITIZE="$mode" -DNAVO_CCACHE=OFF >/dev/null
+  -DNAVO_SANITIZE="$mode" -DNAVO_CCACHE=OFF -DNAVO_SHARED_LIBS=ON -DNAVO_BUILD_BENCH=OFF >/dev/null
 export QT_QPA_PLATFORM=offscreen
 if [[ ${#targets[@]} -eq 0 ]]; then
   cmake --build "$dir" --parallel "$jobs"
