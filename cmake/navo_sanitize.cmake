@@ -19,3 +19,10 @@ elseif(_navo_sanitize STREQUAL "address" OR NAVO_SANITIZE)
 else()
   set(NAVO_SANITIZER "")
 endif()
+# The compiler stops passing --as-needed to the linker once a sanitizer is
+# on; without it every program would load libxlsxwriter at start, whose
+# minizip then takes the place of QuaZip's own unzip functions (the program
+# opens libxlsxwriter in a namespace of its own, core/excel/xlsx_writer_library.cpp).
+if(NAVO_SANITIZER)
+  add_link_options(-Wl,--as-needed)
+endif()

@@ -20,8 +20,13 @@ const char* __asan_default_options() {
 }
 
 // What system libraries keep until the process ends is listed there; a leak
-// of ours is fixed, never listed.
-const char* __lsan_default_options() { return "suppressions=" NAVO_LSAN_SUPPRESSIONS ":print_suppressions=0"; }
+// of ours is fixed, never listed. Thread-local blocks are not searched for
+// pointers (use_tls=0): this compiler's leak checker crashes walking those
+// of libraries loaded after the start ("Tracer caught signal 11", the print
+// module's); what system libraries reach only from there is listed too.
+const char* __lsan_default_options() {
+    return "suppressions=" NAVO_LSAN_SUPPRESSIONS ":print_suppressions=0:use_tls=0";
+}
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
