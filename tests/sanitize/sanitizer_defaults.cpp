@@ -10,7 +10,7 @@ extern "C" {
 // What system libraries do among their own threads is listed there; a race
 // of ours is fixed, never listed.
 const char* __tsan_default_options() {
-    return "suppressions=" NAVO_TSAN_SUPPRESSIONS ":halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0";
+    return "suppressions=" NAVO_TSAN_SUPPRESSIONS ":halt_on_error=1:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0";
 }
 
 #else
