@@ -42,6 +42,7 @@ if [[ ${#targets[@]} -eq 0 ]]; then
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600 "$@"
 else
   cmake --build "$dir" --parallel "$jobs" --target "${targets[@]}" navo_kill_child
-  # The programs not built here stand in CTest as *_NOT_BUILT.
-  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600 -E '_NOT_BUILT$' "$@"
+  # The programs not built here stand in CTest as *_NOT_BUILT (the window
+  # tests on a real display run test_window_clicks, not built here either).
+  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600 -E '_NOT_BUILT$|^window_clicks_on_xvfb$' "$@"
 fi
