@@ -4,6 +4,7 @@
 #include "core/class/server_credential.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
+#include "core/services/app_end.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -36,7 +37,7 @@ void post(const QString& address, const QList<QPair<QString, QString>>& fields, 
     const auto answer = [alive, done = std::move(done)](const QVariantMap& m) {
         if (alive && done) done(m);
     };
-    auto* net = new QNetworkAccessManager(QCoreApplication::instance());
+    auto* net = new QNetworkAccessManager(AppEnd::owner());
     QNetworkRequest request{QUrl(address)};
     SecureHttpClient::prepare(request);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));

@@ -53,7 +53,7 @@ TEST_F(BackupServerTest, ExportWritesTheServersDataWithTheSessionsHeaders) {
 }
 
 TEST_F(BackupServerTest, ExportFailuresSayWhy) {
-    manager().setServerTimeLimitsForTesting(300, 300);
+    manager().setServerTimeLimitsForTesting(testTimeLimit(300), testTimeLimit(300));
     struct Case {
         const char* name;
         FakeCompanyServer::Reply reply;

@@ -8,11 +8,14 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <thread>
 
 namespace {
 
@@ -188,8 +191,9 @@ TEST_F(LocalReportsControllerTest, ASaleCommitsWhileAReportReadIsOpenAndTheRepor
     ASSERT_TRUE(db().isOpen());
     QSemaphore readStarted, commitDone;
     QVariantMap report;
-    // The report's read transaction on a worker's read-only connection.
-    QThread* reader = QThread::create([&] {
+    // The report's read transaction on a worker's read-only connection
+    // (a joined thread: its answer is read after the join).
+    std::thread reader([&] {
         QSqlDatabase conn = SqliteService::readConnection();
         ASSERT_TRUE(conn.isOpen());
         ReportSql::Snapshot snapshot(conn);
@@ -201,7 +205,12 @@ TEST_F(LocalReportsControllerTest, ASaleCommitsWhileAReportReadIsOpenAndTheRepor
         report = data.getSalesReport();
         report.insert(QStringLiteral("before"), before);
     });
-    reader->start();
+    // Joined on every way out, a failed check's too.
+    const auto joinReader = qScopeGuard([&] {
+        if (!reader.joinable()) return;
+        commitDone.release();
+        reader.join();
+    });
     ASSERT_TRUE(readStarted.tryAcquire(1, 5000));
     QElapsedTimer commitTime;
     commitTime.start();
@@ -216,8 +225,7 @@ TEST_F(LocalReportsControllerTest, ASaleCommitsWhileAReportReadIsOpenAndTheRepor
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);  // FULL
     commitDone.release();
-    reader->wait();
-    delete reader;
+    reader.join();
     EXPECT_DOUBLE_EQ(report.value(QStringLiteral("before")).toDouble(), 50);
     EXPECT_DOUBLE_EQ(report.value(QStringLiteral("total_amount")).toDouble(), 50);
     EXPECT_DOUBLE_EQ(reports().getSalesReport().value(QStringLiteral("total_amount")).toDouble(), 75);

@@ -3,6 +3,7 @@
 #include "core/class/secure_http_client.h"
 #include "core/class/server_credential.h"
 #include "core/functions/console_print.h"
+#include "core/services/app_end.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 
@@ -91,10 +92,10 @@ public:
     bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
 };
 
-// One client for the requests of the interface thread, owned by the
-// application and made at the first request (as the e-invoicing requests
-// share theirs): its connections to the company server stay open between
-// requests. A request made on any other thread gets a client of its own.
+// One client for the requests of the interface thread, made at the first
+// request and gone at the start of the application's end (AppEnd, as the
+// e-invoicing requests' client): its connections to the company server stay
+// open between requests. A request made on any other thread gets a client of its own.
 // Its open connections were accepted under the trust of their day: a new
 // set of trusted authorities closes them.
 QNetworkAccessManager* sharedNetwork() {
@@ -103,12 +104,8 @@ QNetworkAccessManager* sharedNetwork() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return nullptr;
     if (!network) {
-        network = new QNetworkAccessManager;
+        network = new QNetworkAccessManager(AppEnd::owner());
         network->setCookieJar(new NoCookies(network));
-        // Gone at the start of the application's end, while its event
-        // dispatcher still stands: the client's connection threads and open
-        // replies end cleanly then, never in the application's last steps.
-        qAddPostRoutine([] { delete network.data(); });
     }
     SecureHttpClient::configuration();  // loads the bundle on first use
     if (const quint64 trust = SecureHttpClient::trustGeneration(); trust != trustSeen) {

@@ -275,9 +275,12 @@ public:
 private:
     void start() {
         m_thread = std::thread([this] { run(); });
-        // The application's end flushes what is left before anything else
-        // is taken down; the static's end covers a program without one.
-        if (QCoreApplication::instance()) qAddPostRoutine(&DurableFile::flushPending);
+        // The application's end flushes what is left and ends the thread
+        // before anything else is taken down: a write made later (a
+        // destructor's) is flushed at once, never by a thread that runs on
+        // while the process's statics go. The static's end covers a program
+        // without an application.
+        if (QCoreApplication::instance()) qAddPostRoutine([] { Flusher::get().stop(); });
     }
 
     // The flushes asked for are done together, at most one round per

@@ -1,56 +1,72 @@
 #include "core/services/worker_threads.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSet>
+
+#include <memory>
+#include <thread>
 
 namespace WorkerThreads {
 
 namespace {
 
+// Each running worker by its context: an object of the starting thread that
+// hears the worker's end and goes once the worker is joined.
 QMutex runningLock;
-QSet<QThread*> running;
+QHash<QObject*, std::shared_ptr<std::thread>> running;
+
+// Joins the worker (its thread's own last steps, such as its thread-local
+// fonts going, are over then) and deletes its context, whose going runs
+// the finished step on the receiver's thread.
+void finish(QObject* context) {
+    std::shared_ptr<std::thread> thread;
+    {
+        QMutexLocker lock(&runningLock);
+        thread = running.take(context);
+    }
+    if (!thread) return;
+    if (thread->joinable()) thread->join();
+    delete context;
+}
 
 }  // namespace
 
 void waitForAll() {
     for (;;) {
-        QThread* thread = nullptr;
+        QObject* context = nullptr;
         {
             QMutexLocker lock(&runningLock);
             if (running.isEmpty()) return;
-            thread = *running.cbegin();
+            context = running.cbegin().key();
         }
-        thread->wait();
-        QMutexLocker lock(&runningLock);
-        running.remove(thread);
+        finish(context);
     }
 }
 
-QThread* start(std::function<void()> work, QObject* receiver, std::function<void()> finished) {
+void start(std::function<void()> work, QObject* receiver, std::function<void()> finished) {
     static const bool waitsAtExit = [] {
         qAddPostRoutine(waitForAll);
         return true;
     }();
     (void)waitsAtExit;
-    QThread* thread = QThread::create(std::move(work));
-    {
-        QMutexLocker lock(&runningLock);
-        running.insert(thread);
-    }
-    // Emitted on the worker itself, before the thread object can be deleted.
-    QObject::connect(
-        thread, &QThread::finished, thread,
-        [thread] {
-            QMutexLocker lock(&runningLock);
-            running.remove(thread);
-        },
-        Qt::DirectConnection);
-    if (receiver && finished) QObject::connect(thread, &QThread::finished, receiver, std::move(finished));
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
-    return thread;
+    auto* context = new QObject;
+    // Queued: finished runs from the receiver's event loop, and not at all
+    // once the receiver is gone.
+    if (receiver && finished)
+        QObject::connect(context, &QObject::destroyed, receiver, [finished = std::move(finished)] { finished(); },
+                         Qt::QueuedConnection);
+    auto thread = std::make_shared<std::thread>();
+    QMutexLocker lock(&runningLock);
+    running.insert(context, thread);
+    // The worker's end is told on the context's thread, which joins it
+    // there; the lock keeps that from looking before the thread is stored.
+    *thread = std::thread([work = std::move(work), context] {
+        work();
+        QMetaObject::invokeMethod(context, [context] { finish(context); }, Qt::QueuedConnection);
+    });
 }
 
 }  // namespace WorkerThreads

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QThread>
+#include <QObject>
 
 #include <functional>
 
@@ -13,11 +13,13 @@
 namespace WorkerThreads {
 
 // Runs work on a new thread. finished runs afterwards on receiver's thread,
-// and not at all when receiver is gone by then (receiver may be null: then
-// nothing runs afterwards).
-QThread* start(std::function<void()> work, QObject* receiver = nullptr, std::function<void()> finished = {});
+// once the worker's thread has ended, and not at all when receiver is gone
+// by then (receiver may be null: then nothing runs afterwards). Call it on a
+// thread with an event loop (the interface thread): the worker is joined there.
+void start(std::function<void()> work, QObject* receiver = nullptr, std::function<void()> finished = {});
 
-// Waits for every thread started above (the exit routine calls it; tests may).
+// Waits for every thread started above to end (the exit routine calls it;
+// tests may). Their finished steps are then queued, not run.
 void waitForAll();
 
 }  // namespace WorkerThreads

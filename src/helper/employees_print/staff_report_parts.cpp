@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite_service.h"
+#include "core/services/worker_threads.h"
 #include "helper/print/print_helper.h"
 #include "helper/print/print_output.h"
 
@@ -11,7 +12,6 @@
 #include <QDebug>
 #include <QMetaObject>
 #include <QSqlQuery>
-#include <QThread>
 
 #include <exception>
 #include <memory>
@@ -84,7 +84,7 @@ void print(const std::function<Print::PrintDocument()>& build, const Output& out
         return PrintHelper::dialogOrShare(doc, name, finish);
     QCoreApplication* app = QCoreApplication::instance();
     auto shared = std::make_shared<Print::PrintDocument>(std::move(doc));
-    QThread* worker = QThread::create([shared, app, name, finish]() mutable {
+    WorkerThreads::start([shared, app, name, finish]() mutable {
         QByteArray pdf;
         QString error;
         try {
@@ -104,8 +104,6 @@ void print(const std::function<Print::PrintDocument()>& build, const Output& out
             },
             Qt::QueuedConnection);
     });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
 }
 
 Print::BlockPtr columnTitle(const QString& title, const Print::TextStyle& style) {

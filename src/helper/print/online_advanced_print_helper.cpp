@@ -1,6 +1,7 @@
 #include "helper/print/online_advanced_print_helper.h"
 
 #include "core/localization/my_translation.h"
+#include "core/services/app_end.h"
 #include "helper/report_docs/aging_document.h"
 #include "helper/report_docs/cash_flow_document.h"
 #include "helper/report_docs/depreciation_document.h"
@@ -22,8 +23,8 @@ std::optional<CompanyInfoModel>& heldOnlineCompany() {
 }
 
 // Requests of one print live on an object of their own, freed when the
-// print ends.
-QObject* newPrintContext() { return new QObject(QCoreApplication::instance()); }
+// print ends (or at the start of the application's end, with its client).
+QObject* newPrintContext() { return new QObject(AppEnd::owner()); }
 
 }  // namespace
 

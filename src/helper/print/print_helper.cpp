@@ -18,6 +18,22 @@ const QColor kLogoBorder(0xD1, 0xD5, 0xDB);
 const QColor kFooterText(117, 117, 117);
 const QColor kFooterRule(189, 189, 189);
 
+// The footer's date line in the interface language, for today.
+QString footerDate() {
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return Print::arEn(QStringLiteral("تاريخ الطباعة: "), QStringLiteral("Print Date: ")) + ltrIsolate(today);
+}
+
+// A page footer from words chosen beforehand: it reads nothing of the
+// interface, so a worker that pages the document makes it there.
+Print::BlockPtr footerOf(const QString& date, bool arabic, const Print::PageContext& page) {
+    using namespace Print;
+    const QString number = arabic ? QStringLiteral("صفحة %1 من %2").arg(page.pageNumber).arg(page.pageCount)
+                                  : QStringLiteral("Page %1 of %2").arg(page.pageNumber).arg(page.pageCount);
+    const TextStyle style{.size = 8, .color = kFooterText};
+    return column({rule(0.5, kFooterRule), gap(6), row(Blocks{text(date, style), text(number, style)}, Spread::SpaceBetween)});
+}
+
 }  // namespace
 
 QColor PrintHelper::frameRed() { return QColor::fromRgbF(0.94f, 0.27f, 0.27f); }
@@ -66,14 +82,7 @@ Print::BlockPtr PrintHelper::buildPageHeader(const QString& companyName, const s
 }
 
 Print::BlockPtr PrintHelper::buildPageFooter(const Print::PrintFont&, const Print::PageContext& page) {
-    using namespace Print;
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const QString date = arEn(QStringLiteral("تاريخ الطباعة: "), QStringLiteral("Print Date: ")) + ltrIsolate(today);
-    const QString number = isArabic()
-        ? QStringLiteral("صفحة %1 من %2").arg(page.pageNumber).arg(page.pageCount)
-        : QStringLiteral("Page %1 of %2").arg(page.pageNumber).arg(page.pageCount);
-    const TextStyle style{.size = 8, .color = kFooterText};
-    return column({rule(0.5, kFooterRule), gap(6), row(Blocks{text(date, style), text(number, style)}, Spread::SpaceBetween)});
+    return footerOf(footerDate(), Print::isArabic(), page);
 }
 
 Print::PrintDocument PrintHelper::buildReportDocument(const BodyBuilder& buildBody, const QString& companyName,
@@ -87,7 +96,10 @@ Print::PrintDocument PrintHelper::buildReportDocument(const BodyBuilder& buildBo
         return buildPageHeader(companyName, extras.endDate, logo, title, extras.startDate, font);
     };
     doc.headerGap = 10;
-    doc.footer = [font](const Print::PageContext& page) { return buildPageFooter(font, page); };
+    // Its words are chosen here, where the interface language is read.
+    doc.footer = [date = footerDate(), arabic = Print::isArabic()](const Print::PageContext& page) {
+        return footerOf(date, arabic, page);
+    };
     if (buildBody) doc.body = buildBody(font, logo, extras.currencyImage);
     return doc;
 }

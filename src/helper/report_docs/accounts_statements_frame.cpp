@@ -2,13 +2,13 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/services/my_services.h"
+#include "core/services/worker_threads.h"
 #include "helper/print/print_helper.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QMetaObject>
 #include <QPointer>
-#include <QThread>
 
 #include <exception>
 
@@ -70,7 +70,7 @@ namespace {
 // thread; a failure to write it, or no print output, is told to `finish`.
 void writeAndShare(std::function<QByteArray()> write, const QString& name, const PrintOutput::Done& finish) {
     QCoreApplication* app = QCoreApplication::instance();
-    QThread* worker = QThread::create([write = std::move(write), name, finish, app] {
+    WorkerThreads::start([write = std::move(write), name, finish, app] {
         QByteArray pdf;
         QString error;
         try {
@@ -89,8 +89,6 @@ void writeAndShare(std::function<QByteArray()> write, const QString& name, const
             },
             Qt::QueuedConnection);
     });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "helper/report_docs/report_background_build.h"
 
 #include "core/services/my_services.h"
+#include "core/services/worker_threads.h"
 #include "helper/print/print_document.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QThread>
 
 #include <exception>
 #include <memory>
@@ -49,35 +49,14 @@ void printWith(const ReportPrintRequest& request, const QString& companyName, co
     } catch (const std::exception& e) {
         return finishBackgroundPrint(PrintOutcome::failure(QString::fromUtf8(e.what())), done);
     }
-    // The header is the same on every page. The footer's words are chosen
-    // on this thread: one footer serves for measuring while pages are cut
-    // (the count is not known yet), and the painted ones, which need the
-    // count, are made here in one call once the worker knows it.
+    // The header is the same on every page: made here once. The footer's
+    // words were chosen here too, so the worker makes the footers itself and
+    // never waits for this thread (which, at the program's end, waits for it).
     const Print::BlockPtr header = doc->header ? doc->header(Print::PageContext{}) : nullptr;
     doc->header = [header](const Print::PageContext&) { return header; };
-    const Print::BlockPtr measuringFooter = PrintHelper::buildPageFooter(font, Print::PageContext{1, 0});
-    QCoreApplication* app = QCoreApplication::instance();
-    auto painted = std::make_shared<QList<Print::BlockPtr>>();
-    doc->footer = [font, app, measuringFooter, painted](const Print::PageContext& page) {
-        if (page.pageCount <= 0) return measuringFooter;
-        if (painted->size() != page.pageCount) {
-            const int count = page.pageCount;
-            QList<Print::BlockPtr> made;
-            QMetaObject::invokeMethod(
-                app,
-                [&made, &font, count] {
-                    made.reserve(count);
-                    for (int n = 1; n <= count; ++n) made.append(PrintHelper::buildPageFooter(font, Print::PageContext{n, count}));
-                },
-                Qt::BlockingQueuedConnection);
-            *painted = std::move(made);
-        }
-        const int index = page.pageNumber - 1;
-        return index >= 0 && index < painted->size() ? painted->at(index) : measuringFooter;
-    };
-
     const QString fileName = request.fileName;
-    QThread* worker = QThread::create([doc = std::move(doc), fileName, done, app]() mutable {
+    QCoreApplication* app = QCoreApplication::instance();
+    WorkerThreads::start([doc = std::move(doc), fileName, done, app]() mutable {
         QByteArray pdf;
         QString error;
         try {
@@ -90,8 +69,6 @@ void printWith(const ReportPrintRequest& request, const QString& companyName, co
         QMetaObject::invokeMethod(app, [pdf, error, fileName, done] { shareBuiltPdf(pdf, error, fileName, done); },
                                   Qt::QueuedConnection);
     });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
 }
 
 }  // namespace ReportBackgroundBuild

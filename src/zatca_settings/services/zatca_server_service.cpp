@@ -2,6 +2,7 @@
 
 #include "core/class/secure_http_client.h"
 #include "core/localization/my_translation.h"
+#include "core/services/app_end.h"
 #include "data/data_source/remote/auth/vendor_cloud_data.h"
 
 #include <QCoreApplication>
@@ -22,10 +23,10 @@ int g_signLimitMs = ZatcaServerService::kSignLimitMs;
 int g_onboardingLimitMs = ZatcaServerService::kOnboardingLimitMs;
 
 QNetworkAccessManager* signingNetwork() {
-    // Made at the first request (never during static initialisation) and
-    // owned by the application object.
+    // Made at the first request (never during static initialisation), gone
+    // at the start of the application's end.
     static QPointer<QNetworkAccessManager> network;
-    if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!network) network = new QNetworkAccessManager(AppEnd::owner());
     return network;
 }
 

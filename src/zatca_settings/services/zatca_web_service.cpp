@@ -4,6 +4,7 @@
 #include "core/class/secure_http_client.h"
 #include "data/model/json_read.h"
 #include "core/constant/app_link.h"
+#include "core/services/app_end.h"
 #include "data/model/json_read.h"
 #include "zatca_settings/services/zatca_server_service.h"
 
@@ -44,12 +45,12 @@ QVariantMap failureAsMessage(const QString& why) {
 
 enum class ZatcaVerb { Get, PostForm, PostJson };
 
-// One client for these requests, owned by the application and made at the
-// first request. A request never belongs to its receiver: a page that closes
+// One client for these requests, made at the first request and gone at the
+// start of the application's end. A request never belongs to its receiver: a page that closes
 // (and deletes its children first) only drops the answer.
 QNetworkAccessManager* zatcaWebNetwork() {
     static QPointer<QNetworkAccessManager> network;
-    if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!network) network = new QNetworkAccessManager(AppEnd::owner());
     return network;
 }
 

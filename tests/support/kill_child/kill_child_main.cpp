@@ -657,5 +657,8 @@ int main(int argc, char** argv) {
     }
     const QVariantMap reply = op->second(arguments);
     std::fputs(QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fflush(stdout);
+    // The services go with the child, as they do between the tests.
+    Services::reset();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/class/secure_http_client.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
+#include "core/services/app_end.h"
 #include "core/services/my_services.h"
 
 #include <QCoreApplication>
@@ -44,10 +45,7 @@ OnlineEmailService* OnlineEmailService::instance() {
     // client is: its client's connection thread then ends while Qt still
     // stands, never racing the process's last steps.
     static QPointer<OnlineEmailService> service;
-    if (!service) {
-        service = new OnlineEmailService;
-        qAddPostRoutine([] { delete service.data(); });
-    }
+    if (!service) service = new OnlineEmailService(AppEnd::owner());
     return service;
 }
 

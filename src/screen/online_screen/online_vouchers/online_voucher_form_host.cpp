@@ -42,7 +42,8 @@ void OnlineVoucherFormHost::rebuild() {
     FormScreen* form = buildVoucherForm(fresh, m_controller);
     m_form = form;
     placePicker();
-    layout()->replaceWidget(m_holder, fresh);
+    // The layout's item that held the old form is the caller's to free.
+    delete layout()->replaceWidget(m_holder, fresh);
     m_holder->hide();
     m_holder->deleteLater();
     m_holder = fresh;
