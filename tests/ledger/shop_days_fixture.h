@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/kept_papers.h"
 #include "sales_complete/sale_complete_fixture.h"
 
 #include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
@@ -27,25 +28,6 @@
 #include <QSqlQuery>
 
 #include <map>
-
-// Keeps every paper the program hands to the printer.
-class KeptPapers : public PrintOutput {
-public:
-    void share(const QByteArray& pdf, const QString&, Done done) override {
-        papers.append(pdf);
-        if (done) done(PrintOutcome{});
-    }
-    void printWithDialog(const Print::PrintDocument& document, Done done) override {
-        papers.append(document.toPdf());
-        if (done) done(PrintOutcome{});
-    }
-    QList<Printer> printers() override { return {}; }
-    void printDirect(const Print::PrintDocument& document, const QString&, Done done) override {
-        papers.append(document.toPdf());
-        if (done) done(PrintOutcome{});
-    }
-    QList<QByteArray> papers;
-};
 
 // A small shop's days through the real stores and controllers, with every
 // statement checked after each document against what the documents give by

@@ -2,6 +2,7 @@
 // and its statements take its own figures, so what the program answers for
 // is what it sends (every amount in halalas, the same number the screen
 // shows and the paper prints) and what it shows of the server's replies.
+#include "support/kept_papers.h"
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
@@ -43,24 +44,6 @@ public:
     QVariantMap printed;
 };
 
-class KeptPaper : public PrintOutput {
-public:
-    void share(const QByteArray& pdf, const QString&, Done done) override {
-        papers.append(pdf);
-        if (done) done(PrintOutcome{});
-    }
-    void printWithDialog(const Print::PrintDocument& document, Done done) override {
-        papers.append(document.toPdf());
-        if (done) done(PrintOutcome{});
-    }
-    QList<Printer> printers() override { return {}; }
-    void printDirect(const Print::PrintDocument& document, const QString&, Done done) override {
-        papers.append(document.toPdf());
-        if (done) done(PrintOutcome{});
-    }
-    QList<QByteArray> papers;
-};
-
 // Without the marks that keep numbers upright in right-to-left text.
 QString flat(QString s) {
     for (const QChar c : {QChar(0x202A), QChar(0x202B), QChar(0x202C), QChar(0x202D), QChar(0x202E), QChar(0x2066),
@@ -85,7 +68,7 @@ protected:
         prefs().setString(QStringLiteral("userType"), QStringLiteral("cashier"));
         prefs().setString(QStringLiteral("selected_branch_id"), QStringLiteral("3"));
         prefs().setBool("journal_on_invoice", true);
-        paper = new KeptPaper;
+        paper = new KeptPapers;
         Services::replaceNamed(QStringLiteral("PrintOutput"), paper);
         server->replyJson(QStringLiteral("/company_info/viewcompanyinfo.php"),
                           {{"status", "success"},
@@ -172,7 +155,7 @@ protected:
 
     std::unique_ptr<FakeCompanyServer> server;
     std::unique_ptr<OnlineSalesCartController> cart;
-    KeptPaper* paper = nullptr;
+    KeptPapers* paper = nullptr;
 };
 
 TEST_F(BooksAddUp, TheOnlineDaySendsWhatItShowsAndPrintsAndReturnsWhatTheInvoiceCharged) {
