@@ -84,9 +84,9 @@ void OnlineFixedAssetsAddControllerImp::runSave() {
             const QString head = cash ? translateDatabase("رصيد الخزنة الحالي: ", "Current treasury balance: ")
                                       : translateDatabase("رصيد البنك الحالي: ", "Current bank balance: ");
             CustomDefaultDialogs::warning(translateDatabase("رصيد غير كافٍ", "Insufficient Balance"),
-                                          head + QString::number(balance, 'f', 2) + QStringLiteral("\n") +
+                                          head + Money::text(balance) + QStringLiteral("\n") +
                                               translateDatabase("المبلغ المطلوب: ", "Required amount: ") +
-                                              QString::number(cost, 'f', 2));
+                                              Money::text(cost));
             return;
         }
     }

@@ -357,7 +357,7 @@ void OnlinePurchasesCartController::showSuccessDialog(const QString& invoiceId, 
     r.title = txt(printed ? "392" : "139");
     QStringList lines;
     if (!company.trimmed().isEmpty()) lines.append(company);
-    lines << txt("210") + invoiceId << txt("103") + QString::number(finalAmount, 'f', 2) << txt("187") + method;
+    lines << txt("210") + invoiceId << txt("103") + Money::text(finalAmount) << txt("187") + method;
     r.message = lines.join(QLatin1Char('\n'));
     r.confirmText = txt("10");
     r.cancelText = txt("388");

@@ -1,5 +1,7 @@
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 
+#include "core/functions/money.h"
+
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "core/class/dialog_presenter.h"
@@ -46,7 +48,7 @@ void LocalPurchasesInvoiceAdd::showSuccess(const QString& number, const QString&
     r.kind = DialogPresenter::Kind::Success;
     r.id = QStringLiteral("purchase_success");
     r.title = txt("139");
-    r.message = QStringList{purchaseCompanyName(), txt("210") + number, txt("103") + QString::number(finalAmount, 'f', 2),
+    r.message = QStringList{purchaseCompanyName(), txt("210") + number, txt("103") + Money::text(finalAmount),
                             // The stored method ("cash", "deferred") is shown by its text.
                             txt("187") + (method == QLatin1String("deferred") ? txt("143")
                                           : method == QLatin1String("cash")   ? txt("142")

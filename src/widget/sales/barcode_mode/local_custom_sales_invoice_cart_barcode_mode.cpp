@@ -1,5 +1,7 @@
 #include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
 
+#include "core/functions/money.h"
+
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "controller/local_controller/sales/payment_options.h"
@@ -34,7 +36,7 @@
 
 namespace {
 
-QString barcodeMoney(double v) { return QString::number(v, 'f', 2); }
+QString barcodeMoney(double v) { return Money::text(v); }
 
 QPushButton* shortcutButton(const QString& word, const QString& keyName, const QString& name) {
     auto* b = new QPushButton(word + QLatin1Char('\n') + keyName);
