@@ -87,7 +87,7 @@ TEST_F(OnlineReportWindowsTest, CashFlowForAnAdministratorWithItsBranchFilter) {
     EXPECT_EQ(labelText(QStringLiteral("netIncomeAmount")), QStringLiteral("-125.50"));
     EXPECT_TRUE(find<QLabel>(QStringLiteral("netIncomeFalling")));
     EXPECT_EQ(labelText(QStringLiteral("cashFlowLabel_loan_proceeds")), QStringLiteral("New Loans"));
-    EXPECT_EQ(labelText(QStringLiteral("netIncomePeriod")), QStringLiteral("Period: 2025-01-01  →  2025-12-31"));
+    EXPECT_EQ(labelText(QStringLiteral("netIncomePeriod")), QStringLiteral("Period: 2025-01-01 → 2025-12-31"));
     auto* card = find<ReportFilterCard>(QString());
     ASSERT_TRUE(card);
     card->resize(699, card->height());

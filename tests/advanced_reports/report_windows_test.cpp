@@ -172,7 +172,7 @@ TEST_F(ReportWindowsTest, CashFlowDatesShowPrintAndItsTwoArrangements) {
                                                  "a.id = l.account_id WHERE a.code IN ('1111', '1112')"))
                                .toDouble();
     EXPECT_EQ(labelText(QStringLiteral("netCashChange")), ReportLook::money(rawCash));
-    EXPECT_EQ(labelText(QStringLiteral("netIncomePeriod")), QStringLiteral("Period: 2025-03-01  →  2025-03-31"));
+    EXPECT_EQ(labelText(QStringLiteral("netIncomePeriod")), QStringLiteral("Period: 2025-03-01 → 2025-03-31"));
 
     // Pulling the statement down (the wheel turned up at its top) loads again.
     postEntry(QStringLiteral("2025-03-20"), {L{"1111", 50, 0}, L{"4100", 0, 50}});

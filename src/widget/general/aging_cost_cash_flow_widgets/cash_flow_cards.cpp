@@ -5,6 +5,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -39,8 +40,8 @@ NetIncomeCard::NetIncomeCard(const QVariant& netIncome, const QVariantMap& perio
     const QString start = period.value(QStringLiteral("start")).toString();
     const QString end = period.value(QStringLiteral("end")).toString();
     if (!start.isEmpty() && !end.isEmpty()) {
-        auto* line = RL::label(RL::arEn(QStringLiteral("الفترة"), QStringLiteral("Period")) + QStringLiteral(": ") + ltrIsolate(start) +
-                                   QStringLiteral("  →  ") + ltrIsolate(end),
+        auto* line = RL::label(RL::arEn(QStringLiteral("الفترة"), QStringLiteral("Period")) + QStringLiteral(": ") +
+                                   readingRange(start, end, QGuiApplication::layoutDirection() == Qt::RightToLeft),
                                RL::grey, 9, false, QStringLiteral("netIncomePeriod"));
         col->addWidget(line);
     }
