@@ -106,3 +106,23 @@ TEST_F(CashFormTest, UnchangedEditWritesNothingAndBankTypeDefaultsToCurrent) {
 }
 
 }  // namespace
+
+namespace {
+
+class BooksAddUp : public CashFormTest {};
+
+// An opening balance typed beyond the halala is kept as the halalas the list
+// shows, in the box and in the movement that brings it there.
+TEST_F(BooksAddUp, ANewBoxKeepsItsOpeningBalanceInWholeHalalas) {
+    LocalTreasuryAddControllerImp c;
+    c.nameAr.setText(QStringLiteral("خزينة"));
+    c.nameEn.setText(QStringLiteral("Box"));
+    c.openingBalance.setText(QStringLiteral("150.555"));
+    const QVariantMap values = c.addValues();
+    EXPECT_EQ(values.value(QStringLiteral("initial_balance")).toString(), QStringLiteral("150.56"));
+    EXPECT_EQ(values.value(QStringLiteral("current_balance")).toString(), QStringLiteral("150.56"));
+    const qint64 id = LocalTreasuryData().addData(values).value(QStringLiteral("id")).toLongLong();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT current_balance FROM treasuries WHERE id = ?"), {id}).toDouble(), 150.56);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "controller/local_controller/treasury/cash_form_controller.h"
 
+#include "core/functions/money.h"
+
 #include "controller/local_controller/treasury/local_bank_controller.h"
 #include "controller/local_controller/treasury/local_treasury_controller.h"
 #include "core/class/custom_default_dialogs.h"
@@ -106,8 +108,8 @@ QVariantMap CashFormController::addValues() const {
     const bool treasury = kind() == CashKind::Treasury;
     QVariantMap v{{treasury ? QStringLiteral("name_ar") : QStringLiteral("bank_name_ar"), cashFieldText(nameAr)},
                   {treasury ? QStringLiteral("name_en") : QStringLiteral("bank_name_en"), cashFieldText(nameEn)},
-                  {QStringLiteral("initial_balance"), openingBalance.text()},
-                  {QStringLiteral("current_balance"), openingBalance.text()},
+                  {QStringLiteral("initial_balance"), Money::typed(openingBalance.text())},
+                  {QStringLiteral("current_balance"), Money::typed(openingBalance.text())},
                   {QStringLiteral("description"), cashFieldText(description)},
                   {QStringLiteral("account_id"), m_selectedAccount ? QVariant(*m_selectedAccount) : QVariant()},
                   {QStringLiteral("is_active"), QStringLiteral("1")},

@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_form_controllers.h"
 
+#include "core/functions/money.h"
+
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
@@ -111,7 +113,7 @@ Crud::FormFields OnlineCashFormController::addFields() const {
         return {{QStringLiteral("branch_id"), branch},
                 {QStringLiteral("name_ar"), onlineFieldText(nameAr)},
                 {QStringLiteral("name_en"), onlineFieldText(nameEn)},
-                {QStringLiteral("initial_balance"), onlineFieldText(openingBalance)},
+                {QStringLiteral("initial_balance"), Money::typed(onlineFieldText(openingBalance))},
                 {QStringLiteral("description"), onlineFieldText(description)},
                 {QStringLiteral("is_default"), flag(m_default)},
                 {QStringLiteral("account_id"), account},
@@ -122,7 +124,7 @@ Crud::FormFields OnlineCashFormController::addFields() const {
             {QStringLiteral("account_number"), onlineFieldText(accountNumber)},
             {QStringLiteral("iban"), onlineFieldText(iban)},
             {QStringLiteral("swift_code"), onlineFieldText(swiftCode)},
-            {QStringLiteral("initial_balance"), onlineFieldText(openingBalance)},
+            {QStringLiteral("initial_balance"), Money::typed(onlineFieldText(openingBalance))},
             {QStringLiteral("branch_name"), onlineFieldText(branchName)},
             {QStringLiteral("account_type"), m_accountType},
             {QStringLiteral("is_default"), flag(m_default)},
