@@ -333,24 +333,6 @@ QString LocalAgingReportsHelper::bandOf(int days) {
     return QStringLiteral("over_120");
 }
 
-LocalAgingReportsHelper::Bands LocalAgingReportsHelper::bucketize(const QList<QVariantMap>& rows, bool forCustomers) {
-    const QString nameKey = forCustomers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
-    QList<AgingInvoice> invoices;
-    invoices.reserve(rows.size());
-    for (const QVariantMap& r : rows)
-        invoices.append({agingText(r.value(QStringLiteral("invoice_number"))),
-                         agingText(r.value(QStringLiteral("invoice_date"))), agingText(r.value(nameKey)),
-                         amount(r.value(QStringLiteral("invoice_amount"))), amount(r.value(QStringLiteral("paid_amount"))),
-                         amount(r.value(QStringLiteral("balance"))), agingDays(r.value(QStringLiteral("days_outstanding")))});
-    return agingBands(invoices, forCustomers);
-}
-
-double LocalAgingReportsHelper::overSettled(const QList<QVariantMap>& rows) {
-    double credit = 0;
-    for (const QVariantMap& r : rows) credit += overSettledBy(amount(r.value(QStringLiteral("balance"))));
-    return credit;
-}
-
 QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate) {
     const QString next = dayAfter(asOfDate);
     QVariantList out;

@@ -30,13 +30,6 @@ public:
         QVariantMap agedInvoices;  // band key -> list of invoice rows
         QVariantMap totals;        // the five bands and grand_total
     };
-    // Open-invoice rows (invoice_number, invoice_date, invoice_amount,
-    // paid_amount, balance, days_outstanding, customer_name/supplier_name)
-    // sorted into the bands.
-    static Bands bucketize(const QList<QVariantMap>& rows, bool forCustomers);
-    // What the invoice rows' balances are below 0 by, summed: invoices paid
-    // or returned beyond their amount.
-    static double overSettled(const QList<QVariantMap>& rows);
     static QString bandOf(int days);
     static QVariantList customerSummary(QSqlDatabase& db, const QString& asOfDate);
     static void applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals);

@@ -8,7 +8,7 @@
 //   PrintDocument doc;
 //   doc.format = PageFormat::a4(28);
 //   doc.font = PrintHelper::loadArabicFont();
-//   doc.footer = [font = doc.font](const PageContext& p) { return PrintHelper::buildPageFooter(font, p); };
+//   doc.footer = [](const PageContext& p) { return text(QStringLiteral("%1 / %2").arg(p.pageNumber).arg(p.pageCount)); };
 //   doc.body = {...};
 //   const QByteArray pdf = doc.toPdf();          // or doc.render(&printer)
 

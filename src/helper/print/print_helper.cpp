@@ -81,10 +81,6 @@ Print::BlockPtr PrintHelper::buildPageHeader(const QString& companyName, const s
     return box(inner, {.padding = Edges::all(10), .border = red, .borderWidth = 1.5, .radius = 8});
 }
 
-Print::BlockPtr PrintHelper::buildPageFooter(const Print::PrintFont&, const Print::PageContext& page) {
-    return footerOf(footerDate(), Print::isArabic(), page);
-}
-
 Print::PrintDocument PrintHelper::buildReportDocument(const BodyBuilder& buildBody, const QString& companyName,
                                                       const QImage& logo, const QString& title,
                                                       const Print::PrintFont& font, const Extras& extras) {

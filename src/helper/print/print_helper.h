@@ -61,7 +61,6 @@ public:
     static Print::BlockPtr buildPageHeader(const QString& companyName, const std::optional<QString>& endDate,
                                            const QImage& logo, const QString& title,
                                            const std::optional<QString>& startDate, const Print::PrintFont& font);
-    static Print::BlockPtr buildPageFooter(const Print::PrintFont& font, const Print::PageContext& page);
 
     // The bundled Naskh face, read from the resources at every call; throws
     // PrintError when it cannot be read.
