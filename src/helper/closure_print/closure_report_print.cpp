@@ -1,5 +1,7 @@
 #include "helper/closure_print/closure_report_print.h"
 
+#include "helper/print/paper_choice.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -54,8 +56,7 @@ void print(const QVariantMap& record, const QString& closureId, const Company& c
         if (done) done(false);
     };
     try {
-        const bool thermal = prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) ==
-                             QStringLiteral("حراري");
+        const bool thermal = Print::thermalChosen();
         const Print::PrintFont font = PrintHelper::loadArabicFont();
         ClosureReportInput in;
         in.record = record;

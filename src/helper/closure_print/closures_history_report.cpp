@@ -1,5 +1,7 @@
 #include "helper/closure_print/closures_history_report.h"
 
+#include "helper/print/paper_choice.h"
+
 #include "helper/print/plain_list_cell.h"
 
 #include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
@@ -279,7 +281,7 @@ void print(const ClosuresHistoryControllerBase& c, std::function<std::optional<C
         const ClosuresHistoryControllerBase* source = &c;
         in.money = [source](const QVariant& v) { return source->formatMoney(v); };
         const bool thermalForm =
-            prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
+            Print::thermalChosen();
         const std::optional<ClosureReportPrint::Company> co = company();
         if (!thermalForm && !co) throw std::runtime_error("no company information");
         if (co) in.company = *co;

@@ -1,5 +1,7 @@
 #include "helper/print/party_list_print.h"
 
+#include "helper/print/paper_choice.h"
+
 #include "controller/local_controller/parties/party_list_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -33,7 +35,6 @@ QList<PartyListPrintRow> shownRows(const PartyListController& list) {
     return rows;
 }
 
-bool thermalChosen() { return prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري"); }
 
 QString fileName(PartyKind kind) { return txt(kind == PartyKind::Customer ? "404" : "306"); }
 
@@ -43,7 +44,7 @@ void output(PartyListPrintData data, std::function<void(bool, const QString&)> d
         data.currency = QImage::fromData(loadDynamicCurrencyImage());
         data.printTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         const Print::PrintDocument doc =
-            thermalChosen() ? PartyListPrintDocument::thermal(data, font) : PartyListPrintDocument::a4(data, font);
+            Print::thermalChosen() ? PartyListPrintDocument::thermal(data, font) : PartyListPrintDocument::a4(data, font);
         QString name = fileName(data.kind);
         // The output step adds the extension itself.
         if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) name.chop(4);

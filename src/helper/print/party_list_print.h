@@ -18,7 +18,6 @@ namespace PartyListPrint {
 
 // The shown rows of the list as the print reads them.
 QList<PartyListPrintRow> shownRows(const PartyListController& list);
-bool thermalChosen();
 QString fileName(PartyKind kind);
 
 // Local: company row and logo file; any failure is told in "105" with

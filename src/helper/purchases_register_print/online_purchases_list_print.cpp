@@ -1,5 +1,7 @@
 #include "helper/purchases_register_print/online_purchases_list_print.h"
 
+#include "helper/print/paper_choice.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -53,8 +55,7 @@ void printRows(const QList<PurchaseRegisterRow>& rows, const std::optional<QDate
     OnlinePurchasePrint::loadLogo(company, receiver, [d, finish](const QImage& logo) mutable {
         d.logo = logo;
         d.currency = QImage::fromData(loadDynamicCurrencyImage());
-        const bool thermal = prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) ==
-                             QStringLiteral("حراري");
+        const bool thermal = Print::thermalChosen();
         Print::PrintDocument doc;
         try {
             const Print::PrintFont font = PrintHelper::loadArabicFont();

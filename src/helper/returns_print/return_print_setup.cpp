@@ -1,5 +1,7 @@
 #include "helper/returns_print/return_print_setup.h"
 
+#include "helper/print/paper_choice.h"
+
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -21,7 +23,7 @@ QString setupText(const QVariantMap& row, const char* key) { return ReturnPrintT
 ReturnPrintSetup ReturnPrintSetup::load() {
     ReturnPrintSetup s;
     s.printTime = QDateTime::currentDateTime();
-    s.thermal = prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
+    s.thermal = Print::thermalChosen();
     s.font = PrintHelper::loadArabicFont();
     QSqlQuery q(SqliteService::db());
     if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")))
@@ -41,7 +43,7 @@ ReturnPrintSetup ReturnPrintSetup::load() {
 ReturnPrintSetup ReturnPrintSetup::fromCompany(const CompanyInfoModel& company, const QByteArray& logo) {
     ReturnPrintSetup s;
     s.printTime = QDateTime::currentDateTime();
-    s.thermal = prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
+    s.thermal = Print::thermalChosen();
     s.font = PrintHelper::loadArabicFont();
     s.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
     s.phone = company.phone.value_or(QString());

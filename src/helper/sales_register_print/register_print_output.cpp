@@ -4,10 +4,6 @@
 
 namespace RegisterPrintOutput {
 
-bool thermalChosen() {
-    return prefs().getString(QStringLiteral("paper_size"), QStringLiteral("A4")) == QStringLiteral("حراري");
-}
-
 
 Print::PageFormat dialogFormat(bool thermal) {
     if (!thermal) return Print::PageFormat::a4(72.0 / 2.54 * 2);

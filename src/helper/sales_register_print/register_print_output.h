@@ -12,8 +12,6 @@
 // list is a failure here.
 namespace RegisterPrintOutput {
 
-// Whether the preferences' "paper_size" is the thermal roll ("حراري").
-bool thermalChosen();
 // The print dialog's paper: A4, or a roll 72 mm wide for "80mm" and 50 mm otherwise.
 Print::PageFormat dialogFormat(bool thermal);
 void deliver(const Print::PrintDocument& document, bool thermal, const QString& fileName, PrintOutput::Done done);

@@ -1,5 +1,7 @@
 #include "helper/treasury/cash_statement_print.h"
 
+#include "helper/print/paper_choice.h"
+
 #include "controller/local_controller/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -184,7 +186,7 @@ CashStatementData CashStatementPrint::collect(CashKind kind, const QVariantMap& 
     }
     d.currency = QImage::fromData(loadDynamicCurrencyImage());
     d.printedAt = QDateTime::currentDateTime();
-    d.thermal = prefs().getString(QStringLiteral("paper_size")) == QStringLiteral("حراري");
+    d.thermal = Print::thermalChosen();
     return d;
 }
 

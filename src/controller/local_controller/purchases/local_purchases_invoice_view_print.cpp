@@ -1,5 +1,7 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 
+#include "helper/print/paper_choice.h"
+
 #include "controller/invoice_register/invoice_register_actions.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -69,7 +71,7 @@ void LocalPurchasesInvoiceViewControllerImp::printFilteredInvoices(std::function
         if (!logo.isEmpty()) d.logo = QImage(logo);  // unreadable: no logo
         d.currency = QImage::fromData(loadDynamicCurrencyImage());
         const Print::PrintFont font = PrintHelper::loadArabicFont();
-        const bool thermal = RegisterPrintOutput::thermalChosen();
+        const bool thermal = Print::thermalChosen();
         const Print::PrintDocument doc = thermal ? PurchasesListPrint::buildRoll(d, font) : PurchasesListPrint::buildA4(d, font);
         RegisterPrintOutput::deliver(doc, thermal, PurchasesListPrint::fileName(), [finish](const PrintOutcome& o) {
             finish(o.ok ? QString() : o.error);

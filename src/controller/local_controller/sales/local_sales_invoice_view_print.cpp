@@ -1,5 +1,7 @@
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 
+#include "helper/print/paper_choice.h"
+
 #include "controller/invoice_register/invoice_register_actions.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -68,7 +70,7 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
         d.qrText = RegisterInvoiceQr::make(d.companyName, d.taxNumber, created, d.invoice.finalAmount.value_or(0),
                                            d.invoice.taxAmount.value_or(0));
         const Print::PrintFont font = PrintHelper::loadArabicFont();
-        const bool thermal = RegisterPrintOutput::thermalChosen();
+        const bool thermal = Print::thermalChosen();
         const Print::PrintDocument doc = thermal ? RegisterInvoicePrint::buildRoll(d, font) : RegisterInvoicePrint::buildA4(d, font);
         RegisterPrintOutput::deliver(doc, thermal, RegisterInvoicePrint::fileName(d.invoice), [finish](const PrintOutcome& o) {
             finish(o.ok ? QString() : o.error);
@@ -97,7 +99,7 @@ void LocalSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<voi
         d.currency = QImage::fromData(loadDynamicCurrencyImage());
         d.employee = prefs().getString(QStringLiteral("name"));
         const Print::PrintFont font = PrintHelper::loadArabicFont();
-        const bool thermal = RegisterPrintOutput::thermalChosen();
+        const bool thermal = Print::thermalChosen();
         const Print::PrintDocument doc = thermal ? RegisterListPrint::buildRoll(d, font) : RegisterListPrint::buildA4(d, font);
         RegisterPrintOutput::deliver(doc, thermal, RegisterListPrint::fileName(), [finish](const PrintOutcome& o) {
             finish(o.ok ? QString() : o.error);

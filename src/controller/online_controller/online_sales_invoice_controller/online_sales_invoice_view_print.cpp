@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
 
+#include "helper/print/paper_choice.h"
+
 #include "controller/invoice_register/invoice_register_actions.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -71,7 +73,7 @@ void OnlineSalesInvoiceViewControllerImp::printInvoice(std::function<void()> don
             d.qrText = RegisterInvoiceQr::local(d.companyName, d.taxNumber, created, d.invoice.finalAmount.value_or(0),
                                                 d.invoice.taxAmount.value_or(0));
             const Print::PrintFont font = PrintHelper::loadArabicFont();
-            const bool thermal = RegisterPrintOutput::thermalChosen();
+            const bool thermal = Print::thermalChosen();
             const Print::PrintDocument doc =
                 thermal ? RegisterInvoicePrint::buildRoll(d, font) : RegisterInvoicePrint::buildA4(d, font);
             RegisterPrintOutput::deliver(doc, thermal, RegisterInvoicePrint::fileName(d.invoice),
@@ -109,7 +111,7 @@ void OnlineSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<vo
             d.currency = QImage::fromData(loadDynamicCurrencyImage());
             d.employee = prefs().getString(QStringLiteral("name"));
             const Print::PrintFont font = PrintHelper::loadArabicFont();
-            const bool thermal = RegisterPrintOutput::thermalChosen();
+            const bool thermal = Print::thermalChosen();
             const Print::PrintDocument doc =
                 thermal ? RegisterListPrint::buildRoll(d, font) : RegisterListPrint::buildA4(d, font);
             RegisterPrintOutput::deliver(doc, thermal, RegisterListPrint::fileName(),
