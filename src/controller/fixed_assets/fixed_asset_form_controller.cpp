@@ -18,7 +18,6 @@ const QList<std::pair<const char*, std::pair<const char*, const char*>>>& assetP
 }
 
 // The plain number form with at least one decimal (1500 → "1500.0").
-QString formBalanceText(double v) { return Money::text(v); }
 
 }  // namespace
 
@@ -126,7 +125,7 @@ double FixedAssetFormController::selectedBalance() const {
 }
 
 QString FixedAssetFormController::balanceText() const {
-    return translateDatabase("الرصيد", "Balance") + QStringLiteral(": ") + formBalanceText(selectedBalance());
+    return translateDatabase("الرصيد", "Balance") + QStringLiteral(": ") + Money::text(selectedBalance());
 }
 
 void FixedAssetFormController::fillFrom(const FixedAssetModel& a) {

@@ -17,8 +17,6 @@
 
 namespace {
 
-QString quoteMoney(double v) { return Money::text(v); }
-
 // A typed percent as SalesCartBase::numberOf reads it; the plain forms a
 // percent takes ("15", "7.5", "-5") straight from their characters.
 double typedNumber(const QString& text) {
@@ -385,7 +383,7 @@ void QuoteCartController::_showQuoteSuccessDialog(const QString& id, bool printe
     r.kind = DialogPresenter::Kind::Success;
     r.id = QStringLiteral("quote_success");
     r.title = txt(printed ? "392" : "139");
-    r.message = _numberLine(id) + QLatin1Char('\n') + txt("103") + quoteMoney(amount);
+    r.message = _numberLine(id) + QLatin1Char('\n') + txt("103") + Money::text(amount);
     r.confirmText = translateDatabase("موافق", "OK");
     r.helpTopic = QStringLiteral("print_saved_quote");
     if (printed) {

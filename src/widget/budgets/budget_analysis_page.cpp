@@ -27,7 +27,6 @@ const QColor kAnalysisGreen(0x3D6B2A);
 const QColor kAnalysisRed(0xC0392B);
 
 QColor varianceColour(double v) { return v >= 0 ? kAnalysisGreen : kAnalysisRed; }
-QString twoDecimals(double v) { return Money::text(v); }
 QString oneDecimalPercent(double v) { return QString::number(v, 'f', 1) + QLatin1Char('%'); }
 
 }  // namespace
@@ -191,9 +190,9 @@ void BudgetAnalysisPage::follow() {
     const struct {
         QString text;
         QColor colour;
-    } shown[4] = {{twoDecimals(t.budgeted), Qt::white},
-                  {twoDecimals(t.actual), kAnalysisGreen},
-                  {twoDecimals(t.variance), vc},
+    } shown[4] = {{Money::text(t.budgeted), Qt::white},
+                  {Money::text(t.actual), kAnalysisGreen},
+                  {Money::text(t.variance), vc},
                   {oneDecimalPercent(t.variancePercentage), vc}};
     for (int i = 0; i < 4; ++i) {
         m_totals[i]->setText(shown[i].text);
@@ -220,12 +219,12 @@ void BudgetAnalysisPage::follow() {
         const QColor colour = varianceColour(variance);
         TableCell center(textOr(l.value(QStringLiteral("cost_center_name"))));
         center.foreground = QColor(0x75, 0x75, 0x75);
-        TableCell varianceCell((variance >= 0 ? QStringLiteral("▲ ") : QStringLiteral("▼ ")) + twoDecimals(variance));
+        TableCell varianceCell((variance >= 0 ? QStringLiteral("▲ ") : QStringLiteral("▼ ")) + Money::text(variance));
         varianceCell.foreground = colour;
         varianceCell.bold = true;
         rows.append(TableRow{i,
                              {textOr(l.value(QStringLiteral("account_code"))), textOr(l.value(QStringLiteral("account_name"))), center,
-                              twoDecimals(budgeted), twoDecimals(actual), varianceCell,
+                              Money::text(budgeted), Money::text(actual), varianceCell,
                               TableCell::badged(oneDecimalPercent(ratio), colour.lighter(190), colour)}});
     }
     m_table->setRows(std::move(rows));

@@ -67,8 +67,6 @@ QLabel* employeeBadge(const char* name, const QColor& fg) {
     return l;
 }
 
-QString twoDecimals(double v) { return Money::text(v); }
-
 // Choices of a fixed list of keyed texts.
 DropdownField* employeeChoice(const char* name, const char* labelKey, AppIcon icon,
                               const QList<QPair<QString, const char*>>& items, std::function<void(const QString&)> pick) {
@@ -496,9 +494,9 @@ void EmployeeFormPage::refresh() {
     bool ok = false;
     double basic = c->basicSalaryController.text().trimmed().toDouble(&ok);
     if (!ok) basic = 0;
-    m_basic->setText(twoDecimals(basic));
-    m_total->setText(twoDecimals(c->totalAllowances));
-    m_net->setText(twoDecimals(c->netSalary));
+    m_basic->setText(Money::text(basic));
+    m_total->setText(Money::text(c->totalAllowances));
+    m_net->setText(Money::text(c->netSalary));
     if (c->imageFile) {
         QPixmap pic(*c->imageFile);
         m_preview->setPixmap(pic.isNull() ? QPixmap()

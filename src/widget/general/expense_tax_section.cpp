@@ -14,12 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString taxSectionAmount(double v) { return Money::text(v); }
-
-}  // namespace
-
 ExpenseTaxSection::ExpenseTaxSection(bool useTax, bool inclusive, TextEditingController* percent, double net, double tax,
                                      double total, Callbacks callbacks, bool readOnly, QWidget* parent)
     : QWidget(parent), m_readOnly(readOnly) {
@@ -119,9 +113,9 @@ QWidget* ExpenseTaxSection::card(const QString& captionKey, const QColor& color,
 }
 
 void ExpenseTaxSection::setValues(bool useTax, bool inclusive, double net, double tax, double total) {
-    m_net->setText(taxSectionAmount(net));
-    m_tax->setText(taxSectionAmount(tax));
-    m_total->setText(taxSectionAmount(total));
+    m_net->setText(Money::text(net));
+    m_tax->setText(Money::text(tax));
+    m_total->setText(Money::text(total));
     if (m_readOnly) {
         // A stored tax of 0 shows no section at all.
         setVisible(tax > 0);

@@ -19,8 +19,6 @@ namespace {
 const QColor kSheetNavy(0x1F, 0x3A, 0x6E);
 const QColor kSheetGold(0xC9, 0xA8, 0x4C);
 
-QString sheetAmount(double v) { return Money::text(v); }
-
 QString dash(const std::optional<QString>& v) { return v ? *v : QStringLiteral("—"); }
 
 }  // namespace
@@ -58,9 +56,9 @@ QVariant PurchaseOrderSheetItemsModel::data(const QModelIndex& index, int role) 
         if (l.unit->isEmpty()) return m_local ? QStringLiteral("—") : QString();
         return *l.unit;
     }
-    case Qty: return sheetAmount(l.quantity);
-    case Price: return sheetAmount(l.unitPrice);
-    case Total: return sheetAmount(l.totalPrice);
+    case Qty: return Money::text(l.quantity);
+    case Price: return Money::text(l.unitPrice);
+    case Total: return Money::text(l.totalPrice);
     default: return {};
     }
 }
@@ -302,16 +300,16 @@ QWidget* PurchaseOrderSheet::_totalsBox(const PurchaseOrderModel& order) {
     box->setLayoutDirection(layoutDirection());
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(_totalRow(translateDatabase("الإجمالي الفرعي", "Subtotal"), sheetAmount(order.totalAmount), kSheetNavy));
+    v->addWidget(_totalRow(translateDatabase("الإجمالي الفرعي", "Subtotal"), Money::text(order.totalAmount), kSheetNavy));
     m_discountRow = _totalRow(translateDatabase("الخصم", "Discount") + QStringLiteral(" (") +
                                   QString::number(order.discountPercent, 'f', 0) + QStringLiteral("%)"),
-                              QStringLiteral("-") + sheetAmount(order.discountAmount), QColor(0xC0, 0x39, 0x2B),
+                              QStringLiteral("-") + Money::text(order.discountAmount), QColor(0xC0, 0x39, 0x2B),
                               &m_discountLabel, &m_discountValue);
     m_discountRow->setVisible(order.discountAmount > 0);
     v->addWidget(m_discountRow);
     m_taxRow = _totalRow(translateDatabase("الضريبة", "Tax") + QStringLiteral(" (") +
                              QString::number(order.taxPercent, 'f', 0) + QStringLiteral("%)"),
-                         sheetAmount(order.taxAmount), QColor(0x2D, 0x5A, 0xA0));
+                         Money::text(order.taxAmount), QColor(0x2D, 0x5A, 0xA0));
     m_taxRow->setVisible(order.taxAmount > 0);
     v->addWidget(m_taxRow);
     auto* band = new QWidget;
@@ -321,7 +319,7 @@ QWidget* PurchaseOrderSheet::_totalsBox(const PurchaseOrderModel& order) {
     auto* l = new QLabel(translateDatabase("الإجمالي النهائي", "Final Total"));
     l->setStyleSheet(QStringLiteral("color: white;"));
     h->addWidget(l, 1);
-    auto* val = new QLabel(sheetAmount(order.finalAmount));
+    auto* val = new QLabel(Money::text(order.finalAmount));
     val->setObjectName(QStringLiteral("sheetFinal"));
     val->setStyleSheet(QStringLiteral("color: #C9A84C; font-weight: bold;"));
     h->addWidget(val);

@@ -6,8 +6,6 @@
 
 namespace {
 
-QString quoteMoney2(double v) { return Money::text(v); }
-
 // Read by the panel while it is built: it takes the cart, not the panel.
 QString noteOf(const QuoteCartController& cart, bool online) {
     const QString rate = QString::number(cart.taxPercent(), 'f', 0);
@@ -15,8 +13,8 @@ QString noteOf(const QuoteCartController& cart, bool online) {
         return translateDatabase(QStringLiteral("الأسعار شاملة الضريبة ") + rate +
                                      QStringLiteral("% - سيتم استخراج الضريبة من الإجمالي"),
                                  QStringLiteral("Prices include ") + rate + QStringLiteral("% tax - tax extracted from total"));
-    const QString net = quoteMoney2(cart.totalAmount());
-    const QString tax = quoteMoney2(cart.taxAmount());
+    const QString net = Money::text(cart.totalAmount());
+    const QString tax = Money::text(cart.taxAmount());
     return translateDatabase(QStringLiteral("الأسعار شاملة الضريبة ") + rate + QStringLiteral("% — الصافي: ") + net +
                                  QStringLiteral(" | الضريبة: ") + tax,
                              QStringLiteral("Prices include ") + rate + QStringLiteral("% tax — Net: ") + net +
@@ -68,11 +66,11 @@ LocalCustomSalesCartItemsTile::Texts QuoteCartSummary::localTexts(const QuoteCar
     const QString ar = line.items.itemsNameAr.value_or(QString());
     t.title = !ar.isEmpty() ? ar : line.items.itemsNameEn.value_or(QString());
     if (line.unit && !line.unit->trimmed().isEmpty()) t.title += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *line.unit;
-    QString price = quoteMoney2(cart.getEffectiveUnitPrice(line));
+    QString price = Money::text(cart.getEffectiveUnitPrice(line));
     if (cart.isTaxInclusive()) price += translateDatabase(" (شامل)", " (incl.)");
     t.details = txt("131") + QLatin1Char(' ') + quantityText(line.quantity) + QStringLiteral(" | ") + txt("132") +
                 QLatin1Char(' ') + price;
-    t.total = quoteMoney2(cart.getEffectiveTotal(line));
+    t.total = Money::text(cart.getEffectiveTotal(line));
     t.totalToolTip = txt("191") + t.total;
     return t;
 }

@@ -35,7 +35,6 @@
 namespace {
 
 QString pageText(const char* ar, const char* en) { return QuoteRegisterController::arEn(ar, en); }
-QString money(double v) { return Money::text(v); }
 
 // An icon (48 high, pale blue-grey) over a centred grey text; the text's
 // label is returned, inside its own page.
@@ -429,11 +428,11 @@ void QuoteRegisterPage::showDetails() {
         TableCell number(QString::number(++position));
         number.foreground = KitPalette::grey;
         number.bold = true;
-        TableCell total(money(d.totalPrice));
+        TableCell total(Money::text(d.totalPrice));
         total.bold = true;
         rows.append(TableRow{d.id.value_or(position),
                              {number, d.productName.value_or(QString()), d.unit, quantityText(d.quantity),
-                              money(d.unitPrice), total}});
+                              Money::text(d.unitPrice), total}});
     }
     m_lines->setRows(std::move(rows));
 
@@ -445,14 +444,14 @@ void QuoteRegisterPage::showDetails() {
         v->setText(value);
         v->setStyleSheet(style);
     };
-    setRow("items", true, pageText("إجمالي الأصناف", "Items Total"), money(q.totalAmount), QString());
+    setRow("items", true, pageText("إجمالي الأصناف", "Items Total"), Money::text(q.totalAmount), QString());
     setRow("tax", q.taxAmount > 0,
            pageText("الضريبة (", "Tax (") + QString::number(qint64(q.taxPercent)) + QStringLiteral("%)"),
-           money(q.taxAmount), QString());
+           Money::text(q.taxAmount), QString());
     setRow("discount", q.discountAmount > 0,
            pageText("الخصم (", "Discount (") + QString::number(qint64(q.discountPercent)) + QStringLiteral("%)"),
-           QStringLiteral("-") + money(q.discountAmount),
+           QStringLiteral("-") + Money::text(q.discountAmount),
            QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
-    setRow("final", true, pageText("الإجمالي النهائي", "Final Total"), money(q.finalAmount),
+    setRow("final", true, pageText("الإجمالي النهائي", "Final Total"), Money::text(q.finalAmount),
            QStringLiteral("color: %1; font-weight: bold; font-size: 14pt;").arg(KitPalette::css(KitPalette::green)));
 }

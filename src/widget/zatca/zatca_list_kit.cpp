@@ -169,10 +169,6 @@ void paintStatusChips(const Chips& chips, const ZatcaStatusCounts& counts, const
     }
 }
 
-namespace {
-QString money(double v) { return Money::text(v); }
-}  // namespace
-
 void addTotalsCards(QGridLayout* grid, QHash<QString, QLabel*>& labels) {
     const QList<std::pair<QString, QString>> cards = {{QStringLiteral("count"), translateDatabase("عدد الفواتير", "Count")},
                                                       {QStringLiteral("total"), translateDatabase("الإجمالي", "Total")},
@@ -198,9 +194,9 @@ void addTotalsCards(QGridLayout* grid, QHash<QString, QLabel*>& labels) {
 
 void showTotals(const QHash<QString, QLabel*>& labels, const ZatcaInvoiceTotals& totals) {
     labels.value(QStringLiteral("count"))->setText(QString::number(totals.count));
-    labels.value(QStringLiteral("total"))->setText(money(totals.total));
-    labels.value(QStringLiteral("vat"))->setText(money(totals.vat));
-    labels.value(QStringLiteral("net"))->setText(money(totals.net));
+    labels.value(QStringLiteral("total"))->setText(Money::text(totals.total));
+    labels.value(QStringLiteral("vat"))->setText(Money::text(totals.vat));
+    labels.value(QStringLiteral("net"))->setText(Money::text(totals.net));
 }
 
 bool setCustomRange(ZatcaInvoiceFilter& filter, QDate from, QDate to) {

@@ -13,12 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString returnMoney2(double v) { return Money::text(v); }
-
-}  // namespace
-
 ReturnEntryController::ReturnEntryController(ReturnSide side, QObject* parent)
     : ReturnEntryController(side, std::make_unique<LocalReturnEntryStore>(side), parent) {}
 
@@ -225,7 +219,7 @@ void ReturnEntryController::processReturn() {
     r.title = txt("489");
     r.message = QStringList{txt("490") + QStringLiteral(" : ") + QString::number(m_invoice->id),
                             txt("491") + QString::number(m_picked.size()),
-                            txt("492") + returnMoney2(shownTotal())}
+                            txt("492") + Money::text(shownTotal())}
                     .join(QLatin1Char('\n'));
     r.confirmText = txt("14");
     r.cancelText = txt("141");
@@ -245,13 +239,13 @@ void ReturnEntryController::_submitReturn() {
     const QString invoiceNumber = QString::number(m_invoice->id);
     const ReturnAmounts amounts = returnAmounts();
     ReturnRequest request;
-    request.finalAmount = returnMoney2(amounts.finalAmount);
+    request.finalAmount = Money::text(amounts.finalAmount);
     request.notes = notes.isNull() ? QStringLiteral("") : notes;
     request.invoiceNumber = invoiceNumber;
     request.refundMethod = refundMethod;
     for (const ReturnInvoiceItemModel& m : m_picked) request.items.append(m.toJson());
     request.returnReason = returnReason;
-    request.taxPercent = returnMoney2(m_invoice->taxPercent);
+    request.taxPercent = Money::text(m_invoice->taxPercent);
     request.totalAmount = JsonRead::realText(amounts.total);
     request.userId = storedUserId();
     QPointer<ReturnEntryController> self(this);

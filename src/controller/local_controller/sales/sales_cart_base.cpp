@@ -49,7 +49,6 @@ bool cartInArabic() { return MyTranslation::currentLanguage() == QLatin1String("
 QString cartByLanguage(const char* ar, const char* en) {
     return cartInArabic() ? QString::fromUtf8(ar) : QString::fromUtf8(en);
 }
-QString cartMoney2(double v) { return Money::text(v); }
 
 }  // namespace
 
@@ -267,7 +266,6 @@ void SalesCartBase::searchExchangeInvoice(const QString& returnNumber) {
     Q_EMIT changed();
 }
 
-
 // ---- what both saves share ----
 
 QVariantList SalesCartBase::_detailList(bool withCategory) const {
@@ -312,10 +310,10 @@ void SalesCartBase::_confirmOrBlockCreditLimit(double balance, double limit,
     const QString text =
         cartInArabic()
             ? QStringLiteral("العميل يتجاوز حدّ الائتمان:\nالرصيد الحالي %1 + الفاتورة %2 = %3 يتجاوز الحدّ %4.\nهل تتابع؟")
-                  .arg(cartMoney2(balance), cartMoney2(invoice), cartMoney2(invoice + balance), cartMoney2(limit))
+                  .arg(Money::text(balance), Money::text(invoice), Money::text(invoice + balance), Money::text(limit))
             : QStringLiteral("Customer exceeds credit limit:\nCurrent balance %1 + invoice %2 = %3 exceeds limit %4.\n"
                              "Continue?")
-                  .arg(cartMoney2(balance), cartMoney2(invoice), cartMoney2(invoice + balance), cartMoney2(limit));
+                  .arg(Money::text(balance), Money::text(invoice), Money::text(invoice + balance), Money::text(limit));
     DialogPresenter::confirm(title, text, cartByLanguage("متابعة", "Continue"), cartByLanguage("إلغاء", "Cancel"),
                              [decided](bool accepted) { decided(accepted); }, QStringLiteral("credit_limit"));
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-QString expenseTwoDecimals(double v) { return Money::text(v); }
-
 // A reply's id as text: whole numbers without a decimal point.
 QString expenseReplyId(const QJsonObject& data, const char* key) {
     const QJsonValue v = data.value(QString::fromLatin1(key));
@@ -142,7 +140,7 @@ Crud::FormFields OnlineExpensesAddControllerImp::expenseFields() const {
             {QStringLiteral("account_name"), selectedAccountName.value_or(QString())},
             {QStringLiteral("net_amount"), Money::text(storedNet())},
             {QStringLiteral("tax_amount"), Money::text(storedTax())},
-            {QStringLiteral("tax_percent"), expenseTwoDecimals(storedPercent())}};
+            {QStringLiteral("tax_percent"), Money::text(storedPercent())}};
 }
 
 Crud::FormFields OnlineExpensesAddControllerImp::voucherFields(const QString& expenseId, const QString& voucherNumber) const {

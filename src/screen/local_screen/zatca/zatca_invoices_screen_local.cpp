@@ -39,8 +39,6 @@ namespace {
 
 QString tr2(const char* ar, const char* en) { return translateDatabase(ar, en); }
 
-QString money(double v) { return Money::text(v); }
-
 using ZatcaListKit::chip;
 
 }  // namespace
@@ -206,7 +204,7 @@ void ZatcaInvoicesScreenLocal::loadInvoices(bool silent) {
                     const QString sent = q.value(6).isNull() ? QString() : fmtDate(q.value(6).toString());
                     return TableRow{q.value(1), {TableCell(q.value(1).toString()),
                                                  ZatcaListKit::statusPill(status),
-                                                 TableCell(q.value(3).toString()), TableCell(money(q.value(4).toDouble())),
+                                                 TableCell(q.value(3).toString()), TableCell(Money::text(q.value(4).toDouble())),
                                                  TableCell(fmtDate(q.value(5).toString())),
                                                  sent.isEmpty() ? TableCell() : TableCell{QStringLiteral("➤ ") + sent}}};
                 });
@@ -265,9 +263,9 @@ void ZatcaInvoicesScreenLocal::showDetails(const QString& invoiceId) {
     add(QStringLiteral("UUID"), inv->uuid, QStringLiteral("zatcaDetail_uuid"));
     add(tr2("النوع", "Type"), inv->invoiceType == QLatin1String("simplified") ? tr2("مبسطة", "Simplified") : tr2("ضريبية", "Tax"),
         QStringLiteral("zatcaDetail_type"));
-    add(tr2("الصافي", "Net"), money(inv->netAmount), QStringLiteral("zatcaDetail_net"));
-    add(tr2("الضريبة", "VAT"), money(inv->vatAmount), QStringLiteral("zatcaDetail_vat"));
-    add(tr2("المبلغ", "Amount"), money(inv->totalAmount), QStringLiteral("zatcaDetail_total"));
+    add(tr2("الصافي", "Net"), Money::text(inv->netAmount), QStringLiteral("zatcaDetail_net"));
+    add(tr2("الضريبة", "VAT"), Money::text(inv->vatAmount), QStringLiteral("zatcaDetail_vat"));
+    add(tr2("المبلغ", "Amount"), Money::text(inv->totalAmount), QStringLiteral("zatcaDetail_total"));
     add(tr2("تاريخ الإنشاء", "Created"), fmtDate(inv->createdAt), QStringLiteral("zatcaDetail_created"));
     if (inv->sentAt) add(tr2("تاريخ الإرسال", "Sent"), fmtDate(*inv->sentAt), QStringLiteral("zatcaDetail_sent"));
     if (inv->clearanceStatus)

@@ -33,8 +33,6 @@ namespace {
 
 QString onlineText(const char* ar, const char* en) { return translateDatabase(ar, en); }
 
-QString onlineMoney(double v) { return Money::text(v); }
-
 // The text a key holds; absent or null gives "".
 QString textOfKey(const QVariantMap& m, const char* key) {
     const QVariant v = m.value(QString::fromLatin1(key));
@@ -161,7 +159,7 @@ void ZatcaInvoicesScreenOnline::loadInvoices() {
                 rows.append(TableRow{i, {TableCell(textOfKey(inv, "invoiceId")),
                                          ZatcaListKit::statusPill(status),
                                          TableCell(QString::number(ZatcaOnlineInvoices::count(inv.value(QStringLiteral("icv"))))),
-                                         TableCell(onlineMoney(ZatcaOnlineInvoices::amount(inv, QStringLiteral("totalAmount")))),
+                                         TableCell(Money::text(ZatcaOnlineInvoices::amount(inv, QStringLiteral("totalAmount")))),
                                          TableCell(ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("createdAt")))),
                                          sent.isEmpty() ? TableCell() : TableCell{QStringLiteral("➤ ") + sent}}});
                 if (!selectedId.isEmpty() && textOfKey(inv, "invoiceId") == selectedId) m_selected = i;
@@ -263,11 +261,11 @@ void ZatcaInvoicesScreenOnline::showDetails(int index) {
     add(onlineText("النوع", "Type"),
         textOfKey(inv, "invoiceType") == QLatin1String("simplified") ? onlineText("مبسطة", "Simplified") : onlineText("ضريبية", "Tax"),
         QStringLiteral("zatcaDetail_type"));
-    add(onlineText("الصافي", "Net"), onlineMoney(ZatcaOnlineInvoices::amount(inv, QStringLiteral("netAmount"))),
+    add(onlineText("الصافي", "Net"), Money::text(ZatcaOnlineInvoices::amount(inv, QStringLiteral("netAmount"))),
         QStringLiteral("zatcaDetail_net"));
-    add(onlineText("الضريبة", "VAT"), onlineMoney(ZatcaOnlineInvoices::amount(inv, QStringLiteral("vatAmount"))),
+    add(onlineText("الضريبة", "VAT"), Money::text(ZatcaOnlineInvoices::amount(inv, QStringLiteral("vatAmount"))),
         QStringLiteral("zatcaDetail_vat"));
-    add(onlineText("الإجمالي", "Total"), onlineMoney(ZatcaOnlineInvoices::amount(inv, QStringLiteral("totalAmount"))),
+    add(onlineText("الإجمالي", "Total"), Money::text(ZatcaOnlineInvoices::amount(inv, QStringLiteral("totalAmount"))),
         QStringLiteral("zatcaDetail_total"));
     add(onlineText("تاريخ الإنشاء", "Created At"), ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("createdAt"))),
         QStringLiteral("zatcaDetail_created"));

@@ -36,8 +36,6 @@
 
 namespace {
 
-QString barcodeMoney(double v) { return Money::text(v); }
-
 QPushButton* shortcutButton(const QString& word, const QString& keyName, const QString& name) {
     auto* b = new QPushButton(word + QLatin1Char('\n') + keyName);
     b->setObjectName(name);
@@ -184,7 +182,7 @@ void LocalCustomSalesInvoiceCartBarcodeMode::refresh() {
     m_model->reload();
     const bool hasLines = m_cart && !m_cart->cartItems.isEmpty();
     m_tableStack->setCurrentIndex(hasLines ? 0 : 1);
-    m_total->setText(txt("189") + QStringLiteral(": ") + barcodeMoney(m_cart ? m_cart->totalAmount() : 0));
+    m_total->setText(txt("189") + QStringLiteral(": ") + Money::text(m_cart ? m_cart->totalAmount() : 0));
     const bool inclusive = m_cart && m_cart->taxInclusive;
     m_tax->setText((inclusive ? QStringLiteral("✔ ") : QStringLiteral("○ ")) +
                    translateDatabase("شامل الضريبة", "Tax included"));

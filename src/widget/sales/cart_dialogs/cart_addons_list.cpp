@@ -13,12 +13,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-namespace {
-
-QString money(double v) { return Money::text(v); }
-
-}  // namespace
-
 CartAddonsModel::CartAddonsModel(const CartLineForm* form, QList<Addon> addons, QObject* parent)
     : QAbstractListModel(parent), m_form(form), m_addons(std::move(addons)) {}
 
@@ -37,9 +31,9 @@ QVariant CartAddonsModel::data(const QModelIndex& index, int role) const {
     case QuantityRole:
         return QString::number(m_form->quantityOf(a.name));
     case AmountRole:
-        return money(a.price * m_form->quantityOf(a.name));
+        return Money::text(a.price * m_form->quantityOf(a.name));
     case Qt::AccessibleTextRole:
-        return a.name + QLatin1Char(' ') + money(a.price);
+        return a.name + QLatin1Char(' ') + Money::text(a.price);
     default:
         return {};
     }
@@ -99,7 +93,7 @@ public:
         const Qt::Alignment lead = (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         const Qt::Alignment trail = (dir == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
         p->drawText(nameRect, lead, option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, nameRect.width()));
-        p->drawText(priceRect, trail, money(index.data(CartAddonsModel::PriceRole).toDouble()));
+        p->drawText(priceRect, trail, Money::text(index.data(CartAddonsModel::PriceRole).toDouble()));
 
         if (ticked) {
             const QRect second(option.rect.x(), first.bottom() + 1, option.rect.width(), CartAddonsList::kStepperHeight);

@@ -26,7 +26,6 @@
 
 namespace {
 
-QString lineMoney(double v) { return Money::text(v); }
 bool lineDialogArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
 
 QString unitName(const ItemUnit& u) { return translateDatabase(u.unitNameAr, u.unitNameEn); }
@@ -103,7 +102,7 @@ void CartLineDialog::startEdit(int lineIndex) {
         const CartItemsModel& line = m_cart->cartItems.at(lineIndex);
         m_item = line.items;
         m_form.quantity = editQuantityText(line.quantity);
-        m_form.price = lineMoney(line.price);
+        m_form.price = Money::text(line.price);
         CartLineForm::Selection chosen;
         for (const InvoiceAddonsModel& a : line.selectedAddons)
             chosen.append({a.addonsName, QVariantMap{{QStringLiteral("quantity"), int(a.addonsQuantity)},
@@ -510,7 +509,7 @@ void CartLineDialog::refresh() {
         m_quantityBox->setStyleSheet(m_form.active == CartLineForm::Field::Quantity ? on : off);
         m_priceBox->setStyleSheet(m_form.active == CartLineForm::Field::Price ? on : off);
     }
-    const QString total = txt("103") + lineMoney(m_form.total());
+    const QString total = txt("103") + Money::text(m_form.total());
     if (m_total->text() != total) m_total->setText(total);
     if (m_nextOrSave) {
         const bool quantity = m_form.active == CartLineForm::Field::Quantity;
@@ -525,7 +524,7 @@ void CartLineDialog::refresh() {
 void CartLineDialog::refreshAddons() {
     // The cards read the form themselves; a click repaints its own card.
     if (!m_addonsBadge) return;
-    m_addonsBadge->setText(m_form.addonsTotal() > 0 ? lineMoney(m_form.addonsTotal()) : QStringLiteral("▾"));
+    m_addonsBadge->setText(m_form.addonsTotal() > 0 ? Money::text(m_form.addonsTotal()) : QStringLiteral("▾"));
 }
 
 void CartLineDialog::pressNextOrSave() {

@@ -26,8 +26,6 @@
 
 namespace {
 
-QString paymentMoney(double v) { return Money::text(v); }
-
 QPushButton* paymentButton(const QString& objectName, AppIcon icon, const QColor& fill, bool filled) {
     auto* b = new QPushButton;
     b->setObjectName(objectName);
@@ -314,19 +312,19 @@ void InvoiceOptionsDialog::refresh() {
                                  .arg(KitPalette::css(receivedTarget ? KitPalette::green : KitPalette::navy)));
     m_receivedNetwork->setVisible(network);
     m_receivedCash->setVisible(!network);
-    m_base->setText(txt("612") + QStringLiteral("\n") + paymentMoney(cart.finalAmount()));
+    m_base->setText(txt("612") + QStringLiteral("\n") + Money::text(cart.finalAmount()));
     m_exchangeLine->setVisible(m_options.showsExchangeAmount());
-    m_exchangeLine->setText(txt("609") + QStringLiteral(" : ") + paymentMoney(cart.exchangeAmount()));
+    m_exchangeLine->setText(txt("609") + QStringLiteral(" : ") + Money::text(cart.exchangeAmount()));
     const bool change = m_options.remainingIsChange();
     m_remainingCaption->setText(txt(m_options.remainingCaptionKey()));
-    m_remaining->setText(paymentMoney(m_options.remainingShown()));
+    m_remaining->setText(Money::text(m_options.remainingShown()));
     const QString tone = KitPalette::css(change ? KitPalette::green : KitPalette::red);
     m_remaining->parentWidget()->setStyleSheet(
         QStringLiteral("QFrame#remainingBox { background: %1; border-radius: 8px; } QLabel { color: white; font-weight: bold; }")
             .arg(tone));
     m_cashPartRow->setVisible(m_options.showsCashPart());
     m_cashDue->setVisible(m_options.showsCashDue());
-    m_cashDue->setText(txt("615") + QStringLiteral("\n") + paymentMoney(m_options.cashDue()));
+    m_cashDue->setText(txt("615") + QStringLiteral("\n") + Money::text(m_options.cashDue()));
 
     const bool enabled = m_options.saveEnabled();
     m_save->setEnabled(enabled);

@@ -19,11 +19,10 @@ constexpr int kTileAddonsHeight = 112;
 constexpr int kTileButton = 24;
 constexpr int kTileEndColumn = 92;
 
-QString money2(double v) { return Money::text(v); }
 }  // namespace
 
 QString LocalCustomSalesCartItemsTile::quantityText(double q) {
-    return q == std::floor(q) ? QString::number(qint64(q)) : money2(q);
+    return q == std::floor(q) ? QString::number(qint64(q)) : Money::text(q);
 }
 
 LocalCustomSalesCartItemsTile::Texts LocalCustomSalesCartItemsTile::textsOf(const CartItemsModel& item, int index,
@@ -35,19 +34,19 @@ LocalCustomSalesCartItemsTile::Texts LocalCustomSalesCartItemsTile::textsOf(cons
     t.title = translateDatabase(item.items.itemsNameAr.value_or(QString()), item.items.itemsNameEn.value_or(QString()));
     // A line restored with an empty unit has no unit to name.
     if (item.unit && !item.unit->trimmed().isEmpty()) t.title += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *item.unit;
-    const QString price = taxInclusive ? money2(effectiveUnitPrice) + QStringLiteral(" (صافي)") : money2(item.price);
+    const QString price = taxInclusive ? Money::text(effectiveUnitPrice) + QStringLiteral(" (صافي)") : Money::text(item.price);
     t.details = txt("131") + QLatin1Char(' ') + quantityText(item.quantity) + QStringLiteral(" | ") + txt("132") +
                 QLatin1Char(' ') + price;
     const bool addons = item.hasAddons();
     if (addons) {
         t.addonNames = item.addonsDisplayText();
-        t.addonsPrice = txt("458") + money2(item.addonsTotal);
+        t.addonsPrice = txt("458") + Money::text(item.addonsTotal);
     }
     const double total = taxInclusive ? effectiveTotal : item.price * item.quantity + item.addonsTotal;
-    t.total = money2(total);
+    t.total = Money::text(total);
     t.greenTotal = addons && !taxInclusive;
-    t.totalToolTip = addons ? txt("459") + money2(item.price * item.quantity) + QLatin1Char('\n') + txt("458") +
-                                  QLatin1Char(' ') + money2(item.addonsTotal)
+    t.totalToolTip = addons ? txt("459") + Money::text(item.price * item.quantity) + QLatin1Char('\n') + txt("458") +
+                                  QLatin1Char(' ') + Money::text(item.addonsTotal)
                             : txt("191") + t.total;
     return t;
 }

@@ -32,8 +32,6 @@ QLineEdit* narrowBarField(const QString& name, QWidget* parent) {
     return f;
 }
 
-QString money2Bar(double v) { return Money::text(v); }
-
 }  // namespace
 
 SalesBottomBar::SalesBottomBar(SalesCartBase* cart, Continue onContinue, QWidget* parent)
@@ -171,11 +169,11 @@ void SalesBottomBar::refresh() {
     m_taxLabel->setVisible(c.taxEnabled);
     m_taxField->setVisible(c.taxEnabled);
     m_changeSwitch->setChecked(c.changeDiscount);
-    m_subtotal->setText(money2Bar(c.totalAmount()));
+    m_subtotal->setText(Money::text(c.totalAmount()));
     m_taxChip->setVisible(c.taxEnabled);
     m_taxCaption->setText(txt("205") + c.taxPercentController.text() + QLatin1Char('%'));
-    m_tax->setText(money2Bar(c.taxAmount()));
-    m_net->setText(money2Bar(c.finalAmount()));
+    m_tax->setText(Money::text(c.taxAmount()));
+    m_net->setText(Money::text(c.finalAmount()));
     m_cash->setChecked(c.paymentMethod == QLatin1String("cash"));
     m_credit->setChecked(c.paymentMethod == QLatin1String("deferred"));
     m_continue->setVisible(!c.cartItems.isEmpty());
