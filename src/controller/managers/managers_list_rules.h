@@ -9,7 +9,8 @@
 #include <functional>
 
 // What both user lists (local and online) do alike: the search over the
-// loaded records and the question before a delete.
+// loaded records, the question before a delete, the way to the forms and
+// the list after a delete.
 namespace ManagersListRules {
 
 // The display name, in lower case, or the id contains text in lower case.
@@ -18,5 +19,11 @@ bool matches(const ManagersModel& record, const QString& text);
 QList<ManagersModel> filter(const QList<ManagersModel>& records, const QString& text);
 // Asks "Are you sure?" and runs onYes on Yes, unless owner is gone by then.
 void confirmDelete(QObject* owner, std::function<void()> onYes);
+// Opens the add form at route, for an administrator only.
+void openAddForm(const QString& route);
+// Opens the edit form at route with record, for an administrator only.
+void openEditForm(const QString& route, const ManagersModel& record);
+// Takes the deleted user with that id out of records.
+void removeDeleted(QList<ManagersModel>& records, const QString& id);
 
 }  // namespace ManagersListRules

@@ -1,17 +1,13 @@
 #include "core/shared/no_branch_warning.h"
 
 #include "core/class/branch_manager.h"
-#include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/constant/help_topic.h"
 #include "core/localization/my_translation.h"
 
 #include <QVariantMap>
 
-bool NoBranchWarning::showIfMissing(const QString& id) {
-    if (BranchManager::hasSelectedBranch()) return false;
-    DialogPresenter* presenter = DialogPresenter::get();
-    if (!presenter) return false;
+DialogPresenter::Request NoBranchWarning::request(const QString& id, bool withHelp) {
     DialogPresenter::Request r;
     r.kind = DialogPresenter::Kind::Warning;
     r.title = txt("483");
@@ -19,6 +15,7 @@ bool NoBranchWarning::showIfMissing(const QString& id) {
     r.confirmText = txt("1353");
     r.id = id;
     r.answerRequired = true;
+    if (!withHelp) return r;
     r.helpTopic = helpTopicName(HelpTopic::branchSetup);
     r.helpText = txt("6019");
     r.onHelp = [] {
@@ -26,7 +23,14 @@ bool NoBranchWarning::showIfMissing(const QString& id) {
             nav->to(QStringLiteral("/helpCenter"),
                     QVariantMap{{QStringLiteral("topic"), QVariant::fromValue(HelpTopic::branchSetup)}});
     };
-    presenter->show(r, [](bool) {
+    return r;
+}
+
+bool NoBranchWarning::showIfMissing(const QString& id) {
+    if (BranchManager::hasSelectedBranch()) return false;
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return false;
+    presenter->show(request(id), [](bool) {
         if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/onlineHome"));
     });
     return true;

@@ -69,15 +69,7 @@ BranchFilterWidget::BranchFilterWidget(BranchesMixin* branches, Options options,
 
 void BranchFilterWidget::refresh() {
     m_state = branchPickerState(m_branches);
-    if (m_state == State::Busy) {
-        m_stack->setCurrentWidget(m_busy);
-        show();
-        return;
-    }
-    if (m_state == State::Hidden) {
-        hide();  // takes no space
-        return;
-    }
+    if (!showPickerState(this, m_stack, m_busy, m_state)) return;
     m_filling = true;
     const Qt::LayoutDirection dir = layoutDirection();
     QList<std::pair<QString, QString>> entries{{txt("1349"), BranchesMixin::kAll}};

@@ -94,15 +94,7 @@ QWidget* BranchSelectorWidget::buildCard() {
 
 void BranchSelectorWidget::refresh() {
     m_state = branchPickerState(m_branches);
-    if (m_state == State::Busy) {
-        m_stack->setCurrentWidget(m_busy);
-        show();
-        return;
-    }
-    if (m_state == State::Hidden) {
-        hide();
-        return;
-    }
+    if (!showPickerState(this, m_stack, m_busy, m_state)) return;
     m_filling = true;
     // The page refreshes on every change of its controller (a list that
     // came back, a status): the same branches keep their entries, and an

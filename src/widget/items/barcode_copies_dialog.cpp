@@ -4,27 +4,14 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "helper/barcode/barcode_copies_choice.h"
-#include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/step_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* copiesArrow(AppIcon icon, const QString& name) {
-    auto* b = new QPushButton;
-    b->setObjectName(name);
-    b->setIcon(AppIcons::icon(icon, KitPalette::navy, 20));
-    b->setFixedSize(40, 40);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-}  // namespace
 
 BarcodeCopiesDialog::BarcodeCopiesDialog(const BarcodeLabel& label, int startCount, std::function<void(int)> onPrint,
                                          QWidget* parent)
@@ -49,8 +36,8 @@ BarcodeCopiesDialog::BarcodeCopiesDialog(const BarcodeLabel& label, int startCou
     caption->setAlignment(Qt::AlignCenter);
     body()->addWidget(caption);
     auto* row = new QHBoxLayout;
-    m_down = copiesArrow(AppIcon::Minus, QStringLiteral("copiesDown"));
-    m_up = copiesArrow(AppIcon::Plus, QStringLiteral("copiesUp"));
+    m_down = stepButton(AppIcon::Minus, QStringLiteral("copiesDown"));
+    m_up = stepButton(AppIcon::Plus, QStringLiteral("copiesUp"));
     m_count = new QLineEdit(QString::number(startCount));
     m_count->setObjectName(QStringLiteral("copiesField"));
     m_count->setAlignment(Qt::AlignCenter);

@@ -3,20 +3,15 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/items/item_picture_fit.h"
 
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kItemImageMaxW = 500;
-constexpr int kItemImageMaxH = 600;
-constexpr int kItemImageBrokenH = 180;
-}  // namespace
-
 ItemImageDialog::ItemImageDialog(const QString& title, const QString& path, QWidget* parent)
-    : ItemPanelDialog(AppIcon::Visibility, title, kItemImageMaxW, parent) {
+    : ItemPanelDialog(AppIcon::Visibility, title, ItemPicture::kCardWidth, parent) {
     setObjectName(QStringLiteral("ItemImageDialog"));
     QImage image;
     if (!path.isEmpty()) {
@@ -29,16 +24,13 @@ ItemImageDialog::ItemImageDialog(const QString& title, const QString& path, QWid
     picture->setAlignment(Qt::AlignCenter);
     if (!image.isNull()) {
         m_shown = true;
-        const QSize fit = image.size().scaled(QSize(kItemImageMaxW - 32, kItemImageMaxH - 80), Qt::KeepAspectRatio);
-        picture->setPixmap(QPixmap::fromImage(image.width() > fit.width() || image.height() > fit.height()
-                                                  ? image.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                                  : image));
+        picture->setPixmap(ItemPicture::fitted(image));
         body()->addWidget(picture);
         return;
     }
     auto* broken = new QWidget;
     broken->setObjectName(QStringLiteral("itemImageBroken"));
-    broken->setFixedHeight(kItemImageBrokenH);
+    broken->setFixedHeight(ItemPicture::kEmptyBoxHeight);
     auto* col = new QVBoxLayout(broken);
     col->setAlignment(Qt::AlignCenter);
     picture->setPixmap(AppIcons::pixmap(AppIcon::Cancel, KitPalette::grey, 48));

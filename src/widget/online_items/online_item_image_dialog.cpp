@@ -3,23 +3,18 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/items/item_picture_fit.h"
 #include "widget/online_items/online_item_image_loader.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kOnlineImageMaxW = 500;
-constexpr int kOnlineImageMaxH = 600;
-constexpr int kOnlineImageBoxH = 180;
-}  // namespace
-
 OnlineItemImageDialog::OnlineItemImageDialog(const QString& title, const QString& imageName, QWidget* parent)
-    : ItemPanelDialog(AppIcon::Visibility, title, kOnlineImageMaxW, parent) {
+    : ItemPanelDialog(AppIcon::Visibility, title, ItemPicture::kCardWidth, parent) {
     setObjectName(QStringLiteral("OnlineItemImageDialog"));
     auto* box = new QWidget;
-    box->setMinimumHeight(kOnlineImageBoxH);
+    box->setMinimumHeight(ItemPicture::kEmptyBoxHeight);
     auto* col = new QVBoxLayout(box);
     col->setAlignment(Qt::AlignCenter);
     m_picture = new QLabel;
@@ -44,10 +39,7 @@ void OnlineItemImageDialog::showImage(const QImage& image) {
     }
     m_shown = true;
     m_note->hide();
-    const QSize fit = image.size().scaled(QSize(kOnlineImageMaxW - 32, kOnlineImageMaxH - 80), Qt::KeepAspectRatio);
-    m_picture->setPixmap(QPixmap::fromImage(image.width() > fit.width() || image.height() > fit.height()
-                                                ? image.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                                : image));
+    m_picture->setPixmap(ItemPicture::fitted(image));
 }
 
 OnlineItemImageDialog* OnlineItemImageDialog::showFor(const QString& title, const QString& imageName, QWidget* from) {

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/step_button.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,19 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* purchaseStepButton(AppIcon icon, const QString& name) {
-    auto* b = new QPushButton;
-    b->setObjectName(name);
-    b->setIcon(AppIcons::icon(icon, KitPalette::navy, 20));
-    b->setFixedSize(40, 40);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-}  // namespace
 
 PurchaseLineDialog::PurchaseLineDialog(Mode mode, const QString& itemName, const QString& quantity,
                                        const QString& price, Save save, QWidget* parent)
@@ -43,12 +31,12 @@ PurchaseLineDialog::PurchaseLineDialog(Mode mode, const QString& itemName, const
     body()->addWidget(name);
 
     auto* row = new QHBoxLayout;
-    m_minus = purchaseStepButton(AppIcon::Minus, QStringLiteral("purchaseQuantityMinus"));
+    m_minus = stepButton(AppIcon::Minus, QStringLiteral("purchaseQuantityMinus"));
     m_quantity = new QLineEdit(quantity);
     m_quantity->setObjectName(QStringLiteral("purchaseQuantityField"));
     m_quantity->setFixedWidth(80);
     m_quantity->setAlignment(Qt::AlignCenter);
-    m_plus = purchaseStepButton(AppIcon::Plus, QStringLiteral("purchaseQuantityPlus"));
+    m_plus = stepButton(AppIcon::Plus, QStringLiteral("purchaseQuantityPlus"));
     row->addStretch();
     row->addWidget(m_minus);
     row->addWidget(m_quantity);

@@ -1,10 +1,8 @@
 #include "controller/local_controller/local_managers_controller/local_view_managers_controller.h"
 
 #include "controller/managers/managers_list_rules.h"
-#include "controller/managers/managers_model_metatype.h"
 #include "controller/managers/managers_texts.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 
@@ -44,21 +42,12 @@ void LocalViewManagersControllerImp::deleteManagers(const QString& id) {
         CustomDefaultDialogs::error(txt("105"), ManagersTexts::deleteFailedMessage());
         return;
     }
-    m_data.erase(std::remove_if(m_data.begin(), m_data.end(),
-                                [&id](const ManagersModel& m) { return m.id.value_or(QString()) == id; }),
-                 m_data.end());
+    ManagersListRules::removeDeleted(m_data, id);
     m_shown = m_data;
     Q_EMIT changed();
     CustomDefaultDialogs::success(txt("24"), txt("25"));
 }
 
-void LocalViewManagersControllerImp::goToAddManagers() {
-    if (!PermissionService::guardAdmin()) return;
-    if (Navigator* nav = Navigator::get()) nav->to(kAddRoute);
-}
+void LocalViewManagersControllerImp::goToAddManagers() { ManagersListRules::openAddForm(kAddRoute); }
 
-void LocalViewManagersControllerImp::goToEditManagers(const ManagersModel& record) {
-    if (!PermissionService::guardAdmin()) return;
-    if (Navigator* nav = Navigator::get())
-        nav->to(kEditRoute, QVariantMap{{QStringLiteral("managersModel"), QVariant::fromValue(record)}});
-}
+void LocalViewManagersControllerImp::goToEditManagers(const ManagersModel& record) { ManagersListRules::openEditForm(kEditRoute, record); }

@@ -1,6 +1,7 @@
 #include "controller/online_controller/branches/online_branches_add_controller.h"
 
 #include "controller/online_controller/branches/online_branches_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
@@ -24,15 +25,8 @@ void OnlineBranchesAddControllerImp::addBranches() {
     if (statusRequest() == StatusRequest::loading) return;
     setStatus(StatusRequest::loading);
     m_branchesData.addData(typedFields(), this, [this](const CrudResult& r) {
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-            return;
-        }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::failure);
-            return;
-        }
-        setStatus(StatusRequest::success);
+        setStatus(CrudOutcome::ofSave(r));
+        if (!CrudOutcome::accepted(r)) return;
         storeDefaultThenFinish(r.data);
     });
 }

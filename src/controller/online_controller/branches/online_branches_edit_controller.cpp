@@ -1,6 +1,7 @@
 #include "controller/online_controller/branches/online_branches_edit_controller.h"
 
 #include "controller/online_controller/branches/online_branches_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -46,15 +47,8 @@ void OnlineBranchesEditControllerImp::editBranches() {
     fields.insert(QStringLiteral("id"), m_branch.id.value_or(QString()));
     m_branchesData.editData(fields, this, [this](const CrudResult& r) {
         JsonRead::console(QStringLiteral("ℹ️ edit branch: ") + QString::fromUtf8(QJsonDocument(r.data).toJson(QJsonDocument::Compact)));
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-            return;
-        }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::failure);
-            return;
-        }
-        setStatus(StatusRequest::success);
+        setStatus(CrudOutcome::ofSave(r));
+        if (!CrudOutcome::accepted(r)) return;
         OnlineBranchesViewControllerImp::openListAndThen(
             [] { CustomDefaultDialogs::success(txt("24"), txt("1373")); });
     });

@@ -3,6 +3,7 @@
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
+#include "core/class/later_navigation.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
@@ -12,11 +13,8 @@
 
 #include <QJsonArray>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
-
-const QString kBranchesSuccess = QStringLiteral("success");
 
 std::optional<QString> branchArgumentText(const QVariantMap& m, const QString& key) {
     const QVariant v = m.value(key);
@@ -29,7 +27,7 @@ QString quotedBranchName(const QString& name) { return QLatin1Char('"') + name +
 }  // namespace
 
 OnlineBranchesViewControllerImp::OnlineBranchesViewControllerImp(QObject* parent)
-    : Controller(parent), m_dataSource(sharedCrudOr(this)) {}
+    : OnlineListController(parent), m_dataSource(sharedCrudOr(this)) {}
 
 QList<BranchesModel> OnlineBranchesViewControllerImp::branchesOf(const QJsonObject& reply) {
     return JsonRead::dataRecordsOf<BranchesModel>(reply);
@@ -55,31 +53,7 @@ bool OnlineBranchesViewControllerImp::isDefault(const BranchesModel& branch) {
 }
 
 void OnlineBranchesViewControllerImp::getData() {
-    const quint64 seq = ++m_loadSeq;
-    m_all.clear();
-    m_status = StatusRequest::loading;
-    Q_EMIT changed();
-    m_dataSource.getData(this, [this, seq](const CrudResult& r) {
-        if (seq != m_loadSeq) return;  // a newer load is under way
-        if (!r.isSuccess()) {
-            m_status = r.status;
-        } else {
-            const QString status = r.data.value(QStringLiteral("status")).toString();
-            if (status == kBranchesSuccess) {
-                try {
-                    m_all = branchesOf(r.data);
-                    m_shown = m_all;
-                    m_status = StatusRequest::success;
-                } catch (const std::exception&) {
-                    m_status = StatusRequest::failure;
-                }
-            } else {
-                m_status = status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure;
-            }
-        }
-        Q_EMIT changed();
-        Q_EMIT loadFinished();
-    });
+    loadNewest(m_dataSource, m_all, m_shown, &CrudOutcome::ofList);
 }
 
 void OnlineBranchesViewControllerImp::search(const QString& text) {
@@ -134,12 +108,8 @@ void OnlineBranchesViewControllerImp::confirmDelete(const BranchesModel& branch)
 void OnlineBranchesViewControllerImp::deleteBranches(const QString& id) {
     if (!PermissionService::guardAdmin()) return;
     m_dataSource.deleteData({{QStringLiteral("id"), id}}, this, [this, id](const CrudResult& r) {
-        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != kBranchesSuccess) return;
-        m_all.erase(std::remove_if(m_all.begin(), m_all.end(),
-                                   [&id](const BranchesModel& b) { return b.id.value_or(QString()) == id; }),
-                    m_all.end());
-        m_shown = m_all;
-        Q_EMIT changed();
+        if (!CrudOutcome::accepted(r)) return;
+        dropRow(m_all, m_shown, id);
         CustomDefaultDialogs::success(txt("24"), txt("25"));
     });
 }
@@ -166,28 +136,11 @@ void OnlineBranchesViewControllerImp::confirmSetDefault(const BranchesModel& bra
 }
 
 void OnlineBranchesViewControllerImp::openListAndThen(std::function<void()> afterLoad, int delayMs) {
-    Navigator* nav = Navigator::get();
-    if (!nav) {
-        if (afterLoad) afterLoad();
-        return;
-    }
-    QPointer<Navigator> guard(nav);
-    QTimer::singleShot(delayMs, nav, [guard, afterLoad] {
-        if (!guard) return;
-        guard->offAllNamed(kRoute);
-        auto* list = Services::find<OnlineBranchesViewControllerImp>();
-        if (!list) list = Services::put<OnlineBranchesViewControllerImp>(new OnlineBranchesViewControllerImp);
-        if (!list) {
-            if (afterLoad) afterLoad();
-            return;
-        }
-        auto* hook = new QObject(list);
-        QObject::connect(list, &OnlineBranchesViewControllerImp::loadFinished, hook, [hook, afterLoad] {
-            if (hook->property("fired").toBool()) return;
-            hook->setProperty("fired", true);
-            hook->deleteLater();
-            if (afterLoad) afterLoad();
-        });
-        list->getData();
-    });
+    LaterNavigation::openListAndThen<OnlineBranchesViewControllerImp>(
+        kRoute, delayMs, std::move(afterLoad),
+        [] {
+            auto* list = Services::find<OnlineBranchesViewControllerImp>();
+            return list ? list : Services::put<OnlineBranchesViewControllerImp>(new OnlineBranchesViewControllerImp);
+        },
+        [](OnlineBranchesViewControllerImp* list) { list->getData(); });
 }

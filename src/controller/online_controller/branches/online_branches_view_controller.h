@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/class/controller.h"
-#include "core/class/status_request.h"
+#include "controller/online_controller/online_list_controller.h"
 #include "data/data_source/remote/branches_data/online_branches_data.h"
 #include "data/model/branches_model.h"
 
@@ -11,7 +10,7 @@
 
 // The company's branches, with the device's default branch marked. Of
 // overlapping loads only the newest answer is shown.
-class OnlineBranchesViewControllerImp : public Controller {
+class OnlineBranchesViewControllerImp : public OnlineListController {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/onlineBranchesView");
@@ -22,8 +21,6 @@ public:
 
     void onInit() override { getData(); }
 
-    StatusRequest statusRequest() const { return m_status; }
-    bool isLoading() const { return m_status == StatusRequest::loading; }
     const QList<BranchesModel>& branchesList() const { return m_all; }
     const QList<BranchesModel>& filteredBranches() const { return m_shown; }
     // Whether branch is the device's default branch (no branch is when none is stored).
@@ -50,15 +47,10 @@ public:
     // the load has ended.
     static void openListAndThen(std::function<void()> afterLoad, int delayMs = 0);
 
-Q_SIGNALS:
-    void loadFinished();
-
 private:
     OnlineBranchesData m_dataSource;
-    StatusRequest m_status = StatusRequest::none;
     QList<BranchesModel> m_all;
     QList<BranchesModel> m_shown;
-    quint64 m_loadSeq = 0;
 };
 
 using OnlineBranchesViewController = OnlineBranchesViewControllerImp;

@@ -1,6 +1,7 @@
 #include "controller/online_controller/online_categories_controller/online_category_form_controller.h"
 
 #include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/navigator.h"
 #include "data/data_source/remote/crud_access.h"
 
@@ -21,16 +22,8 @@ void OnlineCategoryFormController::setStatus(StatusRequest s) {
 }
 
 bool OnlineCategoryFormController::acceptReply(const CrudResult& r) {
-    if (!r.isSuccess()) {
-        setStatus(r.status);
-        return false;
-    }
-    if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-        setStatus(StatusRequest::failure);
-        return false;
-    }
-    setStatus(StatusRequest::success);
-    return true;
+    setStatus(CrudOutcome::ofSave(r));
+    return CrudOutcome::accepted(r);
 }
 
 // The route change runs from the navigator's own timer: it deletes this

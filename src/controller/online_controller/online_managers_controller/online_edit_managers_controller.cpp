@@ -4,6 +4,7 @@
 #include "controller/managers/managers_texts.h"
 #include "controller/online_controller/online_managers_controller/online_add_managers_controller.h"
 #include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
@@ -91,12 +92,8 @@ void OnlineEditManagersControllerImp::editManagers() {
 
 void OnlineEditManagersControllerImp::send() {
     m_managersData.editData(editFields(), this, [this](const CrudResult& r) {
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-            return;
-        }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::failure);
+        if (!CrudOutcome::accepted(r)) {
+            setStatus(CrudOutcome::ofSave(r));
             return;
         }
         OnlineViewManagersControllerImp::openListAndThen([] { CustomDefaultDialogs::success(txt("24"), txt("25")); });

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/class/controller.h"
-#include "core/class/status_request.h"
+#include "controller/online_controller/online_list_controller.h"
 #include "data/data_source/remote/managers_data/online_managers_data.h"
 #include "data/model/managers_model.h"
 
@@ -11,7 +10,7 @@
 
 // The company server's users, searched in memory on the display name and
 // the id. Of overlapping loads only the newest answer is shown.
-class OnlineViewManagersControllerImp : public Controller {
+class OnlineViewManagersControllerImp : public OnlineListController {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/onlineViewManagers");
@@ -23,10 +22,8 @@ public:
     void onInit() override { getData(); }
     void onRevisit() override { getData(); }
 
-    StatusRequest statusRequest() const { return m_status; }
     const QList<ManagersModel>& data() const { return m_data; }
     const QList<ManagersModel>& shownData() const { return m_shown; }
-    bool isLoading() const { return m_status == StatusRequest::loading; }
 
     void getData();
     void search(const QString& text);
@@ -45,15 +42,10 @@ public:
     // is no list of objects.
     static QList<ManagersModel> usersOf(const QJsonObject& reply);
 
-Q_SIGNALS:
-    void loadFinished();
-
 private:
     OnlineManagersData m_dataSource;
-    StatusRequest m_status = StatusRequest::none;
     QList<ManagersModel> m_data;
     QList<ManagersModel> m_shown;
-    quint64 m_loadSeq = 0;
 };
 
 using OnlineViewManagersController = OnlineViewManagersControllerImp;

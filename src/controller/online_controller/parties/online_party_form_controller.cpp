@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/parties/online_customers_view_controller.h"
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -95,15 +96,8 @@ void OnlinePartyFormController::saveAdd() {
     setStatus(StatusRequest::loading);
     const OnlinePartyData::Fields fields = addFields();
     m_data.addData(fields, this, [this, fields](const CrudResult& r) {
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-            return;
-        }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::failure);
-            return;
-        }
-        setStatus(StatusRequest::success);
+        setStatus(CrudOutcome::ofSave(r));
+        if (!CrudOutcome::accepted(r)) return;
         // The new party as the server stored it, or as sent when the answer holds no record.
         QVariantMap party = r.data.value(QStringLiteral("data")).toObject().toVariantMap();
         if (party.isEmpty()) {
@@ -125,15 +119,8 @@ void OnlinePartyFormController::saveEdit() {
     }
     setStatus(StatusRequest::loading);
     m_data.editData(editFields(), this, [this](const CrudResult& r) {
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-            return;
-        }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::failure);
-            return;
-        }
-        setStatus(StatusRequest::success);
+        setStatus(CrudOutcome::ofSave(r));
+        if (!CrudOutcome::accepted(r)) return;
         if (Navigator* nav = Navigator::get()) nav->offAllNamed(listRoute());
         reloadList(kind());
         CustomDefaultDialogs::success(txt("24"), txt("25"));

@@ -4,8 +4,8 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
-#include "core/constant/help_topic.h"
 #include "core/localization/my_translation.h"
+#include "core/shared/no_branch_warning.h"
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
@@ -167,22 +167,7 @@ void OnlineWarehouseControllerImp::resetFilters() {
 void OnlineWarehouseControllerImp::checkBranchAvailability() {
     if (BranchManager::hasSelectedBranch()) return;
     const bool warehouseUser = PermissionService::isWarehouse();
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Warning;
-    r.title = txt("483");
-    r.message = txt("1352");
-    r.confirmText = txt("1353");
-    r.id = QStringLiteral("warehouseNoBranch");
-    r.answerRequired = true;
-    if (!warehouseUser) {
-        r.helpTopic = helpTopicName(HelpTopic::branchSetup);
-        r.helpText = txt("6019");
-        r.onHelp = [] {
-            if (Navigator* nav = Navigator::get())
-                nav->to(QStringLiteral("/helpCenter"),
-                        QVariantMap{{QStringLiteral("topic"), QVariant::fromValue(HelpTopic::branchSetup)}});
-        };
-    }
+    const DialogPresenter::Request r = NoBranchWarning::request(QStringLiteral("warehouseNoBranch"), !warehouseUser);
     DialogPresenter::get()->show(r, [](bool) {
         // Read again: the answer may come after the session changed.
         const bool warehouse = PermissionService::isWarehouse();
