@@ -36,18 +36,27 @@ QString chipLabel(const Chip& c) {
     return translateDatabase(QString::fromUtf8(c.ar), QString::fromUtf8(c.en));
 }
 
+TableAction action(const QString& id, AppIcon icon, const QString& tip, TableAction::Look look, const QColor& color) {
+    return TableAction{.id = id, .icon = icon, .toolTip = tip, .look = look, .color = color};
+}
+
 // A chip is a label on a tint: drawn by the table as an outlined action
 // that does nothing when pressed.
 TableAction chip(const QString& id, const QString& label, const QColor& color, const QString& tip,
                  AppIcon icon = AppIcon::None) {
-    TableAction a;
-    a.id = id;
+    TableAction a = action(id, icon, tip, TableAction::Look::Outlined, color);
     a.text = label;
-    a.icon = icon;
-    a.toolTip = tip;
-    a.look = TableAction::Look::Outlined;
-    a.color = color;
     a.onTriggered = [](const QVariant&) {};
+    return a;
+}
+
+// A row's icon action that hands run the row's id.
+TableAction iconAction(const QString& id, AppIcon icon, const QString& tip, const QColor& color,
+                       const std::function<void(const QString&)>& run) {
+    TableAction a = action(id, icon, tip, TableAction::Look::Icon, color);
+    a.onTriggered = [run](const QVariant& key) {
+        if (run) run(key.toString());
+    };
     return a;
 }
 
@@ -101,25 +110,9 @@ TableCell statusCell(const ManagersModel& m) {
 TableRow row(const ManagersModel& m, bool online, const Actions& actions) {
     const QString id = m.id.value_or(QString());
     const bool active = m.isActive.value_or(true);
-    TableAction edit;
-    edit.id = QStringLiteral("edit");
-    edit.icon = AppIcon::Edit;
-    edit.toolTip = txt("32");
-    edit.look = TableAction::Look::Icon;
-    edit.color = KitPalette::navy;
-    edit.onTriggered = [f = actions.edit](const QVariant& key) {
-        if (f) f(key.toString());
-    };
-    TableAction remove;
-    remove.id = QStringLiteral("delete");
-    remove.icon = AppIcon::Delete;
-    remove.toolTip = txt("34");
-    remove.look = TableAction::Look::Icon;
-    remove.color = KitPalette::red;
+    const TableAction edit = iconAction(QStringLiteral("edit"), AppIcon::Edit, txt("32"), KitPalette::navy, actions.edit);
+    TableAction remove = iconAction(QStringLiteral("delete"), AppIcon::Delete, txt("34"), KitPalette::red, actions.remove);
     remove.enabled = active;
-    remove.onTriggered = [f = actions.remove](const QVariant& key) {
-        if (f) f(key.toString());
-    };
     TableRow r;
     r.key = id;
     r.cells = {TableCell(id), typeCell(m), TableCell(m.userName.value_or(QString())), TableCell(m.name.value_or(QString()))};

@@ -44,11 +44,21 @@ QString WarehouseIconFont::glyph(const QString& name) {
     return c ? QString(QChar(c)) : QString();
 }
 
-QPixmap WarehouseIconFont::pixmap(const QString& name, const QColor& color, int size) {
+namespace {
+
+// A clear square of size points at the screen's pixel ratio, to draw on.
+QPixmap clearSquare(int size) {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QPixmap pm(QSize(size, size) * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
+    return pm;
+}
+
+}  // namespace
+
+QPixmap WarehouseIconFont::pixmap(const QString& name, const QColor& color, int size) {
+    QPixmap pm = clearSquare(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(color);
@@ -58,10 +68,7 @@ QPixmap WarehouseIconFont::pixmap(const QString& name, const QColor& color, int 
 }
 
 QPixmap WarehouseIconFont::spinner(const QColor& color, int size) {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pm(QSize(size, size) * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = clearSquare(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));

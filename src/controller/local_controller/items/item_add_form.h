@@ -5,19 +5,24 @@
 #include "data/model/item_unit.h"
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 // What the item add form of either system holds besides its form: the
 // carts' unit and add-on lists with the calling dialog's choices, and the
-// Excel state of the items list. Form is the system's item form controller;
-// the derived controller declares the signals (moc reads no template) and
-// tells of an Excel change in excelStateNotice.
-template <class Form> class ItemAddForm : public Form {
+// Excel state of the items list, and the screen that opened a quick add.
+// Form is the system's item form controller, Done what reloads the opener's
+// list after a quick add; the derived controller declares the signals (moc
+// reads no template) and tells of an Excel change in excelStateNotice.
+template <class Form, class Done> class ItemAddForm : public Form {
 public:
     using Form::Form;
+    using QuickAddDone = Done;
 
     // --- loaders for the carts ------------------------------------------------
     const QList<ItemUnit>& itemUnits() const { return m_itemUnits; }
@@ -49,8 +54,11 @@ protected:
     virtual void excelStateNotice() = 0;
 
     // The form emptied for the next item (the category stays), with a new
-    // barcode drawn.
-    void clearForNextItem() {
+    // barcode drawn; opener (none for the items screen's own form) is the
+    // screen whose list reloadOpener reloads once the item is added.
+    void clearForNextItem(QObject* opener, QuickAddDone reloadOpener) {
+        m_opener = opener;
+        m_reloadOpener = std::move(reloadOpener);
         this->nameAr.clear();
         this->nameEn.clear();
         this->descriptionAr.clear();
@@ -73,6 +81,8 @@ protected:
     std::optional<QString> m_selectedUnit;
     QList<ItemAddons> m_itemAddons;
     QVariant m_selectedAddons;
+    QPointer<QObject> m_opener;
+    QuickAddDone m_reloadOpener;
 
 private:
     bool m_isImporting = false;

@@ -101,9 +101,7 @@ void LocalAddItemsControllerImp::addItems(bool shouldNavigate) {
 }
 
 void LocalAddItemsControllerImp::clearAddItemsForm(QObject* opener, QuickAddDone reloadOpener) {
-    clearForNextItem();
-    m_opener = opener;
-    m_reloadOpener = std::move(reloadOpener);
+    clearForNextItem(opener, std::move(reloadOpener));
     Q_EMIT rowsChanged();
     Q_EMIT changed();
 }

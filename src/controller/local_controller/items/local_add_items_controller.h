@@ -11,15 +11,17 @@
 #include <functional>
 #include <optional>
 
+// What reloads the list of the screen that opened a quick add, with the new item's id.
+using LocalQuickAddDone = std::function<void(qint64 newItemId)>;
+
 // The local item add form, and what the other local screens use of it while
 // it is registered: the quick-add dialogs of the sales and purchase screens
 // (clearAddItemsForm, then addItems with shouldNavigate false), the carts'
 // unit and add-on loaders, and the Excel state of the items list.
-class LocalAddItemsControllerImp : public ItemAddForm<LocalItemFormController> {
+class LocalAddItemsControllerImp : public ItemAddForm<LocalItemFormController, LocalQuickAddDone> {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/localItemsAdd");
-    using QuickAddDone = std::function<void(qint64 newItemId)>;
 
     explicit LocalAddItemsControllerImp(QObject* parent = nullptr);
 
@@ -66,8 +68,6 @@ private:
     void setSaving(bool on);
 
     bool m_isSaving = false;
-    QPointer<QObject> m_opener;
-    QuickAddDone m_reloadOpener;
 };
 
 using LocalAddItemsController = LocalAddItemsControllerImp;

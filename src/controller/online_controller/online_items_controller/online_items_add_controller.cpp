@@ -131,9 +131,7 @@ void OnlineItemsAddControllerImp::addItems(bool shouldNavigate) {
 }
 
 void OnlineItemsAddControllerImp::clearAddItemsForm(QObject* opener, QuickAddDone reloadOpener) {
-    clearForNextItem();
-    m_opener = opener;
-    m_reloadOpener = std::move(reloadOpener);
+    clearForNextItem(opener, std::move(reloadOpener));
     Q_EMIT rowsChanged();
     Q_EMIT changed();
 }

@@ -11,16 +11,18 @@
 #include <functional>
 #include <optional>
 
+// What reloads the list of the screen that opened a quick add.
+using OnlineQuickAddDone = std::function<void()>;
+
 // The online item add form, and what the other online screens use of it
 // while it is registered: the quick-add dialogs of the sales and purchase
 // screens (clearAddItemsForm, the category and branch fields, then addItems
 // with shouldNavigate false), the carts' unit and add-on loaders, and the
 // Excel state of the items list.
-class OnlineItemsAddControllerImp : public ItemAddForm<OnlineItemFormController> {
+class OnlineItemsAddControllerImp : public ItemAddForm<OnlineItemFormController, OnlineQuickAddDone> {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/onlineItemsAdd");
-    using QuickAddDone = std::function<void()>;
 
     explicit OnlineItemsAddControllerImp(QObject* parent = nullptr);
 
@@ -82,8 +84,6 @@ private:
     std::optional<QString> saveBranch(bool quickAdd) const;
 
     bool m_isSaving = false;
-    QPointer<QObject> m_opener;
-    QuickAddDone m_reloadOpener;
 };
 
 using OnlineItemsAddController = OnlineItemsAddControllerImp;
