@@ -4,6 +4,7 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/icon_title.h"
 #include "widget/general/kit_palette.h"
+#include "widget/items/item_section_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,14 +35,8 @@ ItemPanelDialog::ItemPanelDialog(AppIcon icon, const QString& title, int maxWidt
     m_column->setSpacing(10);
 
     auto* head = new QHBoxLayout;
-    auto* iconLabel = new QLabel;
-    iconLabel->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 24));
-    head->addWidget(iconLabel);
-    m_title = new QLabel(titleBesideIcon(title));
+    m_title = addIconTitle(head, icon, 24, titleBesideIcon(title));
     m_title->setObjectName(QStringLiteral("itemPanelTitle"));
-    m_title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
-    m_title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    head->addWidget(m_title, 1);
     m_close = new QPushButton;
     m_close->setObjectName(QStringLiteral("itemPanelClose"));
     m_close->setIcon(AppIcons::icon(AppIcon::Close, KitPalette::grey, 20));

@@ -7,6 +7,18 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+QLabel* addIconTitle(QHBoxLayout* head, AppIcon icon, int iconSize, const QString& title) {
+    auto* iconLabel = new QLabel;
+    iconLabel->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, iconSize));
+    head->addWidget(iconLabel);
+    auto* titleLabel = new QLabel(title);
+    titleLabel->setStyleSheet(
+        QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    titleLabel->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    head->addWidget(titleLabel, 1);
+    return titleLabel;
+}
+
 ItemSectionCard::ItemSectionCard(AppIcon icon, const QString& title, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("itemSectionCard"));
     setStyleSheet(QStringLiteral("QFrame#itemSectionCard { background: white; border: 1px solid %1; border-radius: 12px; }")
@@ -15,13 +27,7 @@ ItemSectionCard::ItemSectionCard(AppIcon icon, const QString& title, QWidget* pa
     col->setContentsMargins(14, 12, 14, 14);
     col->setSpacing(10);
     auto* head = new QHBoxLayout;
-    auto* iconLabel = new QLabel;
-    iconLabel->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 22));
-    head->addWidget(iconLabel);
-    m_title = new QLabel(title);
-    m_title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
-    m_title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    head->addWidget(m_title, 1);
+    m_title = addIconTitle(head, icon, 22, title);
     m_badge = new QLabel;
     m_badge->setObjectName(QStringLiteral("sectionBadge"));
     m_badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 10px;")

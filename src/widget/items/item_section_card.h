@@ -4,8 +4,13 @@
 
 #include <QFrame>
 
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
+
+// The head of the item screens' cards and dialogs: the navy icon (iconSize
+// pixels) and the bold title, which takes the rest of head. Returns the title.
+QLabel* addIconTitle(QHBoxLayout* head, AppIcon icon, int iconSize, const QString& title);
 
 // A titled card of the item forms: an icon, the title and, for the unit and
 // add-on sections, a badge with the row count; the section's content below.

@@ -6,6 +6,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/page_column.h"
 #include "widget/items/item_list_dialog.h"
 
 #include <QComboBox>
@@ -35,14 +36,7 @@ QFrame* card(const QString& objectName) {
 }
 
 QWidget* listContent(QWidget* toolbar, QWidget* filters, CustomDataTable* table) {
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    col->addWidget(toolbar);
-    col->addWidget(filters);
-    col->addWidget(table, 1);
-    return content;
+    return pageColumn(toolbar, filters, table, 12);
 }
 
 QLineEdit* searchField() {

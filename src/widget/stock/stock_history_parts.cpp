@@ -4,6 +4,7 @@
 #include "helper/print/print_format.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/page_column.h"
 #include "widget/stock/stock_stat_card.h"
 
 #include <QComboBox>
@@ -75,14 +76,7 @@ QFrame* statisticsBar(const QList<StockStatCard*>& cards) {
 }
 
 QWidget* logBody(QWidget* statistics, QWidget* filters, QWidget* list) {
-    auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(10, 10, 10, 10);
-    col->setSpacing(12);
-    col->addWidget(statistics);
-    col->addWidget(filters);
-    col->addWidget(list, 1);
-    return body;
+    return pageColumn(statistics, filters, list, 10);
 }
 
 void fillPage(QWidget* page, QWidget* frame) {

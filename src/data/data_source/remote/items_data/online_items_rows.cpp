@@ -1,5 +1,6 @@
 #include "data/data_source/remote/items_data/online_items_rows.h"
 
+#include "data/data_source/remote/crud_row_lists.h"
 #include "data/model/json_read.h"
 
 #include <QVariantMap>
@@ -133,22 +134,9 @@ std::optional<ItemsModel> OnlineItemsRows::read(const CrudListReader::Row& row) 
 }
 
 QList<ItemsModel> OnlineItemsRows::fromReply(QByteArrayView body, CrudListReader::Outcome* outcome) {
-    QList<ItemsModel> items;
-    items.reserve(qsizetype(body.size() / 500));
-    OnlineItemsRows reader;
-    CrudListReader::Outcome o = CrudListReader::read(body, [&items, &reader](const CrudListReader::Row& row) {
-        if (std::optional<ItemsModel> m = reader.read(row)) items.append(std::move(*m));
-    });
-    if (outcome) *outcome = std::move(o);
-    return items;
+    return CrudRowLists::fromReply<ItemsModel, OnlineItemsRows>(body, 500, outcome);
 }
 
 QList<ItemsModel> OnlineItemsRows::fromArray(const QJsonArray& data) {
-    QList<ItemsModel> items;
-    items.reserve(data.size());
-    OnlineItemsRows reader;
-    CrudListReader::forEachRow(data, [&items, &reader](const CrudListReader::Row& row) {
-        if (std::optional<ItemsModel> m = reader.read(row)) items.append(std::move(*m));
-    });
-    return items;
+    return CrudRowLists::fromArray<ItemsModel, OnlineItemsRows>(data);
 }

@@ -1,5 +1,7 @@
 #include "data/data_source/remote/stock_data/online_stock_rows.h"
 
+#include "data/data_source/remote/crud_row_lists.h"
+
 #include <QVariantMap>
 
 namespace {
@@ -83,23 +85,9 @@ std::optional<StockModel> OnlineStockRows::read(const CrudListReader::Row& row) 
 }
 
 QList<StockModel> OnlineStockRows::fromReply(QByteArrayView body, CrudListReader::Outcome* outcome) {
-    QList<StockModel> rows;
-    // A rough count of the rows ahead, so the list is not regrown as it fills.
-    rows.reserve(qsizetype(body.size() / 300));
-    OnlineStockRows reader;
-    CrudListReader::Outcome o = CrudListReader::read(body, [&rows, &reader](const CrudListReader::Row& row) {
-        if (std::optional<StockModel> m = reader.read(row)) rows.append(std::move(*m));
-    });
-    if (outcome) *outcome = std::move(o);
-    return rows;
+    return CrudRowLists::fromReply<StockModel, OnlineStockRows>(body, 300, outcome);
 }
 
 QList<StockModel> OnlineStockRows::fromArray(const QJsonArray& data) {
-    QList<StockModel> rows;
-    rows.reserve(data.size());
-    OnlineStockRows reader;
-    CrudListReader::forEachRow(data, [&rows, &reader](const CrudListReader::Row& row) {
-        if (std::optional<StockModel> m = reader.read(row)) rows.append(std::move(*m));
-    });
-    return rows;
+    return CrudRowLists::fromArray<StockModel, OnlineStockRows>(data);
 }
