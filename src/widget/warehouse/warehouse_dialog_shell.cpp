@@ -1,13 +1,13 @@
 #include "widget/warehouse/warehouse_dialog_shell.h"
 
 #include "core/localization/my_translation.h"
+#include "widget/general/card_dialog.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/general/kit_palette.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -18,17 +18,8 @@
 WarehouseDialogShell::WarehouseDialogShell(const QString& glyphName, const QString& title, const QString& saveText,
                                            QWidget* from)
     : QDialog(dialogHost(from), Qt::Dialog | Qt::FramelessWindowHint) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    embedInWindow(this, from);
-    setLayoutDirection(QGuiApplication::layoutDirection());
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 16, 16, 16);
-    m_panel = new QFrame(this);
-    m_panel->setObjectName(QStringLiteral("warehouseDialogPanel"));
-    m_panel->setStyleSheet(QStringLiteral("QFrame#warehouseDialogPanel { background: white; border-radius: 16px; }"));
+    m_panel = layCardDialog(this, from, QStringLiteral("warehouseDialogPanel"));
     m_panel->setFixedWidth(600);
-    outer->addWidget(m_panel, 0, Qt::AlignCenter);
 
     auto* col = new QVBoxLayout(m_panel);
     col->setContentsMargins(20, 18, 20, 18);
