@@ -14,6 +14,9 @@
 #include <QJsonArray>
 #include <QPointer>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 std::optional<QString> branchArgumentText(const QVariantMap& m, const QString& key) {
@@ -21,6 +24,16 @@ std::optional<QString> branchArgumentText(const QVariantMap& m, const QString& k
     if (JsonRead::isNull(v)) return std::nullopt;
     return JsonRead::textOf(v);
 }
+
+// The keys of a branch as a route argument (toJson's) and the fields they fill.
+const std::array<std::pair<const char*, std::optional<QString> BranchesModel::*>, 6> kArgumentFields{{
+    {"id", &BranchesModel::id},
+    {"name_ar", &BranchesModel::nameAr},
+    {"name_en", &BranchesModel::nameEn},
+    {"location_ar", &BranchesModel::locationAr},
+    {"location_en", &BranchesModel::locationEn},
+    {"date", &BranchesModel::date},
+}};
 
 QString quotedBranchName(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
@@ -38,12 +51,7 @@ QVariantMap OnlineBranchesViewControllerImp::toArgument(const BranchesModel& bra
 BranchesModel OnlineBranchesViewControllerImp::fromArgument(const QVariant& argument) {
     const QVariantMap m = argument.toMap();
     BranchesModel b;
-    b.id = branchArgumentText(m, QStringLiteral("id"));
-    b.nameAr = branchArgumentText(m, QStringLiteral("name_ar"));
-    b.nameEn = branchArgumentText(m, QStringLiteral("name_en"));
-    b.locationAr = branchArgumentText(m, QStringLiteral("location_ar"));
-    b.locationEn = branchArgumentText(m, QStringLiteral("location_en"));
-    b.date = branchArgumentText(m, QStringLiteral("date"));
+    for (const auto& [key, field] : kArgumentFields) b.*field = branchArgumentText(m, QString::fromLatin1(key));
     return b;
 }
 
