@@ -17,7 +17,9 @@ public:
     // The interface language changed: rebuild what this controller holds in
     // the old language (table headers, rows of texts, labels). The window then
     // builds its pages again and every live controller emits changed(), so
-    // the new pages read the state as it is now.
+    // the new pages read the state as it is now. A list model a page shows
+    // from its controller is therefore parented to the controller, never
+    // adopted by the page's table: the rebuilt page would delete it.
     virtual void retranslate() {}
 
     // Runs a language change over every live controller of the registry:
