@@ -16,6 +16,9 @@
 #include "core/services/my_services.h"
 #include "core/services/sqlite_service.h"
 #include "routes/app_routes.h"
+#include "core/localization/my_translation.h"
+#include "widget/home/home_card_tile.h"
+#include "widget/home/home_sidebar_entry.h"
 #include "support/company_server_session.h"
 
 #include <QAbstractItemModel>
@@ -397,6 +400,33 @@ TEST_P(OneLookTwoLanguages, RoutesFitTheWindowAndSpeakTheInterfaceLanguage) {
                 prefs().remove(QStringLiteral("use_barcode"));
             }
         }
+    }
+}
+
+// The language switch of the top bar, clicked on the home page: the page
+// is built again over its live controller, and its cards and categories
+// read in the new language like the rest of it.
+TEST_F(OneLookTwoLanguages, ALanguageSwitchRewritesTheHomePageCards) {
+    for (const QString& from : kLanguages) {
+        const QString to = from == QLatin1String("ar") ? QStringLiteral("en") : QStringLiteral("ar");
+        SCOPED_TRACE((from + QStringLiteral(" to ") + to).toStdString());
+        openWindow(from, QStringLiteral("/localHome"));
+        auto* button = window->page()->window()->findChild<QWidget*>(QStringLiteral("languageButton"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(window->click(button));
+        RealWindow::settle();
+        ASSERT_TRUE(dialogs->answer(true));
+        RealWindow::settle();
+        ASSERT_EQ(MyTranslation::currentLanguage(), to);
+        QWidget* page = window->page();
+        ASSERT_NE(page, nullptr);
+        QStringList painted;
+        for (const HomeCardTile* t : page->findChildren<HomeCardTile*>()) painted << t->title();
+        for (const HomeSidebarEntry* e : page->findChildren<HomeSidebarEntry*>()) painted << e->title();
+        ASSERT_FALSE(painted.isEmpty());
+        for (const QString& t : painted) EXPECT_EQ(hasArabicLetter(t), to == QLatin1String("ar")) << t.toStdString();
+        const QStringList faults = RouteWalk(*window).check(page, to, QStringLiteral("/localHome"));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 
