@@ -194,11 +194,13 @@ void MyApp::applyTheme() {
     const LocaleController::Theme theme = m_locale->theme();
     QFont f = QApplication::font();
     // The theme's font (the toolkit's default when it names none), then
-    // Arabic letters and emoji ("❌", "⚠️") from the installed Noto fonts
-    // wherever that font lacks them.
+    // Arabic letters, Latin letters and signs, and emoji ("❌", "⚠️") from the
+    // installed Noto fonts wherever that font lacks them. Noto Sans Arabic has
+    // digits but not "#" or "*", and the emoji face has both (keycap bases,
+    // drawn grey): a text face comes before it, or "#12" is drawn half grey.
     f.setFamilies({theme.fontFamily.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()
                                               : theme.fontFamily,
-                   QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Color Emoji")});
+                   QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans"), QStringLiteral("Noto Color Emoji")});
     QApplication::setFont(f);
     KitStyle::install();
     if (!m_styleSheetHeld && qApp->styleSheet() != themeStyleSheet()) qApp->setStyleSheet(themeStyleSheet());

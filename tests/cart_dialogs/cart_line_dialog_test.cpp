@@ -107,7 +107,8 @@ TEST_F(CartLineDialogTest, AddDialogQuantityStepsKeysAndTheEmptySubmit) {
     }
     // Fixed prices (the setting unset): a badge, no typed price, no Next/Save.
     EXPECT_EQ(dialog->findChild<QLineEdit*>("cartDialogPrice"), nullptr);
-    EXPECT_EQ(CartLineForm::numberOf(part<QLabel>("cartDialogPriceBadge")->text()), 10);
+    // The unit's price is stored as "10"; shown, it is an amount with two decimals.
+    EXPECT_EQ(part<QLabel>("cartDialogPriceBadge")->text(), "10.00");
     EXPECT_EQ(dialog->findChild<QPushButton*>("cartDialogNextOrSave"), nullptr);
     EXPECT_TRUE(part<QLineEdit>("cartDialogQuantity")->isReadOnly()) << "only the keypad types";
 }

@@ -215,6 +215,7 @@ TEST_F(ItemsScreensTest, RowDialogsAndLabelCopies) {
     const qint64 bare = item(cat, "ماء", "Water", "111");
     const qint64 tea = item(cat, "شاي", "Tea", "6281000123456");
     unit(tea, "حبة", "Piece", 0, 5);
+    unit(tea, "علبة", "Box", 5, 2);
     addon(tea, "سكر", "Sugar", 0.5);
     screens->nav()->offAllNamed("/localItemsView");
     RealScreens::settle();
@@ -245,12 +246,20 @@ TEST_F(ItemsScreensTest, RowDialogsAndLabelCopies) {
         EXPECT_EQ(dialogs->lastRequest().message, txt(c.message));
     }
 
-    // A unit without a fixed price shows "Price: " and nothing after it.
+    // A unit without a fixed price shows "Price: " and nothing after it;
+    // the other prices are amounts with two decimals.
     RealScreens::clickAction(t, teaRow, columnOf(t, txt("150")));
     QList<ItemListDialog*> lists = open<ItemListDialog>();
     ASSERT_EQ(lists.size(), 1);
     EXPECT_EQ(lists[0]->titleLabel()->text(), txt("151"));
-    EXPECT_EQ(lists[0]->shownTexts(), QStringList{"حبة / Piece|" + txt("132") + "|" + txt("264") + "5"});
+    EXPECT_EQ(lists[0]->shownTexts(), (QStringList{"حبة / Piece|" + txt("132") + "|" + txt("264") + "5",
+                                                   "علبة / Box|" + txt("132") + "5.00|" + txt("264") + "2"}));
+    lists[0]->reject();
+    RealScreens::settle();
+    RealScreens::clickAction(t, teaRow, columnOf(t, txt("445")));
+    lists = open<ItemListDialog>();
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists[0]->shownTexts(), QStringList{"سكر / Sugar|" + txt("132") + "0.50|"});
     lists[0]->reject();
     RealScreens::settle();
 

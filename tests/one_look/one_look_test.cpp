@@ -185,7 +185,7 @@ TEST_F(OneLookTwoLanguages, IconButtonsCentreIconAndLabelInBothDirections) {
 
 // A date field that a filter bar names itself (no label of its own) shows
 // its box alone: no empty label row with a third calendar badge above the
-// box's two icons.
+// box's icons.
 TEST_F(OneLookTwoLanguages, UnlabelledDateFieldsDrawNoEmptyLabelRow) {
     for (const QString& lang : kLanguages) {
         SCOPED_TRACE(lang.toStdString());
@@ -200,6 +200,28 @@ TEST_F(OneLookTwoLanguages, UnlabelledDateFieldsDrawNoEmptyLabelRow) {
             EXPECT_EQ(window->inWindow(field->box()).top(), window->inWindow(field).top());
         }
         EXPECT_GE(fields, 2);
+    }
+}
+
+// The expenses' filter dates and the employee form's dates are boxes with
+// one calendar icon before the date (the form kit's date item adds an
+// outlined one at its end; these boxes do not).
+TEST_F(OneLookTwoLanguages, FilterAndEmployeeDateBoxesShowOneCalendarIcon) {
+    for (const QString& lang : kLanguages) {
+        for (const char* route : {"/localExpensesView", "/localEmployeesAdd"}) {
+            SCOPED_TRACE((lang + QLatin1Char(' ') + QLatin1String(route)).toStdString());
+            openWindow(lang, QString::fromLatin1(route));
+            int fields = 0;
+            for (DateField* field : window->page()->findChildren<DateField*>()) {
+                if (!field->isVisible()) continue;
+                ++fields;
+                int icons = 0;
+                for (QLabel* l : field->box()->findChildren<QLabel*>())
+                    if (l->isVisible() && !l->pixmap().isNull()) ++icons;
+                EXPECT_EQ(icons, 1) << field->objectName().toStdString();
+            }
+            EXPECT_GE(fields, 2);
+        }
     }
 }
 

@@ -16,10 +16,15 @@
 #include "core/services/my_services.h"
 #include "core/services/sqlite_service.h"
 #include "routes/app_routes.h"
+#include "core/localization/my_translation.h"
+#include "widget/general/aging_cost_cash_flow_widgets/cost_center_performance_card.h"
+#include "widget/home/home_card_tile.h"
+#include "widget/home/home_sidebar_entry.h"
 #include "support/company_server_session.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
+#include <QListView>
 #include <QDir>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -397,6 +402,67 @@ TEST_P(OneLookTwoLanguages, RoutesFitTheWindowAndSpeakTheInterfaceLanguage) {
                 prefs().remove(QStringLiteral("use_barcode"));
             }
         }
+    }
+}
+
+// The language switch of the top bar, clicked on the home page: the page
+// is built again over its live controller, and its cards and categories
+// read in the new language like the rest of it.
+TEST_F(OneLookTwoLanguages, ALanguageSwitchRewritesTheHomePageCards) {
+    for (const QString& from : kLanguages) {
+        const QString to = from == QLatin1String("ar") ? QStringLiteral("en") : QStringLiteral("ar");
+        SCOPED_TRACE((from + QStringLiteral(" to ") + to).toStdString());
+        openWindow(from, QStringLiteral("/localHome"));
+        auto* button = window->page()->window()->findChild<QWidget*>(QStringLiteral("languageButton"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(window->click(button));
+        RealWindow::settle();
+        ASSERT_TRUE(dialogs->answer(true));
+        RealWindow::settle();
+        ASSERT_EQ(MyTranslation::currentLanguage(), to);
+        QWidget* page = window->page();
+        ASSERT_NE(page, nullptr);
+        QStringList painted;
+        for (const HomeCardTile* t : page->findChildren<HomeCardTile*>()) painted << t->title();
+        for (const HomeSidebarEntry* e : page->findChildren<HomeSidebarEntry*>()) painted << e->title();
+        ASSERT_FALSE(painted.isEmpty());
+        for (const QString& t : painted) EXPECT_EQ(hasArabicLetter(t), to == QLatin1String("ar")) << t.toStdString();
+        const QStringList faults = RouteWalk(*window).check(page, to, QStringLiteral("/localHome"));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The rank badge of the centers' performance writes "#" and the rank in
+// white. The interface face lacks "#", and the colour emoji face after it
+// has one of its own (a grey keycap base), so a "#" taken from there is
+// grey on the badge: the white of the badge's text must span "#" too.
+TEST_F(OneLookTwoLanguages, TheRankBadgeWritesItsHashInWhite) {
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/local-cost-center-performance"));
+        QTest::qWait(50);
+        RealWindow::settle();
+        QListView* list = nullptr;
+        for (QListView* l : window->page()->findChildren<QListView*>())
+            if (l->isVisible() && l->model() && l->model()->rowCount() > 0) list = l;
+        ASSERT_NE(list, nullptr);
+        const QRect card = CostCenterPerformanceCard::cardRect(list->visualRect(list->model()->index(0, 0)));
+        const QRect badge = CostCenterPerformanceCard::badgeRect(card, list->layoutDirection());
+        const QImage image = windowImage();
+        const QPoint origin = window->inWindow(list->viewport(), badge.topLeft());
+        int left = badge.width(), right = -1;
+        // The band of the text, clear of the rounded corners (where the white
+        // card shows through).
+        for (int y = 10; y < badge.height() - 10; ++y)
+            for (int x = 2; x < badge.width() - 2; ++x) {
+                const QColor c = image.pixelColor(origin + QPoint(x, y));
+                if (c.red() > 215 && c.green() > 215 && c.blue() > 215) left = qMin(left, x), right = qMax(right, x);
+            }
+        QFont bold = list->font();
+        bold.setBold(true);
+        const int written = QFontMetrics(bold).horizontalAdvance(QStringLiteral("#1"));
+        window->shot(QStringLiteral("one_look_rank_badge_%1").arg(lang));
+        EXPECT_GE(right - left + 1, written * 3 / 4) << "white from " << left << " to " << right << " of " << written;
     }
 }
 

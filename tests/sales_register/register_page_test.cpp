@@ -341,6 +341,8 @@ TEST_F(RegisterPageTest, AFixedPriceOffersNoNextAndTheKeysLeaveItAlone) {
     EXPECT_FALSE(d->priceEditable()) << "never set counts as fixed";
     d->selectItemAt(0);
     const QString price = d->priceText();
+    // Shown, not typed: the unit's price as an amount.
+    EXPECT_EQ(d->priceField()->text(), "10.00") << price.toStdString();
     QTest::mouseClick(d->quantityField(), Qt::LeftButton);
     EXPECT_EQ(d->keyboard()->enterLabel(), "");
     press(d, "4");

@@ -37,6 +37,9 @@ public:
     QWidget* box() const;
     QString errorText() const;
     bool validateField() override;
+    // A box with the calendar icon before the date only (the expenses'
+    // filter, the employee form), not the outlined one at its end.
+    void leaveOutEndIcon();
 
     // Opens the picker (what a click on the box does); nullptr when read-only.
     QDialog* openPicker();
@@ -53,6 +56,7 @@ private:
 
     FieldFrame* m_frame;
     QLabel* m_text;
+    QLabel* m_endIcon;
     QLabel* m_error;
     QString m_placeholder;
     std::optional<QDate> m_value;

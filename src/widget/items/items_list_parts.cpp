@@ -1,6 +1,7 @@
 #include "widget/items/items_list_parts.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "widget/general/app_icons.h"
@@ -20,6 +21,14 @@
 namespace {
 
 QString itemsListPair(const QString& ar, const QString& en) { return ar + QStringLiteral(" / ") + en; }
+
+// A price as the lists of units and add-ons show it: an amount with two
+// decimals, whatever text the record keeps ("5.0"); a unit kept without a
+// price (zero) shows none.
+QString shownPrice(const QString& kept) {
+    if (kept.trimmed().isEmpty()) return {};
+    return Money::text(kept.trimmed().toDouble());
+}
 
 }  // namespace
 
@@ -145,7 +154,7 @@ void showUnits(const ItemsModel& item, QWidget* from) {
     }
     QList<ItemListDialog::Entry> entries;
     for (const ItemUnit& u : units)
-        entries.append({itemsListPair(u.unitNameAr, u.unitNameEn), txt("132") + u.unitPrice, txt("264") + u.quantity});
+        entries.append({itemsListPair(u.unitNameAr, u.unitNameEn), txt("132") + shownPrice(u.unitPrice), txt("264") + u.quantity});
     ItemListDialog::showFor(txt("151"), entries, from);
 }
 
@@ -160,7 +169,7 @@ void showAddons(const ItemsModel& item, bool emptyAddonsWarns, QWidget* from) {
     }
     QList<ItemListDialog::Entry> entries;
     for (const ItemAddons& a : addons)
-        entries.append({itemsListPair(a.addonsNameAr, a.addonsNameEn), txt("132") + a.addonsPrice, QString()});
+        entries.append({itemsListPair(a.addonsNameAr, a.addonsNameEn), txt("132") + shownPrice(a.addonsPrice), QString()});
     ItemListDialog::showFor(txt("450"), entries, from);
 }
 

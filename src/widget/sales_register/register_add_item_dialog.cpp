@@ -572,7 +572,9 @@ void RegisterAddItemDialog::redraw() {
     m_totalLabel->setVisible(selected);
     if (m_searchField->text() != m_search) m_searchField->setText(m_search);
     if (m_quantityField->text() != m_quantity) m_quantityField->setText(m_quantity);
-    if (m_priceField->text() != m_price) m_priceField->setText(m_price);
+    // A fixed price is shown, not typed: an amount, whatever text the unit keeps ("10.0").
+    const QString shownPrice = m_priceEditable || m_price.isEmpty() ? m_price : Print::money(m_price.toDouble());
+    if (m_priceField->text() != shownPrice) m_priceField->setText(shownPrice);
     m_searchField->setStyleSheet(addItemFieldLook(m_target == Target::Search));
     m_quantityField->setStyleSheet(addItemFieldLook(m_target == Target::Quantity));
     m_priceField->setStyleSheet(addItemFieldLook(m_target == Target::Price));

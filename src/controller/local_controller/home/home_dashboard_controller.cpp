@@ -21,15 +21,26 @@ int HomeDashboardController::lowStockThreshold() {
              : kDefaultLowStockThreshold;
 }
 
-void HomeDashboardController::_initializeData() {
+void HomeDashboardController::_readDisplayName() {
     MyServices* s = MyServices::instance();
     const bool named = s && s->sharedPreferences().contains(QStringLiteral("name"));
     m_displayName = named ? preference(QStringLiteral("name"))
                           : (isArabicUi() ? QStringLiteral("المستخدم") : QStringLiteral("User"));
+}
+
+void HomeDashboardController::_initializeData() {
+    _readDisplayName();
     m_userType = preference(QStringLiteral("userType"));
     _buildCategories();
     _loadAllItems();
     _updateDateTime();
+}
+
+void HomeDashboardController::retranslate() {
+    _readDisplayName();
+    _buildCategories();
+    _loadAllItems();
+    _applyFilters();
 }
 
 void HomeDashboardController::_buildCategories() {

@@ -58,6 +58,9 @@ public:
     void openLoginHistory();
 
     void onClose() override;
+    // The cards, categories and default name are built in the interface's
+    // language; a switch builds them again and keeps the search and category.
+    void retranslate() override;
 
 protected:
     QDateTime now() const;
@@ -65,6 +68,7 @@ protected:
     static int lowStockThreshold();
 
     void _initializeData();
+    void _readDisplayName();
     void _buildCategories();
     void _loadAllItems();
     void _startClock();

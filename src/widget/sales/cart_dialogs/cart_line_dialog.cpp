@@ -499,7 +499,11 @@ bool CartLineDialog::eventFilter(QObject* watched, QEvent* event) {
 void CartLineDialog::refresh() {
     if (m_quantityEdit->text() != m_form.quantity) m_quantityEdit->setText(m_form.quantity);
     if (m_priceEdit && m_priceEdit->text() != m_form.price) m_priceEdit->setText(m_form.price);
-    if (m_priceBadge && m_priceBadge->text() != m_form.price) m_priceBadge->setText(m_form.price);
+    // A fixed price is shown, not typed: an amount, whatever text the unit keeps ("45", "5.0").
+    if (m_priceBadge) {
+        const QString shown = Money::text(CartLineForm::numberOf(m_form.price));
+        if (m_priceBadge->text() != shown) m_priceBadge->setText(shown);
+    }
     if (m_shownActive != m_form.active) {
         // Restyled only when the active field moves: a style sheet polishes
         // the box and everything in it again.
