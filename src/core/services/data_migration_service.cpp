@@ -1,5 +1,6 @@
 #include "core/services/data_migration_service.h"
 
+#include "core/class/crud.h"
 #include "core/class/secure_http_client.h"
 #include "core/class/server_credential.h"
 #include "core/localization/my_translation.h"
@@ -34,9 +35,10 @@ QString insecureText() {
                              "Insecure connection: the server address must use https");
 }
 
-// The reply as text, from its first "{" or "[".
+// The reply as text, from its first "{" or "[" (whatever a server prints
+// before its JSON is dropped).
 QString replyText(QNetworkReply* reply, const QByteArray& body) {
-    return MigrationJson::cleanJson(
+    return Crud::_cleanJson(
         MigrationJson::decodeBody(body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
 }
 
