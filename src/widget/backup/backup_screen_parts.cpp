@@ -3,7 +3,11 @@
 #include "core/localization/my_translation.h"
 
 #include <QBoxLayout>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
+
+#include <memory>
 
 QLabel* backupLabel(const QString& text, const QColor& color, bool bold) {
     auto* l = new QLabel(text);
@@ -24,4 +28,18 @@ QLabel* addBackupListHead(QBoxLayout* into, const QString& badgeName) {
     head->addWidget(badge);
     into->addLayout(head);
     return badge;
+}
+
+BackupPasswordAnswer answerPasswordOnce(QDialog* dialog, QPushButton* cancel, BackupPasswordAnswer answer) {
+    auto shared = std::make_shared<BackupPasswordAnswer>(std::move(answer));
+    auto given = std::make_shared<bool>(false);
+    const auto give = [dialog, shared, given](std::optional<QString> pw) {
+        if (*given) return;
+        *given = true;
+        dialog->close();
+        if (*shared) (*shared)(pw);
+    };
+    QObject::connect(dialog, &QDialog::finished, dialog, [give] { give(std::nullopt); });
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [give] { give(std::nullopt); });
+    return give;
 }

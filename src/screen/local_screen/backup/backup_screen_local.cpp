@@ -373,16 +373,7 @@ void BackupScreenLocal::askPassword(BackupController::PasswordMode mode, BackupC
     buttons->addWidget(cancel);
     buttons->addWidget(ok);
     v->addLayout(buttons);
-    auto shared = std::make_shared<BackupController::PasswordAnswer>(std::move(answer));
-    auto given = std::make_shared<bool>(false);
-    const auto give = [d, shared, given](std::optional<QString> pw) {
-        if (*given) return;
-        *given = true;
-        d->close();
-        if (*shared) (*shared)(pw);
-    };
-    connect(d, &QDialog::finished, d, [give] { give(std::nullopt); });
-    connect(cancel, &QPushButton::clicked, d, [give] { give(std::nullopt); });
+    const BackupPasswordAnswer give = answerPasswordOnce(d, cancel, std::move(answer));
     const auto confirm = [this, first, second, give] {
         const QString pw = first->text();
         if (!second) {

@@ -493,16 +493,7 @@ void BackupScreenOnline::_askPassword(std::function<void(std::optional<QString>)
     v->addLayout(buttons);
     connect(eye, &QToolButton::toggled, field,
             [field](bool shown) { field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
-    auto shared = std::make_shared<std::function<void(std::optional<QString>)>>(std::move(answer));
-    auto given = std::make_shared<bool>(false);
-    const auto give = [d, shared, given](std::optional<QString> pw) {
-        if (*given) return;
-        *given = true;
-        d->close();
-        if (*shared) (*shared)(pw);
-    };
-    connect(d, &QDialog::finished, d, [give] { give(std::nullopt); });
-    connect(cancel, &QPushButton::clicked, d, [give] { give(std::nullopt); });
+    const BackupPasswordAnswer give = answerPasswordOnce(d, cancel, std::move(answer));
     const auto confirm = [field, give] {
         if (field->text().isEmpty()) return;
         give(field->text());
