@@ -1,5 +1,6 @@
 #include "core/services/data_migration_service.h"
 
+#include "core/class/crud.h"
 #include "core/class/secure_http_client.h"
 #include "core/class/server_credential.h"
 #include "core/localization/my_translation.h"
@@ -34,9 +35,10 @@ QString insecureText() {
                              "Insecure connection: the server address must use https");
 }
 
-// The reply as text, from its first "{" or "[".
+// The reply as text, from its first "{" or "[" (whatever a server prints
+// before its JSON is dropped).
 QString replyText(QNetworkReply* reply, const QByteArray& body) {
-    return MigrationJson::cleanJson(
+    return Crud::_cleanJson(
         MigrationJson::decodeBody(body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
 }
 
@@ -207,6 +209,29 @@ void MigrationRun::uploadTable(const QString& table) {
     sendSlice();
 }
 
+bool MigrationRun::replyObject(QNetworkReply* reply, bool createdToo, QJsonObject* out) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+    if (reply->error() != QNetworkReply::NoError && status == 0) {
+        tableDone(false, 0, transportError(reply));
+        return false;
+    }
+    if (status != 200 && !(createdToo && status == 201)) {
+        tableDone(false, 0, QStringLiteral("Exception: HTTP %1").arg(status));
+        return false;
+    }
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(replyText(reply, body).toUtf8(), &pe);
+    if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
+        tableDone(false, 0,
+                  QStringLiteral("FormatException: ") +
+                      (pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("not an object")));
+        return false;
+    }
+    *out = doc.object();
+    return true;
+}
+
 void MigrationRun::sendSlice() {
     QNetworkRequest request(QUrl(m_apiUrl + QStringLiteral("/migrate/import_table.php")));
     SecureHttpClient::prepare(request);
@@ -217,28 +242,11 @@ void MigrationRun::sendSlice() {
     QNetworkReply* reply = send(m_net->post(request, m_slices.at(m_slice)));
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray body = reply->readAll();
-        if (reply->error() != QNetworkReply::NoError && status == 0) {
-            tableDone(false, 0, transportError(reply));
-            return;
-        }
-        if (status != 200 && status != 201) {
-            tableDone(false, 0, QStringLiteral("Exception: HTTP %1").arg(status));
-            return;
-        }
-        QJsonParseError pe;
-        const QJsonDocument doc = QJsonDocument::fromJson(replyText(reply, body).toUtf8(), &pe);
-        if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
-            tableDone(false, 0,
-                      QStringLiteral("FormatException: ") +
-                          (pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("not an object")));
-            return;
-        }
+        QJsonObject o;
+        if (!replyObject(reply, true, &o)) return;
         qint64 inserted = 0, updated = 0;
         QString error;
-        if (!readCount(doc.object(), "inserted", &inserted, &error) ||
-            !readCount(doc.object(), "updated", &updated, &error)) {
+        if (!readCount(o, "inserted", &inserted, &error) || !readCount(o, "updated", &updated, &error)) {
             tableDone(false, 0, error);
             return;
         }
@@ -263,25 +271,8 @@ void MigrationRun::downloadTable(const QString& table) {
     QNetworkReply* reply = send(m_net->get(request));
     connect(reply, &QNetworkReply::finished, this, [this, reply, table] {
         reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray body = reply->readAll();
-        if (reply->error() != QNetworkReply::NoError && status == 0) {
-            tableDone(false, 0, transportError(reply));
-            return;
-        }
-        if (status != 200) {
-            tableDone(false, 0, QStringLiteral("Exception: HTTP %1").arg(status));
-            return;
-        }
-        QJsonParseError pe;
-        const QJsonDocument doc = QJsonDocument::fromJson(replyText(reply, body).toUtf8(), &pe);
-        if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
-            tableDone(false, 0,
-                      QStringLiteral("FormatException: ") +
-                          (pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("not an object")));
-            return;
-        }
-        const QJsonObject o = doc.object();
+        QJsonObject o;
+        if (!replyObject(reply, false, &o)) return;
         // The server could not export it: the local table stays as it is.
         if (o.value(QLatin1String("status")).toString() != QLatin1String("success")) {
             tableDone(true, 0, {});

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class QJsonObject;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -53,6 +54,10 @@ private:
     void writeDownload();
 
     QNetworkReply* send(QNetworkReply* reply);
+    // A table's reply as a JSON object. When there is none (no answer, a
+    // status other than 200, or 201 where `createdToo`, not an object) the
+    // table is done with that error and false comes back.
+    bool replyObject(QNetworkReply* reply, bool createdToo, QJsonObject* out);
     QByteArray authorization();
 
     QPointer<DataMigrationService> m_service;

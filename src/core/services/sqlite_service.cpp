@@ -65,6 +65,14 @@ State& state() {
     return *s;
 }
 
+// One field of the state, read under its lock.
+template <typename T>
+T underLock(T State::*field) {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.*field;
+}
+
 const QString kDriver = QStringLiteral("QSQLITE");
 
 QString newerVersionMessage(int found, const QString& path) {
@@ -302,35 +310,15 @@ bool SqliteService::backupTo(const QString& path, QString* error) {
     return true;
 }
 
-bool SqliteService::isOpen() {
-    State& s = state();
-    QMutexLocker lock(&s.mutex);
-    return s.open;
-}
+bool SqliteService::isOpen() { return underLock(&State::open); }
 
-QString SqliteService::lastError() {
-    State& s = state();
-    QMutexLocker lock(&s.mutex);
-    return s.lastError;
-}
+QString SqliteService::lastError() { return underLock(&State::lastError); }
 
-quint64 SqliteService::openCount() {
-    State& s = state();
-    QMutexLocker lock(&s.mutex);
-    return s.opens;
-}
+quint64 SqliteService::openCount() { return underLock(&State::opens); }
 
-quint64 SqliteService::connectionGeneration() {
-    State& s = state();
-    QMutexLocker lock(&s.mutex);
-    return s.generation;
-}
+quint64 SqliteService::connectionGeneration() { return underLock(&State::generation); }
 
-quint64 SqliteService::callsRefusedDuringOpen() {
-    State& s = state();
-    QMutexLocker lock(&s.mutex);
-    return s.refusedDuringOpen;
-}
+quint64 SqliteService::callsRefusedDuringOpen() { return underLock(&State::refusedDuringOpen); }
 
 void SqliteService::setOpenHookForTesting(std::function<QString()> hook) {
     State& s = state();

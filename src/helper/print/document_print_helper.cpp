@@ -164,17 +164,5 @@ Print::PrintDocument DocumentPrintHelper::buildDocument(const DocumentPrintData&
 }
 
 void DocumentPrintHelper::printDocument(const DocumentPrintData& data, PrintOutput::Done done) {
-    Print::PrintDocument doc;
-    try {
-        doc = buildDocument(data);
-    } catch (const PrintError& e) {
-        if (done) done(PrintOutcome::failure(QStringLiteral("Exception: ") + e.message()));
-        return;
-    }
-    PrintOutput* out = PrintOutput::get();
-    if (!out) {
-        if (done) done(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-        return;
-    }
-    out->printWithDialog(doc, std::move(done));
+    PrintHelper::buildAndPrintWithDialog([&data] { return buildDocument(data); }, std::move(done));
 }

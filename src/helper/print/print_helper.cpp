@@ -169,6 +169,22 @@ void PrintHelper::generateAndPrint(const BodyBuilder& buildBody, const QString& 
     output(doc, fileName, std::move(done));
 }
 
+void PrintHelper::buildAndPrintWithDialog(const std::function<Print::PrintDocument()>& build, PrintOutput::Done done) {
+    Print::PrintDocument doc;
+    try {
+        doc = build();
+    } catch (const PrintError& e) {
+        if (done) done(PrintOutcome::failure(QStringLiteral("Exception: ") + e.message()));
+        return;
+    }
+    PrintOutput* out = PrintOutput::get();
+    if (!out) {
+        if (done) done(PrintOutcome::failure(QStringLiteral("no print output is registered")));
+        return;
+    }
+    out->printWithDialog(doc, std::move(done));
+}
+
 Print::BlockPtr PrintHelper::buildTableHeaderCell(const QString& str, const Print::PrintFont&) {
     return Print::cell(str, {.size = 10, .bold = true, .color = Qt::white}, Print::Edges::all(8), {.align = Qt::AlignHCenter});
 }

@@ -57,6 +57,9 @@ public:
     // otherwise the PDF is shared under fileName (given whole, with ".pdf").
     // A missing output, font or PDF ends in a failure outcome.
     static void dialogOrShare(const Print::PrintDocument& document, const QString& fileName, PrintOutput::Done done);
+    // Builds a document and opens the system print dialog on it; a builder
+    // that throws a PrintError, or no registered output, ends in a failure.
+    static void buildAndPrintWithDialog(const std::function<Print::PrintDocument()>& build, PrintOutput::Done done);
 
     static Print::BlockPtr buildPageHeader(const QString& companyName, const std::optional<QString>& endDate,
                                            const QImage& logo, const QString& title,

@@ -211,17 +211,5 @@ Print::PrintDocument VoucherPrintHelper::buildVoucherDocument(const VoucherPrint
 }
 
 void VoucherPrintHelper::printVoucher(const VoucherPrintData& data, const QString& paper, PrintOutput::Done done) {
-    Print::PrintDocument doc;
-    try {
-        doc = buildVoucherDocument(data, paper);
-    } catch (const PrintError& e) {
-        if (done) done(PrintOutcome::failure(QStringLiteral("Exception: ") + e.message()));
-        return;
-    }
-    PrintOutput* out = PrintOutput::get();
-    if (!out) {
-        if (done) done(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-        return;
-    }
-    out->printWithDialog(doc, std::move(done));
+    PrintHelper::buildAndPrintWithDialog([&data, &paper] { return buildVoucherDocument(data, paper); }, std::move(done));
 }

@@ -5,7 +5,6 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -35,12 +34,7 @@ CompanyLogoDialog* CompanyLogoDialog::open(QWidget* from) {
 CompanyLogoDialog* CompanyLogoDialog::current() { return openLogoDialog(); }
 
 CompanyLogoDialog::CompanyLogoDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("companyLogoDialog"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    embedInWindow(this, parent);
-    dimBehind(this);
-    setLayoutDirection(QGuiApplication::layoutDirection());
+    makeWindowLayer(this, parent, QStringLiteral("companyLogoDialog"), true);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 24, 24, 24);

@@ -160,12 +160,8 @@ CustomConfirmationDialog::CustomConfirmationDialog(const QString& title, const Q
       m_title(title),
       m_message(message),
       m_onConfirm(std::move(onConfirm)) {
-    setObjectName(QStringLiteral("customConfirmationDialog"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
     // A layer of the window: the window draws the dimming and the panel.
-    embedInWindow(this, parent);
-    setLayoutDirection(QGuiApplication::layoutDirection());
+    makeWindowLayer(this, parent, QStringLiteral("customConfirmationDialog"), false);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 24, 24, 24);

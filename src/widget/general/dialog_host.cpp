@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPainterPath>
 #include <QGraphicsProxyWidget>
@@ -230,4 +231,13 @@ QWidget* embedInWindow(QDialog* dialog, QWidget* from) {
     dialog->setGeometry(window->rect());
     new LayerKeeper(dialog, window);
     return window;
+}
+
+void makeWindowLayer(QDialog* dialog, QWidget* parent, const QString& name, bool dim) {
+    dialog->setObjectName(name);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    embedInWindow(dialog, parent);
+    if (dim) dimBehind(dialog);
+    dialog->setLayoutDirection(QGuiApplication::layoutDirection());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QDialog;
+class QString;
 class QWidget;
 
 // The window a dialog opened from `from` belongs to. Pages live inside the
@@ -23,3 +24,9 @@ QWidget* embedInWindow(QDialog* dialog, QWidget* from);
 // beneath is darkened (40 % black) while the dialog lies over the window.
 // Dialogs that paint their own dimming do not call it.
 void dimBehind(QDialog* dialog);
+
+// The usual set-up of a frameless dialog that is a layer of the window:
+// named `name`, deleted when it closes, modal, embedded in the window of
+// `parent`, dimmed behind when `dim` (a dialog that draws its own dimming
+// passes false), and laid out in the interface's direction.
+void makeWindowLayer(QDialog* dialog, QWidget* parent, const QString& name, bool dim);

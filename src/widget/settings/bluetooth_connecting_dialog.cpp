@@ -4,7 +4,6 @@
 #include "widget/general/dialog_host.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -18,12 +17,7 @@ BluetoothConnectingDialog* BluetoothConnectingDialog::open(QWidget* from) {
 
 BluetoothConnectingDialog::BluetoothConnectingDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("bluetoothConnectingDialog"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    embedInWindow(this, parent);
-    dimBehind(this);
-    setLayoutDirection(QGuiApplication::layoutDirection());
+    makeWindowLayer(this, parent, QStringLiteral("bluetoothConnectingDialog"), true);
     auto* outer = new QVBoxLayout(this);
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("connectingCard"));

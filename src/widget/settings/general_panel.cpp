@@ -46,11 +46,8 @@ namespace GeneralPanel {
 QWidget* build(GeneralSettingsController* c, SettingsScreenState* state, std::function<void()> redraw) {
     namespace K = SettingsKeys;
     QPointer<GeneralSettingsController> g(c);
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("generalPanel"));
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(14);
+    QWidget* panel = SettingsTileKit::buildPanel(QStringLiteral("generalPanel"));
+    auto* col = static_cast<QVBoxLayout*>(panel->layout());
 
     if (c->isAdmin()) {
         QFrame* transfer = buildSection(

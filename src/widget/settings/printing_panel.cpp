@@ -106,11 +106,8 @@ namespace PrintingPanel {
 QWidget* build(PrintingSettingsController* c, std::function<void()> redraw, std::function<void()> appRebuild) {
     namespace K = SettingsKeys;
     QPointer<PrintingSettingsController> p(c);
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("printingPanel"));
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(14);
+    QWidget* panel = SettingsTileKit::buildPanel(QStringLiteral("printingPanel"));
+    auto* col = static_cast<QVBoxLayout*>(panel->layout());
 
     const QString network = QString::fromUtf8(kNetwork);
     const QString thermal = QString::fromUtf8(kThermal);

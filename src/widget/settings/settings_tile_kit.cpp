@@ -47,6 +47,15 @@ const QList<QColor>& badgePalette() {
 
 QColor badgeColorOf(AppIcon icon) { return badgePalette().at(int(icon) % badgePalette().size()); }
 
+QWidget* buildPanel(const QString& name) {
+    auto* panel = new QWidget;
+    panel->setObjectName(name);
+    auto* col = new QVBoxLayout(panel);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(14);
+    return panel;
+}
+
 QFrame* buildSection(const QList<QWidget*>& children, AppIcon icon, const QString& title) {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("settingsSection"));

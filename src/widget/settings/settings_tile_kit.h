@@ -23,6 +23,9 @@ const QList<QColor>& badgePalette();
 // One icon always gets the same colour.
 QColor badgeColorOf(AppIcon icon);
 
+// An empty settings panel named `name`: its layout is a column without
+// margins that leaves 14 px between its cards.
+QWidget* buildPanel(const QString& name);
 // A card with a head strip (icon and title; no strip when both are empty)
 // and the children under it, thin lines between them.
 QFrame* buildSection(const QList<QWidget*>& children, AppIcon icon, const QString& title);

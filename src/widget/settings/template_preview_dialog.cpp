@@ -9,7 +9,6 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -39,11 +38,7 @@ TemplatePreviewDialog* TemplatePreviewDialog::current() { return openTemplatePre
 
 TemplatePreviewDialog::TemplatePreviewDialog(bool detailed, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_detailed(detailed) {
-    setObjectName(QStringLiteral("templatePreviewDialog"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    embedInWindow(this, parent);
-    setLayoutDirection(QGuiApplication::layoutDirection());
+    makeWindowLayer(this, parent, QStringLiteral("templatePreviewDialog"), false);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 24, 24, 24);

@@ -129,11 +129,8 @@ namespace ZatcaPanel {
 
 QWidget* build(ZatcaPanelController* c, bool showDetails) {
     QPointer<ZatcaPanelController> p(c);
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("zatcaPanel"));
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(14);
+    QWidget* panel = SettingsTileKit::buildPanel(QStringLiteral("zatcaPanel"));
+    auto* col = static_cast<QVBoxLayout*>(panel->layout());
     const QString linkTitle = translateDatabase("الربط مع هيئة الزكاة", "Link with the Zakat Authority");
     col->addWidget(SettingsTileKit::buildSection(
         {SettingsTileKit::buildSwitchTile(

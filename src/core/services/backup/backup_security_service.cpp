@@ -149,6 +149,13 @@ bool BackupSecurityService::writePrivateFile(const QString& path, const QByteArr
 }
 
 namespace {
+bool openIn(QFile& in, QString* error) {
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error) *error = in.errorString();
+        return false;
+    }
+    return true;
+}
 bool openOut(QFile& out, QString* error) {
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         if (error) *error = out.errorString();
@@ -169,10 +176,7 @@ bool BackupSecurityService::encryptFile(const QString& src, const QString& dst, 
                                         QString* error) {
     if (!sodiumReady().isEmpty()) return false;
     QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = in.errorString();
-        return false;
-    }
+    if (!openIn(in, error)) return false;
     unsigned char key[kKeyBytes];
     unsigned char salt[kSaltBytes];
     quint64 ops = 0, mem = 0;
@@ -242,10 +246,7 @@ bool BackupSecurityService::decryptFile(const QString& src, const QString& dst, 
     };
     if (!sodiumReady().isEmpty()) return false;
     QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = in.errorString();
-        return false;
-    }
+    if (!openIn(in, error)) return false;
     QByteArray prefix = in.read(kPrefixBytes);
     QByteArray header = in.read(kHeaderBytes);
     if (prefix.size() != kPrefixBytes || header.size() != kHeaderBytes || !prefix.startsWith(kMagic)) {
@@ -322,10 +323,7 @@ bool BackupSecurityService::decryptFile(const QString& src, const QString& dst, 
 
 bool BackupSecurityService::compressFile(const QString& src, const QString& dst, QString* error) {
     QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = in.errorString();
-        return false;
-    }
+    if (!openIn(in, error)) return false;
     QFile out(dst);
     if (!openOut(out, error)) return false;
     z_stream zs{};
@@ -362,10 +360,7 @@ bool BackupSecurityService::compressFile(const QString& src, const QString& dst,
 
 bool BackupSecurityService::decompressFile(const QString& src, const QString& dst, QString* error) {
     QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = in.errorString();
-        return false;
-    }
+    if (!openIn(in, error)) return false;
     QFile out(dst);
     if (!openOut(out, error)) return false;
     z_stream zs{};

@@ -13,18 +13,6 @@
 
 namespace MigrationJson {
 
-QString cleanJson(const QString& text) {
-    const qsizetype brace = text.indexOf(QLatin1Char('{'));
-    const qsizetype bracket = text.indexOf(QLatin1Char('['));
-    qsizetype first = -1;
-    if (brace >= 0 && bracket >= 0)
-        first = qMin(brace, bracket);
-    else
-        first = brace >= 0 ? brace : bracket;
-    if (first <= 0) return text;
-    return text.mid(first);
-}
-
 QString decodeBody(const QByteArray& body, const QByteArray& contentType) {
     const QByteArray lower = contentType.toLower();
     const qsizetype at = lower.indexOf("charset=");

@@ -14,9 +14,6 @@ class QSqlQuery;
 // QJsonObject would sort away).
 namespace MigrationJson {
 
-// The text from the first "{" or "[" on: whatever a server prints before
-// its JSON is dropped. Unchanged when neither occurs or it starts the text.
-QString cleanJson(const QString& text);
 // A reply body as text by the charset its Content-Type names; without one,
 // UTF-8 for "application/json" and Latin-1 for anything else.
 QString decodeBody(const QByteArray& body, const QByteArray& contentType);

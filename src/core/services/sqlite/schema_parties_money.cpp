@@ -5,7 +5,33 @@
 
 namespace LocalSchema {
 
+namespace {
+
+// A cash box's and a bank's movements are one shape of table: only the
+// owner's column (owner_id) and the table it refers to differ.
+QByteArray movementColumns(const char* owner, const char* ownerTable) {
+    return QStringLiteral(R"(
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            %1_id INTEGER NOT NULL,
+            transaction_type TEXT NOT NULL CHECK(transaction_type IN ('in', 'out')),
+            amount REAL NOT NULL,
+            reference_type TEXT CHECK(reference_type IN ('receipt_voucher', 'payment_voucher', 'transfer', 'initial', 'adjustment', 'asset_purchase', 'asset_disposal', 'reversal')),
+            reference_id INTEGER,
+            balance_before REAL,
+            balance_after REAL,
+            description TEXT,
+            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+            FOREIGN KEY (%1_id) REFERENCES %2(id)
+        )")
+        .arg(QLatin1String(owner), QLatin1String(ownerTable))
+        .toUtf8();
+}
+
+}  // namespace
+
 const QList<TableDef>& partiesAndMoneyTables() {
+    static const QByteArray treasuryMoves = movementColumns("treasury", "treasuries");
+    static const QByteArray bankMoves = movementColumns("bank", "banks");
     static const QList<TableDef> tables = {
         // Unlike supplier, the national-address columns have no default: a customer row
         // must carry all of them.
@@ -161,32 +187,8 @@ const QList<TableDef>& partiesAndMoneyTables() {
             FOREIGN KEY (treasury_id) REFERENCES treasuries(id) ON DELETE SET NULL,
             FOREIGN KEY (bank_id) REFERENCES banks(id) ON DELETE SET NULL
         )"},
-        {"treasury_transactions", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            treasury_id INTEGER NOT NULL,
-            transaction_type TEXT NOT NULL CHECK(transaction_type IN ('in', 'out')),
-            amount REAL NOT NULL,
-            reference_type TEXT CHECK(reference_type IN ('receipt_voucher', 'payment_voucher', 'transfer', 'initial', 'adjustment', 'asset_purchase', 'asset_disposal', 'reversal')),
-            reference_id INTEGER,
-            balance_before REAL,
-            balance_after REAL,
-            description TEXT,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            FOREIGN KEY (treasury_id) REFERENCES treasuries(id)
-        )"},
-        {"bank_transactions", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            bank_id INTEGER NOT NULL,
-            transaction_type TEXT NOT NULL CHECK(transaction_type IN ('in', 'out')),
-            amount REAL NOT NULL,
-            reference_type TEXT CHECK(reference_type IN ('receipt_voucher', 'payment_voucher', 'transfer', 'initial', 'adjustment', 'asset_purchase', 'asset_disposal', 'reversal')),
-            reference_id INTEGER,
-            balance_before REAL,
-            balance_after REAL,
-            description TEXT,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            FOREIGN KEY (bank_id) REFERENCES banks(id)
-        )"},
+        {"treasury_transactions", treasuryMoves.constData()},
+        {"bank_transactions", bankMoves.constData()},
         {"expenses", R"(
             id INTEGER PRIMARY KEY AUTOINCREMENT,
             expense_title TEXT NOT NULL,

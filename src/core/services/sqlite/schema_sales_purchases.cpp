@@ -4,7 +4,33 @@
 
 namespace LocalSchema {
 
+namespace {
+
+// The lines of a sales return and of a purchase return are one shape of
+// table: each names its return and the invoice line it takes back, of its
+// own side ("sales" or "purchases").
+QByteArray returnLineColumns(const char* side) {
+    return QStringLiteral(R"(
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            return_invoice_id INTEGER NOT NULL,
+            original_item_id INTEGER NOT NULL,
+            product_id INTEGER NOT NULL,
+            product_name TEXT NOT NULL,
+            return_quantity REAL NOT NULL,
+            unit_price REAL NOT NULL,
+            return_amount REAL NOT NULL,
+            unit TEXT,
+            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+            FOREIGN KEY (return_invoice_id) REFERENCES returns_%1_invoices(id) ON DELETE CASCADE,
+            FOREIGN KEY (original_item_id) REFERENCES %1_invoice_details(id) ON DELETE CASCADE
+        )").arg(QLatin1String(side)).toUtf8();
+}
+
+}  // namespace
+
 const QList<TableDef>& salesAndPurchasesTables() {
+    static const QByteArray saleReturnLines = returnLineColumns("sales");
+    static const QByteArray purchaseReturnLines = returnLineColumns("purchases");
     static const QList<TableDef> tables = {
         {"sales_invoices", R"(
             id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -92,20 +118,7 @@ const QList<TableDef>& salesAndPurchasesTables() {
             journal_posted INTEGER NOT NULL DEFAULT 0,
             FOREIGN KEY (original_invoice_id) REFERENCES sales_invoices(id) ON DELETE CASCADE
         )"},
-        {"returns_sales_invoice_details", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            return_invoice_id INTEGER NOT NULL,
-            original_item_id INTEGER NOT NULL,
-            product_id INTEGER NOT NULL,
-            product_name TEXT NOT NULL,
-            return_quantity REAL NOT NULL,
-            unit_price REAL NOT NULL,
-            return_amount REAL NOT NULL,
-            unit TEXT,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            FOREIGN KEY (return_invoice_id) REFERENCES returns_sales_invoices(id) ON DELETE CASCADE,
-            FOREIGN KEY (original_item_id) REFERENCES sales_invoice_details(id) ON DELETE CASCADE
-        )"},
+        {"returns_sales_invoice_details", saleReturnLines.constData()},
         {"returns_purchases_invoices", R"(
             id INTEGER PRIMARY KEY AUTOINCREMENT,
             original_invoice_id INTEGER NOT NULL,
@@ -119,20 +132,7 @@ const QList<TableDef>& salesAndPurchasesTables() {
             updated_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
             FOREIGN KEY (original_invoice_id) REFERENCES purchases_invoices(id) ON DELETE CASCADE
         )"},
-        {"returns_purchases_invoice_details", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            return_invoice_id INTEGER NOT NULL,
-            original_item_id INTEGER NOT NULL,
-            product_id INTEGER NOT NULL,
-            product_name TEXT NOT NULL,
-            return_quantity REAL NOT NULL,
-            unit_price REAL NOT NULL,
-            return_amount REAL NOT NULL,
-            unit TEXT,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            FOREIGN KEY (return_invoice_id) REFERENCES returns_purchases_invoices(id) ON DELETE CASCADE,
-            FOREIGN KEY (original_item_id) REFERENCES purchases_invoice_details(id) ON DELETE CASCADE
-        )"},
+        {"returns_purchases_invoice_details", purchaseReturnLines.constData()},
         // created_at / updated_at have no default: the application writes them.
         {"cashier_closures", R"(
             id INTEGER PRIMARY KEY AUTOINCREMENT,

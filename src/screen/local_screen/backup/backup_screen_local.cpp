@@ -9,6 +9,7 @@
 #include "core/services/backup/backup_security_service.h"
 #include "core/services/service_registry.h"
 #include "widget/backup/backup_details_sheet.h"
+#include "widget/backup/backup_screen_parts.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/dialog_host.h"
@@ -35,13 +36,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* backupLabel(const QString& text, const QColor& color = KitPalette::darkNavy, bool bold = false) {
-    auto* l = new QLabel(text);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color:%1;%2").arg(color.name(), bold ? QStringLiteral("font-weight:bold;") : QString()));
-    return l;
-}
 
 QFrame* backupCard(const QColor& stripe) {
     auto* f = new QFrame;
@@ -127,16 +121,7 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
     v->addWidget(buildSettingsCard());
     v->addWidget(buildAutoBackupCard());
 
-    auto* head = new QHBoxLayout;
-    QLabel* heading = backupLabel(txt("1757"), KitPalette::darkNavy, true);
-    heading->setWordWrap(false);
-    head->addWidget(heading);
-    head->addStretch();
-    m_count = backupLabel(QStringLiteral("0"), Qt::white, true);
-    m_count->setObjectName(QStringLiteral("backupCount"));
-    m_count->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:9px;padding:2px 10px;").arg(KitPalette::navy.name()));
-    head->addWidget(m_count);
-    v->addLayout(head);
+    m_count = addBackupListHead(v, QStringLiteral("backupCount"));
 
     m_listStack = new QStackedWidget;
     auto* empty = new QWidget;
@@ -388,16 +373,7 @@ void BackupScreenLocal::askPassword(BackupController::PasswordMode mode, BackupC
     buttons->addWidget(cancel);
     buttons->addWidget(ok);
     v->addLayout(buttons);
-    auto shared = std::make_shared<BackupController::PasswordAnswer>(std::move(answer));
-    auto given = std::make_shared<bool>(false);
-    const auto give = [d, shared, given](std::optional<QString> pw) {
-        if (*given) return;
-        *given = true;
-        d->close();
-        if (*shared) (*shared)(pw);
-    };
-    connect(d, &QDialog::finished, d, [give] { give(std::nullopt); });
-    connect(cancel, &QPushButton::clicked, d, [give] { give(std::nullopt); });
+    const BackupPasswordAnswer give = answerPasswordOnce(d, cancel, std::move(answer));
     const auto confirm = [this, first, second, give] {
         const QString pw = first->text();
         if (!second) {

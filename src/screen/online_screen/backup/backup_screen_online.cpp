@@ -7,6 +7,7 @@
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/shared/main_layout_actions.h"
+#include "widget/backup/backup_screen_parts.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/dialog_host.h"
@@ -41,13 +42,6 @@ std::function<void(int)>& quitter() {
     return q;
 }
 
-QLabel* onlineLabel(const QString& text, const QColor& color = KitPalette::darkNavy, bool bold = false) {
-    auto* l = new QLabel(text);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color:%1;%2").arg(color.name(), bold ? QStringLiteral("font-weight:bold;") : QString()));
-    return l;
-}
-
 // A dialog no click beside it, Escape or back closes: the page's "a request
 // runs" layer.
 class BlockingDialog : public QDialog {
@@ -79,7 +73,7 @@ BackupScreenOnline::BackupScreenOnline(QWidget* parent) : QWidget(parent) {
     auto* body = new QWidget;
     auto* v = new QVBoxLayout(body);
     m_stack = new QStackedWidget;
-    auto* loading = onlineLabel(QStringLiteral("⏳"), KitPalette::navy, true);
+    auto* loading = backupLabel(QStringLiteral("⏳"), KitPalette::navy, true);
     loading->setObjectName(QStringLiteral("onlineBackupLoading"));
     loading->setAlignment(Qt::AlignCenter);
     m_stack->addWidget(loading);
@@ -91,16 +85,7 @@ BackupScreenOnline::BackupScreenOnline(QWidget* parent) : QWidget(parent) {
     auto* listPage = new QWidget;
     auto* lv = new QVBoxLayout(listPage);
     lv->setContentsMargins(0, 0, 0, 0);
-    auto* head = new QHBoxLayout;
-    QLabel* heading = onlineLabel(txt("1757"), KitPalette::darkNavy, true);
-    heading->setWordWrap(false);
-    head->addWidget(heading);
-    head->addStretch();
-    m_badge = onlineLabel(QStringLiteral("0"), Qt::white, true);
-    m_badge->setObjectName(QStringLiteral("onlineBackupCountBadge"));
-    m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:9px;padding:2px 10px;").arg(KitPalette::navy.name()));
-    head->addWidget(m_badge);
-    lv->addLayout(head);
+    m_badge = addBackupListHead(lv, QStringLiteral("onlineBackupCountBadge"));
     m_table = new CustomDataTable({translateDatabase("النوع", "Kind"), translateDatabase("الملف", "File"), txt("1738"),
                                    txt("1737"), QString()});
     m_table->setObjectName(QStringLiteral("onlineBackupList"));
@@ -141,16 +126,16 @@ QWidget* BackupScreenOnline::_buildCloudCard() {
     card->setObjectName(QStringLiteral("onlineBackupCloudCard"));
     card->setStyleSheet(QStringLiteral("#onlineBackupCloudCard{background:%1;border-radius:10px;}").arg(KitPalette::navy.name()));
     auto* h = new QHBoxLayout(card);
-    h->addWidget(onlineLabel(QStringLiteral("☁"), Qt::white, true));
+    h->addWidget(backupLabel(QStringLiteral("☁"), Qt::white, true));
     auto* texts = new QVBoxLayout;
-    texts->addWidget(onlineLabel(translateDatabase("النسخ الاحتياطي السحابي", "Cloud Backup"), Qt::white, true));
-    texts->addWidget(onlineLabel(translateDatabase("تُحفظ النسخ على خادم منشأتك وتُنشأ نسخة تلقائية يومياً",
+    texts->addWidget(backupLabel(translateDatabase("النسخ الاحتياطي السحابي", "Cloud Backup"), Qt::white, true));
+    texts->addWidget(backupLabel(translateDatabase("تُحفظ النسخ على خادم منشأتك وتُنشأ نسخة تلقائية يومياً",
                                                    "Backups are stored on your server. A daily auto-backup runs on the server."),
                                  Qt::white));
     auto* figures = new QHBoxLayout;
-    m_cloudCount = onlineLabel({}, Qt::white, true);
+    m_cloudCount = backupLabel({}, Qt::white, true);
     m_cloudCount->setObjectName(QStringLiteral("onlineBackupCloudCount"));
-    m_cloudSize = onlineLabel({}, Qt::white, true);
+    m_cloudSize = backupLabel({}, Qt::white, true);
     m_cloudSize->setObjectName(QStringLiteral("onlineBackupCloudSize"));
     figures->addWidget(m_cloudCount);
     figures->addWidget(m_cloudSize);
@@ -164,9 +149,9 @@ QWidget* BackupScreenOnline::_buildEmptyState() {
     empty->setObjectName(QStringLiteral("onlineBackupEmptyState"));
     auto* v = new QVBoxLayout(empty);
     v->addStretch();
-    for (QLabel* l : {onlineLabel(QStringLiteral("☁̸"), KitPalette::grey, true),
-                      onlineLabel(translateDatabase("لا توجد نسخ بعد", "No backups yet"), KitPalette::darkNavy, true),
-                      onlineLabel(translateDatabase("أنشئ أول نسخة احتياطية سحابية لبيانات منشأتك",
+    for (QLabel* l : {backupLabel(QStringLiteral("☁̸"), KitPalette::grey, true),
+                      backupLabel(translateDatabase("لا توجد نسخ بعد", "No backups yet"), KitPalette::darkNavy, true),
+                      backupLabel(translateDatabase("أنشئ أول نسخة احتياطية سحابية لبيانات منشأتك",
                                                     "Create your first cloud backup"),
                                   KitPalette::grey)}) {
         l->setAlignment(Qt::AlignCenter);
@@ -266,7 +251,7 @@ void BackupScreenOnline::showBusy() {
     d->setObjectName(QStringLiteral("onlineBackupBusy"));
     d->setAttribute(Qt::WA_DeleteOnClose);
     auto* v = new QVBoxLayout(d);
-    v->addWidget(onlineLabel(QStringLiteral("⏳"), KitPalette::navy, true));
+    v->addWidget(backupLabel(QStringLiteral("⏳"), KitPalette::navy, true));
     embedInWindow(d, this);
     dimBehind(d);
     d->show();
@@ -480,7 +465,7 @@ void BackupScreenOnline::_askPassword(std::function<void(std::optional<QString>)
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setLayoutDirection(layoutDirection());
     auto* v = new QVBoxLayout(d);
-    v->addWidget(onlineLabel(QStringLiteral("🔒 ") + translateDatabase("تأكيد كلمة المرور", "Confirm Password"),
+    v->addWidget(backupLabel(QStringLiteral("🔒 ") + translateDatabase("تأكيد كلمة المرور", "Confirm Password"),
                              KitPalette::navy, true));
     auto* row = new QHBoxLayout;
     auto* field = new QLineEdit;
@@ -495,7 +480,7 @@ void BackupScreenOnline::_askPassword(std::function<void(std::optional<QString>)
     row->addWidget(field, 1);
     row->addWidget(eye);
     v->addLayout(row);
-    v->addWidget(onlineLabel(translateDatabase("أدخل كلمة مرور حسابك (مدير أو محاسب)",
+    v->addWidget(backupLabel(translateDatabase("أدخل كلمة مرور حسابك (مدير أو محاسب)",
                                                "Enter your account password (admin or accountant)"),
                              KitPalette::grey));
     auto* buttons = new QHBoxLayout;
@@ -508,16 +493,7 @@ void BackupScreenOnline::_askPassword(std::function<void(std::optional<QString>)
     v->addLayout(buttons);
     connect(eye, &QToolButton::toggled, field,
             [field](bool shown) { field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
-    auto shared = std::make_shared<std::function<void(std::optional<QString>)>>(std::move(answer));
-    auto given = std::make_shared<bool>(false);
-    const auto give = [d, shared, given](std::optional<QString> pw) {
-        if (*given) return;
-        *given = true;
-        d->close();
-        if (*shared) (*shared)(pw);
-    };
-    connect(d, &QDialog::finished, d, [give] { give(std::nullopt); });
-    connect(cancel, &QPushButton::clicked, d, [give] { give(std::nullopt); });
+    const BackupPasswordAnswer give = answerPasswordOnce(d, cancel, std::move(answer));
     const auto confirm = [field, give] {
         if (field->text().isEmpty()) return;
         give(field->text());
