@@ -1,7 +1,7 @@
 #include "screen/local_screen/local_employees/local_employees_view.h"
 
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
-#include "core/class/dialog_presenter.h"
+#include "core/class/confirm_question.h"
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -308,20 +308,14 @@ ItemPanelDialog* LocalEmployeesView::_showImageDialog(const EmployeeModel& emplo
 }
 
 void LocalEmployeesView::_showDeleteDialog(const QString& id) {
-    DialogPresenter* dialogs = DialogPresenter::get();
-    if (!dialogs) return;
-    QPointer<LocalEmployeesViewControllerImp> c = m_c;
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Confirm;
-    r.title = txt("125");
-    r.message = txt("848");
-    r.confirmText = txt("34");
-    r.cancelText = txt("141");
-    r.id = QStringLiteral("employeeDelete");
-    r.destructive = true;
-    dialogs->show(r, [c, id](bool accepted) {
-        if (accepted && c) c->deleteEmployee(id);
-    });
+    if (!m_c) return;
+    ConfirmQuestion::thenRun({.title = txt("125"),
+                              .message = txt("848"),
+                              .confirmText = txt("34"),
+                              .cancelText = txt("141"),
+                              .id = QStringLiteral("employeeDelete"),
+                              .destructive = true},
+                             m_c, [c = m_c.data(), id] { c->deleteEmployee(id); });
 }
 
 LocalEmployeesViewControllerImp* LocalEmployeesView::controller() const { return m_c; }
