@@ -61,15 +61,6 @@ Figures figuresOf(const QList<EmployeeModel>& employees) {
     return f;
 }
 
-QString printDateText(const QDateTime& at) {
-    return QStringLiteral("%1-%2-%3 %4:%5")
-        .arg(at.date().day())
-        .arg(at.date().month())
-        .arg(at.date().year())
-        .arg(at.time().hour())
-        .arg(at.time().minute());
-}
-
 QString fileName(qint64 epochMs) { return txt("1317") + QString::number(epochMs) + QStringLiteral(".pdf"); }
 
 Print::BlockPtr buildReportHeader(const EmployeesReportInput& in, const QString& printDate) {

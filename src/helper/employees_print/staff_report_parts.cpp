@@ -18,6 +18,15 @@
 
 namespace StaffReportParts {
 
+QString printDateText(const QDateTime& at) {
+    return QStringLiteral("%1-%2-%3 %4:%5")
+        .arg(at.date().day())
+        .arg(at.date().month())
+        .arg(at.date().year())
+        .arg(at.time().hour())
+        .arg(at.time().minute());
+}
+
 Print::BlockPtr amount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
                        QColor color, double spacing) {
     using namespace Print;

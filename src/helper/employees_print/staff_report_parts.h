@@ -3,6 +3,7 @@
 #include "helper/print/print_document.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 
@@ -14,6 +15,9 @@
 // lines and the framed heading, and the way a built report is output.
 namespace StaffReportParts {
 
+// The print time on a report's heading, "5-3-2025 21:5": day-month-year
+// hour:minute, no leading zeros.
+QString printDateText(const QDateTime& at);
 // The amount centred with the currency symbol after it, spacing apart.
 Print::BlockPtr amount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
                        QColor color = Qt::black, double spacing = 2);
@@ -22,6 +26,15 @@ Print::BlockPtr figure(const QString& caption, double captionSize, Print::BlockP
 // A column's title in the table's header band: centred, on up to two lines
 // when its column is narrow, never cut ("Name in English", "Allowances").
 Print::BlockPtr columnTitle(const QString& title, const Print::TextStyle& style);
+
+// What every staff report's heading and amounts are drawn from; the report
+// inputs add their rows and filters.
+struct HeadingInput {
+    QString companyName, address, phone, email;
+    QImage logo;
+    QImage currency;
+    QDateTime printedAt = QDateTime::currentDateTime();
+};
 
 struct Company {
     QString name, address, phone, email;

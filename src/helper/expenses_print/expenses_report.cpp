@@ -49,15 +49,6 @@ Print::BlockPtr expenseAmountWithSymbol(const QString& amount, const QImage& cur
 
 namespace ExpensesReport {
 
-QString printDateText(const QDateTime& at) {
-    return QStringLiteral("%1-%2-%3 %4:%5")
-        .arg(at.date().day())
-        .arg(at.date().month())
-        .arg(at.date().year())
-        .arg(at.time().hour())
-        .arg(at.time().minute());
-}
-
 QString periodDateText(const QDate& d) {
     return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
 }
