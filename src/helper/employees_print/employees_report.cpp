@@ -18,14 +18,13 @@
 
 namespace {
 
-constexpr double kEmployeesMargin = 15;
 const QColor kEmployeesBlue(QStringLiteral("#1565C0"));
 const QColor kEmployeesLightBlue(QStringLiteral("#E3F2FD"));
 
 // Left to right: status, total, allowances, basic, position, department,
 // English name, Arabic name, code, "#" (the page reads from the right).
 QList<double> employeeColumnShares(const Print::PageFormat& format) {
-    const double width = format.size.width() - 2 * kEmployeesMargin;
+    const double width = format.size.width() - 2 * StaffReportParts::kReportMargin;
     const double rest = width - (25 + 55 + 60 + 55 + 60 + 45);
     const double unit = rest / (2 + 1.8 + 1.4 + 1.4);
     return {45, 60, 55, 60, 1.4 * unit, 1.4 * unit, 1.8 * unit, 2 * unit, 55, 25};
@@ -98,7 +97,7 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
                              1}})}),
         {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .radius = 6});
 
-    const QList<double> shares = employeeColumnShares(PageFormat::a4(kEmployeesMargin));
+    const QList<double> shares = employeeColumnShares(PageFormat::a4(StaffReportParts::kReportMargin));
     const TextStyle head{.size = 9, .bold = true, .color = Qt::white};
     const auto title = [&head](const QString& t) { return StaffReportParts::columnTitle(t, head); };
     TableSpec heading{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
@@ -189,13 +188,7 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
 }
 
 Print::PrintDocument build(const EmployeesReportInput& in) {
-    Print::PrintDocument doc;
-    doc.format = Print::PageFormat::a4(kEmployeesMargin);
-    doc.font = PrintHelper::loadArabicFont();
-    doc.title = txt("1316");
-    doc.headerGap = 8;
-    const Print::BlockPtr header = buildReportHeader(in, printDateText(in.printedAt));
-    doc.header = [header](const Print::PageContext&) { return header; };
+    Print::PrintDocument doc = StaffReportParts::document(txt("1316"), 8, buildReportHeader(in, printDateText(in.printedAt)));
     doc.body = buildReportContent(in, doc.font);
     return doc;
 }

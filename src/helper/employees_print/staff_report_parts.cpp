@@ -69,6 +69,16 @@ Print::BlockPtr heading(const Print::Blocks& company, Print::BlockPtr logo, cons
                {.padding = Edges::all(8), .border = QColor(QStringLiteral("#BDBDBD")), .borderWidth = 0.8, .radius = 6});
 }
 
+Print::PrintDocument document(const QString& title, double headerGap, Print::BlockPtr heading) {
+    Print::PrintDocument doc;
+    doc.format = Print::PageFormat::a4(kReportMargin);
+    doc.font = PrintHelper::loadArabicFont();
+    doc.title = title;
+    doc.headerGap = headerGap;
+    doc.header = [heading = std::move(heading)](const Print::PageContext&) { return heading; };
+    return doc;
+}
+
 void print(const std::function<Print::PrintDocument()>& build, const Output& output, std::function<void(bool ok)> done) {
     const auto fail = [done](const QString& why) {
         qWarning().noquote() << QStringLiteral("خطأ في طباعة التقرير: ") + why;

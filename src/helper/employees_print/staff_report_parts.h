@@ -15,6 +15,9 @@
 // lines and the framed heading, and the way a built report is output.
 namespace StaffReportParts {
 
+// The page margin of every staff report, in points.
+inline constexpr double kReportMargin = 15;
+
 // The print time on a report's heading, "5-3-2025 21:5": day-month-year
 // hour:minute, no leading zeros.
 QString printDateText(const QDateTime& at);
@@ -62,6 +65,10 @@ Print::Blocks companyLines(const Company& company, const Print::TextOptions& opt
 // title and filters, in a grey frame.
 Print::BlockPtr heading(const Print::Blocks& company, Print::BlockPtr logo, const Print::Blocks& band,
                         const QColor& bandBackground);
+
+// The A4 report in the print face under title, with the heading block
+// repeated at the top of every page, headerGap above the body.
+Print::PrintDocument document(const QString& title, double headerGap, Print::BlockPtr heading);
 
 struct Output {
     QString fileName;

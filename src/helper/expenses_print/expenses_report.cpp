@@ -14,10 +14,9 @@ namespace {
 constexpr double kAmountWidth = 75;
 constexpr double kDateWidth = 85;
 constexpr double kNumberWidth = 50;
-constexpr double kMargin = 15;
 
 QList<double> expenseColumnShares(const Print::PageFormat& format) {
-    const double width = format.size.width() - 2 * kMargin;
+    const double width = format.size.width() - 2 * StaffReportParts::kReportMargin;
     const double rest = width - kAmountWidth - kDateWidth - kNumberWidth;
     return {kAmountWidth, kDateWidth, rest * 3 / 5.5, rest * 2.5 / 5.5, kNumberWidth};
 }
@@ -57,15 +56,9 @@ QString fileName(qint64 epochMs) { return txt("1309") + QString::number(epochMs)
 
 Print::PrintDocument build(const ExpensesReportInput& in) {
     using namespace Print;
-    PrintDocument doc;
-    doc.format = PageFormat::a4(kMargin);
-    doc.font = PrintHelper::loadArabicFont();
-    doc.title = txt("1017");
-    doc.direction = Qt::LeftToRight;
-    doc.headerGap = 0;
     // One heading block serves every page (it is made here, where the texts are read).
-    const BlockPtr heading = expenseHeading(in);
-    doc.header = [heading](const PageContext&) { return heading; };
+    PrintDocument doc = StaffReportParts::document(txt("1017"), 0, expenseHeading(in));
+    doc.direction = Qt::LeftToRight;
 
     const QString total = Money::text(in.total);
     const BlockPtr summary = box(

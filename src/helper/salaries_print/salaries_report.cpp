@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kSalariesMargin = 15;
 const QColor kSalariesBlue(QStringLiteral("#1565C0"));
 const QColor kSalariesDarkBlue(QStringLiteral("#0D47A1"));
 const QColor kSalariesLightBlue(QStringLiteral("#E3F2FD"));
@@ -43,7 +42,7 @@ double strictAmount(const std::optional<QString>& v, const char* what, int row) 
 
 // Left to right: status, paid, net, deductions, allowances, basic, month, name, "#".
 QList<double> salaryColumnShares(const Print::PageFormat& format) {
-    const double width = format.size.width() - 2 * kSalariesMargin;
+    const double width = format.size.width() - 2 * StaffReportParts::kReportMargin;
     const double fixed = 60 + 50 + 65 + 50 + 50 + 65 + 55 + 25;
     return {60, 50, 65, 50, 50, 65, 55, width - fixed, 25};
 }
@@ -187,7 +186,7 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
         {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .border = QColor(QStringLiteral("#BDBDBD")),
          .borderWidth = 0.5, .radius = 6});
 
-    const QList<double> shares = salaryColumnShares(PageFormat::a4(kSalariesMargin));
+    const QList<double> shares = salaryColumnShares(PageFormat::a4(StaffReportParts::kReportMargin));
     const TextStyle head{.size = 8, .bold = true, .color = Qt::white};
     const auto title = [&head](const QString& t) { return StaffReportParts::columnTitle(t, head); };
     TableSpec heading{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};
@@ -260,13 +259,8 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
 }
 
 Print::PrintDocument build(const SalariesReportInput& in) {
-    Print::PrintDocument doc;
-    doc.format = Print::PageFormat::a4(kSalariesMargin);
-    doc.font = PrintHelper::loadArabicFont();
-    doc.title = txt("1334");
-    doc.headerGap = 8;
-    const Print::BlockPtr header = buildReportHeader(in, EmployeesReport::printDateText(in.printedAt));
-    doc.header = [header](const Print::PageContext&) { return header; };
+    Print::PrintDocument doc =
+        StaffReportParts::document(txt("1334"), 8, buildReportHeader(in, StaffReportParts::printDateText(in.printedAt)));
     doc.body = buildReportContent(in);
     return doc;
 }
