@@ -53,6 +53,25 @@ LocalCompany readLocalCompany() {
     return out;
 }
 
+void putLocalCompany(HeadingInput& in) {
+    LocalCompany local = readLocalCompany();
+    in.companyName = local.company.name;
+    in.address = local.company.address;
+    in.phone = local.company.phone;
+    in.email = local.company.email;
+    in.logo = std::move(local.logo);
+}
+
+void putServerCompany(HeadingInput& in, const std::optional<CompanyInfoModel>& company, const QByteArray& logoBytes) {
+    if (company) {
+        in.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+        in.address = company->address.value_or(QString());
+        in.phone = company->phone.value_or(QString());
+        in.email = company->email.value_or(QString());
+    }
+    if (!logoBytes.isEmpty()) in.logo = QImage::fromData(logoBytes);
+}
+
 Print::Blocks companyLines(const Company& company, const Print::TextOptions& options, double nameGap) {
     using namespace Print;
     return {text(company.name, {.size = 14, .bold = true}, options), gap(nameGap),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/company_info_model.h"
 #include "helper/print/print_document.h"
 
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // What the employees, salaries and expenses reports are built from alike:
@@ -50,15 +52,10 @@ struct LocalCompany {
 };
 LocalCompany readLocalCompany();
 // Puts the local company's record and logo on a report's input.
-template <class Input>
-void putLocalCompany(Input& in) {
-    LocalCompany local = readLocalCompany();
-    in.companyName = local.company.name;
-    in.address = local.company.address;
-    in.phone = local.company.phone;
-    in.email = local.company.email;
-    in.logo = std::move(local.logo);
-}
+void putLocalCompany(HeadingInput& in);
+// Puts the company server's record (the name in the interface language),
+// when there is one, and the logo read from logoBytes on a report's input.
+void putServerCompany(HeadingInput& in, const std::optional<CompanyInfoModel>& company, const QByteArray& logoBytes);
 // The company's name (bold), address, phone and email, placed by options.
 Print::Blocks companyLines(const Company& company, const Print::TextOptions& options, double nameGap);
 // The company lines beside the logo, over the tinted band of the report's

@@ -98,14 +98,7 @@ void OnlineEmployeesViewControllerImp::printEmployeesReport() {
         guard->loadCompanyInfo([guard, logoBytes] {
             if (!guard) return;
             EmployeesReportInput in;
-            if (guard->m_company) {
-                const CompanyInfoModel& c = *guard->m_company;
-                in.companyName = translateDatabase(c.nameAr.value_or(QString()), c.nameEn.value_or(QString()));
-                in.address = c.address.value_or(QString());
-                in.phone = c.phone.value_or(QString());
-                in.email = c.email.value_or(QString());
-            }
-            if (!logoBytes.isEmpty()) in.logo = QImage::fromData(logoBytes);
+            StaffReportParts::putServerCompany(in, guard->m_company, logoBytes);
             in.employees = guard->filteredEmployees();
             in.department = guard->selectedDepartment();
             in.status = guard->selectedStatus();

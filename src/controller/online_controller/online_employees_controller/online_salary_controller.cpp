@@ -435,14 +435,7 @@ void OnlineSalaryControllerImp::printSalariesReport() {
         guard->loadCompanyInfo([guard, logoBytes] {
             if (!guard) return;
             SalariesReportInput in;
-            if (guard->companyInfo) {
-                const CompanyInfoModel& c = *guard->companyInfo;
-                in.companyName = translateDatabase(c.nameAr.value_or(QString()), c.nameEn.value_or(QString()));
-                in.address = c.address.value_or(QString());
-                in.phone = c.phone.value_or(QString());
-                in.email = c.email.value_or(QString());
-            }
-            if (!logoBytes.isEmpty()) in.logo = QImage::fromData(logoBytes);
+            StaffReportParts::putServerCompany(in, guard->companyInfo, logoBytes);
             in.salaries = guard->filteredSalaries;
             // Only the filters that produced the rows are named.
             in.month = guard->m_appliedMonth;
