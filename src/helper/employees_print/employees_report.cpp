@@ -18,9 +18,6 @@
 
 namespace {
 
-const QColor kEmployeesBlue(QStringLiteral("#1565C0"));
-const QColor kEmployeesLightBlue(QStringLiteral("#E3F2FD"));
-
 // Left to right: status, total, allowances, basic, position, department,
 // English name, Arabic name, code, "#" (the page reads from the right).
 QList<double> employeeColumnShares(const Print::PageFormat& format) {
@@ -86,8 +83,8 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
     };
     const BlockPtr summary = box(
         column({row({RowItem{employeeFigure(txt("990"), count(f.count, Qt::black)), 1},
-                     RowItem{employeeFigure(txt("839"), count(f.active, QColor(QStringLiteral("#2E7D32")))), 1},
-                     RowItem{employeeFigure(txt("840"), count(f.notActive, QColor(QStringLiteral("#C62828")))), 1}}),
+                     RowItem{employeeFigure(txt("839"), count(f.active, StaffReportParts::kReportGreen)), 1},
+                     RowItem{employeeFigure(txt("840"), count(f.notActive, StaffReportParts::kReportRed)), 1}}),
                 gap(6), rule(0.5, QColor(QStringLiteral("#BDBDBD"))), gap(6),
                 row({RowItem{employeeFigure(txt("1272"), employeeAmount(Print::money(f.averageBasic), in.currency, 14, 12, true)), 1},
                      RowItem{employeeFigure(txt("1318"),
@@ -104,15 +101,15 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
     heading.rows.append({.cells = {title(txt("868")), title(txt("189")), title(txt("822")), title(txt("807")),
                                    title(txt("806")), title(txt("805")), title(txt("66")), title(txt("65")),
                                    title(txt("782")), title(QStringLiteral("#"))},
-                         .background = kEmployeesBlue});
+                         .background = StaffReportParts::kReportBlue});
 
     TableSpec body{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
     body.rows.reserve(in.employees.size());
     const TextStyle plain{.size = 8};
     const TextStyle bold{.size = 8, .bold = true};
     const TextStyle small{.size = 7};
-    const QColor green(QStringLiteral("#2E7D32"));
-    const QColor red(QStringLiteral("#C62828"));
+    const QColor green = StaffReportParts::kReportGreen;
+    const QColor red = StaffReportParts::kReportRed;
     // Row tags are square: thousands of rounded outlines cost the PDF more than the text.
     // Cells that repeat from row to row (departments, positions, statuses,
     // amounts) are made once and shared: a list of thousands of rows shapes
@@ -151,7 +148,7 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
         const QString totalText = Print::money(basic + allowances);
         const BlockPtr total = once(QStringLiteral("t|") + totalText, [&] {
             return box(box(plainCell(totalText, bold, 2, in.currency, 8),
-                           {.padding = Edges::all(2), .background = kEmployeesLightBlue}),
+                           {.padding = Edges::all(2), .background = StaffReportParts::kReportLightBlue}),
                        {.padding = Edges::all(3)});
         });
         const QString allowText = Print::money(allowances);
@@ -170,19 +167,19 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
                        nameCell(e.nameEn.value_or(QString()), plain, Qt::AlignLeft, shares[6]),
                        nameCell(e.nameAr.value_or(QString()), bold, Qt::AlignRight, shares[7]),
                        plainCell(e.employeeCode.value_or(QString()), plain), plainCell(QString::number(i + 1), bold)},
-             .background = i % 2 == 1 ? kEmployeesLightBlue : QColor(Qt::white)});
+             .background = i % 2 == 1 ? StaffReportParts::kReportLightBlue : QColor(Qt::white)});
     }
 
     const auto totalLine = [&in](const QString& label, double amount, double labelSize, double amountSize, double symbol) {
         return row({RowItem{text(label, {.size = labelSize, .bold = true}), 1},
-                    RowItem{employeeAmount(Print::money(amount), in.currency, amountSize, symbol, true, kEmployeesBlue), 0}});
+                    RowItem{employeeAmount(Print::money(amount), in.currency, amountSize, symbol, true, StaffReportParts::kReportBlue), 0}});
     };
     const BlockPtr totals =
         box(column({totalLine(txt("1320") + QStringLiteral(" : "), f.totalBasic, 12, 12, 16),
                     gap(4), totalLine(txt("833"), f.totalAllowances, 12, 12, 16), gap(4),
-                    rule(0.5, kEmployeesBlue), gap(4),
+                    rule(0.5, StaffReportParts::kReportBlue), gap(4),
                     totalLine(txt("1319") + QStringLiteral(" : "), f.totalPayroll, 14, 16, 20)}),
-            {.padding = Edges::all(10), .background = kEmployeesLightBlue, .border = kEmployeesBlue, .borderWidth = 1,
+            {.padding = Edges::all(10), .background = StaffReportParts::kReportLightBlue, .border = StaffReportParts::kReportBlue, .borderWidth = 1,
              .radius = 6});
     return {gap(10), summary, gap(10), table(std::move(heading)), table(std::move(body)), gap(10), totals};
 }

@@ -19,6 +19,12 @@ namespace StaffReportParts {
 
 // The page margin of every staff report, in points.
 inline constexpr double kReportMargin = 15;
+// The staff reports' colours: the frames and totals, the tinted bands, and
+// the good and bad figures.
+inline const QColor kReportBlue{0x15, 0x65, 0xC0};
+inline const QColor kReportLightBlue{0xE3, 0xF2, 0xFD};
+inline const QColor kReportGreen{0x2E, 0x7D, 0x32};
+inline const QColor kReportRed{0xC6, 0x28, 0x28};
 
 // The print time on a report's heading, "5-3-2025 21:5": day-month-year
 // hour:minute, no leading zeros.

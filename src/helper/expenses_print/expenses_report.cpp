@@ -36,7 +36,7 @@ Print::BlockPtr expenseHeading(const ExpensesReportInput& in) {
     if (in.category)
         band.append(text(txt("94") + QStringLiteral(" : ") + *in.category, {.size = 10}, {Qt::AlignHCenter, 0, false}));
     // The page runs left to right: the company stands at the left, the logo at the right.
-    return StaffReportParts::heading(companyLines, image(in.logo, 80, 80), band, QColor(QStringLiteral("#E3F2FD")));
+    return StaffReportParts::heading(companyLines, image(in.logo, 80, 80), band, StaffReportParts::kReportLightBlue);
 }
 
 Print::BlockPtr expenseAmountWithSymbol(const QString& amount, const QImage& currency, double size, double symbol,
@@ -93,9 +93,9 @@ Print::PrintDocument build(const ExpensesReportInput& in) {
         row({RowItem{text(txt("922") + QStringLiteral(" : "), {.size = 14, .bold = true},
                           {Qt::AlignLeft | Qt::AlignAbsolute, 0, false}),
                      1},
-             RowItem{expenseAmountWithSymbol(total, in.currency, 16, 20, true, QColor(QStringLiteral("#1565C0"))), 0}}),
-        {.padding = Edges::all(10), .background = QColor(QStringLiteral("#E3F2FD")),
-         .border = QColor(QStringLiteral("#1565C0")), .borderWidth = 1, .radius = 4});
+             RowItem{expenseAmountWithSymbol(total, in.currency, 16, 20, true, StaffReportParts::kReportBlue), 0}}),
+        {.padding = Edges::all(10), .background = StaffReportParts::kReportLightBlue,
+         .border = StaffReportParts::kReportBlue, .borderWidth = 1, .radius = 4});
     doc.body = {gap(10), summary, gap(10), Print::table(std::move(table)), gap(10), totalBox};
     return doc;
 }
