@@ -18,14 +18,10 @@
 
 namespace {
 
-constexpr double kEmployeesMargin = 15;
-const QColor kEmployeesBlue(QStringLiteral("#1565C0"));
-const QColor kEmployeesLightBlue(QStringLiteral("#E3F2FD"));
-
 // Left to right: status, total, allowances, basic, position, department,
 // English name, Arabic name, code, "#" (the page reads from the right).
 QList<double> employeeColumnShares(const Print::PageFormat& format) {
-    const double width = format.size.width() - 2 * kEmployeesMargin;
+    const double width = format.size.width() - 2 * StaffReportParts::kReportMargin;
     const double rest = width - (25 + 55 + 60 + 55 + 60 + 45);
     const double unit = rest / (2 + 1.8 + 1.4 + 1.4);
     return {45, 60, 55, 60, 1.4 * unit, 1.4 * unit, 1.8 * unit, 2 * unit, 55, 25};
@@ -61,15 +57,6 @@ Figures figuresOf(const QList<EmployeeModel>& employees) {
     return f;
 }
 
-QString printDateText(const QDateTime& at) {
-    return QStringLiteral("%1-%2-%3 %4:%5")
-        .arg(at.date().day())
-        .arg(at.date().month())
-        .arg(at.date().year())
-        .arg(at.time().hour())
-        .arg(at.time().minute());
-}
-
 QString fileName(qint64 epochMs) { return txt("1317") + QString::number(epochMs) + QStringLiteral(".pdf"); }
 
 Print::BlockPtr buildReportHeader(const EmployeesReportInput& in, const QString& printDate) {
@@ -96,8 +83,8 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
     };
     const BlockPtr summary = box(
         column({row({RowItem{employeeFigure(txt("990"), count(f.count, Qt::black)), 1},
-                     RowItem{employeeFigure(txt("839"), count(f.active, QColor(QStringLiteral("#2E7D32")))), 1},
-                     RowItem{employeeFigure(txt("840"), count(f.notActive, QColor(QStringLiteral("#C62828")))), 1}}),
+                     RowItem{employeeFigure(txt("839"), count(f.active, StaffReportParts::kReportGreen)), 1},
+                     RowItem{employeeFigure(txt("840"), count(f.notActive, StaffReportParts::kReportRed)), 1}}),
                 gap(6), rule(0.5, QColor(QStringLiteral("#BDBDBD"))), gap(6),
                 row({RowItem{employeeFigure(txt("1272"), employeeAmount(Print::money(f.averageBasic), in.currency, 14, 12, true)), 1},
                      RowItem{employeeFigure(txt("1318"),
@@ -107,22 +94,22 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
                              1}})}),
         {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .radius = 6});
 
-    const QList<double> shares = employeeColumnShares(PageFormat::a4(kEmployeesMargin));
+    const QList<double> shares = employeeColumnShares(PageFormat::a4(StaffReportParts::kReportMargin));
     const TextStyle head{.size = 9, .bold = true, .color = Qt::white};
     const auto title = [&head](const QString& t) { return StaffReportParts::columnTitle(t, head); };
     TableSpec heading{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
     heading.rows.append({.cells = {title(txt("868")), title(txt("189")), title(txt("822")), title(txt("807")),
                                    title(txt("806")), title(txt("805")), title(txt("66")), title(txt("65")),
                                    title(txt("782")), title(QStringLiteral("#"))},
-                         .background = kEmployeesBlue});
+                         .background = StaffReportParts::kReportBlue});
 
     TableSpec body{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
     body.rows.reserve(in.employees.size());
     const TextStyle plain{.size = 8};
     const TextStyle bold{.size = 8, .bold = true};
     const TextStyle small{.size = 7};
-    const QColor green(QStringLiteral("#2E7D32"));
-    const QColor red(QStringLiteral("#C62828"));
+    const QColor green = StaffReportParts::kReportGreen;
+    const QColor red = StaffReportParts::kReportRed;
     // Row tags are square: thousands of rounded outlines cost the PDF more than the text.
     // Cells that repeat from row to row (departments, positions, statuses,
     // amounts) are made once and shared: a list of thousands of rows shapes
@@ -161,7 +148,7 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
         const QString totalText = Print::money(basic + allowances);
         const BlockPtr total = once(QStringLiteral("t|") + totalText, [&] {
             return box(box(plainCell(totalText, bold, 2, in.currency, 8),
-                           {.padding = Edges::all(2), .background = kEmployeesLightBlue}),
+                           {.padding = Edges::all(2), .background = StaffReportParts::kReportLightBlue}),
                        {.padding = Edges::all(3)});
         });
         const QString allowText = Print::money(allowances);
@@ -180,31 +167,25 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
                        nameCell(e.nameEn.value_or(QString()), plain, Qt::AlignLeft, shares[6]),
                        nameCell(e.nameAr.value_or(QString()), bold, Qt::AlignRight, shares[7]),
                        plainCell(e.employeeCode.value_or(QString()), plain), plainCell(QString::number(i + 1), bold)},
-             .background = i % 2 == 1 ? kEmployeesLightBlue : QColor(Qt::white)});
+             .background = i % 2 == 1 ? StaffReportParts::kReportLightBlue : QColor(Qt::white)});
     }
 
     const auto totalLine = [&in](const QString& label, double amount, double labelSize, double amountSize, double symbol) {
         return row({RowItem{text(label, {.size = labelSize, .bold = true}), 1},
-                    RowItem{employeeAmount(Print::money(amount), in.currency, amountSize, symbol, true, kEmployeesBlue), 0}});
+                    RowItem{employeeAmount(Print::money(amount), in.currency, amountSize, symbol, true, StaffReportParts::kReportBlue), 0}});
     };
     const BlockPtr totals =
         box(column({totalLine(txt("1320") + QStringLiteral(" : "), f.totalBasic, 12, 12, 16),
                     gap(4), totalLine(txt("833"), f.totalAllowances, 12, 12, 16), gap(4),
-                    rule(0.5, kEmployeesBlue), gap(4),
+                    rule(0.5, StaffReportParts::kReportBlue), gap(4),
                     totalLine(txt("1319") + QStringLiteral(" : "), f.totalPayroll, 14, 16, 20)}),
-            {.padding = Edges::all(10), .background = kEmployeesLightBlue, .border = kEmployeesBlue, .borderWidth = 1,
+            {.padding = Edges::all(10), .background = StaffReportParts::kReportLightBlue, .border = StaffReportParts::kReportBlue, .borderWidth = 1,
              .radius = 6});
     return {gap(10), summary, gap(10), table(std::move(heading)), table(std::move(body)), gap(10), totals};
 }
 
 Print::PrintDocument build(const EmployeesReportInput& in) {
-    Print::PrintDocument doc;
-    doc.format = Print::PageFormat::a4(kEmployeesMargin);
-    doc.font = PrintHelper::loadArabicFont();
-    doc.title = txt("1316");
-    doc.headerGap = 8;
-    const Print::BlockPtr header = buildReportHeader(in, printDateText(in.printedAt));
-    doc.header = [header](const Print::PageContext&) { return header; };
+    Print::PrintDocument doc = StaffReportParts::document(txt("1316"), 8, buildReportHeader(in, printDateText(in.printedAt)));
     doc.body = buildReportContent(in, doc.font);
     return doc;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/employee_model.h"
+#include "helper/employees_print/staff_report_parts.h"
 #include "helper/print/print_document.h"
 
 #include <QDateTime>
@@ -13,14 +14,10 @@
 
 // What the employees report prints: the employees the register shows, in its
 // order, with the register's department and status filters (never its search).
-struct EmployeesReportInput {
+struct EmployeesReportInput : StaffReportParts::HeadingInput {
     QList<EmployeeModel> employees;
     std::optional<QString> department;
     std::optional<QString> status;
-    QString companyName, address, phone, email;
-    QImage logo;
-    QImage currency;
-    QDateTime printedAt = QDateTime::currentDateTime();
 };
 
 // The employees report: the company header on every page, the summary, the
@@ -39,8 +36,7 @@ struct Figures {
 };
 Figures figuresOf(const QList<EmployeeModel>& employees);
 
-// "5-3-2025 9:7".
-QString printDateText(const QDateTime& at);
+using StaffReportParts::printDateText;
 // "1317" + epoch milliseconds + ".pdf".
 QString fileName(qint64 epochMs);
 

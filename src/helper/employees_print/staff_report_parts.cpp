@@ -18,6 +18,15 @@
 
 namespace StaffReportParts {
 
+QString printDateText(const QDateTime& at) {
+    return QStringLiteral("%1-%2-%3 %4:%5")
+        .arg(at.date().day())
+        .arg(at.date().month())
+        .arg(at.date().year())
+        .arg(at.time().hour())
+        .arg(at.time().minute());
+}
+
 Print::BlockPtr amount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
                        QColor color, double spacing) {
     using namespace Print;
@@ -44,6 +53,25 @@ LocalCompany readLocalCompany() {
     return out;
 }
 
+void putLocalCompany(HeadingInput& in) {
+    LocalCompany local = readLocalCompany();
+    in.companyName = local.company.name;
+    in.address = local.company.address;
+    in.phone = local.company.phone;
+    in.email = local.company.email;
+    in.logo = std::move(local.logo);
+}
+
+void putServerCompany(HeadingInput& in, const std::optional<CompanyInfoModel>& company, const QByteArray& logoBytes) {
+    if (company) {
+        in.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+        in.address = company->address.value_or(QString());
+        in.phone = company->phone.value_or(QString());
+        in.email = company->email.value_or(QString());
+    }
+    if (!logoBytes.isEmpty()) in.logo = QImage::fromData(logoBytes);
+}
+
 Print::Blocks companyLines(const Company& company, const Print::TextOptions& options, double nameGap) {
     using namespace Print;
     return {text(company.name, {.size = 14, .bold = true}, options), gap(nameGap),
@@ -58,6 +86,16 @@ Print::BlockPtr heading(const Print::Blocks& company, Print::BlockPtr logo, cons
     return box(column({row({RowItem{column(company), 1}, RowItem{std::move(logo), 0}}), gap(8),
                        box(column(band), {.padding = Edges::all(8), .background = bandBackground, .radius = 4})}),
                {.padding = Edges::all(8), .border = QColor(QStringLiteral("#BDBDBD")), .borderWidth = 0.8, .radius = 6});
+}
+
+Print::PrintDocument document(const QString& title, double headerGap, Print::BlockPtr heading) {
+    Print::PrintDocument doc;
+    doc.format = Print::PageFormat::a4(kReportMargin);
+    doc.font = PrintHelper::loadArabicFont();
+    doc.title = title;
+    doc.headerGap = headerGap;
+    doc.header = [heading = std::move(heading)](const Print::PageContext&) { return heading; };
+    return doc;
 }
 
 void print(const std::function<Print::PrintDocument()>& build, const Output& output, std::function<void(bool ok)> done) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "data/model/company_info_model.h"
 #include "helper/print/print_document.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // What the employees, salaries and expenses reports are built from alike:
@@ -14,6 +17,18 @@
 // lines and the framed heading, and the way a built report is output.
 namespace StaffReportParts {
 
+// The page margin of every staff report, in points.
+inline constexpr double kReportMargin = 15;
+// The staff reports' colours: the frames and totals, the tinted bands, and
+// the good and bad figures.
+inline const QColor kReportBlue{0x15, 0x65, 0xC0};
+inline const QColor kReportLightBlue{0xE3, 0xF2, 0xFD};
+inline const QColor kReportGreen{0x2E, 0x7D, 0x32};
+inline const QColor kReportRed{0xC6, 0x28, 0x28};
+
+// The print time on a report's heading, "5-3-2025 21:5": day-month-year
+// hour:minute, no leading zeros.
+QString printDateText(const QDateTime& at);
 // The amount centred with the currency symbol after it, spacing apart.
 Print::BlockPtr amount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
                        QColor color = Qt::black, double spacing = 2);
@@ -22,6 +37,15 @@ Print::BlockPtr figure(const QString& caption, double captionSize, Print::BlockP
 // A column's title in the table's header band: centred, on up to two lines
 // when its column is narrow, never cut ("Name in English", "Allowances").
 Print::BlockPtr columnTitle(const QString& title, const Print::TextStyle& style);
+
+// What every staff report's heading and amounts are drawn from; the report
+// inputs add their rows and filters.
+struct HeadingInput {
+    QString companyName, address, phone, email;
+    QImage logo;
+    QImage currency;
+    QDateTime printedAt = QDateTime::currentDateTime();
+};
 
 struct Company {
     QString name, address, phone, email;
@@ -34,21 +58,20 @@ struct LocalCompany {
 };
 LocalCompany readLocalCompany();
 // Puts the local company's record and logo on a report's input.
-template <class Input>
-void putLocalCompany(Input& in) {
-    LocalCompany local = readLocalCompany();
-    in.companyName = local.company.name;
-    in.address = local.company.address;
-    in.phone = local.company.phone;
-    in.email = local.company.email;
-    in.logo = std::move(local.logo);
-}
+void putLocalCompany(HeadingInput& in);
+// Puts the company server's record (the name in the interface language),
+// when there is one, and the logo read from logoBytes on a report's input.
+void putServerCompany(HeadingInput& in, const std::optional<CompanyInfoModel>& company, const QByteArray& logoBytes);
 // The company's name (bold), address, phone and email, placed by options.
 Print::Blocks companyLines(const Company& company, const Print::TextOptions& options, double nameGap);
 // The company lines beside the logo, over the tinted band of the report's
 // title and filters, in a grey frame.
 Print::BlockPtr heading(const Print::Blocks& company, Print::BlockPtr logo, const Print::Blocks& band,
                         const QColor& bandBackground);
+
+// The A4 report in the print face under title, with the heading block
+// repeated at the top of every page, headerGap above the body.
+Print::PrintDocument document(const QString& title, double headerGap, Print::BlockPtr heading);
 
 struct Output {
     QString fileName;

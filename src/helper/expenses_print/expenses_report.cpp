@@ -14,10 +14,9 @@ namespace {
 constexpr double kAmountWidth = 75;
 constexpr double kDateWidth = 85;
 constexpr double kNumberWidth = 50;
-constexpr double kMargin = 15;
 
 QList<double> expenseColumnShares(const Print::PageFormat& format) {
-    const double width = format.size.width() - 2 * kMargin;
+    const double width = format.size.width() - 2 * StaffReportParts::kReportMargin;
     const double rest = width - kAmountWidth - kDateWidth - kNumberWidth;
     return {kAmountWidth, kDateWidth, rest * 3 / 5.5, rest * 2.5 / 5.5, kNumberWidth};
 }
@@ -37,7 +36,7 @@ Print::BlockPtr expenseHeading(const ExpensesReportInput& in) {
     if (in.category)
         band.append(text(txt("94") + QStringLiteral(" : ") + *in.category, {.size = 10}, {Qt::AlignHCenter, 0, false}));
     // The page runs left to right: the company stands at the left, the logo at the right.
-    return StaffReportParts::heading(companyLines, image(in.logo, 80, 80), band, QColor(QStringLiteral("#E3F2FD")));
+    return StaffReportParts::heading(companyLines, image(in.logo, 80, 80), band, StaffReportParts::kReportLightBlue);
 }
 
 Print::BlockPtr expenseAmountWithSymbol(const QString& amount, const QImage& currency, double size, double symbol,
@@ -49,15 +48,6 @@ Print::BlockPtr expenseAmountWithSymbol(const QString& amount, const QImage& cur
 
 namespace ExpensesReport {
 
-QString printDateText(const QDateTime& at) {
-    return QStringLiteral("%1-%2-%3 %4:%5")
-        .arg(at.date().day())
-        .arg(at.date().month())
-        .arg(at.date().year())
-        .arg(at.time().hour())
-        .arg(at.time().minute());
-}
-
 QString periodDateText(const QDate& d) {
     return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
 }
@@ -66,15 +56,9 @@ QString fileName(qint64 epochMs) { return txt("1309") + QString::number(epochMs)
 
 Print::PrintDocument build(const ExpensesReportInput& in) {
     using namespace Print;
-    PrintDocument doc;
-    doc.format = PageFormat::a4(kMargin);
-    doc.font = PrintHelper::loadArabicFont();
-    doc.title = txt("1017");
-    doc.direction = Qt::LeftToRight;
-    doc.headerGap = 0;
     // One heading block serves every page (it is made here, where the texts are read).
-    const BlockPtr heading = expenseHeading(in);
-    doc.header = [heading](const PageContext&) { return heading; };
+    PrintDocument doc = StaffReportParts::document(txt("1017"), 0, expenseHeading(in));
+    doc.direction = Qt::LeftToRight;
 
     const QString total = Money::text(in.total);
     const BlockPtr summary = box(
@@ -109,9 +93,9 @@ Print::PrintDocument build(const ExpensesReportInput& in) {
         row({RowItem{text(txt("922") + QStringLiteral(" : "), {.size = 14, .bold = true},
                           {Qt::AlignLeft | Qt::AlignAbsolute, 0, false}),
                      1},
-             RowItem{expenseAmountWithSymbol(total, in.currency, 16, 20, true, QColor(QStringLiteral("#1565C0"))), 0}}),
-        {.padding = Edges::all(10), .background = QColor(QStringLiteral("#E3F2FD")),
-         .border = QColor(QStringLiteral("#1565C0")), .borderWidth = 1, .radius = 4});
+             RowItem{expenseAmountWithSymbol(total, in.currency, 16, 20, true, StaffReportParts::kReportBlue), 0}}),
+        {.padding = Edges::all(10), .background = StaffReportParts::kReportLightBlue,
+         .border = StaffReportParts::kReportBlue, .borderWidth = 1, .radius = 4});
     doc.body = {gap(10), summary, gap(10), Print::table(std::move(table)), gap(10), totalBox};
     return doc;
 }

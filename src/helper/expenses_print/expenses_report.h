@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/expenses_model.h"
+#include "helper/employees_print/staff_report_parts.h"
 #include "helper/print/print_document.h"
 
 #include <QDate>
@@ -13,23 +14,18 @@
 #include <optional>
 
 // What the expenses report prints: exactly the expenses the list shows.
-struct ExpensesReportInput {
+struct ExpensesReportInput : StaffReportParts::HeadingInput {
     QList<ExpensesModel> expenses;
     double total = 0;
     std::optional<QString> category;
     std::optional<QDate> fromDate, toDate;
-    QString companyName, address, phone, email;
-    QImage logo;
-    QImage currency;
-    QDateTime printedAt = QDateTime::currentDateTime();
 };
 
 // The A4 expenses report of both lists: the heading block on every page,
 // the count and total, the table of expenses and the total again.
 namespace ExpensesReport {
 
-// "5-3-2025 21:5": day-month-year hour:minute, no leading zeros.
-QString printDateText(const QDateTime& at);
+using StaffReportParts::printDateText;
 // "1/3/2025".
 QString periodDateText(const QDate& d);
 // "1309" + the epoch milliseconds + ".pdf".

@@ -18,12 +18,7 @@
 
 namespace {
 
-constexpr double kSalariesMargin = 15;
-const QColor kSalariesBlue(QStringLiteral("#1565C0"));
 const QColor kSalariesDarkBlue(QStringLiteral("#0D47A1"));
-const QColor kSalariesLightBlue(QStringLiteral("#E3F2FD"));
-const QColor kSalariesGreen(QStringLiteral("#2E7D32"));
-const QColor kSalariesRed(QStringLiteral("#C62828"));
 
 QColor badgeColour(const std::optional<QString>& status) {
     if (status == QLatin1String("paid")) return QColor(QStringLiteral("#43A047"));
@@ -43,7 +38,7 @@ double strictAmount(const std::optional<QString>& v, const char* what, int row) 
 
 // Left to right: status, paid, net, deductions, allowances, basic, month, name, "#".
 QList<double> salaryColumnShares(const Print::PageFormat& format) {
-    const double width = format.size.width() - 2 * kSalariesMargin;
+    const double width = format.size.width() - 2 * StaffReportParts::kReportMargin;
     const double fixed = 60 + 50 + 65 + 50 + 50 + 65 + 55 + 25;
     return {60, 50, 65, 50, 50, 65, 55, width - fixed, 25};
 }
@@ -164,7 +159,7 @@ Print::BlockPtr buildReportHeader(const SalariesReportInput& in, const QString& 
                          {.size = 12}, centre));
     const BlockPtr logo = box(image(in.logo, 80, 80), {.width = 80, .height = 80});
     // Rows start at the right edge in both languages: the company stands at the right.
-    return StaffReportParts::heading(company, logo, band, kSalariesLightBlue);
+    return StaffReportParts::heading(company, logo, band, StaffReportParts::kReportLightBlue);
 }
 
 Print::Blocks buildReportContent(const SalariesReportInput& in) {
@@ -187,14 +182,14 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
         {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .border = QColor(QStringLiteral("#BDBDBD")),
          .borderWidth = 0.5, .radius = 6});
 
-    const QList<double> shares = salaryColumnShares(PageFormat::a4(kSalariesMargin));
+    const QList<double> shares = salaryColumnShares(PageFormat::a4(StaffReportParts::kReportMargin));
     const TextStyle head{.size = 8, .bold = true, .color = Qt::white};
     const auto title = [&head](const QString& t) { return StaffReportParts::columnTitle(t, head); };
     TableSpec heading{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};
     heading.rows.append({.cells = {title(txt("868")), title(txt("866")), title(txt("874")), title(txt("865")),
                                    title(txt("822")), title(txt("864")), title(txt("863")), title(txt("872")),
                                    title(QStringLiteral("#"))},
-                         .background = kSalariesBlue});
+                         .background = StaffReportParts::kReportBlue});
 
     TableSpec body{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};
     body.rows.reserve(in.salaries.size());
@@ -229,7 +224,7 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
         const BlockPtr netCell = once(QStringLiteral("n|") + netText, [&] {
             return std::make_shared<SalaryBadge>(
                 plainCell(netText, {.size = 7, .bold = true, .color = kSalariesDarkBlue}, 2, in.currency, 7),
-                kSalariesLightBlue, 3, 2, 3);
+                StaffReportParts::kReportLightBlue, 3, 2, 3);
         });
         const QString period = s.salaryMonth.value_or(QString()) + QLatin1Char('/') + s.salaryYear.value_or(QString());
         // The server's rows carry both names: one missing is a broken row, not a blank cell.
@@ -237,36 +232,31 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
             throw PrintError(QStringLiteral("row %1: an employee name is missing").arg(i + 1));
         const QString name = arabic ? s.employeeNameAr.value_or(QString()) : s.employeeNameEn.value_or(QString());
         body.rows.append(
-            {.cells = {status, amountCell("p|", paid, {.size = 7, .bold = true, .color = kSalariesGreen}), netCell,
-                       amountCell("d|", deductions, {.size = 7, .color = kSalariesRed}),
-                       amountCell("a|", allowances, {.size = 7, .color = kSalariesGreen}), amountCell("b|", basic, bold),
+            {.cells = {status, amountCell("p|", paid, {.size = 7, .bold = true, .color = StaffReportParts::kReportGreen}), netCell,
+                       amountCell("d|", deductions, {.size = 7, .color = StaffReportParts::kReportRed}),
+                       amountCell("a|", allowances, {.size = 7, .color = StaffReportParts::kReportGreen}), amountCell("b|", basic, bold),
                        once(QStringLiteral("m|") + period, [&] { return plainCell(period, plain); }),
                        std::make_shared<SalaryNameCell>(name, bold),
                        plainCell(QString::number(i + 1), bold)},
-             .background = i % 2 == 1 ? kSalariesLightBlue : QColor(Qt::white)});
+             .background = i % 2 == 1 ? StaffReportParts::kReportLightBlue : QColor(Qt::white)});
     }
 
     const auto totalLine = [&in](const QString& label, double amount, double labelSize, double amountSize) {
         return row({RowItem{text(label, {.size = labelSize, .bold = true}, {Qt::AlignRight | Qt::AlignAbsolute, 0, false}), 1},
-                    RowItem{salaryAmount(Print::money(amount), in.currency, amountSize, amountSize, true, kSalariesBlue), 0}});
+                    RowItem{salaryAmount(Print::money(amount), in.currency, amountSize, amountSize, true, StaffReportParts::kReportBlue), 0}});
     };
     const BlockPtr totals =
         box(column({totalLine(txt("856") + QStringLiteral(" : "), f.net, 11, 12), gap(4),
-                    totalLine(txt("735"), f.totalPaid, 11, 12), gap(4), rule(0.5, kSalariesBlue), gap(4),
+                    totalLine(txt("735"), f.totalPaid, 11, 12), gap(4), rule(0.5, StaffReportParts::kReportBlue), gap(4),
                     totalLine(txt("1340") + QStringLiteral(" : "), f.remaining, 12, 14)}),
-            {.padding = Edges::all(10), .background = kSalariesLightBlue, .border = kSalariesBlue, .borderWidth = 1,
+            {.padding = Edges::all(10), .background = StaffReportParts::kReportLightBlue, .border = StaffReportParts::kReportBlue, .borderWidth = 1,
              .radius = 6});
     return {gap(10), summary, gap(10), table(std::move(heading)), table(std::move(body)), gap(10), totals};
 }
 
 Print::PrintDocument build(const SalariesReportInput& in) {
-    Print::PrintDocument doc;
-    doc.format = Print::PageFormat::a4(kSalariesMargin);
-    doc.font = PrintHelper::loadArabicFont();
-    doc.title = txt("1334");
-    doc.headerGap = 8;
-    const Print::BlockPtr header = buildReportHeader(in, EmployeesReport::printDateText(in.printedAt));
-    doc.header = [header](const Print::PageContext&) { return header; };
+    Print::PrintDocument doc =
+        StaffReportParts::document(txt("1334"), 8, buildReportHeader(in, StaffReportParts::printDateText(in.printedAt)));
     doc.body = buildReportContent(in);
     return doc;
 }

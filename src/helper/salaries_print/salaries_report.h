@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/employee_salary_model.h"
+#include "helper/employees_print/staff_report_parts.h"
 #include "helper/print/print_document.h"
 
 #include <QDateTime>
@@ -13,15 +14,11 @@
 
 // What the salaries report prints: the rows the salary page shows, in its
 // order, and the filters that produced them (never the search text).
-struct SalariesReportInput {
+struct SalariesReportInput : StaffReportParts::HeadingInput {
     QList<EmployeeSalaryModel> salaries;
     std::optional<QString> month;
     std::optional<QString> year;
     std::optional<QString> status;
-    QString companyName, address, phone, email;
-    QImage logo;
-    QImage currency;
-    QDateTime printedAt = QDateTime::currentDateTime();
     // Both names must be present on every row (the company server's rows).
     bool namesRequired = false;
 };

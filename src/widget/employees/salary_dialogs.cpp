@@ -1,8 +1,8 @@
 #include "widget/employees/salary_dialogs.h"
 
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "core/class/confirm_question.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
@@ -385,19 +385,14 @@ QWidget* deductionCards(LocalSalaryControllerImp* c, QWidget* host) {
         del->setToolTip(txt("34"));
         const QString id = e.id.value_or(QString());
         QObject::connect(del, &QPushButton::clicked, content, [guard, id] {
-            DialogPresenter* dialogs = DialogPresenter::get();
-            if (!dialogs) return;
-            DialogPresenter::Request r;
-            r.kind = DialogPresenter::Kind::Confirm;
-            r.title = txt("125");
-            r.message = txt("772");
-            r.confirmText = txt("34");
-            r.cancelText = txt("141");
-            r.id = QStringLiteral("deductionDelete");
-            r.destructive = true;
-            dialogs->show(r, [guard, id](bool accepted) {
-                if (accepted && guard) guard->deleteDeduction(id);
-            });
+            if (!guard) return;
+            ConfirmQuestion::thenRun({.title = txt("125"),
+                                      .message = txt("772"),
+                                      .confirmText = txt("34"),
+                                      .cancelText = txt("141"),
+                                      .id = QStringLiteral("deductionDelete"),
+                                      .destructive = true},
+                                     guard, [c = guard.data(), id] { c->deleteDeduction(id); });
         });
         h->addWidget(del);
         list->addWidget(item);

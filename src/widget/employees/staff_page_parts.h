@@ -1,11 +1,17 @@
 #pragma once
 
 #include "core/constant/app_icon.h"
+#include "core/table/table_action.h"
 #include "widget/general/main_layout.h"
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <type_traits>
 
 class HandlingDataView;
 class PrintingOverlay;
@@ -34,5 +40,20 @@ PrintingOverlay* framePage(QWidget* page, HandlingDataView* view, const MainLayo
 void showPrinting(QWidget* overlay, const QWidget* page, bool printing);
 // The cream framed box of a details section, its rows one under another.
 QWidget* detailBox(const QList<QWidget*>& rows);
+
+// An icon action of a page's table: run gets the page and the row that
+// rowAt finds behind the pressed key, while the page lives and the key still
+// names a row.
+template <class Page, class Row>
+TableAction rowAction(const QString& id, AppIcon icon, const QString& toolTip, const QColor& colour, Page* page,
+                      const Row* (Page::*rowAt)(const QVariant&) const,
+                      std::type_identity_t<std::function<void(Page&, const Row&)>> run) {
+    QPointer<Page> self(page);
+    return TableAction{.id = id, .icon = icon, .toolTip = toolTip, .look = TableAction::Look::Icon, .color = colour,
+                       .onTriggered = [self, rowAt, run = std::move(run)](const QVariant& key) {
+                           if (!self) return;
+                           if (const Row* row = (self.data()->*rowAt)(key)) run(*self, *row);
+                       }};
+}
 
 }  // namespace StaffPageParts

@@ -5,7 +5,6 @@
 #include "core/localization/my_translation.h"
 #include "core/services/image_service.h"
 #include "core/services/permission_service.h"
-#include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/expenses_print/expenses_report.h"
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <exception>
@@ -66,17 +64,8 @@ bool LocalViewExpensesControllerImp::deleteExpense(const QString& id, const QStr
 void LocalViewExpensesControllerImp::printExpensesReport() {
     if (isPrinting()) return;
     ExpensesReportInput in;
-    {
-        QSqlQuery q(SqliteService::db());
-        if (q.exec(QStringLiteral("SELECT name_ar, name_en, address, phone, email, logo FROM company_info LIMIT 1")) && q.next()) {
-            in.companyName = translateDatabase(q.value(0).toString(), q.value(1).toString());
-            in.address = q.value(2).toString();
-            in.phone = q.value(3).toString();
-            in.email = q.value(4).toString();
-            const QString logo = q.value(5).toString();
-            if (!logo.isEmpty()) in.logo.load(logo);
-        }
-    }
+    // A logo that cannot be read leaves the box empty.
+    StaffReportParts::putLocalCompany(in);
     setPrinting(true);
     in.expenses = filteredExpenses();
     in.total = getTotalAmount();

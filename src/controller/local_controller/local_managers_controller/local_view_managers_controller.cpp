@@ -22,15 +22,6 @@ void LocalViewManagersControllerImp::getData() {
     Q_EMIT changed();
 }
 
-void LocalViewManagersControllerImp::search(const QString& text) {
-    m_shown = ManagersListRules::filter(m_data, text);
-    Q_EMIT changed();
-}
-
-void LocalViewManagersControllerImp::requestDelete(const QString& id) {
-    ManagersListRules::confirmDelete(this, [this, id] { deleteManagers(id); });
-}
-
 void LocalViewManagersControllerImp::deleteManagers(const QString& id) {
     if (!PermissionService::guardAdmin()) return;
     const int changedRows = m_dataSource.deleteData(id);
@@ -47,7 +38,3 @@ void LocalViewManagersControllerImp::deleteManagers(const QString& id) {
     Q_EMIT changed();
     CustomDefaultDialogs::success(txt("24"), txt("25"));
 }
-
-void LocalViewManagersControllerImp::goToAddManagers() { ManagersListRules::openAddForm(kAddRoute); }
-
-void LocalViewManagersControllerImp::goToEditManagers(const ManagersModel& record) { ManagersListRules::openEditForm(kEditRoute, record); }

@@ -2,7 +2,7 @@
 
 #include "controller/local_controller/returns/return_invoice_print_step.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
+#include "core/class/confirm_question.h"
 #include "core/functions/document_totals.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -211,25 +211,21 @@ void ReturnEntryController::processReturn() {
         CustomDefaultDialogs::error(txt("105"), txt("488"));
         return;
     }
-    DialogPresenter* presenter = DialogPresenter::get();
-    if (!presenter) return;
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Confirm;
-    r.id = QStringLiteral("return_confirm");
-    r.title = txt("489");
-    r.message = QStringList{txt("490") + QStringLiteral(" : ") + QString::number(m_invoice->id),
-                            txt("491") + QString::number(m_picked.size()),
-                            txt("492") + Money::text(shownTotal())}
-                    .join(QLatin1Char('\n'));
-    r.confirmText = txt("14");
-    r.cancelText = txt("141");
+    if (!DialogPresenter::get()) return;
+    const QString message = QStringList{txt("490") + QStringLiteral(" : ") + QString::number(m_invoice->id),
+                                        txt("491") + QString::number(m_picked.size()),
+                                        txt("492") + Money::text(shownTotal())}
+                                .join(QLatin1Char('\n'));
     m_confirming = true;
-    QPointer<ReturnEntryController> self(this);
-    presenter->show(r, [self](bool accepted) {
-        if (!self) return;
-        self->m_confirming = false;
-        if (accepted) self->_submitReturn();
-    });
+    ConfirmQuestion::ask({.title = txt("489"),
+                          .message = message,
+                          .confirmText = txt("14"),
+                          .cancelText = txt("141"),
+                          .id = QStringLiteral("return_confirm")},
+                         this, [this](bool accepted) {
+                             m_confirming = false;
+                             if (accepted) _submitReturn();
+                         });
 }
 
 void ReturnEntryController::_submitReturn() {
@@ -297,19 +293,12 @@ void ReturnEntryController::_showPrintDialog(const QString& returnId) {
         m_printAsker(returnId);
         return;
     }
-    DialogPresenter* presenter = DialogPresenter::get();
-    if (!presenter) return;
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Confirm;
-    r.id = QStringLiteral("return_print_question");
-    r.title = txt("495");
-    r.message = txt("496");
-    r.confirmText = txt("16");
-    r.cancelText = txt("17");
-    QPointer<ReturnEntryController> self(this);
-    presenter->show(r, [self](bool yes) {
-        if (self) self->answerPrintQuestion(yes ? PrintAnswer::Yes : PrintAnswer::No);
-    });
+    ConfirmQuestion::ask({.title = txt("495"),
+                          .message = txt("496"),
+                          .confirmText = txt("16"),
+                          .cancelText = txt("17"),
+                          .id = QStringLiteral("return_print_question")},
+                         this, [this](bool yes) { answerPrintQuestion(yes ? PrintAnswer::Yes : PrintAnswer::No); });
 }
 
 void ReturnEntryController::answerPrintQuestion(PrintAnswer answer) {

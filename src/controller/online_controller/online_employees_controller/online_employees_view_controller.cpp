@@ -3,6 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
+#include "controller/online_controller/online_employees_controller/staff_report_company_load.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/model/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
@@ -90,29 +91,18 @@ void OnlineEmployeesViewControllerImp::printEmployeesReport() {
     if (isPrinting()) return;
     // Busy from the first request on: a second press while the logo comes starts nothing.
     setPrinting(true);
-    QPointer<OnlineEmployeesViewControllerImp> guard(this);
     const QString logoName = m_company ? m_company->logo.value_or(QString()) : QString();
-    CompanyInfoRemote::loadLogo(logoName, this, [guard, logoName](const QByteArray& logoBytes, const QString& error) {
-        if (!guard) return;
-        if (!logoName.isEmpty() && !error.isEmpty()) qDebug().noquote() << "Error loading logo: " + error;
-        guard->loadCompanyInfo([guard, logoBytes] {
-            if (!guard) return;
+    loadReportCompany<OnlineEmployeesViewControllerImp>(
+        this, logoName, [](OnlineEmployeesViewControllerImp& c, const QByteArray& logoBytes) {
             EmployeesReportInput in;
-            if (guard->m_company) {
-                const CompanyInfoModel& c = *guard->m_company;
-                in.companyName = translateDatabase(c.nameAr.value_or(QString()), c.nameEn.value_or(QString()));
-                in.address = c.address.value_or(QString());
-                in.phone = c.phone.value_or(QString());
-                in.email = c.email.value_or(QString());
-            }
-            if (!logoBytes.isEmpty()) in.logo = QImage::fromData(logoBytes);
-            in.employees = guard->filteredEmployees();
-            in.department = guard->selectedDepartment();
-            in.status = guard->selectedStatus();
+            StaffReportParts::putServerCompany(in, c.m_company, logoBytes);
+            in.employees = c.filteredEmployees();
+            in.department = c.selectedDepartment();
+            in.status = c.selectedStatus();
             in.currency = QImage::fromData(loadDynamicCurrencyImage());
+            QPointer<OnlineEmployeesViewControllerImp> guard(&c);
             EmployeesReport::print(in, [guard](bool) {
                 if (guard) guard->setPrinting(false);
             });
         });
-    });
 }

@@ -9,6 +9,7 @@
 #include "core/services/my_services.h"
 #include "core/shared/no_branch_warning.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
+#include "controller/online_controller/online_employees_controller/staff_report_company_load.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/model/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
@@ -427,34 +428,22 @@ void OnlineSalaryControllerImp::printSalariesReport() {
     // Busy from the first request on: a second press while the logo comes starts nothing.
     isPrinting = true;
     Q_EMIT changed();
-    QPointer<OnlineSalaryControllerImp> guard(this);
     const QString logoName = companyInfo ? companyInfo->logo.value_or(QString()) : QString();
-    CompanyInfoRemote::loadLogo(logoName, this, [guard, logoName](const QByteArray& logoBytes, const QString& error) {
-        if (!guard) return;
-        if (!logoName.isEmpty() && !error.isEmpty()) qDebug().noquote() << "Error loading logo: " + error;
-        guard->loadCompanyInfo([guard, logoBytes] {
+    loadReportCompany<OnlineSalaryControllerImp>(this, logoName, [](OnlineSalaryControllerImp& c, const QByteArray& logoBytes) {
+        SalariesReportInput in;
+        StaffReportParts::putServerCompany(in, c.companyInfo, logoBytes);
+        in.salaries = c.filteredSalaries;
+        // Only the filters that produced the rows are named.
+        in.month = c.m_appliedMonth;
+        in.year = c.m_appliedYear;
+        in.status = c.m_appliedStatus;
+        in.namesRequired = true;
+        in.currency = QImage::fromData(loadDynamicCurrencyImage());
+        QPointer<OnlineSalaryControllerImp> guard(&c);
+        SalariesReport::print(in, [guard](bool) {
             if (!guard) return;
-            SalariesReportInput in;
-            if (guard->companyInfo) {
-                const CompanyInfoModel& c = *guard->companyInfo;
-                in.companyName = translateDatabase(c.nameAr.value_or(QString()), c.nameEn.value_or(QString()));
-                in.address = c.address.value_or(QString());
-                in.phone = c.phone.value_or(QString());
-                in.email = c.email.value_or(QString());
-            }
-            if (!logoBytes.isEmpty()) in.logo = QImage::fromData(logoBytes);
-            in.salaries = guard->filteredSalaries;
-            // Only the filters that produced the rows are named.
-            in.month = guard->m_appliedMonth;
-            in.year = guard->m_appliedYear;
-            in.status = guard->m_appliedStatus;
-            in.namesRequired = true;
-            in.currency = QImage::fromData(loadDynamicCurrencyImage());
-            SalariesReport::print(in, [guard](bool) {
-                if (!guard) return;
-                guard->isPrinting = false;
-                Q_EMIT guard->changed();
-            });
+            guard->isPrinting = false;
+            Q_EMIT guard->changed();
         });
     });
 }

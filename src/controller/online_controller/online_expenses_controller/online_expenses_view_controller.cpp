@@ -104,17 +104,10 @@ void OnlineExpensesViewControllerImp::printExpensesReport() {
     CompanyInfoRemote::loadLogo(logoName, this, [guard](const QByteArray& bytes, const QString& error) {
         if (!guard) return;
         if (!error.isEmpty()) qWarning().noquote() << QStringLiteral("Error loading logo: ") + error;
-        const QImage logo = QImage::fromData(bytes);
-        guard->loadCompanyInfo([guard, logo] {
+        guard->loadCompanyInfo([guard, bytes] {
             if (!guard) return;
             ExpensesReportInput in;
-            if (const auto& c = guard->m_company) {
-                in.companyName = translateDatabase(c->nameAr.value_or(QString()), c->nameEn.value_or(QString()));
-                in.address = c->address.value_or(QString());
-                in.phone = c->phone.value_or(QString());
-                in.email = c->email.value_or(QString());
-            }
-            in.logo = logo;
+            StaffReportParts::putServerCompany(in, guard->m_company, bytes);
             in.expenses = guard->filteredExpenses();
             in.total = guard->getTotalAmount();
             in.category = guard->selectedCategory();

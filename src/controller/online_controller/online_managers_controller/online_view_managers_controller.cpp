@@ -14,7 +14,7 @@
 #include <QJsonArray>
 
 OnlineViewManagersControllerImp::OnlineViewManagersControllerImp(QObject* parent)
-    : OnlineListController(parent), m_dataSource(sharedCrudOr(this)) {}
+    : ManagersListController(kAddRoute, kEditRoute, parent), m_dataSource(sharedCrudOr(this)) {}
 
 QList<ManagersModel> OnlineViewManagersControllerImp::usersOf(const QJsonObject& reply) {
     return JsonRead::dataRecordsOf<ManagersModel>(reply);
@@ -30,15 +30,6 @@ bool OnlineViewManagersControllerImp::hasOtherActiveAdmin(const QList<ManagersMo
 
 void OnlineViewManagersControllerImp::getData() {
     loadNewest(m_dataSource, m_data, m_shown, &CrudOutcome::ofSave);
-}
-
-void OnlineViewManagersControllerImp::search(const QString& text) {
-    m_shown = ManagersListRules::filter(m_data, text);
-    Q_EMIT changed();
-}
-
-void OnlineViewManagersControllerImp::requestDelete(const QString& id) {
-    ManagersListRules::confirmDelete(this, [this, id] { deleteManagers(id); });
 }
 
 void OnlineViewManagersControllerImp::deleteManagers(const QString& id) {
@@ -63,10 +54,6 @@ void OnlineViewManagersControllerImp::deleteManagers(const QString& id) {
                                                                        QLatin1Char('\n') + server);
     });
 }
-
-void OnlineViewManagersControllerImp::goToAddManagers() { ManagersListRules::openAddForm(kAddRoute); }
-
-void OnlineViewManagersControllerImp::goToEditManagers(const ManagersModel& record) { ManagersListRules::openEditForm(kEditRoute, record); }
 
 void OnlineViewManagersControllerImp::openListAndThen(std::function<void()> afterLoad) {
     LaterNavigation::openListAndThen<OnlineViewManagersControllerImp>(

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "controller/managers/managers_list_controller.h"
 #include "controller/online_controller/online_list_controller.h"
 #include "data/data_source/remote/managers_data/online_managers_data.h"
-#include "data/model/managers_model.h"
-
-#include <QList>
 
 #include <functional>
 
 // The company server's users, searched in memory on the display name and
 // the id. Of overlapping loads only the newest answer is shown.
-class OnlineViewManagersControllerImp : public OnlineListController {
+class OnlineViewManagersControllerImp : public ManagersListController<OnlineListController> {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/onlineViewManagers");
@@ -19,18 +17,8 @@ public:
 
     explicit OnlineViewManagersControllerImp(QObject* parent = nullptr);
 
-    void onInit() override { getData(); }
-    void onRevisit() override { getData(); }
-
-    const QList<ManagersModel>& data() const { return m_data; }
-    const QList<ManagersModel>& shownData() const { return m_shown; }
-
-    void getData();
-    void search(const QString& text);
-    void requestDelete(const QString& id);
-    void deleteManagers(const QString& id);
-    void goToAddManagers();
-    void goToEditManagers(const ManagersModel& record);
+    void getData() override;
+    void deleteManagers(const QString& id) override;
 
     // Replaces every route by the list and runs afterLoad once the list's
     // load has ended.
@@ -44,8 +32,6 @@ public:
 
 private:
     OnlineManagersData m_dataSource;
-    QList<ManagersModel> m_data;
-    QList<ManagersModel> m_shown;
 };
 
 using OnlineViewManagersController = OnlineViewManagersControllerImp;

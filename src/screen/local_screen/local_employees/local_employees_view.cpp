@@ -1,7 +1,7 @@
 #include "screen/local_screen/local_employees/local_employees_view.h"
 
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
-#include "core/class/dialog_presenter.h"
+#include "core/class/confirm_question.h"
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -201,35 +201,23 @@ double LocalEmployeesView::calculateTotalAllowances(const EmployeeModel& employe
 }
 
 void LocalEmployeesView::rebuildRows() {
-    QPointer<LocalEmployeesView> self(this);
-    const TableAction photo{.id = QStringLiteral("photo"), .icon = AppIcon::Person, .toolTip = txt("836"),
-                            .look = TableAction::Look::Icon, .color = KitPalette::grey,
-                            .onTriggered = [self](const QVariant& key) {
-                                if (!self) return;
-                                if (const EmployeeModel* e = self->employeeAt(key)) self->_showImageDialog(*e);
-                            }};
-    const TableAction view{.id = QStringLiteral("view"), .icon = AppIcon::Visibility, .toolTip = txt("585"),
-                           .look = TableAction::Look::Icon, .color = KitPalette::navy,
-                           .onTriggered = [self](const QVariant& key) {
-                               if (!self) return;
-                               if (const EmployeeModel* e = self->employeeAt(key)) self->_showEmployeeDetailsDialog(*e);
-                           }};
-    const TableAction edit{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
-                           .look = TableAction::Look::Icon, .color = KitPalette::gold,
-                           .onTriggered = [self](const QVariant& key) {
-                               if (!self) return;
-                               const EmployeeModel* e = self->employeeAt(key);
-                               if (!e || !PermissionService::guardAdmin()) return;
-                               if (Navigator* nav = Navigator::get())
-                                   nav->to(self->m_flavour.editRoute, QVariant::fromValue(*e));
-                           }};
-    const TableAction remove{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
-                             .look = TableAction::Look::Icon, .color = KitPalette::red,
-                             .onTriggered = [self](const QVariant& key) {
-                                 if (!self) return;
-                                 if (const EmployeeModel* e = self->employeeAt(key))
-                                     self->_showDeleteDialog(e->id.value_or(QString()));
-                             }};
+    using StaffPageParts::rowAction;
+    using Page = LocalEmployeesView;
+    const TableAction photo =
+        rowAction(QStringLiteral("photo"), AppIcon::Person, txt("836"), KitPalette::grey, this, &Page::employeeAt,
+                  [](Page& page, const EmployeeModel& e) { page._showImageDialog(e); });
+    const TableAction view =
+        rowAction(QStringLiteral("view"), AppIcon::Visibility, txt("585"), KitPalette::navy, this, &Page::employeeAt,
+                  [](Page& page, const EmployeeModel& e) { page._showEmployeeDetailsDialog(e); });
+    const TableAction edit =
+        rowAction(QStringLiteral("edit"), AppIcon::Edit, txt("32"), KitPalette::gold, this, &Page::employeeAt,
+                  [](Page& page, const EmployeeModel& e) {
+                      if (!PermissionService::guardAdmin()) return;
+                      if (Navigator* nav = Navigator::get()) nav->to(page.m_flavour.editRoute, QVariant::fromValue(e));
+                  });
+    const TableAction remove =
+        rowAction(QStringLiteral("delete"), AppIcon::Delete, txt("34"), KitPalette::red, this, &Page::employeeAt,
+                  [](Page& page, const EmployeeModel& e) { page._showDeleteDialog(e.id.value_or(QString())); });
     const QString allowancesLabel = txt("1325") + QStringLiteral(": ");
     QList<TableRow> rows;
     const QList<EmployeeModel>& all = m_c->employees();
@@ -308,20 +296,14 @@ ItemPanelDialog* LocalEmployeesView::_showImageDialog(const EmployeeModel& emplo
 }
 
 void LocalEmployeesView::_showDeleteDialog(const QString& id) {
-    DialogPresenter* dialogs = DialogPresenter::get();
-    if (!dialogs) return;
-    QPointer<LocalEmployeesViewControllerImp> c = m_c;
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Confirm;
-    r.title = txt("125");
-    r.message = txt("848");
-    r.confirmText = txt("34");
-    r.cancelText = txt("141");
-    r.id = QStringLiteral("employeeDelete");
-    r.destructive = true;
-    dialogs->show(r, [c, id](bool accepted) {
-        if (accepted && c) c->deleteEmployee(id);
-    });
+    if (!m_c) return;
+    ConfirmQuestion::thenRun({.title = txt("125"),
+                              .message = txt("848"),
+                              .confirmText = txt("34"),
+                              .cancelText = txt("141"),
+                              .id = QStringLiteral("employeeDelete"),
+                              .destructive = true},
+                             m_c, [c = m_c.data(), id] { c->deleteEmployee(id); });
 }
 
 LocalEmployeesViewControllerImp* LocalEmployeesView::controller() const { return m_c; }

@@ -159,27 +159,17 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     m_table->setObjectName(QStringLiteral("salariesTable"));
     m_table->setElasticColumn(1);
     m_table->setMinimumHeight(360);
-    QPointer<LocalSalaryManagementView> self(this);
-    const TableAction details{.id = QStringLiteral("details"), .icon = AppIcon::Info, .toolTip = txt("585"),
-                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
-                              .onTriggered = [self](const QVariant& key) {
-                                  if (!self) return;
-                                  if (const EmployeeSalaryModel* s = self->salaryAt(key)) self->_showSalaryDetailsDialog(*s);
-                              }};
-    const TableAction full{.id = QStringLiteral("pay"), .icon = AppIcon::Payments, .toolTip = txt("870"),
-                           .look = TableAction::Look::Icon, .color = KitPalette::green,
-                           .onTriggered = [self](const QVariant& key) {
-                               if (!self) return;
-                               if (const EmployeeSalaryModel* s = self->salaryAt(key))
-                                   SalaryDialogs::showPayment(self->m_c, *s, self);
-                           }};
-    const TableAction partial{.id = QStringLiteral("partial"), .icon = AppIcon::Money, .toolTip = txt("757"),
-                              .look = TableAction::Look::Icon, .color = KitPalette::navy,
-                              .onTriggered = [self](const QVariant& key) {
-                                  if (!self) return;
-                                  if (const EmployeeSalaryModel* s = self->salaryAt(key))
-                                      SalaryDialogs::showPartialPayment(self->m_c, *s, self);
-                              }};
+    using StaffPageParts::rowAction;
+    using Page = LocalSalaryManagementView;
+    const TableAction details =
+        rowAction(QStringLiteral("details"), AppIcon::Info, txt("585"), KitPalette::navy, this, &Page::salaryAt,
+                  [](Page& page, const EmployeeSalaryModel& s) { page._showSalaryDetailsDialog(s); });
+    const TableAction full =
+        rowAction(QStringLiteral("pay"), AppIcon::Payments, txt("870"), KitPalette::green, this, &Page::salaryAt,
+                  [](Page& page, const EmployeeSalaryModel& s) { SalaryDialogs::showPayment(page.m_c, s, &page); });
+    const TableAction partial =
+        rowAction(QStringLiteral("partial"), AppIcon::Money, txt("757"), KitPalette::navy, this, &Page::salaryAt,
+                  [](Page& page, const EmployeeSalaryModel& s) { SalaryDialogs::showPartialPayment(page.m_c, s, &page); });
     m_model = new SalaryTableModel(details, full, partial, this);
     m_table->showModel(m_model);
     col->addWidget(m_table, 1);

@@ -122,6 +122,12 @@ void LocalFinancialReportsData::insertPeriod(QVariantMap& m, const Period& p) {
     m.insert(QStringLiteral("period_days"), p.days);
 }
 
+void LocalFinancialReportsData::insertComparedPeriod(QVariantMap& m, const Period& p, double current, double previous) {
+    m.insert(QStringLiteral("current_period_total"), current);
+    m.insert(QStringLiteral("previous_period_total"), previous);
+    insertPeriod(m, p);
+}
+
 QString LocalFinancialReportsData::_cashFlowLabel(const QString& referenceType) {
     static const QHash<QString, QString> labels = {
         {QStringLiteral("sales_invoice"), QStringLiteral("النقد من المبيعات")},
@@ -359,9 +365,7 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         m.insert(QStringLiteral("daily_purchases"), daily);
         m.insert(QStringLiteral("monthly_purchases"), monthly);
         m.insert(QStringLiteral("hourly_purchases"), hourly);
-        m.insert(QStringLiteral("current_period_total"), total);
-        m.insert(QStringLiteral("previous_period_total"), previous);
-        insertPeriod(m, p);
+        insertComparedPeriod(m, p, total, previous);
         return m;
     });
 }

@@ -101,6 +101,9 @@ private:
                             const std::function<QVariantMap(const QSqlDatabase&)>& body) const;
     // The period's keys of a report map: from_date, to_date, period_days.
     static void insertPeriod(QVariantMap& m, const Period& p);
+    // A compared report's keys: current_period_total, previous_period_total
+    // and the period's.
+    static void insertComparedPeriod(QVariantMap& m, const Period& p, double current, double previous);
     QVariantMap taxNetFromJournal(const QSqlDatabase& db, const QString& from, const QString& toNext) const;
 
     QSqlDatabase m_db;

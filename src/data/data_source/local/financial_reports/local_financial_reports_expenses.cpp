@@ -74,9 +74,7 @@ QVariantMap LocalFinancialReportsData::getExpensesReport(const OptText& fromIn, 
         m.insert(QStringLiteral("daily_expenses"), daily);
         m.insert(QStringLiteral("monthly_expenses"), monthly);
         m.insert(QStringLiteral("largest_expenses"), largest);
-        m.insert(QStringLiteral("current_period_total"), total);
-        m.insert(QStringLiteral("previous_period_total"), previous);
-        insertPeriod(m, p);
+        insertComparedPeriod(m, p, total, previous);
         return m;
     });
 }
@@ -177,9 +175,7 @@ QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, co
         m.insert(QStringLiteral("departments"), departments);
         m.insert(QStringLiteral("monthly_salaries"), monthly);
         m.insert(QStringLiteral("deductions_analysis"), deductions);
-        m.insert(QStringLiteral("current_period_total"), journal);
-        m.insert(QStringLiteral("previous_period_total"), previous);
-        insertPeriod(m, p);
+        insertComparedPeriod(m, p, journal, previous);
         return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("data"), m}};
     } catch (const SqlRunner::Error& e) {
         return {{QStringLiteral("status"), QStringLiteral("failure")},

@@ -11,6 +11,7 @@
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/data_source/local/vouchers/local_payment_voucher_data.h"
 #include "data/data_source/local/vouchers/voucher_delete.h"
+#include "data/data_source/local/vouchers/voucher_entry_reversal.h"
 #include "data/data_source/local/vouchers/voucher_saving.h"
 #include "helper/posting/local_journal_entry_helper.h"
 #include "helper/posting/posting_error.h"
@@ -65,51 +66,6 @@ std::optional<std::pair<double, bool>> expenseLiquidBalance(const QSqlDatabase& 
         {*id});
     if (!row) return std::nullopt;
     return std::make_pair(VoucherSaving::amountOf(row->value(QStringLiteral("current_balance"))), cash);
-}
-
-// Writes the entry that undoes the voucher's automatic entry through the
-// posting core (numbered inside, totals from its lines), and marks it.
-void expenseReversal(const QSqlDatabase& db, const QString& voucherId) {
-    const auto original = PostingSql::firstRow(
-        db,
-        QStringLiteral("SELECT id FROM journal_entries WHERE reference_type = 'payment_voucher' AND reference_id = ? "
-                       "AND COALESCE(is_reversed, 0) = 0 ORDER BY id LIMIT 1"),
-        {voucherId});
-    if (!original) return;
-    const qint64 originalId = original->value(QStringLiteral("id")).toLongLong();
-    QSqlQuery& q = PostingSql::run(db,
-                                   QStringLiteral("SELECT account_id, debit, credit, description FROM journal_entry_lines "
-                                                  "WHERE journal_entry_id = ? ORDER BY id"),
-                                   {originalId});
-    LocalJournalEntryHelper::Lines lines;
-    int n = 0;
-    while (q.next()) {
-        lines.append(QVariantMap{{QStringLiteral("account_id"), q.value(0).toLongLong()},
-                                 {QStringLiteral("debit"), VoucherSaving::amountOf(q.value(2))},
-                                 {QStringLiteral("credit"), VoucherSaving::amountOf(q.value(1))},
-                                 {QStringLiteral("description"), QStringLiteral("عكس: ") + q.value(3).toString()},
-                                 {QStringLiteral("line_number"), ++n},
-                                 {QStringLiteral("cost_center_id"), QVariant()}});
-    }
-    q.finish();
-    if (lines.isEmpty()) return;
-    const QVariantMap entry{
-        {QStringLiteral("entry_date"), PostingSql::today()},
-        {QStringLiteral("description"), QStringLiteral("عكس قيد سند صرف رقم ") + voucherId + QStringLiteral(" — حذف مصروف")},
-        {QStringLiteral("reference_type"), QStringLiteral("reversal")},
-        {QStringLiteral("reference_id"), originalId},
-        {QStringLiteral("is_posted"), 1},
-        {QStringLiteral("is_reversed"), 0},
-        {QStringLiteral("is_reversing_entry"), 1},
-        {QStringLiteral("reversal_entry_id"), originalId},
-        {QStringLiteral("created_at"), PostingSql::nowText()},
-    };
-    const qint64 reversal = LocalJournalEntryHelper::_writeJournalEntry(db, entry, lines);
-    PostingSql::run(db,
-                    QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, reversal_entry_id = ? "
-                                   "WHERE id = ?"),
-                    {reversal, reversal, originalId})
-        .finish();
 }
 
 }  // namespace
@@ -334,7 +290,9 @@ QVariantMap LocalExpensesData::deleteData(const QString& id) const {
             else if (method == QLatin1String("bank") && bank)
                 CashMovementWriter::move(db, CashKind::Bank, *bank, back);
             expensePoint("delete_money");
-            expenseReversal(db, voucherId);
+            VoucherEntryReversal::write(db, QStringLiteral("payment_voucher"), voucherId,
+                                        QStringLiteral("عكس قيد سند صرف رقم ") + voucherId + QStringLiteral(" — حذف مصروف"),
+                                        {.keepCostCenters = false, .stampCreator = false});
             expensePoint("delete_reversal");
             PostingSql::run(db, QStringLiteral("DELETE FROM payment_vouchers WHERE id = ?"), {voucherId}).finish();
         }

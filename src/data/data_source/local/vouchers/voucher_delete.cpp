@@ -8,7 +8,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/data_source/local/vouchers/voucher_entry_reversal.h"
 #include "helper/posting/posting_error.h"
 #include "helper/posting/posting_sql.h"
 
@@ -35,55 +35,6 @@ double voucherNumberOr0(const QVariant& v) {
 
 std::optional<QVariantMap> voucherRow(const QSqlDatabase& db, const QString& table, const QString& id) {
     return PostingSql::firstRow(db, QStringLiteral("SELECT * FROM %1 WHERE id = ? LIMIT 1").arg(table), {id});
-}
-
-// Writes the entry that undoes the voucher's automatic entry, when it has one
-// not reversed yet: the lines swapped, their cost centers kept, dated today,
-// by the signed-in user.
-void reverseVoucherEntry(const QSqlDatabase& db, const QString& referenceType, const QString& voucherId,
-                         const QString& description) {
-    const auto original = PostingSql::firstRow(
-        db,
-        QStringLiteral("SELECT id FROM journal_entries WHERE reference_type = ? AND reference_id = ? "
-                       "AND COALESCE(is_reversed, 0) = 0 ORDER BY id LIMIT 1"),
-        {referenceType, voucherId});
-    if (!original) return;
-    const qint64 originalId = original->value(QStringLiteral("id")).toLongLong();
-    QSqlQuery& q = PostingSql::run(db,
-                                   QStringLiteral("SELECT account_id, debit, credit, description, cost_center_id "
-                                                  "FROM journal_entry_lines WHERE journal_entry_id = ? ORDER BY id"),
-                                   {originalId});
-    LocalJournalEntryHelper::Lines lines;
-    int n = 0;
-    while (q.next()) {
-        const QString text = q.value(3).toString();
-        lines.append(QVariantMap{{QStringLiteral("account_id"), q.value(0)},
-                                 {QStringLiteral("debit"), voucherNumberOr0(q.value(2))},
-                                 {QStringLiteral("credit"), voucherNumberOr0(q.value(1))},
-                                 {QStringLiteral("description"), QStringLiteral("عكس: ") + text},
-                                 {QStringLiteral("line_number"), ++n},
-                                 {QStringLiteral("cost_center_id"), q.value(4)}});
-    }
-    q.finish();
-    if (lines.isEmpty()) return;
-    const QVariantMap entry{
-        {QStringLiteral("entry_date"), PostingSql::today()},
-        {QStringLiteral("description"), description},
-        {QStringLiteral("reference_type"), QStringLiteral("reversal")},
-        {QStringLiteral("reference_id"), originalId},
-        {QStringLiteral("is_posted"), 1},
-        {QStringLiteral("is_reversed"), 0},
-        {QStringLiteral("is_reversing_entry"), 1},
-        {QStringLiteral("reversal_entry_id"), originalId},
-        {QStringLiteral("created_by"), PostingSql::creatorValue(QString())},
-        {QStringLiteral("created_at"), PostingSql::nowText()},
-    };
-    const qint64 reversal = LocalJournalEntryHelper::_writeJournalEntry(db, entry, lines);
-    PostingSql::run(db,
-                    QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, reversal_entry_id = ? "
-                                   "WHERE id = ?"),
-                    {reversal, reversal, originalId})
-        .finish();
 }
 
 // The voucher's cash box or bank, when it names one that exists.
@@ -158,8 +109,8 @@ QVariantMap VoucherDelete::deletePayment(const QString& voucherId) {
             CashMovementWriter::move(db, side->first, side->second,
                                      {QStringLiteral("in"), amount, QStringLiteral("payment_voucher"), voucherId,
                                       QStringLiteral("إلغاء سند صرف رقم ") + number});
-        reverseVoucherEntry(db, QStringLiteral("payment_voucher"), voucherId,
-                            QStringLiteral("عكس قيد سند صرف رقم ") + number + QStringLiteral(" — حذف السند"));
+        VoucherEntryReversal::write(db, QStringLiteral("payment_voucher"), voucherId,
+                                    QStringLiteral("عكس قيد سند صرف رقم ") + number + QStringLiteral(" — حذف السند"), {});
         PostingSql::run(db, QStringLiteral("DELETE FROM payment_vouchers WHERE id = ?"), {voucherId}).finish();
     });
 }
@@ -201,8 +152,8 @@ QVariantMap VoucherDelete::deleteReceipt(const QString& voucherId) {
                                        "AND payment_type IN ('receipt_voucher', 'voucher')"),
                         {voucherId})
             .finish();
-        reverseVoucherEntry(db, QStringLiteral("receipt_voucher"), voucherId,
-                            QStringLiteral("عكس قيد سند قبض رقم ") + number + QStringLiteral(" — حذف السند"));
+        VoucherEntryReversal::write(db, QStringLiteral("receipt_voucher"), voucherId,
+                                    QStringLiteral("عكس قيد سند قبض رقم ") + number + QStringLiteral(" — حذف السند"), {});
         PostingSql::run(db, QStringLiteral("DELETE FROM receipt_vouchers WHERE id = ?"), {voucherId}).finish();
     });
 }
