@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite_service.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -28,12 +29,22 @@ std::optional<QList<PurchaseRegisterRow>> readAll(QString* error) {
     }
     QList<PurchaseRegisterRow> out;
     out.reserve(expected);
+    // A few suppliers and payment methods recur over the whole history: the
+    // rows share one copy of each text, so a filter pass compares texts that
+    // stay in the cache instead of reaching a copy of its own in every row.
+    QSet<QString> shared;
+    const auto one = [&shared](const QVariant& v) {
+        const QString text = v.toString();
+        auto at = shared.constFind(text);
+        if (at == shared.cend()) at = shared.insert(text);
+        return *at;
+    };
     while (q.next()) {
         PurchaseRegisterRow r;
         r.id = q.value(0).toLongLong();
-        r.supplierName = q.value(1).toString();
+        r.supplierName = one(q.value(1));
         r.createdAt = q.value(2).toString();
-        r.selectedPaymentMethod = q.value(3).toString();
+        r.selectedPaymentMethod = one(q.value(3));
         r.finalAmount = q.value(4).toDouble();
         out.append(std::move(r));
     }
