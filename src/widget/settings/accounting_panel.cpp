@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/cost_center/cost_center_field.h"
 #include "widget/general/kit_palette.h"
+#include "widget/settings/inventory_accounting_switch_tile.h"
 #include "widget/settings/settings_screen_state.h"
 #include "widget/settings/settings_tile_kit.h"
 
@@ -13,17 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QWidget* journalSwitch(InventoryAccountingSettingsController* c, AppIcon icon, const QString& key, const QString& title,
-                       const QString& subtitle) {
-    QPointer<InventoryAccountingSettingsController> p(c);
-    return SettingsTileKit::buildSwitchTile(
-        icon,
-        [p, key](bool on) {
-            if (p) p->setSwitch(key, on);
-        },
-        subtitle, title, c->switchValue(key), QStringLiteral("switch_") + key);
-}
 
 // The card's list comes from the route's memory once its first load ended.
 CostCenterService::Loader rememberedLoader(SettingsScreenState* state, const QString& key,
@@ -73,12 +63,12 @@ QWidget* build(InventoryAccountingSettingsController* c, SettingsScreenState* st
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(14);
     col->addWidget(SettingsTileKit::buildSection(
-        {journalSwitch(c, AppIcon::Receipt, K::journalOnInvoice,
-                       translateDatabase("ربط القيود عند إصدار الفاتورة", "Link entries on invoice creation"),
-                       translateDatabase("تسجيل القيد فور إصدار الفاتورة — إيقافه يؤجل القيد لتقفيل اليومية",
-                                      "Record entry immediately — disable to defer until cashier closure")),
-         journalSwitch(c, AppIcon::Book, K::journalAutoEnabled, txt("7065"), txt("7066")),
-         journalSwitch(c, AppIcon::Bank, K::allowNegativeBalance, txt("7056"), txt("7057"))},
+        {inventoryAccountingSwitchTile(c, AppIcon::Receipt, K::journalOnInvoice,
+                                       translateDatabase("ربط القيود عند إصدار الفاتورة", "Link entries on invoice creation"),
+                                       translateDatabase("تسجيل القيد فور إصدار الفاتورة — إيقافه يؤجل القيد لتقفيل اليومية",
+                                                         "Record entry immediately — disable to defer until cashier closure")),
+         inventoryAccountingSwitchTile(c, AppIcon::Book, K::journalAutoEnabled, txt("7065"), txt("7066")),
+         inventoryAccountingSwitchTile(c, AppIcon::Bank, K::allowNegativeBalance, txt("7056"), txt("7057"))},
         AppIcon::MenuBook, translateDatabase("إعدادات القيود المحاسبية", "Journal Entry Settings")));
     col->addWidget(SettingsTileKit::buildSection(
         {_buildCostCenterTile(c, state, centers,

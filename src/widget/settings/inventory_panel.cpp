@@ -4,6 +4,7 @@
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
+#include "widget/settings/inventory_accounting_switch_tile.h"
 #include "widget/settings/settings_tile_kit.h"
 
 #include <QLabel>
@@ -12,17 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QWidget* stockSwitch(InventoryAccountingSettingsController* c, AppIcon icon, const QString& key, const QString& title,
-                     const QString& subtitle) {
-    QPointer<InventoryAccountingSettingsController> p(c);
-    return SettingsTileKit::buildSwitchTile(
-        icon,
-        [p, key](bool on) {
-            if (p) p->setSwitch(key, on);
-        },
-        subtitle, title, c->switchValue(key), QStringLiteral("switch_") + key);
-}
 
 // The field is filled from the store at each drawing; an edit is stored
 // when it reads as a whole number and never redraws the panel.
@@ -59,8 +49,8 @@ QWidget* build(InventoryAccountingSettingsController* c) {
     panel->setObjectName(QStringLiteral("inventoryPanel"));
     auto* col = new QVBoxLayout(panel);
     col->setContentsMargins(0, 0, 0, 0);
-    QList<QWidget*> tiles{stockSwitch(c, AppIcon::Warehouse, K::allowNegativeStock, txt("1837"), txt("1838")),
-                          stockSwitch(c, AppIcon::TrendingDown, K::lowStockWarning, txt("1841"), txt("1842"))};
+    QList<QWidget*> tiles{inventoryAccountingSwitchTile(c, AppIcon::Warehouse, K::allowNegativeStock, txt("1837"), txt("1838")),
+                          inventoryAccountingSwitchTile(c, AppIcon::TrendingDown, K::lowStockWarning, txt("1841"), txt("1842"))};
     if (c->thresholdShown()) tiles.append(_buildThresholdTile(c));
     col->addWidget(SettingsTileKit::buildSection(tiles, AppIcon::Box, txt("1836")));
     return panel;
