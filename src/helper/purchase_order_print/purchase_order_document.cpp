@@ -2,7 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "helper/print/default_printer.h"
+#include "helper/print/print_route.h"
 
 namespace PurchaseOrderDocument {
 
@@ -59,16 +59,9 @@ QString shareName(const PurchaseOrderModel& order) {
 }
 
 void print(const Print::PrintDocument& document, PrintOutput::Done done) {
-    const auto finish = [done](const PrintOutcome& o) {
-        if (done) done(o);
-    };
-    PrintOutput* out = PrintOutput::get();
-    if (!out) {
-        finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-        return;
-    }
-    const bool autoPrint = prefs().getBool(QStringLiteral("auto_print"), false);
-    const bool configured = prefs().getBool(QStringLiteral("printer_configured"), false);
+    const std::optional<PrintRoute> route = PrintRoute::start(std::move(done));
+    if (!route) return;
+    const auto& [out, autoPrint, configured, finish] = *route;
     if (!autoPrint || !configured) {
         Print::PrintDocument forDialog = document;
         forDialog.format = Print::PageFormat::a4(72.0 / 2.54 * 2);

@@ -8,7 +8,7 @@
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
-#include "helper/print/default_printer.h"
+#include "helper/print/print_route.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/purchases_print/purchase_invoice_a4.h"

@@ -3,7 +3,7 @@
 #include "core/localization/bidi_text.h"
 #include "core/services/my_services.h"
 #include "core/services/worker_threads.h"
-#include "helper/print/default_printer.h"
+#include "helper/print/print_route.h"
 #include "helper/print/print_helper.h"
 
 #include <QCoreApplication>
@@ -95,14 +95,9 @@ void writeAndShare(std::function<QByteArray()> write, const QString& name, const
 }  // namespace
 
 void output(std::shared_ptr<Print::PrintDocument> document, const QString& fileName, PrintOutput::Done done) {
-    auto finish = [done](const PrintOutcome& o) {
-        if (done) done(o);
-    };
-    PrintOutput* out = PrintOutput::get();
-    if (!out) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-    Preferences& p = prefs();
-    const bool autoPrint = p.getBool(QStringLiteral("auto_print"), false);
-    const bool configured = p.getBool(QStringLiteral("printer_configured"), false);
+    const std::optional<PrintRoute> route = PrintRoute::start(std::move(done));
+    if (!route) return;
+    const auto& [out, autoPrint, configured, finish] = *route;
     if (!autoPrint) {
         // The document is let go on the worker, where it was written.
         writeAndShare(

@@ -10,7 +10,7 @@
 #include "core/services/preferences.h"
 #include "data/data_source/local/categories/local_categories_data.h"
 #include "data/model/categories_model.h"
-#include "helper/print/default_printer.h"
+#include "helper/print/print_route.h"
 #include "helper/print/print_helper.h"
 #include "helper/sales_print/pos_a4_invoice.h"
 #include "helper/sales_print/pos_thermal_receipt.h"
