@@ -2,6 +2,7 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/services/my_services.h"
+#include "helper/print/print_route.h"
 #include "helper/print/print_format.h"
 
 #include <QDate>
@@ -101,17 +102,9 @@ Print::PrintDocument PrintHelper::buildReportDocument(const BodyBuilder& buildBo
 }
 
 void PrintHelper::output(const Print::PrintDocument& document, const QString& fileName, PrintOutput::Done done) {
-    auto finish = [done](const PrintOutcome& o) {
-        if (done) done(o);
-    };
-    PrintOutput* out = PrintOutput::get();
-    if (!out) {
-        finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-        return;
-    }
-    Preferences& p = prefs();
-    const bool autoPrint = p.getBool(QStringLiteral("auto_print"), false);
-    const bool configured = p.getBool(QStringLiteral("printer_configured"), false);
+    const std::optional<PrintRoute> route = PrintRoute::start(std::move(done));
+    if (!route) return;
+    const auto& [out, autoPrint, configured, finish] = *route;
     if (!autoPrint) {
         const QByteArray pdf = document.toPdf();
         if (pdf.isEmpty()) {
@@ -129,18 +122,10 @@ void PrintHelper::output(const Print::PrintDocument& document, const QString& fi
         });
         return;
     }
-    const QList<PrintOutput::Printer> printers = out->printers();
-    if (printers.isEmpty()) {
-        finish(PrintOutcome::failure(Print::arEn(QStringLiteral("لا توجد طابعات متاحة."), QStringLiteral("No printers available."))));
-        return;
-    }
-    QString chosen = printers.first().name;
-    for (const PrintOutput::Printer& printer : printers)
-        if (printer.isDefault) {
-            chosen = printer.name;
-            break;
-        }
-    out->printDirect(document, chosen, finish);
+    printOnDefaultPrinter(*out, document,
+                          PrintOutcome::failure(Print::arEn(QStringLiteral("لا توجد طابعات متاحة."),
+                                                            QStringLiteral("No printers available."))),
+                          finish);
 }
 
 void PrintHelper::dialogOrShare(const Print::PrintDocument& document, const QString& fileName, PrintOutput::Done done) {

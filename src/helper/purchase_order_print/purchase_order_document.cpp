@@ -2,17 +2,12 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "helper/print/print_route.h"
+#include "helper/print/taxed_document_print.h"
 
 namespace PurchaseOrderDocument {
 
-double divisor(const PurchaseOrderModel& order) {
-    const double r = order.taxPercent;
-    const double s = order.totalAmount;
-    double g = 0;
-    for (const PurchaseOrderItemModel& l : order.items) g += l.totalPrice;
-    if (r > 0 && s > 0 && g > 0 && g / s > 1 + r / 200) return 1 + r / 100;
-    return 1;
-}
+double divisor(const PurchaseOrderModel& order) { return TaxedDocumentPrint::taxDivisor(order, order.items); }
 
 DocumentPrintData data(const PurchaseOrderModel& order, const QVariantMap& company, bool local,
                        const std::optional<QByteArray>& logoBytes) {
@@ -22,21 +17,7 @@ DocumentPrintData data(const PurchaseOrderModel& order, const QVariantMap& compa
     d.date = order.orderDate.value_or(QString());
     d.partyCaption = translateDatabase("المورد", "Supplier");
     d.partyName = order.supplierName.value_or(QString());
-    const double div = divisor(order);
-    for (const PurchaseOrderItemModel& l : order.items) {
-        TaxInvoiceLine line;
-        line.name = l.productName.value_or(QString());
-        line.unit = l.unit.value_or(QString());
-        line.quantity = l.quantity;
-        line.price = l.unitPrice / div;
-        line.total = l.totalPrice / div;
-        d.lines.append(line);
-    }
-    d.taxPercent = order.taxPercent;
-    d.subtotal = order.totalAmount;
-    d.discount = order.discountAmount;
-    d.taxAmount = order.taxAmount;
-    d.total = order.finalAmount;
+    TaxedDocumentPrint::fillLinesAndAmounts(d, order, order.items, divisor(order));
     d.detailed = prefs().getString(QStringLiteral("invoice_template_type")) == QLatin1String("detailed");
     d.notes = order.notes.value_or(QString());
     d.companyName = translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
@@ -58,16 +39,9 @@ QString shareName(const PurchaseOrderModel& order) {
 }
 
 void print(const Print::PrintDocument& document, PrintOutput::Done done) {
-    const auto finish = [done](const PrintOutcome& o) {
-        if (done) done(o);
-    };
-    PrintOutput* out = PrintOutput::get();
-    if (!out) {
-        finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-        return;
-    }
-    const bool autoPrint = prefs().getBool(QStringLiteral("auto_print"), false);
-    const bool configured = prefs().getBool(QStringLiteral("printer_configured"), false);
+    const std::optional<PrintRoute> route = PrintRoute::start(std::move(done));
+    if (!route) return;
+    const auto& [out, autoPrint, configured, finish] = *route;
     if (!autoPrint || !configured) {
         Print::PrintDocument forDialog = document;
         forDialog.format = Print::PageFormat::a4(72.0 / 2.54 * 2);
@@ -77,18 +51,7 @@ void print(const Print::PrintDocument& document, PrintOutput::Done done) {
         });
         return;
     }
-    const QList<PrintOutput::Printer> printers = out->printers();
-    if (printers.isEmpty()) {
-        finish(PrintOutcome::failure(QStringLiteral("لا توجد طابعات متاحة.")));
-        return;
-    }
-    QString chosen = printers.first().name;
-    for (const PrintOutput::Printer& p : printers)
-        if (p.isDefault) {
-            chosen = p.name;
-            break;
-        }
-    out->printDirect(document, chosen, finish);
+    printOnDefaultPrinter(*out, document, PrintOutcome::failure(QStringLiteral("لا توجد طابعات متاحة.")), finish);
 }
 
 }  // namespace PurchaseOrderDocument

@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "helper/print/taxed_document_print.h"
 
 #include <QDateTime>
 
@@ -28,13 +29,7 @@ QString quoteArEn(const char* ar, const char* en) {
 
 namespace QuoteDocument {
 
-double taxDivisor(const QuoteInvoiceModel& q) {
-    double sum = 0;
-    for (const QuoteInvoiceDetailModel& d : q.lines()) sum += d.totalPrice;
-    const double r = q.taxPercent;
-    if (r > 0 && q.totalAmount > 0 && sum > 0 && sum / q.totalAmount > 1 + r / 200) return 1 + r / 100;
-    return 1;
-}
+double taxDivisor(const QuoteInvoiceModel& q) { return TaxedDocumentPrint::taxDivisor(q, q.lines()); }
 
 QString localDate(const std::optional<QString>& createdAt, const QDate& today) {
     const QDateTime at = createdAt ? quoteMoment(*createdAt) : QDateTime();
@@ -60,21 +55,7 @@ DocumentPrintData data(const QuoteInvoiceModel& q, const QVariantMap& company, b
     d.date = date;
     d.partyCaption = quoteArEn("العميل", "Customer");
     d.partyName = q.customerName.value_or(QString());
-    const double divisor = taxDivisor(q);
-    for (const QuoteInvoiceDetailModel& line : q.lines()) {
-        TaxInvoiceLine l;
-        l.name = line.productName.value_or(QString());
-        l.unit = line.unit;
-        l.quantity = line.quantity;
-        l.price = line.unitPrice / divisor;
-        l.total = line.totalPrice / divisor;
-        d.lines.append(l);
-    }
-    d.taxPercent = q.taxPercent;
-    d.subtotal = q.totalAmount;
-    d.discount = q.discountAmount;
-    d.taxAmount = q.taxAmount;
-    d.total = q.finalAmount;
+    TaxedDocumentPrint::fillLinesAndAmounts(d, q, q.lines(), taxDivisor(q));
     d.detailed = prefs().getString(QStringLiteral("invoice_template_type"), QStringLiteral("standard")) ==
                  QLatin1String("detailed");
     const QString nameAr = company.value(QStringLiteral("name_ar")).toString();

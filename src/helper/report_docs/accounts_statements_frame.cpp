@@ -3,6 +3,7 @@
 #include "core/localization/bidi_text.h"
 #include "core/services/my_services.h"
 #include "core/services/worker_threads.h"
+#include "helper/print/print_route.h"
 #include "helper/print/print_helper.h"
 
 #include <QCoreApplication>
@@ -94,14 +95,9 @@ void writeAndShare(std::function<QByteArray()> write, const QString& name, const
 }  // namespace
 
 void output(std::shared_ptr<Print::PrintDocument> document, const QString& fileName, PrintOutput::Done done) {
-    auto finish = [done](const PrintOutcome& o) {
-        if (done) done(o);
-    };
-    PrintOutput* out = PrintOutput::get();
-    if (!out) return finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-    Preferences& p = prefs();
-    const bool autoPrint = p.getBool(QStringLiteral("auto_print"), false);
-    const bool configured = p.getBool(QStringLiteral("printer_configured"), false);
+    const std::optional<PrintRoute> route = PrintRoute::start(std::move(done));
+    if (!route) return;
+    const auto& [out, autoPrint, configured, finish] = *route;
     if (!autoPrint) {
         // The document is let go on the worker, where it was written.
         writeAndShare(
@@ -120,15 +116,7 @@ void output(std::shared_ptr<Print::PrintDocument> document, const QString& fileN
         });
         return;
     }
-    const QList<PrintOutput::Printer> printers = out->printers();
-    if (printers.isEmpty()) return finish(PrintOutcome::cancel());
-    QString chosen = printers.first().name;
-    for (const PrintOutput::Printer& printer : printers)
-        if (printer.isDefault) {
-            chosen = printer.name;
-            break;
-        }
-    out->printDirect(*document, chosen, finish);
+    printOnDefaultPrinter(*out, *document, PrintOutcome::cancel(), finish);
 }
 
 void produce(const Header& header, BodyBuilder body, const Print::PrintFont& font, const QString& fileName,

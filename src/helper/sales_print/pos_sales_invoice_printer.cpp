@@ -10,6 +10,7 @@
 #include "core/services/preferences.h"
 #include "data/data_source/local/categories/local_categories_data.h"
 #include "data/model/categories_model.h"
+#include "helper/print/print_route.h"
 #include "helper/print/print_helper.h"
 #include "helper/sales_print/pos_a4_invoice.h"
 #include "helper/sales_print/pos_thermal_receipt.h"
@@ -26,14 +27,6 @@ const QString kNoPrinters = QStringLiteral("لا توجد طابعات متاح�
 
 bool posArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
 
-// The printer marked as default, else the first; empty when none is listed.
-QString defaultPrinterName(PrintOutput& out) {
-    const QList<PrintOutput::Printer> list = out.printers();
-    for (const PrintOutput::Printer& p : list)
-        if (p.isDefault) return p.name;
-    return list.isEmpty() ? QString() : list.first().name;
-}
-
 void markPrinterConfigured() { prefs().setBool(SettingsKeys::printerConfigured, true); }
 
 PrintOutput::Done stepDone(PosPrintRun& run) {
@@ -49,7 +42,7 @@ PrintOutput::Done stepDone(PosPrintRun& run) {
 
 // The document straight to the default printer; the run stops without one.
 void printStraight(PosPrintRun& run, PrintOutput& out, const Print::PrintDocument& doc) {
-    const QString name = defaultPrinterName(out);
+    const QString name = defaultPrinterName(out.printers());
     if (name.isEmpty()) return run.fail(kNoPrinters);
     out.printDirect(doc, name, stepDone(run));
 }
@@ -183,7 +176,7 @@ QString PosSalesInvoicePrinter::printRoll(const PosSalePrintData& sale, const Po
                     const Print::PrintDocument doc =
                         PosThermalReceipt::customerDocument(state->sale, state->settings, state->font);
                     if (configured) {
-                        *printerName = defaultPrinterName(out);
+                        *printerName = defaultPrinterName(out.printers());
                         if (printerName->isEmpty()) return r.fail(kNoPrinters);
                         return out.printDirect(doc, *printerName, stepDone(r));
                     }

@@ -1,6 +1,7 @@
 #include "helper/sales_register_print/register_print_output.h"
 
 #include "core/services/my_services.h"
+#include "helper/print/print_route.h"
 
 namespace RegisterPrintOutput {
 
@@ -12,16 +13,9 @@ Print::PageFormat dialogFormat(bool thermal) {
 }
 
 void deliver(const Print::PrintDocument& document, bool thermal, const QString& fileName, PrintOutput::Done done) {
-    const auto finish = [done](const PrintOutcome& o) {
-        if (done) done(o);
-    };
-    PrintOutput* out = PrintOutput::get();
-    if (!out) {
-        finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
-        return;
-    }
-    const bool autoPrint = prefs().getBool(QStringLiteral("auto_print"), false);
-    const bool configured = prefs().getBool(QStringLiteral("printer_configured"), false);
+    const std::optional<PrintRoute> route = PrintRoute::start(std::move(done));
+    if (!route) return;
+    const auto& [out, autoPrint, configured, finish] = *route;
     if (!autoPrint) {
         out->shareDocument(document, fileName, finish);
         return;
@@ -36,19 +30,8 @@ void deliver(const Print::PrintDocument& document, bool thermal, const QString& 
         });
         return;
     }
-    const QList<PrintOutput::Printer> printers = out->printers();
-    if (printers.isEmpty()) {
-        finish(PrintOutcome::failure(QStringLiteral("لا توجد طابعات متاحة.")));
-        return;
-    }
-    QString chosen = printers.first().name;
-    for (const PrintOutput::Printer& p : printers)
-        if (p.isDefault) {
-            chosen = p.name;
-            break;
-        }
     // The document keeps its own page size: a receipt stays a roll, an invoice A4.
-    out->printDirect(document, chosen, finish);
+    printOnDefaultPrinter(*out, document, PrintOutcome::failure(QStringLiteral("لا توجد طابعات متاحة.")), finish);
 }
 
 }  // namespace RegisterPrintOutput

@@ -7,6 +7,7 @@
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/date_field.h"
+#include "widget/general/titled_card.h"
 #include "widget/journal_entries/journal_lines_delegate.h"
 #include "widget/journal_entries/journal_lines_model.h"
 
@@ -26,19 +27,6 @@ namespace {
 const QColor kEntryNavy(0x1F, 0x3A, 0x6E);
 const QColor kEntryGreen(0x3D, 0x6B, 0x2A);
 const QColor kEntryRed(0xC0, 0x39, 0x2B);
-
-QFrame* entryCard(const QString& title, QVBoxLayout** body) {
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("journalEntryCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#journalEntryCard { background: white; border: 1px solid #D8E0EC; border-radius: 10px; }"));
-    auto* v = new QVBoxLayout(card);
-    v->setContentsMargins(14, 12, 14, 12);
-    auto* heading = new QLabel(title);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
-    v->addWidget(heading);
-    *body = v;
-    return card;
-}
 
 QWidget* labelled(const QString& label, QWidget* field) {
     auto* w = new QWidget;
@@ -122,7 +110,8 @@ JournalEntryFormPage::JournalEntryFormPage(JournalEntryForm* form, Options optio
 
 QWidget* JournalEntryFormPage::buildHeaderCard() {
     QVBoxLayout* body = nullptr;
-    QFrame* card = entryCard(translateDatabase("بيانات القيد", "Entry Details"), &body);
+    QFrame* card =
+        titledCard(translateDatabase("بيانات القيد", "Entry Details"), &body, QStringLiteral("journalEntryCard"));
     auto* row = new QHBoxLayout;
     m_number = new QLineEdit;
     m_number->setObjectName(QStringLiteral("journalEntryNumber"));

@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/currency_pixmaps.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/card_paint.h"
 #include "widget/general/kit_palette.h"
 #include "widget/purchase_orders/purchase_order_cards_model.h"
 
@@ -30,14 +31,6 @@ AppIcon actionIcon(const QString& a) {
     if (a == QLatin1String("convert")) return AppIcon::Receipt;
     if (a == QLatin1String("cancel")) return AppIcon::Cancel;
     return AppIcon::Delete;
-}
-
-void drawOrderPill(QPainter* p, const QRect& r, const QString& text, const QColor& fg, const QColor& bg) {
-    p->setPen(Qt::NoPen);
-    p->setBrush(bg);
-    p->drawRoundedRect(r, r.height() / 2.0, r.height() / 2.0);
-    p->setPen(fg);
-    p->drawText(r, Qt::AlignCenter, text);
 }
 
 }  // namespace
@@ -92,20 +85,12 @@ QRect PurchaseOrderCardDelegate::actionRect(const QStyleOptionViewItem& option, 
 }
 
 void PurchaseOrderCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const Qt::LayoutDirection dir = option.direction;
-    const QRect cell = option.rect;
-    auto vis = [&](const QRect& r) { return QStyle::visualRect(dir, cell, r); };
+    const CardPaint look(p, option);
     const Qt::Alignment lead = Qt::AlignLeading | Qt::AlignVCenter;
     const Qt::Alignment trail = Qt::AlignTrailing | Qt::AlignVCenter;
-    p->save();
-    p->setLayoutDirection(dir);
-    p->setRenderHint(QPainter::Antialiasing);
-    QFont base = option.font;
-    QFont bold = base;
-    bold.setBold(true);
     const QColor state = index.data(PurchaseOrderCardsModel::StatusColorRole).value<QColor>();
 
-    const QRect card = cell.adjusted(kOrderMargin, kOrderMargin, -kOrderMargin, -kOrderMargin);
+    const QRect card = look.cell.adjusted(kOrderMargin, kOrderMargin, -kOrderMargin, -kOrderMargin);
     p->setPen(QPen(KitPalette::alpha(state, 0.45), 1.2));
     p->setBrush(Qt::white);
     p->drawRoundedRect(card, 10, 10);
@@ -114,65 +99,64 @@ void PurchaseOrderCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& o
 
     // 1. number, supplier and the state pill.
     const QString statusText = index.data(PurchaseOrderCardsModel::StatusTextRole).toString();
-    const int pillW = QFontMetrics(base).horizontalAdvance(statusText) + 24;
+    const int pillW = QFontMetrics(look.base).horizontalAdvance(statusText) + 24;
     const QRect pill(inner.right() - pillW + 1, y + 8, pillW, 26);
-    drawOrderPill(p, vis(pill), statusText, state, KitPalette::alpha(state, 0.12));
-    p->setFont(bold);
+    drawCardPill(p, look.vis(pill), statusText, state, KitPalette::alpha(state, 0.12));
+    p->setFont(look.bold);
     p->setPen(KitPalette::darkNavy);
-    p->drawText(vis(QRect(inner.left(), y, inner.width() - pillW - 8, 22)), lead,
+    p->drawText(look.vis(QRect(inner.left(), y, inner.width() - pillW - 8, 22)), lead,
                 index.data(PurchaseOrderCardsModel::NumberRole).toString());
-    p->setFont(base);
-    p->drawPixmap(vis(QRect(inner.left(), y + 25, 14, 14)), AppIcons::pixmap(AppIcon::Building, KitPalette::grey, 14, dir));
+    p->setFont(look.base);
+    p->drawPixmap(look.vis(QRect(inner.left(), y + 25, 14, 14)), AppIcons::pixmap(AppIcon::Building, KitPalette::grey, 14, look.dir));
     p->setPen(KitPalette::grey);
-    p->drawText(vis(QRect(inner.left() + 20, y + 22, inner.width() - pillW - 28, 20)), lead,
+    p->drawText(look.vis(QRect(inner.left() + 20, y + 22, inner.width() - pillW - 28, 20)), lead,
                 index.data(PurchaseOrderCardsModel::SupplierRole).toString());
     y += kHeaderH + kGap;
 
     // 2. dates or branch, and the amount.
     int x = inner.left();
-    p->drawPixmap(vis(QRect(x, y + 5, 14, 14)), AppIcons::pixmap(AppIcon::Calendar, KitPalette::grey, 14, dir));
+    p->drawPixmap(look.vis(QRect(x, y + 5, 14, 14)), AppIcons::pixmap(AppIcon::Calendar, KitPalette::grey, 14, look.dir));
     const QString date = index.data(PurchaseOrderCardsModel::DateRole).toString();
-    const int dateW = QFontMetrics(base).horizontalAdvance(date) + 6;
-    p->drawText(vis(QRect(x + 20, y, dateW, kRowH)), lead, date);
+    const int dateW = QFontMetrics(look.base).horizontalAdvance(date) + 6;
+    p->drawText(look.vis(QRect(x + 20, y, dateW, kRowH)), lead, date);
     x += 20 + dateW + 14;
     const QString second = index.data(PurchaseOrderCardsModel::SecondPlaceRole).toString();
     if (!second.isEmpty()) {
         const bool branch = index.data(PurchaseOrderCardsModel::SecondIsBranchRole).toBool();
-        p->drawPixmap(vis(QRect(x, y + 5, 14, 14)),
-                      AppIcons::pixmap(branch ? AppIcon::Store : AppIcon::Truck, KitPalette::grey, 14, dir));
-        p->drawText(vis(QRect(x + 20, y, QFontMetrics(base).horizontalAdvance(second) + 6, kRowH)), lead, second);
+        p->drawPixmap(look.vis(QRect(x, y + 5, 14, 14)),
+                      AppIcons::pixmap(branch ? AppIcon::Store : AppIcon::Truck, KitPalette::grey, 14, look.dir));
+        p->drawText(look.vis(QRect(x + 20, y, QFontMetrics(look.base).horizontalAdvance(second) + 6, kRowH)), lead, second);
     }
     const int currencyW = m_currency.isNull() ? 0 : kCurrencySize + 4;
     if (!m_currency.isNull())
-        p->drawPixmap(vis(QRect(inner.right() - kCurrencySize + 1, y + (kRowH - kCurrencySize) / 2, kCurrencySize,
+        p->drawPixmap(look.vis(QRect(inner.right() - kCurrencySize + 1, y + (kRowH - kCurrencySize) / 2, kCurrencySize,
                                 kCurrencySize)),
                       m_currency);
-    p->setFont(bold);
+    p->setFont(look.bold);
     p->setPen(KitPalette::navy);
-    p->drawText(vis(QRect(inner.left(), y, inner.width() - currencyW, kRowH)), trail,
+    p->drawText(look.vis(QRect(inner.left(), y, inner.width() - currencyW, kRowH)), trail,
                 index.data(PurchaseOrderCardsModel::AmountRole).toString());
-    p->setFont(base);
+    p->setFont(look.base);
     y += kRowH + kGap;
 
     // 3. divider and the actions.
     p->setPen(QPen(KitPalette::line, 1));
     p->drawLine(inner.left(), y, inner.right(), y);
     const QStringList actions = index.data(PurchaseOrderCardsModel::ActionsRole).toStringList();
-    const QList<QRect> rects = actionRects(cell, actions, base, dir);
+    const QList<QRect> rects = actionRects(look.cell, actions, look.base, look.dir);
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const QColor c = actionColor(actions.at(i));
         const QRect r = rects.at(i);
         p->setPen(Qt::NoPen);
         p->setBrush(KitPalette::alpha(c, 0.1));
         p->drawRoundedRect(r, 8, 8);
-        const QRect logical = vis(r);
-        p->drawPixmap(vis(QRect(logical.left() + 10, logical.top() + 8, 16, 16)),
-                      AppIcons::pixmap(actionIcon(actions.at(i)), c, 16, dir));
+        const QRect logical = look.vis(r);
+        p->drawPixmap(look.vis(QRect(logical.left() + 10, logical.top() + 8, 16, 16)),
+                      AppIcons::pixmap(actionIcon(actions.at(i)), c, 16, look.dir));
         p->setPen(c);
-        p->drawText(vis(QRect(logical.left() + 30, logical.top(), logical.width() - 34, kButtonsH)), lead,
+        p->drawText(look.vis(QRect(logical.left() + 30, logical.top(), logical.width() - 34, kButtonsH)), lead,
                     actionLabel(actions.at(i)));
     }
-    p->restore();
 }
 
 bool PurchaseOrderCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

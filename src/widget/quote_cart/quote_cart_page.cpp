@@ -16,6 +16,7 @@
 #include "widget/sales/pos/pos_categories_bar.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/pos_items_model.h"
+#include "widget/sales/pos/pos_items_stack.h"
 
 #include <QAction>
 #include <QFrame>
@@ -153,37 +154,23 @@ QWidget* QuoteCartPage::_buildItemsPanel() {
     column->addWidget(m_categories);
 
     m_model = new PosItemsModel(m_browser, this);
-    m_stack = new QStackedWidget(panel);
-    m_grid = new PosItemsGrid(m_stack);
-    m_grid->setModel(m_model);
-    m_table = new ModernTableView(m_stack);
-    m_table->setModel(m_model);
-    m_stack->addWidget(m_grid);
-    m_stack->addWidget(m_table);
-    m_stack->addWidget(_buildEmptyItems());
-    m_area = new HandlingDataView(m_stack, panel);
+    const PosItemsStack views = PosItemsStack::build(
+        m_model, panel, this, [this](QStackedWidget* stack) { return _buildEmptyItems(stack); },
+        [this](int row) {
+            if (row >= 0 && row < m_browser->filteredCount()) openItem(m_browser->filteredAt(row));
+        });
+    m_stack = views.stack;
+    m_grid = views.grid;
+    m_table = views.table;
+    m_area = views.area;
     column->addWidget(m_area, 1);
-    const auto tapped = [this](int row) {
-        if (row >= 0 && row < m_browser->filteredCount()) openItem(m_browser->filteredAt(row));
-    };
-    connect(m_grid, &PosItemsGrid::itemTapped, this, tapped);
-    connect(m_table, &ModernTableView::itemTapped, this, tapped);
     return panel;
 }
 
-QWidget* QuoteCartPage::_buildEmptyItems() {
-    auto* box = new QWidget(m_stack);
-    auto* column = new QVBoxLayout(box);
-    column->addStretch(1);
-    auto* icon = new QLabel(box);
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Box, KitPalette::grey, 56));
-    icon->setAlignment(Qt::AlignCenter);
-    column->addWidget(icon);
-    auto* title = new QLabel(translateDatabase("لا توجد أصناف", "No items found"), box);
-    title->setObjectName(QStringLiteral("noItems"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: #162447; font-size: 16px;"));
-    column->addWidget(title);
+QWidget* QuoteCartPage::_buildEmptyItems(QStackedWidget* stack) {
+    auto* box = new QWidget(stack);
+    QVBoxLayout* column = startPosEmptyState(box, AppIcon::Box, translateDatabase("لا توجد أصناف", "No items found"),
+                                             QStringLiteral("noItems"));
     column->addStretch(1);
     return box;
 }

@@ -72,7 +72,7 @@ protected:
 private:
     QWidget* _buildHeaderButtons();
     QWidget* _buildItemsPanel();
-    QWidget* _buildEmptyItems();
+    QWidget* _buildEmptyItems(QStackedWidget* stack);
     void _buildContent();
     void _refreshViewToggle();
     void _refreshModeToggle();

@@ -44,40 +44,6 @@ void LocalStockViewControllerImp::getData() {
     Q_EMIT changed();
 }
 
-void LocalStockViewControllerImp::showUpdateDialog(const StockModel& record) {
-    quantityController.setText(JsonRead::realText(record.quantity));
-    notesController.clear();
-    m_chosenReason = QStringLiteral("manual_adjustment");
-    m_dialogRecord = record;
-    Q_EMIT updateDialogChanged();
-}
-
-void LocalStockViewControllerImp::setChosenReason(const QString& key) {
-    for (const Reason& r : _getReasons())
-        if (r.key == key) {
-            m_chosenReason = key;
-            Q_EMIT updateDialogChanged();
-            return;
-        }
-}
-
-void LocalStockViewControllerImp::closeUpdateDialog() {
-    if (!m_dialogRecord) return;
-    m_dialogRecord.reset();
-    Q_EMIT updateDialogChanged();
-}
-
-void LocalStockViewControllerImp::submitUpdateDialog() {
-    if (!m_dialogRecord) return;
-    const QString text = quantityController.text();
-    if (!acceptQuantity(text, true)) return;
-    const StockModel record = *m_dialogRecord;
-    const QString reason = m_chosenReason;
-    const QString notes = notesController.text();
-    closeUpdateDialog();
-    updateStock(record, text, reason, notes);
-}
-
 void LocalStockViewControllerImp::updateStock(const StockModel& record, const QString& quantityText,
                                               const QString& reason, const QString& notes) {
     if (!PermissionService::guard(PermissionService::canUpdateStock())) return;

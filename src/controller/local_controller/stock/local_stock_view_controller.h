@@ -35,28 +35,28 @@ public:
         if (m_pages++ > 0) getData();
     }
 
-    // The update dialog: its state lives here so that the page only draws it.
-    void showUpdateDialog(const StockModel& record);
-    bool isUpdateDialogOpen() const { return m_dialogRecord.has_value(); }
-    const std::optional<StockModel>& dialogRecord() const { return m_dialogRecord; }
-    QString chosenReason() const { return m_chosenReason; }
-    void setChosenReason(const QString& key);
-    // The dialog's Update button: a refused field keeps the dialog open.
-    void submitUpdateDialog();
-    void closeUpdateDialog();
+    // The update dialog (its state is the base's).
+    void showUpdateDialog(const StockModel& record) { openUpdateDialog(record); }
+    bool isUpdateDialogOpen() const { return m_updateRecord.has_value(); }
+    const std::optional<StockModel>& dialogRecord() const { return m_updateRecord; }
+    QString chosenReason() const { return m_updateReason; }
+    void setChosenReason(const QString& key) { chooseUpdateReason(key); }
 
-    void updateStock(const StockModel& record, const QString& quantityText, const QString& reason, const QString& notes);
+    void updateStock(const StockModel& record, const QString& quantityText, const QString& reason,
+                     const QString& notes) override;
     void printStockReport() override;
     void openAdjustmentLog(const StockModel& record) override;
 
 Q_SIGNALS:
     void updateDialogChanged();
 
+protected:
+    const QList<Reason>& updateReasons() const override { return _getReasons(); }
+    void updateDialogStateChanged() override { Q_EMIT updateDialogChanged(); }
+
 private:
     LocalStockData m_stockData;
     int m_pages = 0;
-    std::optional<StockModel> m_dialogRecord;
-    QString m_chosenReason;
 };
 
 using LocalStockViewController = LocalStockViewControllerImp;

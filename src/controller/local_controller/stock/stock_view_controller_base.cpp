@@ -2,6 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -168,4 +169,38 @@ void StockViewControllerBase::printReport(const StockReportData& data) {
             CustomDefaultDialogs::success(txt("24"), txt("1011"));
         if (self) self->setPrinting(false);
     });
+}
+
+void StockViewControllerBase::openUpdateDialog(const StockModel& record) {
+    quantityController.setText(JsonRead::realText(record.quantity));
+    notesController.clear();
+    m_updateReason = QStringLiteral("manual_adjustment");
+    m_updateRecord = record;
+    updateDialogStateChanged();
+}
+
+void StockViewControllerBase::chooseUpdateReason(const QString& key) {
+    for (const Reason& r : updateReasons())
+        if (r.key == key) {
+            m_updateReason = key;
+            updateDialogStateChanged();
+            return;
+        }
+}
+
+void StockViewControllerBase::closeUpdateDialog() {
+    if (!m_updateRecord) return;
+    m_updateRecord.reset();
+    updateDialogStateChanged();
+}
+
+void StockViewControllerBase::submitUpdateDialog() {
+    if (!m_updateRecord) return;
+    const QString text = quantityController.text();
+    if (!acceptQuantity(text, true)) return;
+    const StockModel record = *m_updateRecord;
+    const QString reason = m_updateReason;
+    const QString notes = notesController.text();
+    closeUpdateDialog();
+    updateStock(record, text, reason, notes);
 }

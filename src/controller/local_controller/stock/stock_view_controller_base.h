@@ -38,6 +38,13 @@ public:
     virtual void refreshData() = 0;
     virtual void printStockReport() = 0;
     virtual void openAdjustmentLog(const StockModel& record) = 0;
+    virtual void updateStock(const StockModel& record, const QString& quantityText, const QString& reason,
+                             const QString& notes) = 0;
+
+    // The update dialog's Update button: a refused quantity keeps the dialog
+    // open; else the dialog closes and the row is updated with its fields.
+    void submitUpdateDialog();
+    void closeUpdateDialog();
 
     StatusRequest statusRequest() const { return m_status; }
     const QList<StockModel>& stockList() const { return m_stockList; }
@@ -77,6 +84,17 @@ protected:
     StockReportData reportData() const;
     // Prints data and, however it ends, says so and leaves the printing state.
     void printReport(const StockReportData& data);
+
+    // The update dialog's state lives here so that a page only draws it;
+    // every change of it is told through updateDialogStateChanged.
+    // Opens it for record: its quantity, no notes, "manual_adjustment".
+    void openUpdateDialog(const StockModel& record);
+    // Takes key when it is one of updateReasons().
+    void chooseUpdateReason(const QString& key);
+    virtual const QList<Reason>& updateReasons() const = 0;
+    virtual void updateDialogStateChanged() = 0;
+    std::optional<StockModel> m_updateRecord;
+    QString m_updateReason;
 
     StatusRequest m_status = StatusRequest::none;
 

@@ -157,37 +157,7 @@ void OnlineStockViewControllerImp::showUpdateDialog(const StockModel& record) {
         CustomDefaultDialogs::error(txt("150"), txt("1374"));
         return;
     }
-    quantityController.setText(JsonRead::realText(record.quantity));
-    notesController.clear();
-    m_selectedReason = QStringLiteral("manual_adjustment");
-    m_updateRecord = record;
-    Q_EMIT dialogsChanged();
-}
-
-void OnlineStockViewControllerImp::setSelectedReason(const QString& key) {
-    for (const Reason& r : _getReasons())
-        if (r.key == key) {
-            m_selectedReason = key;
-            Q_EMIT dialogsChanged();
-            return;
-        }
-}
-
-void OnlineStockViewControllerImp::closeUpdateDialog() {
-    if (!m_updateRecord) return;
-    m_updateRecord.reset();
-    Q_EMIT dialogsChanged();
-}
-
-void OnlineStockViewControllerImp::submitUpdateDialog() {
-    if (!m_updateRecord) return;
-    const QString text = quantityController.text();
-    if (!acceptQuantity(text, true)) return;
-    const StockModel record = *m_updateRecord;
-    const QString reason = m_selectedReason;
-    const QString notes = notesController.text();
-    closeUpdateDialog();
-    updateStock(record, text, reason, notes);
+    openUpdateDialog(record);
 }
 
 void OnlineStockViewControllerImp::showTransferDialog(const StockModel& record) {

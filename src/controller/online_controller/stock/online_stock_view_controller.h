@@ -45,13 +45,11 @@ public:
 
     void filterByBranch(const std::optional<QString>& branchId);
 
-    // The update dialog's state lives here so that the page only draws it.
+    // The update dialog (its state is the base's); refused without the stock role.
     void showUpdateDialog(const StockModel& record);
     const std::optional<StockModel>& updateDialogRecord() const { return m_updateRecord; }
-    QString selectedReason() const { return m_selectedReason; }
-    void setSelectedReason(const QString& key);
-    void submitUpdateDialog();
-    void closeUpdateDialog();
+    QString selectedReason() const { return m_updateReason; }
+    void setSelectedReason(const QString& key) { chooseUpdateReason(key); }
 
     void showTransferDialog(const StockModel& record);
     const std::optional<StockModel>& transferDialogRecord() const { return m_transferRecord; }
@@ -62,7 +60,8 @@ public:
     void submitTransferDialog();
     void closeTransferDialog();
 
-    void updateStock(const StockModel& record, const QString& quantityText, const QString& reason, const QString& notes);
+    void updateStock(const StockModel& record, const QString& quantityText, const QString& reason,
+                     const QString& notes) override;
     void transferStock(const StockModel& record, const QString& targetBranchId, const QString& quantityText,
                        const QString& notes);
 
@@ -88,6 +87,8 @@ Q_SIGNALS:
 protected:
     // An administrator sees the chosen branch or all; anyone else only their own.
     std::function<bool(const StockModel&)> scopeFilter() const override;
+    const QList<Reason>& updateReasons() const override { return _getReasons(); }
+    void updateDialogStateChanged() override { Q_EMIT dialogsChanged(); }
 
 private:
     void takeList(const QString& status, QList<StockModel> rows);
@@ -104,8 +105,6 @@ private:
     QList<BranchesModel> m_branches;
     std::optional<ManagersModel> m_currentManager;
     std::optional<QString> m_selectedBranchId;
-    std::optional<StockModel> m_updateRecord;
-    QString m_selectedReason;
     std::optional<StockModel> m_transferRecord;
     std::optional<QString> m_targetBranchId;
     std::optional<CompanyInfoModel> m_companyInfo;

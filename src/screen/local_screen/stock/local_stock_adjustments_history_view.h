@@ -1,22 +1,14 @@
 #pragma once
 
-#include <optional>
-
 #include "controller/local_controller/stock/local_stock_adjustments_history_controller.h"
-#include "widget/stock/stock_adjustments_history_view_base.h"
+#include "widget/general/custom_local_main_layout.h"
+#include "widget/stock/stock_adjustments_history_view_of.h"
 
 // The logged changes of one stock row.
-class LocalStockAdjustmentsHistoryView : public StockAdjustmentsHistoryViewBase {
+class LocalStockAdjustmentsHistoryView
+    : public StockAdjustmentsHistoryViewOf<LocalStockAdjustmentsHistoryView, LocalStockAdjustmentsHistoryController,
+                                           CustomLocalMainLayout, false> {
     Q_OBJECT
 public:
-    LocalStockAdjustmentsHistoryView(std::optional<QString> stockId, std::optional<QString> itemName,
-                                     QWidget* parent = nullptr);
-
-    LocalStockAdjustmentsHistoryController* controller() const { return m_c; }
-
-private:
-    LocalStockAdjustmentsHistoryView(LocalStockAdjustmentsHistoryController* c, const std::optional<QString>& stockId,
-                                     const std::optional<QString>& itemName, QWidget* parent);
-
-    QPointer<LocalStockAdjustmentsHistoryController> m_c;
+    using StockAdjustmentsHistoryViewOf::StockAdjustmentsHistoryViewOf;
 };

@@ -1,22 +1,14 @@
 #pragma once
 
-#include <optional>
-
 #include "controller/online_controller/stock/online_stock_adjustments_history_controller.h"
-#include "widget/stock/stock_adjustments_history_view_base.h"
+#include "widget/general/custom_online_main_layout.h"
+#include "widget/stock/stock_adjustments_history_view_of.h"
 
 // The server's log of one stock row.
-class OnlineStockAdjustmentsHistoryView : public StockAdjustmentsHistoryViewBase {
+class OnlineStockAdjustmentsHistoryView
+    : public StockAdjustmentsHistoryViewOf<OnlineStockAdjustmentsHistoryView, OnlineStockAdjustmentsHistoryController,
+                                           CustomOnlineMainLayout, true> {
     Q_OBJECT
 public:
-    OnlineStockAdjustmentsHistoryView(std::optional<QString> stockId, std::optional<QString> itemName,
-                                      QWidget* parent = nullptr);
-
-    OnlineStockAdjustmentsHistoryController* controller() const { return m_c; }
-
-private:
-    OnlineStockAdjustmentsHistoryView(OnlineStockAdjustmentsHistoryController* c, const std::optional<QString>& stockId,
-                                      const std::optional<QString>& itemName, QWidget* parent);
-
-    QPointer<OnlineStockAdjustmentsHistoryController> m_c;
+    using StockAdjustmentsHistoryViewOf::StockAdjustmentsHistoryViewOf;
 };

@@ -47,18 +47,4 @@ QLineEdit* poDecimalField(const char* name) {
     return e;
 }
 
-QFrame* poCard(const QString& title, QVBoxLayout** body, const char* name) {
-    auto* card = new QFrame;
-    card->setObjectName(QString::fromLatin1(name));
-    card->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #D8E0EC; border-radius: 10px; }")
-                            .arg(QString::fromLatin1(name)));
-    auto* v = new QVBoxLayout(card);
-    v->setContentsMargins(14, 12, 14, 12);
-    auto* heading = new QLabel(title);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
-    v->addWidget(heading);
-    *body = v;
-    return card;
-}
-
 }  // namespace PurchaseOrderFormParts

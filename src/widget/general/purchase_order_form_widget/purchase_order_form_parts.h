@@ -1,10 +1,8 @@
 #pragma once
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QString;
-class QVBoxLayout;
 class QWidget;
 
 // The small pieces the purchase order form and its item picker are built of.
@@ -13,6 +11,5 @@ namespace PurchaseOrderFormParts {
 QLabel* poErrorLabel(const char* name);
 QWidget* poLabelled(const QString& label, QWidget* field, QLabel* error = nullptr, QWidget* trailing = nullptr);
 QLineEdit* poDecimalField(const char* name);
-QFrame* poCard(const QString& title, QVBoxLayout** body, const char* name);
 
 }  // namespace PurchaseOrderFormParts

@@ -10,6 +10,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/calendar_look.h"
 #include "widget/general/dialog_host.h"
+#include "widget/general/titled_card.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -62,11 +63,7 @@ PurchaseOrderHeaderFields::PurchaseOrderHeaderFields(TextEditingController* orde
     : QWidget(parent), m_cb(std::move(callbacks)), m_orderDateCtrl(orderDate), m_deliveryCtrl(deliveryDate),
       m_notesCtrl(notes) {
     setObjectName(QStringLiteral("PurchaseOrderHeaderFields"));
-    QVBoxLayout* body = nullptr;
-    QFrame* card = poCard(translateDatabase("بيانات أمر الشراء", "Purchase Order Details"), &body, "poHeaderCard");
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(card);
+    QVBoxLayout* body = fillWithTitledCard(this, translateDatabase("بيانات أمر الشراء", "Purchase Order Details"), QStringLiteral("poHeaderCard"));
 
     m_supplier = new QComboBox;
     m_supplier->setObjectName(QStringLiteral("poSupplier"));
@@ -458,11 +455,7 @@ bool PurchaseOrderItemCard::editorEvent(QEvent* event, QAbstractItemModel* model
 
 PurchaseOrderTotalsCard::PurchaseOrderTotalsCard(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PurchaseOrderTotalsCard"));
-    QVBoxLayout* body = nullptr;
-    QFrame* card = poCard(translateDatabase("ملخص الأمر", "Order Summary"), &body, "poTotalsCard");
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(card);
+    QVBoxLayout* body = fillWithTitledCard(this, translateDatabase("ملخص الأمر", "Order Summary"), QStringLiteral("poTotalsCard"));
     auto row = [body](QLabel** label, QLabel** value, const QString& text, const char* name, const QString& colour) {
         auto* w = new QWidget;
         auto* h = new QHBoxLayout(w);

@@ -45,7 +45,7 @@ protected:
 
 private:
     void _buildContent();
-    QWidget* _buildEmptyState();
+    QWidget* _buildEmptyState(QStackedWidget* stack);
 
     PosItemBrowser* m_browser;
     Actions m_actions;

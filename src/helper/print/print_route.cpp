@@ -1,0 +1,33 @@
+#include "helper/print/print_route.h"
+
+#include "core/services/my_services.h"
+
+std::optional<PrintRoute> PrintRoute::start(PrintOutput::Done done) {
+    PrintOutput::Done finish = [done = std::move(done)](const PrintOutcome& o) {
+        if (done) done(o);
+    };
+    PrintOutput* out = PrintOutput::get();
+    if (!out) {
+        finish(PrintOutcome::failure(QStringLiteral("no print output is registered")));
+        return std::nullopt;
+    }
+    Preferences& p = prefs();
+    return PrintRoute{out, p.getBool(QStringLiteral("auto_print"), false),
+                      p.getBool(QStringLiteral("printer_configured"), false), std::move(finish)};
+}
+
+QString defaultPrinterName(const QList<PrintOutput::Printer>& printers) {
+    for (const PrintOutput::Printer& p : printers)
+        if (p.isDefault) return p.name;
+    return printers.isEmpty() ? QString() : printers.first().name;
+}
+
+void printOnDefaultPrinter(PrintOutput& out, const Print::PrintDocument& document, const PrintOutcome& noPrinter,
+                           PrintOutput::Done done) {
+    const QList<PrintOutput::Printer> printers = out.printers();
+    if (printers.isEmpty()) {
+        done(noPrinter);
+        return;
+    }
+    out.printDirect(document, defaultPrinterName(printers), std::move(done));
+}
