@@ -14,6 +14,7 @@
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/modern_table_view.h"
 #include "widget/sales/pos/pos_categories_bar.h"
+#include "widget/sales/pos/pos_items_faces.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/pos_items_model.h"
 
@@ -153,37 +154,22 @@ QWidget* QuoteCartPage::_buildItemsPanel() {
     column->addWidget(m_categories);
 
     m_model = new PosItemsModel(m_browser, this);
-    m_stack = new QStackedWidget(panel);
-    m_grid = new PosItemsGrid(m_stack);
-    m_grid->setModel(m_model);
-    m_table = new ModernTableView(m_stack);
-    m_table->setModel(m_model);
-    m_stack->addWidget(m_grid);
-    m_stack->addWidget(m_table);
-    m_stack->addWidget(_buildEmptyItems());
-    m_area = new HandlingDataView(m_stack, panel);
+    const PosItemsFaces faces = buildPosItemsFaces(
+        m_model, panel, [this](QStackedWidget* stack) { return _buildEmptyItems(stack); }, this, [this](int row) {
+            if (row >= 0 && row < m_browser->filteredCount()) openItem(m_browser->filteredAt(row));
+        });
+    m_stack = faces.stack;
+    m_grid = faces.grid;
+    m_table = faces.table;
+    m_area = faces.area;
     column->addWidget(m_area, 1);
-    const auto tapped = [this](int row) {
-        if (row >= 0 && row < m_browser->filteredCount()) openItem(m_browser->filteredAt(row));
-    };
-    connect(m_grid, &PosItemsGrid::itemTapped, this, tapped);
-    connect(m_table, &ModernTableView::itemTapped, this, tapped);
     return panel;
 }
 
-QWidget* QuoteCartPage::_buildEmptyItems() {
-    auto* box = new QWidget(m_stack);
-    auto* column = new QVBoxLayout(box);
-    column->addStretch(1);
-    auto* icon = new QLabel(box);
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Box, KitPalette::grey, 56));
-    icon->setAlignment(Qt::AlignCenter);
-    column->addWidget(icon);
-    auto* title = new QLabel(translateDatabase("لا توجد أصناف", "No items found"), box);
-    title->setObjectName(QStringLiteral("noItems"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: #162447; font-size: 16px;"));
-    column->addWidget(title);
+QWidget* QuoteCartPage::_buildEmptyItems(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    QVBoxLayout* column = posEmptyFaceHead(box, AppIcon::Box, translateDatabase("لا توجد أصناف", "No items found"),
+                                           QStringLiteral("noItems"));
     column->addStretch(1);
     return box;
 }

@@ -72,7 +72,7 @@ protected:
 private:
     QWidget* _buildHeaderButtons();
     QWidget* _buildItemsPanel();
-    QWidget* _buildEmptyItems();
+    QWidget* _buildEmptyItems(QWidget* parent);
     void _buildContent();
     void _refreshViewToggle();
     void _refreshModeToggle();

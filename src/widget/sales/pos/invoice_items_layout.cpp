@@ -9,6 +9,7 @@
 #include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
 #include "widget/sales/pos/modern_table_view.h"
 #include "widget/sales/pos/pos_categories_bar.h"
+#include "widget/sales/pos/pos_items_faces.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/pos_items_model.h"
 
@@ -38,21 +39,15 @@ InvoiceItemsLayout::InvoiceItemsLayout(PosItemBrowser* browser, SalesCartBase* c
     m_categories = new PosCategoriesBar(browser, left);
     column->addWidget(m_categories);
 
-    m_stack = new QStackedWidget(left);
-    m_grid = new PosItemsGrid(m_stack);
-    m_grid->setModel(m_model);
-    m_table = new ModernTableView(m_stack);
-    m_table->setModel(m_model);
-    m_stack->addWidget(m_grid);
-    m_stack->addWidget(m_table);
-    m_stack->addWidget(_buildEmptyState());
-    m_area = new HandlingDataView(m_stack, left);
+    const PosItemsFaces faces = buildPosItemsFaces(
+        m_model, left, [this](QStackedWidget* stack) { return _buildEmptyState(stack); }, this, [this](int r) {
+            if (m_actions.itemTapped) m_actions.itemTapped(r);
+        });
+    m_stack = faces.stack;
+    m_grid = faces.grid;
+    m_table = faces.table;
+    m_area = faces.area;
     column->addWidget(m_area, 1);
-    auto tapped = [this](int r) {
-        if (m_actions.itemTapped) m_actions.itemTapped(r);
-    };
-    connect(m_grid, &PosItemsGrid::itemTapped, this, tapped);
-    connect(m_table, &ModernTableView::itemTapped, this, tapped);
 
     auto* divider = new QFrame(this);
     divider->setFixedWidth(1);
@@ -70,19 +65,11 @@ InvoiceItemsLayout::InvoiceItemsLayout(PosItemBrowser* browser, SalesCartBase* c
     _buildContent();
 }
 
-QWidget* InvoiceItemsLayout::_buildEmptyState() {
-    auto* box = new QWidget(m_stack);
-    auto* column = new QVBoxLayout(box);
-    column->addStretch(1);
-    auto* icon = new QLabel(box);
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Search, KitPalette::grey, 56));
-    icon->setAlignment(Qt::AlignCenter);
-    column->addWidget(icon);
-    auto* title = new QLabel(translateDatabase("لم يتم العثور على نتائج", "No results found"), box);
-    title->setObjectName(QStringLiteral("noResults"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: #162447; font-size: 16px;"));
-    column->addWidget(title);
+QWidget* InvoiceItemsLayout::_buildEmptyState(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    QVBoxLayout* column = posEmptyFaceHead(box, AppIcon::Search,
+                                           translateDatabase("لم يتم العثور على نتائج", "No results found"),
+                                           QStringLiteral("noResults"));
     auto* hint = new QLabel(translateDatabase("جرب كلمات أخرى", "Try different keywords"), box);
     hint->setAlignment(Qt::AlignCenter);
     hint->setStyleSheet(QStringLiteral("color: #6B7280;"));

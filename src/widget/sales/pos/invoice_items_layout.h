@@ -45,7 +45,7 @@ protected:
 
 private:
     void _buildContent();
-    QWidget* _buildEmptyState();
+    QWidget* _buildEmptyState(QWidget* parent);
 
     PosItemBrowser* m_browser;
     Actions m_actions;
