@@ -1,5 +1,6 @@
 #include "controller/local_controller/purchases/purchase_cart_base.h"
 
+#include "controller/local_controller/sales/cart_line_merge.h"
 #include "controller/local_controller/sales/sales_cart_json.h"
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/functions/console_print.h"
@@ -38,12 +39,7 @@ void PurchaseCartBase::addToCart(const ItemsModel& item, const std::optional<QSt
             return;
         }
     }
-    CartItemsModel line;
-    line.items = item;
-    line.quantity = quantity;
-    line.price = price;
-    line.unit = unit;
-    cartItems.append(line);
+    cartItems.append(makeCartLine(item, unit, quantity, price));
     _saveCartToPrefs();
     Q_EMIT changed();
 }
