@@ -2,6 +2,7 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/services/my_services.h"
+#include "helper/print/default_printer.h"
 #include "helper/print/print_format.h"
 
 #include <QDate>
@@ -129,18 +130,9 @@ void PrintHelper::output(const Print::PrintDocument& document, const QString& fi
         });
         return;
     }
-    const QList<PrintOutput::Printer> printers = out->printers();
-    if (printers.isEmpty()) {
-        finish(PrintOutcome::failure(Print::arEn(QStringLiteral("لا توجد طابعات متاحة."), QStringLiteral("No printers available."))));
-        return;
-    }
-    QString chosen = printers.first().name;
-    for (const PrintOutput::Printer& printer : printers)
-        if (printer.isDefault) {
-            chosen = printer.name;
-            break;
-        }
-    out->printDirect(document, chosen, finish);
+    printOnDefaultPrinter(*out, document, finish,
+                          PrintOutcome::failure(Print::arEn(QStringLiteral("لا توجد طابعات متاحة."),
+                                                            QStringLiteral("No printers available."))));
 }
 
 void PrintHelper::dialogOrShare(const Print::PrintDocument& document, const QString& fileName, PrintOutput::Done done) {

@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "helper/print/default_printer.h"
 
 namespace PurchaseOrderDocument {
 
@@ -77,18 +78,7 @@ void print(const Print::PrintDocument& document, PrintOutput::Done done) {
         });
         return;
     }
-    const QList<PrintOutput::Printer> printers = out->printers();
-    if (printers.isEmpty()) {
-        finish(PrintOutcome::failure(QStringLiteral("لا توجد طابعات متاحة.")));
-        return;
-    }
-    QString chosen = printers.first().name;
-    for (const PrintOutput::Printer& p : printers)
-        if (p.isDefault) {
-            chosen = p.name;
-            break;
-        }
-    out->printDirect(document, chosen, finish);
+    printOnDefaultPrinter(*out, document, finish, PrintOutcome::failure(QStringLiteral("لا توجد طابعات متاحة.")));
 }
 
 }  // namespace PurchaseOrderDocument

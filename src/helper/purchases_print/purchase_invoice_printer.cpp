@@ -8,6 +8,7 @@
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
+#include "helper/print/default_printer.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/purchases_print/purchase_invoice_a4.h"
@@ -52,13 +53,6 @@ void showPurchasePrintFailure(const QString& message, const std::function<void()
     presenter->show(r, [ended](bool) {
         if (ended) ended();
     });
-}
-
-QString chosenPrinter(PrintOutput& out) {
-    const QList<PrintOutput::Printer> list = out.printers();
-    for (const PrintOutput::Printer& p : list)
-        if (p.isDefault) return p.name;
-    return list.isEmpty() ? QString() : list.first().name;
 }
 
 QString outputFailurePrefix(PurchaseOutputBranch branch) {
@@ -122,7 +116,7 @@ QString PurchaseInvoicePrinter::print(const PurchaseInvoiceSnapshot& saved, std:
     // printing branches answer with the no-printer message instead.
     QString printerName;
     if (branch != PurchaseOutputBranch::Share) {
-        printerName = chosenPrinter(*out);
+        printerName = defaultPrinterName(*out);
         if (printerName.isEmpty()) return fail(noPrintersMessage());
     }
     Console::print(QStringLiteral("purchase invoice ") + saved.invoiceNumber + QStringLiteral(" to the output"));

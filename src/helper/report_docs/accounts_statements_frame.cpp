@@ -3,6 +3,7 @@
 #include "core/localization/bidi_text.h"
 #include "core/services/my_services.h"
 #include "core/services/worker_threads.h"
+#include "helper/print/default_printer.h"
 #include "helper/print/print_helper.h"
 
 #include <QCoreApplication>
@@ -120,15 +121,7 @@ void output(std::shared_ptr<Print::PrintDocument> document, const QString& fileN
         });
         return;
     }
-    const QList<PrintOutput::Printer> printers = out->printers();
-    if (printers.isEmpty()) return finish(PrintOutcome::cancel());
-    QString chosen = printers.first().name;
-    for (const PrintOutput::Printer& printer : printers)
-        if (printer.isDefault) {
-            chosen = printer.name;
-            break;
-        }
-    out->printDirect(*document, chosen, finish);
+    printOnDefaultPrinter(*out, *document, finish, PrintOutcome::cancel());
 }
 
 void produce(const Header& header, BodyBuilder body, const Print::PrintFont& font, const QString& fileName,

@@ -10,6 +10,7 @@
 #include "core/services/preferences.h"
 #include "data/data_source/local/categories/local_categories_data.h"
 #include "data/model/categories_model.h"
+#include "helper/print/default_printer.h"
 #include "helper/print/print_helper.h"
 #include "helper/sales_print/pos_a4_invoice.h"
 #include "helper/sales_print/pos_thermal_receipt.h"
@@ -25,14 +26,6 @@ namespace {
 const QString kNoPrinters = QStringLiteral("لا توجد طابعات متاحة.");
 
 bool posArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
-
-// The printer marked as default, else the first; empty when none is listed.
-QString defaultPrinterName(PrintOutput& out) {
-    const QList<PrintOutput::Printer> list = out.printers();
-    for (const PrintOutput::Printer& p : list)
-        if (p.isDefault) return p.name;
-    return list.isEmpty() ? QString() : list.first().name;
-}
 
 void markPrinterConfigured() { prefs().setBool(SettingsKeys::printerConfigured, true); }
 

@@ -1,6 +1,7 @@
 #include "helper/sales_register_print/register_print_output.h"
 
 #include "core/services/my_services.h"
+#include "helper/print/default_printer.h"
 
 namespace RegisterPrintOutput {
 
@@ -36,19 +37,8 @@ void deliver(const Print::PrintDocument& document, bool thermal, const QString& 
         });
         return;
     }
-    const QList<PrintOutput::Printer> printers = out->printers();
-    if (printers.isEmpty()) {
-        finish(PrintOutcome::failure(QStringLiteral("لا توجد طابعات متاحة.")));
-        return;
-    }
-    QString chosen = printers.first().name;
-    for (const PrintOutput::Printer& p : printers)
-        if (p.isDefault) {
-            chosen = p.name;
-            break;
-        }
     // The document keeps its own page size: a receipt stays a roll, an invoice A4.
-    out->printDirect(document, chosen, finish);
+    printOnDefaultPrinter(*out, document, finish, PrintOutcome::failure(QStringLiteral("لا توجد طابعات متاحة.")));
 }
 
 }  // namespace RegisterPrintOutput
