@@ -4,6 +4,7 @@
 #include "widget/dynamic_currency_image/currency_pixmaps.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/painted_pill.h"
 #include "widget/purchase_orders/purchase_order_cards_model.h"
 
 #include <QMouseEvent>
@@ -30,14 +31,6 @@ AppIcon actionIcon(const QString& a) {
     if (a == QLatin1String("convert")) return AppIcon::Receipt;
     if (a == QLatin1String("cancel")) return AppIcon::Cancel;
     return AppIcon::Delete;
-}
-
-void drawOrderPill(QPainter* p, const QRect& r, const QString& text, const QColor& fg, const QColor& bg) {
-    p->setPen(Qt::NoPen);
-    p->setBrush(bg);
-    p->drawRoundedRect(r, r.height() / 2.0, r.height() / 2.0);
-    p->setPen(fg);
-    p->drawText(r, Qt::AlignCenter, text);
 }
 
 }  // namespace
@@ -116,7 +109,7 @@ void PurchaseOrderCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& o
     const QString statusText = index.data(PurchaseOrderCardsModel::StatusTextRole).toString();
     const int pillW = QFontMetrics(base).horizontalAdvance(statusText) + 24;
     const QRect pill(inner.right() - pillW + 1, y + 8, pillW, 26);
-    drawOrderPill(p, vis(pill), statusText, state, KitPalette::alpha(state, 0.12));
+    drawPill(p, vis(pill), statusText, state, KitPalette::alpha(state, 0.12));
     p->setFont(bold);
     p->setPen(KitPalette::darkNavy);
     p->drawText(vis(QRect(inner.left(), y, inner.width() - pillW - 8, 22)), lead,

@@ -4,6 +4,7 @@
 #include "widget/dynamic_currency_image/currency_pixmaps.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/painted_pill.h"
 #include "widget/returns_register/return_cards_model.h"
 
 #include <QApplication>
@@ -30,16 +31,6 @@ bool hasReason(const QModelIndex& index) {
 int cardHeight(bool reason) {
     return 2 * kCardPad + kTopH + 2 * kLineH + (reason ? kLineH + kCardGap : 0) + kMoneyH + kButtonH +
            4 * kCardGap + 2 * kCardMargin;
-}
-
-// A rounded pill with its text, drawn at `r` (already mirrored).
-void drawPill(QPainter* p, const QRect& r, const QString& text, const QColor& fg, const QColor& bg,
-              const QColor& border = QColor()) {
-    p->setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
-    p->setBrush(bg);
-    p->drawRoundedRect(r, r.height() / 2.0, r.height() / 2.0);
-    p->setPen(fg);
-    p->drawText(r, Qt::AlignCenter, text);
 }
 
 int textWidth(const QFont& f, const QString& s) { return QFontMetrics(f).horizontalAdvance(s) + 20; }
