@@ -1,6 +1,6 @@
 #include "controller/quote_cart/quote_cart_controller.h"
 
-#include "controller/local_controller/sales/cart_line_merge.h"
+#include "controller/local_controller/sales/cart_line_pieces.h"
 #include "controller/local_controller/sales/sales_cart_base.h"
 #include "controller/local_controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
@@ -185,11 +185,7 @@ DocumentTerms QuoteCartController::terms() const {
     return t;
 }
 
-double QuoteCartController::linesTotal() const {
-    double sum = 0;
-    for (const CartItemsModel& line : cartItems) sum += DocumentTotals::lineAmount(line.total());
-    return sum;
-}
+double QuoteCartController::linesTotal() const { return cartLinesAmount(cartItems); }
 
 DocumentTotals QuoteCartController::totalsFrom(double linesTotal) const { return DocumentTotals::of(linesTotal, terms()); }
 

@@ -1,6 +1,6 @@
 #include "controller/local_controller/sales/sales_cart_base.h"
 
-#include "controller/local_controller/sales/cart_line_merge.h"
+#include "controller/local_controller/sales/cart_line_pieces.h"
 #include "controller/local_controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
@@ -141,20 +141,10 @@ void SalesCartBase::clearExchange() {
 // ---- totals ----
 
 DocumentTerms SalesCartBase::terms() const {
-    DocumentTerms t;
-    t.ratePercent = rate();
-    t.pricesIncludeTax = taxInclusive;
-    t.taxed = taxEnabled;
-    t.discountPercent = discountPercent();
-    t.wholeFinal = changeDiscount;
-    return t;
+    return cartTerms(rate(), taxInclusive, taxEnabled, discountPercent(), changeDiscount);
 }
 
-DocumentTotals SalesCartBase::totals() const {
-    double sum = 0.0;
-    for (const CartItemsModel& line : cartItems) sum += DocumentTotals::lineAmount(line.total());
-    return DocumentTotals::of(sum, terms());
-}
+DocumentTotals SalesCartBase::totals() const { return DocumentTotals::of(cartLinesAmount(cartItems), terms()); }
 
 double SalesCartBase::totalAmount() const { return totals().total; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/document_totals.h"
 #include "data/model/cart_items_model.h"
 
 #include <functional>
@@ -19,3 +20,11 @@ CartItemsModel makeCartLine(const ItemsModel& item, const std::optional<QString>
 void mergeCartLine(QList<CartItemsModel>& lines, const ItemsModel& item, const std::optional<QString>& unit,
                    double quantity, double price, QList<InvoiceAddonsModel> addons, double addonsTotal,
                    const SameAddons& sameAddons);
+
+// The sum of the lines' amounts as a document keeps them.
+double cartLinesAmount(const QList<CartItemsModel>& lines);
+
+// The terms of a sale or purchase cart: its tax rate, whether the entered
+// prices include the tax and whether it is taxed at all, the discount percent
+// and whether the final amount is cut to a whole number.
+DocumentTerms cartTerms(double ratePercent, bool pricesIncludeTax, bool taxed, double discountPercent, bool wholeFinal);

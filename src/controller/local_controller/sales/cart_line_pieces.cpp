@@ -1,4 +1,4 @@
-#include "controller/local_controller/sales/cart_line_merge.h"
+#include "controller/local_controller/sales/cart_line_pieces.h"
 
 CartItemsModel makeCartLine(const ItemsModel& item, const std::optional<QString>& unit, double quantity, double price,
                             const QList<InvoiceAddonsModel>& addons, double addonsTotal) {
@@ -31,4 +31,18 @@ void mergeCartLine(QList<CartItemsModel>& lines, const ItemsModel& item, const s
         return;
     }
     lines.append(makeCartLine(item, unit, quantity, price, addons, addonsTotal));
+}
+
+double cartLinesAmount(const QList<CartItemsModel>& lines) {
+    double sum = 0;
+    for (const CartItemsModel& line : lines) sum += DocumentTotals::lineAmount(line.total());
+    return sum;
+}
+
+DocumentTerms cartTerms(double ratePercent, bool pricesIncludeTax, bool taxed, double discountPercent, bool wholeFinal) {
+    return {.ratePercent = ratePercent,
+            .pricesIncludeTax = pricesIncludeTax,
+            .taxed = taxed,
+            .discountPercent = discountPercent,
+            .wholeFinal = wholeFinal};
 }
