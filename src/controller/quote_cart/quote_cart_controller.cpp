@@ -1,5 +1,6 @@
 #include "controller/quote_cart/quote_cart_controller.h"
 
+#include "controller/local_controller/sales/cart_line_pieces.h"
 #include "controller/local_controller/sales/sales_cart_base.h"
 #include "controller/local_controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
@@ -48,29 +49,8 @@ bool QuoteCartController::_compareAddons(const QList<InvoiceAddonsModel>& existi
 
 void QuoteCartController::addToCart(const ItemsModel& item, const QList<InvoiceAddonsModel>& addons,
                                     const std::optional<QString>& unit, double quantity, double price) {
-    CartItemsModel* same = nullptr;
-    for (CartItemsModel& line : cartItems) {
-        if (line.items.itemsId == item.itemsId && line.unit == unit && _compareAddons(line.selectedAddons, addons)) {
-            same = &line;
-            break;
-        }
-    }
-    if (same) {
-        same->quantity += quantity;
-        same->price = price;
-        same->unit = unit;
-        same->selectedAddons = addons;
-        same->addonsTotal = 0;
-    } else {
-        CartItemsModel line;
-        line.items = item;
-        line.quantity = quantity;
-        line.price = price;
-        line.unit = unit;
-        line.selectedAddons = addons;
-        line.addonsTotal = 0;
-        cartItems.append(line);
-    }
+    // A quotation line carries no add-on amount.
+    mergeCartLine(cartItems, item, unit, quantity, price, addons, 0, &QuoteCartController::_compareAddons);
     _saveCartToPrefs();
     _linesChanged();
 }
@@ -205,11 +185,7 @@ DocumentTerms QuoteCartController::terms() const {
     return t;
 }
 
-double QuoteCartController::linesTotal() const {
-    double sum = 0;
-    for (const CartItemsModel& line : cartItems) sum += DocumentTotals::lineAmount(line.total());
-    return sum;
-}
+double QuoteCartController::linesTotal() const { return cartLinesAmount(cartItems); }
 
 DocumentTotals QuoteCartController::totalsFrom(double linesTotal) const { return DocumentTotals::of(linesTotal, terms()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/invoice_amounts_fields.h"
 #include "data/model/purchase_invoice_detail_model.h"
 
 #include <QList>
@@ -10,7 +11,7 @@
 
 // A purchase invoice header with its lines. Amounts are read tolerantly, lines
 // strictly.
-class PurchaseInvoiceModel {
+class PurchaseInvoiceModel : public InvoiceAmountsFields {
 public:
     std::optional<qint64> id;
     std::optional<QString> branchId;  // "null" when the reply has no branch
@@ -18,12 +19,6 @@ public:
     std::optional<QString> supplierTaxNumber;
     std::optional<QString> createdAt;
     std::optional<QString> selectedPaymentMethod;
-    std::optional<double> totalAmount;
-    std::optional<double> taxPercent;
-    std::optional<double> discountPercent;
-    std::optional<double> taxAmount;
-    std::optional<double> discountAmount;
-    std::optional<double> finalAmount;
     QList<PurchaseInvoiceDetailModel> details;
 
     static PurchaseInvoiceModel fromJson(const QVariantMap& json);

@@ -13,12 +13,7 @@ SalesInvoiceModel SalesInvoiceModel::fromJson(const QVariantMap& json) {
     r.createdAt = JsonRead::string(json, QStringLiteral("created_at"));
     r.selectedPaymentMethod = JsonRead::string(json, QStringLiteral("selected_payment_method"));
     r.selectedNetworkOrCashPayment = JsonRead::string(json, QStringLiteral("selected_network_or_cash_payment"));
-    r.totalAmount = JsonRead::realOrNull(json, QStringLiteral("total_amount"));
-    r.taxPercent = JsonRead::realOrNull(json, QStringLiteral("tax_percent"));
-    r.discountPercent = JsonRead::realOrNull(json, QStringLiteral("discount_percent"));
-    r.taxAmount = JsonRead::realOrNull(json, QStringLiteral("tax_amount"));
-    r.discountAmount = JsonRead::realOrNull(json, QStringLiteral("discount_amount"));
-    r.finalAmount = JsonRead::realOrNull(json, QStringLiteral("final_amount"));
+    r.readAmounts(json);
     // Some queries hand the closure over as the text "null".
     const std::optional<QString> closure = JsonRead::textOrNull(json, QStringLiteral("closure_id"));
     if (closure && *closure != QLatin1String("null")) r.closureId = closure;
@@ -40,12 +35,7 @@ QVariantMap SalesInvoiceModel::toJson() const {
     m.insert(QStringLiteral("created_at"), JsonRead::value(createdAt));
     m.insert(QStringLiteral("selected_payment_method"), JsonRead::value(selectedPaymentMethod));
     m.insert(QStringLiteral("selected_network_or_cash_payment"), JsonRead::value(selectedNetworkOrCashPayment));
-    m.insert(QStringLiteral("total_amount"), JsonRead::value(totalAmount));
-    m.insert(QStringLiteral("tax_percent"), JsonRead::value(taxPercent));
-    m.insert(QStringLiteral("discount_percent"), JsonRead::value(discountPercent));
-    m.insert(QStringLiteral("tax_amount"), JsonRead::value(taxAmount));
-    m.insert(QStringLiteral("discount_amount"), JsonRead::value(discountAmount));
-    m.insert(QStringLiteral("final_amount"), JsonRead::value(finalAmount));
+    writeAmounts(m);
     m.insert(QStringLiteral("closure_id"), JsonRead::value(closureId));
     QVariantList lines;
     for (const SalesInvoiceDetailModel& d : details) lines.append(d.toJson());

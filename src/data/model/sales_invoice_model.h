@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/invoice_amounts_fields.h"
 #include "data/model/sales_invoice_detail_model.h"
 #include "data/model/sales_payment_model.h"
 
@@ -12,7 +13,7 @@
 // A sales invoice header with its lines and payments. Amounts are read
 // tolerantly (text or number; absent when not a number), lines and payments
 // strictly.
-class SalesInvoiceModel {
+class SalesInvoiceModel : public InvoiceAmountsFields {
 public:
     std::optional<qint64> id;
     std::optional<QString> branchId;  // "null" when the reply has no branch
@@ -22,12 +23,6 @@ public:
     std::optional<QString> createdAt;
     std::optional<QString> selectedPaymentMethod;
     std::optional<QString> selectedNetworkOrCashPayment;  // card (network) or cash
-    std::optional<double> totalAmount;
-    std::optional<double> taxPercent;
-    std::optional<double> discountPercent;
-    std::optional<double> taxAmount;
-    std::optional<double> discountAmount;
-    std::optional<double> finalAmount;
     std::optional<QString> closureId;  // the cashier closure that counted the invoice
     QList<SalesInvoiceDetailModel> details;
     QList<SalesPaymentModel> payments;

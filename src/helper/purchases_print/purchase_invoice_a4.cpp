@@ -3,7 +3,6 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "helper/print/print_format.h"
-#include "helper/print/tax_invoice_print_helper.h"
 #include "helper/purchases_print/purchase_print_pieces.h"
 #include "helper/sales_print/code39_block.h"
 #include "helper/sales_print/qr_code_block.h"
@@ -144,16 +143,9 @@ BlockPtr purchaseA4Footer(const PurchasePrintData& d) {
 namespace PurchaseInvoiceA4 {
 
 Print::PrintDocument build(const PurchasePrintData& data, const Print::PrintFont& font) {
-    PrintDocument doc;
-    doc.format = PageFormat::a4(15);
-    doc.font = font;
-    doc.title = data.fileName();
-    doc.header = [data](const PageContext&) { return purchaseA4Header(data); };
-    doc.body = {purchaseA4Supplier(data), gap(8),
-                data.detailed ? TaxInvoicePrintHelper::buildDetailedProductTableA4(data.detailedLines, font,
-                                                                                   data.detailedRate, false)
-                              : purchaseA4Table(data),
-                gap(8), purchaseA4Summary(data), purchaseA4Footer(data)};
+    PrintDocument doc = PurchasePrintPieces::a4Sheet(data, font, &purchaseA4Header);
+    doc.body = {purchaseA4Supplier(data), gap(8), PurchasePrintPieces::linesTable(data, font, &purchaseA4Table), gap(8),
+                purchaseA4Summary(data), purchaseA4Footer(data)};
     return doc;
 }
 

@@ -3,7 +3,6 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "helper/print/print_format.h"
-#include "helper/print/tax_invoice_print_helper.h"
 #include "helper/purchases_print/purchase_print_pieces.h"
 #include "helper/sales_print/qr_code_block.h"
 #include "helper/sales_register_print/register_stamp_block.h"
@@ -120,16 +119,9 @@ BlockPtr reprintFooter(const PurchasePrintData& d) {
 namespace PurchaseReprintA4 {
 
 Print::PrintDocument build(const PurchasePrintData& data, const Print::PrintFont& font) {
-    PrintDocument doc;
-    doc.format = PageFormat::a4(15);
-    doc.font = font;
-    doc.title = data.fileName();
-    doc.header = [data](const PageContext&) { return reprintHeader(data); };
-    doc.body = {reprintSupplier(data),
-                data.detailed ? TaxInvoicePrintHelper::buildDetailedProductTableA4(data.detailedLines, font,
-                                                                                   data.detailedRate, false)
-                              : reprintTable(data),
-                gap(8), reprintSummary(data), gap(8), reprintFooter(data)};
+    PrintDocument doc = PurchasePrintPieces::a4Sheet(data, font, &reprintHeader);
+    doc.body = {reprintSupplier(data), PurchasePrintPieces::linesTable(data, font, &reprintTable), gap(8),
+                reprintSummary(data), gap(8), reprintFooter(data)};
     return doc;
 }
 

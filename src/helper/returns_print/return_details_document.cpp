@@ -208,10 +208,7 @@ Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData
 }
 
 Print::PrintDocument ReturnDetailsDocument::build(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
-    Print::PrintDocument doc;
-    doc.format = setup.pageFormat();
-    doc.font = setup.font;
-    doc.title = detTitle(d) + QStringLiteral(" ") + d.id();
+    Print::PrintDocument doc = setup.document(detTitle(d) + QStringLiteral(" ") + d.id());
     if (setup.thermal) {
         doc.body = _buildThermalReturnInvoice(d, setup);
         return doc;

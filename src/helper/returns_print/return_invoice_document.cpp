@@ -275,10 +275,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
 }
 
 Print::PrintDocument ReturnInvoiceDocument::build(const StoredReturn& r, const ReturnPrintSetup& setup) {
-    Print::PrintDocument doc;
-    doc.format = setup.pageFormat();
-    doc.font = setup.font;
-    doc.title = invTitle(r) + QStringLiteral(" ") + r.id();
+    Print::PrintDocument doc = setup.document(invTitle(r) + QStringLiteral(" ") + r.id());
     if (setup.thermal) {
         doc.body = _buildThermalInvoice(r, setup);
         return doc;

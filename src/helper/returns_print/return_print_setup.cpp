@@ -58,6 +58,14 @@ Print::PageFormat ReturnPrintSetup::pageFormat() const {
     return thermal ? Print::PageFormat::rollOf(58, 0) : Print::PageFormat::a4(15);
 }
 
+Print::PrintDocument ReturnPrintSetup::document(const QString& title) const {
+    Print::PrintDocument doc;
+    doc.format = pageFormat();
+    doc.font = font;
+    doc.title = title;
+    return doc;
+}
+
 QString ReturnPrintSetup::dateTimeText(const QDateTime& at) {
     return at.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + QString::number(at.time().hour()) +
            QLatin1Char(':') + QString::number(at.time().minute());

@@ -32,6 +32,8 @@ struct ReturnPrintSetup {
 
     // A4 with 15-point margins, or the 58 mm roll whatever the roll setting says.
     Print::PageFormat pageFormat() const;
+    // An empty document titled title, on pageFormat() in the document face.
+    Print::PrintDocument document(const QString& title) const;
     // 2025-03-07 9:5: hour and minute without a leading zero.
     static QString dateTimeText(const QDateTime& at);
     QString printDateText() const { return dateTimeText(printTime); }

@@ -165,10 +165,7 @@ BlockPtr ReturnsListDocument::_buildThermalReturnsList(bool purchases, const QVa
 
 Print::PrintDocument ReturnsListDocument::build(bool purchases, const QVariantList& rows, const QVariantMap& filters,
                                                 const ReturnPrintSetup& setup) {
-    Print::PrintDocument doc;
-    doc.format = setup.pageFormat();
-    doc.font = setup.font;
-    doc.title = listTitle(purchases);
+    Print::PrintDocument doc = setup.document(listTitle(purchases));
     if (setup.thermal) {
         Blocks c = _buildThermalReportHeader(purchases, rows, setup);
         c << Print::gap(10) << _buildFiltersInfo(filters, true) << Print::gap(10)

@@ -6,6 +6,7 @@
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
+#include "core/table/table_rows_shown.h"
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/app_icons.h"
@@ -283,18 +284,7 @@ void PartyListPage::rebuildRows() {
 }
 
 void PartyListPage::applyShown() {
-    PartyListController* c = m_c;
-    const QVector<int>& shown = c->shownIndexes();
-    if (shown.size() == c->allCount()) {
-        m_list->table()->rowsModel()->setFilter({});
-        return;
-    }
-    auto keep = std::make_shared<std::vector<bool>>(size_t(c->allCount()), false);
-    for (int i : shown) (*keep)[size_t(i)] = true;
-    m_list->table()->rowsModel()->setFilter([keep](const TableRow& r) {
-        const int i = r.key.toInt();
-        return i >= 0 && size_t(i) < keep->size() && (*keep)[size_t(i)];
-    });
+    showRowsAt(m_list->table()->rowsModel(), m_c->shownIndexes(), int(m_c->allCount()));
 }
 
 void PartyListPage::refresh() {

@@ -4,6 +4,7 @@
 #include "controller/local_controller/treasury/cash_texts.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
+#include "core/table/table_rows_shown.h"
 #include "widget/general/app_icons.h"
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
@@ -24,8 +25,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -285,18 +284,7 @@ void CashListPage::rebuildRows() {
 }
 
 void CashListPage::applyShown() {
-    CashListController* c = m_c;
-    const QVector<int>& shown = c->shownIndexes();
-    if (shown.size() == c->allRows().size()) {
-        m_list->table()->rowsModel()->setFilter({});
-        return;
-    }
-    auto keep = std::make_shared<std::vector<bool>>(size_t(c->allRows().size()), false);
-    for (int i : shown) (*keep)[size_t(i)] = true;
-    m_list->table()->rowsModel()->setFilter([keep](const TableRow& r) {
-        const int i = r.key.toInt();
-        return i >= 0 && size_t(i) < keep->size() && (*keep)[size_t(i)];
-    });
+    showRowsAt(m_list->table()->rowsModel(), m_c->shownIndexes(), int(m_c->allRows().size()));
 }
 
 void CashListPage::refresh() {

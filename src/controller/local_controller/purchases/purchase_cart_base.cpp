@@ -1,5 +1,6 @@
 #include "controller/local_controller/purchases/purchase_cart_base.h"
 
+#include "controller/local_controller/sales/cart_line_pieces.h"
 #include "controller/local_controller/sales/sales_cart_json.h"
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/functions/console_print.h"
@@ -38,12 +39,7 @@ void PurchaseCartBase::addToCart(const ItemsModel& item, const std::optional<QSt
             return;
         }
     }
-    CartItemsModel line;
-    line.items = item;
-    line.quantity = quantity;
-    line.price = price;
-    line.unit = unit;
-    cartItems.append(line);
+    cartItems.append(makeCartLine(item, unit, quantity, price));
     _saveCartToPrefs();
     Q_EMIT changed();
 }
@@ -103,15 +99,8 @@ void PurchaseCartBase::clearCart() {
 // ---- amounts ----
 
 DocumentTotals PurchaseCartBase::totals() const {
-    DocumentTerms t;
-    t.ratePercent = rate();
-    t.pricesIncludeTax = isTaxInclusive;
-    t.taxed = isTaxEnabled;
-    t.discountPercent = discountPercent();
-    t.wholeFinal = isChangeDiscount;
-    double sum = 0;
-    for (const CartItemsModel& line : cartItems) sum += DocumentTotals::lineAmount(line.total());
-    return DocumentTotals::of(sum, t);
+    return DocumentTotals::of(cartLinesAmount(cartItems),
+                              cartTerms(rate(), isTaxInclusive, isTaxEnabled, discountPercent(), isChangeDiscount));
 }
 
 double PurchaseCartBase::totalAmount() const { return totals().total; }

@@ -2,17 +2,14 @@
 
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
+#include "data/data_source/local/returns/return_cost_center.h"
 
 namespace {
 
+// The local entry leaves a cost center of 0 out.
 std::optional<qint64> returnCostCenter(ReturnSide side) {
-    bool ok = false;
-    const qint64 id = prefs()
-                          .getString(side == ReturnSide::Sales ? QStringLiteral("default_sales_cost_center")
-                                                               : QStringLiteral("default_purchases_cost_center"))
-                          .trimmed()
-                          .toLongLong(&ok);
-    if (!ok || id == 0) return std::nullopt;
+    const std::optional<qint64> id = storedReturnCostCenter(side);
+    if (id == 0) return std::nullopt;
     return id;
 }
 

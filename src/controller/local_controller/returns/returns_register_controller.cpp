@@ -322,62 +322,57 @@ QVariantMap ReturnsRegisterController::filterMap() const {
             {QStringLiteral("search"), m_appliedSearch}};
 }
 
-QString ReturnsRegisterController::printFilteredResults() {
+QVariantList ReturnsRegisterController::filteredRows() const {
     QVariantList rows;
     rows.reserve(filteredReturns.size());
     for (const ReturnRegisterRow& r : filteredReturns) rows.append(r.toMap(m_side));
+    return rows;
+}
+
+QVariantMap ReturnsRegisterController::selectedDetails() const {
+    return {{QStringLiteral("return_info"), *selectedReturn}, {QStringLiteral("return_details"), selectedReturnLines}};
+}
+
+QString ReturnsRegisterController::listPrinted(const QVariantList& rows, const QVariantMap& filters) const {
     try {
-        if (m_listPrinter) return m_listPrinter(purchases(), rows, filterMap());
-        return ReturnsPrint::printReturnsList(purchases(), rows, filterMap());
+        return m_listPrinter ? m_listPrinter(purchases(), rows, filters)
+                             : ReturnsPrint::printReturnsList(purchases(), rows, filters);
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }
 }
 
+QString ReturnsRegisterController::detailsPrinted(const QVariantMap& details) const {
+    try {
+        return m_detailsPrinter ? m_detailsPrinter(purchases(), details)
+                                : ReturnsPrint::printReturnDetails(purchases(), details);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+QString ReturnsRegisterController::printFilteredResults() { return listPrinted(filteredRows(), filterMap()); }
+
 QString ReturnsRegisterController::printSelectedReturn() {
     if (!selectedReturn) return txt("606");
-    const QVariantMap details{{QStringLiteral("return_info"), *selectedReturn},
-                              {QStringLiteral("return_details"), selectedReturnLines}};
+    const QVariantMap details = selectedDetails();
     setPrintingReturn(true);
-    QString error;
-    try {
-        error = m_detailsPrinter ? m_detailsPrinter(purchases(), details)
-                                 : ReturnsPrint::printReturnDetails(purchases(), details);
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-    }
+    const QString error = detailsPrinted(details);
     setPrintingReturn(false);
     return error;
 }
 
 void ReturnsRegisterController::printList(const QVariantList& rows, const QVariantMap& filters,
                                           ReturnsRegisterStore::Printed done) {
-    QString error;
-    try {
-        error = m_listPrinter ? m_listPrinter(purchases(), rows, filters)
-                              : ReturnsPrint::printReturnsList(purchases(), rows, filters);
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-    }
-    done(error);
+    done(listPrinted(rows, filters));
 }
 
 void ReturnsRegisterController::printDetails(const QVariantMap& details, ReturnsRegisterStore::Printed done) {
-    QString error;
-    try {
-        error = m_detailsPrinter ? m_detailsPrinter(purchases(), details)
-                                 : ReturnsPrint::printReturnDetails(purchases(), details);
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-    }
-    done(error);
+    done(detailsPrinted(details));
 }
 
 void ReturnsRegisterController::printFilteredResults(ReturnsRegisterStore::Printed done) {
-    QVariantList rows;
-    rows.reserve(filteredReturns.size());
-    for (const ReturnRegisterRow& r : filteredReturns) rows.append(r.toMap(m_side));
-    printList(rows, filterMap(), std::move(done));
+    printList(filteredRows(), filterMap(), std::move(done));
 }
 
 void ReturnsRegisterController::printSelectedReturn(ReturnsRegisterStore::Printed done) {
@@ -385,8 +380,7 @@ void ReturnsRegisterController::printSelectedReturn(ReturnsRegisterStore::Printe
         done(txt("606"));
         return;
     }
-    const QVariantMap details{{QStringLiteral("return_info"), *selectedReturn},
-                              {QStringLiteral("return_details"), selectedReturnLines}};
+    const QVariantMap details = selectedDetails();
     setPrintingReturn(true);
     QPointer<ReturnsRegisterController> self(this);
     printDetails(details, [self, done = std::move(done)](const QString& error) {

@@ -143,6 +143,12 @@ protected:
     virtual QString detailsMissingMessage() const = 0;
 
 private:
+    // The filtered rows and the selected return as the printouts take them.
+    QVariantList filteredRows() const;
+    QVariantMap selectedDetails() const;
+    // A printout's error text, or "" when it went out.
+    QString listPrinted(const QVariantList& rows, const QVariantMap& filters) const;
+    QString detailsPrinted(const QVariantMap& details) const;
     void calculateStatistics();
     void filterInto(QList<ReturnRegisterRow>& out) const;
     void takeLoad(const ReturnsRegisterLoad& load);

@@ -1,5 +1,6 @@
 #include "controller/local_controller/sales/sales_cart_base.h"
 
+#include "controller/local_controller/sales/cart_line_pieces.h"
 #include "controller/local_controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
@@ -72,32 +73,8 @@ void SalesCartBase::addToCart(const ItemsModel& item, const std::optional<QStrin
                                          double price,
                                          const std::optional<QList<InvoiceAddonsModel>>& selectedAddons,
                                          std::optional<double> addonsTotal) {
-    QList<InvoiceAddonsModel> addons = selectedAddons.value_or(QList<InvoiceAddonsModel>{});
-    CartItemsModel* same = nullptr;
-    for (CartItemsModel& line : cartItems) {
-        if (line.items.itemsId == item.itemsId && line.unit == unit && _compareAddons(line.selectedAddons, addons)) {
-            same = &line;
-            break;
-        }
-    }
-    if (same) {
-        // The latest price applies to the whole merged quantity; the add-on
-        // total is the dialog's, not a sum.
-        same->quantity += quantity;
-        same->price = price;
-        same->unit = unit;
-        same->selectedAddons = addons;
-        same->addonsTotal = addonsTotal.value_or(0.0);
-    } else {
-        CartItemsModel line;
-        line.items = item;
-        line.quantity = quantity;
-        line.price = price;
-        line.unit = unit;
-        line.selectedAddons = addons;
-        line.addonsTotal = addonsTotal.value_or(0.0);
-        cartItems.append(line);
-    }
+    mergeCartLine(cartItems, item, unit, quantity, price, selectedAddons.value_or(QList<InvoiceAddonsModel>{}),
+                  addonsTotal.value_or(0.0), &SalesCartBase::_compareAddons);
     afterLinesChanged();
 }
 
@@ -164,20 +141,10 @@ void SalesCartBase::clearExchange() {
 // ---- totals ----
 
 DocumentTerms SalesCartBase::terms() const {
-    DocumentTerms t;
-    t.ratePercent = rate();
-    t.pricesIncludeTax = taxInclusive;
-    t.taxed = taxEnabled;
-    t.discountPercent = discountPercent();
-    t.wholeFinal = changeDiscount;
-    return t;
+    return cartTerms(rate(), taxInclusive, taxEnabled, discountPercent(), changeDiscount);
 }
 
-DocumentTotals SalesCartBase::totals() const {
-    double sum = 0.0;
-    for (const CartItemsModel& line : cartItems) sum += DocumentTotals::lineAmount(line.total());
-    return DocumentTotals::of(sum, terms());
-}
+DocumentTotals SalesCartBase::totals() const { return DocumentTotals::of(cartLinesAmount(cartItems), terms()); }
 
 double SalesCartBase::totalAmount() const { return totals().total; }
 

@@ -3,6 +3,7 @@
 #include "core/constant/app_link.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
+#include "data/data_source/local/returns/return_cost_center.h"
 #include "data/data_source/remote/crud_access.h"
 #include "data/model/json_read.h"
 
@@ -10,23 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-namespace {
-
-std::optional<qint64> storedCostCenter(ReturnSide side) {
-    bool ok = false;
-    const qint64 id = prefs()
-                          .getString(side == ReturnSide::Sales ? QStringLiteral("default_sales_cost_center")
-                                                               : QStringLiteral("default_purchases_cost_center"))
-                          .trimmed()
-                          .toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return id;
-}
-
-}  // namespace
-
 OnlineReturnsData::OnlineReturnsData(ReturnSide side, QObject* owner)
-    : m_side(side), m_crud(sharedCrudOr(owner)), m_costCenter(storedCostCenter(side)) {}
+    : m_side(side), m_crud(sharedCrudOr(owner)), m_costCenter(storedReturnCostCenter(side)) {}
 
 QString OnlineReturnsData::endpoint() const {
     return m_side == ReturnSide::Sales ? AppLink::returnsSalesInvoice() : AppLink::returnsPurchasesInvoice();
