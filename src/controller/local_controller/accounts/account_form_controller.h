@@ -72,6 +72,16 @@ protected:
     void clearChart();
     // The type and nature warnings of a save; false when one was shown.
     bool checkTypeAndNature() const;
+    // An edit's checks before it is sent: with nothing changed the form goes
+    // back to the tree with a warning; then the type and nature warnings.
+    bool editMaySave() const;
+    // The form as a row of the local chart: code, names, parent, level, type,
+    // nature, the two flags and the description.
+    QVariantMap chartRow() const;
+    // The local store refused the code as one the chart already has.
+    void refuseTakenCode();
+    // A local save went through: back to the reloaded tree, then the message.
+    void finishLocalSave(const QString& successText);
     static QString warningTitle();
 
     QVariantMap m_record;
