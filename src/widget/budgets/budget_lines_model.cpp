@@ -49,12 +49,7 @@ QVariant BudgetLinesModel::data(const QModelIndex& index, int role) const {
         if (display || role == Qt::EditRole) return BudgetVocabulary::amountText(line.budgeted_amount);
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
         break;
-    case Remove:
-        if (display) return QStringLiteral("🗑");
-        if (role == Qt::ForegroundRole) return QColor(0xC0392B);
-        if (role == Qt::ToolTipRole) return translateDatabase("حذف", "Delete");
-        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-        break;
+    case Remove: return deleteCellData(role);
     default:
         break;
     }

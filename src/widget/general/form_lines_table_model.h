@@ -17,6 +17,9 @@ public:
 protected:
     FormLinesTableModel(int columns, int lines, QObject* parent);
 
+    // A line's delete cell: a red bin, centred, with its tooltip.
+    static QVariant deleteCellData(int role);
+
     void followLines(int lines);
 
 private:

@@ -51,11 +51,7 @@ QVariant JournalLinesModel::data(const QModelIndex& index, int role) const {
         break;
     case Action:
         if (m_form->lines.size() <= 2) break;
-        if (role == Qt::DisplayRole) return QStringLiteral("🗑");
-        if (role == Qt::ForegroundRole) return QColor(0xC0, 0x39, 0x2B);
-        if (role == Qt::ToolTipRole) return translateDatabase("حذف", "Delete");
-        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-        break;
+        return deleteCellData(role);
     default:
         break;
     }

@@ -175,3 +175,10 @@ void AccountFormController::finishLocalSave(const QString& successText) {
     CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"), successText);
     if (self) setStatus(StatusRequest::success);
 }
+
+void AccountFormController::setChartRows(const QVariantList& rows) {
+    QList<AccountModel> chart;
+    chart.reserve(rows.size());
+    for (const QVariant& r : rows) chart.append(AccountModel::fromJson(r.toMap()));
+    setChart(chart);
+}

@@ -69,6 +69,8 @@ protected:
     void fillFromRecord();
     // The edit forms keep every account that would not close a cycle.
     void setChart(const QList<AccountModel>& chart);
+    // The same from the chart's rows as the local store reads them.
+    void setChartRows(const QVariantList& rows);
     void clearChart();
     // The type and nature warnings of a save; false when one was shown.
     bool checkTypeAndNature() const;

@@ -13,11 +13,7 @@
 
 void LocalAccountsAddControllerImp::loadParentAccounts() {
     try {
-        const QVariantList rows = LocalAccountsData().getData();
-        QList<AccountModel> chart;
-        chart.reserve(rows.size());
-        for (const QVariant& r : rows) chart.append(AccountModel::fromJson(r.toMap()));
-        setChart(chart);
+        setChartRows(LocalAccountsData().getData());
         generateNextCode();
     } catch (const std::exception& e) {
         qWarning().noquote() << "account form: chart not loaded:" << QString::fromUtf8(e.what());

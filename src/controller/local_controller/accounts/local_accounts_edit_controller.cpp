@@ -16,11 +16,7 @@ void LocalAccountsEditControllerImp::onInit() {
 
 void LocalAccountsEditControllerImp::loadParentAccounts() {
     try {
-        const QVariantList rows = LocalAccountsData().getData();
-        QList<AccountModel> chart;
-        chart.reserve(rows.size());
-        for (const QVariant& r : rows) chart.append(AccountModel::fromJson(r.toMap()));
-        setChart(chart);
+        setChartRows(LocalAccountsData().getData());
     } catch (const std::exception& e) {
         qWarning().noquote() << "account edit form: chart not loaded:" << QString::fromUtf8(e.what());
     }
